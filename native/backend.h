@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QPageSize>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+class QNetworkAccessManager;
+class QPrintDialog;
+class QTextDocument;
+class QTimer;
+class QWebSocket;
+
+// The one native object every screen calls, declared once by the main window as `backend`.
+// Its slots are thin: each forwards to a plain module of this folder, where the work and its
+// tests live. Slots are grouped by topic; a topic adds its slots under its own heading.
+class Backend : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT // registered under "APP" by start-up
+
+public:
+    explicit Backend(QObject *parent = nullptr);
+    ~Backend() override;
+
+    // Read-only views for the modules and for tests.
+    QNetworkAccessManager *networkManager() const { return m_network; }
+    QWebSocket *webSocket() const { return m_socket; }
+    QTimer *reconnectTimer() const { return m_reconnectTimer; }
+    const QStringList &identifierAlphabet() const { return m_alphabet; }
+    const QMap<QString, QPageSize> &pageSizes() const { return m_pageSizes; }
+    QString serverHost() const { return m_host; }
+    int serverPort() const { return m_port; }
+    int openStreamCount() const { return int(m_streams.size()); }
+
+signals:
+    void websocketConnted();
+    void websocketDisconected();
+    void nouveauMessage();
+    void textMessageReceived(const QString &var);
+    void binaryMessageReceived(const QVariant &var);
+    void errMessage(const QString &erreur);
+    void message(const QString &mess);
+    void capturePhotoTerminer(const QString &path);
+    void urlServerDialog();
+    void androidKeyboardStateChanged(int height);
+    void forceExitApp(bool close);
+    void finTelechargement();
+
+public slots:
+    // --- Server requests and replies ---
+
+    // --- Notification channel ---
+
+    // --- Saved login data, identity and update ---
+
+    // --- Dates and school-year periods ---
+
+    // --- Text, numbers and identifiers ---
+
+    // --- JSON searches, model fillers and script calls ---
+
+    // --- Local files and downloaded documents ---
+
+    // --- PDF stream ---
+
+    // --- Local printing ---
+
+    // --- Photos and voice notes ---
+
+private slots:
+    // WebSocket and reconnection handlers.
+    void onSocketTextMessage(const QString &text);
+    void onSocketBinaryMessage(const QByteArray &bytes);
+    void onSocketPong(quint64 elapsed, const QByteArray &payload);
+    void onSocketConnected();
+    void onSocketDisconnected();
+    void onReconnectTimeout();
+
+private:
+    QNetworkAccessManager *m_network = nullptr;
+    QWebSocket *m_socket = nullptr;
+    QTextDocument *m_printDocument = nullptr;
+    QStringList m_alphabet;
+    QString m_host;
+    int m_port = 0;
+    QString m_dataFolder;
+    QFile *m_updateFile = nullptr;
+    QTimer *m_reconnectTimer = nullptr;
+    QString m_voicePath;
+    QMap<QString, QPageSize> m_pageSizes;
+    QPointer<QPrintDialog> m_printDialog;
+    QHash<QString, QFile *> m_streams;
+};

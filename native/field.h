@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The utility singleton of module "QVECOLE". A façade: each function forwards to a plain
+// module of this folder, shared with Backend where the two have the same helper.
+class Field : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit Field(QObject *parent = nullptr);
+};

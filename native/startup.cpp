@@ -1,0 +1,82 @@
+#include "startup.h"
+
+#include "backend.h"
+#include "sortfilterproxymodel.h"
+#include "tlsdefaults.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QScreen>
+#include <QSettings>
+#include <QtQml/qqml.h>
+
+#include <memory>
+
+namespace startup {
+
+std::optional<QByteArray> scaleFactorFor(int width)
+{
+    if (width <= 0 || width >= 1920)
+        return std::nullopt;
+    // QByteArray::number ignores the locale, so the separator is always a point.
+    return QByteArray::number(double(width) / 1920.0 + 0.2, 'f', 6);
+}
+
+void applyScaleFactor(int &argc, char **argv)
+{
+    int width = 0;
+    {
+        QApplication probe(argc, argv);
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            width = screen->geometry().width();
+    }
+    if (const auto factor = scaleFactorFor(width))
+        qputenv("QT_SCALE_FACTOR", *factor);
+}
+
+void resetUpdateState(QSettings &settings)
+{
+    settings.setValue(QStringLiteral("uri"), QString());
+    settings.setValue(QStringLiteral("updateversion"), QString());
+    settings.sync();
+}
+
+void registerNativeTypes()
+{
+    qmlRegisterType<Backend>("APP", 1, 0, "Backend");
+    qmlRegisterType<SortFilterProxyModel>("TABLEAU", 1, 0, "SortFilterProxyModel");
+}
+
+int run(int &argc, char **argv, const QUrl &mainDocument)
+{
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvin"));
+    QCoreApplication::setOrganizationName(QStringLiteral("BRELMONDIA"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("6.0.1000"));
+
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                       QStringLiteral("BRELMONDIA"), QStringLiteral("Quorvin"));
+    resetUpdateState(settings);
+
+    QApplication app(argc, argv);
+    tls::installProcessDefaults();
+    registerNativeTypes();
+
+    int code = 0;
+    {
+        QQmlApplicationEngine engine;
+        QObject::connect(
+            &engine, &QQmlApplicationEngine::objectCreated, &app,
+            [mainDocument](QObject *object, const QUrl &url) {
+                if (!object && url == mainDocument)
+                    QCoreApplication::exit(-1);
+            },
+            Qt::QueuedConnection);
+        engine.load(mainDocument);
+        code = app.exec();
+    }
+    return code;
+}
+
+} // namespace startup

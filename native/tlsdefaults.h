@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace tls {
+
+// Makes every HTTPS request and WebSocket of the process verify the server's certificate
+// chain and host name, and trusts the certificate authority embedded at build time, if any.
+void installProcessDefaults();
+
+// Resource path of the authority embedded at build time (empty when none was given).
+QString embeddedAuthorityPath();
+
+} // namespace tls

@@ -1,0 +1,153 @@
+#include "startup.h"
+#include "tlsdefaults.h"
+
+#include <QSettings>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QQuickStyle>
+
+#include <clocale>
+
+Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private:
+    int runWith(const QUrl &document)
+    {
+        int argc = 1;
+        char name[] = "tst_startup";
+        char *argv[] = {name, nullptr};
+        return startup::run(argc, argv, document);
+    }
+
+    static QUrl dataFile(const char *name)
+    {
+        return QUrl::fromLocalFile(QStringLiteral(QUORVIN_TEST_DATA_DIR "/startup/") + QLatin1String(name));
+    }
+
+private slots:
+    void scaleFactor_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("1366") << 1366 << QByteArray("0.911458");
+        QTest::newRow("1280") << 1280 << QByteArray("0.866667");
+        QTest::newRow("1600") << 1600 << QByteArray("1.033333");
+        QTest::newRow("1919") << 1919 << QByteArray("1.199479");
+        QTest::newRow("1536") << 1536 << QByteArray("1.000000");
+        QTest::newRow("1920 leaves it") << 1920 << QByteArray();
+        QTest::newRow("2560 leaves it") << 2560 << QByteArray();
+        QTest::newRow("unknown screen") << 0 << QByteArray();
+    }
+
+    void scaleFactor()
+    {
+        QFETCH(int, width);
+        QFETCH(QByteArray, expected);
+        const auto factor = startup::scaleFactorFor(width);
+        QCOMPARE(factor.has_value(), !expected.isEmpty());
+        if (factor)
+            QCOMPARE(*factor, expected);
+    }
+
+    void scaleFactorUsesAPointUnderAFrenchLocale()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        const char *c = std::setlocale(LC_ALL, "fr_FR.UTF-8");
+        const auto factor = startup::scaleFactorFor(1366);
+        std::setlocale(LC_ALL, "C");
+        QLocale::setDefault(previous);
+        Q_UNUSED(c);
+        QVERIFY(factor);
+        QCOMPARE(*factor, QByteArray("0.911458"));
+    }
+
+    void scaleFactorComesFromThePrimaryScreen()
+    {
+        // The offscreen platform reports an 800-pixel-wide screen.
+        qunsetenv("QT_SCALE_FACTOR");
+        int argc = 1;
+        char name[] = "tst_startup";
+        char *argv[] = {name, nullptr};
+        startup::applyScaleFactor(argc, argv);
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("0.616667"));
+        qunsetenv("QT_SCALE_FACTOR");
+    }
+
+    void resetForgetsTheUpdateButKeepsSavedLogin()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("settings.ini"));
+        {
+            QSettings before(file, QSettings::IniFormat);
+            before.setValue(QStringLiteral("uri"), QStringLiteral("/tmp/setup.exe"));
+            before.setValue(QStringLiteral("updateversion"), QStringLiteral("6.0.2000"));
+            before.setValue(QStringLiteral("Program/datas"), QStringLiteral("{\"code\":\"ECL1\"}"));
+        }
+        QSettings settings(file, QSettings::IniFormat);
+        startup::resetUpdateState(settings);
+        QSettings after(file, QSettings::IniFormat);
+        QCOMPARE(after.value(QStringLiteral("uri")).toString(), QString());
+        QCOMPARE(after.value(QStringLiteral("updateversion")).toString(), QString());
+        QVERIFY(after.contains(QStringLiteral("uri")));
+        QCOMPARE(after.value(QStringLiteral("Program/datas")).toString(), QStringLiteral("{\"code\":\"ECL1\"}"));
+    }
+
+    void runResetsTheUserStore()
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                        QStringLiteral("BRELMONDIA"), QStringLiteral("Quorvin"));
+        store.setValue(QStringLiteral("uri"), QStringLiteral("/tmp/old.exe"));
+        store.setValue(QStringLiteral("Program/datas"), QStringLiteral("kept"));
+        store.sync();
+        QCOMPARE(runWith(dataFile("identity.qml")), 0);
+        store.sync();
+        QCOMPARE(store.value(QStringLiteral("uri")).toString(), QString());
+        QCOMPARE(store.value(QStringLiteral("Program/datas")).toString(), QStringLiteral("kept"));
+    }
+
+    void runGivesIdentityStyleAndTypes()
+    {
+        QCOMPARE(runWith(dataFile("identity.qml")), 0);
+        QCOMPARE(QQuickStyle::name(), QStringLiteral("Fusion"));
+    }
+
+    void runVerifiesPeersByDefault()
+    {
+        QCOMPARE(runWith(dataFile("identity.qml")), 0);
+        QCOMPARE(QSslConfiguration::defaultConfiguration().peerVerifyMode(), QSslSocket::VerifyPeer);
+    }
+
+    void runExitsWithMinusOneWhenTheMainDocumentFails_data()
+    {
+        QTest::addColumn<QUrl>("document");
+        QTest::newRow("root cannot be created") << dataFile("broken.qml");
+        QTest::newRow("document missing") << dataFile("missing.qml");
+    }
+
+    void runExitsWithMinusOneWhenTheMainDocumentFails()
+    {
+        QFETCH(QUrl, document);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+        QCOMPARE(runWith(document), -1);
+    }
+
+    void tlsDefaultsVerifyPeers()
+    {
+        QSslConfiguration loose = QSslConfiguration::defaultConfiguration();
+        loose.setPeerVerifyMode(QSslSocket::QueryPeer);
+        QSslConfiguration::setDefaultConfiguration(loose);
+        tls::installProcessDefaults();
+        QCOMPARE(QSslConfiguration::defaultConfiguration().peerVerifyMode(), QSslSocket::VerifyPeer);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,79 @@
+#include "startup.h"
+
+#include <QDebug>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QStandardPaths>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
+
+namespace {
+
+int engineWarnings = 0;
+QtMessageHandler previousHandler = nullptr;
+
+// A warning from a document or a script is a failure, even when it is raised outside a
+// test function (component creation, bindings) where TestCase cannot see it.
+void failOnEngineWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        const QString file = QString::fromUtf8(context.file ? context.file : "");
+        const QString category = QString::fromUtf8(context.category ? context.category : "");
+        const bool fromQml = file.endsWith(QLatin1String(".qml")) || file.endsWith(QLatin1String(".js"))
+            || category.startsWith(QLatin1String("qt.qml")) || category == QLatin1String("qml")
+            || category == QLatin1String("js") || text.contains(QLatin1String(".qml:"));
+        if (fromQml)
+            ++engineWarnings;
+    }
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+
+} // namespace
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        startup::registerNativeTypes();
+        previousHandler = qInstallMessageHandler(failOnEngineWarnings);
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(engine, QUrl::fromLocalFile(QStringLiteral(QUORVIN_TEST_HOST)));
+        QObject *host = component.create();
+        if (!host) {
+            qFatal("The test host cannot be created: %s", qPrintable(component.errorString()));
+        }
+        host->setParent(engine);
+        QQmlContext *root = engine->rootContext();
+        root->setContextProperty(QStringLiteral("testHost"), host);
+        for (const char *id : {"appWin", "backend", "ui_index", "en_attente", "webfont"})
+            root->setContextProperty(QString::fromLatin1(id), host->property(id).value<QObject *>());
+    }
+
+    void cleanupTestCase()
+    {
+        if (engineWarnings > 0) {
+            std::fprintf(stderr, "FAIL: the QML engine raised %d warning(s)\n", engineWarnings);
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(quorvin, Setup)
+
+#include "tst_qml.moc"
