@@ -57,6 +57,11 @@ Backend::~Backend()
     delete m_printDocument;
 }
 
+// --- Server requests and replies ---
+
+
+// --- Notification channel ---
+
 // The channel's handlers; the notification topic gives them their behaviour.
 void Backend::onSocketTextMessage(const QString &) {}
 void Backend::onSocketBinaryMessage(const QByteArray &) {}
@@ -64,3 +69,27 @@ void Backend::onSocketPong(quint64, const QByteArray &) {}
 void Backend::onSocketConnected() {}
 void Backend::onSocketDisconnected() {}
 void Backend::onReconnectTimeout() {}
+
+
+// --- Saved login data, identity and update ---
+
+
+// --- Dates and school-year periods ---
+
+
+// --- Text, numbers and identifiers ---
+
+
+// --- JSON searches, model fillers and script calls ---
+
+
+// --- Local files and downloaded documents ---
+
+
+// --- PDF stream ---
+
+
+// --- Local printing ---
+
+
+// --- Photos and voice notes ---

@@ -13,4 +13,16 @@ class Field : public QObject
 
 public:
     explicit Field(QObject *parent = nullptr);
+
+    // --- Text, numbers and JSON (twins of Backend's) ---
+
+    // --- Dates (twins of Backend's) ---
+
+    // --- Validation results and form layout ---
+
+    // --- Placeholders, fonts and colours ---
+
+    // --- Script calls ---
+
+    // --- Files, PDF and packages ---
 };
