@@ -1,5 +1,11 @@
 #include "backend.h"
 
+#include "dates.h"
+
+#include <QJSValue>
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include <QNetworkAccessManager>
 #include <QPrintDialog>
 #include <QSslConfiguration>
@@ -75,6 +81,103 @@ void Backend::onReconnectTimeout() {}
 
 
 // --- Dates and school-year periods ---
+
+namespace {
+
+// Script objects and arrays reach a variant slot either converted or as script values.
+QJsonValue jsonFromQml(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return QJsonValue::fromVariant(value.value<QJSValue>().toVariant());
+    return QJsonValue::fromVariant(value);
+}
+
+} // namespace
+
+QString Backend::currentTime() { return QTime::currentTime().toString(QStringLiteral("hh:mm")); }
+QString Backend::currentDateENG() { return QDate::currentDate().toString(Qt::ISODate); }
+QString Backend::currentDate() { return dates::longFrench(QDate::currentDate()); }
+QString Backend::curDateLongFr() { return dates::longFrench(QDate::currentDate()); }
+QString Backend::curDateShortFr() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString Backend::curDateShortENG() { return QDate::currentDate().toString(Qt::ISODate); }
+QString Backend::getDate(const QString &jsDate) { return dates::fromDayMonthYear(jsDate, true); }
+
+QString Backend::currentDate(const QString &separateur, const QString &format)
+{
+    return dates::formatted(QDate::currentDate(), separateur, format);
+}
+
+QString Backend::currentDateShort() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString Backend::currentYear() { return QDate::currentDate().toString(QStringLiteral("yyyy")); }
+QString Backend::currentLongMonth() { return dates::englishMonthName(QDate::currentDate()); }
+QString Backend::currentShortMonth() { return QDate::currentDate().toString(QStringLiteral("MM")); }
+QString Backend::currentLongDay() { return dates::englishDayName(QDate::currentDate()); }
+QString Backend::currentShortDay() { return QDate::currentDate().toString(QStringLiteral("dd")); }
+
+QString Backend::dateToEng(const QString &separateur, const QString &date)
+{
+    return dates::toExchange(separateur, date);
+}
+
+QString Backend::dateToFr(const QString &separateur, const QString &date)
+{
+    return dates::toDisplay(separateur, date);
+}
+
+QString Backend::monthFromDate(const QString &separateur, const QString &date)
+{
+    return dates::monthOf(separateur, date);
+}
+
+QString Backend::yearFromDate(const QString &separateur, const QString &date)
+{
+    return dates::yearOf(separateur, date);
+}
+
+QVariant Backend::myYears(int min) { return dates::years(min, QDate::currentDate().year(), true); }
+QVariant Backend::myMonths(const QString &first) { return dates::monthNames(first); }
+
+bool Backend::dateEntre(const QString &date, const QString &date2, const QString &date3,
+                        const QString &format)
+{
+    return dates::between(date, date2, date3, format);
+}
+
+bool Backend::dateSuperieur(const QString &date, const QString &date2, const QString &format)
+{
+    return dates::later(date, date2, format);
+}
+
+bool Backend::dateInferieur(const QString &date, const QString &date2, const QString &format)
+{
+    return dates::earlier(date, date2, format);
+}
+
+bool Backend::dateEgale(const QString &date, const QString &date2, const QString &format)
+{
+    return dates::equal(date, date2, format);
+}
+
+bool Backend::dateIsValid(const QString &separateur, const QString &date, const QString &format)
+{
+    return dates::isValid(separateur, date, format);
+}
+
+bool Backend::timeIsValid(const QString &time) { return dates::isValidTime(time); }
+int Backend::daysInMonth(const QString &date) { return dates::daysInMonth(date); }
+bool Backend::enabled(const QString &date, int day) { return dates::dayEnabled(date, day); }
+QString Backend::getJsDate(const QString &jsDate) { return dates::fromDayMonthYear(jsDate, false); }
+
+QString Backend::dateASColaire(const QString &txtPeriode, int num, const QString &propertyDate,
+                               const QVariant &opts, int idxEts)
+{
+    return dates::schoolYearDate(txtPeriode, num, propertyDate, jsonFromQml(opts).toObject(), idxEts);
+}
+
+QString Backend::periodeASColaire(const QString &txtPeriode, const QVariant &opts, int idxEts)
+{
+    return dates::schoolYearPeriod(txtPeriode, jsonFromQml(opts).toObject(), idxEts);
+}
 
 
 // --- Text, numbers and identifiers ---

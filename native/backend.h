@@ -60,6 +60,38 @@ public slots:
     // --- Saved login data, identity and update ---
 
     // --- Dates and school-year periods ---
+    QString currentTime();
+    QString currentDateENG();
+    QString currentDate();
+    QString curDateLongFr();
+    QString curDateShortFr();
+    QString curDateShortENG();
+    QString getDate(const QString &jsDate);
+    QString currentDate(const QString &separateur, const QString &format);
+    QString currentDateShort();
+    QString currentYear();
+    QString currentLongMonth();
+    QString currentShortMonth();
+    QString currentLongDay();
+    QString currentShortDay();
+    QString dateToEng(const QString &separateur, const QString &date);
+    QString dateToFr(const QString &separateur, const QString &date);
+    QString monthFromDate(const QString &separateur, const QString &date);
+    QString yearFromDate(const QString &separateur, const QString &date);
+    QVariant myYears(int min = 2000);
+    QVariant myMonths(const QString &first = QString());
+    bool dateEntre(const QString &date, const QString &date2, const QString &date3, const QString &format);
+    bool dateSuperieur(const QString &date, const QString &date2, const QString &format);
+    bool dateInferieur(const QString &date, const QString &date2, const QString &format);
+    bool dateEgale(const QString &date, const QString &date2, const QString &format);
+    bool dateIsValid(const QString &separateur, const QString &date, const QString &format = QString());
+    bool timeIsValid(const QString &time);
+    int daysInMonth(const QString &date);
+    bool enabled(const QString &date, int day);
+    QString getJsDate(const QString &jsDate);
+    QString dateASColaire(const QString &txtPeriode, int num, const QString &propertyDate,
+                          const QVariant &opts, int idxEts);
+    QString periodeASColaire(const QString &txtPeriode, const QVariant &opts, int idxEts);
 
     // --- Text, numbers and identifiers ---
 
