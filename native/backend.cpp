@@ -1,6 +1,8 @@
 #include "backend.h"
 
 #include "dates.h"
+#include "identifiers.h"
+#include "text.h"
 
 #include <QJSValue>
 #include <QJsonArray>
@@ -181,6 +183,47 @@ QString Backend::periodeASColaire(const QString &txtPeriode, const QVariant &opt
 
 
 // --- Text, numbers and identifiers ---
+
+QVariant Backend::split(const QString &texte, const QString &separateur) { return texte.split(separateur); }
+QString Backend::simplified(const QString &texte) { return texte.simplified(); }
+
+QString Backend::replace(const QString &texte, const QString &partexte, const QString &intexte)
+{
+    return QString(intexte).replace(texte, partexte);
+}
+
+QString Backend::replaceIn(const QString &origine, const QVariant &datas)
+{
+    return text::replaceIn(origine, jsonFromQml(datas).toArray());
+}
+
+bool Backend::isEmpty(const QString &texte) { return texte.isEmpty(); }
+QString Backend::firstLetterUpper(const QString &texte) { return text::firstLetterUpper(texte); }
+
+bool Backend::startsWith(const QString &saisie, const QString &texte)
+{
+    return text::startsWith(saisie, texte);
+}
+
+bool Backend::contains(const QString &saisie, const QString &texte) { return text::contains(saisie, texte); }
+
+bool Backend::containsflt(const QString &saisie, const QString &texte)
+{
+    return text::containsOrAll(saisie, texte);
+}
+
+QString Backend::doubleToString(double v) { return text::twoDecimals(v); }
+bool Backend::isLetter(const QString &c) { return text::hasLetter(c); }
+QString Backend::millier(const QString &nombre) { return text::groupThousands(nombre); }
+QString Backend::suprmillier(const QString &nombre) { return text::withoutSpaces(nombre); }
+int Backend::stringToInt(const QString &nombre) { return text::toInt(nombre); }
+QString Backend::generateNum() { return identifiers::generateNum(m_alphabet); }
+QString Backend::generate5Num() { return identifiers::generate5Num(m_alphabet); }
+
+QString Backend::genererID(int num)
+{
+    return identifiers::timestampId(QDateTime::currentDateTime().addMSecs(num));
+}
 
 
 // --- JSON searches, model fillers and script calls ---

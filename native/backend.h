@@ -94,6 +94,23 @@ public slots:
     QString periodeASColaire(const QString &txtPeriode, const QVariant &opts, int idxEts);
 
     // --- Text, numbers and identifiers ---
+    QVariant split(const QString &texte, const QString &separateur);
+    QString simplified(const QString &texte);
+    QString replace(const QString &texte, const QString &partexte, const QString &intexte);
+    QString replaceIn(const QString &origine, const QVariant &datas);
+    bool isEmpty(const QString &texte);
+    QString firstLetterUpper(const QString &texte);
+    bool startsWith(const QString &saisie, const QString &texte);
+    bool contains(const QString &saisie, const QString &texte);
+    bool containsflt(const QString &saisie, const QString &texte);
+    QString doubleToString(double v);
+    bool isLetter(const QString &c);
+    QString millier(const QString &nombre);
+    QString suprmillier(const QString &nombre);
+    int stringToInt(const QString &nombre);
+    QString generateNum();
+    QString generate5Num();
+    QString genererID(int num = 0);
 
     // --- JSON searches, model fillers and script calls ---
 

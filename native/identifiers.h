@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// The client names new records itself: a kind prefix chosen by the screen followed by these.
+namespace identifiers {
+
+// "A" to "Z" then "0" to "9".
+const QStringList &alphabet();
+
+// Three capital letters and a number below 99999 without leading zeros ("KQB4071").
+QString generateNum(const QStringList &letters = alphabet());
+// Five characters drawn from the whole alphabet.
+QString generate5Num(const QStringList &letters = alphabet());
+// The moment as "ddhh-MMmm-yyss-zzz" (18 characters).
+QString timestampId(const QDateTime &moment);
+
+} // namespace identifiers
