@@ -2,6 +2,7 @@
 
 #include "dates.h"
 #include "identifiers.h"
+#include "opener.h"
 #include "text.h"
 
 #include <QJSValue>
@@ -80,6 +81,15 @@ void Backend::onReconnectTimeout() {}
 
 
 // --- Saved login data, identity and update ---
+
+void Backend::onTelechargerRequest(const QString &fichier)
+{
+    if (const QString refused = opener::open(opener::fromText(fichier), opener::Scope::WebAndLocal);
+        !refused.isEmpty())
+        emit errMessage(refused);
+}
+
+void Backend::wasmOpenUrl(const QString &) {}
 
 
 // --- Dates and school-year periods ---

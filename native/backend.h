@@ -58,6 +58,8 @@ public slots:
     // --- Notification channel ---
 
     // --- Saved login data, identity and update ---
+    void onTelechargerRequest(const QString &fichier); // refusals raise errMessage
+    void wasmOpenUrl(const QString &url_);
 
     // --- Dates and school-year periods ---
     QString currentTime();

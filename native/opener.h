@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+// Hands web addresses and local files to the desktop's handler, after the checks that keep
+// programs and scripts from being started that way. Every opening of the client goes through
+// here, so tests replace the handler once and see them all.
+namespace opener {
+
+// What a caller may open: web pages only (links, the update page), or saved files too.
+enum class Scope { Web, WebAndLocal };
+
+// Lenient reading of a screen's text: an absolute local path becomes a file URL.
+QUrl fromText(const QString &text);
+
+// Whether a file name has a program or script type (the case, trailing dots and blanks ignored).
+bool isExecutableType(const QString &fileName);
+
+// Empty when url may be opened under scope, else the message that tells the user why not.
+QString refusal(const QUrl &url, Scope scope);
+
+// Opens url when refusal() allows it. Returns the refusal, or the empty text once handed over.
+QString open(const QUrl &url, Scope scope);
+
+// The platform's handler, the desktop's by default.
+using Handler = std::function<bool(const QUrl &)>;
+
+// Installs another handler for its lifetime (tests record calls with it).
+class HandlerOverride
+{
+public:
+    explicit HandlerOverride(Handler handler);
+    ~HandlerOverride();
+    HandlerOverride(const HandlerOverride &) = delete;
+    HandlerOverride &operator=(const HandlerOverride &) = delete;
+
+private:
+    Handler m_previous;
+};
+
+} // namespace opener

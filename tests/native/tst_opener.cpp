@@ -1,0 +1,223 @@
+#include "backend.h"
+#include "opener.h"
+#include "safename.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using opener::Scope;
+
+class TestOpener : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString makeFile(const QString &name, QFile::Permissions extra = {})
+    {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write("%PDF-1.4\n");
+        file.close();
+        file.setPermissions(file.permissions() | extra);
+        return file.fileName();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void programAndScriptTypes_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("executable");
+        for (const char *type : { "exe", "bat", "cmd", "com", "msi", "ps1", "vbs", "js", "jse", "wsf", "hta",
+                 "lnk", "scr", "pif", "reg", "jar", "sh", "desktop", "appimage", "run" })
+            QTest::newRow(type) << QStringLiteral("fichier.") + QLatin1String(type) << true;
+        QTest::newRow("capitals") << "SETUP.EXE" << true;
+        QTest::newRow("trailing dot and blank") << "setup.exe. " << true;
+        QTest::newRow("last type counts") << "bulletin.pdf.sh" << true;
+        QTest::newRow("pdf") << "bulletin.pdf" << false;
+        QTest::newRow("type inside the name") << "exe.pdf" << false;
+        QTest::newRow("no type") << "README" << false;
+        QTest::newRow("json is not js") << "eleves.json" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void programAndScriptTypes()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, executable);
+        QCOMPARE(opener::isExecutableType(fileName), executable);
+    }
+
+    void whatMayBeOpened_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("web");
+        QTest::addColumn<bool>("webAndLocal");
+        QTest::newRow("https page") << "https://ecole.example/quorvin/mise-a-jour" << true << true;
+        QTest::newRow("http page") << "http://127.0.0.1:9001/" << true << true;
+        QTest::newRow("https pdf") << "https://ecole.example/docs/bulletin.pdf" << true << true;
+        QTest::newRow("HTTPS in capitals") << "HTTPS://ecole.example/" << true << true;
+        QTest::newRow("https program") << "https://ecole.example/setup-v6.exe" << false << false;
+        QTest::newRow("https without host") << "https:///bulletin.pdf" << false << false;
+        QTest::newRow("smb share") << "smb://serveur/partage/bulletin.pdf" << false << false;
+        QTest::newRow("ftp") << "ftp://ecole.example/bulletin.pdf" << false << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false << false;
+        QTest::newRow("mailto") << "mailto:direction@ecole.example" << false << false;
+        QTest::newRow("local pdf") << QDir::tempPath() + "/bulletin.pdf" << false << true;
+        QTest::newRow("file URL pdf") << "file:///tmp/bulletin%20final.pdf" << false << true;
+        QTest::newRow("local script") << QDir::tempPath() + "/bulletin.sh" << false << false;
+        QTest::newRow("file URL program") << "file:///tmp/SETUP.EXE" << false << false;
+        QTest::newRow("file URL on another host") << "file://serveur/partage/bulletin.pdf" << false << false;
+        QTest::newRow("network path") << "//serveur/partage/bulletin.pdf" << false << false;
+        QTest::newRow("relative path") << "bulletin.pdf" << false << false;
+        QTest::newRow("empty") << "" << false << false;
+    }
+
+    void whatMayBeOpened()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, web);
+        QFETCH(bool, webAndLocal);
+        const QUrl url = opener::fromText(target);
+        QCOMPARE(opener::refusal(url, Scope::Web).isEmpty(), web);
+        QCOMPARE(opener::refusal(url, Scope::WebAndLocal).isEmpty(), webAndLocal);
+    }
+
+    void programsAreKnownByPermissionsAndLinksToo()
+    {
+        const QString tool = makeFile(QStringLiteral("outil"), QFile::ExeOwner);
+        QVERIFY(!opener::refusal(QUrl::fromLocalFile(tool), Scope::WebAndLocal).isEmpty());
+
+        const QString script = makeFile(QStringLiteral("tache.sh"));
+        const QString disguised = m_dir.filePath(QStringLiteral("releve.pdf"));
+        QVERIFY(QFile::link(script, disguised));
+        QVERIFY(!opener::refusal(QUrl::fromLocalFile(disguised), Scope::WebAndLocal).isEmpty());
+
+        const QString pdf = makeFile(QStringLiteral("recu.pdf"));
+        QCOMPARE(opener::refusal(QUrl::fromLocalFile(pdf), Scope::WebAndLocal), QString());
+    }
+
+    void refusalsNameWhatWasRefusedWithoutItsPassword()
+    {
+        const QString message
+            = opener::refusal(QUrl(QStringLiteral("smb://jean:secret@serveur/x")), Scope::Web);
+        QVERIFY(message.contains(QStringLiteral("serveur")));
+        QVERIFY(!message.contains(QStringLiteral("secret")));
+        QCOMPARE(opener::refusal(opener::fromText(QStringLiteral("/tmp/installeur.msi")), Scope::WebAndLocal),
+            QStringLiteral("Ce type de fichier ne peut pas être ouvert : installeur.msi"));
+    }
+
+    void onlyAllowedTargetsReachTheHandler()
+    {
+        QList<QUrl> opened;
+        opener::HandlerOverride recorder([&opened](const QUrl &url) {
+            opened << url;
+            return true;
+        });
+        QVERIFY(opener::open(QUrl(QStringLiteral("https://ecole.example/")), Scope::Web).isEmpty());
+        QVERIFY(!opener::open(QUrl(QStringLiteral("smb://serveur/x.pdf")), Scope::WebAndLocal).isEmpty());
+        QVERIFY(!opener::open(QUrl::fromLocalFile(QStringLiteral("/tmp/x.pdf")), Scope::Web).isEmpty());
+        QCOMPARE(opened, QList<QUrl>({ QUrl(QStringLiteral("https://ecole.example/")) }));
+    }
+
+    void onTelechargerRequestOpensSavedFilesAndPagesOnly()
+    {
+        QList<QUrl> opened;
+        opener::HandlerOverride recorder([&opened](const QUrl &url) {
+            opened << url;
+            return true;
+        });
+        Backend backend;
+        QSignalSpy refusals(&backend, &Backend::errMessage);
+        const QString pdf = makeFile(QStringLiteral("recu_paiement.pdf"));
+
+        backend.onTelechargerRequest(pdf);
+        backend.onTelechargerRequest(QStringLiteral("https://ecole.example/quorvin/mise-a-jour"));
+        QCOMPARE(opened,
+            QList<QUrl>({ QUrl::fromLocalFile(pdf),
+                QUrl(QStringLiteral("https://ecole.example/quorvin/mise-a-jour")) }));
+        QCOMPARE(refusals.count(), 0);
+
+        backend.onTelechargerRequest(makeFile(QStringLiteral("installer.sh")));
+        backend.onTelechargerRequest(QStringLiteral("smb://serveur/partage/recu.pdf"));
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(refusals.count(), 2);
+        QCOMPARE(refusals.at(0).at(0).toString(),
+            QStringLiteral("Ce type de fichier ne peut pas être ouvert : installer.sh"));
+        QCOMPARE(refusals.at(1).at(0).toString(),
+            QStringLiteral("Cette adresse ne peut pas être ouverte : smb://serveur/partage/recu.pdf"));
+    }
+
+    void safeNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "bulletin T1.pdf" << "bulletin T1.pdf";
+        QTest::newRow("climbing out") << "../../.config/autostart/x.desktop" << "configautostartx.desktop";
+        QTest::newRow("Windows path") << "C:\\Users\\Public\\setup.exe" << "CUsersPublicsetup.exe";
+        QTest::newRow("reserved characters") << "a*b?c\"d<e>f|g.pdf" << "abcdefg.pdf";
+        QTest::newRow("control characters") << QStringLiteral("re\tcu\n\u0001.pdf") << "recu.pdf";
+        QTest::newRow("direction override") << QStringLiteral("recu\u202Efdp.exe") << "recufdp.exe";
+        QTest::newRow("leading dots") << "...bashrc" << "bashrc";
+        QTest::newRow("trailing dots and blanks") << "setup.exe. . " << "setup.exe";
+        QTest::newRow("device name") << "CON" << "_CON";
+        QTest::newRow("device name with a type") << "com1.pdf" << "_com1.pdf";
+        QTest::newRow("not a device name") << "CONSOLE.pdf" << "CONSOLE.pdf";
+        QTest::newRow("accents kept") << "relevé élève.pdf" << "relevé élève.pdf";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("dot") << "." << "";
+        QTest::newRow("dot dot") << ".." << "";
+        QTest::newRow("only separators") << "/\\/" << "";
+    }
+
+    void safeNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(safename::component(text), expected);
+    }
+
+    void longNamesKeepTheirType_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("300 letters") << QString(300, u'a') + ".pdf";
+        QTest::newRow("300 accented letters") << QString(300, u'é') + ".pdf";
+        QTest::newRow("emoji") << QString(100, u'x') + QString::fromUtf8("😀").repeated(60) + ".pdf";
+    }
+
+    void longNamesKeepTheirType()
+    {
+        QFETCH(QString, text);
+        const QString name = safename::component(text);
+        QVERIFY(name.toUtf8().size() <= 200);
+        QVERIFY(name.size() > 50);
+        QVERIFY(name.endsWith(QStringLiteral(".pdf")));
+        QVERIFY(!name.at(name.size() - 5).isHighSurrogate());
+    }
+
+    void pathsStayInsideTheirFolder()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("medias"));
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(safename::pathInside(folder, QStringLiteral("../recu.pdf")),
+            folder + QStringLiteral("/recu.pdf"));
+        QCOMPARE(safename::pathInside(folder, QStringLiteral("..")), QString());
+        QCOMPARE(safename::pathInside(QString(), QStringLiteral("recu.pdf")), QString());
+
+        const QString outside = makeFile(QStringLiteral("dehors.pdf"));
+        QVERIFY(QFile::link(outside, folder + QStringLiteral("/lien.pdf")));
+        QCOMPARE(safename::pathInside(folder, QStringLiteral("lien.pdf")), QString());
+        QVERIFY(
+            QFile::link(m_dir.filePath(QStringLiteral("absent.pdf")), folder + QStringLiteral("/casse.pdf")));
+        QCOMPARE(safename::pathInside(folder, QStringLiteral("casse.pdf")), QString());
+    }
+};
+
+QTEST_MAIN(TestOpener)
+#include "tst_opener.moc"
