@@ -2,12 +2,16 @@
 
 #include "dates.h"
 #include "identifiers.h"
+#include "identity.h"
 #include "opener.h"
 #include "text.h"
+#include "update.h"
 
+#include <QCoreApplication>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSettings>
 
 #include <QNetworkAccessManager>
 #include <QPrintDialog>
@@ -82,6 +86,18 @@ void Backend::onReconnectTimeout() {}
 
 // --- Saved login data, identity and update ---
 
+// Each call opens the user's settings afresh under the application's organisation and name.
+void Backend::saveDatas(const QString &code)
+{
+    QSettings settings;
+    identity::saveLoginData(settings, code);
+}
+
+QVariant Backend::getDatas() { return identity::loginData(QSettings()).toVariantMap(); }
+QString Backend::platforme() { return identity::platformWord(); }
+QString Backend::version_application() { return QCoreApplication::applicationVersion(); }
+QString Backend::nom_application() { return QCoreApplication::applicationName(); }
+
 void Backend::onTelechargerRequest(const QString &fichier)
 {
     if (const QString refused = opener::open(opener::fromText(fichier), opener::Scope::WebAndLocal);
@@ -90,6 +106,31 @@ void Backend::onTelechargerRequest(const QString &fichier)
 }
 
 void Backend::wasmOpenUrl(const QString &) {}
+bool Backend::updateIsDownloaded() { return update::isDownloaded(QSettings()); }
+
+// An installer that nothing has verified is never started: updates go through the server's
+// download page, which the update button opens in the browser.
+bool Backend::runUpdate()
+{
+    qDebug() << "runUpdate::existe" << updateIsDownloaded();
+    return false;
+}
+
+bool Backend::initUpdate(const QString &filename)
+{
+    removeUpDatefile(); // an unfinished earlier download is closed, not left open
+    QSettings settings;
+    m_updateFile = update::prepare(settings, update::downloadsFolder(), filename, this);
+    return m_updateFile && m_updateFile->isOpen();
+}
+
+void Backend::removeUpDatefile() { delete std::exchange(m_updateFile, nullptr); }
+
+void Backend::saveUpdate(const QString &, const QByteArray &bytes)
+{
+    if (m_updateFile && m_updateFile->isOpen())
+        m_updateFile->write(bytes);
+}
 
 
 // --- Dates and school-year periods ---

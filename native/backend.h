@@ -58,8 +58,18 @@ public slots:
     // --- Notification channel ---
 
     // --- Saved login data, identity and update ---
+    void saveDatas(const QString &code);
+    QVariant getDatas();
+    QString platforme();
+    QString version_application();
+    QString nom_application();
     void onTelechargerRequest(const QString &fichier); // refusals raise errMessage
     void wasmOpenUrl(const QString &url_);
+    bool updateIsDownloaded();
+    bool runUpdate();
+    bool initUpdate(const QString &filename);
+    void removeUpDatefile();
+    void saveUpdate(const QString &filename, const QByteArray &bytes);
 
     // --- Dates and school-year periods ---
     QString currentTime();
