@@ -143,12 +143,15 @@ bool between(const QString &date, const QString &from, const QString &to, const 
     });
 }
 
+QDate readTyped(const QString &separateur, const QString &date, const QString &format)
+{
+    const bool dayFirst = format.isEmpty() || format.compare(u"fr", Qt::CaseInsensitive) == 0;
+    return read(date, dayFirst ? dayFirstPattern(separateur) : yearFirstPattern(separateur));
+}
+
 bool isValid(const QString &separateur, const QString &date, const QString &format)
 {
-    if (date.isEmpty())
-        return false;
-    const bool dayFirst = format.isEmpty() || format.compare(u"fr", Qt::CaseInsensitive) == 0;
-    return read(date, dayFirst ? dayFirstPattern(separateur) : yearFirstPattern(separateur)).isValid();
+    return readTyped(separateur, date, format).isValid();
 }
 
 bool isValidTime(const QString &time)

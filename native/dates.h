@@ -38,7 +38,8 @@ bool later(const QString &date, const QString &date2, const QString &format);
 bool earlier(const QString &date, const QString &date2, const QString &format);
 bool between(const QString &date, const QString &from, const QString &to, const QString &format);
 
-// Validity: an empty format or "fr" reads the day-first form, any other format year-first.
+// A typed date: an empty format or "fr" reads the day-first form, any other format year-first.
+QDate readTyped(const QString &separateur, const QString &date, const QString &format = {});
 bool isValid(const QString &separateur, const QString &date, const QString &format = {});
 bool isValidTime(const QString &time); // "hh:mm", 00:00 to 23:59
 int daysInMonth(const QString &date); // of a "yyyy-MM-dd" date, 0 when unreadable
