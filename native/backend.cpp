@@ -4,6 +4,7 @@
 #include "identifiers.h"
 #include "identity.h"
 #include "opener.h"
+#include "printing.h"
 #include "text.h"
 #include "update.h"
 
@@ -11,10 +12,9 @@
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QSettings>
-
 #include <QNetworkAccessManager>
-#include <QPrintDialog>
 #include <QSslConfiguration>
 #include <QTextDocument>
 #include <QTimer>
@@ -23,7 +23,8 @@
 Backend::Backend(QObject *parent)
     : QObject(parent)
 {
-    m_printDocument = new QTextDocument;
+    m_printDocument = new printing::PrintDocument;
+    m_printDialog = std::make_unique<printing::SystemPrintDialog>();
 
     m_reconnectTimer = new QTimer(this);
     m_reconnectTimer->setInterval(0);
@@ -287,6 +288,47 @@ QString Backend::genererID(int num)
 
 
 // --- Local printing ---
+
+namespace {
+
+// A script object or array that QML hands over as a variant, as plain values.
+QVariant plainValue(const QVariant &value)
+{
+    return value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+}
+
+} // namespace
+
+void Backend::setPrintDialog(std::unique_ptr<printing::PrintDialog> dialog)
+{
+    m_printDialog = std::move(dialog);
+}
+
+void Backend::print(const QString &bodyHtml, const QString &titre, const QString &entete)
+{
+    printing::printSheet(*m_printDocument, printing::tablePage(bodyHtml, titre, entete), *m_printDialog,
+                         [this](QPrinter *printer) { acceptedPrint(printer); });
+}
+
+void Backend::print_2(const QVariant &data, const QString &, const QString &entete)
+{
+    const QString page = entete == QLatin1String("FICHE-ENSEIGNANT")
+        ? printing::teacherSheet(printing::teacherSheetTemplate(), QJsonValue::fromVariant(plainValue(data)).toObject())
+        : QString();
+    printing::printSheet(*m_printDocument, page, *m_printDialog, [this](QPrinter *printer) { acceptedPrint(printer); });
+}
+
+void Backend::print_3(const QString &bodyHtml, const QString &OutputFormat, const QString &Orientation, double w,
+                      double h, const QString &PageSize, const QVariant &Margins)
+{
+    printing::printSized(*m_printDocument, bodyHtml, {OutputFormat, Orientation, w, h, PageSize, plainValue(Margins)},
+                         m_pageSizes, *m_printDialog, [this](QPrinter *printer) { acceptedPrint(printer); });
+}
+
+void Backend::acceptedPrint(QPrinter *printer)
+{
+    printing::printDocument(*m_printDocument, printer);
+}
 
 
 // --- Photos and voice notes ---

@@ -6,15 +6,18 @@
 #include <QObject>
 #include <QPageSize>
 #include <QPointer>
+#include <QPrinter>
 #include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 class QNetworkAccessManager;
-class QPrintDialog;
 class QTextDocument;
 class QTimer;
 class QWebSocket;
+namespace printing { class PrintDialog; }
 
 // The one native object every screen calls, declared once by the main window as `backend`.
 // Its slots are thin: each forwards to a plain module of this folder, where the work and its
@@ -37,6 +40,9 @@ public:
     QString serverHost() const { return m_host; }
     int serverPort() const { return m_port; }
     int openStreamCount() const { return int(m_streams.size()); }
+
+    // The print dialog that local prints go through; tests put a PDF file in its place.
+    void setPrintDialog(std::unique_ptr<printing::PrintDialog> dialog);
 
 signals:
     void websocketConnted();
@@ -131,6 +137,11 @@ public slots:
     // --- PDF stream ---
 
     // --- Local printing ---
+    void print(const QString &bodyHtml, const QString &titre, const QString &entete);
+    void print_2(const QVariant &data, const QString &titre, const QString &entete);
+    void print_3(const QString &bodyHtml, const QString &OutputFormat, const QString &Orientation, double w,
+                 double h, const QString &PageSize, const QVariant &Margins);
+    void acceptedPrint(QPrinter *printer);
 
     // --- Photos and voice notes ---
 
@@ -155,6 +166,6 @@ private:
     QTimer *m_reconnectTimer = nullptr;
     QString m_voicePath;
     QMap<QString, QPageSize> m_pageSizes;
-    QPointer<QPrintDialog> m_printDialog;
+    std::unique_ptr<printing::PrintDialog> m_printDialog;
     QHash<QString, QFile *> m_streams;
 };

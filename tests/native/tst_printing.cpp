@@ -1,0 +1,415 @@
+#include "backend.h"
+#include "printing.h"
+
+#include <QJSEngine>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Stands in for the person at the print dialog: "accepts" by choosing a PDF file, or cancels.
+class PdfDialog : public printing::PrintDialog {
+public:
+    explicit PdfDialog(QString path, bool accept = true)
+        : m_path(std::move(path))
+        , m_accept(accept)
+    {
+    }
+
+    void exec(QPrinter &printer, const Accepted &accepted) override
+    {
+        ++shown;
+        formatShown = printer.outputFormat();
+        if (whileOpen)
+            whileOpen();
+        if (!m_accept)
+            return;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_path);
+        accepted(&printer);
+    }
+
+    int shown = 0;
+    QPrinter::OutputFormat formatShown = QPrinter::NativeFormat;
+    std::function<void()> whileOpen;
+
+private:
+    QString m_path;
+    bool m_accept;
+};
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfText(const QString &path)
+{
+    return run(QStringLiteral("pdftotext"),
+        { QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") });
+}
+
+// "Page size:" of pdfinfo, in points, rounded.
+QSize pdfPageSize(const QString &path)
+{
+    static const QRegularExpression line(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    const auto match = line.match(run(QStringLiteral("pdfinfo"), { path }));
+    if (!match.hasMatch())
+        return {};
+    return QSize(qRound(match.captured(1).toDouble()), qRound(match.captured(2).toDouble()));
+}
+
+// Left edge, in points, of the first occurrence of a word on the first page.
+double wordLeft(const QString &path, const QString &word)
+{
+    const QString boxes
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
+    const QRegularExpression box(QStringLiteral("<word xMin=\"([\\d.]+)\"[^>]*>%1</word>").arg(word));
+    const auto match = box.match(boxes);
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+QJsonObject teacher()
+{
+    QFile file(QStringLiteral(QUORVIN_TEST_DATA_DIR "/printing/teacher.json"));
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+
+QString simplified(const QString &text)
+{
+    return text.simplified();
+}
+
+} // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_count = 0;
+
+    QString newPdfPath() { return m_dir.filePath(QStringLiteral("print-%1.pdf").arg(++m_count)); }
+
+    // A backend whose dialog prints into `path`; the dialog stays reachable for checks.
+    PdfDialog *install(Backend &backend, const QString &path, bool accept = true)
+    {
+        auto dialog = std::make_unique<PdfDialog>(path, accept);
+        PdfDialog *view = dialog.get();
+        backend.setPrintDialog(std::move(dialog));
+        return view;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("poppler-utils is needed to read the printed pages back");
+        QVERIFY(m_dir.isValid());
+    }
+
+    void printsTheTitledTableOrTheCallersPage_data()
+    {
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("entete");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("notPrinted");
+
+        QTest::newRow("title above a table whose first row is the header")
+            << QStringLiteral("Barème des frais") << QStringLiteral("<th>Niveau</th><th>Montant</th>")
+            << QStringLiteral("<tr><td>6ème</td><td>150 000</td></tr><tr><td>Tle</td><td>210 000</td></tr>")
+            << QStringList { "Barème des frais", "Niveau Montant", "6ème 150 000", "Tle 210 000" }
+            << QStringList {};
+        QTest::newRow("BILAN-IMMOBILIER prints the caller's page alone")
+            << QStringLiteral("Titre ignoré") << QStringLiteral("BILAN-IMMOBILIER")
+            << QStringLiteral("<html><body><p>Bilan du mobilier : 12 tables</p></body></html>")
+            << QStringList { "Bilan du mobilier : 12 tables" }
+            << QStringList { "Titre ignoré", "BILAN-IMMOBILIER" };
+        QTest::newRow("header compared exactly")
+            << QStringLiteral("Inventaire") << QStringLiteral("<th>bilan-immobilier</th>")
+            << QStringLiteral("<tr><td>Chaises</td></tr>")
+            << QStringList { "Inventaire", "bilan-immobilier", "Chaises" } << QStringList {};
+    }
+
+    void printsTheTitledTableOrTheCallersPage()
+    {
+        QFETCH(QString, titre);
+        QFETCH(QString, entete);
+        QFETCH(QString, body);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, notPrinted);
+
+        Backend backend;
+        const QString pdf = newPdfPath();
+        PdfDialog *dialog = install(backend, pdf);
+        backend.print(body, titre, entete);
+
+        QCOMPARE(dialog->shown, 1);
+        QCOMPARE(pdfPageSize(pdf), QSize(595, 842)); // A4 portrait
+        const QString text = simplified(pdfText(pdf));
+        for (const QString &expected : printed)
+            QVERIFY2(
+                text.contains(expected), qPrintable(expected + QStringLiteral(" missing from: ") + text));
+        for (const QString &unexpected : notPrinted)
+            QVERIFY2(!text.contains(unexpected), qPrintable(unexpected));
+        // 10 mm margins: nothing starts left of 28 points.
+        QVERIFY(wordLeft(pdf, printed.first().section(u' ', 0, 0)) >= 28);
+    }
+
+    void cancellingPrintsNothing()
+    {
+        Backend backend;
+        const QString pdf = newPdfPath();
+        PdfDialog *dialog = install(backend, pdf, false);
+        backend.print(
+            QStringLiteral("<tr><td>x</td></tr>"), QStringLiteral("Titre"), QStringLiteral("<th>A</th>"));
+        backend.print_2(QVariant(), QString(), QStringLiteral("FICHE-ENSEIGNANT"));
+        QCOMPARE(dialog->shown, 2);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void aPrintAskedForWhileTheDialogIsOpenIsIgnored()
+    {
+        Backend backend;
+        const QString pdf = newPdfPath();
+        PdfDialog *dialog = install(backend, pdf);
+        dialog->whileOpen = [&backend] {
+            backend.print(QStringLiteral("<p>Second</p>"), QString(), QStringLiteral("BILAN-IMMOBILIER"));
+        };
+        backend.print(QStringLiteral("<p>Premier</p>"), QString(), QStringLiteral("BILAN-IMMOBILIER"));
+        QCOMPARE(dialog->shown, 1);
+        QCOMPARE(simplified(pdfText(pdf)), QStringLiteral("Premier"));
+
+        // Once the dialog has closed, the next print goes through.
+        dialog->whileOpen = nullptr;
+        backend.print(QStringLiteral("<p>Suivant</p>"), QString(), QStringLiteral("BILAN-IMMOBILIER"));
+        QCOMPARE(dialog->shown, 2);
+        QCOMPARE(simplified(pdfText(pdf)), QStringLiteral("Suivant"));
+    }
+
+    void printsTheTeacherSheet_data()
+    {
+        QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<QString>("entete");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("notPrinted");
+
+        const QStringList labels { "FICHE ENSEIGNANT", "Date de naissance", "Classes et matières",
+            "Documents" };
+        QTest::newRow("a complete record")
+            << teacher() << QStringLiteral("FICHE-ENSEIGNANT")
+            << QStringList { "KOUASSI Aya Bérénice", "ENS-0042", "12/03/1985", "Bouaké", "CNI C0012345",
+                   "+225 07 07 07 07", "Master de lettres", "CAP-PC", "AE-2019-118",
+                   "Lycée moderne de Cocody", "Vacataire", "Collège Les Palmiers", "Groupe scolaire Akwaba",
+                   "01/10/2019", "En activité", "diplome.pdf", "Classe Matière", "6ème A Français",
+                   "Tle D Philosophie" }
+            << QStringList { "{", "docs/ENS-0042", "https" };
+
+        QJsonObject odd = teacher();
+        odd.insert(QStringLiteral("nom"), QStringLiteral("<b>KONAN</b> & fils"));
+        odd.insert(QStringLiteral("tel"), 2250707);
+        odd.insert(QStringLiteral("statut"), QJsonArray { QStringLiteral("Permanent") });
+        odd.insert(QStringLiteral("lieu_naiss"), QStringLiteral("{etat}"));
+        odd.remove(QStringLiteral("idEnseignant"));
+        odd.insert(QStringLiteral("ecoles"), QStringLiteral("pas une liste"));
+        odd.remove(QStringLiteral("rows"));
+        QTest::newRow("markup, numbers, lists and missing keys print as given or not at all")
+            << odd << QStringLiteral("FICHE-ENSEIGNANT")
+            << QStringList { "<b>KONAN</b> & fils Aya Bérénice", "{etat}" }
+            << QStringList { "2250707", "Permanent", "ENS-0042", "Les Palmiers", "6ème A" };
+
+        QTest::newRow("another header prints an empty page")
+            << teacher() << QStringLiteral("FICHE-ENSEIGNANT ") << QStringList {}
+            << labels + QStringList { "KOUASSI" };
+    }
+
+    void printsTheTeacherSheet()
+    {
+        QFETCH(QJsonObject, record);
+        QFETCH(QString, entete);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, notPrinted);
+
+        Backend backend;
+        const QString pdf = newPdfPath();
+        install(backend, pdf);
+        backend.print_2(record.toVariantMap(), QStringLiteral("ignoré"), entete);
+
+        QCOMPARE(pdfPageSize(pdf), QSize(595, 842));
+        const QString text = simplified(pdfText(pdf));
+        QVERIFY(!text.contains(QStringLiteral("ignoré")));
+        for (const QString &expected : printed)
+            QVERIFY2(
+                text.contains(expected), qPrintable(expected + QStringLiteral(" missing from: ") + text));
+        for (const QString &unexpected : notPrinted)
+            QVERIFY2(
+                !text.contains(unexpected), qPrintable(unexpected + QStringLiteral(" printed in: ") + text));
+    }
+
+    void theTeacherSheetTakesTheScriptObjectOfAScreen()
+    {
+        QJSEngine engine;
+        const QJSValue record = engine.evaluate(QStringLiteral(
+            "({nom: 'YAO', prenoms: 'Koffi', idEnseignant: 'ENS-7', ecoles: [{nom: 'EPP Riviera'}],"
+            " rows: [{row: [{colonne: 'CM2'}, {colonne: 'Calcul'}]}]})"));
+        QVERIFY(!record.isError());
+
+        Backend backend;
+        const QString pdf = newPdfPath();
+        install(backend, pdf);
+        QVERIFY(QMetaObject::invokeMethod(&backend, "print_2", Q_ARG(QVariant, QVariant::fromValue(record)),
+            Q_ARG(QString, QString()), Q_ARG(QString, QStringLiteral("FICHE-ENSEIGNANT"))));
+        const QString text = simplified(pdfText(pdf));
+        for (const char *expected : { "YAO Koffi", "ENS-7", "EPP Riviera", "CM2 Calcul" })
+            QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    }
+
+    void fillsEveryPlaceholderOnceAndEscaped_data()
+    {
+        QTest::addColumn<QString>("sheetTemplate");
+        QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<QString>("page");
+
+        using Object = QJsonObject;
+        using Array = QJsonArray;
+        QTest::newRow("name and first names joined by a blank")
+            << "<p>{nom}</p>" << Object { { "nom", "N'GUESSAN" }, { "prenoms", "Ama" } }
+            << "<p>N'GUESSAN Ama</p>";
+        QTest::newRow("markup and quotes escaped, in text and attribute")
+            << "<img src=\"{photo}\"><p>{statut}</p>"
+            << Object { { "photo", "x\" onload=\"y" }, { "statut", "<i>A & B</i>" } }
+            << "<img src=\"x&quot; onload=&quot;y\"><p>&lt;i&gt;A &amp; B&lt;/i&gt;</p>";
+        QTest::newRow("the birth date placeholder takes its blank with it")
+            << "<td>{dateNaiss} </td>|{dateNaiss}|" << Object { { "date_naiss", "01/02/1990" } }
+            << "<td>01/02/1990</td>|{dateNaiss}|";
+        QTest::newRow("a value holding a placeholder is not filled in turn")
+            << "{lieuNaiss}/{etat}" << Object { { "lieu_naiss", "{etat}" }, { "etat", "Actif" } }
+            << "{etat}/Actif";
+        QTest::newRow("placeholders are case-sensitive")
+            << "{Nom}{ETAT}" << Object { { "nom", "A" }, { "etat", "B" } } << "{Nom}{ETAT}";
+        QTest::newRow("missing keys, numbers and lists are empty texts")
+            << "[{id}][{tel}][{piece}][{nom}]" << Object { { "tel", 707 }, { "piece", Array { "CNI" } } }
+            << "[][][][ ]";
+        QTest::newRow("establishments as a disc list")
+            << "{enseigne}"
+            << Object { { "ecoles", Array { Object { { "nom", "A&B" } }, Object { { "id", 3 } } } } }
+            << "<ul type=\"disc\"><li type=\"disc\">A&amp;B</li><li type=\"disc\"></li></ul>";
+        QTest::newRow("no establishments, no list")
+            << "[{enseigne}][{documents}]" << Object { { "ecoles", Array {} }, { "documents", Object {} } }
+            << "[][]";
+        QTest::newRow("documents by the last part of their path")
+            << "{documents}"
+            << Object { { "documents",
+                   Array { Object { { "filename", "https://h/quorvin/docs/7/<acte>.pdf" } },
+                       Object { { "filename", "C:\\x\\cv.pdf" } } } } }
+            << "<ul type=\"disc\"><li type=\"disc\">&lt;acte&gt;.pdf</li><li type=\"disc\">cv.pdf</li></ul>";
+        QTest::newRow("classes table, short rows give empty cells")
+            << "{classeETmatieres}"
+            << Object { { "rows",
+                   Array { Object { { "row", Array { Object { { "colonne", "5ème" } } } } },
+                       Object { { "row", "x" } } } } }
+            << "<table width=\"100%\"><tr><th width=\"30%\">Classe</th><th width=\"70%\">Matière</th></tr>"
+               "<tr><td align=\"center\">5ème</td><td align=\"center\"></td></tr>"
+               "<tr><td align=\"center\"></td><td align=\"center\"></td></tr></table>";
+        QTest::newRow("no rows, no table")
+            << "[{classeETmatieres}]" << Object { { "rows", Array {} } } << "[]";
+    }
+
+    void fillsEveryPlaceholderOnceAndEscaped()
+    {
+        QFETCH(QString, sheetTemplate);
+        QFETCH(QJsonObject, record);
+        QFETCH(QString, page);
+        QCOMPARE(printing::teacherSheet(sheetTemplate, record), page);
+    }
+
+    void theTemplateHoldsEveryPlaceholder()
+    {
+        const QString sheet = printing::teacherSheetTemplate();
+        for (const char *placeholder : { "{photo}", "{nom}", "{id}", "{dateNaiss} ", "{lieuNaiss}", "{piece}",
+                 "{tel}", "{dernierDiplome}", "{diplomePedagogique}", "{authEnseigner}", "{ecolesEnseignees}",
+                 "{statut}", "{enseigne}", "{dateEmbauche}", "{dateDepart}", "{etat}", "{documents}",
+                 "{classeETmatieres}" })
+            QVERIFY2(sheet.contains(QLatin1String(placeholder)), placeholder);
+        static const QRegularExpression unfilled(QStringLiteral("\\{[A-Za-z]+\\}"));
+        QVERIFY(!printing::teacherSheet(sheet, teacher()).contains(unfilled));
+    }
+
+    void printsOnTheNamedPage_data()
+    {
+        QTest::addColumn<QString>("outputFormat");
+        QTest::addColumn<QString>("orientation");
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("h");
+        QTest::addColumn<QString>("pageSize");
+        QTest::addColumn<QVariantList>("margins");
+        QTest::addColumn<QSize>("points");
+
+        const QVariantList margins { 20, 15, 20, 15 };
+        QTest::newRow("a5 in small letters, portrait")
+            << "pdf"
+            << "portrait" << 148.0 << 210.0 << "a5" << margins << QSize(420, 595);
+        QTest::newRow("A3, anything but portrait is landscape")
+            << "PDF"
+            << "paysage" << 420.0 << 297.0 << "A3" << margins << QSize(1191, 842);
+        QTest::newRow("custom size in millimetres")
+            << "PDF"
+            << "Portrait" << 100.0 << 150.0 << "custom" << margins << QSize(283, 425);
+        QTest::newRow("custom close to A4 is A4")
+            << "PDF"
+            << "PORTRAIT" << 210.3 << 296.8 << "CUSTOM" << margins << QSize(595, 842);
+        QTest::newRow("a name outside the table gives Letter")
+            << "natif"
+            << "PORTRAIT" << 216.0 << 279.0 << "B5" << margins << QSize(612, 792);
+        QTest::newRow("whole millimetres, missing margins are none")
+            << "PDF"
+            << "PORTRAIT" << 105.0 << 148.0 << "A6" << QVariantList { 20.9 } << QSize(297, 420);
+    }
+
+    void printsOnTheNamedPage()
+    {
+        QFETCH(QString, outputFormat);
+        QFETCH(QString, orientation);
+        QFETCH(double, w);
+        QFETCH(double, h);
+        QFETCH(QString, pageSize);
+        QFETCH(QVariantList, margins);
+        QFETCH(QSize, points);
+
+        Backend backend;
+        const QString pdf = newPdfPath();
+        PdfDialog *dialog = install(backend, pdf);
+        backend.print_3(
+            QStringLiteral("<p>Marge gauche</p>"), outputFormat, orientation, w, h, pageSize, margins);
+
+        if (outputFormat.toUpper() == QLatin1String("PDF"))
+            QCOMPARE(dialog->formatShown, QPrinter::PdfFormat);
+        QCOMPARE(pdfPageSize(pdf), points);
+        QCOMPARE(simplified(pdfText(pdf)), QStringLiteral("Marge gauche"));
+        // Text starts just inside the left margin, counted in whole millimetres.
+        const double margin = margins.first().toInt() * 72 / 25.4;
+        const double left = wordLeft(pdf, QStringLiteral("Marge"));
+        QVERIFY2(
+            left >= margin && left < margin + 20, qPrintable(QStringLiteral("%1 %2").arg(left).arg(margin)));
+    }
+
+    void acceptedPrintWithoutPrinterDoesNothing()
+    {
+        Backend backend;
+        backend.acceptedPrint(nullptr);
+    }
+};
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
