@@ -297,6 +297,11 @@ QVariant plainValue(const QVariant &value)
     return value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
 }
 
+printing::PrintDialog::Accepted printOn(Backend *backend)
+{
+    return [backend](QPrinter *printer) { backend->acceptedPrint(printer); };
+}
+
 } // namespace
 
 void Backend::setPrintDialog(std::unique_ptr<printing::PrintDialog> dialog)
@@ -306,23 +311,21 @@ void Backend::setPrintDialog(std::unique_ptr<printing::PrintDialog> dialog)
 
 void Backend::print(const QString &bodyHtml, const QString &titre, const QString &entete)
 {
-    printing::printSheet(*m_printDocument, printing::tablePage(bodyHtml, titre, entete), *m_printDialog,
-                         [this](QPrinter *printer) { acceptedPrint(printer); });
+    const QString page = printing::tablePage(bodyHtml, titre, entete);
+    printing::printSheet(*m_printDocument, page, *m_printDialog, printOn(this));
 }
 
 void Backend::print_2(const QVariant &data, const QString &, const QString &entete)
 {
-    const QString page = entete == QLatin1String("FICHE-ENSEIGNANT")
-        ? printing::teacherSheet(printing::teacherSheetTemplate(), QJsonValue::fromVariant(plainValue(data)).toObject())
-        : QString();
-    printing::printSheet(*m_printDocument, page, *m_printDialog, [this](QPrinter *printer) { acceptedPrint(printer); });
+    const QString page = printing::teacherPage(QJsonValue::fromVariant(plainValue(data)).toObject(), entete);
+    printing::printSheet(*m_printDocument, page, *m_printDialog, printOn(this));
 }
 
-void Backend::print_3(const QString &bodyHtml, const QString &OutputFormat, const QString &Orientation, double w,
-                      double h, const QString &PageSize, const QVariant &Margins)
+void Backend::print_3(const QString &bodyHtml, const QString &OutputFormat, const QString &Orientation,
+                      double w, double h, const QString &PageSize, const QVariant &Margins)
 {
-    printing::printSized(*m_printDocument, bodyHtml, {OutputFormat, Orientation, w, h, PageSize, plainValue(Margins)},
-                         m_pageSizes, *m_printDialog, [this](QPrinter *printer) { acceptedPrint(printer); });
+    const printing::SizedPage page{OutputFormat, Orientation, w, h, PageSize, plainValue(Margins)};
+    printing::printSized(*m_printDocument, bodyHtml, page, m_pageSizes, *m_printDialog, printOn(this));
 }
 
 void Backend::acceptedPrint(QPrinter *printer)

@@ -139,8 +139,8 @@ public slots:
     // --- Local printing ---
     void print(const QString &bodyHtml, const QString &titre, const QString &entete);
     void print_2(const QVariant &data, const QString &titre, const QString &entete);
-    void print_3(const QString &bodyHtml, const QString &OutputFormat, const QString &Orientation, double w,
-                 double h, const QString &PageSize, const QVariant &Margins);
+    void print_3(const QString &bodyHtml, const QString &OutputFormat, const QString &Orientation,
+                 double w, double h, const QString &PageSize, const QVariant &Margins);
     void acceptedPrint(QPrinter *printer);
 
     // --- Photos and voice notes ---

@@ -203,6 +203,12 @@ QString teacherSheetTemplate()
     return QString::fromUtf8(file.readAll());
 }
 
+QString teacherPage(const QJsonObject &teacher, const QString &entete)
+{
+    return entete == QLatin1String("FICHE-ENSEIGNANT") ? teacherSheet(teacherSheetTemplate(), teacher)
+                                                       : QString();
+}
+
 QPrintDialog *SystemPrintDialog::current() const
 {
     return m_current;

@@ -30,6 +30,8 @@ QString tablePage(const QString &bodyHtml, const QString &titre, const QString &
 // Values are HTML-escaped; missing keys and values that are not texts print as nothing.
 QString teacherSheet(const QString &sheetTemplate, const QJsonObject &teacher);
 QString teacherSheetTemplate(); // the application's own template, empty when unreadable
+// The page of `print_2`: the teacher sheet for "FICHE-ENSEIGNANT", an empty page otherwise.
+QString teacherPage(const QJsonObject &teacher, const QString &entete);
 
 // The print dialog and the printer behind it: the one step that needs a person. Tests put a
 // dialog in its place that "accepts" by sending the printer to a PDF file.
