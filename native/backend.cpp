@@ -4,11 +4,13 @@
 #include "identifiers.h"
 #include "identity.h"
 #include "opener.h"
+#include "photos.h"
 #include "printing.h"
 #include "text.h"
 #include "update.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -335,3 +337,50 @@ void Backend::acceptedPrint(QPrinter *printer)
 
 
 // --- Photos and voice notes ---
+
+namespace {
+
+// A photo task's end reaches the screens on the GUI thread: the saved photo, or why there is none.
+void announcePhoto(Backend *backend, const photos::Outcome &outcome)
+{
+    if (outcome.path.isEmpty())
+        emit backend->errMessage(outcome.error);
+    else
+        emit backend->capturePhotoTerminer(outcome.path);
+}
+
+} // namespace
+
+void Backend::loadPhoto()
+{
+    photos::paste(photos::clipboardContent(), photos::picturesFolder())
+        .then(this, [this](const photos::Outcome &outcome) { announcePhoto(this, outcome); });
+}
+
+void Backend::save_photo_edite(const QVariant &p, int x, int y, int width, int height, const QString &)
+{
+    photos::crop(p.value<QImage>(), QRect(x, y, width, height), photos::picturesFolder())
+        .then(this, [this](const photos::Outcome &outcome) { announcePhoto(this, outcome); });
+}
+
+// The desktop records no voice notes: the voice file stays empty, so these find nothing to do.
+void Backend::enrVocal() {}
+void Backend::stopVocal() {}
+
+void Backend::ecouteVocal()
+{
+    if (!m_voicePath.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_voicePath));
+}
+
+void Backend::supprVocal()
+{
+    if (!m_voicePath.isEmpty())
+        QFile::remove(m_voicePath);
+    m_voicePath.clear();
+}
+
+QString Backend::urlvocal()
+{
+    return m_voicePath;
+}

@@ -144,6 +144,13 @@ public slots:
     void acceptedPrint(QPrinter *printer);
 
     // --- Photos and voice notes ---
+    void loadPhoto();
+    void save_photo_edite(const QVariant &p, int x, int y, int width, int height, const QString &code);
+    void enrVocal();
+    void ecouteVocal();
+    void stopVocal();
+    void supprVocal();
+    QString urlvocal();
 
 private slots:
     // WebSocket and reconnection handlers.
