@@ -353,14 +353,14 @@ void announcePhoto(Backend *backend, const photos::Outcome &outcome)
 
 void Backend::loadPhoto()
 {
-    photos::paste(photos::clipboardContent(), photos::picturesFolder())
-        .then(this, [this](const photos::Outcome &outcome) { announcePhoto(this, outcome); });
+    photos::whenDone(photos::paste(photos::clipboardContent(), photos::picturesFolder()), this,
+                     [this](const photos::Outcome &outcome) { announcePhoto(this, outcome); });
 }
 
 void Backend::save_photo_edite(const QVariant &p, int x, int y, int width, int height, const QString &)
 {
-    photos::crop(p.value<QImage>(), QRect(x, y, width, height), photos::picturesFolder())
-        .then(this, [this](const photos::Outcome &outcome) { announcePhoto(this, outcome); });
+    photos::whenDone(photos::crop(p.value<QImage>(), QRect(x, y, width, height), photos::picturesFolder()), this,
+                     [this](const photos::Outcome &outcome) { announcePhoto(this, outcome); });
 }
 
 // The desktop records no voice notes: the voice file stays empty, so these find nothing to do.

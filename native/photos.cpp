@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
@@ -162,6 +163,19 @@ QFuture<Outcome> crop(const QImage &image, const QRect &zone, const QString &fol
         const QImage kept = cropped(image, zone, &error);
         return kept.isNull() ? Outcome { QString(), error } : save(kept, folder);
     });
+}
+
+void whenDone(
+    const QFuture<Outcome> &task, QObject *receiver, const std::function<void(const Outcome &)> &done)
+{
+    // The watcher goes with its receiver and lets go of the task safely; QFuture::then with a
+    // context object does not survive that context's end on Qt 6.4.
+    auto *watcher = new QFutureWatcher<Outcome>(receiver);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, receiver, [watcher, done] {
+        done(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(task);
 }
 
 } // namespace photos

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 class QMimeData;
 
@@ -39,6 +40,11 @@ struct Outcome {
 // The two tasks, each started on the global thread pool.
 QFuture<Outcome> paste(const ClipboardContent &content, const QString &folder);
 QFuture<Outcome> crop(const QImage &image, const QRect &zone, const QString &folder);
+
+// Calls `done` on the thread of `receiver` when the task has ended; not at all once `receiver`
+// is gone.
+void whenDone(
+    const QFuture<Outcome> &task, QObject *receiver, const std::function<void(const Outcome &)> &done);
 
 // Their steps.
 QImage imageFrom(const ClipboardContent &content, QString *error);

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -266,6 +267,18 @@ private slots:
         QTRY_COMPARE(photo.count(), 2);
         QVERIFY(photo.at(0).first() != photo.at(1).first());
         QCOMPARE(picturesNow().size(), 2);
+    }
+
+    void aTaskThatOutlivesTheBackendStillSavesItsPhoto()
+    {
+        QGuiApplication::clipboard()->setImage(filled(100, 200));
+        {
+            Backend backend;
+            backend.loadPhoto();
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents(); // the announcement has no one left to reach
+        QCOMPARE(picturesNow().size(), 1);
     }
 
     void aCropAnnouncesItsPhotoOnlyOnceSaved_data()
