@@ -341,26 +341,28 @@ void Backend::acceptedPrint(QPrinter *printer)
 namespace {
 
 // A photo task's end reaches the screens on the GUI thread: the saved photo, or why there is none.
-void announcePhoto(Backend *backend, const photos::Outcome &outcome)
+std::function<void(const photos::Outcome &)> announcePhoto(Backend *backend)
 {
-    if (outcome.path.isEmpty())
-        emit backend->errMessage(outcome.error);
-    else
-        emit backend->capturePhotoTerminer(outcome.path);
+    return [backend](const photos::Outcome &outcome) {
+        if (outcome.path.isEmpty())
+            emit backend->errMessage(outcome.error);
+        else
+            emit backend->capturePhotoTerminer(outcome.path);
+    };
 }
 
 } // namespace
 
 void Backend::loadPhoto()
 {
-    photos::whenDone(photos::paste(photos::clipboardContent(), photos::picturesFolder()), this,
-                     [this](const photos::Outcome &outcome) { announcePhoto(this, outcome); });
+    const auto task = photos::paste(photos::clipboardContent(), photos::picturesFolder());
+    photos::whenDone(task, this, announcePhoto(this));
 }
 
 void Backend::save_photo_edite(const QVariant &p, int x, int y, int width, int height, const QString &)
 {
-    photos::whenDone(photos::crop(p.value<QImage>(), QRect(x, y, width, height), photos::picturesFolder()), this,
-                     [this](const photos::Outcome &outcome) { announcePhoto(this, outcome); });
+    const auto task = photos::crop(p.value<QImage>(), QRect(x, y, width, height), photos::picturesFolder());
+    photos::whenDone(task, this, announcePhoto(this));
 }
 
 // The desktop records no voice notes: the voice file stays empty, so these find nothing to do.
