@@ -10,11 +10,9 @@
 #include "update.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QSettings>
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
@@ -293,12 +291,6 @@ QString Backend::genererID(int num)
 
 namespace {
 
-// A script object or array that QML hands over as a variant, as plain values.
-QVariant plainValue(const QVariant &value)
-{
-    return value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
-}
-
 printing::PrintDialog::Accepted printOn(Backend *backend)
 {
     return [backend](QPrinter *printer) { backend->acceptedPrint(printer); };
@@ -319,14 +311,14 @@ void Backend::print(const QString &bodyHtml, const QString &titre, const QString
 
 void Backend::print_2(const QVariant &data, const QString &, const QString &entete)
 {
-    const QString page = printing::teacherPage(QJsonValue::fromVariant(plainValue(data)).toObject(), entete);
+    const QString page = printing::teacherPage(jsonFromQml(data).toObject(), entete);
     printing::printSheet(*m_printDocument, page, *m_printDialog, printOn(this));
 }
 
 void Backend::print_3(const QString &bodyHtml, const QString &OutputFormat, const QString &Orientation,
                       double w, double h, const QString &PageSize, const QVariant &Margins)
 {
-    const printing::SizedPage page{OutputFormat, Orientation, w, h, PageSize, plainValue(Margins)};
+    const printing::SizedPage page{OutputFormat, Orientation, w, h, PageSize, jsonFromQml(Margins).toArray()};
     printing::printSized(*m_printDocument, bodyHtml, page, m_pageSizes, *m_printDialog, printOn(this));
 }
 
@@ -371,8 +363,11 @@ void Backend::stopVocal() {}
 
 void Backend::ecouteVocal()
 {
-    if (!m_voicePath.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_voicePath));
+    if (m_voicePath.isEmpty())
+        return;
+    if (const QString refused = opener::open(QUrl::fromLocalFile(m_voicePath), opener::Scope::WebAndLocal);
+        !refused.isEmpty())
+        emit errMessage(refused);
 }
 
 void Backend::supprVocal()

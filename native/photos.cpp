@@ -1,5 +1,7 @@
 #include "photos.h"
 
+#include "safename.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -127,7 +129,10 @@ Outcome save(QImage image, const QString &folder)
     // Opening with NewOnly claims the name, so two tasks never share a file nor replace an old one.
     QFile file;
     for (int attempt = 0; attempt < 100 && !file.isOpen(); ++attempt) {
-        file.setFileName(QDir(folder).filePath(randomName() + QStringLiteral(".png")));
+        const QString path = safename::pathInside(folder, randomName() + QStringLiteral(".png"));
+        if (path.isEmpty())
+            continue; // a link of that name leading elsewhere: draw again
+        file.setFileName(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !file.exists())
             return failed;
     }

@@ -77,8 +77,7 @@ QPageSize pageSizeFor(const QMap<QString, QPageSize> &pageSizes, const QString &
 
 void setUpSizedPrinter(QPrinter &printer, const QMap<QString, QPageSize> &pageSizes, const SizedPage &page)
 {
-    const QVariantList list = page.margins.toList();
-    const auto margin = [&list](int i) { return i < list.size() ? list.at(i).toInt() : 0; };
+    const auto margin = [&page](int i) { return int(page.margins.at(i).toDouble()); }; // 0 when missing
     const QMarginsF margins(margin(0), margin(1), margin(2), margin(3));
     const auto orientation = page.orientation.toUpper() == QLatin1String("PORTRAIT") ? QPageLayout::Portrait
                                                                                      : QPageLayout::Landscape;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QPageSize>
@@ -63,7 +64,7 @@ struct SizedPage {
     QString orientation; // "PORTRAIT" (any case), else landscape
     double w = 0, h = 0; // millimetres for "CUSTOM"; also the document's layout size
     QString pageSize; // a name of the page-size table (any case), "CUSTOM", else Letter
-    QVariant margins; // list of left, top, right, bottom, in whole millimetres
+    QJsonArray margins; // left, top, right, bottom, in millimetres, fractions dropped
 };
 void printSized(QTextDocument &document, const QString &html, const SizedPage &page,
     const QMap<QString, QPageSize> &pageSizes, PrintDialog &dialog, const PrintDialog::Accepted &accepted);

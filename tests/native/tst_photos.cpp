@@ -1,4 +1,5 @@
 #include "backend.h"
+#include "opener.h"
 #include "photos.h"
 
 #include <QClipboard>
@@ -325,6 +326,8 @@ private slots:
 
     void voiceNotesStayEmptyOnTheDesktop()
     {
+        int opened = 0;
+        opener::HandlerOverride recorder([&opened](const QUrl &) { return ++opened > 0; });
         Backend backend;
         backend.enrVocal();
         backend.stopVocal();
@@ -332,6 +335,7 @@ private slots:
         backend.ecouteVocal();
         backend.supprVocal();
         QCOMPARE(backend.urlvocal(), QString());
+        QCOMPARE(opened, 0);
     }
 };
 
