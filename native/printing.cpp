@@ -218,8 +218,9 @@ void SystemPrintDialog::exec(QPrinter &printer, const Accepted &accepted)
     QPrintDialog dialog(&printer);
     dialog.setWindowTitle(QStringLiteral("Imprimer Document(s)"));
     m_current = &dialog;
-    QObject::connect(&dialog, qOverload<QPrinter *>(&QPrintDialog::accepted), &dialog, accepted);
-    dialog.exec();
+    // The result decides, as every platform's dialog reports it.
+    if (dialog.exec() == QDialog::Accepted)
+        accepted(&printer);
 }
 
 void printSheet(

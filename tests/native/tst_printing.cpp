@@ -1,6 +1,8 @@
 #include "backend.h"
 #include "printing.h"
 
+#include <QApplication>
+#include <QPrintDialog>
 #include <QJSEngine>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 // Stands in for the person at the print dialog: "accepts" by choosing a PDF file, or cancels.
 class PdfDialog : public printing::PrintDialog {
@@ -402,6 +405,37 @@ private slots:
         const double left = wordLeft(pdf, QStringLiteral("Marge"));
         QVERIFY2(
             left >= margin && left < margin + 20, qPrintable(QStringLiteral("%1 %2").arg(left).arg(margin)));
+    }
+
+    void theSystemDialogIsTitledAndPrintsOnlyWhenAccepted_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("cancelled") << false;
+    }
+
+    void theSystemDialogIsTitledAndPrintsOnlyWhenAccepted()
+    {
+        QFETCH(bool, accept);
+        printing::SystemPrintDialog dialog;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(newPdfPath());
+        QString title;
+        bool remembered = false;
+        QTimer::singleShot(0, [&] {
+            auto *shown = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            QVERIFY(shown);
+            title = shown->windowTitle();
+            remembered = dialog.current() == shown;
+            accept ? shown->accept() : shown->reject();
+        });
+        int printed = 0;
+        dialog.exec(printer, [&](QPrinter *on) { printed += on == &printer; });
+        QCOMPARE(title, QStringLiteral("Imprimer Document(s)"));
+        QVERIFY(remembered);
+        QCOMPARE(printed, accept ? 1 : 0);
+        QVERIFY(!dialog.current());
     }
 
     void acceptedPrintWithoutPrinterDoesNothing()
