@@ -11,6 +11,7 @@
 #include <functional>
 
 class QMimeData;
+class QObject;
 
 // A pupil's photo, pasted from the clipboard or cropped from a camera frame, saved as a PNG file
 // in the user's Pictures folder. The image work runs on the global thread pool.
