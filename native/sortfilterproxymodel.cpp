@@ -1,10 +1,725 @@
 #include "sortfilterproxymodel.h"
 
+#include <QLocale>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Beyond this many separate runs of rows shown or hidden at once, the views get one reset: a
+// search that reshuffles thousands of rows would otherwise send thousands of row signals.
+constexpr int maxRunsToSignal = 32;
+
+} // namespace
+
 SortFilterProxyModel::SortFilterProxyModel(QObject *parent)
-    : QSortFilterProxyModel(parent)
+    : QAbstractProxyModel(parent)
 {
 }
 
-void SortFilterProxyModel::classBegin() {}
+SortFilterProxyModel::~SortFilterProxyModel() = default;
 
-void SortFilterProxyModel::componentComplete() {}
+// --- Properties and the operations documents call ---
+
+QObject *SortFilterProxyModel::source() const
+{
+    return sourceModel();
+}
+
+void SortFilterProxyModel::setSource(QObject *source)
+{
+    setSourceModel(qobject_cast<QAbstractItemModel *>(source));
+}
+
+void SortFilterProxyModel::setSortRole(const QByteArray &name)
+{
+    if (name == m_sortRoleName)
+        return;
+    m_sortRoleName = name;
+    if (m_complete && refreshKeyRole())
+        invalidate();
+}
+
+void SortFilterProxyModel::setSortOrder(Qt::SortOrder)
+{
+    // The order is makeSort's to set.
+}
+
+void SortFilterProxyModel::setFilterRole(const QByteArray &name)
+{
+    // Kept for documents that set it; the filter reads the same role as the sort.
+    m_filterRoleName = name;
+}
+
+void SortFilterProxyModel::setFilterString(const QString &text)
+{
+    if (text == m_filterString)
+        return;
+    m_filterString = text;
+    listrows::Filter filter(text);
+    const bool same = filter.text() == m_filter.text();
+    m_filter = std::move(filter);
+    if (same || !m_complete)
+        return;
+    refreshKeyRole();
+    for (int s = 0; s < m_accepted.size(); ++s)
+        m_accepted[s] = accepts(s);
+    show(shown());
+}
+
+void SortFilterProxyModel::setSortCaseSensitivity(Qt::CaseSensitivity cs)
+{
+    if (cs == m_sortCase)
+        return;
+    m_sortCase = cs;
+    m_keysLocale.clear(); // the collator changes
+    if (m_complete && m_sorted) {
+        resort();
+        show(shown());
+    }
+}
+
+QVariantMap SortFilterProxyModel::get(int index) const
+{
+    QVariantMap values;
+    if (index < 0 || index >= count())
+        return values;
+    const QModelIndex source = sourceModel()->index(m_proxyToSource[index], 0);
+    const QHash<int, QByteArray> roles = sourceModel()->roleNames();
+    for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+        values.insert(QString::fromUtf8(it.value()), source.data(it.key()).toString());
+    return values;
+}
+
+void SortFilterProxyModel::makeSort(int column, Qt::SortOrder order)
+{
+    if (column != m_sortColumn) {
+        std::fill(m_keys.begin(), m_keys.end(), std::nullopt);
+        m_keysNeedCollation = false;
+    } else if (order != m_sortOrder) {
+        // Only section rows have a key per order.
+        for (int s = 0; s < m_keys.size(); ++s) {
+            const auto &r = m_rows[s];
+            if (r && r->kind == listrows::Row::Cells && r->cellCount() < 2)
+                m_keys[s].reset();
+        }
+    }
+    m_sortColumn = column;
+    m_sortOrder = order;
+    m_sorted = true;
+    if (!m_complete)
+        return;
+    resort();
+    show(shown());
+}
+
+void SortFilterProxyModel::sort(int column, Qt::SortOrder order)
+{
+    if (column >= 0) {
+        makeSort(column, order);
+        return;
+    }
+    m_sorted = false;
+    if (m_complete) {
+        resort();
+        show(shown());
+    }
+}
+
+int SortFilterProxyModel::idxFromArrayString(const QString &strSearch, const QString &property) const
+{
+    const QAbstractItemModel *model = sourceModel();
+    if (strSearch.isEmpty() || !model)
+        return 0;
+    const int role = model->roleNames().key(property.toUtf8(), -1);
+    if (role < 0)
+        return 0;
+    for (int s = 0, n = model->rowCount(); s < n; ++s) {
+        if (model->index(s, 0).data(role).toString() == strSearch)
+            return s;
+    }
+    return 0;
+}
+
+int SortFilterProxyModel::sourceRow(int row) const
+{
+    return row >= 0 && row < m_proxyToSource.size() ? m_proxyToSource[row] : -1;
+}
+
+int SortFilterProxyModel::proxyRow(int sourceRow) const
+{
+    return sourceRow >= 0 && sourceRow < m_sourceToProxy.size() ? m_sourceToProxy[sourceRow] : -1;
+}
+
+void SortFilterProxyModel::invalidate()
+{
+    if (!m_complete)
+        return;
+    refreshKeyRole();
+    forgetRows(0, int(m_rows.size()) - 1);
+    for (int s = 0; s < m_accepted.size(); ++s)
+        m_accepted[s] = accepts(s);
+    resort();
+    show(shown());
+}
+
+void SortFilterProxyModel::classBegin()
+{
+    m_complete = false;
+}
+
+void SortFilterProxyModel::componentComplete()
+{
+    m_complete = true;
+    rebuild();
+}
+
+// --- The item model ---
+
+void SortFilterProxyModel::setSourceModel(QAbstractItemModel *model)
+{
+    if (model == sourceModel())
+        return;
+    beginResetModel();
+    for (const auto &c : std::as_const(m_connections))
+        disconnect(c);
+    m_connections.clear();
+    QAbstractProxyModel::setSourceModel(model);
+    connectSource();
+    readAll();
+    endResetModel();
+    notifyCount();
+}
+
+QModelIndex SortFilterProxyModel::mapToSource(const QModelIndex &proxyIndex) const
+{
+    if (!proxyIndex.isValid() || proxyIndex.model() != this || proxyIndex.row() >= count())
+        return {};
+    return sourceModel()->index(m_proxyToSource[proxyIndex.row()], proxyIndex.column());
+}
+
+QModelIndex SortFilterProxyModel::mapFromSource(const QModelIndex &sourceIndex) const
+{
+    if (!sourceIndex.isValid() || sourceIndex.model() != sourceModel() || sourceIndex.parent().isValid())
+        return {};
+    const int row = proxyRow(sourceIndex.row());
+    return row < 0 ? QModelIndex() : createIndex(row, sourceIndex.column());
+}
+
+QModelIndex SortFilterProxyModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || row >= count() || column < 0 || column >= columnCount())
+        return {};
+    return createIndex(row, column);
+}
+
+QModelIndex SortFilterProxyModel::parent(const QModelIndex &) const
+{
+    return {};
+}
+
+QModelIndex SortFilterProxyModel::sibling(int row, int column, const QModelIndex &) const
+{
+    return index(row, column);
+}
+
+int SortFilterProxyModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+int SortFilterProxyModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !sourceModel() ? 0 : sourceModel()->columnCount();
+}
+
+bool SortFilterProxyModel::hasChildren(const QModelIndex &parent) const
+{
+    return !parent.isValid() && count() > 0 && columnCount() > 0;
+}
+
+QHash<int, QByteArray> SortFilterProxyModel::roleNames() const
+{
+    return sourceModel() ? sourceModel()->roleNames() : QHash<int, QByteArray>();
+}
+
+// --- Reading rows ---
+
+// Finds the role the rules read: the one named by sortRole, role 0 when none is named. Rows
+// read under another role are forgotten. True when the role changed.
+bool SortFilterProxyModel::refreshKeyRole()
+{
+    int role = -1;
+    QString member;
+    if (const QAbstractItemModel *model = sourceModel()) {
+        const QHash<int, QByteArray> names = model->roleNames();
+        if (m_sortRoleName.isEmpty()) {
+            role = 0;
+            member = QString::fromUtf8(names.value(0));
+        } else {
+            role = names.key(m_sortRoleName, -1);
+            member = QString::fromUtf8(m_sortRoleName);
+        }
+    }
+    if (role == m_keyRole && member == m_keyMember)
+        return false;
+    m_keyRole = role;
+    m_keyMember = member;
+    forgetRows(0, int(m_rows.size()) - 1);
+    return true;
+}
+
+const listrows::Row &SortFilterProxyModel::row(int sourceRow) const
+{
+    auto &r = m_rows[sourceRow];
+    if (!r) {
+        QString value;
+        if (m_keyRole >= 0)
+            value = sourceModel()->index(sourceRow, 0).data(m_keyRole).toString();
+        r = listrows::readRow(value, m_keyMember);
+    }
+    return *r;
+}
+
+void SortFilterProxyModel::forgetRows(int first, int last)
+{
+    for (int s = first; s <= last; ++s) {
+        m_rows[s].reset();
+        m_keys[s].reset();
+    }
+}
+
+bool SortFilterProxyModel::accepts(int sourceRow) const
+{
+    return m_filter.isEmpty() || m_filter.accepts(row(sourceRow));
+}
+
+// Gives every row its key on the sort column. A column of numbers needs no collation keys;
+// one that mixes numbers and texts compares some numbers with texts, by collation.
+void SortFilterProxyModel::prepareKeys()
+{
+    const QLocale locale;
+    const QString collatorId = locale.name() + QString::number(int(m_sortCase));
+    if (collatorId != m_keysLocale) {
+        m_keysLocale = collatorId;
+        m_collator = QCollator(locale);
+        m_collator.setCaseSensitivity(m_sortCase);
+        std::fill(m_keys.begin(), m_keys.end(), std::nullopt);
+        m_keysNeedCollation = false;
+    }
+    bool numbers = false;
+    bool texts = false;
+    for (int s = 0; s < m_keys.size(); ++s) {
+        auto &key = m_keys[s];
+        if (!key) {
+            const QString text = row(s).sortText(m_sortColumn, m_sortOrder);
+            key.emplace();
+            key->number = listrows::numberOf(text);
+            if (!key->number || m_keysNeedCollation)
+                key->collation = m_collator.sortKey(text);
+        }
+        (key->number ? numbers : texts) = true;
+    }
+    if (numbers && texts && !m_keysNeedCollation) {
+        m_keysNeedCollation = true;
+        for (int s = 0; s < m_keys.size(); ++s) {
+            if (!m_keys[s]->collation)
+                m_keys[s]->collation = m_collator.sortKey(row(s).sortText(m_sortColumn, m_sortOrder));
+        }
+    }
+}
+
+// Equal keys keep source order, in both directions.
+bool SortFilterProxyModel::sortsBefore(int left, int right) const
+{
+    const int c = listrows::compare(*m_keys[left], *m_keys[right]);
+    if (c != 0)
+        return m_sortOrder == Qt::AscendingOrder ? c < 0 : c > 0;
+    return left < right;
+}
+
+void SortFilterProxyModel::resort()
+{
+    m_order.resize(m_rows.size());
+    std::iota(m_order.begin(), m_order.end(), 0);
+    if (!m_sorted)
+        return;
+    prepareKeys();
+    // Stable merging never steps outside the range, even if texts and numbers mixed in one
+    // column make the comparison intransitive.
+    std::stable_sort(m_order.begin(), m_order.end(),
+                     [this](int l, int r) { return sortsBefore(l, r); });
+}
+
+QList<int> SortFilterProxyModel::shown() const
+{
+    QList<int> rows;
+    rows.reserve(m_order.size());
+    for (const int s : m_order) {
+        if (m_accepted[s])
+            rows.append(s);
+    }
+    return rows;
+}
+
+// Puts changed or new rows of a sorted model back in their place.
+void SortFilterProxyModel::placeAgain(const QList<int> &sourceRows)
+{
+    if (sourceRows.size() * 8 > m_order.size()) {
+        resort();
+        return;
+    }
+    QList<bool> moving(m_rows.size(), false);
+    for (const int s : sourceRows)
+        moving[s] = true;
+    m_order.removeIf([&moving](int s) { return moving[s]; });
+    prepareKeys();
+    for (const int s : sourceRows) {
+        const auto at = std::lower_bound(m_order.begin(), m_order.end(), s,
+                                         [this](int l, int r) { return sortsBefore(l, r); });
+        m_order.insert(at, s);
+    }
+}
+
+// --- Telling the views ---
+
+// Brings the shown rows to target, with row signals when few runs of rows change and one
+// reset otherwise.
+void SortFilterProxyModel::show(const QList<int> &target)
+{
+    if (target == m_proxyToSource) {
+        notifyCount();
+        return;
+    }
+    QList<bool> inTarget(m_sourceToProxy.size(), false);
+    for (const int s : target)
+        inTarget[s] = true;
+
+    int runs = 0;
+    bool inRun = false;
+    for (const int s : std::as_const(m_proxyToSource)) {
+        runs += !inTarget[s] && !inRun;
+        inRun = !inTarget[s];
+    }
+    inRun = false;
+    for (const int s : target) {
+        const bool added = m_sourceToProxy[s] < 0;
+        runs += added && !inRun;
+        inRun = added;
+    }
+    if (runs > maxRunsToSignal) {
+        resetTo(target);
+        return;
+    }
+    removeHidden(inTarget);
+    reorder(target);
+    insertShown(target);
+    notifyCount();
+}
+
+// Reads the source afresh, without telling the views.
+void SortFilterProxyModel::readAll()
+{
+    m_keyRole = -2;
+    refreshKeyRole();
+    // A declaration reads its source once complete, whatever order its properties came in.
+    const int n = sourceModel() && m_complete ? sourceModel()->rowCount() : 0;
+    m_rows = QList<std::optional<listrows::Row>>(n);
+    m_keys = QList<std::optional<listrows::SortKey>>(n);
+    m_keysNeedCollation = false;
+    m_accepted = QList<bool>(n, true);
+    for (int s = 0; s < n; ++s)
+        m_accepted[s] = accepts(s);
+    m_roleNames = sourceModel() ? sourceModel()->roleNames() : QHash<int, QByteArray>();
+    resort();
+    m_proxyToSource = shown();
+    m_sourceToProxy = QList<int>(n, -1);
+    reindexFrom(0);
+}
+
+void SortFilterProxyModel::rebuild()
+{
+    beginResetModel();
+    readAll();
+    endResetModel();
+    notifyCount();
+}
+
+void SortFilterProxyModel::resetTo(const QList<int> &target)
+{
+    beginResetModel();
+    m_proxyToSource = target;
+    std::fill(m_sourceToProxy.begin(), m_sourceToProxy.end(), -1);
+    reindexFrom(0);
+    endResetModel();
+    notifyCount();
+}
+
+void SortFilterProxyModel::removeHidden(const QList<bool> &inTarget)
+{
+    for (int last = int(m_proxyToSource.size()) - 1; last >= 0; --last) {
+        if (inTarget[m_proxyToSource[last]])
+            continue;
+        int first = last;
+        while (first > 0 && !inTarget[m_proxyToSource[first - 1]])
+            --first;
+        beginRemoveRows(QModelIndex(), first, last);
+        for (int p = first; p <= last; ++p)
+            m_sourceToProxy[m_proxyToSource[p]] = -1;
+        m_proxyToSource.remove(first, last - first + 1);
+        reindexFrom(first);
+        endRemoveRows();
+        last = first;
+    }
+}
+
+// Orders the rows still shown as target does, as one layout change.
+void SortFilterProxyModel::reorder(const QList<int> &target)
+{
+    QList<int> order;
+    order.reserve(m_proxyToSource.size());
+    for (const int s : target) {
+        if (m_sourceToProxy[s] >= 0)
+            order.append(s);
+    }
+    if (order == m_proxyToSource)
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList from = persistentIndexList();
+    QList<int> oldSource(from.size());
+    for (int i = 0; i < from.size(); ++i)
+        oldSource[i] = m_proxyToSource[from[i].row()];
+    m_proxyToSource = order;
+    reindexFrom(0);
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (int i = 0; i < from.size(); ++i)
+        to.append(createIndex(m_sourceToProxy[oldSource[i]], from[i].column()));
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void SortFilterProxyModel::insertShown(const QList<int> &target)
+{
+    for (int first = 0; first < target.size(); ++first) {
+        if (m_sourceToProxy[target[first]] >= 0)
+            continue;
+        int last = first;
+        while (last + 1 < target.size() && m_sourceToProxy[target[last + 1]] < 0)
+            ++last;
+        beginInsertRows(QModelIndex(), first, last);
+        m_proxyToSource.insert(first, last - first + 1, 0);
+        std::copy(target.cbegin() + first, target.cbegin() + last + 1, m_proxyToSource.begin() + first);
+        reindexFrom(first);
+        endInsertRows();
+        first = last;
+    }
+}
+
+void SortFilterProxyModel::reindexFrom(int proxyRow)
+{
+    for (int p = proxyRow; p < m_proxyToSource.size(); ++p)
+        m_sourceToProxy[m_proxyToSource[p]] = p;
+}
+
+void SortFilterProxyModel::notifyCount()
+{
+    if (count() == m_lastCount)
+        return;
+    m_lastCount = count();
+    emit countChanged();
+}
+
+// --- Following the source ---
+
+void SortFilterProxyModel::connectSource()
+{
+    QAbstractItemModel *model = sourceModel();
+    if (!model)
+        return;
+    using M = QAbstractItemModel;
+    using P = SortFilterProxyModel;
+    m_connections = {
+        connect(model, &M::rowsInserted, this, &P::onRowsInserted),
+        connect(model, &M::rowsAboutToBeRemoved, this, &P::onRowsAboutToBeRemoved),
+        connect(model, &M::rowsRemoved, this, &P::onRowsRemoved),
+        connect(model, &M::rowsMoved, this, &P::onRowsMoved),
+        connect(model, &M::dataChanged, this, &P::onDataChanged),
+        connect(model, &M::modelAboutToBeReset, this, &P::beginSourceReset),
+        connect(model, &M::modelReset, this, &P::endSourceReset),
+        connect(model, &M::layoutAboutToBeChanged, this, &P::beginSourceReset),
+        connect(model, &M::layoutChanged, this, &P::endSourceReset),
+        connect(model, &M::columnsAboutToBeInserted, this, &P::beginSourceReset),
+        connect(model, &M::columnsInserted, this, &P::endSourceReset),
+        connect(model, &M::columnsAboutToBeRemoved, this, &P::beginSourceReset),
+        connect(model, &M::columnsRemoved, this, &P::endSourceReset),
+        connect(model, &M::columnsAboutToBeMoved, this, &P::beginSourceReset),
+        connect(model, &M::columnsMoved, this, &P::endSourceReset),
+        connect(model, &QObject::destroyed, this, &P::onSourceDestroyed),
+    };
+}
+
+void SortFilterProxyModel::onRowsInserted(const QModelIndex &parent, int first, int last)
+{
+    if (parent.isValid() || !m_complete || m_resetting)
+        return;
+    // A list model learns its roles from its first rows: views must learn them too.
+    if (sourceModel()->roleNames() != m_roleNames) {
+        rebuild();
+        return;
+    }
+    const int added = last - first + 1;
+    m_rows.insert(first, added, std::nullopt);
+    m_keys.insert(first, added, std::nullopt);
+    m_accepted.insert(first, added, false);
+    m_sourceToProxy.insert(first, added, -1);
+    for (int &s : m_order)
+        s += s >= first ? added : 0;
+    for (int &s : m_proxyToSource)
+        s += s >= first ? added : 0;
+    if (refreshKeyRole()) {
+        invalidate();
+        return;
+    }
+    QList<int> rows(added);
+    std::iota(rows.begin(), rows.end(), first);
+    for (const int s : rows)
+        m_accepted[s] = accepts(s);
+    if (m_sorted) {
+        placeAgain(rows);
+    } else {
+        m_order.insert(first, added, 0);
+        std::copy(rows.cbegin(), rows.cend(), m_order.begin() + first);
+    }
+    show(shown());
+}
+
+void SortFilterProxyModel::onRowsAboutToBeRemoved(const QModelIndex &parent, int first, int last)
+{
+    if (parent.isValid() || !m_complete || m_resetting)
+        return;
+    QList<int> target = m_proxyToSource;
+    target.removeIf([first, last](int s) { return s >= first && s <= last; });
+    show(target);
+}
+
+void SortFilterProxyModel::onRowsRemoved(const QModelIndex &parent, int first, int last)
+{
+    if (parent.isValid() || !m_complete || m_resetting)
+        return;
+    const int removed = last - first + 1;
+    m_rows.remove(first, removed);
+    m_keys.remove(first, removed);
+    m_accepted.remove(first, removed);
+    m_sourceToProxy.remove(first, removed);
+    m_order.removeIf([first, last](int s) { return s >= first && s <= last; });
+    for (int &s : m_order)
+        s -= s > last ? removed : 0;
+    for (int &s : m_proxyToSource)
+        s -= s > last ? removed : 0;
+    notifyCount();
+}
+
+void SortFilterProxyModel::onRowsMoved(const QModelIndex &parent, int start, int end,
+                                       const QModelIndex &destination, int row)
+{
+    if (!m_complete || m_resetting || (parent.isValid() && destination.isValid()))
+        return;
+    if (parent.isValid() || destination.isValid()) {
+        rebuild();
+        return;
+    }
+    const int moved = end - start + 1;
+    const auto newRow = [=](int s) {
+        if (row > end) {
+            if (s >= start && s <= end)
+                return s + row - end - 1;
+            return s > end && s < row ? s - moved : s;
+        }
+        if (s >= start && s <= end)
+            return s - (start - row);
+        return s >= row && s < start ? s + moved : s;
+    };
+    const auto permute = [&](auto &list) {
+        auto old = list;
+        for (int s = 0; s < old.size(); ++s)
+            list[newRow(s)] = std::move(old[s]);
+    };
+    permute(m_rows);
+    permute(m_keys);
+    permute(m_accepted);
+    for (int &s : m_proxyToSource)
+        s = newRow(s);
+    std::fill(m_sourceToProxy.begin(), m_sourceToProxy.end(), -1);
+    reindexFrom(0);
+    resort();
+    show(shown());
+}
+
+void SortFilterProxyModel::onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                         const QList<int> &roles)
+{
+    if (!topLeft.isValid() || topLeft.parent().isValid() || !m_complete || m_resetting)
+        return;
+    const int first = topLeft.row();
+    const int last = bottomRight.row();
+    if (refreshKeyRole()) {
+        invalidate();
+    } else if (roles.isEmpty() || roles.contains(m_keyRole)) {
+        forgetRows(first, last);
+        QList<int> rows;
+        for (int s = first; s <= last; ++s) {
+            m_accepted[s] = accepts(s);
+            rows.append(s);
+        }
+        if (m_sorted)
+            placeAgain(rows);
+        show(shown());
+    }
+    int top = count();
+    int bottom = -1;
+    for (int s = first; s <= last; ++s) {
+        if (const int p = m_sourceToProxy[s]; p >= 0) {
+            top = std::min(top, p);
+            bottom = std::max(bottom, p);
+        }
+    }
+    if (bottom >= 0)
+        emit dataChanged(index(top, topLeft.column()), index(bottom, bottomRight.column()), roles);
+}
+
+void SortFilterProxyModel::onSourceDestroyed()
+{
+    beginResetModel();
+    m_connections.clear();
+    m_rows.clear();
+    m_keys.clear();
+    m_accepted.clear();
+    m_order.clear();
+    m_proxyToSource.clear();
+    m_sourceToProxy.clear();
+    m_roleNames.clear();
+    endResetModel();
+    notifyCount();
+}
+
+void SortFilterProxyModel::beginSourceReset()
+{
+    if (!m_complete || m_resetting)
+        return;
+    m_resetting = true;
+    beginResetModel();
+    m_proxyToSource.clear();
+    m_sourceToProxy.clear();
+}
+
+void SortFilterProxyModel::endSourceReset()
+{
+    if (!m_complete || !m_resetting)
+        return;
+    readAll();
+    m_resetting = false;
+    endResetModel();
+    notifyCount();
+}

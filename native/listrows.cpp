@@ -1,0 +1,543 @@
+#include "listrows.h"
+
+#include <QJsonValue>
+#include <QVariant>
+
+#include <algorithm>
+#include <charconv>
+
+namespace listrows {
+
+namespace {
+
+// JSON nesting deeper than this is not read (QJsonDocument's own limit).
+constexpr int maxDepth = 1024;
+
+// A strict JSON reader over the row's UTF-16 text that keeps only what the list rules read: the
+// "colonne", "asc" and "desc" members of a row of cells, or one member of an object. It avoids
+// building a document per row, which was most of the cost of reading a list of thousands of
+// rows. It accepts what QJsonDocument accepts, so a row reads the same either way; anything
+// that is not exactly one JSON array or object is refused.
+class RowReader
+{
+public:
+    explicit RowReader(QStringView text)
+        : m_p(text.begin())
+        , m_end(text.end())
+    {
+    }
+
+    bool read(Row &row, const QString &member)
+    {
+        if (m_p != m_end && m_p->unicode() == 0xFEFF)
+            ++m_p;
+        skipSpace();
+        if (m_p == m_end)
+            return false;
+        bool ok = false;
+        if (m_p->unicode() == u'[') {
+            row.kind = Row::Cells;
+            ok = cells(row);
+        } else if (m_p->unicode() == u'{') {
+            row.kind = Row::Object;
+            const QStringView keys[] = {member};
+            QString *outs[] = {&row.text};
+            ok = object(keys, outs, 1);
+        }
+        skipSpace();
+        return ok && m_p == m_end;
+    }
+
+private:
+    void skipSpace()
+    {
+        while (m_p != m_end) {
+            const char16_t c = m_p->unicode();
+            if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+                return;
+            ++m_p;
+        }
+    }
+
+    bool at(char16_t c) const { return m_p != m_end && m_p->unicode() == c; }
+
+    // Ends the current array or object at its closing character, or steps over the comma
+    // before the next entry; false on anything else.
+    bool next(char16_t close, bool &done)
+    {
+        skipSpace();
+        if (at(u',')) {
+            ++m_p;
+            return true;
+        }
+        if (at(close)) {
+            ++m_p;
+            done = true;
+            --m_depth;
+            return true;
+        }
+        return false;
+    }
+
+    bool cells(Row &row)
+    {
+        if (++m_depth > maxDepth)
+            return false;
+        ++m_p;
+        skipSpace();
+        if (at(u']')) {
+            ++m_p;
+            --m_depth;
+            return true;
+        }
+        for (bool done = false; !done;) {
+            skipSpace();
+            QString cell;
+            if (at(u'{')) {
+                QString asc, desc;
+                const QStringView keys[] = {u"colonne", u"asc", u"desc"};
+                QString *outs[] = {&cell, &asc, &desc};
+                if (!object(keys, outs, 3))
+                    return false;
+                if (row.cellEnds.isEmpty()) {
+                    row.asc = asc;
+                    row.desc = desc;
+                }
+            } else if (!value(nullptr)) {
+                return false;
+            }
+            if (!row.cellEnds.isEmpty())
+                row.text += u'\n';
+            row.text += cell;
+            row.cellEnds.append(int(row.text.size()));
+            if (!next(u']', done))
+                return false;
+        }
+        return true;
+    }
+
+    // Reads an object, keeping the text of the members named by keys (the last of equal keys
+    // wins, as in QJsonDocument).
+    bool object(const QStringView *keys, QString *const *outs, int count)
+    {
+        if (++m_depth > maxDepth)
+            return false;
+        ++m_p;
+        skipSpace();
+        if (at(u'}')) {
+            ++m_p;
+            --m_depth;
+            return true;
+        }
+        for (bool done = false; !done;) {
+            skipSpace();
+            if (!at(u'"'))
+                return false;
+            m_key.clear();
+            if (!string(&m_key))
+                return false;
+            skipSpace();
+            if (!at(u':'))
+                return false;
+            ++m_p;
+            QString *out = nullptr;
+            for (int i = 0; i < count && !out; ++i) {
+                if (m_key == keys[i])
+                    out = outs[i];
+            }
+            if (!value(out) || !next(u'}', done))
+                return false;
+        }
+        return true;
+    }
+
+    bool skipArray()
+    {
+        if (++m_depth > maxDepth)
+            return false;
+        ++m_p;
+        skipSpace();
+        if (at(u']')) {
+            ++m_p;
+            --m_depth;
+            return true;
+        }
+        for (bool done = false; !done;) {
+            if (!value(nullptr) || !next(u']', done))
+                return false;
+        }
+        return true;
+    }
+
+    // Any value; out, when given, receives its text: a string as is, a number in decimal,
+    // true and false by name, and the empty text for null, objects and arrays.
+    bool value(QString *out)
+    {
+        skipSpace();
+        if (m_p == m_end)
+            return false;
+        if (out)
+            out->clear();
+        switch (m_p->unicode()) {
+        case u'{':
+            return object(nullptr, nullptr, 0);
+        case u'[':
+            return skipArray();
+        case u'"':
+            return string(out);
+        case u't':
+            return word(u"true", out);
+        case u'f':
+            return word(u"false", out);
+        case u'n':
+            return word(u"null", nullptr);
+        default:
+            return number(out);
+        }
+    }
+
+    bool word(QStringView w, QString *out)
+    {
+        if (m_end - m_p < w.size() || QStringView(m_p, w.size()) != w)
+            return false;
+        m_p += w.size();
+        if (out)
+            *out = w.toString();
+        return true;
+    }
+
+    void digits()
+    {
+        while (m_p != m_end && m_p->unicode() >= u'0' && m_p->unicode() <= u'9')
+            ++m_p;
+    }
+
+    // As lenient as QJsonDocument: "1." and ".5" are numbers there, and so here.
+    bool number(QString *out)
+    {
+        const QChar *start = m_p;
+        if (at(u'-'))
+            ++m_p;
+        if (at(u'0'))
+            ++m_p;
+        else
+            digits();
+        if (at(u'.')) {
+            ++m_p;
+            digits();
+        }
+        if (at(u'e') || at(u'E')) {
+            ++m_p;
+            if (at(u'+') || at(u'-'))
+                ++m_p;
+            digits();
+        }
+        bool ok = false;
+        const double value = QStringView(start, m_p).toDouble(&ok);
+        if (ok && out) // the same text as QJsonValue gives for the number
+            *out = QJsonValue(value).toVariant().toString();
+        return ok;
+    }
+
+    bool string(QString *out)
+    {
+        ++m_p;
+        const QChar *start = m_p;
+        while (m_p != m_end) {
+            const char16_t c = m_p->unicode();
+            if (c == u'"') {
+                if (out)
+                    out->append(QStringView(start, m_p));
+                ++m_p;
+                return true;
+            }
+            if (c == u'\\')
+                break;
+            ++m_p;
+        }
+        if (out)
+            out->append(QStringView(start, m_p));
+        while (m_p != m_end) {
+            const char16_t c = m_p->unicode();
+            ++m_p;
+            if (c == u'"')
+                return true;
+            if (c != u'\\') {
+                if (out)
+                    out->append(QChar(c));
+                continue;
+            }
+            if (m_p == m_end)
+                return false;
+            char16_t e = m_p->unicode();
+            ++m_p;
+            switch (e) {
+            case u'b':
+                e = u'\b';
+                break;
+            case u'f':
+                e = u'\f';
+                break;
+            case u'n':
+                e = u'\n';
+                break;
+            case u'r':
+                e = u'\r';
+                break;
+            case u't':
+                e = u'\t';
+                break;
+            case u'u': {
+                if (m_end - m_p < 4)
+                    return false;
+                e = 0;
+                for (int i = 0; i < 4; ++i, ++m_p) {
+                    const int h = hexValue(m_p->unicode());
+                    if (h < 0)
+                        return false;
+                    e = char16_t(e * 16 + h);
+                }
+                break;
+            }
+            default: // '"', '\\', '/', and like QJsonDocument any other character
+                break;
+            }
+            if (out)
+                out->append(QChar(e));
+        }
+        return false;
+    }
+
+    static int hexValue(char16_t c)
+    {
+        if (c >= u'0' && c <= u'9')
+            return c - u'0';
+        if (c >= u'a' && c <= u'f')
+            return c - u'a' + 10;
+        if (c >= u'A' && c <= u'F')
+            return c - u'A' + 10;
+        return -1;
+    }
+
+    const QChar *m_p;
+    const QChar *m_end;
+    int m_depth = 0;
+    QString m_key;
+};
+
+bool isGroupBlank(char16_t c)
+{
+    return c == u' ' || c == 0x00A0 || c == 0x202F;
+}
+
+} // namespace
+
+std::optional<double> numberOf(QStringView text)
+{
+    char buffer[64];
+    int size = 0;
+    bool point = false;
+    bool afterDigit = false;
+    for (const QChar qc : text.trimmed()) {
+        const char16_t c = qc.unicode();
+        if (isGroupBlank(c))
+            continue;
+        if (size == int(sizeof buffer))
+            return std::nullopt;
+        if (c >= u'0' && c <= u'9') {
+            buffer[size++] = char(c);
+            afterDigit = true;
+        } else if (c == u'-' && size == 0) {
+            buffer[size++] = '-';
+        } else if ((c == u',' || c == u'.') && afterDigit && !point) {
+            buffer[size++] = '.';
+            point = true;
+            afterDigit = false;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!afterDigit)
+        return std::nullopt;
+    double value = 0;
+    if (std::from_chars(buffer, buffer + size, value).ec != std::errc())
+        return std::nullopt;
+    return value;
+}
+
+QString folded(QStringView text)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    QChar *d = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            d[i] = (c >= u'A' && c <= u'Z') ? QChar(c + 32) : QChar(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size()
+                   && text[i + 1].isLowSurrogate()) {
+            const char32_t u = QChar::toCaseFolded(QChar::surrogateToUcs4(c, text[i + 1].unicode()));
+            d[i] = QChar(QChar::highSurrogate(u));
+            d[++i] = QChar(QChar::lowSurrogate(u));
+        } else {
+            d[i] = QChar(char16_t(QChar::toCaseFolded(char32_t(c))));
+        }
+    }
+    return out;
+}
+
+QStringView Row::cell(int i) const
+{
+    if (i < 0 || i >= cellCount())
+        return {};
+    const int start = i == 0 ? 0 : cellEnds[i - 1] + 1;
+    return QStringView(text).mid(start, cellEnds[i] - start);
+}
+
+QString Row::sortText(int column, Qt::SortOrder order) const
+{
+    if (kind != Cells)
+        return text;
+    if (cellCount() >= 2)
+        return cell(column).toString();
+    if (column < 0)
+        return {};
+    const QString &keys = order == Qt::AscendingOrder ? asc : desc;
+    qsizetype start = 0;
+    for (int i = 0; i < column; ++i) {
+        const qsizetype bar = keys.indexOf(u'|', start);
+        if (bar < 0)
+            return {};
+        start = bar + 1;
+    }
+    const qsizetype bar = keys.indexOf(u'|', start);
+    return keys.mid(start, bar < 0 ? -1 : bar - start);
+}
+
+Row readRow(QStringView value, const QString &member)
+{
+    Row row;
+    if (!RowReader(value).read(row, member)) {
+        row = Row();
+        row.text = value.toString();
+    }
+    row.foldedText = folded(row.text);
+    if (row.kind == Row::Cells) {
+        for (int i = 0; i < row.cellCount(); ++i) {
+            if (const auto n = numberOf(row.cell(i)))
+                row.numbers.append(*n);
+        }
+    } else if (const auto n = numberOf(row.text)) {
+        row.numbers.append(*n);
+    }
+    return row;
+}
+
+Comparison Comparison::parse(QStringView word)
+{
+    static constexpr struct
+    {
+        QStringView token;
+        Op op;
+    } operators[] = {{u">=", Ge}, {u">", Gt}, {u"<=", Le}, {u"<", Lt}};
+    for (const auto &o : operators) {
+        const qsizetype at = word.indexOf(o.token);
+        if (at < 0)
+            continue;
+        QStringView operand = word.mid(at + o.token.size());
+        if (const qsizetype end = operand.indexOf(o.token); end >= 0)
+            operand = operand.left(end);
+        const auto number = numberOf(operand);
+        return number ? Comparison{o.op, *number} : Comparison{};
+    }
+    return {};
+}
+
+bool Comparison::holdsFor(double value) const
+{
+    switch (op) {
+    case Ge:
+        return value >= operand;
+    case Gt:
+        return value > operand;
+    case Le:
+        return value <= operand;
+    case Lt:
+        return value < operand;
+    case None:
+        break;
+    }
+    return false;
+}
+
+Filter::Filter(const QString &text)
+    : m_text(text.simplified())
+{
+    if (m_text.isEmpty())
+        return;
+    for (const QStringView word : QStringView(m_text).split(u' ', Qt::SkipEmptyParts)) {
+        const Word w{QStringMatcher(folded(word), Qt::CaseSensitive), Comparison::parse(word)};
+        m_anyComparison = m_anyComparison || w.comparison.op != Comparison::None;
+        m_words.append(w);
+    }
+    m_whole = Comparison::parse(m_text);
+
+    // Most filter texts are plain words: those are looked for as they are, which is what the
+    // expression would match, without running an expression over every row.
+    static const QString special = QStringLiteral("\\^$.|?*+()[]{}");
+    const bool plain = std::none_of(m_text.cbegin(), m_text.cend(),
+                                    [](QChar c) { return special.contains(c); });
+    if (!plain) {
+        m_expression = QRegularExpression(m_text, QRegularExpression::CaseInsensitiveOption);
+        m_useExpression = m_expression.isValid();
+        if (m_useExpression)
+            m_expression.optimize();
+    }
+    if (!m_useExpression)
+        m_literal = QStringMatcher(folded(m_text), Qt::CaseSensitive);
+}
+
+bool Filter::accepts(const Row &row) const
+{
+    if (isEmpty())
+        return true;
+    return row.kind == Row::Cells ? acceptsCells(row) : acceptsText(row);
+}
+
+bool Filter::acceptsCells(const Row &row) const
+{
+    for (const Word &w : m_words) {
+        if (w.matcher.indexIn(row.foldedText) >= 0)
+            return true;
+    }
+    if (!m_anyComparison)
+        return false;
+    for (const Word &w : m_words) {
+        if (w.comparison.op == Comparison::None)
+            continue;
+        for (const double n : row.numbers) {
+            if (w.comparison.holdsFor(n))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool Filter::acceptsText(const Row &row) const
+{
+    if (m_whole.op != Comparison::None && !row.numbers.isEmpty() && m_whole.holdsFor(row.numbers[0]))
+        return true;
+    if (m_useExpression)
+        return m_expression.match(row.text).hasMatch();
+    return m_literal.indexIn(row.foldedText) >= 0;
+}
+
+int compare(const SortKey &left, const SortKey &right)
+{
+    if (left.number && right.number)
+        return *left.number < *right.number ? -1 : (*right.number < *left.number ? 1 : 0);
+    if (left.collation && right.collation)
+        return left.collation->compare(*right.collation);
+    return 0;
+}
+
+} // namespace listrows

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QCollator>
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringMatcher>
+#include <QVarLengthArray>
+
+#include <optional>
+
+// How the list model reads a row's value: JSON text of cells (a table row's "colonnes"), a JSON
+// object, or plain text; which rows a filter text keeps; and the keys rows sort by. Each row is
+// read once into a Row and kept until the row changes, so a keystroke in a search field costs
+// one pass of plain string matching over the rows.
+namespace listrows {
+
+// The whole text, trimmed, as a number: group blanks (space, no-break space, narrow no-break
+// space) are dropped, a leading "-" is allowed and a comma counts as the decimal point.
+// "12 500" is 12500, "12,5" is 12.5, "KOUASSI Jean", "12 kg" and "" are no number.
+std::optional<double> numberOf(QStringView text);
+
+// Case folding for "contains, ignoring case" by plain comparison of folded texts.
+QString folded(QStringView text);
+
+// One row's value, read once.
+struct Row
+{
+    enum Kind : quint8 { Text, Object, Cells };
+
+    Kind kind = Text;
+    QString text; // Cells: the cells' texts joined by '\n'; Object: the member's text; Text: as is
+    QString foldedText; // text, case-folded
+    QVarLengthArray<int, 8> cellEnds; // Cells: where each cell ends in text
+    QVarLengthArray<double, 4> numbers; // the cells (or the text) that are numbers
+    QString asc, desc; // a one-cell row's sort keys, one per column, separated by "|"
+
+    int cellCount() const { return int(cellEnds.size()); }
+    QStringView cell(int i) const;
+    // The text this row sorts by on a column: a section row (fewer than two cells) by its
+    // "asc" or "desc" key of that column, a row of cells by that cell, others by their text.
+    QString sortText(int column, Qt::SortOrder order) const;
+};
+
+// Reads a row's value. member names the object member an object value is read by.
+Row readRow(QStringView value, const QString &member);
+
+// A filter word's comparison: ">=", ">", "<=" or "<" (looked for in that order) followed by a
+// number. A word without an operator, or whose operand is no number, compares nothing.
+struct Comparison
+{
+    enum Op : quint8 { None, Ge, Gt, Le, Lt };
+    Op op = None;
+    double operand = 0;
+
+    static Comparison parse(QStringView word);
+    bool holdsFor(double value) const;
+};
+
+// A filter text, compiled once. A row of cells is kept when one of the text's words is found in
+// one of its cells (ignoring case) or compares true with a cell that is a number. An object or
+// a plain text is kept when the whole filter text compares true with it or is found in it as a
+// regular expression (ignoring case); a text that is no valid expression is looked for as is.
+class Filter
+{
+public:
+    Filter() = default;
+    explicit Filter(const QString &text);
+
+    bool isEmpty() const { return m_text.isEmpty(); }
+    QString text() const { return m_text; }
+    bool accepts(const Row &row) const;
+
+private:
+    struct Word
+    {
+        QStringMatcher matcher; // of the folded word
+        Comparison comparison;
+    };
+    bool acceptsCells(const Row &row) const;
+    bool acceptsText(const Row &row) const;
+
+    QString m_text; // trimmed, inner blanks made single
+    QList<Word> m_words;
+    bool m_anyComparison = false;
+    Comparison m_whole;
+    QStringMatcher m_literal; // the folded text, when it holds no expression characters
+    QRegularExpression m_expression;
+    bool m_useExpression = false;
+};
+
+// A sort key: a number when the whole text is one, otherwise the text's collation key. A key
+// that is a number also carries its collation key when it has to be compared with a text.
+struct SortKey
+{
+    std::optional<double> number;
+    std::optional<QCollatorSortKey> collation;
+};
+
+// Both numbers: by value; otherwise by collation (both keys then need their collation keys).
+int compare(const SortKey &left, const SortKey &right);
+
+} // namespace listrows
