@@ -7,6 +7,13 @@
 
 namespace {
 
+// The enumeration is known by name from the start, as the module's other types are.
+void registerFilterSyntax()
+{
+    qRegisterMetaType<SortFilterProxyModel::FilterSyntax>();
+}
+Q_CONSTRUCTOR_FUNCTION(registerFilterSyntax)
+
 // Beyond this many separate runs of rows shown or hidden at once, the views get one reset: a
 // search that reshuffles thousands of rows would otherwise send thousands of row signals.
 constexpr int maxRunsToSignal = 32;
@@ -431,7 +438,6 @@ void SortFilterProxyModel::readAll()
     m_accepted = QList<bool>(n, true);
     for (int s = 0; s < n; ++s)
         m_accepted[s] = accepts(s);
-    m_roleNames = sourceModel() ? sourceModel()->roleNames() : QHash<int, QByteArray>();
     resort();
     m_proxyToSource = shown();
     m_sourceToProxy = QList<int>(n, -1);
@@ -564,11 +570,6 @@ void SortFilterProxyModel::onRowsInserted(const QModelIndex &parent, int first, 
 {
     if (parent.isValid() || !m_complete || m_resetting)
         return;
-    // A list model learns its roles from its first rows: views must learn them too.
-    if (sourceModel()->roleNames() != m_roleNames) {
-        rebuild();
-        return;
-    }
     const int added = last - first + 1;
     m_rows.insert(first, added, std::nullopt);
     m_keys.insert(first, added, std::nullopt);
@@ -699,7 +700,6 @@ void SortFilterProxyModel::onSourceDestroyed()
     m_order.clear();
     m_proxyToSource.clear();
     m_sourceToProxy.clear();
-    m_roleNames.clear();
     endResetModel();
     notifyCount();
 }

@@ -140,7 +140,6 @@ private:
     bool m_keysNeedCollation = false;
     QString m_keysLocale;
     QCollator m_collator;
-    QHash<int, QByteArray> m_roleNames;
 
     QList<int> m_order; // every source row, in the order shown
     QList<int> m_proxyToSource;

@@ -148,6 +148,13 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::French, QLocale::IvoryCoast));
     }
 
+    void filterSyntaxIsRegisteredByName()
+    {
+        const QMetaType type = QMetaType::fromName("SortFilterProxyModel::FilterSyntax");
+        QVERIFY(type.isValid());
+        QCOMPARE(type, QMetaType::fromType<SortFilterProxyModel::FilterSyntax>());
+    }
+
     void filters_data()
     {
         QTest::addColumn<QStringList>("values");
