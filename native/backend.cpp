@@ -3,13 +3,16 @@
 #include "dates.h"
 #include "identifiers.h"
 #include "identity.h"
+#include "jsonsearch.h"
 #include "opener.h"
 #include "photos.h"
 #include "printing.h"
 #include "text.h"
 #include "update.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QJSEngine>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -279,6 +282,115 @@ QString Backend::genererID(int num)
 
 
 // --- JSON searches, model fillers and script calls ---
+
+namespace {
+
+// Empties a list model and appends each element, through the model's own "clear" and
+// "append". A QML ListModel's are script functions, so they are called through the engine.
+void refill(QObject *model, const QJsonArray &rows, QJSEngine *engine)
+{
+    if (!model)
+        return;
+    if (!engine) {
+        QMetaObject::invokeMethod(model, "clear");
+        for (const QJsonValue &row : rows)
+            QMetaObject::invokeMethod(model, "append", Q_ARG(QVariant, row.toVariant()));
+        return;
+    }
+    QJSValue target = engine->toScriptValue(model);
+    const QJSValue clear = target.property(QStringLiteral("clear"));
+    const QJSValue append = target.property(QStringLiteral("append"));
+    if (!clear.isCallable() || !append.isCallable())
+        return;
+    clear.callWithInstance(target);
+    for (const QJsonValue &row : rows)
+        append.callWithInstance(target, {engine->toScriptValue(row.toVariant())});
+}
+
+} // namespace
+
+bool Backend::stringComparaison(const QString &str1, const QVariant &liststring)
+{
+    return jsonsearch::stringComparaison(str1, jsonsearch::asArray(liststring));
+}
+
+bool Backend::intComparaison(int i1, const QVariant &listint, const QString &operateur)
+{
+    return jsonsearch::intComparaison(i1, jsonsearch::asArray(listint), operateur);
+}
+
+int Backend::findString(const QString &v, const QVariant &listobject, const QString &property)
+{
+    return jsonsearch::findString(v, jsonsearch::asArray(listobject), property);
+}
+
+QVariant Backend::findStringArray(const QString &v, const QVariant &listobject, const QString &property)
+{
+    return jsonsearch::findStringArray(v, jsonsearch::asArray(listobject), property);
+}
+
+int Backend::findIndexString(const QString &v, const QVariant &listobject, const QString &property)
+{
+    return jsonsearch::findString(v, jsonsearch::asArray(listobject), property);
+}
+
+int Backend::findInt(const QString &v, const QVariant &listobject, const QString &property)
+{
+    return jsonsearch::findInt(v, jsonsearch::asArray(listobject), property);
+}
+
+// A script that throws gives back what it threw.
+QJSValue Backend::executeJs(const QJSValue &datas, const QJSValue &scrypt)
+{
+    return scrypt.call({datas});
+}
+
+QJSValue Backend::exeJsNothread(const QJSValue &datas, const QJSValue &scrypt)
+{
+    return scrypt.call({datas});
+}
+
+void Backend::addINTO(QObject *model, const QVariant &datas)
+{
+    refill(model, jsonsearch::asArray(datas), qjsEngine(this));
+}
+
+void Backend::addINTO_2(QObject *model, const QVariant &datas)
+{
+    refill(model, jsonsearch::asArray(datas), qjsEngine(this));
+}
+
+QVariant Backend::parseJSON(const QByteArray &bytes)
+{
+    return jsonsearch::parseObject(bytes);
+}
+
+QVariant Backend::parseJSONArray(const QByteArray &bytes)
+{
+    return jsonsearch::parseArray(bytes);
+}
+
+QVariant Backend::keysJSON(const QVariant &datas)
+{
+    return jsonsearch::keys(jsonsearch::asObject(datas));
+}
+
+QVariant Backend::arrayContainsString(const QString &v, const QVariant &listobject, const QString &property)
+{
+    return jsonsearch::arrayContainsString(v, jsonsearch::asArray(listobject), property);
+}
+
+void Backend::addIntoModel(QObject *source, const QVariant &array, bool timer)
+{
+    const QJsonArray rows = jsonsearch::asArray(array);
+    auto *model = qobject_cast<QAbstractItemModel *>(source);
+    if (timer) { // how much, never what: rows hold personal data
+        qDebug() << "addIntoModel";
+        qDebug() << "datas" << rows.size() << "rows";
+        qDebug() << "roles" << (model ? model->roleNames() : QHash<int, QByteArray>());
+    }
+    jsonsearch::appendObjects(model, rows);
+}
 
 
 // --- Local files and downloaded documents ---

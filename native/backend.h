@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QJSValue>
 #include <QMap>
 #include <QObject>
 #include <QPageSize>
@@ -131,6 +132,21 @@ public slots:
     QString genererID(int num = 0);
 
     // --- JSON searches, model fillers and script calls ---
+    bool stringComparaison(const QString &str1, const QVariant &liststring);
+    bool intComparaison(int i1, const QVariant &listint, const QString &operateur);
+    int findString(const QString &v, const QVariant &listobject, const QString &property = QString());
+    QVariant findStringArray(const QString &v, const QVariant &listobject, const QString &property = QString());
+    int findIndexString(const QString &v, const QVariant &listobject, const QString &property = QString());
+    int findInt(const QString &v, const QVariant &listobject, const QString &property = QString());
+    QJSValue executeJs(const QJSValue &datas, const QJSValue &scrypt);
+    QJSValue exeJsNothread(const QJSValue &datas, const QJSValue &scrypt);
+    void addINTO(QObject *model, const QVariant &datas);
+    void addINTO_2(QObject *model, const QVariant &datas);
+    QVariant parseJSON(const QByteArray &bytes);
+    QVariant parseJSONArray(const QByteArray &bytes);
+    QVariant keysJSON(const QVariant &datas);
+    QVariant arrayContainsString(const QString &v, const QVariant &listobject, const QString &property = QString());
+    void addIntoModel(QObject *source, const QVariant &array, bool timer = false);
 
     // --- Local files and downloaded documents ---
 
