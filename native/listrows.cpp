@@ -16,8 +16,9 @@ constexpr int maxDepth = 1024;
 // A strict JSON reader over the row's UTF-16 text that keeps only what the list rules read: the
 // "colonne", "asc" and "desc" members of a row of cells, or one member of an object. It avoids
 // building a document per row, which was most of the cost of reading a list of thousands of
-// rows. It accepts what QJsonDocument accepts, so a row reads the same either way; anything
-// that is not exactly one JSON array or object is refused.
+// rows, and appends what it keeps straight into the row. It accepts what QJsonDocument accepts,
+// so a row reads the same either way; anything that is not exactly one JSON array or object is
+// refused.
 class RowReader
 {
 public:
@@ -37,6 +38,7 @@ public:
         bool ok = false;
         if (m_p->unicode() == u'[') {
             row.kind = Row::Cells;
+            row.text.reserve(m_end - m_p); // one allocation, trimmed once read
             ok = cells(row);
         } else if (m_p->unicode() == u'{') {
             row.kind = Row::Object;
@@ -79,11 +81,16 @@ private:
         return false;
     }
 
+    bool enter()
+    {
+        ++m_p;
+        return ++m_depth <= maxDepth;
+    }
+
     bool cells(Row &row)
     {
-        if (++m_depth > maxDepth)
+        if (!enter())
             return false;
-        ++m_p;
         skipSpace();
         if (at(u']')) {
             ++m_p;
@@ -91,24 +98,18 @@ private:
             return true;
         }
         for (bool done = false; !done;) {
+            if (!row.cellEnds.isEmpty())
+                row.text += u'\n';
             skipSpace();
-            QString cell;
             if (at(u'{')) {
-                QString asc, desc;
+                // Only the first cell's sort keys count.
                 const QStringView keys[] = {u"colonne", u"asc", u"desc"};
-                QString *outs[] = {&cell, &asc, &desc};
-                if (!object(keys, outs, 3))
+                QString *outs[] = {&row.text, &row.asc, &row.desc};
+                if (!object(keys, outs, row.cellEnds.isEmpty() ? 3 : 1))
                     return false;
-                if (row.cellEnds.isEmpty()) {
-                    row.asc = asc;
-                    row.desc = desc;
-                }
             } else if (!value(nullptr)) {
                 return false;
             }
-            if (!row.cellEnds.isEmpty())
-                row.text += u'\n';
-            row.text += cell;
             row.cellEnds.append(int(row.text.size()));
             if (!next(u']', done))
                 return false;
@@ -116,13 +117,15 @@ private:
         return true;
     }
 
-    // Reads an object, keeping the text of the members named by keys (the last of equal keys
-    // wins, as in QJsonDocument).
+    // Reads an object, appending to outs[i] the text of the member named keys[i] (the last of
+    // equal keys wins, as in QJsonDocument).
     bool object(const QStringView *keys, QString *const *outs, int count)
     {
-        if (++m_depth > maxDepth)
+        if (!enter())
             return false;
-        ++m_p;
+        qsizetype starts[3] = {};
+        for (int i = 0; i < count; ++i)
+            starts[i] = outs[i]->size();
         skipSpace();
         if (at(u'}')) {
             ++m_p;
@@ -131,10 +134,8 @@ private:
         }
         for (bool done = false; !done;) {
             skipSpace();
-            if (!at(u'"'))
-                return false;
-            m_key.clear();
-            if (!string(&m_key))
+            QStringView key;
+            if (!at(u'"') || !string(key))
                 return false;
             skipSpace();
             if (!at(u':'))
@@ -142,8 +143,10 @@ private:
             ++m_p;
             QString *out = nullptr;
             for (int i = 0; i < count && !out; ++i) {
-                if (m_key == keys[i])
+                if (key == keys[i]) {
                     out = outs[i];
+                    out->truncate(starts[i]);
+                }
             }
             if (!value(out) || !next(u'}', done))
                 return false;
@@ -153,9 +156,8 @@ private:
 
     bool skipArray()
     {
-        if (++m_depth > maxDepth)
+        if (!enter())
             return false;
-        ++m_p;
         skipSpace();
         if (at(u']')) {
             ++m_p;
@@ -170,21 +172,25 @@ private:
     }
 
     // Any value; out, when given, receives its text: a string as is, a number in decimal,
-    // true and false by name, and the empty text for null, objects and arrays.
+    // true and false by name, and nothing for null, objects and arrays.
     bool value(QString *out)
     {
         skipSpace();
         if (m_p == m_end)
             return false;
-        if (out)
-            out->clear();
         switch (m_p->unicode()) {
         case u'{':
             return object(nullptr, nullptr, 0);
         case u'[':
             return skipArray();
-        case u'"':
-            return string(out);
+        case u'"': {
+            QStringView text;
+            if (!string(text))
+                return false;
+            if (out)
+                out->append(text);
+            return true;
+        }
         case u't':
             return word(u"true", out);
         case u'f':
@@ -202,7 +208,7 @@ private:
             return false;
         m_p += w.size();
         if (out)
-            *out = w.toString();
+            out->append(w);
         return true;
     }
 
@@ -218,36 +224,43 @@ private:
         const QChar *start = m_p;
         if (at(u'-'))
             ++m_p;
+        const QChar *integer = m_p;
         if (at(u'0'))
             ++m_p;
         else
             digits();
+        bool plain = m_p != integer;
         if (at(u'.')) {
             ++m_p;
             digits();
+            plain = false;
         }
         if (at(u'e') || at(u'E')) {
             ++m_p;
             if (at(u'+') || at(u'-'))
                 ++m_p;
             digits();
+            plain = false;
         }
+        if (plain && !out)
+            return true; // a whole number needs no conversion to be known valid
         bool ok = false;
         const double value = QStringView(start, m_p).toDouble(&ok);
         if (ok && out) // the same text as QJsonValue gives for the number
-            *out = QJsonValue(value).toVariant().toString();
+            out->append(QJsonValue(value).toVariant().toString());
         return ok;
     }
 
-    bool string(QString *out)
+    // A string's content: a view of the text itself, or of a scratch copy when it holds
+    // escapes (valid until the next string is read).
+    bool string(QStringView &content)
     {
         ++m_p;
         const QChar *start = m_p;
         while (m_p != m_end) {
             const char16_t c = m_p->unicode();
             if (c == u'"') {
-                if (out)
-                    out->append(QStringView(start, m_p));
+                content = QStringView(start, m_p);
                 ++m_p;
                 return true;
             }
@@ -255,16 +268,17 @@ private:
                 break;
             ++m_p;
         }
-        if (out)
-            out->append(QStringView(start, m_p));
+        m_scratch.truncate(0);
+        m_scratch.append(QStringView(start, m_p));
         while (m_p != m_end) {
             const char16_t c = m_p->unicode();
             ++m_p;
-            if (c == u'"')
+            if (c == u'"') {
+                content = m_scratch;
                 return true;
+            }
             if (c != u'\\') {
-                if (out)
-                    out->append(QChar(c));
+                m_scratch.append(QChar(c));
                 continue;
             }
             if (m_p == m_end)
@@ -302,8 +316,7 @@ private:
             default: // '"', '\\', '/', and like QJsonDocument any other character
                 break;
             }
-            if (out)
-                out->append(QChar(e));
+            m_scratch.append(QChar(e));
         }
         return false;
     }
@@ -322,7 +335,7 @@ private:
     const QChar *m_p;
     const QChar *m_end;
     int m_depth = 0;
-    QString m_key;
+    QString m_scratch;
 };
 
 bool isGroupBlank(char16_t c)
@@ -420,6 +433,7 @@ Row readRow(QStringView value, const QString &member)
         row = Row();
         row.text = value.toString();
     }
+    row.text.squeeze();
     row.foldedText = folded(row.text);
     if (row.kind == Row::Cells) {
         for (int i = 0; i < row.cellCount(); ++i) {

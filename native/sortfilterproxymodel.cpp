@@ -297,9 +297,12 @@ void SortFilterProxyModel::forgetRows(int first, int last)
     }
 }
 
+// Reads the row too, even for an empty filter: rows are read as they arrive, so that the
+// first search of a long list costs no more than the next.
 bool SortFilterProxyModel::accepts(int sourceRow) const
 {
-    return m_filter.isEmpty() || m_filter.accepts(row(sourceRow));
+    const listrows::Row &r = row(sourceRow);
+    return m_filter.isEmpty() || m_filter.accepts(r);
 }
 
 // Gives every row its key on the sort column. A column of numbers needs no collation keys;
