@@ -69,9 +69,11 @@ void SortFilterProxyModel::setFilterString(const QString &text)
     m_filter = std::move(filter);
     if (same || !m_complete)
         return;
-    refreshKeyRole();
+    const bool reread = refreshKeyRole();
     for (int s = 0; s < m_accepted.size(); ++s)
         m_accepted[s] = accepts(s);
+    if (reread)
+        resort();
     show(shown());
 }
 
