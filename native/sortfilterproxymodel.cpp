@@ -400,7 +400,8 @@ void SortFilterProxyModel::placeAgain(const QList<int> &sourceRows)
 // reset otherwise.
 void SortFilterProxyModel::show(const QList<int> &target)
 {
-    if (target == m_proxyToSource) {
+    // Not QList's ==, which hands memcmp a null pointer when an empty list has no allocation.
+    if (std::ranges::equal(target, m_proxyToSource)) {
         notifyCount();
         return;
     }
@@ -494,7 +495,7 @@ void SortFilterProxyModel::reorder(const QList<int> &target)
         if (m_sourceToProxy[s] >= 0)
             order.append(s);
     }
-    if (order == m_proxyToSource)
+    if (std::ranges::equal(order, m_proxyToSource))
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList from = persistentIndexList();
