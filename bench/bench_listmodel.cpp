@@ -17,33 +17,30 @@
 #include <QRandomGenerator>
 #include <QSortFilterProxyModel>
 #include <QTest>
-
 #include <map>
-#include <utility>
 #include <memory>
+#include <utility>
 
 namespace {
 
 constexpr int nameColumn = 1;
 constexpr int amountColumn = 3;
 
-struct Pupil
-{
+struct Pupil {
     QStringList cells;
     double amount;
 };
 
 QList<Pupil> makePupils(int count)
 {
-    static const QStringList lastNames = {
-        "KOUASSI", "KOUAME", "KONAN", "KONE", "YAO", "TRAORE", "COULIBALY", "DIALLO", "BAMBA",
-        "OUATTARA", "N'GUESSAN", "AKA", "ÉHUI", "DIABATÉ", "SANOGO", "TOURÉ", "KOFFI", "BROU",
-        "GNAMIEN", "ASSI", "DJÉ", "SORO", "ZADI", "TANO", "AMANI", "LOBA", "SEKA", "GUÉDÉ"};
-    static const QStringList firstNames = {
-        "Jean", "Marie", "Awa", "Ibrahim", "Fatou", "Serge", "Aïcha", "Paul", "Adjoua", "Akissi",
-        "Moussa", "Aminata", "Didier", "Clarisse", "Hervé", "Mariam", "Yves", "Estelle", "Koffi"};
-    static const QStringList classes = {"CP1", "CE2", "CM2", "6ème A", "5ème B", "4ème C", "3ème A",
-                                        "2nde C", "1ère D", "Tle A"};
+    static const QStringList lastNames = { "KOUASSI", "KOUAME", "KONAN", "KONE", "YAO", "TRAORE", "COULIBALY",
+        "DIALLO", "BAMBA", "OUATTARA", "N'GUESSAN", "AKA", "ÉHUI", "DIABATÉ", "SANOGO", "TOURÉ", "KOFFI",
+        "BROU", "GNAMIEN", "ASSI", "DJÉ", "SORO", "ZADI", "TANO", "AMANI", "LOBA", "SEKA", "GUÉDÉ" };
+    static const QStringList firstNames
+        = { "Jean", "Marie", "Awa", "Ibrahim", "Fatou", "Serge", "Aïcha", "Paul", "Adjoua", "Akissi",
+              "Moussa", "Aminata", "Didier", "Clarisse", "Hervé", "Mariam", "Yves", "Estelle", "Koffi" };
+    static const QStringList classes
+        = { "CP1", "CE2", "CM2", "6ème A", "5ème B", "4ème C", "3ème A", "2nde C", "1ère D", "Tle A" };
     QRandomGenerator random(20240915);
     QList<Pupil> pupils;
     pupils.reserve(count);
@@ -52,29 +49,30 @@ QList<Pupil> makePupils(int count)
         QString grouped = QString::number(amount);
         for (qsizetype at = grouped.size() - 3; at > 0; at -= 3)
             grouped.insert(at, u' ');
-        pupils.append({{QStringLiteral("ELV-%1").arg(i, 6, 10, QLatin1Char('0')),
-                        lastNames[random.bounded(int(lastNames.size()))] + u' '
-                            + firstNames[random.bounded(int(firstNames.size()))] + u' '
-                            + firstNames[random.bounded(int(firstNames.size()))],
-                        classes[random.bounded(int(classes.size()))], grouped,
-                        QDate(2024, 9, 1).addDays(random.bounded(300)).toString(u"dd/MM/yyyy"),
-                        random.bounded(3) ? QStringLiteral("Soldé") : QStringLiteral("Non soldé")},
-                       double(amount)});
+        pupils.append({ { QStringLiteral("ELV-%1").arg(i, 6, 10, QLatin1Char('0')),
+                            lastNames[random.bounded(int(lastNames.size()))] + u' '
+                                + firstNames[random.bounded(int(firstNames.size()))] + u' '
+                                + firstNames[random.bounded(int(firstNames.size()))],
+                            classes[random.bounded(int(classes.size()))], grouped,
+                            QDate(2024, 9, 1).addDays(random.bounded(300)).toString(u"dd/MM/yyyy"),
+                            random.bounded(3) ? QStringLiteral("Soldé") : QStringLiteral("Non soldé") },
+            double(amount) });
     }
     return pupils;
 }
 
 // The rows as the server sends them, one role per key, like a QML ListModel.
-class ServerRows : public QAbstractListModel
-{
+class ServerRows : public QAbstractListModel {
 public:
     explicit ServerRows(const QList<Pupil> &pupils)
     {
         for (const Pupil &p : pupils) {
             QJsonArray cells;
             for (const QString &c : p.cells)
-                cells.append(QJsonObject{{"colonne", c}, {"alignment", "left"}, {"columnSpan", 1}, {"modifiable", false}});
-            m_rows.append({QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact)), p.cells[0]});
+                cells.append(QJsonObject { { "colonne", c }, { "alignment", "left" }, { "columnSpan", 1 },
+                    { "modifiable", false } });
+            m_rows.append(
+                { QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact)), p.cells[0] });
         }
     }
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
@@ -85,7 +83,7 @@ public:
     {
         return role == 0 ? m_rows[index.row()].first : role == 1 ? m_rows[index.row()].second : QVariant();
     }
-    QHash<int, QByteArray> roleNames() const override { return {{0, "colonnes"}, {1, "matricule"}}; }
+    QHash<int, QByteArray> roleNames() const override { return { { 0, "colonnes" }, { 1, "matricule" } }; }
 
     // A chunk of a reply appended at the end (copies of the first rows), and taken away.
     void appendChunk(int count)
@@ -106,8 +104,7 @@ private:
 };
 
 // The same cells, precomputed.
-class PrecomputedRows : public QAbstractListModel
-{
+class PrecomputedRows : public QAbstractListModel {
 public:
     enum { RowText = Qt::UserRole, Amount, FirstCell };
 
@@ -151,8 +148,7 @@ private:
     QStringList m_texts;
 };
 
-class BaselineProxy : public QSortFilterProxyModel
-{
+class BaselineProxy : public QSortFilterProxyModel {
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
     {
@@ -167,8 +163,7 @@ private:
     QCollator m_collator;
 };
 
-struct Fixture
-{
+struct Fixture {
     explicit Fixture(int count)
         : pupils(makePupils(count))
         , server(pupils)
@@ -198,16 +193,14 @@ Fixture &fixture(int rows)
     return *f;
 }
 
-struct Figure
-{
+struct Figure {
     double ours = 0;
     double baseline = 0;
 };
 std::map<std::pair<QString, int>, Figure> figures;
 
 // Median wall time of an operation, in milliseconds, each run after its own preparation.
-template<typename Prepare, typename Operate>
-double medianMs(int runs, Prepare prepare, Operate operate)
+template <typename Prepare, typename Operate> double medianMs(int runs, Prepare prepare, Operate operate)
 {
     QList<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -223,8 +216,7 @@ double medianMs(int runs, Prepare prepare, Operate operate)
 
 } // namespace
 
-class BenchListModel : public QObject
-{
+class BenchListModel : public QObject {
     Q_OBJECT
 
 private:
@@ -232,7 +224,7 @@ private:
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("baseline");
-        for (const int rows : {10000, 100000}) {
+        for (const int rows : { 10000, 100000 }) {
             QTest::addRow("%d rows, list model", rows) << rows << false;
             QTest::addRow("%d rows, QSortFilterProxyModel", rows) << rows << true;
         }
@@ -248,12 +240,14 @@ private:
         const int runs = rows > 10000 ? 5 : 9;
         double ms = 0;
         if (baseline) {
-            ms = medianMs(runs, [&] { f.baseline.setFilterFixedString(from); },
-                          [&] { f.baseline.setFilterFixedString(to); });
+            ms = medianMs(
+                runs, [&] { f.baseline.setFilterFixedString(from); },
+                [&] { f.baseline.setFilterFixedString(to); });
             QCOMPARE(f.baseline.rowCount(), f.ours.count());
         } else {
             f.ours.setFilterString(from); // rows read once, before any timing
-            ms = medianMs(runs, [&] { f.ours.setFilterString(from); }, [&] { f.ours.setFilterString(to); });
+            ms = medianMs(
+                runs, [&] { f.ours.setFilterString(from); }, [&] { f.ours.setFilterString(to); });
         }
         record(operation, rows, baseline, ms);
     }
@@ -272,31 +266,32 @@ private:
         double ms = 0;
         if (baseline) {
             f.baseline.sort(0);
-            ms = medianMs(runs, [&] { f.baseline.setSortRole(role(otherColumn)); },
-                          [&] { f.baseline.setSortRole(role(column)); });
+            ms = medianMs(
+                runs, [&] { f.baseline.setSortRole(role(otherColumn)); },
+                [&] { f.baseline.setSortRole(role(column)); });
             // Both show a row of the same key first (ties may stand in another order).
             const QString ourFirst = QJsonDocument::fromJson(f.ours.index(0, 0).data(0).toString().toUtf8())
-                                         .array()[column].toObject()[QLatin1String("colonne")].toString();
+                                         .array()[column]
+                                         .toObject()[QLatin1String("colonne")]
+                                         .toString();
             QCOMPARE(f.baseline.index(0, 0).data(PrecomputedRows::FirstCell + column).toString(), ourFirst);
         } else {
-            ms = medianMs(runs, [&] { f.ours.makeSort(otherColumn, Qt::AscendingOrder); },
-                          [&] { f.ours.makeSort(column, Qt::AscendingOrder); });
+            ms = medianMs(
+                runs, [&] { f.ours.makeSort(otherColumn, Qt::AscendingOrder); },
+                [&] { f.ours.makeSort(column, Qt::AscendingOrder); });
         }
         record(operation, rows, baseline, ms);
     }
 
     static void record(const QString &operation, int rows, bool baseline, double ms)
     {
-        Figure &figure = figures[{operation, rows}];
+        Figure &figure = figures[{ operation, rows }];
         (baseline ? figure.baseline : figure.ours) = ms;
         QTest::setBenchmarkResult(ms, QTest::WalltimeMilliseconds);
     }
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::French, QLocale::IvoryCoast));
-    }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::IvoryCoast)); }
 
     void filterNarrowing_data() { addRows(); }
     void filterNarrowing() { filterChange("filter narrowing (ko -> kou)", "ko", "kou"); }
@@ -339,7 +334,7 @@ private slots:
         std::printf("\n%-32s %8s %12s %12s %7s\n", "operation", "rows", "model ms", "QSFPM ms", "ratio");
         for (const auto &[key, figure] : figures) {
             std::printf("%-32s %8d %12.2f %12.2f %7.2f\n", qPrintable(key.first), key.second, figure.ours,
-                        figure.baseline, figure.ours / figure.baseline);
+                figure.baseline, figure.ours / figure.baseline);
         }
         std::fflush(stdout);
     }

@@ -13,7 +13,7 @@ QJsonValue compared(const QJsonValue &element, const QString &property)
 }
 
 // An empty v keeps every element (even one whose text is null, which QString would not match).
-template<typename Keep>
+template <typename Keep>
 QJsonArray suggestions(const QString &v, const QJsonArray &list, const QString &property, Keep keep)
 {
     QJsonArray kept;
@@ -118,12 +118,14 @@ int findText(const QString &v, const QVariantList &values)
 
 QJsonArray findStringArray(const QString &v, const QJsonArray &list, const QString &property)
 {
-    return suggestions(v, list, property, [&v](const QString &text) { return text.startsWith(v, Qt::CaseInsensitive); });
+    return suggestions(
+        v, list, property, [&v](const QString &text) { return text.startsWith(v, Qt::CaseInsensitive); });
 }
 
 QJsonArray arrayContainsString(const QString &v, const QJsonArray &list, const QString &property)
 {
-    return suggestions(v, list, property, [&v](const QString &text) { return text.contains(v, Qt::CaseInsensitive); });
+    return suggestions(
+        v, list, property, [&v](const QString &text) { return text.contains(v, Qt::CaseInsensitive); });
 }
 
 bool stringComparaison(const QString &str1, const QJsonArray &list)

@@ -2,7 +2,6 @@
 
 #include <QJsonValue>
 #include <QVariant>
-
 #include <algorithm>
 #include <charconv>
 
@@ -19,8 +18,7 @@ constexpr int maxDepth = 1024;
 // rows, and appends what it keeps straight into the row. It accepts what QJsonDocument accepts,
 // so a row reads the same either way; anything that is not exactly one JSON array or object is
 // refused.
-class RowReader
-{
+class RowReader {
 public:
     explicit RowReader(QStringView text)
         : m_p(text.begin())
@@ -42,8 +40,8 @@ public:
             ok = cells(row);
         } else if (m_p->unicode() == u'{') {
             row.kind = Row::Object;
-            const QStringView keys[] = {member};
-            QString *outs[] = {&row.text};
+            const QStringView keys[] = { member };
+            QString *outs[] = { &row.text };
             ok = object(keys, outs, 1);
         }
         skipSpace();
@@ -103,8 +101,8 @@ private:
             skipSpace();
             if (at(u'{')) {
                 // Only the first cell's sort keys count.
-                const QStringView keys[] = {u"colonne", u"asc", u"desc"};
-                QString *outs[] = {&row.text, &row.asc, &row.desc};
+                const QStringView keys[] = { u"colonne", u"asc", u"desc" };
+                QString *outs[] = { &row.text, &row.asc, &row.desc };
                 if (!object(keys, outs, row.cellEnds.isEmpty() ? 3 : 1))
                     return false;
             } else if (!value(nullptr)) {
@@ -386,8 +384,7 @@ QString folded(QStringView text)
         const char16_t c = text[i].unicode();
         if (c < 0x80) {
             d[i] = (c >= u'A' && c <= u'Z') ? QChar(c + 32) : QChar(c);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size()
-                   && text[i + 1].isLowSurrogate()) {
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             const char32_t u = QChar::toCaseFolded(QChar::surrogateToUcs4(c, text[i + 1].unicode()));
             d[i] = QChar(QChar::highSurrogate(u));
             d[++i] = QChar(QChar::lowSurrogate(u));
@@ -448,11 +445,10 @@ Row readRow(QStringView value, const QString &member)
 
 Comparison Comparison::parse(QStringView word)
 {
-    static constexpr struct
-    {
+    static constexpr struct {
         QStringView token;
         Op op;
-    } operators[] = {{u">=", Ge}, {u">", Gt}, {u"<=", Le}, {u"<", Lt}};
+    } operators[] = { { u">=", Ge }, { u">", Gt }, { u"<=", Le }, { u"<", Lt } };
     for (const auto &o : operators) {
         const qsizetype at = word.indexOf(o.token);
         if (at < 0)
@@ -461,7 +457,7 @@ Comparison Comparison::parse(QStringView word)
         if (const qsizetype end = operand.indexOf(o.token); end >= 0)
             operand = operand.left(end);
         const auto number = numberOf(operand);
-        return number ? Comparison{o.op, *number} : Comparison{};
+        return number ? Comparison { o.op, *number } : Comparison {};
     }
     return {};
 }
@@ -489,7 +485,7 @@ Filter::Filter(const QString &text)
     if (m_text.isEmpty())
         return;
     for (const QStringView word : QStringView(m_text).split(u' ', Qt::SkipEmptyParts)) {
-        const Word w{QStringMatcher(folded(word), Qt::CaseSensitive), Comparison::parse(word)};
+        const Word w { QStringMatcher(folded(word), Qt::CaseSensitive), Comparison::parse(word) };
         m_anyComparison = m_anyComparison || w.comparison.op != Comparison::None;
         m_words.append(w);
     }
@@ -498,8 +494,8 @@ Filter::Filter(const QString &text)
     // Most filter texts are plain words: those are looked for as they are, which is what the
     // expression would match, without running an expression over every row.
     static const QString special = QStringLiteral("\\^$.|?*+()[]{}");
-    const bool plain = std::none_of(m_text.cbegin(), m_text.cend(),
-                                    [](QChar c) { return special.contains(c); });
+    const bool plain
+        = std::none_of(m_text.cbegin(), m_text.cend(), [](QChar c) { return special.contains(c); });
     if (!plain) {
         m_expression = QRegularExpression(m_text, QRegularExpression::CaseInsensitiveOption);
         m_useExpression = m_expression.isValid();

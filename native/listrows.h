@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringMatcher>
 #include <QVarLengthArray>
-
 #include <optional>
 
 // How the list model reads a row's value: JSON text of cells (a table row's "colonnes"), a JSON
@@ -24,8 +23,7 @@ std::optional<double> numberOf(QStringView text);
 QString folded(QStringView text);
 
 // One row's value, read once.
-struct Row
-{
+struct Row {
     enum Kind : quint8 { Text, Object, Cells };
 
     Kind kind = Text;
@@ -47,8 +45,7 @@ Row readRow(QStringView value, const QString &member);
 
 // A filter word's comparison: ">=", ">", "<=" or "<" (looked for in that order) followed by a
 // number. A word without an operator, or whose operand is no number, compares nothing.
-struct Comparison
-{
+struct Comparison {
     enum Op : quint8 { None, Ge, Gt, Le, Lt };
     Op op = None;
     double operand = 0;
@@ -61,8 +58,7 @@ struct Comparison
 // one of its cells (ignoring case) or compares true with a cell that is a number. An object or
 // a plain text is kept when the whole filter text compares true with it or is found in it as a
 // regular expression (ignoring case); a text that is no valid expression is looked for as is.
-class Filter
-{
+class Filter {
 public:
     Filter() = default;
     explicit Filter(const QString &text);
@@ -72,8 +68,7 @@ public:
     bool accepts(const Row &row) const;
 
 private:
-    struct Word
-    {
+    struct Word {
         QStringMatcher matcher; // of the folded word
         Comparison comparison;
     };
@@ -91,8 +86,7 @@ private:
 
 // A sort key: a number when the whole text is one, otherwise the text's collation key. A key
 // that is a number also carries its collation key when it has to be compared with a text.
-struct SortKey
-{
+struct SortKey {
     std::optional<double> number;
     std::optional<QCollatorSortKey> collation;
 };

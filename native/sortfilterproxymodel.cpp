@@ -1,7 +1,6 @@
 #include "sortfilterproxymodel.h"
 
 #include <QLocale>
-
 #include <algorithm>
 #include <numeric>
 
@@ -360,8 +359,7 @@ void SortFilterProxyModel::resort()
     prepareKeys();
     // Stable merging never steps outside the range, even if texts and numbers mixed in one
     // column make the comparison intransitive.
-    std::stable_sort(m_order.begin(), m_order.end(),
-                     [this](int l, int r) { return sortsBefore(l, r); });
+    std::stable_sort(m_order.begin(), m_order.end(), [this](int l, int r) { return sortsBefore(l, r); });
 }
 
 QList<int> SortFilterProxyModel::shown() const
@@ -388,8 +386,8 @@ void SortFilterProxyModel::placeAgain(const QList<int> &sourceRows)
     m_order.removeIf([&moving](int s) { return moving[s]; });
     prepareKeys();
     for (const int s : sourceRows) {
-        const auto at = std::lower_bound(m_order.begin(), m_order.end(), s,
-                                         [this](int l, int r) { return sortsBefore(l, r); });
+        const auto at = std::lower_bound(
+            m_order.begin(), m_order.end(), s, [this](int l, int r) { return sortsBefore(l, r); });
         m_order.insert(at, s);
     }
 }
@@ -628,8 +626,8 @@ void SortFilterProxyModel::onRowsRemoved(const QModelIndex &parent, int first, i
     notifyCount();
 }
 
-void SortFilterProxyModel::onRowsMoved(const QModelIndex &parent, int start, int end,
-                                       const QModelIndex &destination, int row)
+void SortFilterProxyModel::onRowsMoved(
+    const QModelIndex &parent, int start, int end, const QModelIndex &destination, int row)
 {
     if (!m_complete || m_resetting || (parent.isValid() && destination.isValid()))
         return;
@@ -664,8 +662,8 @@ void SortFilterProxyModel::onRowsMoved(const QModelIndex &parent, int start, int
     show(shown());
 }
 
-void SortFilterProxyModel::onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
-                                         const QList<int> &roles)
+void SortFilterProxyModel::onDataChanged(
+    const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
 {
     if (!topLeft.isValid() || topLeft.parent().isValid() || !m_complete || m_resetting)
         return;

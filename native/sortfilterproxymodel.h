@@ -12,8 +12,7 @@
 // one column (see listrows for the rules). Each source row's value is read once and kept; a
 // filter change is one pass over those rows, and a change that touches many rows reaches the
 // views as one reset rather than thousands of row signals.
-class SortFilterProxyModel : public QAbstractProxyModel, public QQmlParserStatus
-{
+class SortFilterProxyModel : public QAbstractProxyModel, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT

@@ -22,8 +22,7 @@ QJsonArray twenty()
 
 } // namespace
 
-class TestJsonSearch : public QObject
-{
+class TestJsonSearch : public QObject {
     Q_OBJECT
 
 private slots:
@@ -32,7 +31,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("object");
         QTest::addColumn<QByteArray>("array");
-        QTest::newRow("object") << QByteArray("{\"b\":1,\"a\":\"é\"}") << QByteArray("{\"a\":\"é\",\"b\":1}") << QByteArray("[]");
+        QTest::newRow("object") << QByteArray("{\"b\":1,\"a\":\"é\"}") << QByteArray("{\"a\":\"é\",\"b\":1}")
+                                << QByteArray("[]");
         QTest::newRow("array") << QByteArray("[1,2]") << QByteArray("{}") << QByteArray("[1,2]");
         QTest::newRow("empty") << QByteArray() << QByteArray("{}") << QByteArray("[]");
         QTest::newRow("not JSON") << QByteArray("Erreur serveur") << QByteArray("{}") << QByteArray("[]");
@@ -49,7 +49,8 @@ private slots:
 
     void keysInAscendingOrder()
     {
-        QCOMPARE(jsonsearch::keys(QJsonObject{{"b", 1}, {"a", 2}, {"CM2", 3}}), QStringList({"CM2", "a", "b"}));
+        QCOMPARE(jsonsearch::keys(QJsonObject { { "b", 1 }, { "a", 2 }, { "CM2", 3 } }),
+            QStringList({ "CM2", "a", "b" }));
         QCOMPARE(jsonsearch::keys({}), QStringList());
     }
 
@@ -57,12 +58,12 @@ private slots:
     {
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("list") << QVariant(QVariantList{5, "5", QVariantMap{{"nom", "Awa"}}})
+        QTest::newRow("list") << QVariant(QVariantList { 5, "5", QVariantMap { { "nom", "Awa" } } })
                               << QByteArray("[5,\"5\",{\"nom\":\"Awa\"}]");
-        QTest::newRow("texts") << QVariant(QStringList{"a", "b"}) << QByteArray("[\"a\",\"b\"]");
-        QTest::newRow("JSON array") << QVariant(QJsonArray{1}) << QByteArray("[1]");
+        QTest::newRow("texts") << QVariant(QStringList { "a", "b" }) << QByteArray("[\"a\",\"b\"]");
+        QTest::newRow("JSON array") << QVariant(QJsonArray { 1 }) << QByteArray("[1]");
         QTest::newRow("text") << QVariant(QStringLiteral("[1]")) << QByteArray("[]");
-        QTest::newRow("object") << QVariant(QVariantMap{{"a", 1}}) << QByteArray("[]");
+        QTest::newRow("object") << QVariant(QVariantMap { { "a", 1 } }) << QByteArray("[]");
         QTest::newRow("number") << QVariant(3) << QByteArray("[]");
         QTest::newRow("nothing") << QVariant() << QByteArray("[]");
     }
@@ -80,7 +81,8 @@ private slots:
         QTest::addColumn<QString>("property");
         QTest::addColumn<int>("string");
         QTest::addColumn<int>("integer");
-        const QJsonArray people = array("[{'nom':'Martin','age':12},{'nom':'Dupont','age':'12'},{'nom':'Dupont'}]");
+        const QJsonArray people
+            = array("[{'nom':'Martin','age':12},{'nom':'Dupont','age':'12'},{'nom':'Dupont'}]");
         QTest::newRow("first of equal texts") << "b" << array("['a','b','b']") << "" << 1 << 0;
         QTest::newRow("case counts") << "B" << array("['a','b']") << "" << -1 << 0;
         QTest::newRow("empty list") << "b" << QJsonArray() << "" << -1 << -1;
@@ -107,8 +109,8 @@ private slots:
 
     void findsPlainValues()
     {
-        QCOMPARE(jsonsearch::findText("2025", {2024, 2025.0, "2025"}), 1);
-        QCOMPARE(jsonsearch::findText("a", {"A", "a"}), 1);
+        QCOMPARE(jsonsearch::findText("2025", { 2024, 2025.0, "2025" }), 1);
+        QCOMPARE(jsonsearch::findText("a", { "A", "a" }), 1);
         QCOMPARE(jsonsearch::findText("a", {}), -1);
     }
 
@@ -123,19 +125,23 @@ private slots:
         QTest::newRow("texts") << "ko" << names << "" << array("['Kouame','kone']") << names;
         QTest::newRow("nothing") << "zz" << names << "" << QJsonArray() << QJsonArray();
         QTest::newRow("not a list") << "ko" << QJsonArray() << "" << QJsonArray() << QJsonArray();
-        QTest::newRow("stops at nine") << "kone" << twenty() << "" << QJsonArray::fromVariantList(twenty().toVariantList().mid(0, 9))
-                                       << QJsonArray::fromVariantList(twenty().toVariantList().mid(0, 9));
+        QTest::newRow("stops at nine")
+            << "kone" << twenty() << "" << QJsonArray::fromVariantList(twenty().toVariantList().mid(0, 9))
+            << QJsonArray::fromVariantList(twenty().toVariantList().mid(0, 9));
         QJsonArray people;
         for (int i = 0; i < 12; ++i)
-            people.append(QJsonObject{{"nom", QStringLiteral("Nom %1").arg(i)}, {"id", i}});
+            people.append(QJsonObject { { "nom", QStringLiteral("Nom %1").arg(i) }, { "id", i } });
         QJsonArray firstNine;
         for (int i = 0; i < 9; ++i)
             firstNine.append(people[i]);
-        QTest::newRow("empty text keeps the first nine whole") << "" << people << "nom" << firstNine << firstNine;
-        QTest::newRow("member") << "NOM 11" << people << "nom" << QJsonArray{QJsonValue(people[11])}
-                                << QJsonArray{QJsonValue(people[11])};
-        QTest::newRow("numbers have no text") << "1" << array("[1,'12']") << "" << array("['12']") << array("['12']");
-        QTest::newRow("non-objects with a property") << "" << array("['a']") << "nom" << array("[{}]") << array("[{}]");
+        QTest::newRow("empty text keeps the first nine whole")
+            << "" << people << "nom" << firstNine << firstNine;
+        QTest::newRow("member") << "NOM 11" << people << "nom" << QJsonArray { QJsonValue(people[11]) }
+                                << QJsonArray { QJsonValue(people[11]) };
+        QTest::newRow("numbers have no text")
+            << "1" << array("[1,'12']") << "" << array("['12']") << array("['12']");
+        QTest::newRow("non-objects with a property")
+            << "" << array("['a']") << "nom" << array("[{}]") << array("[{}]");
     }
     void suggests()
     {
@@ -183,10 +189,11 @@ private slots:
     void appendsObjectsAsRows()
     {
         QStandardItemModel model;
-        model.setItemRoleNames({{Qt::UserRole, "nom"}, {Qt::UserRole + 1, "age"}});
+        model.setItemRoleNames({ { Qt::UserRole, "nom" }, { Qt::UserRole + 1, "age" } });
         for (int i = 0; i < 3; ++i)
             model.appendRow(new QStandardItem(QStringLiteral("row %1").arg(i)));
-        const int added = jsonsearch::appendObjects(&model, array("[{'nom':'Awa','age':7,'x':1},{'nom':'Jean'},'text']"));
+        const int added
+            = jsonsearch::appendObjects(&model, array("[{'nom':'Awa','age':7,'x':1},{'nom':'Jean'},'text']"));
         QCOMPARE(added, 3);
         QCOMPARE(model.rowCount(), 6);
         QCOMPARE(model.item(2)->text(), QStringLiteral("row 2"));

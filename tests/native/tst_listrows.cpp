@@ -13,7 +13,7 @@ QString cellRow(const QStringList &cells)
 {
     QJsonArray array;
     for (const QString &c : cells)
-        array.append(QJsonObject{{"colonne", c}, {"alignment", "left"}, {"columnSpan", 1}});
+        array.append(QJsonObject { { "colonne", c }, { "alignment", "left" }, { "columnSpan", 1 } });
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
@@ -66,8 +66,7 @@ QString nested(int depth)
 
 } // namespace
 
-class TestListRows : public QObject
-{
+class TestListRows : public QObject {
     Q_OBJECT
 
 private slots:
@@ -116,17 +115,22 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("member");
         const QString m = QStringLiteral("nom");
-        QTest::newRow("table row") << cellRow({"KOUASSI Jean", "12 500", "15/09/2024"}) << m;
+        QTest::newRow("table row") << cellRow({ "KOUASSI Jean", "12 500", "15/09/2024" }) << m;
         QTest::newRow("empty array") << " [ ] " << m;
-        QTest::newRow("section row") << json("[{'asc':'b|2','desc':'y|9','colonne':'6ème A','columnSpan':6}]") << m;
+        QTest::newRow("section row") << json("[{'asc':'b|2','desc':'y|9','colonne':'6ème A','columnSpan':6}]")
+                                     << m;
         QTest::newRow("non-text cells")
-            << json("[{'colonne':12500},{'colonne':1.5e3},{'colonne':-0.25},{'colonne':true},{'colonne':false},{'colonne':null},{'colonne':{'x':1}},{'colonne':[1,2]}]")
+            << json("[{'colonne':12500},{'colonne':1.5e3},{'colonne':-0.25},{'colonne':true},{'colonne':"
+                    "false},{'colonne':null},{'colonne':{'x':1}},{'colonne':[1,2]}]")
             << m;
         QTest::newRow("elements that are not cells") << json("['a', 5, null, [], {'colonne':'b'}]") << m;
-        QTest::newRow("escapes") << "[{\"colonne\":\"a\\\"b\\\\c\\/d\\n\\t\\u00e9\\ud83d\\ude00\\b\\f\\r\"}]" << m;
+        QTest::newRow("escapes") << "[{\"colonne\":\"a\\\"b\\\\c\\/d\\n\\t\\u00e9\\ud83d\\ude00\\b\\f\\r\"}]"
+                                 << m;
         QTest::newRow("repeated member, last wins") << json("[{'colonne':'x','colonne':'y'}]") << m;
-        QTest::newRow("white space everywhere") << "\r\n\t[ { \"colonne\" : \"sp\" } , {\"colonne\":\"b\"}\n]\n" << m;
-        QTest::newRow("accents") << cellRow({"N'GUESSAN Aïcha", "Élève"}) << m;
+        QTest::newRow("white space everywhere")
+            << "\r\n\t[ { \"colonne\" : \"sp\" } , {\"colonne\":\"b\"}\n]\n"
+            << m;
+        QTest::newRow("accents") << cellRow({ "N'GUESSAN Aïcha", "Élève" }) << m;
         QTest::newRow("object") << json("{'nom':'Awa','age':7}") << m;
         QTest::newRow("object, number member") << json("{'nom':'Awa','age':7}") << "age";
         QTest::newRow("object, missing member") << json("{'nom':'Awa'}") << "prenom";
@@ -143,7 +147,7 @@ private slots:
         QTest::newRow("object trailing comma") << json("{'a':1,}") << m;
         QTest::newRow("missing colon") << json("{'a' 1}") << m;
         QTest::newRow("bare key") << "{a:1}" << m;
-        QTest::newRow("garbage after") << cellRow({"x"}) + " x" << m;
+        QTest::newRow("garbage after") << cellRow({ "x" }) + " x" << m;
         QTest::newRow("two documents") << "[1][2]" << m;
         QTest::newRow("unterminated array") << json("[{'colonne':'x'}") << m;
         QTest::newRow("unterminated string") << json("['abc]") << m;
@@ -209,7 +213,7 @@ private slots:
             const Row read = listrows::readRow(damaged, QStringLiteral("colonne"));
             const Row expected = referenceRow(damaged, QStringLiteral("colonne"));
             QVERIFY2(read.kind == expected.kind && read.text == expected.text && read.asc == expected.asc,
-                     qPrintable(damaged));
+                qPrintable(damaged));
             ++(read.kind == Row::Text ? refused : accepted);
         }
         QVERIFY(refused > 300 && accepted > 300);
@@ -217,9 +221,9 @@ private slots:
 
     void keepsCellsApartAndTheirNumbers()
     {
-        const Row row = listrows::readRow(cellRow({"KOUASSI Jean", "12 500", "", "-3", "12,5", "n°4"}), {});
-        QCOMPARE(cellsOf(row), QStringList({"KOUASSI Jean", "12 500", "", "-3", "12,5", "n°4"}));
-        QCOMPARE(QList<double>(row.numbers.cbegin(), row.numbers.cend()), QList<double>({12500, -3, 12.5}));
+        const Row row = listrows::readRow(cellRow({ "KOUASSI Jean", "12 500", "", "-3", "12,5", "n°4" }), {});
+        QCOMPARE(cellsOf(row), QStringList({ "KOUASSI Jean", "12 500", "", "-3", "12,5", "n°4" }));
+        QCOMPARE(QList<double>(row.numbers.cbegin(), row.numbers.cend()), QList<double>({ 12500, -3, 12.5 }));
         QCOMPARE(row.foldedText, QStringLiteral("kouassi jean\n12 500\n\n-3\n12,5\nn°4"));
     }
 
@@ -230,16 +234,26 @@ private slots:
         QTest::addColumn<QString>("ascending");
         QTest::addColumn<QString>("descending");
         const QString section = json("[{'colonne':'CM2','asc':'b||2','desc':'y||9'}]");
-        QTest::newRow("cell") << cellRow({"KOUASSI Jean", "12 500"}) << 1 << "12 500" << "12 500";
-        QTest::newRow("cell past the end") << cellRow({"a", "b"}) << 2 << "" << "";
-        QTest::newRow("section, first key") << section << 0 << "b" << "y";
-        QTest::newRow("section, empty key kept") << section << 1 << "" << "";
-        QTest::newRow("section, third key") << section << 2 << "2" << "9";
-        QTest::newRow("section, no such key") << section << 3 << "" << "";
-        QTest::newRow("section without keys") << json("[{'colonne':'CM2'}]") << 0 << "" << "";
-        QTest::newRow("empty row") << "[]" << 0 << "" << "";
-        QTest::newRow("object") << json("{'nom':'Awa'}") << 3 << "Awa" << "Awa";
-        QTest::newRow("plain text") << "Awa" << 1 << "Awa" << "Awa";
+        QTest::newRow("cell") << cellRow({ "KOUASSI Jean", "12 500" }) << 1 << "12 500"
+                              << "12 500";
+        QTest::newRow("cell past the end") << cellRow({ "a", "b" }) << 2 << ""
+                                           << "";
+        QTest::newRow("section, first key") << section << 0 << "b"
+                                            << "y";
+        QTest::newRow("section, empty key kept") << section << 1 << ""
+                                                 << "";
+        QTest::newRow("section, third key") << section << 2 << "2"
+                                            << "9";
+        QTest::newRow("section, no such key") << section << 3 << ""
+                                              << "";
+        QTest::newRow("section without keys") << json("[{'colonne':'CM2'}]") << 0 << ""
+                                              << "";
+        QTest::newRow("empty row") << "[]" << 0 << ""
+                                   << "";
+        QTest::newRow("object") << json("{'nom':'Awa'}") << 3 << "Awa"
+                                << "Awa";
+        QTest::newRow("plain text") << "Awa" << 1 << "Awa"
+                                    << "Awa";
     }
     void sortTexts()
     {
@@ -257,7 +271,7 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<bool>("accepted");
-        const QString pupil = cellRow({"KOUASSI Jean", "12 500"});
+        const QString pupil = cellRow({ "KOUASSI Jean", "12 500" });
         QTest::newRow("empty filter") << pupil << "" << true;
         QTest::newRow("blank filter") << pupil << " \t " << true;
         QTest::newRow("word in a cell, any case") << pupil << "kou" << true;
@@ -268,25 +282,26 @@ private slots:
         QTest::newRow("greater than a grouped amount") << pupil << ">10000" << true;
         QTest::newRow("greater than, false") << pupil << ">20000" << false;
         QTest::newRow("names are not numbers") << pupil << "<1" << false;
-        QTest::newRow(">10 accepts 12") << cellRow({"12"}) << ">10" << true;
-        QTest::newRow(">10 rejects 9 and 8") << cellRow({"9", "8"}) << ">10" << false;
-        QTest::newRow(">=12 accepts 12") << cellRow({"12"}) << ">=12" << true;
-        QTest::newRow("<=12 accepts 12") << cellRow({"12"}) << "<=12" << true;
-        QTest::newRow("<5 accepts 3") << cellRow({"3"}) << "<5" << true;
-        QTest::newRow("<5 accepts -3") << cellRow({"-3"}) << "<5" << true;
-        QTest::newRow("decimal comma operand") << cellRow({"12,5"}) << ">12,4" << true;
-        QTest::newRow("> read before <") << cellRow({"7"}) << "<3>5" << true;
-        QTest::newRow("operand up to the next operator") << cellRow({"7"}) << ">5>9" << true;
-        QTest::newRow("operand that is no number") << cellRow({"7"}) << ">abc" << false;
-        QTest::newRow("bare operator") << cellRow({"7"}) << ">" << false;
-        QTest::newRow("operator found as text") << cellRow({"a>b"}) << ">b" << true;
-        QTest::newRow("opening parenthesis, literal") << cellRow({"Awa (CM2)"}) << "(" << true;
-        QTest::newRow("opening bracket, literal") << cellRow({"[x]"}) << "[" << true;
-        QTest::newRow("star, literal") << cellRow({"a*b"}) << "*" << true;
-        QTest::newRow("star, not found") << cellRow({"ab"}) << "*" << false;
-        QTest::newRow("dot is no wildcard in cells") << cellRow({"Awa"}) << "a.a" << false;
-        QTest::newRow("accented word") << cellRow({"ÉLÈVE"}) << "élè" << true;
-        QTest::newRow("empty row") << "[]" << "a" << false;
+        QTest::newRow(">10 accepts 12") << cellRow({ "12" }) << ">10" << true;
+        QTest::newRow(">10 rejects 9 and 8") << cellRow({ "9", "8" }) << ">10" << false;
+        QTest::newRow(">=12 accepts 12") << cellRow({ "12" }) << ">=12" << true;
+        QTest::newRow("<=12 accepts 12") << cellRow({ "12" }) << "<=12" << true;
+        QTest::newRow("<5 accepts 3") << cellRow({ "3" }) << "<5" << true;
+        QTest::newRow("<5 accepts -3") << cellRow({ "-3" }) << "<5" << true;
+        QTest::newRow("decimal comma operand") << cellRow({ "12,5" }) << ">12,4" << true;
+        QTest::newRow("> read before <") << cellRow({ "7" }) << "<3>5" << true;
+        QTest::newRow("operand up to the next operator") << cellRow({ "7" }) << ">5>9" << true;
+        QTest::newRow("operand that is no number") << cellRow({ "7" }) << ">abc" << false;
+        QTest::newRow("bare operator") << cellRow({ "7" }) << ">" << false;
+        QTest::newRow("operator found as text") << cellRow({ "a>b" }) << ">b" << true;
+        QTest::newRow("opening parenthesis, literal") << cellRow({ "Awa (CM2)" }) << "(" << true;
+        QTest::newRow("opening bracket, literal") << cellRow({ "[x]" }) << "[" << true;
+        QTest::newRow("star, literal") << cellRow({ "a*b" }) << "*" << true;
+        QTest::newRow("star, not found") << cellRow({ "ab" }) << "*" << false;
+        QTest::newRow("dot is no wildcard in cells") << cellRow({ "Awa" }) << "a.a" << false;
+        QTest::newRow("accented word") << cellRow({ "ÉLÈVE" }) << "élè" << true;
+        QTest::newRow("empty row") << "[]"
+                                   << "a" << false;
 
         const QString object = json("{'nom':'Awa (CM2)','age':'7'}");
         QTest::newRow("object member found") << object << "awa" << true;
@@ -298,12 +313,18 @@ private slots:
         QTest::newRow("object comparison") << json("{'nom':'12 500'}") << "> 10 000" << true;
         QTest::newRow("object text is no number") << json("{'nom':'abc'}") << "<5" << false;
 
-        QTest::newRow("plain text found") << "KOUASSI Jean" << "jean" << true;
-        QTest::newRow("plain text, words are one expression") << "KOUASSI Jean" << "jean kou" << false;
-        QTest::newRow("plain text, bracket literal") << "[x]" << "[" << true;
-        QTest::newRow("plain text, star literal") << "ab" << "*" << false;
-        QTest::newRow("plain text, alternatives") << "Awa" << "zz|aw" << true;
-        QTest::newRow("plain number comparison") << "12" << ">=12" << true;
+        QTest::newRow("plain text found") << "KOUASSI Jean"
+                                          << "jean" << true;
+        QTest::newRow("plain text, words are one expression") << "KOUASSI Jean"
+                                                              << "jean kou" << false;
+        QTest::newRow("plain text, bracket literal") << "[x]"
+                                                     << "[" << true;
+        QTest::newRow("plain text, star literal") << "ab"
+                                                  << "*" << false;
+        QTest::newRow("plain text, alternatives") << "Awa"
+                                                  << "zz|aw" << true;
+        QTest::newRow("plain number comparison") << "12"
+                                                 << ">=12" << true;
         QTest::newRow("broken JSON is plain text") << json("{'nom': oops") << "oops" << true;
     }
     void filters()
@@ -319,14 +340,22 @@ private slots:
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("right");
         QTest::addColumn<int>("order");
-        QTest::newRow("9 before 12") << "9" << "12" << -1;
-        QTest::newRow("grouped amounts by value") << "9 000" << "12 500" << -1;
-        QTest::newRow("negative first") << "-3" << "2" << -1;
-        QTest::newRow("decimal comma") << "12,5" << "12" << 1;
-        QTest::newRow("equal amounts written apart") << "12500" << "12 500" << 0;
-        QTest::newRow("names with blanks by collation") << "Jean Paul" << "Ange Marie" << 1;
-        QTest::newRow("accent sorts with its letter") << "Émile" << "Fabrice" << -1;
-        QTest::newRow("number against text by collation") << "12" << "abc" << -1;
+        QTest::newRow("9 before 12") << "9"
+                                     << "12" << -1;
+        QTest::newRow("grouped amounts by value") << "9 000"
+                                                  << "12 500" << -1;
+        QTest::newRow("negative first") << "-3"
+                                        << "2" << -1;
+        QTest::newRow("decimal comma") << "12,5"
+                                       << "12" << 1;
+        QTest::newRow("equal amounts written apart") << "12500"
+                                                     << "12 500" << 0;
+        QTest::newRow("names with blanks by collation") << "Jean Paul"
+                                                        << "Ange Marie" << 1;
+        QTest::newRow("accent sorts with its letter") << "Émile"
+                                                      << "Fabrice" << -1;
+        QTest::newRow("number against text by collation") << "12"
+                                                          << "abc" << -1;
     }
     void sortKeysCompareNumbersByValueAndTextsByCollation()
     {
@@ -335,7 +364,7 @@ private slots:
         QFETCH(int, order);
         const QCollator collator(QLocale(QLocale::French, QLocale::IvoryCoast));
         const auto key = [&](const QString &text) {
-            return listrows::SortKey{listrows::numberOf(text), collator.sortKey(text)};
+            return listrows::SortKey { listrows::numberOf(text), collator.sortKey(text) };
         };
         const int c = listrows::compare(key(left), key(right));
         QCOMPARE((c > 0) - (c < 0), order);

@@ -15,8 +15,7 @@ void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
 } // namespace
 
 // Backend's fillers of item models: what they add, and what they let into the debug output.
-class TestModelFillers : public QObject
-{
+class TestModelFillers : public QObject {
     Q_OBJECT
 
 private slots:
@@ -32,10 +31,10 @@ private slots:
     {
         QFETCH(bool, timer);
         QStandardItemModel model;
-        model.setItemRoleNames({{Qt::UserRole, "nom"}, {Qt::UserRole + 1, "montant"}});
+        model.setItemRoleNames({ { Qt::UserRole, "nom" }, { Qt::UserRole + 1, "montant" } });
         model.appendRow(new QStandardItem);
-        const QVariantList rows{QVariantMap{{"nom", "KOUASSI Jean"}, {"montant", "12 500"}},
-                                QVariantMap{{"nom", "YAO Awa"}}};
+        const QVariantList rows { QVariantMap { { "nom", "KOUASSI Jean" }, { "montant", "12 500" } },
+            QVariantMap { { "nom", "YAO Awa" } } };
         Backend backend;
         const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
         backend.addIntoModel(&model, rows, timer);
@@ -55,9 +54,9 @@ private slots:
     {
         QObject notAModel;
         Backend backend;
-        backend.addIntoModel(&notAModel, QVariantList{QVariantMap{{"nom", "x"}}});
-        backend.addIntoModel(nullptr, QVariantList{QVariantMap{{"nom", "x"}}});
-        backend.addINTO(nullptr, QVariantList{QVariantMap{{"nom", "x"}}});
+        backend.addIntoModel(&notAModel, QVariantList { QVariantMap { { "nom", "x" } } });
+        backend.addIntoModel(nullptr, QVariantList { QVariantMap { { "nom", "x" } } });
+        backend.addINTO(nullptr, QVariantList { QVariantMap { { "nom", "x" } } });
     }
 };
 

@@ -12,11 +12,9 @@
 namespace {
 
 // A list model numbering its roles from 0 in declaration order, as a QML ListModel does.
-class Rows : public QAbstractListModel
-{
+class Rows : public QAbstractListModel {
 public:
-    struct Entry
-    {
+    struct Entry {
         QString colonnes;
         QString id;
     };
@@ -37,10 +35,10 @@ public:
         if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role > 1)
             return false;
         (role == 0 ? entries[index.row()].colonnes : entries[index.row()].id) = value.toString();
-        emit dataChanged(index, index, {role});
+        emit dataChanged(index, index, { role });
         return true;
     }
-    QHash<int, QByteArray> roleNames() const override { return {{0, "colonnes"}, {1, "id"}}; }
+    QHash<int, QByteArray> roleNames() const override { return { { 0, "colonnes" }, { 1, "id" } }; }
 
     void insert(int at, const QList<Entry> &added)
     {
@@ -90,22 +88,23 @@ QString cells(const QStringList &texts)
 {
     QJsonArray array;
     for (const QString &t : texts)
-        array.append(QJsonObject{{"colonne", t}, {"alignment", "left"}, {"columnSpan", 1}, {"modifiable", false}});
+        array.append(QJsonObject {
+            { "colonne", t }, { "alignment", "left" }, { "columnSpan", 1 }, { "modifiable", false } });
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
 // A section row: one cell spanning the table, with its sort keys per column.
 QString section(const QString &text, const QString &asc, const QString &desc)
 {
-    const QJsonObject cell{{"colonne", text}, {"columnSpan", 3}, {"asc", asc}, {"desc", desc}};
-    return QString::fromUtf8(QJsonDocument(QJsonArray{cell}).toJson(QJsonDocument::Compact));
+    const QJsonObject cell { { "colonne", text }, { "columnSpan", 3 }, { "asc", asc }, { "desc", desc } };
+    return QString::fromUtf8(QJsonDocument(QJsonArray { cell }).toJson(QJsonDocument::Compact));
 }
 
 QList<Rows::Entry> entriesOf(const QStringList &values)
 {
     QList<Rows::Entry> list;
     for (int i = 0; i < values.size(); ++i)
-        list.append({values[i], QString::number(i)});
+        list.append({ values[i], QString::number(i) });
     return list;
 }
 
@@ -129,24 +128,21 @@ QStringList shownIds(const SortFilterProxyModel &proxy)
 
 Rows::Entry randomPupil(QRandomGenerator &random, int serial)
 {
-    static const QStringList names = {"KOUASSI Jean", "KONAN Awa", "YAO Serge", "Émile BAMBA", "akissi kouamé",
-                                      "DIALLO Fatou", "N'GUESSAN Paul"};
+    static const QStringList names = { "KOUASSI Jean", "KONAN Awa", "YAO Serge", "Émile BAMBA",
+        "akissi kouamé", "DIALLO Fatou", "N'GUESSAN Paul" };
     const QString amount = QLocale(QLocale::French).toString(int(random.bounded(20000)));
-    return {cells({names[random.bounded(int(names.size()))], amount, random.bounded(2) ? "Soldé" : "Non soldé"}),
-            QString::number(serial)};
+    return { cells({ names[random.bounded(int(names.size()))], amount,
+                 random.bounded(2) ? "Soldé" : "Non soldé" }),
+        QString::number(serial) };
 }
 
 } // namespace
 
-class TestSortFilterProxyModel : public QObject
-{
+class TestSortFilterProxyModel : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::French, QLocale::IvoryCoast));
-    }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::IvoryCoast)); }
 
     void filterSyntaxIsRegisteredByName()
     {
@@ -160,25 +156,26 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QList<int>>("expected");
-        const QStringList pupils = {cells({"KOUASSI Jean", "12 500"}), cells({"YAO Awa", "9 000"}),
-                                    cells({"KONE Ali (CM2)", "-3"})};
-        QTest::newRow("empty filter") << pupils << "" << QList<int>{0, 1, 2};
-        QTest::newRow("blanks only") << pupils << "  \t " << QList<int>{0, 1, 2};
-        QTest::newRow("word, any case") << pupils << "KOU" << QList<int>{0};
-        QTest::newRow("any word suffices") << pupils << "jean awa" << QList<int>{0, 1};
-        QTest::newRow("no word matches") << pupils << "zzz" << QList<int>{};
-        QTest::newRow("grouped amount above") << pupils << ">10000" << QList<int>{0};
-        QTest::newRow("amounts at most") << pupils << "<=9000" << QList<int>{1, 2};
-        QTest::newRow("negative below zero") << pupils << "<0" << QList<int>{2};
-        QTest::newRow("parenthesis") << pupils << "(" << QList<int>{2};
-        QTest::newRow("bracket") << pupils << "[" << QList<int>{};
-        QTest::newRow("star") << pupils << "*" << QList<int>{};
-        QTest::newRow("broken row read as text")
-            << QStringList{"[{\"colonne\": KOUASSI", cells({"KOUASSI"})} << "kouassi" << QList<int>{0, 1};
+        const QStringList pupils = { cells({ "KOUASSI Jean", "12 500" }), cells({ "YAO Awa", "9 000" }),
+            cells({ "KONE Ali (CM2)", "-3" }) };
+        QTest::newRow("empty filter") << pupils << "" << QList<int> { 0, 1, 2 };
+        QTest::newRow("blanks only") << pupils << "  \t " << QList<int> { 0, 1, 2 };
+        QTest::newRow("word, any case") << pupils << "KOU" << QList<int> { 0 };
+        QTest::newRow("any word suffices") << pupils << "jean awa" << QList<int> { 0, 1 };
+        QTest::newRow("no word matches") << pupils << "zzz" << QList<int> {};
+        QTest::newRow("grouped amount above") << pupils << ">10000" << QList<int> { 0 };
+        QTest::newRow("amounts at most") << pupils << "<=9000" << QList<int> { 1, 2 };
+        QTest::newRow("negative below zero") << pupils << "<0" << QList<int> { 2 };
+        QTest::newRow("parenthesis") << pupils << "(" << QList<int> { 2 };
+        QTest::newRow("bracket") << pupils << "[" << QList<int> {};
+        QTest::newRow("star") << pupils << "*" << QList<int> {};
+        QTest::newRow("broken row read as text") << QStringList { "[{\"colonne\": KOUASSI",
+            cells({ "KOUASSI" }) } << "kouassi" << QList<int> { 0, 1 };
         QTest::newRow("objects by the role's name")
-            << QStringList{"{\"colonnes\":\"Awa (CM2)\",\"x\":\"kou\"}", "{\"colonnes\":\"Jean\"}"} << "a.a"
-            << QList<int>{0};
-        QTest::newRow("plain texts as an expression") << QStringList{"Awa", "Jean", "Ali"} << "^a" << QList<int>{0, 2};
+            << QStringList { "{\"colonnes\":\"Awa (CM2)\",\"x\":\"kou\"}", "{\"colonnes\":\"Jean\"}" }
+            << "a.a" << QList<int> { 0 };
+        QTest::newRow("plain texts as an expression")
+            << QStringList { "Awa", "Jean", "Ali" } << "^a" << QList<int> { 0, 2 };
     }
     void filters()
     {
@@ -204,28 +201,30 @@ private slots:
         QTest::addColumn<QList<int>>("expected");
         const auto asc = Qt::AscendingOrder;
         const auto desc = Qt::DescendingOrder;
-        const QStringList amounts = {cells({"a", "12 500"}), cells({"b", "9 000"}), cells({"c", "-150 000"}),
-                                     cells({"d", "12,5"})};
-        QTest::newRow("amounts by value") << amounts << 1 << asc << QList<int>{2, 3, 1, 0};
-        QTest::newRow("amounts by value, descending") << amounts << 1 << desc << QList<int>{0, 1, 3, 2};
-        QTest::newRow("9 before 12") << QStringList{cells({"x", "12"}), cells({"y", "9"})} << 1 << asc
-                                     << QList<int>{1, 0};
-        const QStringList names = {cells({"Jean Paul", "1"}), cells({"Ange Marie", "2"}),
-                                   cells({"Émile", "3"}), cells({"eli", "4"}), cells({"Fabrice", "5"})};
-        QTest::newRow("names by collation") << names << 0 << asc << QList<int>{1, 3, 2, 4, 0};
-        QTest::newRow("names by collation, descending") << names << 0 << desc << QList<int>{0, 4, 2, 3, 1};
-        const QStringList ties = {cells({"b", "1"}), cells({"a", "1"}), cells({"b", "2"}), cells({"a", "2"})};
-        QTest::newRow("ties keep source order") << ties << 0 << asc << QList<int>{1, 3, 0, 2};
-        QTest::newRow("ties keep source order, descending") << ties << 0 << desc << QList<int>{0, 2, 1, 3};
-        QTest::newRow("missing cells sort as empty") << QStringList{cells({"b", "z"}), cells({"a"}), cells({"c", "a"})}
-                                                     << 1 << asc << QList<int>{1, 2, 0};
-        const QStringList sectioned = {cells({"x", "5"}), section("CM2", "b|2", "y|9"), cells({"y", "7"})};
-        QTest::newRow("section by its ascending key") << sectioned << 1 << asc << QList<int>{1, 0, 2};
-        QTest::newRow("section by its descending key") << sectioned << 1 << desc << QList<int>{1, 2, 0};
-        QTest::newRow("objects by the role's name")
-            << QStringList{"{\"colonnes\":\"b\"}", "{\"colonnes\":\"a\"}"} << 4 << asc << QList<int>{1, 0};
-        QTest::newRow("numbers among texts") << QStringList{cells({"x", "abc"}), cells({"x", "10"}), cells({"x", "9"})}
-                                             << 1 << asc << QList<int>{2, 1, 0};
+        const QStringList amounts = { cells({ "a", "12 500" }), cells({ "b", "9 000" }),
+            cells({ "c", "-150 000" }), cells({ "d", "12,5" }) };
+        QTest::newRow("amounts by value") << amounts << 1 << asc << QList<int> { 2, 3, 1, 0 };
+        QTest::newRow("amounts by value, descending") << amounts << 1 << desc << QList<int> { 0, 1, 3, 2 };
+        QTest::newRow("9 before 12") << QStringList { cells({ "x", "12" }), cells({ "y", "9" }) } << 1 << asc
+                                     << QList<int> { 1, 0 };
+        const QStringList names = { cells({ "Jean Paul", "1" }), cells({ "Ange Marie", "2" }),
+            cells({ "Émile", "3" }), cells({ "eli", "4" }), cells({ "Fabrice", "5" }) };
+        QTest::newRow("names by collation") << names << 0 << asc << QList<int> { 1, 3, 2, 4, 0 };
+        QTest::newRow("names by collation, descending") << names << 0 << desc << QList<int> { 0, 4, 2, 3, 1 };
+        const QStringList ties
+            = { cells({ "b", "1" }), cells({ "a", "1" }), cells({ "b", "2" }), cells({ "a", "2" }) };
+        QTest::newRow("ties keep source order") << ties << 0 << asc << QList<int> { 1, 3, 0, 2 };
+        QTest::newRow("ties keep source order, descending") << ties << 0 << desc << QList<int> { 0, 2, 1, 3 };
+        QTest::newRow("missing cells sort as empty") << QStringList { cells({ "b", "z" }), cells({ "a" }),
+            cells({ "c", "a" }) } << 1 << asc << QList<int> { 1, 2, 0 };
+        const QStringList sectioned
+            = { cells({ "x", "5" }), section("CM2", "b|2", "y|9"), cells({ "y", "7" }) };
+        QTest::newRow("section by its ascending key") << sectioned << 1 << asc << QList<int> { 1, 0, 2 };
+        QTest::newRow("section by its descending key") << sectioned << 1 << desc << QList<int> { 1, 2, 0 };
+        QTest::newRow("objects by the role's name") << QStringList { "{\"colonnes\":\"b\"}",
+            "{\"colonnes\":\"a\"}" } << 4 << asc << QList<int> { 1, 0 };
+        QTest::newRow("numbers among texts") << QStringList { cells({ "x", "abc" }), cells({ "x", "10" }),
+            cells({ "x", "9" }) } << 1 << asc << QList<int> { 2, 1, 0 };
     }
     void sorts()
     {
@@ -238,7 +237,7 @@ private slots:
         SortFilterProxyModel proxy;
         proxy.setSourceModel(&rows);
         proxy.setSortRole("colonnes");
-        QCOMPARE(shown(proxy), QList<int>({0, 1, 2, 3, 4}).mid(0, values.size())); // unsorted until asked
+        QCOMPARE(shown(proxy), QList<int>({ 0, 1, 2, 3, 4 }).mid(0, values.size())); // unsorted until asked
         proxy.makeSort(column, order);
         QCOMPARE(shown(proxy), expected);
         QCOMPARE(proxy.sortOrder(), order);
@@ -247,20 +246,20 @@ private slots:
     void readsRoleZeroWithoutSortRole()
     {
         QStandardItemModel model;
-        for (const QString &name : {"b", "a"})
-            model.appendRow(new QStandardItem(cells({name, "x"})));
+        for (const QString &name : { "b", "a" })
+            model.appendRow(new QStandardItem(cells({ name, "x" })));
         SortFilterProxyModel proxy;
         proxy.setSourceModel(&model);
         proxy.makeSort(0, Qt::AscendingOrder);
-        QCOMPARE(shown(proxy), QList<int>({1, 0}));
+        QCOMPARE(shown(proxy), QList<int>({ 1, 0 }));
         proxy.setFilterString("B");
-        QCOMPARE(shown(proxy), QList<int>({0}));
+        QCOMPARE(shown(proxy), QList<int>({ 0 }));
     }
 
     void roleMissingFromTheSourceReadsEmpty()
     {
         Rows rows;
-        rows.entries = entriesOf({cells({"a"}), cells({"b"})});
+        rows.entries = entriesOf({ cells({ "a" }), cells({ "b" }) });
         SortFilterProxyModel proxy;
         proxy.setSourceModel(&rows);
         proxy.setSortRole("absent");
@@ -268,35 +267,36 @@ private slots:
         proxy.setFilterString("a");
         QCOMPARE(proxy.count(), 0);
         proxy.setSortRole("colonnes");
-        QCOMPARE(shown(proxy), QList<int>({0}));
+        QCOMPARE(shown(proxy), QList<int>({ 0 }));
     }
 
     void sortStaysForLaterRowsAndOrderIsMakeSorts()
     {
         Rows rows;
-        rows.entries = entriesOf({cells({"b", "2"}), cells({"c", "3"}), cells({"a", "1"})});
+        rows.entries = entriesOf({ cells({ "b", "2" }), cells({ "c", "3" }), cells({ "a", "1" }) });
         SortFilterProxyModel proxy;
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
         proxy.setSourceModel(&rows);
         proxy.setSortRole("colonnes");
         proxy.makeSort(1, Qt::DescendingOrder);
-        QCOMPARE(shownIds(proxy), QStringList({"1", "0", "2"}));
+        QCOMPARE(shownIds(proxy), QStringList({ "1", "0", "2" }));
         proxy.setSortOrder(Qt::AscendingOrder);
         QCOMPARE(proxy.sortOrder(), Qt::DescendingOrder);
-        QCOMPARE(shownIds(proxy), QStringList({"1", "0", "2"}));
-        rows.insert(0, {{cells({"d", "25"}), "d"}, {cells({"e", "0"}), "e"}});
-        QCOMPARE(shownIds(proxy), QStringList({"d", "1", "0", "2", "e"}));
+        QCOMPARE(shownIds(proxy), QStringList({ "1", "0", "2" }));
+        rows.insert(0, { { cells({ "d", "25" }), "d" }, { cells({ "e", "0" }), "e" } });
+        QCOMPARE(shownIds(proxy), QStringList({ "d", "1", "0", "2", "e" }));
         proxy.makeSort(1, Qt::AscendingOrder);
-        QCOMPARE(shownIds(proxy), QStringList({"e", "2", "0", "1", "d"}));
+        QCOMPARE(shownIds(proxy), QStringList({ "e", "2", "0", "1", "d" }));
         proxy.sort(-1);
-        QCOMPARE(shownIds(proxy), QStringList({"d", "e", "0", "1", "2"}));
+        QCOMPARE(shownIds(proxy), QStringList({ "d", "e", "0", "1", "2" }));
     }
 
     void getGivesEveryRoleAsText_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QVariantMap>("expected");
-        QTest::newRow("first shown row") << 0 << QVariantMap{{"colonnes", cells({"a", "1"})}, {"id", "1"}};
+        QTest::newRow("first shown row")
+            << 0 << QVariantMap { { "colonnes", cells({ "a", "1" }) }, { "id", "1" } };
         QTest::newRow("count") << 2 << QVariantMap();
         QTest::newRow("negative") << -1 << QVariantMap();
     }
@@ -305,10 +305,10 @@ private slots:
         QFETCH(int, index);
         QFETCH(QVariantMap, expected);
         QStandardItemModel model;
-        model.setItemRoleNames({{Qt::UserRole, "colonnes"}, {Qt::UserRole + 1, "id"}});
-        for (const auto &[name, id] : {std::pair{"b", 7}, std::pair{"a", 1}}) {
+        model.setItemRoleNames({ { Qt::UserRole, "colonnes" }, { Qt::UserRole + 1, "id" } });
+        for (const auto &[name, id] : { std::pair { "b", 7 }, std::pair { "a", 1 } }) {
             auto *item = new QStandardItem;
-            item->setData(cells({name, QString::number(id)}), Qt::UserRole);
+            item->setData(cells({ name, QString::number(id) }), Qt::UserRole);
             item->setData(id, Qt::UserRole + 1); // a number, given back as text
             model.appendRow(item);
         }
@@ -327,15 +327,22 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("property");
         QTest::addColumn<int>("expected");
-        QTest::newRow("shown and sorted first") << "2" << "id" << 2;
-        QTest::newRow("filtered out") << "1" << "id" << 1;
-        QTest::newRow("whole text only") << "1 " << "id" << 0;
-        QTest::newRow("case counts") << cells({"C", "x"}) << "colonnes" << 0;
-        QTest::newRow("other role") << cells({"c", "x"}) << "colonnes" << 3;
-        QTest::newRow("no match") << "9" << "id" << 0;
-        QTest::newRow("empty search") << "" << "id" << 0;
-        QTest::newRow("unknown role") << "2" << "nom" << 0;
-        QTest::newRow("no role named") << "2" << "" << 0;
+        QTest::newRow("shown and sorted first") << "2"
+                                                << "id" << 2;
+        QTest::newRow("filtered out") << "1"
+                                      << "id" << 1;
+        QTest::newRow("whole text only") << "1 "
+                                         << "id" << 0;
+        QTest::newRow("case counts") << cells({ "C", "x" }) << "colonnes" << 0;
+        QTest::newRow("other role") << cells({ "c", "x" }) << "colonnes" << 3;
+        QTest::newRow("no match") << "9"
+                                  << "id" << 0;
+        QTest::newRow("empty search") << ""
+                                      << "id" << 0;
+        QTest::newRow("unknown role") << "2"
+                                      << "nom" << 0;
+        QTest::newRow("no role named") << "2"
+                                       << "" << 0;
     }
     void idxFromArrayStringGivesSourceRows()
     {
@@ -343,26 +350,27 @@ private slots:
         QFETCH(QString, property);
         QFETCH(int, expected);
         Rows rows;
-        rows.entries = entriesOf({cells({"b", "x"}), cells({"x", "x"}), cells({"a", "x"}), cells({"c", "x"})});
+        rows.entries = entriesOf(
+            { cells({ "b", "x" }), cells({ "x", "x" }), cells({ "a", "x" }), cells({ "c", "x" }) });
         SortFilterProxyModel proxy;
         proxy.setSourceModel(&rows);
         proxy.setSortRole("colonnes");
         proxy.makeSort(0, Qt::AscendingOrder);
         proxy.setFilterString("a b c");
-        QCOMPARE(shownIds(proxy), QStringList({"2", "0", "3"}));
+        QCOMPARE(shownIds(proxy), QStringList({ "2", "0", "3" }));
         QCOMPARE(proxy.idxFromArrayString(search, property), expected);
     }
 
     void countFollowsEveryChange()
     {
         Rows rows;
-        rows.entries = entriesOf({cells({"a"}), cells({"b"}), cells({"c"})});
+        rows.entries = entriesOf({ cells({ "a" }), cells({ "b" }), cells({ "c" }) });
         SortFilterProxyModel proxy;
         QSignalSpy counted(&proxy, &SortFilterProxyModel::countChanged);
         proxy.setSourceModel(&rows);
         proxy.setSortRole("colonnes");
         QCOMPARE(counted.count(), 1);
-        rows.insert(3, {{cells({"d"}), "3"}});
+        rows.insert(3, { { cells({ "d" }), "3" } });
         QCOMPARE(counted.count(), 2);
         proxy.setFilterString("a");
         QCOMPARE(counted.count(), 3);
@@ -371,7 +379,7 @@ private slots:
         QCOMPARE(counted.count(), 3);
         proxy.setFilterString("");
         QCOMPARE(counted.count(), 4);
-        rows.replaceAll(entriesOf({cells({"x"})}));
+        rows.replaceAll(entriesOf({ cells({ "x" }) }));
         QCOMPARE(counted.count(), 5);
         QCOMPARE(proxy.count(), 1);
         rows.remove(0, 1); // every row removed
@@ -385,7 +393,7 @@ private slots:
         QRandomGenerator random(3);
         for (int i = 0; i < 400; ++i)
             rows.entries.append(randomPupil(random, i));
-        rows.entries[10] = {cells({"UNIQUE"}), "u"};
+        rows.entries[10] = { cells({ "UNIQUE" }), "u" };
         SortFilterProxyModel proxy;
         proxy.setSourceModel(&rows);
         proxy.setSortRole("colonnes");
@@ -408,7 +416,7 @@ private slots:
     void persistentIndexesFollowTheirRow()
     {
         Rows rows;
-        rows.entries = entriesOf({cells({"b", "1"}), cells({"c", "2"}), cells({"a", "3"})});
+        rows.entries = entriesOf({ cells({ "b", "1" }), cells({ "c", "2" }), cells({ "a", "3" }) });
         SortFilterProxyModel proxy;
         proxy.setSourceModel(&rows);
         proxy.setSortRole("colonnes");
@@ -424,7 +432,7 @@ private slots:
     void goesEmptyWhenTheSourceIsDestroyed()
     {
         auto *rows = new Rows;
-        rows->entries = entriesOf({cells({"a"})});
+        rows->entries = entriesOf({ cells({ "a" }) });
         SortFilterProxyModel proxy;
         proxy.setSourceModel(rows);
         QSignalSpy counted(&proxy, &SortFilterProxyModel::countChanged);
@@ -468,7 +476,7 @@ private slots:
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
         proxy.setSourceModel(&rows);
         proxy.setSortRole("colonnes");
-        const QStringList filters = {"", "kou", "a", ">5000", "<=100 yao", "jean kou", "zzz", "soldé", "("};
+        const QStringList filters = { "", "kou", "a", ">5000", "<=100 yao", "jean kou", "zzz", "soldé", "(" };
         bool sorted = false;
         int column = 0;
         Qt::SortOrder order = Qt::AscendingOrder;
