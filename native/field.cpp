@@ -1,23 +1,175 @@
 #include "field.h"
 
+#include "fieldtext.h"
+#include "formlayout.h"
+#include "placeholders.h"
+#include "timeofday.h"
+#include "validation.h"
+
+#include <QAbstractItemModel>
+#include <QJSEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+// The lookups and layout computations run as one pool task while the caller waits; the task
+// only ever sees plain values copied on the calling thread. Waiting for a task that has not
+// started yet runs it right here, so a busy pool never stalls the screen.
+template <typename Task> auto onPool(Task &&task)
+{
+    return QtConcurrent::run(std::forward<Task>(task)).result();
+}
+
+// The texts of `role` in column 0, row by row; none when the model lacks that role.
+QStringList roleTexts(const QAbstractItemModel *model, const QByteArray &role)
+{
+    if (!model)
+        return {};
+    const int roleId = model->roleNames().key(role, -1);
+    if (roleId < 0)
+        return {};
+    QStringList texts;
+    for (int row = 0, rows = model->rowCount(); row < rows; ++row)
+        texts.append(model->index(row, 0).data(roleId).toString());
+    return texts;
+}
+
+} // namespace
+
 Field::Field(QObject *parent)
     : QObject(parent)
 {
 }
 
+QJsonValue Field::json(const QJSValue &value) const
+{
+    if (QJSEngine *engine = qjsEngine(this))
+        return engine->fromScriptValue<QJsonValue>(value);
+    return QJsonValue::fromVariant(value.toVariant());
+}
+
 // --- Text, numbers and JSON (twins of Backend's) ---
 
+QString Field::stringify(const QJSValue &data, const QString &type) const
+{
+    return fieldtext::stringify(json(data), type);
+}
+
+bool Field::isEmpty(const QString &texte) const
+{
+    return validation::isBlank(texte);
+}
+
+QString Field::substring(const QString &in, const QString &debut, const QString &fin) const
+{
+    return fieldtext::substring(in, debut, fin);
+}
+
+QString Field::splitAndReturnString(const QString &texte, const QString &separateur, int index) const
+{
+    return fieldtext::splitAndReturnString(texte, separateur, index);
+}
+
+QString Field::clearSpace(const QString &texte) const
+{
+    return fieldtext::clearSpace(texte);
+}
+
+QString Field::toPlainText(const QString &) const
+{
+    return {};
+}
+
+QString Field::testAndReturnString(bool data, const QString &trueResult, const QString &falseResult) const
+{
+    return data ? trueResult : falseResult;
+}
+
+QString Field::rmvmillier(const QString &nombre) const
+{
+    return fieldtext::clearSpace(nombre);
+}
 
 // --- Dates (twins of Backend's) ---
 
+QString Field::timeCorrect(const QString &time, const QString &format) const
+{
+    return timeofday::timeCorrect(time, format);
+}
+
+bool Field::compareTime(const QString &t1, const QString &t2) const
+{
+    return timeofday::compareTime(t1, t2);
+}
+
+QString Field::videoDuration(int ms) const
+{
+    return onPool([ms] { return timeofday::videoDuration(ms); });
+}
 
 // --- Validation results and form layout ---
 
+QJsonArray Field::isOK(const QString &fieldValue, const QString &action) const
+{
+    return validation::isOK(fieldValue, action);
+}
+
+double Field::layoutMaxWidthForm(int columns, double maxWidth, int span_, double columnSpacing) const
+{
+    return onPool([=] { return formlayout::layoutMaxWidthForm(columns, maxWidth, span_, columnSpacing); });
+}
+
+QJsonObject Field::mapFieldForm(const QJSValue &model_) const
+{
+    const QStringList names = roleTexts(qobject_cast<QAbstractItemModel *>(model_.toQObject()), "name_");
+    return onPool([names] { return formlayout::mapFieldForm(names); });
+}
+
+int Field::fieldForm(const QString &name, const QJSValue &jsObject) const
+{
+    const QJsonObject rows = json(jsObject).toObject();
+    return onPool([name, rows] { return formlayout::fieldForm(name, rows); });
+}
+
+void Field::sort(int, Qt::SortOrder, const QJSValue &) const { }
 
 // --- Placeholders, fonts and colours ---
 
+QString Field::replace(const QString &substr, const QString &bystr, const QString &in) const
+{
+    return placeholders::replace(substr, bystr, in);
+}
+
+QString Field::fontCapitalize(const QString &word) const
+{
+    return fieldtext::fontCapitalize(word);
+}
+
+// Written as QML properties, so that the grouped "border.color" reaches the border.
+void Field::handleBackground(const QJSValue &bg, bool visibleImg, const QString &indication) const
+{
+    auto *item = qobject_cast<QQuickItem *>(bg.toQObject());
+    if (!item)
+        return;
+    const auto colours = formlayout::handleBackground(visibleImg, indication);
+    QQmlProperty::write(item, QStringLiteral("color"), colours.color);
+    QQmlProperty::write(item, QStringLiteral("border.color"), colours.borderColor);
+}
 
 // --- Script calls ---
 
+// Scripts change screen objects and list models, which only the calling (GUI) thread may
+// touch. A throw comes back as the thrown value.
+QJSValue Field::exeJsThread(const QJSValue &datas, const QJSValue &scrypt) const
+{
+    return scrypt.call({ datas });
+}
+
+QJSValue Field::exeJsNothread(const QJSValue &datas, const QJSValue &scrypt) const
+{
+    return scrypt.call({ datas });
+}
 
 // --- Files, PDF and packages ---
