@@ -1,8 +1,12 @@
 #include "field.h"
 
+#include "dates.h"
 #include "fieldtext.h"
 #include "formlayout.h"
+#include "identifiers.h"
+#include "identity.h"
 #include "placeholders.h"
+#include "text.h"
 #include "timeofday.h"
 #include "validation.h"
 
@@ -52,6 +56,33 @@ QJsonValue Field::json(const QJSValue &value) const
 
 // --- Text, numbers and JSON (twins of Backend's) ---
 
+QString Field::platforme() const
+{
+    return identity::platformWord();
+}
+
+bool Field::startsWith(const QString &saisie, const QString &texte) const
+{
+    return text::startsWith(saisie, texte);
+}
+
+QVariant Field::split(const QString &texte, const QString &separateur) const
+{
+    return texte.split(separateur);
+}
+
+// Both sides simplified for the emptiness test, but the typed text is looked for in the text
+// as it stands.
+bool Field::contains(const QString &saisie, const QString &texte) const
+{
+    return text::contains(saisie.simplified(), texte.simplified().isEmpty() ? QString() : texte);
+}
+
+QString Field::generate5Num() const
+{
+    return identifiers::generate5Num();
+}
+
 QString Field::stringify(const QJSValue &data, const QString &type) const
 {
     return fieldtext::stringify(json(data), type);
@@ -93,6 +124,54 @@ QString Field::rmvmillier(const QString &nombre) const
 }
 
 // --- Dates (twins of Backend's) ---
+// Typed dates are simplified first: a blank typed around a date is no reason to refuse it.
+
+QString Field::dateToEng(const QString &separateur, const QString &date) const
+{
+    return dates::toExchange(separateur, date.simplified());
+}
+
+QString Field::dateToFr(const QString &separateur, const QString &date) const
+{
+    return dates::toDisplay(separateur, date.simplified());
+}
+
+QString Field::monthFromDate(const QString &separateur, const QString &date) const
+{
+    return dates::monthOf(separateur, date.simplified());
+}
+
+QString Field::yearFromDate(const QString &separateur, const QString &date) const
+{
+    return dates::yearOf(separateur, date.simplified());
+}
+
+// The calendars offer two years ahead.
+QVariant Field::myYears(int min, const QString &order) const
+{
+    return dates::years(min, QDate::currentDate().year() + 2, order == u"DESC");
+}
+
+QVariant Field::myMonths(const QString &first) const
+{
+    return dates::monthNames(first);
+}
+
+bool Field::dateIsValid(const QString &separateur, const QString &date, const QString &format) const
+{
+    return dates::isValid(separateur, date, format);
+}
+
+bool Field::timeIsValid(const QString &t) const
+{
+    return dates::isValidTime(t);
+}
+
+bool Field::isSuperieurToDay(const QString &separateur, const QString &date, const QString &format) const
+{
+    const QDate day = dates::readTyped(separateur, date, format);
+    return day.isValid() && day > QDate::currentDate();
+}
 
 QString Field::timeCorrect(const QString &time, const QString &format) const
 {
@@ -140,6 +219,11 @@ void Field::sort(int, Qt::SortOrder, const QJSValue &) const { }
 QString Field::replace(const QString &substr, const QString &bystr, const QString &in) const
 {
     return placeholders::replace(substr, bystr, in);
+}
+
+QString Field::replaceIn(const QString &origine, const QJSValue &datas) const
+{
+    return text::replaceIn(origine, json(datas).toArray());
 }
 
 QString Field::fontCapitalize(const QString &word) const

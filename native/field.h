@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 // The utility singleton of module "QVECOLE". A façade: each function forwards to a plain
@@ -20,6 +21,11 @@ public:
     explicit Field(QObject *parent = nullptr);
 
     // --- Text, numbers and JSON (twins of Backend's) ---
+    Q_INVOKABLE QString platforme() const;
+    Q_INVOKABLE bool startsWith(const QString &saisie, const QString &texte) const;
+    Q_INVOKABLE QVariant split(const QString &texte, const QString &separateur) const;
+    Q_INVOKABLE bool contains(const QString &saisie, const QString &texte) const;
+    Q_INVOKABLE QString generate5Num() const;
     Q_INVOKABLE QString stringify(const QJSValue &data, const QString &type) const;
     Q_INVOKABLE bool isEmpty(const QString &texte) const;
     Q_INVOKABLE QString substring(const QString &in, const QString &debut, const QString &fin) const;
@@ -32,6 +38,17 @@ public:
     Q_INVOKABLE QString rmvmillier(const QString &nombre) const;
 
     // --- Dates (twins of Backend's) ---
+    Q_INVOKABLE QString dateToEng(const QString &separateur, const QString &date) const;
+    Q_INVOKABLE QString dateToFr(const QString &separateur, const QString &date) const;
+    Q_INVOKABLE QString monthFromDate(const QString &separateur, const QString &date) const;
+    Q_INVOKABLE QString yearFromDate(const QString &separateur, const QString &date) const;
+    Q_INVOKABLE QVariant myYears(int min = 2000, const QString &order = QStringLiteral("DESC")) const;
+    Q_INVOKABLE QVariant myMonths(const QString &first = {}) const;
+    Q_INVOKABLE bool dateIsValid(
+        const QString &separateur, const QString &date, const QString &format = {}) const;
+    Q_INVOKABLE bool timeIsValid(const QString &t) const;
+    Q_INVOKABLE bool isSuperieurToDay(
+        const QString &separateur, const QString &date, const QString &format = {}) const;
     Q_INVOKABLE QString timeCorrect(const QString &time, const QString &format) const;
     Q_INVOKABLE bool compareTime(const QString &t1, const QString &t2) const;
     Q_INVOKABLE QString videoDuration(int ms) const;
@@ -46,6 +63,7 @@ public:
 
     // --- Placeholders, fonts and colours ---
     Q_INVOKABLE QString replace(const QString &substr, const QString &bystr, const QString &in) const;
+    Q_INVOKABLE QString replaceIn(const QString &origine, const QJSValue &datas) const;
     Q_INVOKABLE QString fontCapitalize(const QString &word) const;
     Q_INVOKABLE void handleBackground(const QJSValue &bg, bool visibleImg, const QString &indication) const;
 

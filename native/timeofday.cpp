@@ -1,5 +1,7 @@
 #include "timeofday.h"
 
+#include "dates.h"
+
 #include <QStringList>
 #include <QTime>
 #include <algorithm>
@@ -9,8 +11,9 @@ namespace {
 
 int minutesOf(const QString &t)
 {
-    const QTime time = QTime::fromString(t, QStringLiteral("hh:mm"));
-    return time.isValid() ? time.msecsSinceStartOfDay() / 60000 : -1;
+    if (!dates::isValidTime(t))
+        return -1;
+    return QTime::fromString(t, QStringLiteral("hh:mm")).msecsSinceStartOfDay() / 60000;
 }
 
 QString twoDigits(int n)

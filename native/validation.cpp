@@ -1,9 +1,9 @@
 #include "validation.h"
 
-#include <QDate>
+#include "dates.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTime>
 
 namespace validation {
 namespace {
@@ -13,7 +13,7 @@ const QString requiredMessage = QStringLiteral("Champs obligatoire");
 
 bool isDay(const QString &text)
 {
-    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).isValid();
+    return dates::read(text, QStringLiteral("yyyy-MM-dd")).isValid();
 }
 
 // Read as a day and a time of day apart, so that the local clock's daylight-saving gaps never
@@ -21,7 +21,7 @@ bool isDay(const QString &text)
 bool isDayAndTime(const QString &text)
 {
     return text.size() == 16 && text.at(10) == u' ' && isDay(text.left(10))
-        && QTime::fromString(text.mid(11), QStringLiteral("hh:mm")).isValid();
+        && dates::isValidTime(text.mid(11));
 }
 
 QJsonDocument json(const QString &text)

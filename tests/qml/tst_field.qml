@@ -205,6 +205,154 @@ TestCase {
         compare(formModel.get(0).name_, "nom")
     }
 
+    function test_twinsThatDifferFromBackend() {
+        compare(Field.isEmpty("  "), true)
+        compare(backend.isEmpty("  "), false)
+
+        compare(Field.dateToEng("/", " 25/12/2024 "), "2024-12-25")
+        compare(backend.dateToEng("/", " 25/12/2024 "), "")
+        compare(Field.dateToFr("-", " 2024-02-29"), "29/02/2024")
+        compare(backend.dateToFr("-", " 2024-02-29"), "")
+        compare(Field.monthFromDate("/", "25/12/2024\n"), "12")
+        compare(backend.monthFromDate("/", "25/12/2024\n"), "")
+        compare(Field.yearFromDate("-", "\t25-12-2024"), "2024")
+        compare(backend.yearFromDate("-", "\t25-12-2024"), "")
+
+        compare(Field.contains(" b ", "A B C"), true)
+        compare(Field.contains("  b", "A B C"), true)
+        compare(backend.contains("  b", "A B C"), false)
+        compare(Field.contains(" ", "a b"), false)
+        compare(backend.contains(" ", "a b"), true)
+        compare(Field.contains("x", ""), false)
+        compare(Field.contains("x", "  "), false)
+        compare(Field.contains("A  b", "xa by"), true)
+        compare(Field.contains("a b", "xa  by"), false)
+
+        compare(Field.replace("*", "", "a* b  c"), "a b c")
+        compare(backend.replace("*", "", "a* b  c"), "a b  c")
+
+        compare(Field.rmvmillier("1\u00a0500 000"), "1500000")
+        compare(backend.suprmillier("1\u00a0500 000"), "1\u00a0500000")
+
+        const year = new Date().getFullYear()
+        compare(Array.from(Field.myYears(year)), [String(year + 2), String(year + 1), String(year)])
+        compare(Array.from(backend.myYears(year)), [String(year)])
+    }
+
+    function test_twinsThatAgreeWithBackend() {
+        compare(Field.platforme(), "ORDINATEUR")
+        compare(Field.platforme(), backend.platforme())
+        compare(Field.startsWith("", "abc"), true)
+        compare(Field.startsWith("abc", ""), false)
+        compare(Field.startsWith("KO", "kouame"), true)
+        compare(Array.from(Field.split("a;;b", ";")), ["a", "", "b"])
+        compare(Array.from(Field.split("aXb", "x")), ["aXb"])
+        compare(Array.from(Field.myMonths("NONE")).length, 12)
+        compare(Field.myMonths("NONE")[0], "JANVIER")
+        compare(Array.from(Field.myMonths()).length, 13)
+        compare(Field.myMonths()[0], "")
+        compare(Array.from(Field.myMonths()), Array.from(backend.myMonths()))
+        compare(Field.timeIsValid("23:59"), true)
+        compare(Field.timeIsValid("24:00"), false)
+        compare(Field.timeIsValid(""), false)
+        compare(Field.timeIsValid(undefined), false)
+        verify(/^[A-Z0-9]{5}$/.test(Field.generate5Num()))
+    }
+
+    function test_datesAsTyped_data() {
+        return [
+            { tag: "slashed", sep: "/", date: " 25/12/2024 ", eng: "2024-12-25" },
+            { tag: "dashed", sep: "-", date: "31-12-2024", eng: "2024-12-31" },
+            { tag: "no such day", sep: "/", date: "31/02/2024", eng: "" },
+            { tag: "wrong separator", sep: "-", date: "25/12/2024", eng: "" },
+            { tag: "empty", sep: "/", date: "", eng: "" },
+            { tag: "undefined", sep: "/", date: undefined, eng: "" },
+            { tag: "null", sep: "/", date: null, eng: "" },
+            { tag: "array", sep: "/", date: ["25/12/2024"], eng: "2024-12-25" }
+        ]
+    }
+    function test_datesAsTyped(data) {
+        compare(Field.dateToEng(data.sep, data.date), data.eng)
+    }
+
+    function test_dateValidity_data() {
+        return [
+            { tag: "display form, FR", date: "25/12/2024", format: "FR", valid: true },
+            { tag: "display form, no format", date: "25/12/2024", format: undefined, valid: true },
+            { tag: "exchange form with slashes", date: "2024/12/25", format: "eng", valid: true },
+            { tag: "display form read as exchange", date: "25/12/2024", format: "eng", valid: false },
+            { tag: "not simplified", date: " 25/12/2024", format: "fr", valid: false },
+            { tag: "empty", date: "", format: "fr", valid: false },
+            { tag: "null", date: null, format: "eng", valid: false }
+        ]
+    }
+    function test_dateValidity(data) {
+        if (data.format === undefined)
+            compare(Field.dateIsValid("/", data.date), data.valid)
+        else
+            compare(Field.dateIsValid("/", data.date, data.format), data.valid)
+    }
+
+    function test_datesAfterToday() {
+        const today = new Date()
+        const tomorrow = new Date(today.getFullYear(), today.getMonth(), today.getDate() + 1)
+        const yesterday = new Date(today.getFullYear(), today.getMonth(), today.getDate() - 1)
+        compare(Field.isSuperieurToDay("/", Qt.formatDate(today, "dd/MM/yyyy")), false)
+        compare(Field.isSuperieurToDay("/", Qt.formatDate(tomorrow, "dd/MM/yyyy")), true)
+        compare(Field.isSuperieurToDay("-", Qt.formatDate(tomorrow, "yyyy-MM-dd"), "eng"), true)
+        compare(Field.isSuperieurToDay("/", Qt.formatDate(yesterday, "dd/MM/yyyy"), "fr"), false)
+        compare(Field.isSuperieurToDay("/", ""), false)
+        compare(Field.isSuperieurToDay("/", undefined, undefined), false)
+        compare(Field.isSuperieurToDay("/", "31/02/2999"), false)
+    }
+
+    function test_yearsOfTheCalendars() {
+        const year = new Date().getFullYear()
+        const all = Array.from(Field.myYears())
+        compare(all.length, year + 2 - 2000 + 1)
+        compare(all[0], String(year + 2))
+        compare(all[all.length - 1], "2000")
+        const old = Array.from(Field.myYears(1920))
+        compare(old[0], String(year + 2))
+        compare(old[old.length - 1], "1920")
+        compare(Array.from(Field.myYears(year + 4)), [])
+        compare(Array.from(Field.myYears(year, "x")), [String(year), String(year + 1), String(year + 2)])
+        compare(Array.from(Field.myYears(year, "ASC")), [String(year), String(year + 1), String(year + 2)])
+        compare(Array.from(Field.myYears(year, "desc")), [String(year), String(year + 1), String(year + 2)])
+    }
+
+    function test_replaceInFillsPlaceholders() {
+        compare(Field.replaceIn("RESTE : 1 500", [{ "old": "RESTE : ", "new": "" }, { "old": " ", "new": "" }]),
+                "1500")
+        compare(Field.replaceIn("{a}{a}-{b}", [{ "old": "{a}", "new": "{b}" }, { "old": "{b}", "new": "x" }]),
+                "xx-x")
+        compare(Field.replaceIn("<td>{nom}</td>", [{ "old": "{nom}", "new": "A<B & C" }]), "<td>A<B & C</td>")
+        compare(Field.replaceIn("{A}{a}", [{ "old": "{a}", "new": "x" }]), "{A}x")
+    }
+
+    function test_replaceInEmptiesValuesThatAreNotText_data() {
+        return [
+            { tag: "number", pair: { "old": "{n}", "new": 5 } },
+            { tag: "boolean", pair: { "old": "{n}", "new": true } },
+            { tag: "null", pair: { "old": "{n}", "new": null } },
+            { tag: "undefined", pair: { "old": "{n}", "new": undefined } },
+            { tag: "missing", pair: { "old": "{n}" } },
+            { tag: "object", pair: { "old": "{n}", "new": { "a": 1 } } }
+        ]
+    }
+    function test_replaceInEmptiesValuesThatAreNotText(data) {
+        compare(Field.replaceIn("a{n}b{n}", [data.pair]), "ab")
+    }
+
+    function test_replaceInWithoutAList() {
+        compare(Field.replaceIn("a{n}", undefined), "a{n}")
+        compare(Field.replaceIn("a{n}", null), "a{n}")
+        compare(Field.replaceIn("a{n}", { "old": "{n}", "new": "x" }), "a{n}")
+        compare(Field.replaceIn("abc", [{ "new": "x" }]), "abc")
+        compare(Field.replaceIn("abc", ["b", 1, null]), "abc")
+        compare(Field.replaceIn(undefined, [{ "old": "a", "new": "b" }]), "")
+    }
+
     function test_scriptCalls_data() {
         return [ { tag: "exeJsThread", call: Field.exeJsThread },
                  { tag: "exeJsNothread", call: Field.exeJsNothread } ]
