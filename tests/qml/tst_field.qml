@@ -353,6 +353,35 @@ TestCase {
         compare(Field.replaceIn(undefined, [{ "old": "a", "new": "b" }]), "")
     }
 
+    // Every function, every argument undefined or null: a result, never a throw or a warning.
+    function test_unsetArgumentsNeverThrow_data() {
+        const arity = {
+            "platforme": 0, "stringify": 2, "isEmpty": 1, "startsWith": 2, "replace": 3,
+            "replaceIn": 2, "substring": 3, "split": 2, "splitAndReturnString": 3, "clearSpace": 1,
+            "contains": 2, "toPlainText": 1, "testAndReturnString": 3, "timeCorrect": 2,
+            "dateToEng": 2, "dateToFr": 2, "monthFromDate": 2, "yearFromDate": 2, "myYears": 2,
+            "myMonths": 1, "dateIsValid": 3, "timeIsValid": 1, "compareTime": 2, "isSuperieurToDay": 3,
+            "exeJsThread": 2, "exeJsNothread": 2, "isOK": 2, "rmvmillier": 1, "fontCapitalize": 1,
+            "videoDuration": 1, "layoutMaxWidthForm": 4, "mapFieldForm": 1, "fieldForm": 2,
+            "generate5Num": 0, "handleBackground": 3, "sort": 3
+        }
+        const rows = []
+        for (const name in arity) {
+            rows.push({ tag: name + " undefined", name: name, args: new Array(arity[name]).fill(undefined) })
+            rows.push({ tag: name + " null", name: name, args: new Array(arity[name]).fill(null) })
+        }
+        return rows
+    }
+    function test_unsetArgumentsNeverThrow(data) {
+        let thrown = null
+        try {
+            Field[data.name].apply(Field, data.args)
+        } catch (e) {
+            thrown = e
+        }
+        compare(thrown, null)
+    }
+
     function test_scriptCalls_data() {
         return [ { tag: "exeJsThread", call: Field.exeJsThread },
                  { tag: "exeJsNothread", call: Field.exeJsNothread } ]
