@@ -5,6 +5,7 @@
 #include "formlayout.h"
 #include "identifiers.h"
 #include "identity.h"
+#include "jsonsearch.h"
 #include "placeholders.h"
 #include "text.h"
 #include "timeofday.h"
@@ -14,6 +15,7 @@
 #include <QJSEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QSequentialIterable>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -40,6 +42,16 @@ QStringList roleTexts(const QAbstractItemModel *model, const QByteArray &role)
     return texts;
 }
 
+// A list that C++ handed to the screen (a list of texts or numbers), as opposed to a script
+// array; invalid for anything else.
+QVariant plainList(const QJSValue &value)
+{
+    if (value.isArray() || !value.isObject() || value.isQObject())
+        return {};
+    const QVariant list = value.toVariant();
+    return list.canView<QSequentialIterable>() ? list : QVariant();
+}
+
 } // namespace
 
 Field::Field(QObject *parent)
@@ -61,6 +73,15 @@ QString Field::platforme() const
     return identity::platformWord();
 }
 
+QVariant Field::parseJSON(const QString &bytes, const QString &type) const
+{
+    if (type == u"array")
+        return jsonsearch::parseArray(bytes.toUtf8());
+    if (type == u"object")
+        return jsonsearch::parseObject(bytes.toUtf8());
+    return {};
+}
+
 bool Field::startsWith(const QString &saisie, const QString &texte) const
 {
     return text::startsWith(saisie, texte);
@@ -69,6 +90,16 @@ bool Field::startsWith(const QString &saisie, const QString &texte) const
 QVariant Field::split(const QString &texte, const QString &separateur) const
 {
     return texte.split(separateur);
+}
+
+// A list from C++ is compared by the text of its values, numbers included; a script array as
+// Backend's findIndexString does it, where a number has no text.
+int Field::idxFromArrayString(const QString &v, const QJSValue &listobject, const QString &property) const
+{
+    if (const QVariant plain = plainList(listobject); plain.isValid())
+        return onPool([v, values = plain.toList()] { return jsonsearch::findText(v, values); });
+    const QJsonArray list = json(listobject).toArray();
+    return onPool([v, list, property] { return jsonsearch::findString(v, list, property); });
 }
 
 // Both sides simplified for the emptiness test, but the typed text is looked for in the text

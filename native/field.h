@@ -22,8 +22,11 @@ public:
 
     // --- Text, numbers and JSON (twins of Backend's) ---
     Q_INVOKABLE QString platforme() const;
+    Q_INVOKABLE QVariant parseJSON(const QString &bytes, const QString &type) const;
     Q_INVOKABLE bool startsWith(const QString &saisie, const QString &texte) const;
     Q_INVOKABLE QVariant split(const QString &texte, const QString &separateur) const;
+    Q_INVOKABLE int idxFromArrayString(
+        const QString &v, const QJSValue &listobject, const QString &property = {}) const;
     Q_INVOKABLE bool contains(const QString &saisie, const QString &texte) const;
     Q_INVOKABLE QString generate5Num() const;
     Q_INVOKABLE QString stringify(const QJSValue &data, const QString &type) const;

@@ -23,6 +23,17 @@ TestCase {
         ListElement { libelle: "nom" }
     }
 
+    ListModel {
+        id: levels
+        ListElement { niveau: "6EME" }
+        ListElement { niveau: "5EME" }
+    }
+
+    SortFilterProxyModel {
+        id: levelsView
+        source: levels
+    }
+
     Rectangle {
         id: cell
         color: "white"
@@ -205,6 +216,79 @@ TestCase {
         compare(formModel.get(0).name_, "nom")
     }
 
+    function test_parseJsonByType_data() {
+        return [
+            { tag: "array as object", text: "[1]", type: "object", result: {} },
+            { tag: "array", text: "[1]", type: "array", result: [1] },
+            { tag: "object", text: '{"action":"x","message":[]}', type: "object", result: { "action": "x", "message": [] } },
+            { tag: "object as array", text: "{}", type: "array", result: [] },
+            { tag: "unreadable object", text: "Erreur 500", type: "object", result: {} },
+            { tag: "empty text", text: "", type: "array", result: [] },
+            { tag: "undefined text", text: undefined, type: "object", result: {} },
+            { tag: "null text", text: null, type: "array", result: [] }
+        ]
+    }
+    function test_parseJsonByType(data) {
+        compare(Field.parseJSON(data.text, data.type), data.result)
+    }
+
+    function test_parseJsonOfAnotherTypeIsUndefined() {
+        compare(Field.parseJSON("{}", "list"), undefined)
+        compare(Field.parseJSON("[1]", "Array"), undefined)
+        compare(Field.parseJSON("[1]", undefined), undefined)
+        compare(Object.keys(Field.parseJSON('{"b":1,"a":2}', "object")), ["a", "b"])
+    }
+
+    function test_telephoneLineOfAnEstablishment() {
+        const tel = Field.parseJSON(Field.replace("*", "", '[{"libelle":"Cel*","numero":"07*08"},{"libelle":"Fixe","numero":""}]'),
+                                    "array")
+        compare(tel.length, 2)
+        compare(tel[0].libelle + " " + tel[0].numero, "Cel 0708")
+    }
+
+    function test_indexInAScriptArray_data() {
+        return [
+            { tag: "first equal text", v: "b", list: ["a", "b", "b"], property: "", index: 1 },
+            { tag: "case counts", v: "B", list: ["a", "b"], property: "", index: -1 },
+            { tag: "empty list", v: "b", list: [], property: "", index: -1 },
+            { tag: "member", v: "Dupont", list: [{ "nom": "Martin" }, { "nom": "Dupont" }], property: "nom", index: 1 },
+            { tag: "objects have no text", v: "Dupont", list: [{ "nom": "Dupont" }], property: "", index: -1 },
+            { tag: "a number has no text", v: "5", list: [5, "5"], property: "", index: 1 },
+            { tag: "undefined list", v: "a", list: undefined, property: "", index: -1 },
+            { tag: "null list", v: "a", list: null, property: "", index: -1 },
+            { tag: "text for a list", v: "a", list: "a", property: "", index: -1 },
+            { tag: "object for a list", v: "a", list: { "0": "a" }, property: "", index: -1 }
+        ]
+    }
+    function test_indexInAScriptArray(data) {
+        compare(Field.idxFromArrayString(data.v, data.list, data.property), data.index)
+        if (data.property === "")
+            compare(Field.idxFromArrayString(data.v, data.list), data.index)
+    }
+
+    // The calendar finds the shown year in the list the singleton gave it.
+    function test_indexInAListFromCpp() {
+        const year = new Date().getFullYear()
+        const years = Field.myYears()
+        compare(Field.idxFromArrayString(String(year), years), 2)
+        compare(Field.idxFromArrayString("2000", years), years.length - 1)
+        compare(Field.idxFromArrayString("1999", years), -1)
+        compare(Field.idxFromArrayString(String(year), Field.myYears(2000, "ASC")), year - 2000)
+        compare(Field.idxFromArrayString("MARS", Field.myMonths("NONE")), 2)
+        compare(Field.idxFromArrayString("", Field.myMonths()), 0)
+    }
+
+    // Not found is -1 here; the list model's own search answers 0 so that choice lists show
+    // their first entry.
+    function test_notFoundDiffersFromTheListModel() {
+        const list = [{ "niveau": "6EME" }, { "niveau": "5EME" }]
+        compare(Field.idxFromArrayString("5EME", list, "niveau"), 1)
+        compare(levelsView.idxFromArrayString("5EME", "niveau"), 1)
+        compare(Field.idxFromArrayString("CP1", list, "niveau"), -1)
+        compare(levelsView.idxFromArrayString("CP1", "niveau"), 0)
+        compare(backend.findIndexString("CP1", list, "niveau"), -1)
+    }
+
     function test_twinsThatDifferFromBackend() {
         compare(Field.isEmpty("  "), true)
         compare(backend.isEmpty("  "), false)
@@ -356,7 +440,7 @@ TestCase {
     // Every function, every argument undefined or null: a result, never a throw or a warning.
     function test_unsetArgumentsNeverThrow_data() {
         const arity = {
-            "platforme": 0, "stringify": 2, "isEmpty": 1, "startsWith": 2, "replace": 3,
+            "platforme": 0, "parseJSON": 2, "stringify": 2, "idxFromArrayString": 3, "isEmpty": 1, "startsWith": 2, "replace": 3,
             "replaceIn": 2, "substring": 3, "split": 2, "splitAndReturnString": 3, "clearSpace": 1,
             "contains": 2, "toPlainText": 1, "testAndReturnString": 3, "timeCorrect": 2,
             "dateToEng": 2, "dateToFr": 2, "monthFromDate": 2, "yearFromDate": 2, "myYears": 2,
