@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class QSslServer;
+class QSslSocket;
+class QWebSocket;
+class QWebSocketServer;
+
+namespace fake {
+
+// What the server answers on one route.
+struct Reply {
+    enum class Cut {
+        None,
+        BeforeReply, // the connection closes as soon as the request is read
+        InsideBody, // the headers and the first piece of the body go out, then the connection closes
+    };
+
+    int status = 200;
+    QByteArray contentType = "application/json; charset=utf-8";
+    QByteArray body;
+    QList<qsizetype> splitAt; // body offsets where one write ends and the next begins
+    int delayMs = 0; // pause before the reply
+    int pieceGapMs = 20; // pause between the writes of a split body
+    Cut cut = Cut::None;
+
+    static Reply json(const QJsonValue &value);
+    static Reply envelope(const QString &action, const QJsonValue &message);
+    static Reply errorEnvelope(const QString &erreur);
+    static Reply text(const QByteArray &body, const QByteArray &contentType = "text/plain; charset=utf-8");
+    static Reply withStatus(int status, const QByteArray &body = {});
+    static Reply fromFile(const QString &path); // a fixture's bytes; 500 when it cannot be read
+
+    Reply &split(QList<qsizetype> offsets);
+    Reply &delayed(int ms);
+    Reply &cutAt(Cut where);
+};
+
+// One part of a multipart/form-data body as it arrived.
+struct Part {
+    QString name;
+    QString fileName; // null for a text part
+    QByteArray contentType;
+    QByteArray body;
+    bool isFile() const { return !fileName.isNull(); }
+};
+
+// One HTTP request as it arrived.
+struct Request {
+    QByteArray method;
+    QByteArray target; // as sent: path and query
+    QString path; // decoded, without the leading "/" and the query: "quorvin/x", "" for the root
+    QList<QPair<QByteArray, QByteArray>> headers; // names in lower case, in arrival order
+    QByteArray body;
+    QList<QPair<QString, QString>> fields; // URL-encoded body, in order, percent-decoded only
+    QList<Part> parts; // multipart body, in order
+
+    QByteArray header(const QByteArray &name) const;
+    QString field(const QString &name) const; // the first field of that name
+    QVariantMap toVariant() const;
+};
+
+// One WebSocket frame a client sent.
+struct Frame {
+    bool binary = false;
+    QByteArray data;
+    QVariantMap toVariant() const;
+};
+
+// A school server for tests and demos: HTTPS and WSS on one port of 127.0.0.1, answering each
+// endpoint from a fixture, a fixed reply or a handler, and recording everything it is sent.
+class FakeServer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int port READ port NOTIFY started)
+    Q_PROPERTY(QString baseAddress READ baseAddress NOTIFY started)
+    Q_PROPERTY(int requestCount READ requestCount NOTIFY requestReceived)
+    Q_PROPERTY(int webSocketCount READ webSocketCount NOTIFY webSocketsChanged)
+
+public:
+    // Which certificate the server shows.
+    enum class Identity {
+        Trusted, // 127.0.0.1, ::1 and localhost, signed by the test authority
+        WrongHost, // signed by the test authority for another host name
+        Untrusted, // 127.0.0.1, signed by an authority nobody trusts
+    };
+    using Handler = std::function<Reply(const Request &)>;
+
+    explicit FakeServer(QObject *parent = nullptr);
+    ~FakeServer() override;
+
+    static QString defaultCertificateDir(); // generated at build time
+    static QString authorityPath(const QString &certificateDir = defaultCertificateDir());
+    static QString fixturePath(const QString &name); // relative names are under tests/data
+    // Adds the authority to the process's default TLS configuration, checks left on.
+    static bool trustAuthority(const QString &caPath = authorityPath());
+
+    bool start(Identity identity = Identity::Trusted, const QString &certificateDir = defaultCertificateDir(),
+        quint16 port = 0);
+    QString errorString() const { return m_error; }
+    int port() const;
+    QString baseAddress() const; // "https://127.0.0.1:<port>"
+
+    // Routes are endpoint paths as the client writes them ("quorvin/lstClasses"); "" is the root.
+    void setReply(const QString &route, const Reply &reply);
+    void setHandler(const QString &route, Handler handler);
+    void removeRoute(const QString &route);
+    int loadFixtures(const QString &folder); // each <name>.json answers "quorvin/<name>"
+    void clearRoutes(); // back to the root reply alone
+
+    int requestCount() const { return int(m_requests.size()); }
+    const QList<Request> &requests() const { return m_requests; }
+    QList<Request> requestsTo(const QString &route) const;
+    const QList<Frame> &frames() const { return m_frames; }
+    QStringList webSocketPaths() const { return m_socketPaths; } // every WebSocket opened, in order
+    int webSocketCount() const;
+    void clearRecords();
+
+    void pushJson(const QJsonObject &object); // one binary frame of compact JSON to every client
+    void pushBinary(const QByteArray &bytes);
+    void pushText(const QString &text);
+
+    // For Qt Quick tests. Options: status, contentType, splitAt (list of offsets), delay,
+    // pieceGap (ms), cut ("before" or "inside").
+    Q_INVOKABLE void setReplyText(const QString &route, const QString &body, const QVariantMap &options = {});
+    Q_INVOKABLE bool setReplyFixture(
+        const QString &route, const QString &fixture, const QVariantMap &options = {});
+    Q_INVOKABLE QVariantList recordedRequests(const QString &route = QString()) const;
+    Q_INVOKABLE QVariantList recordedFrames() const;
+    Q_INVOKABLE void pushFrame(const QVariantMap &object);
+    Q_INVOKABLE void pushRawFrame(const QString &data, bool binary);
+    Q_INVOKABLE void closeWebSockets();
+    Q_INVOKABLE void reset(); // forgets routes and records
+
+signals:
+    void started();
+    void requestReceived(const QString &path);
+    void webSocketsChanged();
+    void frameReceived();
+
+private:
+    class Connection;
+    void acceptConnections();
+    void upgrade(QSslSocket *socket);
+    void acceptWebSocket();
+    Reply answer(const Request &request);
+    void record(Request request);
+
+    QSslServer *m_server = nullptr;
+    QWebSocketServer *m_webSockets = nullptr;
+    QList<QPointer<QWebSocket>> m_clients;
+    QHash<QString, Handler> m_routes;
+    QList<Request> m_requests;
+    QList<Frame> m_frames;
+    QStringList m_socketPaths;
+    QString m_error;
+};
+
+} // namespace fake

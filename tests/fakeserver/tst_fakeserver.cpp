@@ -1,0 +1,341 @@
+#include "fakeserver.h"
+
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSslSocket>
+#include <QTest>
+#include <QWebSocket>
+#include <memory>
+
+using fake::FakeServer;
+using fake::Reply;
+
+namespace {
+
+const QString fixtures = QStringLiteral(QUORVIN_TEST_DATA_DIR "/exchange/server");
+
+QByteArray fixture(const char *name)
+{
+    QFile file(fixtures + QLatin1Char('/') + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Waits for a reply to finish; returns it for reading.
+QNetworkReply *finished(QNetworkReply *reply)
+{
+    if (!reply->isFinished()) {
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        done.wait(10000);
+    }
+    return reply;
+}
+
+} // namespace
+
+class TestFakeServer : public QObject {
+    Q_OBJECT
+
+    FakeServer *server = nullptr;
+    QNetworkAccessManager *network = nullptr;
+
+    QNetworkReply *post(const QString &route, const QByteArray &body,
+        const QByteArray &type = "application/x-www-form-urlencoded")
+    {
+        QNetworkRequest request(QUrl(server->baseAddress() + QLatin1Char('/') + route));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, type);
+        return finished(network->post(request, body));
+    }
+
+    QNetworkReply *get(const QString &route)
+    {
+        return finished(
+            network->get(QNetworkRequest(QUrl(server->baseAddress() + QLatin1Char('/') + route))));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(FakeServer::trustAuthority()); }
+
+    void init()
+    {
+        server = new FakeServer(this);
+        QVERIFY2(server->start(), qPrintable(server->errorString()));
+        network = new QNetworkAccessManager(this);
+    }
+
+    void cleanup()
+    {
+        delete network;
+        delete server;
+    }
+
+    void answersTheRootOnLoopback()
+    {
+        QVERIFY(server->port() > 0);
+        QCOMPARE(server->baseAddress(), QStringLiteral("https://127.0.0.1:%1").arg(server->port()));
+        std::unique_ptr<QNetworkReply> reply(get(QString()));
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QVERIFY(!reply->readAll().isEmpty());
+        QCOMPARE(server->requests().size(), 1);
+        QCOMPARE(server->requests().first().method, QByteArray("GET"));
+        QCOMPARE(server->requests().first().path, QString());
+    }
+
+    void servesFixtureFilesByteForByte_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("one envelope") << "quorvin/lstClasses" << fixture("lstClasses.json");
+        QTest::newRow("chunked list") << "quorvin/appEducateurEleves" << fixture("appEducateurEleves.json");
+    }
+
+    void servesFixtureFilesByteForByte()
+    {
+        QFETCH(QString, route);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(server->loadFixtures(fixtures), 2);
+        QVERIFY(!expected.isEmpty());
+        std::unique_ptr<QNetworkReply> reply(post(route, "a=1"));
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QCOMPARE(reply->readAll(), expected);
+    }
+
+    void recordsUrlEncodedFieldsInOrder()
+    {
+        server->setReply(QStringLiteral("quorvin/x"), Reply::envelope(QStringLiteral("x"), QString()));
+        std::unique_ptr<QNetworkReply> reply(post(QStringLiteral("quorvin/x"), "b=1&a=x%26y&b=a b+c&=v&k"));
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        const fake::Request request = server->requestsTo(QStringLiteral("quorvin/x")).value(0);
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.body, QByteArray("b=1&a=x%26y&b=a b+c&=v&k"));
+        const QList<QPair<QString, QString>> expected { { "b", "1" }, { "a", "x&y" }, { "b", "a b+c" },
+            { "", "v" }, { "k", "" } };
+        QCOMPARE(request.fields, expected);
+        QCOMPARE(request.field(QStringLiteral("b")), QStringLiteral("1"));
+        QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+    }
+
+    void recordsMultipartPartsWithFileNamesAndBytes()
+    {
+        server->setReply(QStringLiteral("quorvin/up"), Reply::envelope(QStringLiteral("up"), QString()));
+        auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        QHttpPart text;
+        text.setRawHeader("Content-Disposition", "form-data; name=\"params\"");
+        text.setBody("{\"nom\":\"Aya\"}");
+        QHttpPart file;
+        file.setRawHeader("Content-Type", "application/octet-stream");
+        file.setRawHeader(
+            "Content-Disposition", "form-data; name=\"docs\"; filename=\"acte_de_naissance.pdf\"");
+        file.setBody(QByteArray("%PDF-1.4\r\n--\0\xff", 14));
+        body->append(text);
+        body->append(file);
+        QNetworkRequest request(QUrl(server->baseAddress() + QStringLiteral("/quorvin/up")));
+        std::unique_ptr<QNetworkReply> reply(finished(network->post(request, body)));
+        body->setParent(reply.get());
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+
+        const QList<fake::Part> parts = server->requests().value(0).parts;
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts[0].name, QStringLiteral("params"));
+        QVERIFY(!parts[0].isFile());
+        QCOMPARE(parts[0].body, QByteArray("{\"nom\":\"Aya\"}"));
+        QCOMPARE(parts[1].name, QStringLiteral("docs"));
+        QCOMPARE(parts[1].fileName, QStringLiteral("acte_de_naissance.pdf"));
+        QCOMPARE(parts[1].contentType, QByteArray("application/octet-stream"));
+        QCOMPARE(parts[1].body, QByteArray("%PDF-1.4\r\n--\0\xff", 14));
+    }
+
+    void recordsAChunkedUploadWhole()
+    {
+        QSslSocket socket;
+        QSignalSpy encrypted(&socket, &QSslSocket::encrypted);
+        socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), quint16(server->port()));
+        QVERIFY(encrypted.wait(10000));
+        socket.write("POST /quorvin/x HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                     "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n\r\n"
+                     "3\r\na=1\r\n4\r\n&b=2\r\n0\r\n\r\n");
+        QSignalSpy received(server, &FakeServer::requestReceived);
+        QVERIFY(received.wait(10000));
+        QCOMPARE(server->requests().value(0).body, QByteArray("a=1&b=2"));
+    }
+
+    void answersWhatTheRouteSays_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QNetworkReply::NetworkError>("error");
+        QTest::newRow("error envelope")
+            << "quorvin/e" << 200 << QByteArray(R"({"action":"erreur","erreur":"Refusé","message":""})")
+            << QNetworkReply::NoError;
+        QTest::newRow("not json") << "quorvin/t" << 200 << QByteArray("<html>oops</html>")
+                                  << QNetworkReply::NoError;
+        QTest::newRow("empty") << "quorvin/v" << 200 << QByteArray() << QNetworkReply::NoError;
+        QTest::newRow("server error")
+            << "quorvin/s" << 500 << QByteArray("boom") << QNetworkReply::InternalServerError;
+        QTest::newRow("unknown route")
+            << "quorvin/nowhere" << 404 << QByteArray() << QNetworkReply::ContentNotFoundError;
+    }
+
+    void answersWhatTheRouteSays()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QNetworkReply::NetworkError, error);
+        server->setReply(QStringLiteral("quorvin/e"), Reply::errorEnvelope(QStringLiteral("Refusé")));
+        server->setReply(QStringLiteral("quorvin/t"), Reply::text("<html>oops</html>", "text/html"));
+        server->setReply(QStringLiteral("quorvin/v"), Reply::text({}));
+        server->setReply(QStringLiteral("quorvin/s"), Reply::withStatus(500, "boom"));
+        std::unique_ptr<QNetworkReply> reply(post(route, "a=1"));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+        QCOMPARE(reply->error(), error);
+        if (status == 200)
+            QCOMPARE(reply->readAll(), body);
+    }
+
+    void splitsABodyIntoSeveralWrites()
+    {
+        const QByteArray body = QStringLiteral(R"({"message":"Élève"})").toUtf8();
+        const qsizetype insideE = body.indexOf("\xc3\x89") + 1; // between the two bytes of "É"
+        server->setReply(QStringLiteral("quorvin/split"), [&] {
+            Reply reply = Reply::text(body, "application/json");
+            reply.splitAt = { 5, insideE, 14 };
+            reply.pieceGapMs = 50;
+            return reply;
+        }());
+        QNetworkReply *reply
+            = network->post(QNetworkRequest(QUrl(server->baseAddress() + "/quorvin/split")), "");
+        QByteArray arrived;
+        int reads = 0;
+        connect(reply, &QNetworkReply::readyRead, this, [&] {
+            ++reads;
+            arrived += reply->readAll();
+        });
+        finished(reply);
+        arrived += reply->readAll();
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QCOMPARE(arrived, body);
+        QVERIFY2(reads >= 2, "the pieces arrived as one");
+        delete reply;
+    }
+
+    void delaysAReply()
+    {
+        server->setReply(QStringLiteral("quorvin/slow"), Reply::text("late").delayed(200));
+        QNetworkReply *reply
+            = network->post(QNetworkRequest(QUrl(server->baseAddress() + "/quorvin/slow")), "");
+        QSignalSpy received(server, &FakeServer::requestReceived);
+        QVERIFY(received.wait(10000));
+        QVERIFY(!reply->isFinished());
+        finished(reply);
+        QCOMPARE(reply->readAll(), QByteArray("late"));
+        delete reply;
+    }
+
+    void closesTheConnectionEarly_data()
+    {
+        QTest::addColumn<Reply::Cut>("cut");
+        QTest::newRow("before the reply") << Reply::Cut::BeforeReply;
+        QTest::newRow("inside the body") << Reply::Cut::InsideBody;
+    }
+
+    void closesTheConnectionEarly()
+    {
+        QFETCH(Reply::Cut, cut);
+        server->setReply(QStringLiteral("quorvin/cut"), Reply::text("0123456789").cutAt(cut));
+        std::unique_ptr<QNetworkReply> reply(post(QStringLiteral("quorvin/cut"), "a=1"));
+        QVERIFY(reply->isFinished());
+        QCOMPARE_NE(reply->error(), QNetworkReply::NoError);
+    }
+
+    void showsTheIdentityItWasStartedWith_data()
+    {
+        QTest::addColumn<FakeServer::Identity>("identity");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("trusted") << FakeServer::Identity::Trusted << true;
+        QTest::newRow("wrong host name") << FakeServer::Identity::WrongHost << false;
+        QTest::newRow("unknown authority") << FakeServer::Identity::Untrusted << false;
+    }
+
+    void showsTheIdentityItWasStartedWith()
+    {
+        QFETCH(FakeServer::Identity, identity);
+        QFETCH(bool, accepted);
+        FakeServer other;
+        QVERIFY(other.start(identity));
+        std::unique_ptr<QNetworkReply> reply(
+            finished(network->get(QNetworkRequest(QUrl(other.baseAddress())))));
+        QCOMPARE(reply->error(), accepted ? QNetworkReply::NoError : QNetworkReply::SslHandshakeFailedError);
+        QCOMPARE(other.requestCount(), accepted ? 1 : 0);
+    }
+
+    void webSocketOnTheSamePort()
+    {
+        QWebSocket client;
+        QSignalSpy connected(&client, &QWebSocket::connected);
+        client.open(QUrl(QStringLiteral("wss://127.0.0.1:%1/quorvin_sockets").arg(server->port())));
+        QVERIFY(connected.wait(10000));
+        QTRY_COMPARE(server->webSocketCount(), 1);
+        QCOMPARE(server->webSocketPaths(), QStringList { QStringLiteral("/quorvin_sockets") });
+
+        QSignalSpy frames(server, &FakeServer::frameReceived);
+        client.sendBinaryMessage(R"({"action":"subscribe","id":"ETS1"})");
+        client.sendTextMessage(QStringLiteral("bonjour"));
+        QTRY_COMPARE(frames.count(), 2);
+        QCOMPARE(server->frames().at(0).binary, true);
+        QCOMPARE(server->frames().at(0).data, QByteArray(R"({"action":"subscribe","id":"ETS1"})"));
+        QCOMPARE(server->frames().at(1).binary, false);
+        QCOMPARE(server->frames().at(1).data, QByteArray("bonjour"));
+
+        QSignalSpy pushed(&client, &QWebSocket::binaryMessageReceived);
+        server->pushJson({ { QStringLiteral("action"), QStringLiteral("newMSG") } });
+        QVERIFY(pushed.wait(10000));
+        QCOMPARE(pushed.first().first().toByteArray(), QByteArray(R"({"action":"newMSG"})"));
+
+        QSignalSpy closed(&client, &QWebSocket::disconnected);
+        server->closeWebSockets();
+        QVERIFY(closed.wait(10000));
+        QTRY_COMPARE(server->webSocketCount(), 0);
+    }
+
+    void theProgramServesAFolderOnLoopback()
+    {
+        QProcess program;
+        program.start(QStringLiteral(FAKESERVER_PROGRAM), { QStringLiteral("--data"), fixtures });
+        QVERIFY(program.waitForStarted());
+        QByteArray out;
+        while (!out.contains("fixtures=") && program.waitForReadyRead(10000))
+            out += program.readAllStandardOutput();
+        int port = 0;
+        QString ca;
+        for (const QByteArray &line : out.split('\n')) {
+            if (line.startsWith("port="))
+                port = line.mid(5).toInt();
+            if (line.startsWith("ca="))
+                ca = QString::fromUtf8(line.mid(3));
+        }
+        QVERIFY2(port > 0, out.constData());
+        QVERIFY(QFile::exists(ca));
+        QVERIFY(out.contains("fixtures=2"));
+
+        std::unique_ptr<QNetworkReply> root(
+            finished(network->get(QNetworkRequest(QUrl(QStringLiteral("https://127.0.0.1:%1").arg(port))))));
+        QCOMPARE(root->error(), QNetworkReply::NoError);
+        QVERIFY(!root->readAll().isEmpty());
+        QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1/quorvin/lstClasses").arg(port)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        std::unique_ptr<QNetworkReply> classes(finished(network->post(request, "a=1")));
+        QCOMPARE(classes->readAll(), fixture("lstClasses.json"));
+
+        program.terminate();
+        QVERIFY(program.waitForFinished());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFakeServer)
+#include "tst_fakeserver.moc"
