@@ -1,9 +1,11 @@
 #include "backend.h"
 
+#include "channel.h"
 #include "dates.h"
 #include "identifiers.h"
 #include "identity.h"
 #include "jsonsearch.h"
+#include "network.h"
 #include "opener.h"
 #include "photos.h"
 #include "printing.h"
@@ -12,12 +14,14 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QDir>
 #include <QJSEngine>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSettings>
 #include <QNetworkAccessManager>
+#include <QQmlEngine>
+#include <QSettings>
 #include <QSslConfiguration>
 #include <QTextDocument>
 #include <QTimer>
@@ -76,16 +80,176 @@ Backend::~Backend()
 
 // --- Server requests and replies ---
 
+namespace {
+
+// The engine would collect a parentless object it was handed; these belong to C++ until a
+// release slot lets them go.
+template <typename T> T *keptByCpp(T *object)
+{
+    if (object)
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+
+QVariant plainValue(const QVariant &value)
+{
+    return value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+}
+
+} // namespace
+
+MyUrlQuery *Backend::createUrlQuery(const QString &)
+{
+    return keptByCpp(new MyUrlQuery);
+}
+
+void Backend::addQueryItem(const QString &name, const QString &value, MyUrlQuery *urlQuery)
+{
+    if (urlQuery)
+        urlQuery->addItem(name, value);
+}
+
+QByteArray Backend::toByteArray(MyUrlQuery *urlQuery)
+{
+    return urlQuery ? network::encodedBody(urlQuery->query()) : QByteArray();
+}
+
+void Backend::deleteUrlQuery(QObject *urlQuery)
+{
+    network::release(urlQuery);
+}
+
+QHttpMultiPart *Backend::createHttpMultiPart(const QString &)
+{
+    return keptByCpp(new QHttpMultiPart(QHttpMultiPart::FormDataType));
+}
+
+void Backend::addHttpPart(const QString &name, const QVariant &datas, bool file, QHttpMultiPart *multipart)
+{
+    for (const QString &unreadable : network::addParts(multipart, name, plainValue(datas), file))
+        emit errMessage(tr("Le fichier « %1 » ne peut pas être lu : il n'a pas été joint.").arg(unreadable));
+}
+
+void Backend::deleteHttpMultiPart(QObject *multiPart)
+{
+    network::release(multiPart);
+}
+
+QNetworkReply *Backend::requeteHTTP(const QString &action, MyUrlQuery *params, bool encode)
+{
+    return keptByCpp(network::postForm(*m_network, urlServeur() + QLatin1Char('/') + action, params, encode));
+}
+
+QNetworkReply *Backend::requeteHTTP_v2(const QString &action, QHttpMultiPart *multiPart, bool encode)
+{
+    return keptByCpp(
+        network::postMultipart(*m_network, urlServeur() + QLatin1Char('/') + action, multiPart, encode));
+}
+
+QNetworkReply *Backend::requeteGET(const QString &adresse)
+{
+    return keptByCpp(network::get(*m_network, adresse));
+}
+
+bool Backend::noNetworkError(QNetworkReply *reply)
+{
+    return network::noError(reply);
+}
+
+QByteArray Backend::readAllNetwork(QNetworkReply *reply)
+{
+    return network::takeBytes(reply);
+}
+
+QString Backend::networkError(QNetworkReply *reply)
+{
+    return network::errorText(reply);
+}
+
+void Backend::abort(QNetworkReply *reply)
+{
+    network::abort(reply);
+}
+
+void Backend::deleteNetworkReply(QObject *reply)
+{
+    network::release(reply);
+}
+
+QString Backend::urlServeur()
+{
+    return network::baseAddress({ m_host, m_port });
+}
+
+void Backend::setUrlServeur(const QString &ip, int p)
+{
+    m_host = ip;
+    m_port = p;
+    qDebug() << "setUrlServeur" << m_host << m_port;
+    network::writeConfig(QDir::current().filePath(QStringLiteral("my_config.ini")), { m_host, m_port });
+}
+
+void Backend::loadini(const QString &)
+{
+    const network::ServerAddress server = network::readConfig(QStringLiteral(":/QVECOLE/my_config.ini"));
+    setUrlServeur(server.host, server.port);
+}
+
 
 // --- Notification channel ---
 
-// The channel's handlers; the notification topic gives them their behaviour.
-void Backend::onSocketTextMessage(const QString &) {}
-void Backend::onSocketBinaryMessage(const QByteArray &) {}
-void Backend::onSocketPong(quint64, const QByteArray &) {}
-void Backend::onSocketConnected() {}
-void Backend::onSocketDisconnected() {}
-void Backend::onReconnectTimeout() {}
+void Backend::connectToWebsocket(const QString &napp)
+{
+    m_socket->open(channel::address(m_host, m_port, napp));
+}
+
+void Backend::sendBinaryMessage(const QVariant &var)
+{
+    m_socket->sendBinaryMessage(channel::frameOf(plainValue(var)));
+}
+
+// The timer's interval is the pause before the next attempt: it grows with each start and
+// falls back to nothing once a connection succeeds.
+void Backend::startTimerRCNX()
+{
+    m_reconnectTimer->start(channel::nextReconnectPause(m_reconnectTimer->interval()));
+}
+
+void Backend::stopTimerRCNX()
+{
+    m_reconnectTimer->stop();
+}
+
+void Backend::onSocketTextMessage(const QString &text)
+{
+    emit textMessageReceived(text);
+}
+
+void Backend::onSocketBinaryMessage(const QByteArray &bytes)
+{
+    emit binaryMessageReceived(channel::objectOf(bytes));
+}
+
+// Pong frames carry nothing the screens need.
+void Backend::onSocketPong(quint64, const QByteArray &) { }
+
+void Backend::onSocketConnected()
+{
+    emit websocketConnted();
+    m_reconnectTimer->stop();
+    m_reconnectTimer->setInterval(0);
+}
+
+void Backend::onSocketDisconnected()
+{
+    emit websocketDisconected();
+}
+
+void Backend::onReconnectTimeout()
+{
+    m_reconnectTimer->stop();
+    emit websocketDisconected();
+}
 
 
 // --- Saved login data, identity and update ---

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "myurlquery.h"
+
 #include <QFile>
 #include <QHash>
+#include <QHttpMultiPart>
 #include <QJSValue>
 #include <QMap>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPageSize>
 #include <QPointer>
@@ -61,8 +65,32 @@ signals:
 
 public slots:
     // --- Server requests and replies ---
+    // Query holders, multipart bodies and replies stay owned by C++ (the engine never collects
+    // them); the release slots accept any of the three and defer the deletion.
+    MyUrlQuery *createUrlQuery(const QString &action = QString());
+    void addQueryItem(const QString &name, const QString &value, MyUrlQuery *urlQuery);
+    QByteArray toByteArray(MyUrlQuery *urlQuery);
+    void deleteUrlQuery(QObject *urlQuery);
+    QHttpMultiPart *createHttpMultiPart(const QString &action = QString());
+    void addHttpPart(const QString &name, const QVariant &datas, bool file, QHttpMultiPart *multipart);
+    void deleteHttpMultiPart(QObject *multiPart);
+    QNetworkReply *requeteHTTP(const QString &action, MyUrlQuery *params, bool encode = false);
+    QNetworkReply *requeteHTTP_v2(const QString &action, QHttpMultiPart *multiPart, bool encode = false);
+    QNetworkReply *requeteGET(const QString &adresse);
+    bool noNetworkError(QNetworkReply *reply);
+    QByteArray readAllNetwork(QNetworkReply *reply);
+    QString networkError(QNetworkReply *reply);
+    void abort(QNetworkReply *reply);
+    void deleteNetworkReply(QObject *reply);
+    QString urlServeur();
+    void setUrlServeur(const QString &ip = QStringLiteral("127.0.0.1"), int p = 9001);
+    void loadini(const QString &ini = QString());
 
     // --- Notification channel ---
+    void connectToWebsocket(const QString &napp = QString());
+    void sendBinaryMessage(const QVariant &var);
+    void startTimerRCNX();
+    void stopTimerRCNX();
 
     // --- Saved login data, identity and update ---
     void saveDatas(const QString &code);

@@ -1,0 +1,34 @@
+#include "channel.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <algorithm>
+
+namespace channel {
+
+QUrl address(const QString &host, int port, const QString &application)
+{
+    const QString path = application.isEmpty() ? QStringLiteral("/sockets")
+                                               : QLatin1Char('/') + application + QLatin1String("_sockets");
+    return QUrl(QStringLiteral("wss://%1:%2").arg(host).arg(port) + path);
+}
+
+QByteArray frameOf(const QVariant &object)
+{
+    return QJsonDocument(QJsonValue::fromVariant(object).toObject()).toJson(QJsonDocument::Compact);
+}
+
+QVariantMap objectOf(const QByteArray &frame)
+{
+    return QJsonDocument::fromJson(frame).object().toVariantMap();
+}
+
+int nextReconnectPause(int previousMs)
+{
+    constexpr int first = 1000;
+    constexpr int longest = 60000;
+    return previousMs <= 0 ? first : std::min(previousMs * 2, longest);
+}
+
+} // namespace channel

@@ -1,0 +1,8 @@
+#include "myurlquery.h"
+
+MyUrlQuery::MyUrlQuery(QObject *parent)
+    : QObject(parent)
+{
+}
+
+MyUrlQuery::~MyUrlQuery() = default;
