@@ -1,3 +1,4 @@
+#include "fakeserver.h"
 #include "startup.h"
 
 #include <QDebug>
@@ -41,12 +42,22 @@ class Setup : public QObject
 {
     Q_OBJECT
 
+    fake::FakeServer *fakeServer = nullptr;
+
 public slots:
     void applicationAvailable()
     {
         QStandardPaths::setTestModeEnabled(true);
         startup::registerNativeTypes();
         previousHandler = qInstallMessageHandler(failOnEngineWarnings);
+
+        // One school server per test file, trusted by this process only; the host's backend
+        // talks to it.
+        if (!fake::FakeServer::trustAuthority())
+            qFatal("The fake server's authority is missing");
+        fakeServer = new fake::FakeServer(QCoreApplication::instance());
+        if (!fakeServer->start())
+            qFatal("The fake server cannot start: %s", qPrintable(fakeServer->errorString()));
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -62,6 +73,9 @@ public slots:
         root->setContextProperty(QStringLiteral("testHost"), host);
         for (const char *id : {"appWin", "backend", "ui_index", "en_attente", "webfont"})
             root->setContextProperty(QString::fromLatin1(id), host->property(id).value<QObject *>());
+        root->setContextProperty(QStringLiteral("fakeServer"), fakeServer);
+        QMetaObject::invokeMethod(host->property("backend").value<QObject *>(), "setUrlServeur",
+                                  Q_ARG(QString, QStringLiteral("127.0.0.1")), Q_ARG(int, fakeServer->port()));
     }
 
     void cleanupTestCase()
