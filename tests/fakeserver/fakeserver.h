@@ -86,6 +86,7 @@ class FakeServer : public QObject {
     Q_PROPERTY(QString baseAddress READ baseAddress NOTIFY started)
     Q_PROPERTY(int requestCount READ requestCount NOTIFY requestReceived)
     Q_PROPERTY(int webSocketCount READ webSocketCount NOTIFY webSocketsChanged)
+    Q_PROPERTY(QStringList webSocketPaths READ webSocketPaths NOTIFY webSocketsChanged)
 
 public:
     // Which certificate the server shows.

@@ -205,7 +205,7 @@ private slots:
         server->setReply(QStringLiteral("quorvin/split"), [&] {
             Reply reply = Reply::text(body, "application/json");
             reply.splitAt = { 5, insideE, 14 };
-            reply.pieceGapMs = 50;
+            reply.pieceGapMs = 200; // long enough for the client to read each piece on its own
             return reply;
         }());
         QNetworkReply *reply

@@ -142,7 +142,25 @@ TestCase {
         wait(0)
     }
 
+    function test_fixtureReply() {
+        verify(fakeServer.setReplyFixture("quorvin/lstClasses", "exchange/server/lstClasses.json"))
+        const reply = backend.requeteHTTP("quorvin/lstClasses", backend.createUrlQuery())
+        const envelope = JSON.parse(readWhole(reply))
+        compare(envelope.action, "lstClasses")
+        compare(envelope.message[0].libelle, "6ème A")
+        backend.deleteNetworkReply(reply)
+        verify(!fakeServer.setReplyFixture("quorvin/absent", "exchange/server/absent.json"))
+    }
+
     function test_defaultArgumentsAreOptional() {
+        const connected = spyOn(backend, "websocketConnted")
+        backend.connectToWebsocket()
+        connected.wait(10000)
+        tryCompare(fakeServer, "webSocketPaths", ["/sockets"], 10000)
+        const lost = spyOn(backend, "websocketDisconected")
+        fakeServer.closeWebSockets()
+        lost.wait(10000)
+
         fakeServer.setReplyText("quorvin/x", "{}")
         const reply = backend.requeteHTTP("quorvin/x", backend.createUrlQuery("x"))
         const multipart = backend.requeteHTTP_v2("quorvin/x", backend.createHttpMultiPart("x"))
@@ -198,6 +216,7 @@ TestCase {
         backend.connectToWebsocket("quorvin")
         connected.wait(10000)
         tryCompare(fakeServer, "webSocketCount", 1, 10000)
+        compare(fakeServer.webSocketPaths, ["/quorvin_sockets"])
 
         backend.sendBinaryMessage({ "action": "subscribe", "id": "ETS1" })
         tryVerify(() => fakeServer.recordedFrames().length === 1, 10000)
