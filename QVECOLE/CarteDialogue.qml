@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import "js/dialogues.js" as Dialogues
+import "js/touches.js" as Touches
+
+// The frame every modal dialog shares: a half-transparent layer over the declaring item and a
+// white card in its middle with a title, the dialog's body and its button row. Only the
+// dialog's own buttons (or the caller's close()) close it: no Escape, no click outside.
+Popup {
+    id: dialogue
+
+    property string title: ""
+    property alias corps: zoneCorps.data
+    property alias boutons: zoneBoutons.data
+    readonly property alias largeurCarte: carte.width
+
+    // Enter released anywhere in the card, for dialogs that have a default answer.
+    signal entree()
+
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    modal: true
+    dim: false
+    focus: true
+    closePolicy: Popup.NoAutoClose
+    padding: 1
+
+    background: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.5)
+        border.color: "lightgray"
+    }
+
+    Item {
+        anchors.fill: parent
+        focus: true
+        Keys.onReleased: (event) => {
+            if (Touches.estEntree(event)) {
+                event.accepted = true
+                dialogue.entree()
+            }
+        }
+
+        Rectangle {
+            id: carte
+            objectName: "carte"
+            anchors.centerIn: parent
+            width: Dialogues.largeurCarte(dialogue.availableWidth)
+            height: colonne.height + 20
+            radius: 8
+            clip: true
+            color: "white"
+
+            Column {
+                id: colonne
+                y: 10
+                width: carte.width
+                spacing: 0
+
+                Label {
+                    objectName: "titre"
+                    width: colonne.width
+                    text: dialogue.title
+                    color: "#1aa4ff"
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    leftPadding: 10
+                    rightPadding: 10
+                    topPadding: 7
+                    bottomPadding: 17
+                    wrapMode: Text.Wrap
+                }
+                Rectangle {
+                    width: colonne.width
+                    height: 2
+                    color: "#1aa4ff"
+                }
+                Item {
+                    id: zoneCorps
+                    width: colonne.width
+                    height: childrenRect.height
+                }
+                Rectangle {
+                    width: colonne.width
+                    height: 1
+                    color: "lightgray"
+                }
+                Item {
+                    id: zoneBoutons
+                    width: colonne.width
+                    height: childrenRect.height
+                }
+            }
+        }
+    }
+}

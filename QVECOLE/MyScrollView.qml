@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+
+// The scroll container of long forms and pages: vertical by default; a bar takes room only
+// when its content differs from the view in that direction.
+ScrollView {
+    id: vue
+
+    clip: true
+    contentWidth: availableWidth
+
+    ScrollBar.vertical: ScrollBar {
+        parent: vue
+        x: vue.mirrored ? 0 : vue.width - width
+        y: vue.topPadding
+        width: vue.contentHeight === vue.availableHeight ? 0 : 10
+        height: vue.availableHeight
+        policy: ScrollBar.AlwaysOn
+    }
+    ScrollBar.horizontal: ScrollBar {
+        parent: vue
+        x: vue.leftPadding
+        y: vue.height - height
+        width: vue.availableWidth
+        height: vue.contentWidth === vue.availableWidth ? 0 : 10
+        policy: ScrollBar.AlwaysOn
+    }
+}

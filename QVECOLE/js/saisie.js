@@ -1,0 +1,108 @@
+.pragma library
+
+// Pure rules of the text and list inputs, kept apart from the documents so that they can be
+// checked without a window.
+
+// A single-line input keeps to one line: text pasted from a spreadsheet or a mail brings its
+// line breaks along, which the server would store in a name. Breaks at either end go, inner
+// runs of breaks (with the blanks around them) become one space.
+function uneLigne(texte) {
+    const t = texte === undefined || texte === null ? "" : String(texte)
+    if (!/[\r\n]/.test(t))
+        return t
+    return t.replace(/^[ \t]*[\r\n]+[ \t\r\n]*/, "")
+            .replace(/[ \t\r\n]*[\r\n]+[ \t]*$/, "")
+            .replace(/[ \t]*[\r\n]+[ \t\r\n]*/g, " ")
+}
+
+// Where the caret goes once uneLigne() has rewritten a text: after the same characters.
+function positionApresUneLigne(texte, position) {
+    return uneLigne(String(texte).substring(0, position)).length
+}
+
+// A choice may carry a second line for the popup ("Nom<br>Classe"); the field shows the first.
+function premiereLigne(texte) {
+    const t = texte === undefined || texte === null ? "" : String(texte)
+    const m = /<br\s*\/?>/i.exec(t)
+    return m ? t.substring(0, m.index) : t
+}
+
+// Nothing but blanks.
+function estBlanc(texte) {
+    return texte === undefined || texte === null || /^\s*$/.test(String(texte))
+}
+
+// The length of a list that may be a script array, a list from C++ or nothing.
+function longueur(liste) {
+    if (liste === undefined || liste === null)
+        return 0
+    const n = liste.length !== undefined ? liste.length : liste.count
+    return typeof n === "number" ? n : 0
+}
+
+// The rows a list input loads from its suggestions: null when there is nothing to load; texts
+// become rows {"option": text} shown and valued by "option"; objects are kept as they are, and
+// entries that are not objects are left out rather than breaking the list.
+function lignesDeSuggestions(liste) {
+    const n = longueur(liste)
+    if (n === 0)
+        return null
+    const textes = typeof liste[0] === "string"
+    const lignes = []
+    for (let i = 0; i < n; ++i) {
+        const e = liste[i]
+        if (textes)
+            lignes.push({ "option": e === undefined || e === null ? "" : String(e) })
+        else if (e !== null && typeof e === "object" && !Array.isArray(e))
+            lignes.push(e)
+    }
+    return { "textes": textes, "lignes": lignes }
+}
+
+// Long lists get a filter row in their popup.
+function filtreVisible(nombreLignes) {
+    return nombreLignes >= 11
+}
+
+// The chevron of a list input takes no room when there is nothing to choose or no room at all.
+function largeurIndicateur(nombreLignes, largeurBoite) {
+    return nombreLignes === 0 || largeurBoite < 80 ? 0 : 40
+}
+
+// Paddings that make a placeholder float above the typed text, as fractions of the box height.
+function margesFlottantes(hauteur, avecPlaceholder, actifOuRempli) {
+    if (!avecPlaceholder)
+        return { "haut": hauteur * 0.25, "bas": hauteur * 0.25 }
+    if (actifOuRempli)
+        return { "haut": hauteur * 0.75, "bas": hauteur * 0.10 }
+    return { "haut": hauteur * 0.27, "bas": hauteur * 0.27 }
+}
+
+// The same for the filter box of the older list input, whose floated state uses fixed sizes.
+function margesFiltre(hauteur, avecPlaceholder, actifOuRempli) {
+    if (!avecPlaceholder)
+        return { "haut": hauteur * 0.25, "bas": hauteur * 0.25 }
+    if (actifOuRempli)
+        return { "haut": 8, "bas": 4 }
+    return { "haut": hauteur * 0.27, "bas": hauteur * 0.27 }
+}
+
+// The content field of the older list input.
+function margesContenu(avecPlaceholder, actifOuRempli) {
+    if (!avecPlaceholder)
+        return { "haut": 5, "bas": 21 }
+    if (actifOuRempli)
+        return { "haut": 8, "bas": 15 }
+    return { "haut": 5, "bas": 36 }
+}
+
+// What the older list input shows for one of its elements.
+function texteElement(element, role) {
+    if (element === undefined || element === null)
+        return ""
+    if (role && typeof element === "object") {
+        const v = element[role]
+        return v === undefined || v === null ? "" : String(v)
+    }
+    return typeof element === "object" ? "" : String(element)
+}
