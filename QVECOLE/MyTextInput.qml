@@ -211,6 +211,8 @@ FocusScope {
                 topPadding: marges.haut
                 bottomPadding: marges.bas
                 placeholderTextColor: Qt.darker("gray", 1.1)
+                // Typing goes to the field whenever the input has the focus.
+                focus: true
                 enabled: !racine.readOnly
                 readOnly: racine.readOnly
                 activeFocusOnPress: !racine.readOnly
@@ -254,7 +256,7 @@ FocusScope {
                     font.pixelSize: boite.font.pixelSize
                     font.weight: ligne.highlighted ? Font.DemiBold : Font.Normal
                 }
-                onClicked: contenu.text = Saisie.premiereLigne(Saisie.texteElement(ligne.modelData, boite.textRole))
+                onClicked: contenu.text = Saisie.texteElement(ligne.modelData, boite.textRole)
             }
 
             Popup {

@@ -48,6 +48,19 @@ TestCase {
         tryCompare(entree.popup, "visible", false)
     }
 
+    function test_focusOnTheInputTypesIntoItsField() {
+        const entree = createTemporaryObject(liste, testCase, { suggestions: jours })
+        const edite = createTemporaryObject(releves, testCase, { target: entree, signalName: "textEdited" })
+        const touches = createTemporaryObject(releves, testCase, { target: entree, signalName: "keyPressed" })
+        entree.forceActiveFocus()
+        keyClick("l")
+        compare(entree.text, "l")
+        compare(edite.count, 1)
+        compare(edite.signalArguments[0][0], "l")
+        compare(touches.count, 1)
+        compare(findChild(entree, "legende").color, AppStyle.background_)
+    }
+
     function test_noSuggestionNoChevron() {
         const entree = createTemporaryObject(liste, testCase)
         compare(chevron(entree).width, 0)
