@@ -1,0 +1,297 @@
+import QtQuick
+import QtQuick.Controls
+import QtQml.Models
+import QVECOLE
+import "js/saisie.js" as Saisie
+
+// The list input of the form fields: a text typed freely (editable) or a row picked from a
+// list, with a filter row in the popup once the list is long. The rows live in a list model
+// behind the filtering proxy, in the order they were given.
+//
+// Filtering moves rows within the shown list while the popup is open, so the box remembers
+// which row of the list model is chosen (`ligneSource`) and puts the current index back on
+// that very row once the filter is emptied: a pick in a filtered list selects the row that
+// was shown, never the row that happens to sit at the same position in the whole list.
+ComboBox {
+    id: boite
+
+    property var suggestions: []
+    property alias field: champ
+    property int horizontalAlignment: Qt.AlignLeft
+    property bool filtre: Saisie.filtreVisible(lignes.count)
+    property bool useValueRoleOnEnr: false
+    property alias bgInput: champ.background
+    readonly property alias filtreTexte: filtreChamp.text
+    // The chosen row of the list model; -1 for none.
+    property int ligneSource: -1
+    property bool __resynchro: false
+
+    signal textEdited()
+    signal keyPressed(var event)
+    signal cleared()
+    signal modelLoaded()
+
+    function ouvrepopup() {
+        if (popup.opened) {
+            popup.close()
+        } else {
+            forceActiveFocus()
+            popup.open()
+        }
+    }
+    // Emptying a form empties what was typed, and puts a choice list back on its first row.
+    function clear() {
+        if (editable)
+            champ.text = ""
+        else
+            currentIndex = proxy.count > 0 ? 0 : -1
+        cleared()
+    }
+    function setFocus(f) {
+        focus = f
+        forceActiveFocus()
+    }
+    function valeur() {
+        return champ.text
+    }
+    function setValeur(t) {
+        champ.text = t
+    }
+    // The shown row whose text (or value) is `v`: 0 when none is, -1 when there is no row.
+    function find(v) {
+        if (proxy.count === 0)
+            return -1
+        const ligne = proxy.idxFromArrayString(v, useValueRoleOnEnr ? valueRole : textRole)
+        return Math.max(0, ligneAffichee(ligne))
+    }
+    function getSuggestion(v) {
+        if (v !== undefined)
+            return proxy.get(v)
+        const tout = []
+        for (let i = 0; i < proxy.count; ++i)
+            tout.push(proxy.get(i))
+        return tout
+    }
+    function countSuggestions() {
+        return proxy.count
+    }
+    // Row of the list model shown at position `i`, and back; -1 when there is none.
+    function ligneDuModele(i) {
+        if (i < 0 || i >= proxy.count)
+            return -1
+        return proxy.mapToSource(proxy.index(i, 0)).row
+    }
+    function ligneAffichee(ligne) {
+        if (ligne < 0 || ligne >= lignes.count)
+            return -1
+        return proxy.mapFromSource(lignes.index(ligne, 0)).row
+    }
+    function chargerSuggestions() {
+        const plan = Saisie.lignesDeSuggestions(suggestions)
+        if (plan === null)
+            return
+        lignes.clear()
+        if (plan.textes) {
+            textRole = "option"
+            valueRole = "option"
+        }
+        for (const ligne of plan.lignes)
+            lignes.append(ligne)
+        // Rows of another shape bring other roles, which the box reads only from a new model.
+        model = null
+        model = proxy
+        suggestions = []
+        currentIndex = 0
+        modelLoaded()
+    }
+    function filtrer(texte) {
+        proxy.filterString = texte
+        if (texte === "")
+            remettreLigneChoisie()
+    }
+    function remettreLigneChoisie() {
+        __resynchro = true
+        currentIndex = ligneAffichee(ligneSource)
+        __resynchro = false
+    }
+    function majChamp() {
+        if (!editable)
+            champ.text = Saisie.premiereLigne(currentText)
+    }
+
+    editable: true
+    font.pixelSize: AppStyle.inputPixelSize
+    padding: 0
+    model: proxy
+    background: null
+
+    onSuggestionsChanged: chargerSuggestions()
+    onCurrentIndexChanged: {
+        // While filtered, an index of -1 only means the chosen row is hidden.
+        if (!__resynchro && !(proxy.filterString !== "" && currentIndex < 0))
+            ligneSource = ligneDuModele(currentIndex)
+    }
+    onActivated: (index) => ligneSource = ligneDuModele(index)
+    onCurrentTextChanged: majChamp()
+    onEditableChanged: {
+        if (editable)
+            champ.text = ""
+        else
+            majChamp()
+    }
+
+    ListModel {
+        id: lignes
+        dynamicRoles: true
+    }
+
+    SortFilterProxyModel {
+        id: proxy
+        source: lignes
+        sortRole: boite.textRole
+        sortOrder: Qt.AscendingOrder
+        sortCaseSensitivity: Qt.CaseInsensitive
+        filterCaseSensitivity: Qt.CaseInsensitive
+    }
+
+    indicator: Rectangle {
+        x: boite.width - width - boite.spacing
+        y: boite.topPadding + boite.availableHeight - height
+        width: Saisie.largeurIndicateur(proxy.count, boite.width)
+        height: boite.height
+        color: AppStyle.background
+        clip: true
+
+        Label {
+            anchors.centerIn: parent
+            text: "\uf078"
+            font.family: webfont.name
+            font.pixelSize: 14
+            color: "black"
+        }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 2
+            color: AppStyle.background_
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: boite.ouvrepopup()
+        }
+    }
+
+    contentItem: champ
+    popup: listePopup
+
+    MyTextField_v2 {
+        id: champ
+
+        width: boite.width
+        height: boite.height
+        rightPadding: 5 + boite.indicator.width
+        horizontalAlignment: boite.horizontalAlignment
+        font.capitalization: boite.font.capitalization
+        validator: boite.validator
+        // Typing goes to the field whenever the box has the focus, as long as it is editable.
+        focus: boite.editable
+        readOnly: !boite.editable
+        // A chosen row is read from its start, not scrolled to its end.
+        autoScroll: boite.editable
+        selectByMouse: boite.editable
+        color: boite.editable ? "#000000" : "#313131"
+
+        onKeyPress: (ev) => boite.keyPressed(ev)
+        onTextEdited: boite.textEdited()
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: !boite.editable
+            cursorShape: Qt.PointingHandCursor
+            onClicked: boite.ouvrepopup()
+        }
+    }
+
+    delegate: ItemDelegate {
+        id: ligne
+
+        required property int index
+        required property var model
+
+        width: boite.width
+        highlighted: boite.highlightedIndex === index
+        contentItem: Label {
+            text: boite.textRole !== "" && ligne.model[boite.textRole] !== undefined
+                  ? String(ligne.model[boite.textRole]) : ""
+            textFormat: Text.StyledText
+            color: ligne.highlighted ? "white" : AppStyle.darkcolor
+            font: boite.font
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            padding: 0
+        }
+    }
+
+    Popup {
+        id: listePopup
+
+        y: boite.height + 1
+        width: boite.width
+        height: Math.min(colonnePopup.implicitHeight + 2, 400)
+        padding: 1
+        topMargin: 50
+        bottomMargin: 50
+        dim: false
+
+        onClosed: filtreChamp.text = ""
+
+        background: Rectangle {
+            color: "white"
+            border.color: "lightgray"
+            radius: 2
+        }
+
+        Column {
+            id: colonnePopup
+            width: boite.width - 2
+
+            Item {
+                objectName: "rangeeFiltre"
+                width: parent.width
+                height: boite.filtre ? 40 : 0
+                clip: true
+
+                MyTextField_v2 {
+                    id: filtreChamp
+                    objectName: "filtre"
+                    anchors.fill: parent
+                    font.family: boite.font.family
+                    font.pixelSize: boite.font.pixelSize
+                    font.capitalization: Font.MixedCase
+                    selectByMouse: true
+                    placeholderText: "Rechercher"
+
+                    onTextChanged: boite.filtrer(text)
+                    onTextEdited: forceActiveFocus()
+                }
+            }
+
+            ListView {
+                objectName: "liste"
+                width: parent.width
+                height: Math.min(contentHeight, 200)
+                // Rows made ahead of time would be cancelled by the filter.
+                cacheBuffer: 0
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: listePopup.visible ? boite.delegateModel : null
+                currentIndex: boite.highlightedIndex
+
+                ScrollBar.vertical: ScrollBar {
+                    width: 10
+                    policy: ScrollBar.AsNeeded
+                }
+            }
+        }
+    }
+}
