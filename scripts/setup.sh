@@ -12,6 +12,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-dialogs
   qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-qmlmodels qml6-module-qtqml-workerscript
+  qml6-module-qtqml
   qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia gstreamer1.0-plugins-base
   qml6-module-qtqml-models
   build-essential cmake ninja-build openssl libgl1-mesa-dri fonts-dejavu-core

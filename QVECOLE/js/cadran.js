@@ -63,6 +63,16 @@ function centrePoignee(angle, decalage, taille) {
     return { x: CENTRE + r * Math.cos(a), y: CENTRE + r * Math.sin(a) }
 }
 
+// Whether the handle's disc covers the centre of a number.
+function sousAiguille(nombre, poignee, taille) {
+    if (!nombre || !poignee)
+        return false
+    const t = taille === undefined ? ANNEAU : taille
+    const dx = nombre.x - poignee.x
+    const dy = nombre.y - poignee.y
+    return dx * dx + dy * dy < (t / 2) * (t / 2)
+}
+
 // Direction of a point seen from the centre, the fraction dropped toward zero.
 function angle(x, y) {
     const a = Math.trunc(Math.atan2(y - CENTRE, x - CENTRE) * 180 / Math.PI + 90) + 0 // no -0

@@ -156,6 +156,15 @@ TestCase {
         compare(lu.minute, data.minute)
     }
 
+    function test_sousAiguille() {
+        const poignee = Cadran.centrePoignee(90, 0)
+        verify(Cadran.sousAiguille(Cadran.positionNombre(3, 90), poignee))
+        verify(!Cadran.sousAiguille(Cadran.positionNombre(2, 90), poignee))
+        verify(!Cadran.sousAiguille(Cadran.positionNombre(3, 50), poignee))
+        verify(Cadran.sousAiguille(Cadran.positionNombre(3, 50), Cadran.centrePoignee(90, 40)))
+        verify(!Cadran.sousAiguille(undefined, poignee))
+    }
+
     function test_texteHeure() {
         compare(Cadran.texteHeure(7, 5), "07:05")
         compare(Cadran.texteHeure(23, 59), "23:59")
