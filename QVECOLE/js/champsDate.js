@@ -75,11 +75,12 @@ function apresChoixDebut(type, s, fin) {
 }
 
 // The value after the end picker chose s, the start part holding debut; null for the single
-// types, whose end part is hidden.
+// types, whose end part is hidden. A period is entered start first: without a start the end
+// is not kept, and the start shows that it is missing.
 function apresChoixFin(type, s, debut) {
     if (!estPeriode(type))
         return null
-    return (estVide(debut) ? SANS_DEBUT : debut) + "-" + s
+    return estVide(debut) ? SANS_DEBUT + "-" : debut + "-" + s
 }
 
 // A "yyyy-MM-dd" (or "yyyy-MM-dd hh:mm") text written in the display form for the field's

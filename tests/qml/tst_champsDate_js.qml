@@ -36,9 +36,9 @@ TestCase {
     // A period is entered start first: an end chosen while the start is empty is not kept.
     function test_choixDansUnePeriode() {
         let texte = Champs.apresChoixFin("dateperiode", "05/02/2024", "")
-        compare(texte, "...-05/02/2024")
+        compare(texte, "...-")
         let parts = Champs.repartir(texte, "dateperiode", "", "05/02/2024")
-        compare(parts, { debut: "...", fin: "05/02/2024" })
+        compare(parts, { debut: "...", fin: "" })
         texte = Champs.apresChoixDebut("dateperiode", "01/02/2024", "")
         compare(texte, "01/02/2024")
         texte = Champs.apresChoixFin("dateperiode", "05/02/2024", "01/02/2024")
