@@ -163,6 +163,17 @@ Popup {
                         verticalAlignment: Text.AlignVCenter
                         opacity: zoneTitre.pressed ? 0.9 : 1
 
+                        // Shows that the title opens the month and year pages.
+                        Text {
+                            visible: root.titre !== ""
+                            x: titreLabel.leftPadding + titreLabel.contentWidth + 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "\uf078"
+                            font.family: webfont.name
+                            font.pixelSize: 10
+                            color: "white"
+                        }
+
                         MouseArea {
                             id: zoneTitre
                             anchors.fill: parent
@@ -571,6 +582,11 @@ Popup {
                     model: root.annees
                     cellWidth: disposition.largeur
                     cellHeight: disposition.hauteur
+                    // Older years lie below the fold: say so.
+                    ScrollBar.vertical: ScrollBar {
+                        policy: vueAnnees.contentHeight > vueAnnees.height ? ScrollBar.AlwaysOn
+                                                                           : ScrollBar.AlwaysOff
+                    }
 
                     delegate: Item {
                         id: caseAnnee

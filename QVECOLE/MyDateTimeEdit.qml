@@ -17,6 +17,10 @@ BGTextInput {
     readonly property alias m_dateF: partieFin
     readonly property bool periode: type === "dateperiode" || type === "dateheureperiode"
 
+    // What an empty part shows.
+    readonly property string formatAttendu: type === "dateheure" || type === "dateheureperiode"
+                                            ? "jj/mm/aaaa hh:mm" : "jj/mm/aaaa"
+
     signal dateEdited()
 
     // A new type spreads the value afresh: the parts may have been filled for another type.
@@ -94,6 +98,7 @@ BGTextInput {
 
         property string type
         property bool periode
+        property string formatAttendu
 
         signal ouvrir()
 
@@ -105,6 +110,19 @@ BGTextInput {
         horizontalAlignment: periode ? Text.AlignHCenter : Text.AlignLeft
         leftPadding: periode ? 0 : 6
         clip: true
+
+        // An empty part says what it expects, since nothing can be typed into it.
+        Text {
+            anchors.fill: parent
+            leftPadding: partie.leftPadding
+            visible: partie.text === ""
+            text: partie.formatAttendu
+            color: AppStyle.placeholderColor
+            font.pixelSize: 12
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: partie.horizontalAlignment
+            elide: Text.ElideRight
+        }
 
         MouseArea {
             anchors.fill: parent
@@ -130,6 +148,7 @@ BGTextInput {
 
             type: root.type
             periode: root.periode
+            formatAttendu: root.formatAttendu
             onOuvrir: calendrierDebut.open()
         }
 
@@ -156,6 +175,7 @@ BGTextInput {
             visible: root.periode
             type: root.type
             periode: root.periode
+            formatAttendu: root.formatAttendu
             onOuvrir: calendrierFin.open()
         }
     }

@@ -14,6 +14,9 @@ BGTextInput {
     readonly property alias m_dateF: partieFin
     readonly property bool periode: type === "heureperiode"
 
+    // What an empty part shows.
+    readonly property string formatAttendu: "hh:mm"
+
     signal heureEdited()
 
     // A new type spreads the value afresh: the parts may have been filled for another type.
@@ -79,6 +82,7 @@ BGTextInput {
         id: partie
 
         property bool periode
+        property string formatAttendu
 
         signal ouvrir()
 
@@ -90,6 +94,19 @@ BGTextInput {
         horizontalAlignment: periode ? Text.AlignHCenter : Text.AlignLeft
         leftPadding: periode ? 0 : 6
         clip: true
+
+        // An empty part says what it expects, since nothing can be typed into it.
+        Text {
+            anchors.fill: parent
+            leftPadding: partie.leftPadding
+            visible: partie.text === ""
+            text: partie.formatAttendu
+            color: AppStyle.placeholderColor
+            font.pixelSize: 12
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: partie.horizontalAlignment
+            elide: Text.ElideRight
+        }
 
         MouseArea {
             anchors.fill: parent
@@ -114,6 +131,7 @@ BGTextInput {
             }
 
             periode: root.periode
+            formatAttendu: root.formatAttendu
             onOuvrir: pickerDebut.open()
         }
 
@@ -138,6 +156,7 @@ BGTextInput {
 
             visible: root.periode
             periode: root.periode
+            formatAttendu: root.formatAttendu
             onOuvrir: pickerFin.open()
         }
     }
