@@ -127,12 +127,20 @@ function auMoinsUneHeure(heures) {
     return heures < 1 ? 1 : heures
 }
 
+// Hours of the wall clock between two read dates: a change to or from summer time in between
+// does not make two school days 47 or 49 hours long.
+function heuresEntre(d, f) {
+    if (!estDateValide(d) || !estDateValide(f))
+        return NaN
+    const heures = (x) => Date.UTC(x.getFullYear(), x.getMonth(), x.getDate(), x.getHours(),
+                                   x.getMinutes()) / 3600000
+    return heures(f) - heures(d)
+}
+
 // Hours between the start and end parts of a date period.
 function dureeDates(type, debut, fin) {
     const format = type === "dateheureperiode" ? "dd/MM/yyyy hh:mm" : "dd/MM/yyyy"
-    const d = lire(debut, format)
-    const f = lire(fin, format)
-    return auMoinsUneHeure((f.getTime() - d.getTime()) / 3600000)
+    return auMoinsUneHeure(heuresEntre(lire(debut, format), lire(fin, format)))
 }
 
 function minutesDuJour(hhmm) {
@@ -166,5 +174,5 @@ function dureeDateX(texte) {
     const debut = i < 0 ? t : t.substring(0, i)
     const fin = avantBlanc(t) + " " + (i < 0 ? "" : t.substring(i + 1))
     const format = "dd/MM/yyyy hh:mm"
-    return auMoinsUneHeure((lire(fin, format).getTime() - lire(debut, format).getTime()) / 3600000)
+    return auMoinsUneHeure(heuresEntre(lire(debut, format), lire(fin, format)))
 }

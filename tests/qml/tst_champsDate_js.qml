@@ -114,6 +114,8 @@ TestCase {
             { tag: "one day", type: "dateperiode", debut: "01/03/2024", fin: "01/03/2024", heures: 1 },
             { tag: "end before start", type: "dateperiode", debut: "03/03/2024", fin: "01/03/2024", heures: 1 },
             { tag: "across a month", type: "dateperiode", debut: "28/02/2024", fin: "01/03/2024", heures: 48 },
+            { tag: "across the change to European summer time", type: "dateperiode", debut: "30/03/2024",
+              fin: "01/04/2024", heures: 48 },
             { tag: "start missing", type: "dateperiode", debut: "...", fin: "01/03/2024", heures: NaN },
             { tag: "no such day", type: "dateperiode", debut: "29/02/2023", fin: "01/03/2023", heures: NaN },
             { tag: "date with a time in a date period", type: "dateperiode", debut: "01/03/2024 08:00",
