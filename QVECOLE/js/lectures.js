@@ -1,0 +1,181 @@
+.pragma library
+
+// How the main window reads the server's replies: chunked lists, streamed documents, the
+// update check and the reachability test. The readers take what they touch in a context
+// object, so the same code serves the window and the tests:
+//   { backend, setMessage(text, title), arreter() (stops the busy indicator),
+//     partager(path) (a shared document was saved) }
+
+const separateur = "_0FIN0_"
+
+// The object a piece of a reply holds; anything else (not JSON, an array, a cut piece)
+// counts as an empty object, so that it matches no action.
+function objetDe(texte) {
+    try {
+        const valeur = JSON.parse(texte)
+        return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur) ? valeur : ({})
+    } catch (e) {
+        return ({})
+    }
+}
+
+function estBlanc(texte) {
+    return texte === undefined || texte === null || String(texte).trim() === ""
+}
+
+// The envelopes of a chunked list in body order: those that answer `action_`, the error
+// texts of those that carry `erreur` instead, and how many pieces could not be read.
+function morceauxDeListe(corps, action_) {
+    const resultat = { "conformes": [], "erreurs": [], "illisibles": 0 }
+    for (const morceau of String(corps).split(separateur)) {
+        if (estBlanc(morceau))
+            continue
+        const enveloppe = objetDe(morceau)
+        if (enveloppe.action === action_)
+            resultat.conformes.push(enveloppe)
+        else if (!estBlanc(enveloppe.erreur))
+            resultat.erreurs.push(String(enveloppe.erreur))
+        else if (Object.keys(enveloppe).length === 0)
+            resultat.illisibles++
+    }
+    return resultat
+}
+
+// The rows a list envelope gives to a table: a non-empty array, else nothing.
+function lignesDe(enveloppe) {
+    return Array.isArray(enveloppe.message) && enveloppe.message.length > 0 ? enveloppe.message : null
+}
+
+// Bytes collected from several reads, decoded once: a character split between two reads
+// is whole again.
+function texteDe(morceaux) {
+    let taille = 0
+    for (const m of morceaux)
+        taille += m.byteLength
+    const tout = new Uint8Array(taille)
+    let position = 0
+    for (const m of morceaux) {
+        tout.set(new Uint8Array(m), position)
+        position += m.byteLength
+    }
+    return tout.buffer.toString()
+}
+
+// What the update reply asks of the window: null to change nothing, else the address to
+// offer ("" when there is none). An address the browser must not be sent to counts as none.
+function miseAJourDe(texte) {
+    const enveloppe = objetDe(texte)
+    if (enveloppe.action !== "updater")
+        return null
+    const url = estBlanc(enveloppe.url) ? "" : String(enveloppe.url).trim()
+    return { "url": /^https?:\/\//i.test(url) ? url : "" }
+}
+
+// The module part of a document key, which names its stream.
+function moduleDe(keymodule) {
+    return String(keymodule).split("|")[0]
+}
+
+// A document to share is one whose module contains "partage" as written, as the stream
+// itself decides; only a saved file (a path) is handed on.
+function estAPartager(keymodule, chemin) {
+    return moduleDe(keymodule).indexOf("partage") >= 0 && !estBlanc(chemin)
+}
+
+// What to show for a document the stream refused: the server's own error when it sent an
+// envelope, else its short text, else a plain sentence.
+function refusDe(texte) {
+    const enveloppe = objetDe(texte)
+    if (!estBlanc(enveloppe.erreur))
+        return String(enveloppe.erreur)
+    const brut = String(texte).trim()
+    if (brut.length > 0 && brut.length < 500 && brut.indexOf("<") < 0)
+        return brut
+    return "Le serveur n'a pas envoyé le document demandé."
+}
+
+let fluxOuverts = 0
+
+// Each reply streams under its own identity, so two prints of one module at once stay apart.
+function nouveauFlux() {
+    fluxOuverts += 1
+    return "flux-" + fluxOuverts + "-" + Date.now()
+}
+
+function liberer(backend, reply, corps) {
+    if (corps)
+        backend.deleteUrlQuery(corps)
+    backend.deleteNetworkReply(reply)
+}
+
+// Reads a chunked list reply into `table` (may be null) and the callbacks.
+function lireListe(ctx, reply, action_, table, atReadyRead, atFinished, urlQuery) {
+    const backend = ctx.backend
+    const recus = []
+    reply.readyRead.connect(function() {
+        if (backend.noNetworkError(reply))
+            recus.push(backend.readAllNetwork(reply))
+    })
+    reply.finished.connect(function() {
+        ctx.arreter()
+        if (!backend.noNetworkError(reply)) {
+            ctx.setMessage(backend.networkError(reply), "Erreur")
+            liberer(backend, reply, urlQuery)
+            return
+        }
+        recus.push(backend.readAllNetwork(reply))
+        const lecture = morceauxDeListe(texteDe(recus), action_)
+        recus.length = 0
+        try {
+            for (const enveloppe of lecture.conformes) {
+                const lignes = lignesDe(enveloppe)
+                if (table && lignes)
+                    table.view.loadFetchMore(lignes)
+                if (typeof atReadyRead === "function")
+                    atReadyRead(enveloppe)
+            }
+            if (lecture.illisibles > 0)
+                console.log("datasFromServer", action_, ":", lecture.illisibles, "morceau(x) illisible(s)")
+            if (lecture.erreurs.length > 0)
+                ctx.setMessage(lecture.erreurs.join("<br>"), "Erreur")
+            if (typeof atFinished === "function")
+                atFinished()
+        } finally {
+            liberer(backend, reply, urlQuery)
+        }
+    })
+}
+
+// Streams a document reply into the PDF stream under `keymodule`.
+function lireDocument(ctx, reply, keymodule, atFinished, corps) {
+    const backend = ctx.backend
+    const flux = nouveauFlux()
+    reply.readyRead.connect(function() {
+        if (backend.noNetworkError(reply))
+            backend.pdfFromServer(backend.readAllNetwork(reply), keymodule, false, flux)
+    })
+    reply.finished.connect(function() {
+        ctx.arreter()
+        try {
+            if (!backend.noNetworkError(reply)) {
+                backend.abortPdfStream(keymodule, flux)
+                ctx.setMessage(backend.networkError(reply), "Erreur")
+                return
+            }
+            const resultat = backend.pdfFromServer(backend.readAllNetwork(reply), keymodule, true, flux)
+            if (resultat.length > 2 && !estBlanc(resultat[2]))
+                ctx.setMessage(resultat[0] ? String(resultat[2]) : refusDe(resultat[2]), "Erreur")
+            else if (estAPartager(keymodule, resultat[1]))
+                ctx.partager(String(resultat[1]))
+            if (typeof atFinished === "function")
+                atFinished()
+        } finally {
+            liberer(backend, reply, corps)
+        }
+    })
+}
+
+// Whether a reachability test says the server answers.
+function serveurRepond(backend, reply) {
+    return backend.noNetworkError(reply) && !estBlanc(backend.readAllNetwork(reply).toString())
+}
