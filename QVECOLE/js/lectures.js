@@ -48,13 +48,26 @@ function lignesDe(enveloppe) {
 
 // Bytes collected from several reads, decoded once: a character split between two reads
 // is whole again.
+// The size of one read. A read that found nothing comes as a buffer without data, whose
+// length cannot even be asked.
+function tailleDe(morceau) {
+    try {
+        return morceau instanceof ArrayBuffer ? morceau.byteLength : 0
+    } catch (e) {
+        return 0
+    }
+}
+
 function texteDe(morceaux) {
+    const pleins = morceaux.filter(m => tailleDe(m) > 0)
+    if (pleins.length === 1)
+        return pleins[0].toString()
     let taille = 0
-    for (const m of morceaux)
+    for (const m of pleins)
         taille += m.byteLength
     const tout = new Uint8Array(taille)
     let position = 0
-    for (const m of morceaux) {
+    for (const m of pleins) {
         tout.set(new Uint8Array(m), position)
         position += m.byteLength
     }
@@ -177,5 +190,5 @@ function lireDocument(ctx, reply, keymodule, atFinished, corps) {
 
 // Whether a reachability test says the server answers.
 function serveurRepond(backend, reply) {
-    return backend.noNetworkError(reply) && !estBlanc(backend.readAllNetwork(reply).toString())
+    return backend.noNetworkError(reply) && !estBlanc(texteDe([backend.readAllNetwork(reply)]))
 }

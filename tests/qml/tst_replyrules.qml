@@ -77,6 +77,8 @@ TestCase {
         const morceaux = [octets([0x22, 0xC3]), octets([0xA9, 0x6C, 0xC3]), octets([0xA8, 0x76, 0x65, 0x22])]
         compare(Lectures.texteDe(morceaux), "\"élève\"")
         compare(Lectures.texteDe([]), "")
+        // A read that found nothing adds nothing.
+        compare(Lectures.texteDe([null, new ArrayBuffer(0), octets([0x41]), undefined]), "A")
     }
 
     function test_updateReply_data() {
