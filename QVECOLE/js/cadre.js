@@ -135,3 +135,8 @@ function calculeMoyG(tNote) {
         return "0.00"
     return notes.reduce((somme, n) => somme + n, 0) / notes.length
 }
+
+// Column widths of the list tables: maxValeur × pourcent / 100, to the nearest pixel, halves up.
+function pourcentEnPixels(maxValeur, pourcent) {
+    return Math.round(maxValeur * pourcent / 100)
+}

@@ -27,8 +27,3 @@ function avecUnDePlus(nonlus, expediteur) {
     copie[expediteur] = (Number.isFinite(avant) ? avant : 0) + 1
     return copie
 }
-
-// maxValeur × pourcent / 100, to the nearest pixel, halves up.
-function pourcentEnPixels(maxValeur, pourcent) {
-    return Math.round(maxValeur * pourcent / 100)
-}

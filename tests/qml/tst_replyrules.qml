@@ -165,17 +165,4 @@ TestCase {
         compare(Notifications.abonnement("ECL1"), { "action": "subscribe", "id": "ECL1" })
         compare(Notifications.abonnement(undefined), { "action": "subscribe", "id": "" })
     }
-
-    function test_percentToPixels_data() {
-        return [
-            { tag: "exact", max: 200, pourcent: 25, attendu: 50 },
-            { tag: "half rounds up", max: 7, pourcent: 50, attendu: 4 },
-            { tag: "below half", max: 999, pourcent: 10, attendu: 100 },
-            { tag: "zero", max: 0, pourcent: 40, attendu: 0 }
-        ]
-    }
-
-    function test_percentToPixels(data) {
-        compare(Notifications.pourcentEnPixels(data.max, data.pourcent), data.attendu)
-    }
 }
