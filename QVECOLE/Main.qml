@@ -2,16 +2,117 @@ import QtQuick
 import QtQuick.Controls
 import QVECOLE
 import APP 1.0
+import "js/cadre.js" as Cadre
+import "js/lectures.js" as Lectures
+import "js/notifications.js" as Notifications
 
-// The main window; the application shell gives it its frame, dialogs and reply readers.
+// The main window: the objects every screen reaches by id (backend, en_attente, webfont,
+// ui_index, messageDialog), the one message box, the readers of list and document replies,
+// the notification channel's handling and the update check.
 ApplicationWindow {
     id: appWin
+
+    property var message_nonlus: ({})
+    property string qrc: "qrc:/QVECOLE/"
+    property int duration: 500
+    property string url_for_update: ""
+
+    signal messages_nonlus_changed(string id_expediteur)
+    signal nouveau_message(var message)
+
+    function setMessage(mes, titre) {
+        messageDialog.title = titre === undefined || titre === null ? "" : titre
+        messageDialog.text = mes === undefined || mes === null ? "" : mes
+        messageDialog.open()
+        en_attente.running = false
+    }
+
+    // What the readers touch of the window.
+    function contexteLecture() {
+        return {
+            "backend": backend,
+            "setMessage": (mes, titre) => appWin.setMessage(mes, titre),
+            "arreter": () => { en_attente.running = false },
+            "partager": (chemin) => ui_index.emploiDuTempsAuxParents(chemin)
+        }
+    }
+
+    function datasFromServer(reply, action_, table, atReadyRead, atFinished, urlQuery) {
+        Lectures.lireListe(contexteLecture(), reply, action_, table, atReadyRead, atFinished, urlQuery)
+    }
+
+    // atReadyRead is accepted for the callers' sake; documents arrive whole or not at all.
+    function binaryFromServer(reply, keymodule, atReadyRead, atFinished, urlQuery) {
+        Lectures.lireDocument(contexteLecture(), reply, keymodule, atFinished, urlQuery)
+    }
+
+    function updater() {
+        const query = backend.createUrlQuery()
+        backend.addQueryItem("version", backend.version_application(), query)
+        backend.addQueryItem("application", backend.nom_application(), query)
+        const reply = backend.requeteHTTP("quorvin/updater", query)
+        reply.finished.connect(function() {
+            try {
+                if (!backend.noNetworkError(reply))
+                    return
+                const miseAJour = Lectures.miseAJourDe(Lectures.texteDe([backend.readAllNetwork(reply)]))
+                if (miseAJour === null)
+                    return
+                if (miseAJour.url !== "") {
+                    appWin.title = "QUORVIN " + backend.version_application() + " - Mise à jour disponible"
+                    ui_index.mise_a_jour = true
+                }
+                appWin.url_for_update = miseAJour.url
+            } finally {
+                backend.deleteUrlQuery(query)
+                backend.deleteNetworkReply(reply)
+            }
+        })
+    }
+
+    function msg_entrant(id_expediteur) {
+        message_nonlus = Notifications.avecUnDePlus(message_nonlus, id_expediteur)
+        messages_nonlus_changed(id_expediteur)
+    }
+
+    function percent_to_pixcel(maxValeur, pourcent) {
+        return Cadre.pourcentEnPixels(maxValeur, pourcent)
+    }
+
+    // After the channel drops: reconnect when the server answers, else let the backend's
+    // timer pace the next attempt.
+    function reconnecter() {
+        const test = ui_index.testAdresseIP()
+        test.finished.connect(function() {
+            if (Lectures.serveurRepond(backend, test))
+                backend.connectToWebsocket("quorvin")
+            else
+                backend.startTimerRCNX()
+            backend.deleteNetworkReply(test)
+        })
+    }
+
+    function recevoir(msg) {
+        const expediteur = Notifications.expediteurDe(msg)
+        if (expediteur === "")
+            return
+        msg_entrant(expediteur)
+        nouveau_message(msg)
+    }
 
     width: 1000
     height: 570
     visible: true
-    title: "QUORVIN " + Qt.application.version
+    title: "QUORVIN " + backend.version_application()
 
+    background: Image {
+        source: appWin.qrc + "icones/720843.jpg"
+        fillMode: Image.PreserveAspectCrop
+        sourceSize.width: 1024
+        sourceSize.height: 1024
+    }
+
+    // Draws under the title bar where Qt can (6.9 and later) and gives the safe-area margins.
     WindowChrome {
         id: chrome
         window: appWin
@@ -19,18 +120,201 @@ ApplicationWindow {
 
     Backend {
         id: backend
+        objectName: "backend"
+
+        onWebsocketConnted: backend.sendBinaryMessage(Notifications.abonnement(ui_index.defaultEts))
+        onWebsocketDisconected: appWin.reconnecter()
+        onBinaryMessageReceived: (msg) => appWin.recevoir(msg)
+        onErrMessage: (erreur) => appWin.setMessage(erreur, "Erreur")
+        onFinTelechargement: en_attente.running = false
+        onUrlServerDialog: adresseServerDialog.open()
     }
 
     FontLoader {
         id: webfont
+        objectName: "webfont"
         source: "webfont-6.4.0/fa-solid-900.ttf"
     }
 
-    Waiting {
+    // The frame. Until its own document exists it carries the session's context and the
+    // helpers every work area calls.
+    Item {
+        id: ui_index
+        objectName: "ui_index"
+
+        property var appOptions: ({
+            "user": { "id": "", "photo": "", "nom": "", "fonction": "", "ecoles": [], "pages": [], "type_compte": "" }
+        })
+        property string defaultEts: ""
+        property string defaultEtsName: ""
+        property int defaultEtsIndex: 0
+        property string defaultEtsLogo: ""
+        property string defaultEtsSignature: ""
+        property string storedb: "bd_quorvin"
+        property color bgcolorSecondaire: "#ececec"
+        property bool mise_a_jour: false
+        property Item ui_login: null
+
+        signal emploiDuTempsAuxParents(string urlpdf)
+
+        function contexte() {
+            return Cadre.contexte(appOptions, defaultEts, defaultEtsIndex, storedb)
+        }
+        function lstClasses(load) {
+            return Cadre.demander(backend, "lstClasses", contexte(), load)
+        }
+        function lstMatieres(load) {
+            return Cadre.demander(backend, "lstMatieres", contexte(), load)
+        }
+        function lstNiveauClasses(filtre) {
+            return Cadre.demander(backend, "lstNiveauClasses", contexte(), filtre)
+        }
+        function toutesLesMatieres(niv) {
+            return Cadre.demander(backend, "toutesLesMatieres", contexte(), niv)
+        }
+        function lstEnseignants(load) {
+            return Cadre.demander(backend, "lstEnseignants", contexte(), load)
+        }
+        function getEnseignant(parametre) {
+            return Cadre.demander(backend, "getEnseignant", contexte(), parametre)
+        }
+        function lstEtablissements() {
+            return Cadre.demander(backend, "lstEtablissements", contexte())
+        }
+        function testAdresseIP() {
+            return backend.requeteGET(backend.urlServeur())
+        }
+        function sendToPrinter(html, params_page) {
+            const envoi = Cadre.imprimer(backend, html, params_page, contexte().U)
+            appWin.binaryFromServer(envoi.reply, Cadre.cleImpression(params_page), null, null, envoi.corps)
+            en_attente.running = true
+        }
+        function addDatasRow(theModel, datasArray) {
+            Cadre.addDatasRow(theModel, datasArray)
+        }
+        function addINTO_2(msg) {
+            Cadre.addINTO_2(msg)
+        }
+        function colorNote(n) {
+            return Cadre.colorNote(n)
+        }
+        function colorMoyenne(n) {
+            return Cadre.colorMoyenne(n)
+        }
+        function calculeMoyG(tNote) {
+            return Cadre.calculeMoyG(tNote)
+        }
+
         anchors.fill: parent
         anchors.leftMargin: chrome.left
         anchors.rightMargin: chrome.right
         anchors.bottomMargin: chrome.bottom
-        animator: true
+
+        Waiting {
+            anchors.fill: parent
+            animator: true
+        }
+    }
+
+    BusyIndicator {
+        id: en_attente
+        objectName: "en_attente"
+        anchors.centerIn: parent
+        z: 20
+        running: false
+        visible: running
+    }
+
+    MyMessageDialog {
+        id: messageDialog
+        objectName: "messageDialog"
+        onVisibleChanged: {
+            if (!visible) {
+                title = ""
+                text = ""
+            }
+        }
+    }
+
+    MyQuestionDialog {
+        id: confirmer_operation
+        objectName: "confirmer_operation"
+        title: "Confirmation"
+        text: "Souhaitez-vous fermer l'application?"
+        onYes: Qt.quit()
+    }
+
+    // Never opened on the desktop; kept for a build whose server address is typed in.
+    CarteDialogue {
+        id: adresseServerDialog
+        objectName: "adresseServerDialog"
+
+        function valider() {
+            if (hote.text.trim() === "" || port.text.trim() === "" || !port.acceptableInput) {
+                avis.text = "Adresse IP ou port du serveur invalide."
+                return
+            }
+            avis.text = ""
+            backend.setUrlServeur(hote.text.trim(), parseInt(port.text, 10))
+            const test = ui_index.testAdresseIP()
+            if (ui_index.ui_login)
+                ui_index.ui_login.replyCNXInternet(test)
+            else
+                test.finished.connect(() => backend.deleteNetworkReply(test))
+            close()
+        }
+
+        title: "ADRESSE DU SERVEUR"
+        corps: Column {
+            width: adresseServerDialog.largeurCarte
+            topPadding: 10
+            bottomPadding: 10
+            spacing: 5
+
+            Label {
+                id: avis
+                objectName: "avis"
+                width: parent.width
+                leftPadding: 10
+                rightPadding: 10
+                color: "darkred"
+                wrapMode: Text.Wrap
+                font.pixelSize: 13
+                visible: text !== ""
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 5
+
+                TextField {
+                    id: hote
+                    objectName: "hote"
+                    width: 230
+                    placeholderText: "adresse du serveur"
+                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhUrlCharactersOnly
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: ":"
+                    font.pixelSize: 14
+                }
+                TextField {
+                    id: port
+                    objectName: "port"
+                    width: 80
+                    placeholderText: "port"
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    validator: IntValidator { bottom: 1; top: 65535 }
+                }
+            }
+        }
+        boutons: BoutonDialogue {
+            objectName: "ok"
+            width: adresseServerDialog.largeurCarte
+            text: "OK"
+            topPadding: 15
+            bottomPadding: 5
+            onClicked: adresseServerDialog.valider()
+        }
     }
 }
