@@ -2,83 +2,122 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringView>
 
 namespace safename {
 
 namespace {
 
-constexpr qsizetype kMaxBytes = 200;
-
-bool isDropped(QChar c)
+bool isDropped(char32_t c)
 {
-    static const QString reserved = QStringLiteral("\\/:*?\"<>|");
-    // Control characters, and format characters such as the right-to-left override that can
-    // make "fdp.exe" read as "exe.pdf".
-    return reserved.contains(c) || c.category() == QChar::Other_Control
-        || c.category() == QChar::Other_Format;
+    switch (c) {
+    case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+        return true;
+    // Bidirectional overrides and marks: they make "fdp.exe" read as "exe.pdf".
+    case 0x200E: case 0x200F: case 0x202A: case 0x202B: case 0x202C: case 0x202D: case 0x202E:
+    case 0x2066: case 0x2067: case 0x2068: case 0x2069: case 0xFEFF:
+        return true;
+    default:
+        return c < 0x20 || (c >= 0x7F && c < 0xA0);
+    }
+}
+
+QString trimmedEnds(QString s)
+{
+    qsizetype start = 0;
+    while (start < s.size() && (s.at(start) == u'.' || s.at(start).isSpace()))
+        ++start;
+    qsizetype end = s.size();
+    while (end > start && (s.at(end - 1) == u'.' || s.at(end - 1).isSpace()))
+        --end;
+    return s.mid(start, end - start);
 }
 
 bool isDeviceName(const QString &name)
 {
     const QString base = name.section(u'.', 0, 0).trimmed().toUpper();
-    static const QStringList devices
-        = { QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL") };
-    if (devices.contains(base))
+    static const QStringList fixed = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL")};
+    if (fixed.contains(base))
         return true;
     return base.size() == 4 && (base.startsWith(u"COM") || base.startsWith(u"LPT")) && base.at(3) >= u'0'
         && base.at(3) <= u'9';
 }
 
-// Cuts the base name, never the type, until the UTF-8 form fits.
-QString shortened(const QString &name)
+// The longest prefix of s whose UTF-8 form fits in maxBytes, never splitting a surrogate pair.
+QString prefixWithin(const QString &s, int maxBytes)
 {
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const bool keepType = dot > 0 && name.size() - dot <= 16;
-    QString base = keepType ? name.left(dot) : name;
-    const QString type = keepType ? name.mid(dot) : QString();
-    while (!base.isEmpty() && (base + type).toUtf8().size() > kMaxBytes) {
-        base.chop(1);
-        if (!base.isEmpty() && base.back().isHighSurrogate())
-            base.chop(1);
+    int bytes = 0;
+    qsizetype i = 0;
+    while (i < s.size()) {
+        const bool pair = s.at(i).isHighSurrogate() && i + 1 < s.size();
+        const char32_t c = pair ? QChar::surrogateToUcs4(s.at(i), s.at(i + 1)) : s.at(i).unicode();
+        const int width = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (bytes + width > maxBytes)
+            break;
+        bytes += width;
+        i += pair ? 2 : 1;
     }
-    return base.trimmed() + type;
+    return s.left(i);
 }
+
+int utf8Size(const QString &s) { return int(s.toUtf8().size()); }
 
 } // namespace
 
-QString component(const QString &text)
+QString component(const QString &text, int maxBytes)
 {
-    QString name;
-    name.reserve(text.size());
-    for (QChar c : text) {
-        if (!isDropped(c))
-            name += c;
+    QString kept;
+    kept.reserve(text.size());
+    const QStringView view(text);
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const QChar ch = view.at(i);
+        if (ch.isHighSurrogate() && i + 1 < view.size() && view.at(i + 1).isLowSurrogate()) {
+            kept.append(ch).append(view.at(i + 1));
+            ++i;
+            continue;
+        }
+        if (ch.isSurrogate() || isDropped(ch.unicode()))
+            continue;
+        kept.append(ch);
     }
-    name = name.trimmed();
-    while (name.startsWith(u'.') || name.startsWith(u' '))
-        name.remove(0, 1);
-    // Windows drops trailing dots and blanks itself, which would change the name's type.
-    while (name.endsWith(u'.') || name.endsWith(u' '))
-        name.chop(1);
+    QString name = trimmedEnds(kept);
     if (name.isEmpty())
         return {};
     if (isDeviceName(name))
         name.prepend(u'_');
-    return shortened(name);
+
+    if (utf8Size(name) > maxBytes) {
+        const qsizetype dot = name.lastIndexOf(u'.');
+        const QString suffix = dot > 0 && name.size() - dot <= 17 ? name.mid(dot) : QString();
+        const QString base = name.left(name.size() - suffix.size());
+        name = trimmedEnds(prefixWithin(base, maxBytes - utf8Size(suffix))) + suffix;
+        if (name == suffix) // nothing of the base fits: the suffix alone would start with a dot
+            name = trimmedEnds(prefixWithin(base, maxBytes));
+    }
+    return name;
 }
+
+QString lastComponent(const QString &pathOrUrl)
+{
+    const qsizetype cut = std::max(pathOrUrl.lastIndexOf(u'/'), pathOrUrl.lastIndexOf(u'\\'));
+    return pathOrUrl.mid(cut + 1);
+}
+
+bool isSafe(const QString &name) { return !name.isEmpty() && component(name) == name; }
 
 QString pathInside(const QString &folder, const QString &name)
 {
     const QString safe = component(name);
     if (safe.isEmpty() || folder.isEmpty())
         return {};
-    const QDir dir(folder);
-    const QString path = dir.absoluteFilePath(safe);
+    const QString root = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString path = root + u'/' + safe;
     const QFileInfo info(path);
-    if (info.exists() || info.isSymLink()) {
-        const QString realFolder = QFileInfo(dir.absolutePath()).canonicalFilePath();
-        const QString realPath = info.canonicalFilePath();
-        if (realPath.isEmpty() || !realPath.startsWith(realFolder + u'/'))
+    if (info.isSymLink()) {
+        // A link may stay only when it leads to a file of this same folder.
+        const QString target = info.canonicalFilePath();
+        const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+        if (target.isEmpty() || QFileInfo(target).absolutePath() != canonicalRoot)
             return {};
     }
     return path;
