@@ -2,11 +2,15 @@
 
 #include "channel.h"
 #include "dates.h"
+#include "documents.h"
 #include "identifiers.h"
 #include "identity.h"
 #include "jsonsearch.h"
+#include "localfiles.h"
 #include "network.h"
 #include "opener.h"
+#include "openlocal.h"
+#include "pdfstream.h"
 #include "photos.h"
 #include "printing.h"
 #include "text.h"
@@ -21,6 +25,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QQmlEngine>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSslConfiguration>
 #include <QTextDocument>
@@ -63,16 +68,20 @@ Backend::Backend(QObject *parent)
     m_pageSizes.insert(QStringLiteral("A6"), QPageSize(QPageSize::A6));
 
     m_updateFile = nullptr;
+
+    m_streams = std::make_unique<PdfStreams>(&localfiles::mediaFolder, [] {
+        static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        QString code;
+        for (int i = 0; i < 3; ++i)
+            code += QLatin1Char(letters[QRandomGenerator::global()->bounded(26)]);
+        return code + QString::number(QRandomGenerator::global()->bounded(99999));
+    });
 }
 
 Backend::~Backend()
 {
     // What an unfinished stream wrote stays on disk; only the handles go.
-    for (QFile *file : std::as_const(m_streams)) {
-        file->close();
-        delete file;
-    }
-    m_streams.clear();
+    m_streams.reset();
     m_alphabet.clear();
     m_pageSizes.clear();
     delete m_printDocument;
@@ -559,8 +568,92 @@ void Backend::addIntoModel(QObject *source, const QVariant &array, bool timer)
 
 // --- Local files and downloaded documents ---
 
+namespace {
+QString lockFile(const char *name) { return QDir::currentPath() + u'/' + QLatin1String(name); }
+QString notSaved(const QString &name)
+{
+    return QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré.").arg(name);
+}
+} // namespace
+
+bool Backend::isJPEGimage(const QString &filename) { return localfiles::isJpegImage(filename); }
+QString Backend::fileName(const QString &name) { return localfiles::fileName(name); }
+bool Backend::removefile(const QString &url) { return localfiles::removeFile(url); }
+QString Backend::msgFileInfo(const QString &file) { return localfiles::fileInfoMessage(file); }
+QString Backend::fromPercentEncoding(const QString &name) { return localfiles::fromPercentEncoding(name); }
+QString Backend::toBase64(const QByteArray &byte, const QString &name) { return localfiles::dataUrl(byte, name); }
+QString Backend::getByteFile(const QString &filename) { return localfiles::readText(filename); }
+
+QString Backend::imgToDisk(const QString &prefixename, const QByteArray &bytes)
+{
+    return localfiles::saveImage(localfiles::appDataFolder(), prefixename, bytes);
+}
+
+// An empty data folder stands for the application's own data folder.
+QString Backend::copyFile(const QString &origineFile)
+{
+    return localfiles::copyInto(origineFile, m_dataFolder.isEmpty() ? localfiles::appDataFolder() : m_dataFolder);
+}
+
+bool Backend::rmvFileFromDataFolder(const QString &fileName)
+{
+    return localfiles::removeIn(m_dataFolder.isEmpty() ? localfiles::appDataFolder() : m_dataFolder, fileName);
+}
+
+void Backend::ouvreCeFichier(const QString &url)
+{
+    if (!openlocal::openUrl(QUrl::fromPercentEncoding(url.toUtf8())))
+        emit errMessage(QStringLiteral("Ce fichier ne peut pas être ouvert."));
+}
+
+void Backend::ouvreCeFichier_v2(const QString &url, const QString &path_, const QString &original_name,
+                                const QString &folder)
+{
+    documents::openServerDocument(m_network, url, path_, original_name, folder,
+                                  [this](const QString &error) { emit errMessage(error); });
+}
+
+void Backend::saveToDisk(const QString &prefixename, const QByteArray &bytes, const QString &folder, bool ouvre)
+{
+    const QString path = localfiles::saveUnderLock(
+        lockFile("keLDA.apps.lock"),
+        folder.isEmpty() ? localfiles::appDataFolder() : localfiles::downloadsFolder(),
+        prefixename, bytes, !folder.isEmpty());
+    if (path.isEmpty())
+        emit errMessage(notSaved(prefixename));
+    else if (ouvre)
+        documents::openLocal(path, [this](const QString &error) { emit errMessage(error); });
+}
+
+void Backend::saveToDisk2(const QString &filename, const QString &bytes)
+{
+    localfiles::saveTextAsync(localfiles::historyFolder(), filename, bytes);
+}
+
+bool Backend::ouvreDsps(const QByteArray &bytes, const QString &filename)
+{
+    return documents::saveAndOpen(localfiles::mediaFolder(), filename, bytes,
+                                  [this](const QString &error) { emit errMessage(error); });
+}
+
+QString Backend::openToDisk(const QString &prefixename)
+{
+    return localfiles::readUnderLock(lockFile("Quorvin.apps.lock"), localfiles::appDataFolder(), prefixename);
+}
+
 
 // --- PDF stream ---
+
+QVariant Backend::pdfFromServer(const QByteArray &bytes, const QString &k, bool fin, const QString &idFlux)
+{
+    return m_streams->feed(bytes, k, fin, idFlux).toVariant();
+}
+
+int Backend::openStreamCount() const { return m_streams->openCount(); }
+
+QString Backend::savepdf() { return PdfStreams::reservePath(localfiles::mediaFolder()); }
+
+bool Backend::abortPdfStream(const QString &k, const QString &idFlux) { return m_streams->abort(k, idFlux); }
 
 
 // --- Local printing ---

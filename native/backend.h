@@ -18,6 +18,7 @@
 
 #include <memory>
 
+class PdfStreams;
 class QNetworkAccessManager;
 class QTextDocument;
 class QTimer;
@@ -44,7 +45,7 @@ public:
     const QMap<QString, QPageSize> &pageSizes() const { return m_pageSizes; }
     QString serverHost() const { return m_host; }
     int serverPort() const { return m_port; }
-    int openStreamCount() const { return int(m_streams.size()); }
+    int openStreamCount() const;
 
     // The print dialog that local prints go through; tests put a PDF file in its place.
     void setPrintDialog(std::unique_ptr<printing::PrintDialog> dialog);
@@ -177,8 +178,32 @@ public slots:
     void addIntoModel(QObject *source, const QVariant &array, bool timer = false);
 
     // --- Local files and downloaded documents ---
+    bool isJPEGimage(const QString &filename);
+    QString fileName(const QString &name);
+    bool removefile(const QString &url);
+    QString msgFileInfo(const QString &file);
+    QString fromPercentEncoding(const QString &name);
+    QString toBase64(const QByteArray &byte, const QString &name);
+    QString getByteFile(const QString &filename);
+    QString imgToDisk(const QString &prefixename, const QByteArray &bytes);
+    QString copyFile(const QString &origineFile);
+    bool rmvFileFromDataFolder(const QString &fileName);
+    void ouvreCeFichier(const QString &url);
+    void ouvreCeFichier_v2(const QString &url, const QString &path_, const QString &original_name,
+                           const QString &folder);
+    void saveToDisk(const QString &prefixename, const QByteArray &bytes, const QString &folder = QString(),
+                    bool ouvre = false);
+    void saveToDisk2(const QString &filename, const QString &bytes);
+    bool ouvreDsps(const QByteArray &bytes, const QString &filename);
+    QString openToDisk(const QString &prefixename);
 
     // --- PDF stream ---
+    // idFlux: the identity of the reply the piece belongs to, so that two prints of one module
+    // at once make two files; without it the module alone names the stream.
+    QVariant pdfFromServer(const QByteArray &bytes, const QString &k = QString(), bool fin = true,
+                           const QString &idFlux = QString());
+    QString savepdf();
+    bool abortPdfStream(const QString &k, const QString &idFlux = QString());
 
     // --- Local printing ---
     void print(const QString &bodyHtml, const QString &titre, const QString &entete);
@@ -218,5 +243,5 @@ private:
     QString m_voicePath;
     QMap<QString, QPageSize> m_pageSizes;
     std::unique_ptr<printing::PrintDialog> m_printDialog;
-    QHash<QString, QFile *> m_streams;
+    std::unique_ptr<PdfStreams> m_streams;
 };

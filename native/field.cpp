@@ -1,21 +1,30 @@
 #include "field.h"
 
 #include "dates.h"
+#include "documents.h"
 #include "fieldtext.h"
 #include "formlayout.h"
 #include "identifiers.h"
 #include "identity.h"
 #include "jsonsearch.h"
+#include "localfiles.h"
+#include "openlocal.h"
+#include "pdfstream.h"
+#include "pkgpackage.h"
 #include "placeholders.h"
 #include "text.h"
 #include "timeofday.h"
 #include "validation.h"
 
 #include <QAbstractItemModel>
+#include <QDebug>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QRandomGenerator>
 #include <QSequentialIterable>
+#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -288,3 +297,48 @@ QJSValue Field::exeJsNothread(const QJSValue &datas, const QJSValue &scrypt) con
 }
 
 // --- Files, PDF and packages ---
+
+namespace {
+QString fiveCharacters()
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString code;
+    for (int i = 0; i < 5; ++i)
+        code += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(36)]);
+    return code;
+}
+} // namespace
+
+QString Field::fileName(const QString &name) { return localfiles::fileName(name); }
+QString Field::copyFile(const QString &origineFile) { return localfiles::copyInto(origineFile, localfiles::appDataFolder()); }
+bool Field::rmvFromAppData(const QString &fileName) { return localfiles::removeIn(localfiles::appDataFolder(), fileName); }
+void Field::ouvreCeFichier(const QString &url) { openlocal::openUrl(QUrl::fromPercentEncoding(url.toUtf8())); }
+
+// Only opens a copy that Backend's twin fetched earlier; it never downloads.
+void Field::ouvreCeFichier_v2(const QString &url, const QString &path_, const QString &original_name,
+                              const QString &folder)
+{
+    const QString path = documents::cachePath(path_, folder, url, original_name);
+    const QString kindFolder = localfiles::kindFolder(path_);
+    if (kindFolder.isEmpty())
+        return;
+    localfiles::ensureFolder(kindFolder + u'/' + folder);
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        onTelechargerRequest(path);
+}
+
+void Field::onTelechargerRequest(const QString &fichier)
+{
+    qDebug() << "onTelechargerRequest(const QString fichier)" << fichier;
+    openlocal::openUrl(fichier);
+}
+
+QString Field::savepdf(const QByteArray &bytes)
+{
+    return PdfStreams::saveWhole(localfiles::mediaFolder(), bytes, &fiveCharacters);
+}
+
+QJsonObject Field::savePKGfile(const QByteArray &bytes)
+{
+    return pkgpackage::unpack(bytes, localfiles::mediaFolder(), &fiveCharacters);
+}

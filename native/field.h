@@ -75,6 +75,15 @@ public:
     Q_INVOKABLE QJSValue exeJsNothread(const QJSValue &datas, const QJSValue &scrypt) const;
 
     // --- Files, PDF and packages ---
+    Q_INVOKABLE QString fileName(const QString &name);
+    Q_INVOKABLE QString copyFile(const QString &origineFile);
+    Q_INVOKABLE bool rmvFromAppData(const QString &fileName);
+    Q_INVOKABLE void ouvreCeFichier(const QString &url);
+    Q_INVOKABLE void ouvreCeFichier_v2(const QString &url, const QString &path_, const QString &original_name,
+                                       const QString &folder);
+    Q_INVOKABLE void onTelechargerRequest(const QString &fichier);
+    Q_INVOKABLE QString savepdf(const QByteArray &bytes);
+    Q_INVOKABLE QJsonObject savePKGfile(const QByteArray &bytes);
 
 private:
     // A script value (array, object, text, undefined, null) as JSON, read on the calling thread.

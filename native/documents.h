@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QNetworkAccessManager;
+
+// Documents that live on the server, kept in a local folder once fetched and opened from there
+// afterwards. Each copy sits under <folder>/<first 8 hex digits of the SHA-1 of its URL>/<name>,
+// so two documents of the same name never shadow each other and every caller finds the same copy.
+namespace documents {
+
+using ErrorHandler = std::function<void(const QString &)>;
+
+// Opens a file that is completely on disk; a refused type or a desktop failure goes to onError.
+bool openLocal(const QString &path, const ErrorHandler &onError);
+
+// Writes bytes whole as folder + "/" + safe(name), replacing an earlier file, then opens it.
+// False, with nothing written, for empty bytes, a refused type or a failed write.
+bool saveAndOpen(const QString &folder, const QString &name, const QByteArray &bytes, const ErrorHandler &onError);
+
+// The folder that holds the copy of url: kind folder, "/", folder, "/", hash of url.
+// Empty for an unknown kind.
+QString cacheFolder(const QString &kind, const QString &folder, const QString &url);
+
+// The name a document is kept under: original_name, else the URL's last component (percent
+// escapes kept), with any directory part dropped and made safe. Empty when nothing is left.
+QString documentName(const QString &url, const QString &originalName);
+
+// Full path of the local copy, or empty when the kind or the name is unusable.
+QString cachePath(const QString &kind, const QString &folder, const QString &url, const QString &originalName);
+
+// Opens the local copy when there is one; otherwise fetches url through manager, writes it
+// whole, and opens it. Whatever fails (unknown kind, unsafe name, refused type, network or
+// write error) opens nothing and is told to onError in French. Returns at once.
+void openServerDocument(QNetworkAccessManager *manager, const QString &url, const QString &kind,
+                        const QString &originalName, const QString &folder,
+                        const ErrorHandler &onError);
+
+} // namespace documents
