@@ -19,7 +19,8 @@ namespace {
 
 QString urlHash(const QString &url)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    return QString::fromLatin1(
+        QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
 }
 
 QString refusedMessage(const QString &name)
@@ -43,7 +44,8 @@ bool openLocal(const QString &path, const ErrorHandler &onError)
     return true;
 }
 
-bool saveAndOpen(const QString &folder, const QString &name, const QByteArray &bytes, const ErrorHandler &onError)
+bool saveAndOpen(
+    const QString &folder, const QString &name, const QByteArray &bytes, const ErrorHandler &onError)
 {
     if (bytes.isEmpty())
         return false;
@@ -83,8 +85,7 @@ QString cachePath(const QString &kind, const QString &folder, const QString &url
 }
 
 void openServerDocument(QNetworkAccessManager *manager, const QString &url, const QString &kind,
-                        const QString &originalName, const QString &folder,
-                        const ErrorHandler &onError)
+    const QString &originalName, const QString &folder, const ErrorHandler &onError)
 {
     const QString name = documentName(url, originalName);
     const QString path = cachePath(kind, folder, url, originalName);
@@ -118,26 +119,27 @@ void openServerDocument(QNetworkAccessManager *manager, const QString &url, cons
             *writeFailed = true;
         *written += chunk.size();
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, written, writeFailed, path, name, onError] {
-        reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError) {
-            file->cancelWriting();
-            return onError(QStringLiteral("Le document « %1 » n'a pas pu être téléchargé : %2")
-                               .arg(name, reply->errorString()));
-        }
-        const QByteArray rest = reply->readAll();
-        if (!*writeFailed && file->write(rest) != rest.size())
-            *writeFailed = true;
-        *written += rest.size();
-        if (*written == 0) {
-            file->cancelWriting();
-            return onError(QStringLiteral("Le document « %1 » reçu du serveur est vide.").arg(name));
-        }
-        if (*writeFailed || !file->commit())
-            return onError(QStringLiteral("Le document « %1 » n'a pas pu être enregistré : %2")
-                               .arg(name, file->errorString()));
-        openLocal(path, onError);
-    });
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply, [reply, file, written, writeFailed, path, name, onError] {
+            reply->deleteLater();
+            if (reply->error() != QNetworkReply::NoError) {
+                file->cancelWriting();
+                return onError(QStringLiteral("Le document « %1 » n'a pas pu être téléchargé : %2")
+                                   .arg(name, reply->errorString()));
+            }
+            const QByteArray rest = reply->readAll();
+            if (!*writeFailed && file->write(rest) != rest.size())
+                *writeFailed = true;
+            *written += rest.size();
+            if (*written == 0) {
+                file->cancelWriting();
+                return onError(QStringLiteral("Le document « %1 » reçu du serveur est vide.").arg(name));
+            }
+            if (*writeFailed || !file->commit())
+                return onError(QStringLiteral("Le document « %1 » n'a pas pu être enregistré : %2")
+                                   .arg(name, file->errorString()));
+            openLocal(path, onError);
+        });
 }
 
 } // namespace documents

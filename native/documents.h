@@ -18,7 +18,8 @@ bool openLocal(const QString &path, const ErrorHandler &onError);
 
 // Writes bytes whole as folder + "/" + safe(name), replacing an earlier file, then opens it.
 // False, with nothing written, for empty bytes, a refused type or a failed write.
-bool saveAndOpen(const QString &folder, const QString &name, const QByteArray &bytes, const ErrorHandler &onError);
+bool saveAndOpen(
+    const QString &folder, const QString &name, const QByteArray &bytes, const ErrorHandler &onError);
 
 // The folder that holds the copy of url: kind folder, "/", folder, "/", hash of url.
 // Empty for an unknown kind.
@@ -29,13 +30,13 @@ QString cacheFolder(const QString &kind, const QString &folder, const QString &u
 QString documentName(const QString &url, const QString &originalName);
 
 // Full path of the local copy, or empty when the kind or the name is unusable.
-QString cachePath(const QString &kind, const QString &folder, const QString &url, const QString &originalName);
+QString cachePath(
+    const QString &kind, const QString &folder, const QString &url, const QString &originalName);
 
 // Opens the local copy when there is one; otherwise fetches url through manager, writes it
 // whole, and opens it. Whatever fails (unknown kind, unsafe name, refused type, network or
 // write error) opens nothing and is told to onError in French. Returns at once.
 void openServerDocument(QNetworkAccessManager *manager, const QString &url, const QString &kind,
-                        const QString &originalName, const QString &folder,
-                        const ErrorHandler &onError);
+    const QString &originalName, const QString &folder, const ErrorHandler &onError);
 
 } // namespace documents

@@ -20,11 +20,20 @@ namespace localfiles {
 
 // --- Places ---
 
-QString downloadsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
+QString downloadsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
 
-QString mediaFolder() { return downloadsFolder() + QStringLiteral("/quorvin_medias"); }
+QString mediaFolder()
+{
+    return downloadsFolder() + QStringLiteral("/quorvin_medias");
+}
 
-QString appDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+QString appDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
 
 QString kindFolder(const QString &kind)
 {
@@ -38,13 +47,22 @@ QString kindFolder(const QString &kind)
     return {};
 }
 
-QString historyFolder() { return QDir::currentPath() + QStringLiteral("/historic"); }
+QString historyFolder()
+{
+    return QDir::currentPath() + QStringLiteral("/historic");
+}
 
-bool ensureFolder(const QString &path) { return !path.isEmpty() && QDir().mkpath(path); }
+bool ensureFolder(const QString &path)
+{
+    return !path.isEmpty() && QDir().mkpath(path);
+}
 
 // --- Names, paths and URLs ---
 
-QString fileName(const QString &name) { return safename::lastComponent(name); }
+QString fileName(const QString &name)
+{
+    return safename::lastComponent(name);
+}
 
 QString localPath(const QString &fileOrUrl)
 {
@@ -71,7 +89,8 @@ bool isJpegImage(const QString &fileName)
 QString dataUrl(const QByteArray &bytes, const QString &name)
 {
     const QString mime = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension).name();
-    return QStringLiteral("data:") + mime + QStringLiteral(";base64,") + QString::fromLatin1(bytes.toBase64());
+    return QStringLiteral("data:") + mime + QStringLiteral(";base64,")
+        + QString::fromLatin1(bytes.toBase64());
 }
 
 QString fileInfoMessage(const QString &file)
@@ -79,8 +98,8 @@ QString fileInfoMessage(const QString &file)
     const QFileInfo info(localPath(file));
     const qint64 size = info.isFile() ? info.size() : 0;
     // The chat shows this as rich text: the name is escaped so it prints as written.
-    return info.fileName().toHtmlEscaped() + QStringLiteral("<br>") + info.suffix().toUpper() + QStringLiteral(" - ")
-        + QLocale::system().formattedDataSize(size, 0, QLocale::DataSizeIecFormat);
+    return info.fileName().toHtmlEscaped() + QStringLiteral("<br>") + info.suffix().toUpper()
+        + QStringLiteral(" - ") + QLocale::system().formattedDataSize(size, 0, QLocale::DataSizeIecFormat);
 }
 
 QString readText(const QString &file)
@@ -194,7 +213,8 @@ QString uniqueName(const QString &name)
 
 QFuture<bool> saveTextAsync(const QString &folder, const QString &name, const QString &text)
 {
-    return QtConcurrent::run([folder, name, text] { return !writeInto(folder, name, text.toUtf8()).isEmpty(); });
+    return QtConcurrent::run(
+        [folder, name, text] { return !writeInto(folder, name, text.toUtf8()).isEmpty(); });
 }
 
 // --- Lock files ---
@@ -213,8 +233,8 @@ QString readUnderLock(const QString &lockPath, const QString &folder, const QStr
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-QString saveUnderLock(const QString &lockPath, const QString &folder, const QString &name, const QByteArray &bytes,
-                      bool unique, int waitMs)
+QString saveUnderLock(const QString &lockPath, const QString &folder, const QString &name,
+    const QByteArray &bytes, bool unique, int waitMs)
 {
     const QString safe = safename::component(name);
     if (safe.isEmpty() || !ensureFolder(folder))

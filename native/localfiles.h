@@ -11,29 +11,29 @@ namespace localfiles {
 
 // --- Places ---
 QString downloadsFolder();
-QString mediaFolder();                    // Downloads + "/quorvin_medias"
-QString appDataFolder();                  // the application's own data folder
-QString kindFolder(const QString &kind);  // "DOCUMENTS", "IMAGES", "DATAS" in any case; else empty
-QString historyFolder();                  // working directory + "/historic"
+QString mediaFolder(); // Downloads + "/quorvin_medias"
+QString appDataFolder(); // the application's own data folder
+QString kindFolder(const QString &kind); // "DOCUMENTS", "IMAGES", "DATAS" in any case; else empty
+QString historyFolder(); // working directory + "/historic"
 bool ensureFolder(const QString &path);
 
 // --- Names, paths and URLs ---
-QString fileName(const QString &name);          // the text after the last separator
-QString localPath(const QString &fileOrUrl);    // a file: URL as the platform's local path
+QString fileName(const QString &name); // the text after the last separator
+QString localPath(const QString &fileOrUrl); // a file: URL as the platform's local path
 QString fromPercentEncoding(const QString &name);
 bool isJpegImage(const QString &fileName);
 QString dataUrl(const QByteArray &bytes, const QString &name);
-QString fileInfoMessage(const QString &file);   // "name<br>SUFFIX - size" for the chat
-QString readText(const QString &file);          // UTF-8 text of a file or resource, "" on failure
+QString fileInfoMessage(const QString &file); // "name<br>SUFFIX - size" for the chat
+QString readText(const QString &file); // UTF-8 text of a file or resource, "" on failure
 
 // --- Writing, copying and deleting ---
 // Writes the whole of bytes or nothing (an earlier file of that name stays when it fails).
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 // folder + "/" + safe(name) written whole; the path, or empty with error set.
-QString writeInto(const QString &folder, const QString &name, const QByteArray &bytes,
-                  QString *error = nullptr);
-bool removeFile(const QString &fileOrUrl);                     // "" counts as done
-bool removeIn(const QString &folder, const QString &name);    // only a name that needs no change
+QString writeInto(
+    const QString &folder, const QString &name, const QByteArray &bytes, QString *error = nullptr);
+bool removeFile(const QString &fileOrUrl); // "" counts as done
+bool removeIn(const QString &folder, const QString &name); // only a name that needs no change
 QString copyInto(const QString &source, const QString &folder); // path of the copy, or empty
 // Decodes picture bytes and saves them under the last component of name; that name, or empty.
 QString saveImage(const QString &folder, const QString &name, const QByteArray &bytes);
@@ -44,10 +44,10 @@ QFuture<bool> saveTextAsync(const QString &folder, const QString &name, const QS
 
 // --- Lock files (against other processes; each wait is bounded) ---
 inline constexpr int lockWaitMs = 2000;
-QString readUnderLock(const QString &lockPath, const QString &folder, const QString &name,
-                      int waitMs = lockWaitMs);
+QString readUnderLock(
+    const QString &lockPath, const QString &folder, const QString &name, int waitMs = lockWaitMs);
 // Writes bytes into folder under the lock, under a unique name when asked; the path, or empty.
 QString saveUnderLock(const QString &lockPath, const QString &folder, const QString &name,
-                      const QByteArray &bytes, bool unique, int waitMs = lockWaitMs);
+    const QByteArray &bytes, bool unique, int waitMs = lockWaitMs);
 
 } // namespace localfiles

@@ -16,16 +16,19 @@ Handler &handler()
 
 } // namespace
 
-void setHandler(Handler h) { handler() = std::move(h); }
+void setHandler(Handler h)
+{
+    handler() = std::move(h);
+}
 
 bool isRefusedType(const QString &path)
 {
-    static const QStringList refused = {
-        QStringLiteral("exe"), QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("com"),
-        QStringLiteral("msi"), QStringLiteral("ps1"), QStringLiteral("vbs"), QStringLiteral("js"),
-        QStringLiteral("jse"), QStringLiteral("wsf"), QStringLiteral("hta"), QStringLiteral("lnk"),
-        QStringLiteral("scr"), QStringLiteral("pif"), QStringLiteral("reg"), QStringLiteral("jar"),
-        QStringLiteral("sh"), QStringLiteral("desktop"), QStringLiteral("appimage"), QStringLiteral("run")};
+    static const QStringList refused = { QStringLiteral("exe"), QStringLiteral("bat"), QStringLiteral("cmd"),
+        QStringLiteral("com"), QStringLiteral("msi"), QStringLiteral("ps1"), QStringLiteral("vbs"),
+        QStringLiteral("js"), QStringLiteral("jse"), QStringLiteral("wsf"), QStringLiteral("hta"),
+        QStringLiteral("lnk"), QStringLiteral("scr"), QStringLiteral("pif"), QStringLiteral("reg"),
+        QStringLiteral("jar"), QStringLiteral("sh"), QStringLiteral("desktop"), QStringLiteral("appimage"),
+        QStringLiteral("run") };
     // Windows ignores trailing dots and blanks, so "x.exe." is still an executable.
     QString name = QFileInfo(path).fileName();
     while (name.endsWith(u'.') || name.endsWith(u' '))

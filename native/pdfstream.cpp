@@ -81,9 +81,9 @@ PdfStreams::Key PdfStreams::parseKey(const QString &k)
 {
     const qsizetype bar = k.indexOf(u'|');
     if (bar < 0)
-        return {k, {}};
+        return { k, {} };
     const qsizetype next = k.indexOf(u'|', bar + 1);
-    return {k.left(bar), k.mid(bar + 1, next < 0 ? -1 : next - bar - 1)};
+    return { k.left(bar), k.mid(bar + 1, next < 0 ? -1 : next - bar - 1) };
 }
 
 QString PdfStreams::fileStem(const QString &fileNamePart)
@@ -95,7 +95,7 @@ QString PdfStreams::fileStem(const QString &fileNamePart)
 
 QVariantList PdfStreams::Result::toVariant() const
 {
-    QVariantList list{ok, path};
+    QVariantList list { ok, path };
     if (!shown.isEmpty())
         list << shown;
     return list;
@@ -113,7 +113,8 @@ std::unique_ptr<PdfStreams::Stream> PdfStreams::start(const Key &key)
 {
     auto stream = std::make_unique<Stream>();
     const QString folder = m_folder();
-    const QString path = safename::pathInside(folder, fileStem(key.fileName) + m_uniquePart() + QStringLiteral(".pdf"));
+    const QString path
+        = safename::pathInside(folder, fileStem(key.fileName) + m_uniquePart() + QStringLiteral(".pdf"));
     if (path.isEmpty() || !localfiles::ensureFolder(folder)) {
         stream->fail(QStringLiteral("le dossier %1 n'est pas accessible").arg(folder));
         return stream;
@@ -125,13 +126,14 @@ std::unique_ptr<PdfStreams::Stream> PdfStreams::start(const Key &key)
     return stream;
 }
 
-PdfStreams::Result PdfStreams::feed(const QByteArray &bytes, const QString &k, bool fin, const QString &idFlux)
+PdfStreams::Result PdfStreams::feed(
+    const QByteArray &bytes, const QString &k, bool fin, const QString &idFlux)
 {
     const Key key = parseKey(k);
     if (key.module.isEmpty())
         return oneShot(bytes);
 
-    const StreamId id{key.module, idFlux};
+    const StreamId id { key.module, idFlux };
     auto it = m_streams.find(id);
     if (it == m_streams.end())
         it = m_streams.insert(id, start(key));
@@ -139,7 +141,7 @@ PdfStreams::Result PdfStreams::feed(const QByteArray &bytes, const QString &k, b
     stream.take(bytes, fin);
     if (fin)
         return finish(id);
-    return {stream.state == Stream::Holding || stream.state == Stream::Writing, {}, {}};
+    return { stream.state == Stream::Holding || stream.state == Stream::Writing, {}, {} };
 }
 
 PdfStreams::Result PdfStreams::finish(const StreamId &id)
@@ -147,9 +149,9 @@ PdfStreams::Result PdfStreams::finish(const StreamId &id)
     const std::shared_ptr<Stream> stream = m_streams.take(id);
     switch (stream->state) {
     case Stream::Refused:
-        return {false, {}, refusedText(stream->held)};
+        return { false, {}, refusedText(stream->held) };
     case Stream::Failed:
-        return {false, {}, stream->error};
+        return { false, {}, stream->error };
     case Stream::Holding: // cannot stay holding after the last piece
     case Stream::Writing:
         break;
@@ -157,34 +159,37 @@ PdfStreams::Result PdfStreams::finish(const StreamId &id)
     // Closing flushes what the file still buffers; that last write is checked too.
     if (!stream->file.flush()) {
         stream->fail(stream->file.errorString());
-        return {false, {}, stream->error};
+        return { false, {}, stream->error };
     }
     stream->file.close();
     const QString path = QFileInfo(stream->file.fileName()).absoluteFilePath();
     if (id.first.contains(QStringLiteral("partage")))
-        return {true, path, {}};
+        return { true, path, {} };
     if (!openlocal::openFile(path))
-        return {true, {}, QStringLiteral("Le document a été enregistré mais n'a pas pu être ouvert : %1").arg(path)};
-    return {true, {}, {}};
+        return { true, {},
+            QStringLiteral("Le document a été enregistré mais n'a pas pu être ouvert : %1").arg(path) };
+    return { true, {}, {} };
 }
 
 PdfStreams::Result PdfStreams::oneShot(const QByteArray &bytes)
 {
     if (!bytes.startsWith(pdfMagic))
-        return {false, {}, refusedText(bytes.left(refusedTextLimit))};
+        return { false, {}, refusedText(bytes.left(refusedTextLimit)) };
     const QString folder = m_folder();
     QString error;
-    const QString path = localfiles::writeInto(folder, m_uniquePart() + QStringLiteral(".pdf"), bytes, &error);
+    const QString path
+        = localfiles::writeInto(folder, m_uniquePart() + QStringLiteral(".pdf"), bytes, &error);
     if (path.isEmpty())
-        return {false, {}, failedMessage(error)};
+        return { false, {}, failedMessage(error) };
     if (!openlocal::openFile(path))
-        return {true, {}, QStringLiteral("Le document a été enregistré mais n'a pas pu être ouvert : %1").arg(path)};
-    return {true, {}, {}};
+        return { true, {},
+            QStringLiteral("Le document a été enregistré mais n'a pas pu être ouvert : %1").arg(path) };
+    return { true, {}, {} };
 }
 
 bool PdfStreams::abort(const QString &k, const QString &idFlux)
 {
-    const std::shared_ptr<Stream> stream = m_streams.take({parseKey(k).module, idFlux});
+    const std::shared_ptr<Stream> stream = m_streams.take({ parseKey(k).module, idFlux });
     if (!stream)
         return false;
     if (stream->file.isOpen()) {
@@ -206,7 +211,8 @@ QString PdfStreams::reservePath(const QString &folder)
     return path;
 }
 
-QString PdfStreams::saveWhole(const QString &folder, const QByteArray &bytes, const std::function<QString()> &name)
+QString PdfStreams::saveWhole(
+    const QString &folder, const QByteArray &bytes, const std::function<QString()> &name)
 {
     if (!bytes.startsWith(pdfMagic) || !localfiles::ensureFolder(folder))
         return {};

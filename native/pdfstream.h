@@ -11,11 +11,10 @@
 // the media folder each. A stream belongs to one reply: the module part of its key, plus the
 // reply's own identity when the caller gives one. A body that does not start with "%PDF-" is
 // never saved; its text comes back so that it can be shown.
-class PdfStreams
-{
+class PdfStreams {
 public:
     struct Key {
-        QString module;   // names the stream; one containing "partage" gives back its path
+        QString module; // names the stream; one containing "partage" gives back its path
         QString fileName; // used for the file's name when the stream starts
     };
     // "module|file name"; a key without "|" has an empty file-name part.
@@ -25,7 +24,7 @@ public:
 
     struct Result {
         bool ok = false;
-        QString path;  // the saved file, for a shared document only
+        QString path; // the saved file, for a shared document only
         QString shown; // what to show instead of a document: the refused body, or the failure
         QVariantList toVariant() const;
     };
@@ -46,7 +45,8 @@ public:
     static QString reservePath(const QString &folder);
     // Writes a whole PDF into folder under name() + ".pdf", never over another file; the path
     // or empty (not a PDF, or not written).
-    static QString saveWhole(const QString &folder, const QByteArray &bytes, const std::function<QString()> &name);
+    static QString saveWhole(
+        const QString &folder, const QByteArray &bytes, const std::function<QString()> &name);
 
 private:
     struct Stream;

@@ -48,7 +48,7 @@ QJsonObject unpack(const QByteArray &bytes, const QString &folder, const std::fu
 {
     const Package package = read(bytes);
     const QString url = package.pdf.isEmpty() ? QString() : PdfStreams::saveWhole(folder, package.pdf, name);
-    return {{QStringLiteral("images"), package.images}, {QStringLiteral("url"), url}};
+    return { { QStringLiteral("images"), package.images }, { QStringLiteral("url"), url } };
 }
 
 } // namespace pkgpackage

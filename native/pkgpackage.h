@@ -13,8 +13,8 @@ namespace pkgpackage {
 
 struct Package {
     bool valid = false; // false for an empty, truncated or forged package
-    QJsonArray images;  // empty when the first value is not a JSON array
-    QByteArray pdf;     // empty when the package holds none
+    QJsonArray images; // empty when the first value is not a JSON array
+    QByteArray pdf; // empty when the package holds none
 };
 
 Package read(const QByteArray &bytes);

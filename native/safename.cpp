@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringView>
+#include <string_view>
 
 namespace safename {
 
@@ -10,16 +11,11 @@ namespace {
 
 bool isDropped(char32_t c)
 {
-    switch (c) {
-    case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
-        return true;
-    // Bidirectional overrides and marks: they make "fdp.exe" read as "exe.pdf".
-    case 0x200E: case 0x200F: case 0x202A: case 0x202B: case 0x202C: case 0x202D: case 0x202E:
-    case 0x2066: case 0x2067: case 0x2068: case 0x2069: case 0xFEFF:
-        return true;
-    default:
-        return c < 0x20 || (c >= 0x7F && c < 0xA0);
-    }
+    static constexpr std::u32string_view reserved = U"/\\:*?\"<>|";
+    // Bidirectional marks and overrides: they make "fdp.exe" read as "exe.pdf".
+    static constexpr std::u32string_view bidi
+        = U"\u200E\u200F\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069\uFEFF";
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || reserved.find(c) != reserved.npos || bidi.find(c) != bidi.npos;
 }
 
 QString trimmedEnds(QString s)
@@ -36,7 +32,8 @@ QString trimmedEnds(QString s)
 bool isDeviceName(const QString &name)
 {
     const QString base = name.section(u'.', 0, 0).trimmed().toUpper();
-    static const QStringList fixed = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL")};
+    static const QStringList fixed
+        = { QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL") };
     if (fixed.contains(base))
         return true;
     return base.size() == 4 && (base.startsWith(u"COM") || base.startsWith(u"LPT")) && base.at(3) >= u'0'
@@ -60,7 +57,10 @@ QString prefixWithin(const QString &s, int maxBytes)
     return s.left(i);
 }
 
-int utf8Size(const QString &s) { return int(s.toUtf8().size()); }
+int utf8Size(const QString &s)
+{
+    return int(s.toUtf8().size());
+}
 
 } // namespace
 
@@ -103,7 +103,10 @@ QString lastComponent(const QString &pathOrUrl)
     return pathOrUrl.mid(cut + 1);
 }
 
-bool isSafe(const QString &name) { return !name.isEmpty() && component(name) == name; }
+bool isSafe(const QString &name)
+{
+    return !name.isEmpty() && component(name) == name;
+}
 
 QString pathInside(const QString &folder, const QString &name)
 {

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const size_t keyBytes = std::min<size_t>(data[0], size - 1) & ~size_t(1);
     QString key(qsizetype(keyBytes / 2), Qt::Uninitialized);
     std::memcpy(key.data(), data + 1, keyBytes);
-    const QByteArray body(reinterpret_cast<const char *>(data + 1 + keyBytes), qsizetype(size - 1 - keyBytes));
+    const QByteArray body(
+        reinterpret_cast<const char *>(data + 1 + keyBytes), qsizetype(size - 1 - keyBytes));
 
     const PdfStreams::Key parsed = PdfStreams::parseKey(key);
     check(!parsed.module.contains(u'|') && !parsed.fileName.contains(u'|'));

@@ -36,8 +36,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 } // namespace
 
 // Backend's and Field's file slots, called as the screens call them.
-class TestBackendFiles : public QObject
-{
+class TestBackendFiles : public QObject {
     Q_OBJECT
 
     QString m_media;
@@ -68,19 +67,18 @@ private slots:
     {
         Backend backend;
         QVariant result;
+        QVERIFY(QMetaObject::invokeMethod(
+            &backend, "pdfFromServer", Q_RETURN_ARG(QVariant, result), Q_ARG(QByteArray, pdf)));
+        QCOMPARE(result.toList(), QVariantList({ true, QString() }));
         QVERIFY(QMetaObject::invokeMethod(&backend, "pdfFromServer", Q_RETURN_ARG(QVariant, result),
-                                          Q_ARG(QByteArray, pdf)));
-        QCOMPARE(result.toList(), QVariantList({true, QString()}));
-        QVERIFY(QMetaObject::invokeMethod(&backend, "pdfFromServer", Q_RETURN_ARG(QVariant, result),
-                                          Q_ARG(QByteArray, pdf), Q_ARG(QString, "partage_x|Doc")));
+            Q_ARG(QByteArray, pdf), Q_ARG(QString, "partage_x|Doc")));
         QCOMPARE(result.toList().value(1).toString().startsWith(m_media + "/Doc"), true);
         QVERIFY(QMetaObject::invokeMethod(&backend, "pdfFromServer", Q_RETURN_ARG(QVariant, result),
-                                          Q_ARG(QByteArray, pdf), Q_ARG(QString, "m|A"), Q_ARG(bool, false)));
-        QCOMPARE(result.toList(), QVariantList({true, QString()}));
+            Q_ARG(QByteArray, pdf), Q_ARG(QString, "m|A"), Q_ARG(bool, false)));
+        QCOMPARE(result.toList(), QVariantList({ true, QString() }));
         QCOMPARE(backend.openStreamCount(), 1);
         QVERIFY(QMetaObject::invokeMethod(&backend, "pdfFromServer", Q_RETURN_ARG(QVariant, result),
-                                          Q_ARG(QByteArray, pdf), Q_ARG(QString, "m|A"), Q_ARG(bool, true),
-                                          Q_ARG(QString, "reply-7")));
+            Q_ARG(QByteArray, pdf), Q_ARG(QString, "m|A"), Q_ARG(bool, true), Q_ARG(QString, "reply-7")));
         QCOMPARE(backend.openStreamCount(), 1); // another reply's stream: the first stays open
         QCOMPARE(mediaFiles().size(), 4);
         QCOMPARE(m_opened.size(), 2);
@@ -112,7 +110,7 @@ private slots:
     {
         Backend backend;
         const QVariantList r = backend.pdfFromServer("{\"erreur\":\"Accès refusé\"}", "m|A", true).toList();
-        QCOMPARE(r, QVariantList({false, QString(), QString::fromUtf8("{\"erreur\":\"Accès refusé\"}")}));
+        QCOMPARE(r, QVariantList({ false, QString(), QString::fromUtf8("{\"erreur\":\"Accès refusé\"}") }));
         QVERIFY(mediaFiles().isEmpty());
     }
 
@@ -168,7 +166,8 @@ private slots:
 
     void fieldNeverDownloads()
     {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/QUORVIN_MEDIAS";
+        const QString folder
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/QUORVIN_MEDIAS";
         QDir(folder).removeRecursively();
         Field field;
         field.ouvreCeFichier_v2("https://127.0.0.1:1/uploads/jamais.pdf", "DOCUMENTS", "", "QUORVIN_MEDIAS");
@@ -217,16 +216,17 @@ private slots:
     {
         QByteArray package;
         QDataStream out(&package, QIODevice::WriteOnly);
-        out << QJsonArray{"page1", "page2"} << pdf;
+        out << QJsonArray { "page1", "page2" } << pdf;
         Field field;
         const QJsonObject result = field.savePKGfile(package);
-        QCOMPARE(result.value("images").toArray(), QJsonArray({"page1", "page2"}));
+        QCOMPARE(result.value("images").toArray(), QJsonArray({ "page1", "page2" }));
         const QString url = result.value("url").toString();
         QCOMPARE(QFileInfo(url).absolutePath(), m_media);
         QVERIFY(QRegularExpression("/[A-Z0-9]{5}\\.pdf$").match(url).hasMatch());
         QCOMPARE(readFile(url), pdf);
         QVERIFY(m_opened.isEmpty());
-        QCOMPARE(field.savePKGfile(package.left(7)), QJsonObject({{"images", QJsonArray()}, {"url", ""}}));
+        QCOMPARE(
+            field.savePKGfile(package.left(7)), QJsonObject({ { "images", QJsonArray() }, { "url", "" } }));
         QCOMPARE(field.savepdf("pas un pdf"), QString());
     }
 
@@ -261,7 +261,7 @@ private slots:
     {
         Backend backend;
         Field field;
-        for (const QString &name : {"https://srv/a/b.pdf", "C:\\x\\y.xlsx", "", "https://srv/"})
+        for (const QString &name : { "https://srv/a/b.pdf", "C:\\x\\y.xlsx", "", "https://srv/" })
             QCOMPARE(field.fileName(name), backend.fileName(name));
     }
 };

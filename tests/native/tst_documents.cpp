@@ -13,8 +13,7 @@
 namespace {
 
 // Counts the requests it is asked to make and makes none.
-class CountingManager : public QNetworkAccessManager
-{
+class CountingManager : public QNetworkAccessManager {
 public:
     int requests = 0;
 
@@ -28,7 +27,8 @@ protected:
 
 QString hash8(const QString &url)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    return QString::fromLatin1(
+        QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
 }
 
 QByteArray readFile(const QString &path)
@@ -39,8 +39,7 @@ QByteArray readFile(const QString &path)
 
 } // namespace
 
-class TestDocuments : public QObject
-{
+class TestDocuments : public QObject {
     Q_OBJECT
 
     QString m_documents;
@@ -78,16 +77,24 @@ private slots:
 
         const QString url = "https://127.0.0.1:9002/uploads/eleves/mon%20acte.pdf";
         const QString dir = "QUORVIN_MEDIAS/" + hash8(url) + '/';
-        QTest::newRow("name from the url, escapes kept") << "DOCUMENTS" << url << "" << dir + "mon%20acte.pdf";
+        QTest::newRow("name from the url, escapes kept")
+            << "DOCUMENTS" << url << "" << dir + "mon%20acte.pdf";
         QTest::newRow("kind in lower case") << "documents" << url << "" << dir + "mon%20acte.pdf";
-        QTest::newRow("name of its own") << "DOCUMENTS" << url << "Acte de naissance.pdf"
-                                         << dir + "Acte de naissance.pdf";
-        QTest::newRow("directory part dropped") << "DOCUMENTS" << url << "../../../Bureau/x.pdf" << dir + "x.pdf";
-        QTest::newRow("windows directory dropped") << "DOCUMENTS" << url << "C:\\Temp\\y.pdf" << dir + "y.pdf";
+        QTest::newRow("name of its own")
+            << "DOCUMENTS" << url << "Acte de naissance.pdf" << dir + "Acte de naissance.pdf";
+        QTest::newRow("directory part dropped")
+            << "DOCUMENTS" << url << "../../../Bureau/x.pdf" << dir + "x.pdf";
+        QTest::newRow("windows directory dropped")
+            << "DOCUMENTS" << url << "C:\\Temp\\y.pdf" << dir + "y.pdf";
         QTest::newRow("reserved characters") << "DOCUMENTS" << url << "a:b*c?.pdf" << dir + "abc.pdf";
-        QTest::newRow("url ending with a separator") << "DOCUMENTS" << "https://srv/docs/" << "" << "";
-        QTest::newRow("name of dots") << "DOCUMENTS" << url << ".." << "";
-        QTest::newRow("unknown kind") << "MUSIQUE" << url << "" << "";
+        QTest::newRow("url ending with a separator") << "DOCUMENTS"
+                                                     << "https://srv/docs/"
+                                                     << ""
+                                                     << "";
+        QTest::newRow("name of dots") << "DOCUMENTS" << url << ".."
+                                      << "";
+        QTest::newRow("unknown kind") << "MUSIQUE" << url << ""
+                                      << "";
     }
 
     void copiesLiveUnderTheHashOfTheirUrl()
@@ -102,8 +109,10 @@ private slots:
 
     void twoDocumentsOfOneNameAreKeptApart()
     {
-        const QString a = documents::cachePath("DOCUMENTS", "QUORVIN_MEDIAS", "https://srv/a/bulletin.pdf", "");
-        const QString b = documents::cachePath("DOCUMENTS", "QUORVIN_MEDIAS", "https://srv/b/bulletin.pdf", "");
+        const QString a
+            = documents::cachePath("DOCUMENTS", "QUORVIN_MEDIAS", "https://srv/a/bulletin.pdf", "");
+        const QString b
+            = documents::cachePath("DOCUMENTS", "QUORVIN_MEDIAS", "https://srv/b/bulletin.pdf", "");
         QVERIFY(a != b);
         QCOMPARE(QFileInfo(a).fileName(), QFileInfo(b).fileName());
     }
@@ -121,7 +130,7 @@ private slots:
         CountingManager manager;
         documents::openServerDocument(&manager, url, "DOCUMENTS", "", "QUORVIN_MEDIAS", m_onError);
         QCOMPARE(manager.requests, 0);
-        QCOMPARE(m_opened, QStringList{path});
+        QCOMPARE(m_opened, QStringList { path });
         QVERIFY(m_errors.isEmpty());
     }
 
@@ -131,16 +140,31 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("error");
-        QTest::newRow("program") << "https://srv/setup.exe" << "DOCUMENTS" << ""
+        QTest::newRow("program") << "https://srv/setup.exe"
+                                 << "DOCUMENTS"
+                                 << ""
                                  << "Ce type de fichier ne peut pas être ouvert : « setup.exe ».";
-        QTest::newRow("script by its own name") << "https://srv/doc.pdf" << "DOCUMENTS" << "lancer.SH"
-                                                << "Ce type de fichier ne peut pas être ouvert : « lancer.SH ».";
-        QTest::newRow("unknown kind") << "https://srv/doc.pdf" << "MUSIQUE" << ""
+        QTest::newRow("script by its own name")
+            << "https://srv/doc.pdf"
+            << "DOCUMENTS"
+            << "lancer.SH"
+            << "Ce type de fichier ne peut pas être ouvert : « lancer.SH ».";
+        QTest::newRow("unknown kind") << "https://srv/doc.pdf"
+                                      << "MUSIQUE"
+                                      << ""
                                       << "Dossier de documents inconnu : « MUSIQUE ».";
-        QTest::newRow("no usable name") << "https://srv/" << "DOCUMENTS" << "" << "Nom de document invalide.";
-        QTest::newRow("local file url") << "file:///etc/passwd" << "DOCUMENTS" << ""
+        QTest::newRow("no usable name") << "https://srv/"
+                                        << "DOCUMENTS"
+                                        << ""
+                                        << "Nom de document invalide.";
+        QTest::newRow("local file url") << "file:///etc/passwd"
+                                        << "DOCUMENTS"
+                                        << ""
                                         << "Adresse de document invalide.";
-        QTest::newRow("other scheme") << "ftp://srv/doc.pdf" << "DOCUMENTS" << "" << "Adresse de document invalide.";
+        QTest::newRow("other scheme") << "ftp://srv/doc.pdf"
+                                      << "DOCUMENTS"
+                                      << ""
+                                      << "Adresse de document invalide.";
     }
 
     void refusedBeforeAnyRequest()
@@ -152,7 +176,7 @@ private slots:
         CountingManager manager;
         documents::openServerDocument(&manager, url, kind, name, "QUORVIN_MEDIAS", m_onError);
         QCOMPARE(manager.requests, 0);
-        QCOMPARE(m_errors, QStringList{error});
+        QCOMPARE(m_errors, QStringList { error });
         QVERIFY(m_opened.isEmpty());
     }
 
@@ -163,8 +187,8 @@ private slots:
         QVERIFY(documents::saveAndOpen(folder, "DSPS_2024_T1_6eA.xlsx", "premier", m_onError));
         QVERIFY(documents::saveAndOpen(folder, "DSPS_2024_T1_6eA.xlsx", "second", m_onError));
         QCOMPARE(m_opened, QStringList(2, folder + "/DSPS_2024_T1_6eA.xlsx"));
-        QCOMPARE(m_openedBytes, QByteArrayList({"premier", "second"}));
-        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"DSPS_2024_T1_6eA.xlsx"});
+        QCOMPARE(m_openedBytes, QByteArrayList({ "premier", "second" }));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { "DSPS_2024_T1_6eA.xlsx" });
         QVERIFY(m_errors.isEmpty());
     }
 

@@ -38,8 +38,7 @@ QByteArray pngBytes()
 
 } // namespace
 
-class TestLocalFiles : public QObject
-{
+class TestLocalFiles : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -54,8 +53,10 @@ private slots:
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QTest::newRow("DOCUMENTS") << "DOCUMENTS" << documents;
         QTest::newRow("documents") << "documents" << documents;
-        QTest::newRow("Images") << "Images" << QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        QTest::newRow("datas") << "datas" << QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QTest::newRow("Images") << "Images"
+                                << QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QTest::newRow("datas") << "datas"
+                               << QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         QTest::newRow("unknown") << "MUSIQUE" << QString();
         QTest::newRow("empty") << "" << QString();
     }
@@ -70,7 +71,7 @@ private slots:
     void mediaFolderIsUnderDownloads()
     {
         QCOMPARE(localfiles::mediaFolder(),
-                 QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + "/quorvin_medias");
+            QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + "/quorvin_medias");
     }
 
     void namesAndUrls_data()
@@ -78,17 +79,36 @@ private slots:
         QTest::addColumn<QString>("function");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("fileName of a path") << "fileName" << "/a/b/c.pdf" << "c.pdf";
-        QTest::newRow("fileName of a url") << "fileName" << "https://srv/x/mon%20doc.pdf" << "mon%20doc.pdf";
-        QTest::newRow("fileName ending with a separator") << "fileName" << "https://srv/x/" << "";
-        QTest::newRow("fileName of nothing") << "fileName" << "" << "";
-        QTest::newRow("fileName with backslashes") << "fileName" << "C:\\a\\b.xlsx" << "b.xlsx";
-        QTest::newRow("decoded file url") << "fromPercentEncoding" << "file:///tmp/mon%20fichier%C3%A9.pdf"
+        QTest::newRow("fileName of a path") << "fileName"
+                                            << "/a/b/c.pdf"
+                                            << "c.pdf";
+        QTest::newRow("fileName of a url") << "fileName"
+                                           << "https://srv/x/mon%20doc.pdf"
+                                           << "mon%20doc.pdf";
+        QTest::newRow("fileName ending with a separator") << "fileName"
+                                                          << "https://srv/x/"
+                                                          << "";
+        QTest::newRow("fileName of nothing") << "fileName"
+                                             << ""
+                                             << "";
+        QTest::newRow("fileName with backslashes") << "fileName"
+                                                   << "C:\\a\\b.xlsx"
+                                                   << "b.xlsx";
+        QTest::newRow("decoded file url") << "fromPercentEncoding"
+                                          << "file:///tmp/mon%20fichier%C3%A9.pdf"
                                           << "/tmp/mon fichieré.pdf";
-        QTest::newRow("decoded plain text") << "fromPercentEncoding" << "a%20b%2Fc" << "a b/c";
-        QTest::newRow("nothing to decode") << "fromPercentEncoding" << "" << "";
-        QTest::newRow("local path of a url") << "localPath" << "file:///tmp/a%20b.pdf" << "/tmp/a b.pdf";
-        QTest::newRow("local path unchanged") << "localPath" << "/tmp/a%20b.pdf" << "/tmp/a%20b.pdf";
+        QTest::newRow("decoded plain text") << "fromPercentEncoding"
+                                            << "a%20b%2Fc"
+                                            << "a b/c";
+        QTest::newRow("nothing to decode") << "fromPercentEncoding"
+                                           << ""
+                                           << "";
+        QTest::newRow("local path of a url") << "localPath"
+                                             << "file:///tmp/a%20b.pdf"
+                                             << "/tmp/a b.pdf";
+        QTest::newRow("local path unchanged") << "localPath"
+                                              << "/tmp/a%20b.pdf"
+                                              << "/tmp/a%20b.pdf";
     }
 
     void namesAndUrls()
@@ -96,9 +116,9 @@ private slots:
         QFETCH(QString, function);
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        const QString result = function == "fileName"        ? localfiles::fileName(input)
-                             : function == "localPath"       ? localfiles::localPath(input)
-                                                             : localfiles::fromPercentEncoding(input);
+        const QString result = function == "fileName" ? localfiles::fileName(input)
+            : function == "localPath"                 ? localfiles::localPath(input)
+                                                      : localfiles::fromPercentEncoding(input);
         QCOMPARE(result, expected);
     }
 
@@ -158,7 +178,7 @@ private slots:
         QCOMPARE(localfiles::readText(path), QString::fromUtf8("é\nligne"));
         QCOMPARE(localfiles::readText(m_dir.filePath("absent")), QString());
         QCOMPARE(localfiles::readText(":/documents/gabarit.html"),
-                 QString::fromUtf8("<p>{nom_ets} élève</p>\n<p>fin</p>\n"));
+            QString::fromUtf8("<p>{nom_ets} élève</p>\n<p>fin</p>\n"));
     }
 
     void removesFilesByPathOrUrl()
@@ -206,13 +226,19 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("written");
-        QTest::newRow("plain") << "DSPS_2024.xlsx" << "DSPS_2024.xlsx";
-        QTest::newRow("climbing") << "../../evil.xlsx" << "evil.xlsx";
-        QTest::newRow("windows path") << "..\\x:y.xlsx" << "xy.xlsx";
-        QTest::newRow("control") << "a\x01\nb.xlsx" << "ab.xlsx";
+        QTest::newRow("plain") << "DSPS_2024.xlsx"
+                               << "DSPS_2024.xlsx";
+        QTest::newRow("climbing") << "../../evil.xlsx"
+                                  << "evil.xlsx";
+        QTest::newRow("windows path") << "..\\x:y.xlsx"
+                                      << "xy.xlsx";
+        QTest::newRow("control") << "a\x01\nb.xlsx"
+                                 << "ab.xlsx";
         QTest::newRow("300 characters") << QString(300, u'n') + ".xlsx" << QString(115, u'n') + ".xlsx";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("dots") << ".." << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("dots") << ".."
+                              << "";
     }
 
     void writesAreWholeAndStayInTheirFolder()
@@ -231,7 +257,7 @@ private slots:
         }
         QCOMPARE(path, folder + '/' + written);
         QCOMPARE(readFile(path), QByteArray("octets"));
-        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { written });
         QCOMPARE(QDir(top.path()).entryList(QDir::Files), QStringList());
     }
 
@@ -251,7 +277,8 @@ private slots:
     {
         QTemporaryDir top;
         const QString folder = top.path() + "/data";
-        QCOMPARE(localfiles::saveImage(folder, "photos/../eleve.png", pngBytes()), QStringLiteral("eleve.png"));
+        QCOMPARE(
+            localfiles::saveImage(folder, "photos/../eleve.png", pngBytes()), QStringLiteral("eleve.png"));
         QCOMPARE(QImage(folder + "/eleve.png").size(), QSize(4, 3));
         QCOMPARE(localfiles::saveImage(folder, "eleve2.png", "not an image"), QString());
         QVERIFY(!QFile::exists(folder + "/eleve2.png"));
@@ -264,7 +291,9 @@ private slots:
         const QString a = localfiles::uniqueName("rapport.final.pdf");
         QVERIFY2(form.match(a).hasMatch(), qPrintable(a));
         QVERIFY(localfiles::uniqueName("rapport.pdf") != localfiles::uniqueName("rapport.pdf"));
-        QVERIFY(QRegularExpression("^LISEZMOI_[A-Za-z0-9]{6}$").match(localfiles::uniqueName("LISEZMOI")).hasMatch());
+        QVERIFY(QRegularExpression("^LISEZMOI_[A-Za-z0-9]{6}$")
+                    .match(localfiles::uniqueName("LISEZMOI"))
+                    .hasMatch());
     }
 
     void savesTextOnThePool()
@@ -284,8 +313,9 @@ private slots:
         const QString path = localfiles::saveUnderLock(lock, top.path() + "/data", "notes.txt", "abc", false);
         QCOMPARE(path, top.path() + "/data/notes.txt");
         QVERIFY(!QFile::exists(lock));
-        QCOMPARE(localfiles::readUnderLock(top.filePath("Quorvin.apps.lock"), top.path() + "/data", "notes.txt"),
-                 QStringLiteral("abc"));
+        QCOMPARE(
+            localfiles::readUnderLock(top.filePath("Quorvin.apps.lock"), top.path() + "/data", "notes.txt"),
+            QStringLiteral("abc"));
         QVERIFY(!QFile::exists(top.filePath("Quorvin.apps.lock")));
 
         const QString unique = localfiles::saveUnderLock(lock, top.path() + "/dl", "liste.pdf", "x", true);

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-
 #include <csignal>
 #include <sys/resource.h>
 
@@ -23,8 +22,7 @@ const QByteArray pdf = QByteArrayLiteral("%PDF-1.7\n1 0 obj\n<<>>\nendobj\n%%EOF
 
 } // namespace
 
-class TestPdfStream : public QObject
-{
+class TestPdfStream : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_home;
@@ -46,8 +44,8 @@ private slots:
             m_opened << url.toLocalFile();
             return true;
         });
-        m_streams = std::make_unique<PdfStreams>([this] { return m_folder; },
-                                                 [this] { return QStringLiteral("ABC%1").arg(++m_counter); });
+        m_streams = std::make_unique<PdfStreams>(
+            [this] { return m_folder; }, [this] { return QStringLiteral("ABC%1").arg(++m_counter); });
     }
 
     void cleanup() { m_streams.reset(); }
@@ -57,13 +55,27 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("both parts") << "rs_paiement|RPAIE" << "rs_paiement" << "RPAIE";
-        QTest::newRow("empty file name") << "bulletins|" << "bulletins" << "";
-        QTest::newRow("no bar") << "bulletins" << "bulletins" << "";
-        QTest::newRow("empty key") << "" << "" << "";
-        QTest::newRow("only a bar") << "|x" << "" << "x";
-        QTest::newRow("third part ignored") << "a|b|c" << "a" << "b";
-        QTest::newRow("case kept") << "Partage|Doc" << "Partage" << "Doc";
+        QTest::newRow("both parts") << "rs_paiement|RPAIE"
+                                    << "rs_paiement"
+                                    << "RPAIE";
+        QTest::newRow("empty file name") << "bulletins|"
+                                         << "bulletins"
+                                         << "";
+        QTest::newRow("no bar") << "bulletins"
+                                << "bulletins"
+                                << "";
+        QTest::newRow("empty key") << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("only a bar") << "|x"
+                                    << ""
+                                    << "x";
+        QTest::newRow("third part ignored") << "a|b|c"
+                                            << "a"
+                                            << "b";
+        QTest::newRow("case kept") << "Partage|Doc"
+                                   << "Partage"
+                                   << "Doc";
     }
 
     void keysSplitIntoModuleAndFileName()
@@ -80,15 +92,24 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "rs_paiement|RPAIE" << "RPAIEABC1.pdf";
-        QTest::newRow("blanks and U circumflex") << "m|Liste 6e Û" << "Liste_6e_UABC1.pdf";
-        QTest::newRow("other accents kept") << "m|Élève ô" << "Élève_ôABC1.pdf";
-        QTest::newRow("empty part") << "m|" << "ABC1.pdf";
-        QTest::newRow("no bar") << "m" << "ABC1.pdf";
-        QTest::newRow("climbing up") << "m|../../x" << "xABC1.pdf";
-        QTest::newRow("separators and drive") << "m|C:\\a/b" << "CabABC1.pdf";
-        QTest::newRow("only dots") << "m|.." << "ABC1.pdf";
-        QTest::newRow("control characters") << "m|a\nb\tc" << "abcABC1.pdf";
+        QTest::newRow("plain") << "rs_paiement|RPAIE"
+                               << "RPAIEABC1.pdf";
+        QTest::newRow("blanks and U circumflex") << "m|Liste 6e Û"
+                                                 << "Liste_6e_UABC1.pdf";
+        QTest::newRow("other accents kept") << "m|Élève ô"
+                                            << "Élève_ôABC1.pdf";
+        QTest::newRow("empty part") << "m|"
+                                    << "ABC1.pdf";
+        QTest::newRow("no bar") << "m"
+                                << "ABC1.pdf";
+        QTest::newRow("climbing up") << "m|../../x"
+                                     << "xABC1.pdf";
+        QTest::newRow("separators and drive") << "m|C:\\a/b"
+                                              << "CabABC1.pdf";
+        QTest::newRow("only dots") << "m|.."
+                                   << "ABC1.pdf";
+        QTest::newRow("control characters") << "m|a\nb\tc"
+                                            << "abcABC1.pdf";
         QTest::newRow("300 characters")
             << QStringLiteral("m|") + QString(300, u'x') << QString(100, u'x') + QStringLiteral("ABC1.pdf");
     }
@@ -99,8 +120,8 @@ private slots:
         QFETCH(QString, expected);
         const PdfStreams::Result r = m_streams->feed(pdf, key, true);
         QVERIFY(r.ok);
-        QCOMPARE(files(), QStringList{expected});
-        QCOMPARE(m_opened, QStringList{m_folder + u'/' + expected});
+        QCOMPARE(files(), QStringList { expected });
+        QCOMPARE(m_opened, QStringList { m_folder + u'/' + expected });
         QCOMPARE(readAll(m_opened.value(0)), pdf);
     }
 
@@ -109,10 +130,10 @@ private slots:
         const PdfStreams::Result r = m_streams->feed(pdf, QString(), false);
         QVERIFY(r.ok);
         QVERIFY(r.path.isEmpty());
-        QCOMPARE(files(), QStringList{"ABC1.pdf"});
+        QCOMPARE(files(), QStringList { "ABC1.pdf" });
         QCOMPARE(m_opened.size(), 1);
         QCOMPARE(readAll(m_opened.first()), pdf);
-        QCOMPARE(r.toVariant(), QVariantList({true, QString()}));
+        QCOMPARE(r.toVariant(), QVariantList({ true, QString() }));
     }
 
     void piecesAreJoinedAndOpenedAtTheEnd()
@@ -127,7 +148,7 @@ private slots:
         const PdfStreams::Result r = m_streams->feed(pdf.mid(done), "rs_paiement|", true);
         QVERIFY(r.ok);
         QCOMPARE(m_streams->openCount(), 0);
-        QCOMPARE(files(), QStringList{"RPAIEABC1.pdf"});
+        QCOMPARE(files(), QStringList { "RPAIEABC1.pdf" });
         QCOMPARE(readAll(m_folder + "/RPAIEABC1.pdf"), pdf);
         QCOMPARE(m_opened.size(), 1);
     }
@@ -160,7 +181,7 @@ private slots:
     {
         QVERIFY(m_streams->feed(QByteArray(), "m|Doc", false).ok);
         QCOMPARE(m_streams->openCount(), 1);
-        QCOMPARE(files(), QStringList{"DocABC1.pdf"});
+        QCOMPARE(files(), QStringList { "DocABC1.pdf" });
         QVERIFY(m_streams->feed(pdf, "m|Doc", true).ok);
         QCOMPARE(readAll(m_folder + "/DocABC1.pdf"), pdf);
     }
@@ -171,7 +192,7 @@ private slots:
         QVERIFY(m_streams->feed(pdf, "m|A", false).ok);
         QVERIFY(m_streams->feed(other, "m|B", false).ok);
         QVERIFY(m_streams->feed({}, "m|B", true).ok);
-        QCOMPARE(files(), QStringList{"AABC1.pdf"});
+        QCOMPARE(files(), QStringList { "AABC1.pdf" });
         QCOMPARE(readAll(m_folder + "/AABC1.pdf"), pdf + other);
     }
 
@@ -195,7 +216,7 @@ private slots:
         QVERIFY(m_streams->feed(pdf, "b|B", false).ok);
         QVERIFY(m_streams->feed({}, "b|B", true).ok);
         QVERIFY(m_streams->feed({}, "a|A", true).ok);
-        QCOMPARE(files(), QStringList({"AABC1.pdf", "BABC2.pdf"}));
+        QCOMPARE(files(), QStringList({ "AABC1.pdf", "BABC2.pdf" }));
     }
 
     void bodiesThatAreNotPdfAreRefusedAndGivenBack_data()
@@ -203,14 +224,15 @@ private slots:
         QTest::addColumn<QByteArrayList>("pieces");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("error envelope in pieces")
-            << QByteArrayList{"{\"err", "eur\":\"Session expir", "\xC3\xA9\x65\"}"} << "m|A"
-            << QString::fromUtf8("{\"erreur\":\"Session expirée\"}");
-        QTest::newRow("shorter than the magic") << QByteArrayList{"%PD"} << "m|A" << "%PD";
-        QTest::newRow("magic split then wrong") << QByteArrayList{"%P", "DX-1", "..."} << "m|A" << "%PDX-1...";
-        QTest::newRow("empty body") << QByteArrayList{""} << "m|A"
+        QTest::newRow("error envelope in pieces") << QByteArrayList { "{\"err", "eur\":\"Session expir",
+            "\xC3\xA9\x65\"}" } << "m|A" << QString::fromUtf8("{\"erreur\":\"Session expirée\"}");
+        QTest::newRow("shorter than the magic") << QByteArrayList { "%PD" } << "m|A"
+                                                << "%PD";
+        QTest::newRow("magic split then wrong") << QByteArrayList { "%P", "DX-1", "..." } << "m|A"
+                                                << "%PDX-1...";
+        QTest::newRow("empty body") << QByteArrayList { "" } << "m|A"
                                     << QStringLiteral("Le serveur n'a pas envoyé de document.");
-        QTest::newRow("one shot") << QByteArrayList{"<html>Erreur 500</html>"} << ""
+        QTest::newRow("one shot") << QByteArrayList { "<html>Erreur 500</html>" } << ""
                                   << "<html>Erreur 500</html>";
     }
 
@@ -224,7 +246,7 @@ private slots:
             r = m_streams->feed(pieces.at(i), key, i + 1 == pieces.size());
         QVERIFY(!r.ok);
         QCOMPARE(r.shown, shown);
-        QCOMPARE(r.toVariant(), QVariantList({false, QString(), shown}));
+        QCOMPARE(r.toVariant(), QVariantList({ false, QString(), shown }));
         QVERIFY(files().isEmpty());
         QVERIFY(m_opened.isEmpty());
         QCOMPARE(m_streams->openCount(), 0);
@@ -248,10 +270,10 @@ private slots:
         QVERIFY(m_streams->abort("m|A", "r1"));
         QVERIFY(!m_streams->abort("m|A", "r1"));
         QCOMPARE(m_streams->openCount(), 1);
-        QCOMPARE(files(), QStringList{"BABC2.pdf"});
+        QCOMPARE(files(), QStringList { "BABC2.pdf" });
         // The next reply of the module starts afresh under a new name.
         QVERIFY(m_streams->feed(pdf, "m|A", true, "r1").ok);
-        QCOMPARE(files(), QStringList({"AABC3.pdf", "BABC2.pdf"}));
+        QCOMPARE(files(), QStringList({ "AABC3.pdf", "BABC2.pdf" }));
         QVERIFY(m_opened.size() == 1);
     }
 
@@ -280,7 +302,7 @@ private slots:
     {
         // A file-size limit makes the disk refuse the second megabyte.
         std::signal(SIGXFSZ, SIG_IGN);
-        rlimit before{};
+        rlimit before {};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
         rlimit small = before;
         small.rlim_cur = 1 << 20;
@@ -333,13 +355,14 @@ private slots:
 
     void wholePdfsNeverReplaceAnother()
     {
-        QStringList names{"AAAAA", "AAAAA", "BBBBB"};
+        QStringList names { "AAAAA", "AAAAA", "BBBBB" };
         const auto next = [&] { return names.takeFirst(); };
         QCOMPARE(PdfStreams::saveWhole(m_folder, pdf, next), m_folder + "/AAAAA.pdf");
         QCOMPARE(PdfStreams::saveWhole(m_folder, pdf + "2", next), m_folder + "/BBBBB.pdf");
         QCOMPARE(readAll(m_folder + "/AAAAA.pdf"), pdf);
         QCOMPARE(PdfStreams::saveWhole(m_folder, "not a pdf", [] { return QStringLiteral("C"); }), QString());
-        QCOMPARE(PdfStreams::saveWhole(m_folder, QByteArray(), [] { return QStringLiteral("C"); }), QString());
+        QCOMPARE(
+            PdfStreams::saveWhole(m_folder, QByteArray(), [] { return QStringLiteral("C"); }), QString());
         QVERIFY(!QFile::exists(m_folder + "/C.pdf"));
     }
 };

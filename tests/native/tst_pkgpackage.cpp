@@ -11,7 +11,8 @@
 namespace {
 
 const QByteArray pdf = QByteArrayLiteral("%PDF-1.4\nstatistiques\n%%EOF\n");
-const QJsonArray pages{QStringLiteral("data:image/png;base64,AAAA"), QStringLiteral("data:image/png;base64,BBBB")};
+const QJsonArray pages { QStringLiteral("data:image/png;base64,AAAA"),
+    QStringLiteral("data:image/png;base64,BBBB") };
 
 // What the server sends: Qt's own serialisation of the two values.
 QByteArray package(const QJsonArray &images, const QByteArray &bytes)
@@ -31,8 +32,7 @@ QByteArray be32(quint32 v)
 
 } // namespace
 
-class TestPkgPackage : public QObject
-{
+class TestPkgPackage : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -41,7 +41,8 @@ class TestPkgPackage : public QObject
 
     QJsonObject unpack(const QByteArray &bytes)
     {
-        return pkgpackage::unpack(bytes, m_folder, [this] { return QStringLiteral("STAT%1").arg(++m_counter); });
+        return pkgpackage::unpack(
+            bytes, m_folder, [this] { return QStringLiteral("STAT%1").arg(++m_counter); });
     }
     QStringList files() const { return QDir(m_folder).entryList(QDir::Files); }
 
@@ -63,7 +64,7 @@ private slots:
     void unpacksImagesAndSavesThePdf()
     {
         const QJsonObject result = unpack(package(pages, pdf));
-        QCOMPARE(result.keys(), QStringList({"images", "url"}));
+        QCOMPARE(result.keys(), QStringList({ "images", "url" }));
         QCOMPARE(result.value("images").toArray(), pages);
         const QString url = result.value("url").toString();
         QCOMPARE(url, m_folder + "/STAT1.pdf");
@@ -83,12 +84,9 @@ private slots:
         QTest::newRow("empty pdf block") << package(pages, QByteArray("")) << pages << false;
         QTest::newRow("null pdf block") << imagesOnly + be32(0xFFFFFFFF) << pages << false;
         QTest::newRow("no pdf block at all") << imagesOnly << pages << false;
-        QTest::newRow("first block an object") << be32(2) + "{}" + pdfBlock << QJsonArray()
-                                               << true;
-        QTest::newRow("first block not json") << be32(3) + "abc" + pdfBlock << QJsonArray()
-                                              << true;
-        QTest::newRow("first block null") << be32(0xFFFFFFFF) + pdfBlock << QJsonArray()
-                                          << true;
+        QTest::newRow("first block an object") << be32(2) + "{}" + pdfBlock << QJsonArray() << true;
+        QTest::newRow("first block not json") << be32(3) + "abc" + pdfBlock << QJsonArray() << true;
+        QTest::newRow("first block null") << be32(0xFFFFFFFF) + pdfBlock << QJsonArray() << true;
         QTest::newRow("pdf that is not a pdf") << package(pages, "{\"erreur\":\"x\"}") << pages << false;
         QTest::newRow("trailing bytes ignored") << package(pages, pdf) + "junk" << pages << true;
     }
@@ -125,7 +123,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QVERIFY(!pkgpackage::read(bytes).valid);
         const QJsonObject result = unpack(bytes);
-        QCOMPARE(result, QJsonObject({{"images", QJsonArray()}, {"url", QString()}}));
+        QCOMPARE(result, QJsonObject({ { "images", QJsonArray() }, { "url", QString() } }));
         QVERIFY(files().isEmpty());
     }
 

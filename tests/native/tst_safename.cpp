@@ -4,8 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestSafeName : public QObject
-{
+class TestSafeName : public QObject {
     Q_OBJECT
 
 private slots:
@@ -14,27 +13,47 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("plain name") << "rapport.pdf" << "rapport.pdf";
-        QTest::newRow("accents and blanks kept") << "élève Û 6e A.pdf" << "élève Û 6e A.pdf";
-        QTest::newRow("climbing up") << "../../etc/passwd" << "etcpasswd";
-        QTest::newRow("windows climbing up") << "..\\..\\Windows\\win.ini" << "Windowswin.ini";
-        QTest::newRow("drive letter") << "C:\\Users\\x.pdf" << "CUsersx.pdf";
-        QTest::newRow("inner separator") << "CM1/CM2.pdf" << "CM1CM2.pdf";
-        QTest::newRow("reserved characters") << "a*b?c\"d<e>f|g" << "abcdefg";
-        QTest::newRow("control characters") << "bul\tletin\n\r\x01.pdf" << "bulletin.pdf";
+        QTest::newRow("plain name") << "rapport.pdf"
+                                    << "rapport.pdf";
+        QTest::newRow("accents and blanks kept") << "élève Û 6e A.pdf"
+                                                 << "élève Û 6e A.pdf";
+        QTest::newRow("climbing up") << "../../etc/passwd"
+                                     << "etcpasswd";
+        QTest::newRow("windows climbing up") << "..\\..\\Windows\\win.ini"
+                                             << "Windowswin.ini";
+        QTest::newRow("drive letter") << "C:\\Users\\x.pdf"
+                                      << "CUsersx.pdf";
+        QTest::newRow("inner separator") << "CM1/CM2.pdf"
+                                         << "CM1CM2.pdf";
+        QTest::newRow("reserved characters") << "a*b?c\"d<e>f|g"
+                                             << "abcdefg";
+        QTest::newRow("control characters") << "bul\tletin\n\r\x01.pdf"
+                                            << "bulletin.pdf";
         QTest::newRow("bidi override") << QString::fromUtf8("facture\u202Efdp.exe") << "facturefdp.exe";
-        QTest::newRow("leading dots and blanks") << "  ..hidden" << "hidden";
-        QTest::newRow("trailing dots and blanks") << "name. . " << "name";
-        QTest::newRow("device name") << "con" << "_con";
-        QTest::newRow("device name with extension") << "NUL.txt" << "_NUL.txt";
-        QTest::newRow("numbered device") << "com1.pdf" << "_com1.pdf";
-        QTest::newRow("not a device") << "console.txt" << "console.txt";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("dot") << "." << "";
-        QTest::newRow("dot dot") << ".." << "";
-        QTest::newRow("blanks only") << "   " << "";
-        QTest::newRow("separators only") << "/\\/" << "";
-        QTest::newRow("lone surrogate dropped") << QString(QChar(0xD800)) + "a" << "a";
+        QTest::newRow("leading dots and blanks") << "  ..hidden"
+                                                 << "hidden";
+        QTest::newRow("trailing dots and blanks") << "name. . "
+                                                  << "name";
+        QTest::newRow("device name") << "con"
+                                     << "_con";
+        QTest::newRow("device name with extension") << "NUL.txt"
+                                                    << "_NUL.txt";
+        QTest::newRow("numbered device") << "com1.pdf"
+                                         << "_com1.pdf";
+        QTest::newRow("not a device") << "console.txt"
+                                      << "console.txt";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("dot") << "."
+                             << "";
+        QTest::newRow("dot dot") << ".."
+                                 << "";
+        QTest::newRow("blanks only") << "   "
+                                     << "";
+        QTest::newRow("separators only") << "/\\/"
+                                         << "";
+        QTest::newRow("lone surrogate dropped") << QString(QChar(0xD800)) + "a"
+                                                << "a";
     }
 
     void reducesToOneComponent()
@@ -74,10 +93,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("url") << "https://srv/docs/mon%20doc.pdf" << "mon%20doc.pdf";
-        QTest::newRow("windows path") << "C:\\a\\b.pdf" << "b.pdf";
-        QTest::newRow("trailing separator") << "https://srv/docs/" << "";
-        QTest::newRow("no separator") << "b.pdf" << "b.pdf";
+        QTest::newRow("url") << "https://srv/docs/mon%20doc.pdf"
+                             << "mon%20doc.pdf";
+        QTest::newRow("windows path") << "C:\\a\\b.pdf"
+                                      << "b.pdf";
+        QTest::newRow("trailing separator") << "https://srv/docs/"
+                                            << "";
+        QTest::newRow("no separator") << "b.pdf"
+                                      << "b.pdf";
     }
 
     void lastComponent()
