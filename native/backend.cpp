@@ -9,7 +9,6 @@
 #include "localfiles.h"
 #include "network.h"
 #include "opener.h"
-#include "openlocal.h"
 #include "pdfstream.h"
 #include "photos.h"
 #include "printing.h"
@@ -25,7 +24,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QQmlEngine>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QSslConfiguration>
 #include <QTextDocument>
@@ -69,13 +67,7 @@ Backend::Backend(QObject *parent)
 
     m_updateFile = nullptr;
 
-    m_streams = std::make_unique<PdfStreams>(&localfiles::mediaFolder, [] {
-        static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-        QString code;
-        for (int i = 0; i < 3; ++i)
-            code += QLatin1Char(letters[QRandomGenerator::global()->bounded(26)]);
-        return code + QString::number(QRandomGenerator::global()->bounded(99999));
-    });
+    m_streams = std::make_unique<PdfStreams>(&localfiles::mediaFolder, [] { return identifiers::generateNum(); });
 }
 
 Backend::~Backend()
@@ -602,8 +594,9 @@ bool Backend::rmvFileFromDataFolder(const QString &fileName)
 
 void Backend::ouvreCeFichier(const QString &url)
 {
-    if (!openlocal::openUrl(QUrl::fromPercentEncoding(url.toUtf8())))
-        emit errMessage(QStringLiteral("Ce fichier ne peut pas être ouvert."));
+    const QUrl decoded = opener::fromText(QUrl::fromPercentEncoding(url.toUtf8()));
+    if (const QString refused = opener::open(decoded, opener::Scope::WebAndLocal); !refused.isEmpty())
+        emit errMessage(refused);
 }
 
 void Backend::ouvreCeFichier_v2(const QString &url, const QString &path_, const QString &original_name,

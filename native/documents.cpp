@@ -1,7 +1,7 @@
 #include "documents.h"
 
 #include "localfiles.h"
-#include "openlocal.h"
+#include "opener.h"
 #include "safename.h"
 
 #include <QCryptographicHash>
@@ -23,25 +23,20 @@ QString urlHash(const QString &url)
         QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
 }
 
-QString refusedMessage(const QString &name)
+// Why a local file may not be handed to the desktop, or empty.
+QString refusal(const QString &path)
 {
-    return QStringLiteral("Ce type de fichier ne peut pas être ouvert : « %1 ».").arg(name);
+    return opener::refusal(QUrl::fromLocalFile(path), opener::Scope::WebAndLocal);
 }
 
 } // namespace
 
 bool openLocal(const QString &path, const ErrorHandler &onError)
 {
-    const QString name = safename::lastComponent(path);
-    if (openlocal::isRefusedType(path)) {
-        onError(refusedMessage(name));
-        return false;
-    }
-    if (!openlocal::openFile(path)) {
-        onError(QStringLiteral("Le document « %1 » n'a pas pu être ouvert.").arg(name));
-        return false;
-    }
-    return true;
+    const QString refused = opener::open(QUrl::fromLocalFile(path), opener::Scope::WebAndLocal);
+    if (!refused.isEmpty())
+        onError(refused);
+    return refused.isEmpty();
 }
 
 bool saveAndOpen(
@@ -49,8 +44,9 @@ bool saveAndOpen(
 {
     if (bytes.isEmpty())
         return false;
-    if (openlocal::isRefusedType(name)) {
-        onError(refusedMessage(name));
+    const QString target = safename::pathInside(folder, name);
+    if (const QString refused = target.isEmpty() ? QString() : refusal(target); !refused.isEmpty()) {
+        onError(refused);
         return false;
     }
     QString error;
@@ -93,8 +89,8 @@ void openServerDocument(QNetworkAccessManager *manager, const QString &url, cons
         return onError(QStringLiteral("Dossier de documents inconnu : « %1 ».").arg(kind));
     if (path.isEmpty())
         return onError(QStringLiteral("Nom de document invalide."));
-    if (openlocal::isRefusedType(name))
-        return onError(refusedMessage(name));
+    if (const QString refused = refusal(path); !refused.isEmpty())
+        return onError(refused);
     if (QFileInfo(path).isFile())
         return void(openLocal(path, onError));
 

@@ -8,7 +8,8 @@
 #include "identity.h"
 #include "jsonsearch.h"
 #include "localfiles.h"
-#include "openlocal.h"
+#include "identifiers.h"
+#include "opener.h"
 #include "pdfstream.h"
 #include "pkgpackage.h"
 #include "placeholders.h"
@@ -22,7 +23,6 @@
 #include <QJSEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QRandomGenerator>
 #include <QSequentialIterable>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
@@ -298,31 +298,23 @@ QJSValue Field::exeJsNothread(const QJSValue &datas, const QJSValue &scrypt) con
 
 // --- Files, PDF and packages ---
 
-namespace {
-QString fiveCharacters()
-{
-    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString code;
-    for (int i = 0; i < 5; ++i)
-        code += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(36)]);
-    return code;
-}
-} // namespace
-
 QString Field::fileName(const QString &name) { return localfiles::fileName(name); }
 QString Field::copyFile(const QString &origineFile) { return localfiles::copyInto(origineFile, localfiles::appDataFolder()); }
 bool Field::rmvFromAppData(const QString &fileName) { return localfiles::removeIn(localfiles::appDataFolder(), fileName); }
-void Field::ouvreCeFichier(const QString &url) { openlocal::openUrl(QUrl::fromPercentEncoding(url.toUtf8())); }
+void Field::ouvreCeFichier(const QString &url)
+{
+    opener::open(opener::fromText(QUrl::fromPercentEncoding(url.toUtf8())), opener::Scope::WebAndLocal);
+}
 
 // Only opens a copy that Backend's twin fetched earlier; it never downloads.
 void Field::ouvreCeFichier_v2(const QString &url, const QString &path_, const QString &original_name,
                               const QString &folder)
 {
-    const QString path = documents::cachePath(path_, folder, url, original_name);
-    const QString kindFolder = localfiles::kindFolder(path_);
-    if (kindFolder.isEmpty())
+    const QString cache = documents::cacheFolder(path_, folder, url);
+    if (cache.isEmpty())
         return;
-    localfiles::ensureFolder(kindFolder + u'/' + folder);
+    localfiles::ensureFolder(QFileInfo(cache).absolutePath());
+    const QString path = documents::cachePath(path_, folder, url, original_name);
     if (!path.isEmpty() && QFileInfo(path).isFile())
         onTelechargerRequest(path);
 }
@@ -330,15 +322,15 @@ void Field::ouvreCeFichier_v2(const QString &url, const QString &path_, const QS
 void Field::onTelechargerRequest(const QString &fichier)
 {
     qDebug() << "onTelechargerRequest(const QString fichier)" << fichier;
-    openlocal::openUrl(fichier);
+    opener::open(opener::fromText(fichier), opener::Scope::WebAndLocal);
 }
 
 QString Field::savepdf(const QByteArray &bytes)
 {
-    return PdfStreams::saveWhole(localfiles::mediaFolder(), bytes, &fiveCharacters);
+    return PdfStreams::saveWhole(localfiles::mediaFolder(), bytes, [] { return identifiers::generate5Num(); });
 }
 
 QJsonObject Field::savePKGfile(const QByteArray &bytes)
 {
-    return pkgpackage::unpack(bytes, localfiles::mediaFolder(), &fiveCharacters);
+    return pkgpackage::unpack(bytes, localfiles::mediaFolder(), [] { return identifiers::generate5Num(); });
 }

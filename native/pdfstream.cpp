@@ -1,12 +1,13 @@
 #include "pdfstream.h"
 
 #include "localfiles.h"
-#include "openlocal.h"
+#include "opener.h"
 #include "safename.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QUrl>
 
 namespace {
 
@@ -165,10 +166,7 @@ PdfStreams::Result PdfStreams::finish(const StreamId &id)
     const QString path = QFileInfo(stream->file.fileName()).absoluteFilePath();
     if (id.first.contains(QStringLiteral("partage")))
         return { true, path, {} };
-    if (!openlocal::openFile(path))
-        return { true, {},
-            QStringLiteral("Le document a été enregistré mais n'a pas pu être ouvert : %1").arg(path) };
-    return { true, {}, {} };
+    return { true, {}, opener::open(QUrl::fromLocalFile(path), opener::Scope::WebAndLocal) };
 }
 
 PdfStreams::Result PdfStreams::oneShot(const QByteArray &bytes)
@@ -181,10 +179,7 @@ PdfStreams::Result PdfStreams::oneShot(const QByteArray &bytes)
         = localfiles::writeInto(folder, m_uniquePart() + QStringLiteral(".pdf"), bytes, &error);
     if (path.isEmpty())
         return { false, {}, failedMessage(error) };
-    if (!openlocal::openFile(path))
-        return { true, {},
-            QStringLiteral("Le document a été enregistré mais n'a pas pu être ouvert : %1").arg(path) };
-    return { true, {}, {} };
+    return { true, {}, opener::open(QUrl::fromLocalFile(path), opener::Scope::WebAndLocal) };
 }
 
 bool PdfStreams::abort(const QString &k, const QString &idFlux)

@@ -1,6 +1,6 @@
 // Any text as a stream key, any bytes as the body: the file name stays one safe component
 // inside the media folder, and a stream leaves at most one file, which is a PDF.
-#include "openlocal.h"
+#include "opener.h"
 #include "pdfstream.h"
 #include "safename.h"
 
@@ -30,11 +30,7 @@ bool isReserved(QChar c)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static QTemporaryDir dir;
-    static const bool quiet = [] {
-        openlocal::setHandler([](const QUrl &) { return true; });
-        return true;
-    }();
-    Q_UNUSED(quiet);
+    static const opener::HandlerOverride quiet([](const QUrl &) { return true; });
 
     // The first byte splits the input: UTF-16 key (lone surrogates included), then the body.
     if (size == 0)

@@ -2,7 +2,7 @@
 #include "documents.h"
 #include "field.h"
 #include "localfiles.h"
-#include "openlocal.h"
+#include "opener.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -41,6 +41,10 @@ class TestBackendFiles : public QObject {
 
     QString m_media;
     QStringList m_opened;
+    opener::HandlerOverride m_desktop { [this](const QUrl &url) {
+        m_opened << url.toLocalFile();
+        return true;
+    } };
 
     QStringList mediaFiles() const { return QDir(m_media).entryList(QDir::Files, QDir::Name); }
 
@@ -57,10 +61,6 @@ private slots:
         QDir(m_media).removeRecursively();
         QDir(localfiles::appDataFolder()).removeRecursively();
         m_opened.clear();
-        openlocal::setHandler([this](const QUrl &url) {
-            m_opened << url.toLocalFile();
-            return true;
-        });
     }
 
     void pdfFromServerAnswersEveryArgumentCount()

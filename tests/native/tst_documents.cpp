@@ -1,5 +1,5 @@
 #include "documents.h"
-#include "openlocal.h"
+#include "opener.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -47,6 +47,12 @@ class TestDocuments : public QObject {
     QByteArrayList m_openedBytes;
     QStringList m_errors;
     documents::ErrorHandler m_onError = [this](const QString &e) { m_errors << e; };
+    // What the desktop would be handed, and what the file held at that moment.
+    opener::HandlerOverride m_desktop { [this](const QUrl &url) {
+        m_opened << url.toLocalFile();
+        m_openedBytes << readFile(url.toLocalFile());
+        return true;
+    } };
 
 private slots:
     void initTestCase()
@@ -60,12 +66,6 @@ private slots:
         m_opened.clear();
         m_openedBytes.clear();
         m_errors.clear();
-        // What the desktop would be handed, and what the file held at that moment.
-        openlocal::setHandler([this](const QUrl &url) {
-            m_opened << url.toLocalFile();
-            m_openedBytes << readFile(url.toLocalFile());
-            return true;
-        });
     }
 
     void copiesLiveUnderTheHashOfTheirUrl_data()
@@ -143,12 +143,11 @@ private slots:
         QTest::newRow("program") << "https://srv/setup.exe"
                                  << "DOCUMENTS"
                                  << ""
-                                 << "Ce type de fichier ne peut pas être ouvert : « setup.exe ».";
-        QTest::newRow("script by its own name")
-            << "https://srv/doc.pdf"
-            << "DOCUMENTS"
-            << "lancer.SH"
-            << "Ce type de fichier ne peut pas être ouvert : « lancer.SH ».";
+                                 << "Ce type de fichier ne peut pas être ouvert : setup.exe";
+        QTest::newRow("script by its own name") << "https://srv/doc.pdf"
+                                                << "DOCUMENTS"
+                                                << "lancer.SH"
+                                                << "Ce type de fichier ne peut pas être ouvert : lancer.SH";
         QTest::newRow("unknown kind") << "https://srv/doc.pdf"
                                       << "MUSIQUE"
                                       << ""

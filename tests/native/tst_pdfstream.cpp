@@ -1,4 +1,4 @@
-#include "openlocal.h"
+#include "opener.h"
 #include "pdfstream.h"
 
 #include <QDir>
@@ -28,6 +28,10 @@ class TestPdfStream : public QObject {
     QTemporaryDir m_home;
     QString m_folder;
     QStringList m_opened;
+    opener::HandlerOverride m_desktop { [this](const QUrl &url) {
+        m_opened << url.toLocalFile();
+        return true;
+    } };
     int m_counter = 0;
     std::unique_ptr<PdfStreams> m_streams;
 
@@ -40,10 +44,6 @@ private slots:
         QDir(m_folder).removeRecursively();
         m_opened.clear();
         m_counter = 0;
-        openlocal::setHandler([this](const QUrl &url) {
-            m_opened << url.toLocalFile();
-            return true;
-        });
         m_streams = std::make_unique<PdfStreams>(
             [this] { return m_folder; }, [this] { return QStringLiteral("ABC%1").arg(++m_counter); });
     }
@@ -332,15 +332,15 @@ private slots:
         QVERIFY(m_opened.isEmpty());
     }
 
-    void aDesktopThatCannotOpenIsReported()
+    void aFileTheDesktopWouldRunIsNotOpened()
     {
-        openlocal::setHandler([this](const QUrl &url) {
-            m_opened << url.toLocalFile();
-            return false;
-        });
-        const PdfStreams::Result r = m_streams->feed(pdf, "m|A", true);
+        QVERIFY(m_streams->feed(pdf, "m|A", false).ok);
+        QVERIFY(QFile::setPermissions(
+            m_folder + "/AABC1.pdf", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const PdfStreams::Result r = m_streams->feed({}, "m|A", true);
         QVERIFY(r.ok);
-        QVERIFY(r.shown.startsWith("Le document a été enregistré mais n'a pas pu être ouvert"));
+        QVERIFY(r.shown.startsWith("Ce type de fichier ne peut pas être ouvert"));
+        QVERIFY(m_opened.isEmpty());
     }
 
     void reservedPathsAreFreshAndEmpty()
