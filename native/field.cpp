@@ -325,12 +325,12 @@ void Field::onTelechargerRequest(const QString &fichier)
     opener::open(opener::fromText(fichier), opener::Scope::WebAndLocal);
 }
 
-QString Field::savepdf(const QByteArray &bytes)
+QString Field::savepdf(const QVariant &bytes)
 {
-    return PdfStreams::saveWhole(localfiles::mediaFolder(), bytes, [] { return identifiers::generate5Num(); });
+    return PdfStreams::saveWhole(localfiles::mediaFolder(), bytes.toByteArray(), [] { return identifiers::generate5Num(); });
 }
 
-QJsonObject Field::savePKGfile(const QByteArray &bytes)
+QJsonObject Field::savePKGfile(const QVariant &bytes)
 {
-    return pkgpackage::unpack(bytes, localfiles::mediaFolder(), [] { return identifiers::generate5Num(); });
+    return pkgpackage::unpack(bytes.toByteArray(), localfiles::mediaFolder(), [] { return identifiers::generate5Num(); });
 }

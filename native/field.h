@@ -82,8 +82,9 @@ public:
     Q_INVOKABLE void ouvreCeFichier_v2(const QString &url, const QString &path_, const QString &original_name,
                                        const QString &folder);
     Q_INVOKABLE void onTelechargerRequest(const QString &fichier);
-    Q_INVOKABLE QString savepdf(const QByteArray &bytes);
-    Q_INVOKABLE QJsonObject savePKGfile(const QByteArray &bytes);
+    // Bytes arrive as an ArrayBuffer; anything else (unset, a text) reads as what it converts to.
+    Q_INVOKABLE QString savepdf(const QVariant &bytes);
+    Q_INVOKABLE QJsonObject savePKGfile(const QVariant &bytes);
 
 private:
     // A script value (array, object, text, undefined, null) as JSON, read on the calling thread.

@@ -85,4 +85,33 @@ TestCase {
         compare(Field.savepdf(bytesOf("<html>Erreur</html>")), "")
         verify(Field.savepdf(bytesOf(pdf)).length > 0)
     }
+
+    // Unset arguments from a screen: a result, never a throw, nothing written or opened.
+    function test_unsetArgumentsNeverThrow_data() {
+        const arity = { "fileName": 1, "copyFile": 1, "rmvFromAppData": 1, "ouvreCeFichier_v2": 4,
+                        "savepdf": 1, "savePKGfile": 1 }
+        const rows = []
+        for (const name in arity) {
+            rows.push({ tag: name + " undefined", name: name, args: new Array(arity[name]).fill(undefined) })
+            rows.push({ tag: name + " null", name: name, args: new Array(arity[name]).fill(null) })
+        }
+        return rows
+    }
+
+    function test_unsetArgumentsNeverThrow(data) {
+        let thrown = null
+        let result
+        try {
+            result = Field[data.name].apply(Field, data.args)
+        } catch (e) {
+            thrown = e
+        }
+        compare(thrown, null)
+        if (data.name === "savePKGfile") {
+            compare(result.images.length, 0)
+            compare(result.url, "")
+        } else if (data.name === "savepdf" || data.name === "copyFile") {
+            compare(result, "")
+        }
+    }
 }
