@@ -27,6 +27,9 @@ function cellules(colonnes) {
     return resultat
 }
 
+// What a cell shows while its row has fewer cells than its delegate (between two rows).
+var celluleVide = { "texte": "", "alignment": undefined, "section": false, "modifiable": false }
+
 function cellule(brute) {
     const c = brute !== null && typeof brute === "object" ? brute : {}
     const texte = c.colonne === undefined || c.colonne === null ? "" : String(c.colonne)
@@ -169,6 +172,24 @@ function cellTextAlignment(align) {
     if (align === "right")
         return Qt.AlignRight
     return Qt.AlignLeft
+}
+
+// A cell of the one-column layout: its title, a colon, a line break and its text. The break is
+// markup when the text is, so that a cell with a link keeps its link.
+function texteUneColonne(titre, texte) {
+    const t = texte === undefined || texte === null ? "" : String(texte)
+    const l = titre === undefined || titre === null ? "" : String(titre)
+    return l + (estRiche(t) ? ":<br>" : ":\n") + t
+}
+
+function estRiche(texte) {
+    return /<\/?[a-zA-Z!][^>]*>/.test(texte)
+}
+
+// Links in cells come from the server: only web pages are handed to the system, never a local
+// program or a script.
+function estLienWeb(lien) {
+    return /^https?:\/\/[^\s]+$/i.test(String(lien === undefined || lien === null ? "" : lien).trim())
 }
 
 function percent_to_pixcel(maxValeur, pourcent) {

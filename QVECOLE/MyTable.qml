@@ -1,0 +1,206 @@
+import QtQuick
+import QtQuick.Controls
+import "js/tableaux.js" as Tableaux
+
+// The plain list table: captions, striped rows, optional sections and three row gestures.
+// Screens fill `model` themselves, give the column widths in `arrayWidth` and usually bring
+// their own row delegate, which follows the default one's conventions below.
+ListView {
+    id: table
+
+    property ListModel headermodel: ListModel {}
+    property ListModel footmodel: ListModel {}
+    property var arrayWidth: []
+    property int widthMax: 0
+    property int diviseHeaderBy: 1
+    property int widthMaxOneColumn: 1000
+    property bool hideHeader: true
+    property bool striped: true
+    property string colorstriped: "#cff0ff"
+    property string bgcolor: "white"
+    property string headercolor: "#0072b2"
+    property color linescolor: "black"
+    property real pixelSizeBody: 12
+    property var widthColumnMobile: []
+    property int widthColonne: 0
+    property string filtre: ""
+
+    signal editRow(int index)
+    signal rowClicked(int index)
+    signal rowToDelete(int index)
+
+    function gcolor(idx) {
+        return Tableaux.gcolor(idx, striped, colorstriped, bgcolor)
+    }
+    function cellTextAlignment(align) {
+        return Tableaux.cellTextAlignment(align)
+    }
+    function percent_to_pixcel(maxValeur, pourcent) {
+        return Tableaux.percent_to_pixcel(maxValeur, pourcent)
+    }
+    function totalWidthColonne(mwidth, aSoustraire, colonnes) {
+        return Tableaux.totalWidthColonne(mwidth, aSoustraire, colonnes, appWin.percent_to_pixcel)
+    }
+
+    clip: true
+    reuseItems: true
+    flickableDirection: Flickable.HorizontalAndVerticalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    currentIndex: -1
+    headerPositioning: ListView.OverlayHeader
+    footerPositioning: ListView.OverlayFooter
+
+    ScrollBar.vertical: ScrollBar {
+        width: 10
+        policy: table.contentHeight > table.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        active: table.contentHeight > table.height || hovered || pressed
+    }
+    ScrollBar.horizontal: ScrollBar {
+        height: 10
+        policy: table.contentWidth > table.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        active: table.contentWidth > table.width || hovered || pressed
+    }
+    ScrollIndicator.vertical: ScrollIndicator {}
+    ScrollIndicator.horizontal: ScrollIndicator {}
+
+    // The lines between cells are this colour showing through the 1-pixel gaps.
+    Rectangle {
+        objectName: "lignes"
+        z: -1
+        x: table.originX
+        y: table.originY
+        width: Math.max(table.width, table.contentWidth)
+        height: Math.max(0, table.contentHeight - (table.footerItem ? table.footerItem.height : 0))
+        color: table.linescolor
+        clip: true
+    }
+
+    section.criteria: ViewSection.FullString
+    section.delegate: Label {
+        id: bande
+
+        required property string section
+
+        width: table.width
+        text: bande.section
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+        padding: 7
+        horizontalAlignment: Text.AlignHCenter
+        background: Rectangle { color: "#c2ddf1" }
+    }
+
+    header: Row {
+        id: entete
+
+        z: 2
+        width: table.width
+        height: table.hideHeader && table.width < table.widthMaxOneColumn ? 0 : 40
+        spacing: 1
+        clip: true
+
+        Repeater {
+            model: table.headermodel
+
+            Label {
+                required property int index
+                required property var model
+
+                width: table.arrayWidth[index] === undefined ? 0 : table.arrayWidth[index]
+                height: entete.height
+                text: model.colonne === undefined ? "" : model.colonne
+                color: "white"
+                font.pixelSize: 11
+                font.weight: Font.DemiBold
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.Wrap
+                clip: true
+                background: Rectangle { color: table.headercolor }
+            }
+        }
+    }
+
+    delegate: Item {
+        id: ligne
+
+        required property int index
+        required property var model
+        readonly property bool courante: ListView.isCurrentItem
+        readonly property bool uneColonne: ligne.width < table.widthMaxOneColumn
+        // Side by side, every cell is as high as the row's highest, so that no line shows
+        // through under a short cell.
+        readonly property real hauteurCellules: {
+            let h = 0
+            for (let i = 0; i < cellules.count; ++i) {
+                const c = cellules.itemAt(i)
+                if (c)
+                    h = Math.max(h, c.implicitHeight)
+            }
+            return h
+        }
+
+        width: table.width
+        height: grille.height
+
+        // Under the cells, so that a link in a cell still takes its own click.
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            pressAndHoldInterval: 2000
+            onEntered: ligne.opacity = 0.8
+            onExited: ligne.opacity = 1
+            onClicked: {
+                table.currentIndex = ligne.index
+                table.rowClicked(ligne.index)
+            }
+            onDoubleClicked: {
+                table.currentIndex = ligne.index
+                table.editRow(ligne.index)
+            }
+            onPressAndHold: {
+                table.currentIndex = ligne.index
+                table.rowToDelete(ligne.index)
+            }
+        }
+
+        Grid {
+            id: grille
+
+            columns: ligne.uneColonne ? 1 : Math.max(1, table.headermodel.count)
+            columnSpacing: 1
+            rowSpacing: 0
+
+            Repeater {
+                id: cellules
+
+                model: ligne.model.row
+
+                Label {
+                    required property int index
+                    required property var model
+
+                    width: ligne.uneColonne ? table.width
+                                            : (table.arrayWidth[index] === undefined ? 0 : table.arrayWidth[index])
+                    height: ligne.uneColonne ? implicitHeight : ligne.hauteurCellules
+                    text: ligne.uneColonne ? Tableaux.texteUneColonne(model.label_, model.colonne)
+                                           : (model.colonne === undefined ? "" : model.colonne)
+                    horizontalAlignment: ligne.uneColonne ? Text.AlignLeft
+                                                          : table.cellTextAlignment(model.textAlignement === undefined
+                                                                                    ? "" : model.textAlignement)
+                    verticalAlignment: Text.AlignVCenter
+                    padding: 6
+                    font.pixelSize: table.pixelSizeBody
+                    font.weight: ligne.courante ? Font.DemiBold : Font.Normal
+                    wrapMode: Text.Wrap
+                    clip: true
+                    background: Rectangle { color: ligne.courante ? "#ffd3b2" : table.gcolor(ligne.index) }
+                    onLinkActivated: (link) => {
+                        if (Tableaux.estLienWeb(link))
+                            Qt.openUrlExternally(link)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,191 @@
+import QtQuick
+import QtTest
+import QVECOLE
+
+// The list table: its one-column layout below a width, the header that hides with it,
+// stripes, sections and the three row gestures.
+TestCase {
+    id: testCase
+    name: "ListTable"
+    when: windowShown
+    visible: true
+    width: 1200
+    height: 600
+
+    Component {
+        id: tableComponent
+        MyTable {
+            width: 1000
+            height: 500
+            arrayWidth: [300, 699]
+            headermodel: ListModel {
+                ListElement { colonne: "CLASSE"; percent: 30 }
+                ListElement { colonne: "EFFECTIF"; percent: 70 }
+            }
+            model: ListModel {}
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function spyOn(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, { "target": target, "signalName": signalName })
+    }
+
+    function ligne(nom, effectif, section) {
+        return {
+            "niveau": section === undefined ? "" : section,
+            "row": [
+                { "colonne": nom, "label_": "CLASSE", "textAlignement": "" },
+                { "colonne": effectif, "label_": "EFFECTIF", "textAlignement": "right" }
+            ]
+        }
+    }
+
+    function remplie(proprietes, lignes) {
+        const table = createTemporaryObject(tableComponent, testCase, proprietes)
+        for (const l of lignes)
+            table.model.append(l)
+        waitForRendering(table)
+        return table
+    }
+
+    function celluleDe(table, index, c) {
+        const row = table.itemAtIndex(index)
+        verify(row, "row " + index + " exists")
+        const cells = []
+        const chercher = (item) => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const enfant = item.children[i]
+                if (enfant.text !== undefined && enfant.padding === 6)
+                    cells.push(enfant)
+                chercher(enfant)
+            }
+        }
+        chercher(row)
+        return cells[c]
+    }
+
+    function test_oneColumnBelowTheWidth_data() {
+        return [
+            { tag: "999 shows one cell per line", width: 999, oneColumn: true },
+            { tag: "1000 shows cells side by side", width: 1000, oneColumn: false }
+        ]
+    }
+
+    function test_oneColumnBelowTheWidth(data) {
+        const table = remplie({ "width": data.width }, [ligne("6EME A", "45")])
+        const premiere = celluleDe(table, 0, 0)
+        const seconde = celluleDe(table, 0, 1)
+        if (data.oneColumn) {
+            compare(premiere.text, "CLASSE:\n6EME A")
+            compare(premiere.width, data.width)
+            compare(seconde.horizontalAlignment, Text.AlignLeft)
+            verify(seconde.y > premiere.y)
+        } else {
+            compare(premiere.text, "6EME A")
+            compare(premiere.width, 300)
+            compare(seconde.horizontalAlignment, Text.AlignRight)
+            compare(seconde.y, premiere.y)
+            compare(seconde.x, 301)
+        }
+    }
+
+    function test_headerHidesOnlyWhenAsked_data() {
+        return [
+            { tag: "hides below", hide: true, width: 999, height: 0 },
+            { tag: "shows from", hide: true, width: 1000, height: 40 },
+            { tag: "never hides", hide: false, width: 600, height: 40 }
+        ]
+    }
+
+    function test_headerHidesOnlyWhenAsked(data) {
+        const table = remplie({ "width": data.width, "hideHeader": data.hide }, [ligne("CP1", "30")])
+        compare(table.headerItem.height, data.height)
+    }
+
+    function test_stripesAndCurrentRow() {
+        const lignes = []
+        for (let i = 0; i < 6; ++i)
+            lignes.push(ligne("CLASSE " + i, String(20 + i)))
+        const table = remplie({}, lignes)
+        for (let i = 0; i < 6; ++i)
+            compare(celluleDe(table, i, 0).background.color, Qt.color(i % 2 === 0 ? "#cff0ff" : "white"))
+        table.currentIndex = 3
+        compare(celluleDe(table, 3, 1).background.color, Qt.color("#ffd3b2"))
+        compare(celluleDe(table, 3, 1).font.weight, Font.DemiBold)
+        compare(celluleDe(table, 2, 1).font.weight, Font.Normal)
+        table.striped = false
+        compare(celluleDe(table, 0, 0).background.color, Qt.color("white"))
+    }
+
+    function test_clickAndDoubleClick() {
+        const table = remplie({}, [ligne("CE1", "31"), ligne("CE2", "28")])
+        const clics = spyOn(table, "rowClicked")
+        const editions = spyOn(table, "editRow")
+        const row = table.itemAtIndex(1)
+        mouseClick(row, 50, 10)
+        compare(clics.count, 1)
+        compare(clics.signalArguments[0][0], 1)
+        compare(table.currentIndex, 1)
+
+        table.currentIndex = -1
+        mouseDoubleClickSequence(row, 50, 10)
+        compare(clics.count, 2)
+        compare(editions.count, 1)
+        compare(editions.signalArguments[0][0], 1)
+        compare(table.currentIndex, 1)
+    }
+
+    function test_pressHeldTwoSecondsAsksToDelete() {
+        const table = remplie({}, [ligne("CM1", "40"), ligne("CM2", "38")])
+        const clics = spyOn(table, "rowClicked")
+        const suppressions = spyOn(table, "rowToDelete")
+        const row = table.itemAtIndex(0)
+        mousePress(row, 50, 10)
+        suppressions.wait(4000)
+        mouseRelease(row, 50, 10)
+        compare(suppressions.signalArguments[0][0], 0)
+        compare(clics.count, 0)
+        compare(table.currentIndex, 0)
+    }
+
+    function test_hoverDimsTheRow() {
+        const table = remplie({}, [ligne("CM1", "40")])
+        const row = table.itemAtIndex(0)
+        mouseMove(row, 40, 10)
+        tryCompare(row, "opacity", 0.8)
+        mouseMove(testCase, 1190, 590)
+        tryCompare(row, "opacity", 1)
+    }
+
+    function test_sectionsBand() {
+        const table = remplie({ "section.property": "niveau" },
+                              [ligne("6EME A", "45", "6EME"), ligne("6EME B", "44", "6EME"), ligne("5EME A", "41", "5EME")])
+        // Each section starts with a band: the second section's first row sits lower than it
+        // would without one.
+        const premier = table.itemAtIndex(0)
+        const troisieme = table.itemAtIndex(2)
+        verify(troisieme.y - premier.y > premier.height * 2)
+    }
+
+    function test_columnWidthsFromPercentages() {
+        const table = createTemporaryObject(tableComponent, testCase)
+        compare(table.totalWidthColonne(1000, 1, [20, 70, 10]), [200, 699, 99])
+        compare(table.totalWidthColonne(1000, 1, [50, 50]), [500, 499])
+        compare(table.percent_to_pixcel(999, 50), 499.5)
+        compare(table.gcolor(2), "#cff0ff")
+        compare(table.cellTextAlignment("center"), Text.AlignHCenter)
+    }
+
+    function test_linesShowBetweenCells() {
+        const table = remplie({ "linescolor": "red" }, [ligne("CE1", "31")])
+        const lignes = findChild(table, "lignes")
+        compare(lignes.color, Qt.color("red"))
+        verify(lignes.height >= table.itemAtIndex(0).height)
+        compare(lignes.z, -1)
+    }
+}
