@@ -98,11 +98,9 @@ Item {
             if (cellule.editable) {
                 ecriture = true
                 // A click places the cursor after this, which would undo the selection: the
-                // text is selected once the click is over.
-                if (focusReason === Qt.MouseFocusReason)
-                    selectionDifferee.restart()
-                else
-                    selectAll()
+                // text is selected again once the click is over.
+                selectAll()
+                selectionDifferee.restart()
             }
         }
         onEditingFinished: {

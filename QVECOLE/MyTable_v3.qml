@@ -1,0 +1,451 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QVECOLE
+import "js/tableaux.js" as Tableaux
+
+// The searchable data table of the work areas: a tool row (search field and five buttons), a
+// header built from `myheader`, and the server's rows seen through the list model that applies
+// the search and the column sort. Narrower than `minWidthTable`, each row becomes a card.
+//
+// Positions: everything the table reports (view.currentIndex, view.count, a cell's row, the
+// stripes) counts displayed rows. `model` keeps the rows in arrival order; the displayed row
+// at position i is sortFilterProxyModel.get(i), and sourceRow(i) is its row in `model`.
+Rectangle {
+    id: table
+
+    property var myheader: []
+    property ListModel model: ListModel {}
+    property alias sortFilterProxyModel: proxy
+    property alias view: liste
+    property alias filtre: recherche.text
+    property alias horizHeader: entete
+    property alias repeaterHeader: repEntete
+    property alias delegate: liste.delegate
+    property alias section: liste.section
+    property alias btnprint: btnprint
+    property alias btnadd: btnadd
+    property alias btnedit: btnedit
+    property alias btnsupp: btnsupp
+    property alias btnreload: btnreload
+    property int minWidthTable: 768
+    property string fontname: ""
+    property bool autoscroll: true
+    property bool alternateRowColor: true
+    property var fonts: table.stylesParDefaut
+
+    // Page settings that the screens' print pages read.
+    property string titre: "DATAS"
+    property string outputFormat: "Native"
+    property string orientation: "Landscape"
+    property int w: 1100
+    property int h: 793
+    property string pageSize: "A4"
+    property var margins: [10, 10, 10, 10]
+
+    // Accepted from the screens; the table itself does not read them.
+    property var loadDatas
+    property var entet_pour_impression: []
+    property bool pdfOnServer: true
+    property bool pdfToColor: true
+
+    readonly property bool modeCarte: !entete.visible
+    readonly property var styleEntete: Tableaux.style(table.fonts, "header", stylesParDefaut)
+    readonly property var styleCorps: Tableaux.style(table.fonts, "body", stylesParDefaut)
+    readonly property var styleSection: Tableaux.style(table.fonts, "bodySection", stylesParDefaut)
+    // The current width of every header cell, which the row cells below it take.
+    readonly property var largeursColonnes: {
+        const largeurs = []
+        for (let i = 0; i < repEntete.count; ++i) {
+            const cellule = repEntete.itemAt(i)
+            largeurs.push(cellule ? cellule.width : 0)
+        }
+        return largeurs
+    }
+    readonly property var stylesParDefaut: ({
+        "header": { "pixelSize": AppStyle.tableHeaderpixelSize, "color": "white", "bold": true,
+                    "bgcolor": AppStyle.tableHeaderColor },
+        "bodySection": { "pixelSize": AppStyle.tableBodypixelSize, "color": "blue", "bold": true,
+                         "bgcolor": AppStyle.tableBodySecColor },
+        "body": { "pixelSize": AppStyle.tableBodypixelSize, "color": "black", "bold": false,
+                  "bgcolor": AppStyle.tableBodyColor },
+        "foot": { "pixelSize": AppStyle.tableHeaderpixelSize, "color": "blue", "bold": true,
+                  "bgcolor": AppStyle.tableHeaderColor }
+    })
+    property bool enteteComplet: false
+    property bool listeComplete: false
+    property bool pretEmis: false
+
+    signal ready()
+    signal edit()
+    signal reload()
+    signal linkClicked(string link)
+    signal rowSelectedByProg(int idx, int col)
+    signal fetchMore()
+    signal toHtml(string h)
+
+    // The row of `model` behind displayed position i, -1 when nothing is displayed there.
+    // Screens that edit or delete the current row act on this one.
+    function sourceRow(i) {
+        return proxy.sourceRow(i)
+    }
+
+    function marquerComplet(partie) {
+        if (partie === "entete")
+            table.enteteComplet = true
+        else
+            table.listeComplete = true
+        if (table.enteteComplet && table.listeComplete && !table.pretEmis) {
+            table.pretEmis = true
+            table.ready()
+        }
+    }
+    function titreColonne(colonne) {
+        const c = table.myheader ? table.myheader[colonne] : undefined
+        return c && c.texte !== undefined && c.texte !== null ? String(c.texte) : ""
+    }
+    function celluleCourante(ligne, colonne, cellule) {
+        liste.myCurrentRow = ligne
+        liste.myCurrentColumn = colonne
+        liste.currentIndex = ligne
+        if (!cellule.field.activeFocus)
+            cellule.field.forceActiveFocus()
+    }
+    function appliquerLargeur() {
+        entete.opacity = table.width >= table.minWidthTable ? 1 : 0
+    }
+
+    color: table.alternateRowColor ? "white" : "#eaeaea"
+
+    onWidthChanged: appliquerLargeur()
+    Component.onCompleted: appliquerLargeur()
+
+    SortFilterProxyModel {
+        id: proxy
+
+        source: table.model
+        sortRole: "colonnes"
+        sortOrder: Qt.AscendingOrder
+        sortCaseSensitivity: Qt.CaseInsensitive
+        filterCaseSensitivity: Qt.CaseInsensitive
+        filterString: recherche.text
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 5
+        spacing: 0
+
+        RowLayout {
+            id: outils
+
+            Layout.fillWidth: true
+            Layout.bottomMargin: 6
+            spacing: 4
+
+            Column {
+                Layout.alignment: Qt.AlignTop
+                width: 270
+
+                TextField {
+                    id: recherche
+
+                    width: 270
+                    height: 40
+                    placeholderText: qsTr("RECHERCHE")
+                }
+            }
+
+            // The buttons sit on the bottom of the row; a table narrower than the row wraps
+            // them onto a second line instead of cutting them off.
+            Flow {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignBottom
+                spacing: 4
+
+                Button {
+                    id: btnprint
+
+                    width: 78
+                    height: 25
+                    text: qsTr("Imprimer")
+                    onClicked: liste.forceActiveFocus()
+                }
+                Button {
+                    id: btnadd
+
+                    width: 68
+                    height: 25
+                    text: qsTr("Ajouter")
+                }
+                Button {
+                    id: btnedit
+
+                    width: 68
+                    height: 25
+                    text: qsTr("Editer")
+                    visible: liste.currentIndex !== -1
+                    onClicked: table.edit()
+                }
+                Button {
+                    id: btnsupp
+
+                    width: 75
+                    height: 25
+                    text: qsTr("Suppimer")
+                    visible: liste.currentIndex !== -1
+                }
+                Button {
+                    id: btnreload
+
+                    width: 78
+                    height: 25
+                    text: qsTr("Actualiser")
+                    onClicked: table.reload()
+                }
+            }
+        }
+
+        // The header row; the card layout is chosen by its visibility, which follows its fade.
+        Item {
+            id: entete
+
+            Layout.fillWidth: true
+            Layout.preferredHeight: 30
+            clip: true
+            visible: opacity > 0
+
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: 500
+                    easing.type: Easing.OutQuad
+                }
+            }
+
+            Component.onCompleted: table.marquerComplet("entete")
+
+            RowLayout {
+                width: liste.width
+                height: parent.height
+                spacing: 0.8
+
+                Repeater {
+                    id: repEntete
+
+                    model: table.myheader
+
+                    MyHeaderTable {
+                        required property int index
+                        required property var modelData
+
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.minimumWidth: Tableaux.largeurMin(modelData ? modelData.min : undefined, liste.width)
+                        Layout.maximumWidth: Tableaux.largeurMax(modelData ? modelData.max : undefined, liste.width)
+                        text: modelData && modelData.texte !== undefined && modelData.texte !== null
+                              ? String(modelData.texte) : ""
+                        color: table.styleEntete.color
+                        font.pixelSize: table.styleEntete.pixelSize
+                        font.weight: table.styleEntete.bold ? Font.DemiBold : Font.Normal
+                        background: Rectangle { color: table.styleEntete.bgcolor }
+                        fontname: table.fontname
+                        order: modelData ? modelData.order === true : false
+                        onSort: (s) => proxy.makeSort(index, s)
+                    }
+                }
+            }
+        }
+
+        ScrollView {
+            id: defilement
+
+            Layout.fillWidth: true
+            Layout.fillHeight: table.autoscroll
+            Layout.preferredHeight: table.autoscroll ? -1 : liste.contentHeight
+            padding: 0
+
+            ScrollBar.vertical: ScrollBar {
+                parent: defilement
+                x: defilement.width - width
+                y: defilement.topPadding
+                height: defilement.availableHeight
+                width: 10
+                policy: liste.contentHeight > liste.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                active: liste.contentHeight > liste.height || hovered || pressed
+            }
+            ScrollBar.horizontal: ScrollBar {
+                policy: ScrollBar.AlwaysOff
+            }
+
+            ListView {
+                id: liste
+
+                property int myCurrentRow: -1
+                property int myCurrentColumn: -1
+
+                // Appends a whole piece of a reply at once (one insertion for the list model and
+                // the views) and leaves the caller's array empty, as the frame's row mover does.
+                function loadFetchMore(rows) {
+                    if (!rows || !(rows.length > 0))
+                        return
+                    table.model.append(rows)
+                    rows.length = 0
+                }
+                // The row's delegate, when it exists, gives its first cell the focus as it hears
+                // rowSelectedByProg.
+                function setCurrentIndex(idx) {
+                    liste.myCurrentRow = idx
+                    liste.myCurrentColumn = 0
+                    liste.currentIndex = idx
+                    table.rowSelectedByProg(idx, 0)
+                }
+                function getCurrentRow() {
+                    return liste.myCurrentRow
+                }
+                function getCurrentColumn() {
+                    return liste.myCurrentColumn
+                }
+                function cellMinWidth(value, width) {
+                    return Tableaux.largeur(value, width)
+                }
+                function cellMaxWidth(value, width) {
+                    return Tableaux.largeur(value, width)
+                }
+                function headerCol(i, key) {
+                    const c = table.myheader ? table.myheader[i] : undefined
+                    return c ? c[key] : undefined
+                }
+
+                model: proxy
+                clip: true
+                reuseItems: true
+                boundsBehavior: Flickable.StopAtBounds
+                currentIndex: -1
+                spacing: table.modeCarte ? 15 : 0
+                delegate: ligneParDefaut
+                ScrollIndicator.vertical: ScrollIndicator {}
+                ScrollIndicator.horizontal: ScrollIndicator {}
+
+                add: Transition {
+                    NumberAnimation {
+                        properties: "width,x,y"
+                        duration: 400
+                        easing.type: Easing.OutBounce
+                    }
+                }
+
+                Component.onCompleted: table.marquerComplet("liste")
+            }
+        }
+    }
+
+    Component {
+        id: ligneParDefaut
+
+        Item {
+            id: ligne
+
+            required property int index
+            required property var colonnes
+            readonly property var cells: Tableaux.cellules(ligne.colonnes)
+            readonly property bool sectionLigne: Tableaux.estLigneSection(ligne.cells)
+            readonly property bool carte: table.modeCarte
+            readonly property real hauteurTable: {
+                const hauteurs = []
+                for (let i = 0; i < cellules.count; ++i) {
+                    const c = cellules.itemAt(i)
+                    if (c && c.visible)
+                        hauteurs.push(c.contentHeight)
+                }
+                return Tableaux.hauteurLigne(hauteurs, false)
+            }
+
+            // Only the current row outlives a scroll out of view (the list keeps its delegate):
+            // it shows its own texts again when it leaves the view, as a rebuilt row would.
+            readonly property bool courantHorsVue: ListView.isCurrentItem
+                                                   && (ligne.y + ligne.height < liste.contentY
+                                                       || ligne.y > liste.contentY + liste.height)
+
+            function reprendreTextes() {
+                for (let i = 0; i < cellules.count; ++i) {
+                    const c = cellules.itemAt(i) as CellField_v2
+                    if (!c.field.activeFocus)
+                        c.reprendreTexte()
+                }
+            }
+
+            width: liste.width
+            height: ligne.carte ? grille.implicitHeight : ligne.hauteurTable
+
+            onCourantHorsVueChanged: {
+                if (ligne.courantHorsVue)
+                    ligne.reprendreTextes()
+            }
+
+            Connections {
+                target: table
+
+                function onRowSelectedByProg(idx) {
+                    if (idx === ligne.index && cellules.count > 0)
+                        (cellules.itemAt(0) as CellField_v2).field.forceActiveFocus()
+                }
+            }
+
+            ListView.onReused: ligne.reprendreTextes()
+
+            Grid {
+                id: grille
+
+                columns: ligne.carte ? 1 : Math.max(1, ligne.cells.length)
+                columnSpacing: 0.8
+                rowSpacing: 0
+
+                Repeater {
+                    id: cellules
+
+                    model: ligne.cells.length
+
+                    CellField_v2 {
+                        id: cellule
+
+                        required property int index
+                        readonly property var cell: cellule.index < ligne.cells.length ? ligne.cells[cellule.index]
+                                                                                        : Tableaux.celluleVide
+                        readonly property var style: cellule.cell.section ? table.styleSection : table.styleCorps
+
+                        text: cellule.cell.texte
+                        color: cellule.style.color
+                        font.pixelSize: cellule.style.pixelSize
+                        font.weight: cellule.style.bold ? Font.DemiBold : Font.Normal
+                        bgcolor: Tableaux.fondCellule(cellule.cell.section, ligne.index, AppStyle.background,
+                                                      table.styleCorps.bgcolor, table.styleSection.bgcolor)
+                        isCell: true
+                        editable: cellule.cell.modifiable
+                        row: ligne.index
+                        column: cellule.index
+                        titre: table.titreColonne(cellule.index)
+                        displayTitle: ligne.carte && !(ligne.sectionLigne && cellule.index === 0)
+                        visible: ligne.carte ? !(ligne.sectionLigne && cellule.index > 0)
+                                             : cellule.cell.section || cellule.index < repEntete.count
+                        width: Tableaux.largeurCellule(cellule.cell.section, cellule.index, ligne.carte,
+                                                       liste.width, table.largeursColonnes)
+                        textAreaWidth: cellule.displayTitle ? Tableaux.largeurTexteCarte(liste.width) : cellule.width
+                        height: ligne.carte ? cellule.contentHeight + 12 : ligne.hauteurTable
+                        horizontalAlignment: Tableaux.alignement(cellule.cell.alignment, ligne.carte)
+
+                        Behavior on width {
+                            enabled: ligne.carte
+                            NumberAnimation {
+                                duration: 400
+                                easing.type: Easing.OutQuad
+                            }
+                        }
+
+                        onCurrentCell: (l, c) => table.celluleCourante(l, c, cellule)
+                        onLinkActivated: (link) => table.linkClicked(link)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,442 @@
+import QtQuick
+import QtTest
+import QVECOLE
+
+// The data table: rows from their `colonnes` text, displayed positions after a search or a
+// sort, the card layout below its width, section rows, stripes, gestures and `ready`.
+TestCase {
+    id: testCase
+    name: "DataTable"
+    when: windowShown
+    visible: true
+    width: 1100
+    height: 700
+
+    readonly property var entetes: [
+        { "nom": "nom", "texte": "NOM ET PRENOMS", "min": 250, "max": 0.5, "order": true },
+        { "nom": "classe", "texte": "CLASSE", "min": 100, "max": 0.3, "order": true },
+        { "nom": "montant", "texte": "MONTANT", "min": 100, "max": 0.3, "order": false }
+    ]
+
+    Component {
+        id: tableComponent
+        MyTable_v3 {
+            property int readyCount: 0
+
+            width: 1000
+            height: 600
+            fontname: webfont.name
+            myheader: testCase.entetes
+            onReady: readyCount += 1
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function spyOn(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, { "target": target, "signalName": signalName })
+    }
+
+    function eleve(id, nom, classe, montant, extra) {
+        const cells = [
+            { "colonne": nom, "alignment": "left" },
+            { "colonne": classe, "alignment": "center" },
+            { "colonne": montant }
+        ]
+        if (extra)
+            Object.assign(cells[2], extra)
+        return { "colonnes": JSON.stringify(cells), "id": id, "nom": nom }
+    }
+
+    function quatreEleves() {
+        return [
+            eleve("ELV1", "KOUASSI Jean", "6EME A", "12 500"),
+            eleve("ELV2", "BAMBA Aminata", "5EME B", "9 000"),
+            eleve("ELV3", "YAO Koffi Serge", "6EME A", "150 000"),
+            eleve("ELV4", "DIALLO Fatoumata", "4EME C", "45 000")
+        ]
+    }
+
+    function table(proprietes, lignes) {
+        const t = createTemporaryObject(tableComponent, testCase, proprietes || {})
+        verify(t)
+        if (lignes)
+            t.view.loadFetchMore(lignes)
+        waitForRendering(t)
+        // Rows that arrive bounce into place.
+        wait(450)
+        return t
+    }
+
+    // The cells of a displayed row, in column order.
+    function cellules(t, ligne) {
+        const row = t.view.itemAtIndex(ligne)
+        verify(row, "row " + ligne + " has a delegate")
+        let grid = null
+        for (let i = 0; i < row.children.length; ++i)
+            if (row.children[i].columns !== undefined)
+                grid = row.children[i]
+        const cells = []
+        for (let i = 0; i < grid.children.length; ++i)
+            if (grid.children[i].field !== undefined)
+                cells.push(grid.children[i])
+        return cells
+    }
+
+    function texteAffiche(cell) {
+        return cell.field.getText(0, cell.field.length)
+    }
+
+    function test_readyOnceAndButtonsHiddenWithoutARow() {
+        const t = table({})
+        compare(t.readyCount, 1)
+        t.myheader = testCase.entetes.slice(0, 2)
+        t.view.loadFetchMore(quatreEleves())
+        wait(50)
+        compare(t.readyCount, 1)
+        compare(t.view.currentIndex, -1)
+        verify(!t.btnedit.visible)
+        verify(!t.btnsupp.visible)
+        verify(t.btnprint.visible && t.btnadd.visible && t.btnreload.visible)
+        t.view.currentIndex = 1
+        verify(t.btnedit.visible)
+        verify(t.btnsupp.visible)
+    }
+
+    function test_loadFetchMoveAPieceAtOnce() {
+        const t = table({})
+        const inserts = spyOn(t.model, "countChanged")
+        const piece = quatreEleves()
+        t.view.loadFetchMore(piece)
+        compare(piece.length, 0)
+        compare(t.model.count, 4)
+        compare(inserts.count, 1)
+        compare(t.model.get(2).id, "ELV3")
+        const vide = []
+        t.view.loadFetchMore(vide)
+        t.view.loadFetchMore(undefined)
+        compare(t.model.count, 4)
+        // A second piece is appended after the first.
+        t.view.loadFetchMore([eleve("ELV5", "KONE Ibrahim", "3EME A", "0")])
+        compare(t.model.count, 5)
+        compare(t.view.count, 5)
+        compare(t.model.get(4).id, "ELV5")
+    }
+
+    function test_cellsFromColonnes() {
+        const t = table({}, quatreEleves())
+        const cells = cellules(t, 0)
+        compare(cells.length, 3)
+        compare(texteAffiche(cells[0]), "KOUASSI Jean")
+        compare(cells[0].horizontalAlignment, Text.AlignLeft)
+        compare(cells[1].horizontalAlignment, Text.AlignHCenter)
+        compare(cells[2].horizontalAlignment, Text.AlignRight)
+        compare(cells[0].titre, "NOM ET PRENOMS")
+        verify(!cells[0].displayTitle)
+        compare(cells[2].row, 0)
+        compare(cells[2].column, 2)
+        for (let c = 0; c < 3; ++c)
+            compare(cells[c].width, t.repeaterHeader.itemAt(c).width)
+        // Every cell of a row is as high as the row, never below 40.
+        compare(t.view.itemAtIndex(0).height, 40)
+        for (const cell of cells)
+            compare(cell.height, 40)
+    }
+
+    function test_badRowsShowNoCellsAndNoWarning() {
+        const t = table({}, [
+            { "colonnes": "KOUASSI Jean 12 500", "id": "A" },
+            { "colonnes": "[{\"alignment\":\"left\"},{\"colonne\":\"6EME A\",\"columnSpan\":-1}]", "id": "B" },
+            { "colonnes": "{\"colonne\":\"objet\"}", "id": "C" }
+        ])
+        compare(t.view.count, 3)
+        compare(cellules(t, 0).length, 0)
+        compare(t.view.itemAtIndex(0).height, 40)
+        const b = cellules(t, 1)
+        compare(b.length, 2)
+        compare(texteAffiche(b[0]), "")
+        // A span of -1 is an ordinary cell under its column.
+        compare(b[1].width, t.repeaterHeader.itemAt(1).width)
+        compare(b[1].bgcolor, t.styleCorps.bgcolor)
+        compare(cellules(t, 2).length, 0)
+    }
+
+    function test_sectionRowsSpanTheList_data() {
+        return [
+            { tag: "on an even row", position: 0 },
+            { tag: "on an odd row", position: 1 }
+        ]
+    }
+
+    function test_sectionRowsSpanTheList(data) {
+        const lignes = quatreEleves()
+        const section = { "colonnes": JSON.stringify([{ "colonne": "6EME A", "columnSpan": 2,
+                                                         "asc": "6EME A|6EME A|", "desc": "6EME A|6EME A|" }]),
+                          "id": "S" }
+        lignes.splice(data.position, 0, section)
+        const t = table({}, lignes)
+        const cells = cellules(t, data.position)
+        compare(cells.length, 1)
+        compare(cells[0].width, t.view.width)
+        compare(cells[0].bgcolor, Qt.color(AppStyle.tableBodySecColor))
+        compare(cells[0].color, Qt.color("blue"))
+        compare(cells[0].font.weight, Font.DemiBold)
+        compare(cellules(t, data.position + 1)[0].font.weight, Font.Normal)
+    }
+
+    function test_stripesFollowDisplayedPositionsAfterASort() {
+        const t = table({}, quatreEleves())
+        const pair = Qt.color(AppStyle.background)
+        const impair = Qt.color(AppStyle.tableBodyColor)
+        for (let i = 0; i < 4; ++i)
+            compare(cellules(t, i)[0].bgcolor, i % 2 === 0 ? pair : impair)
+        t.sortFilterProxyModel.makeSort(0, Qt.AscendingOrder)
+        wait(450)
+        compare(t.sortFilterProxyModel.get(0).id, "ELV2")
+        for (let i = 0; i < 4; ++i)
+            compare(cellules(t, i)[0].bgcolor, i % 2 === 0 ? pair : impair)
+        compare(texteAffiche(cellules(t, 0)[0]), "BAMBA Aminata")
+    }
+
+    function test_glyphSortsTheColumn() {
+        const t = table({}, quatreEleves())
+        const glyphe = findChild(t.repeaterHeader.itemAt(0), "glyphe")
+        verify(glyphe.visible)
+        verify(!findChild(t.repeaterHeader.itemAt(2), "glyphe").visible)
+        mouseClick(glyphe)
+        compare(glyphe.text, "\uf078")
+        compare(t.sortFilterProxyModel.get(0).nom, "YAO Koffi Serge")
+        compare(t.sortFilterProxyModel.get(3).nom, "BAMBA Aminata")
+        mouseClick(glyphe)
+        compare(glyphe.text, "\uf077")
+        compare(t.sortFilterProxyModel.get(0).nom, "BAMBA Aminata")
+        // Another column's glyph keeps its own state.
+        compare(findChild(t.repeaterHeader.itemAt(1), "glyphe").text, "\uf077")
+        // Rows added later follow the sort in force.
+        t.view.loadFetchMore([eleve("ELV5", "AKA Marc", "3EME A", "0")])
+        compare(t.sortFilterProxyModel.get(0).nom, "AKA Marc")
+        compare(t.model.get(4).nom, "AKA Marc")
+    }
+
+    function test_displayedRowVersusModelRow() {
+        const t = table({}, quatreEleves())
+        t.filtre = "6eme"
+        compare(t.view.count, 2)
+        t.sortFilterProxyModel.makeSort(2, Qt.DescendingOrder)
+        wait(450)
+        // Displayed: YAO (150 000) then KOUASSI (12 500).
+        mouseClick(cellules(t, 0)[0].field)
+        compare(t.view.currentIndex, 0)
+        compare(t.sortFilterProxyModel.get(t.view.currentIndex).id, "ELV3")
+        compare(t.model.get(t.view.currentIndex).id, "ELV1")
+        compare(t.sourceRow(t.view.currentIndex), 2)
+        compare(t.model.get(t.sourceRow(t.view.currentIndex)).id, "ELV3")
+        compare(t.sourceRow(1), 0)
+        compare(t.sourceRow(2), -1)
+        compare(t.sourceRow(-1), -1)
+    }
+
+    function test_searchKeepsRowsThatMatch_data() {
+        return [
+            { tag: "one word", filtre: "kou", ids: ["ELV1"] },
+            { tag: "class", filtre: "6eme", ids: ["ELV1", "ELV3"] },
+            { tag: "any word suffices", filtre: "bamba diallo", ids: ["ELV2", "ELV4"] },
+            { tag: "amount comparison", filtre: ">40000", ids: ["ELV3", "ELV4"] },
+            { tag: "blank search", filtre: "   ", ids: ["ELV1", "ELV2", "ELV3", "ELV4"] },
+            { tag: "nothing", filtre: "zzz", ids: [] }
+        ]
+    }
+
+    function test_searchKeepsRowsThatMatch(data) {
+        const t = table({}, quatreEleves())
+        t.filtre = data.filtre
+        const ids = []
+        for (let i = 0; i < t.view.count; ++i)
+            ids.push(t.sortFilterProxyModel.get(i).id)
+        compare(ids, data.ids)
+        compare(t.model.count, 4)
+    }
+
+    function test_typingInTheSearchFieldFilters() {
+        const t = table({}, quatreEleves())
+        // The search field is the first thing of the tool row.
+        mouseClick(t, 100, 25)
+        keyClick(Qt.Key_Y)
+        keyClick(Qt.Key_A)
+        compare(t.filtre, "ya")
+        compare(t.view.count, 1)
+        compare(t.sortFilterProxyModel.get(0).id, "ELV3")
+    }
+
+    function test_cardLayoutBelowTheThreshold_data() {
+        return [
+            { tag: "767 shows cards", width: 767, cards: true },
+            { tag: "768 shows the table", width: 768, cards: false }
+        ]
+    }
+
+    function test_cardLayoutBelowTheThreshold(data) {
+        const t = table({ "width": 900 }, quatreEleves())
+        t.width = data.width
+        tryCompare(t.horizHeader, "visible", !data.cards)
+        wait(450)
+        const cells = cellules(t, 1)
+        const w = t.view.width
+        if (data.cards) {
+            compare(t.horizHeader.opacity, 0)
+            for (const cell of cells) {
+                verify(cell.displayTitle)
+                compare(cell.horizontalAlignment, Text.AlignLeft)
+                compare(cell.field.width, w - 150)
+                compare(cell.height, cell.contentHeight + 12)
+            }
+            compare(cells[2].titre, "MONTANT")
+            verify(cells[1].y > cells[0].y)
+            compare(t.view.itemAtIndex(1).height, cells[0].height + cells[1].height + cells[2].height)
+            compare(t.view.spacing, 15)
+        } else {
+            compare(t.horizHeader.opacity, 1)
+            verify(!cells[0].displayTitle)
+            compare(cells[2].horizontalAlignment, Text.AlignRight)
+            compare(cells[1].y, cells[0].y)
+            compare(t.view.spacing, 0)
+        }
+    }
+
+    function test_thresholdChangeWaitsForAWidthChange() {
+        const t = table({ "width": 800 }, quatreEleves())
+        verify(t.horizHeader.visible)
+        t.minWidthTable = 900
+        wait(600)
+        verify(t.horizHeader.visible)
+        t.width = 801
+        tryCompare(t.horizHeader, "visible", false)
+        t.minWidthTable = 500
+        wait(600)
+        verify(!t.horizHeader.visible)
+        t.width = 802
+        tryCompare(t.horizHeader, "visible", true)
+    }
+
+    function test_sectionRowAsACard() {
+        const section = { "colonnes": JSON.stringify([{ "colonne": "6EME A", "columnSpan": 3 },
+                                                      { "colonne": "cachée" }]), "id": "S" }
+        const t = table({ "width": 600 }, [section].concat(quatreEleves()))
+        tryCompare(t.horizHeader, "visible", false)
+        const cells = cellules(t, 0)
+        verify(!cells[0].displayTitle)
+        compare(cells[0].field.width, t.view.width)
+        verify(!cells[1].visible)
+    }
+
+    function test_columnWidthRule() {
+        const t = table({ "width": 1000, "myheader": [
+            { "texte": "A", "min": 0.35, "max": 0.35 },
+            { "texte": "B", "min": 5, "max": 4.99 }
+        ] }, [])
+        const w = t.view.width
+        compare(t.repeaterHeader.itemAt(0).width, Math.trunc(w * 0.35))
+        compare(t.view.cellMinWidth(0.35, 999), 349)
+        compare(t.view.cellMaxWidth(4.99, 100), 499)
+        compare(t.view.cellMinWidth(5, 100), 5)
+        compare(t.view.headerCol(1, "texte"), "B")
+    }
+
+    function test_minimumsWiderThanTheTableRunPastTheEdge() {
+        const t = table({ "width": 700, "minWidthTable": 300, "myheader": [
+            { "texte": "A", "min": 400, "max": 0.9 },
+            { "texte": "B", "min": 400, "max": 0.9 }
+        ] }, [{ "colonnes": JSON.stringify([{ "colonne": "a" }, { "colonne": "b" }]) }])
+        compare(t.repeaterHeader.itemAt(0).width, 400)
+        compare(t.repeaterHeader.itemAt(1).width, 400)
+        const cells = cellules(t, 0)
+        fuzzyCompare(cells[1].x, t.repeaterHeader.itemAt(1).x, 0.5)
+        // The list does not scroll sideways.
+        verify(t.view.contentWidth <= t.view.width)
+    }
+
+    function test_focusedCellMakesItsRowCurrent() {
+        const t = table({}, quatreEleves())
+        const cell = cellules(t, 2)[1]
+        mouseClick(cell.field)
+        compare(t.view.currentIndex, 2)
+        compare(t.view.getCurrentRow(), 2)
+        compare(t.view.getCurrentColumn(), 1)
+        compare(t.view.myCurrentColumn, 1)
+        verify(cell.field.activeFocus)
+        compare(cell.field.background.border.width, 2)
+    }
+
+    function test_setCurrentIndex_data() {
+        return [
+            { tag: "visible row", index: 1, focused: true },
+            { tag: "row without a delegate", index: 150, focused: false }
+        ]
+    }
+
+    function test_setCurrentIndex(data) {
+        const lignes = []
+        for (let i = 0; i < 200; ++i)
+            lignes.push(eleve("ELV" + i, "ELEVE " + i, "CM2", String(i * 1000)))
+        const t = table({}, lignes)
+        const spy = spyOn(t, "rowSelectedByProg")
+        t.view.setCurrentIndex(data.index)
+        compare(t.view.currentIndex, data.index)
+        compare(t.view.getCurrentRow(), data.index)
+        compare(t.view.getCurrentColumn(), 0)
+        compare(spy.count, 1)
+        compare([spy.signalArguments[0][0], spy.signalArguments[0][1]], [data.index, 0])
+        if (data.focused)
+            verify(cellules(t, data.index)[0].field.activeFocus)
+        else
+            verify(!t.view.itemAtIndex(1) || !cellules(t, 1)[0].field.activeFocus)
+    }
+
+    function test_editedCellShowsItsRowAgainAfterScrolling() {
+        const lignes = []
+        for (let i = 0; i < 200; ++i)
+            lignes.push(eleve("ELV" + i, "ELEVE " + i, "CM2", String(i), { "modifiable": true }))
+        const t = table({}, lignes)
+        const cell = cellules(t, 0)[2]
+        mouseClick(cell.field)
+        verify(!cell.field.readOnly)
+        tryCompare(cell.field, "selectedText", "0")
+        keyClick(Qt.Key_9)
+        keyClick(Qt.Key_9)
+        compare(texteAffiche(cell), "99")
+        // Nothing is written into the row.
+        compare(JSON.parse(t.model.get(0).colonnes)[2].colonne, "0")
+        t.forceActiveFocus()
+        verify(cell.field.readOnly)
+        t.view.positionViewAtEnd()
+        wait(50)
+        t.view.positionViewAtBeginning()
+        wait(50)
+        compare(texteAffiche(cellules(t, 0)[2]), "0")
+    }
+
+    function test_buttonsAndLinks() {
+        const t = table({}, [{ "colonnes": JSON.stringify([{ "colonne": "<a href=\"https://ecole.example/f/1\">Fiche</a>" }]) }])
+        const edits = spyOn(t, "edit")
+        const reloads = spyOn(t, "reload")
+        const links = spyOn(t, "linkClicked")
+        t.view.currentIndex = 0
+        // The tool row places the buttons that have just appeared.
+        waitForRendering(t)
+        mouseClick(t.btnedit)
+        mouseClick(t.btnreload)
+        compare(edits.count, 1)
+        compare(reloads.count, 1)
+        mouseClick(t.btnprint)
+        verify(t.view.activeFocus)
+        const cell = cellules(t, 0)[0]
+        // The link is on the right: a cell without alignment is right-aligned.
+        for (let x = cell.width - 8; x > 0 && links.count === 0; x -= 4)
+            mouseClick(cell.field, x, cell.height / 2)
+        compare(links.count, 1)
+        compare(links.signalArguments[0][0], "https://ecole.example/f/1")
+    }
+}
