@@ -4,14 +4,16 @@ import QVECOLE
 
 // One cell of the data table: an optional title box (the card layout) beside a rich-text area
 // that reports when it takes the focus and, for a modifiable cell, lets the user type while it
-// has the focus.
+// has the focus. A list shows thousands of these as it scrolls, so the text is drawn by a plain
+// text item, the editable text area exists only while the cell has the focus, and a table row
+// tracks the pointer over all its cells at once (`gestesPropres` false) instead of each cell.
 Item {
     id: cellule
 
     property string text: ""
-    property alias font: zone.font
-    property alias color: zone.color
-    property alias horizontalAlignment: zone.horizontalAlignment
+    property alias font: affichage.font
+    property alias color: affichage.color
+    property alias horizontalAlignment: affichage.horizontalAlignment
     property color bgcolor: "white"
     property bool isCell: false
     property bool editable: false
@@ -19,10 +21,15 @@ Item {
     property int column: -1
     property string titre: ""
     property bool displayTitle: false
-    property real textAreaWidth: width - (displayTitle ? boiteTitre.width : 0)
-    readonly property real contentHeight: zone.contentHeight
+    property real textAreaWidth: width - (displayTitle ? 150 : 0)
+    readonly property real contentHeight: affichage.contentHeight
     property alias field: zone
+    // What the area shows: the row's text, or what the user typed until the row is rebuilt.
+    property string texteAffiche: cellule.text
+    readonly property bool ecriture: zone.activeFocus && cellule.editable
     property bool survol: false
+    property bool gestesPropres: true
+    readonly property var editeur: chargeurEditeur.item
 
     signal currentCell(int ligne, int colonne)
     signal newContentHeight(int h)
@@ -30,95 +37,129 @@ Item {
     signal textEdited()
     signal entreePressed()
 
-    // The text area shows the row's text again, whatever was typed into it: a reused or
-    // rebuilt row never carries another row's edit.
+    // A press on the cell: it takes the focus, or reports itself again when it has it.
+    function appuyer() {
+        if (!zone.activeFocus)
+            zone.forceActiveFocus(Qt.MouseFocusReason)
+        else if (cellule.isCell)
+            cellule.currentCell(cellule.row, cellule.column)
+    }
+    // The pointer entered or left the cell; a focused cell is not marked as hovered.
+    function survoler(dedans) {
+        cellule.survol = dedans && cellule.isCell && !zone.activeFocus
+    }
+
+    // The area shows the row's text again, whatever was typed into it: a reused or rebuilt row
+    // never carries another row's edit.
     function reprendreTexte() {
-        zone.text = cellule.text
+        cellule.texteAffiche = Qt.binding(() => cellule.text)
     }
 
-    implicitWidth: zone.implicitWidth
-    implicitHeight: zone.implicitHeight
+    implicitWidth: affichage.implicitWidth + (displayTitle ? 150 : 0)
+    implicitHeight: affichage.implicitHeight
 
-    onTextChanged: zone.text = cellule.text
     onContentHeightChanged: cellule.newContentHeight(cellule.contentHeight + 12)
-    Component.onCompleted: zone.text = cellule.text
 
-    Label {
-        id: boiteTitre
-
+    Loader {
         width: 150
-        height: zone.height
-        visible: cellule.displayTitle
-        text: cellule.titre
-        color: "white"
-        font.pixelSize: 11
-        font.weight: Font.DemiBold
-        leftPadding: 6
-        wrapMode: Text.Wrap
-        verticalAlignment: Text.AlignVCenter
-        background: Rectangle { color: "#005e9b" }
+        height: cellule.height
+        active: cellule.displayTitle
+        sourceComponent: Label {
+            text: cellule.titre
+            color: "white"
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+            leftPadding: 6
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignVCenter
+            background: Rectangle { color: "#005e9b" }
+        }
     }
 
-    TextArea {
+    FocusScope {
         id: zone
 
-        property bool ecriture: false
-
-        x: cellule.displayTitle ? boiteTitre.width : 0
+        x: cellule.displayTitle ? 150 : 0
         width: cellule.textAreaWidth
         height: cellule.height
-        padding: 6
-        topInset: 0.5
-        bottomInset: 0.5
-        textFormat: TextEdit.RichText
-        wrapMode: TextEdit.Wrap
-        verticalAlignment: TextEdit.AlignVCenter
-        readOnly: !ecriture
-        selectByMouse: true
-        hoverEnabled: cellule.isCell
-        background: Rectangle {
+
+        onActiveFocusChanged: {
+            if (activeFocus && cellule.isCell)
+                cellule.currentCell(cellule.row, cellule.column)
+        }
+
+        Rectangle {
+            objectName: "fondCellule"
+            anchors.fill: parent
+            anchors.topMargin: 0.5
+            anchors.bottomMargin: 0.5
             color: cellule.bgcolor
             radius: 0
             border.width: zone.activeFocus ? 2 : 1
             border.color: zone.activeFocus || cellule.survol ? AppStyle.background_ : cellule.bgcolor
         }
 
-        onPressed: {
-            if (!activeFocus)
-                forceActiveFocus(Qt.MouseFocusReason)
-            else if (cellule.isCell)
-                cellule.currentCell(cellule.row, cellule.column)
+        Text {
+            id: affichage
+
+            anchors.fill: parent
+            opacity: chargeurEditeur.active ? 0 : 1
+            padding: 6
+            text: cellule.texteAffiche
+            textFormat: Text.AutoText
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignVCenter
+            onLinkActivated: (link) => cellule.linkActivated(link)
         }
-        onHoveredChanged: cellule.survol = hovered && !activeFocus
-        onActiveFocusChanged: {
-            if (!activeFocus)
-                return
-            if (cellule.isCell)
-                cellule.currentCell(cellule.row, cellule.column)
-            if (cellule.editable) {
-                ecriture = true
-                // A click places the cursor after this, which would undo the selection: the
-                // text is selected again once the click is over.
-                selectAll()
-                selectionDifferee.restart()
+
+        // While the cell has the focus: the text area, writable for a modifiable cell and
+        // selectable for the others (a name can be copied).
+        Loader {
+            id: chargeurEditeur
+
+            anchors.fill: parent
+            active: zone.activeFocus
+            focus: true
+            sourceComponent: TextEdit {
+                id: saisie
+
+                focus: true
+                padding: 6
+                textFormat: TextEdit.AutoText
+                wrapMode: TextEdit.Wrap
+                verticalAlignment: TextEdit.AlignVCenter
+                horizontalAlignment: affichage.horizontalAlignment
+                font: affichage.font
+                color: affichage.color
+                readOnly: !cellule.editable
+                selectByMouse: true
+                persistentSelection: false
+                selectionColor: AppStyle.background_
+
+                // Filled once: from then on the user's typing leads and the cell follows it.
+                Component.onCompleted: {
+                    text = cellule.texteAffiche
+                    if (cellule.editable)
+                        selectAll()
+                }
+                onTextChanged: {
+                    if (!readOnly && activeFocus) {
+                        cellule.texteAffiche = text
+                        cellule.textEdited()
+                    }
+                }
+                onLinkActivated: (link) => cellule.linkActivated(link)
             }
         }
-        onEditingFinished: {
-            deselect()
-            ecriture = false
-        }
-        onTextChanged: {
-            if (ecriture && activeFocus)
-                cellule.textEdited()
-        }
-        onLinkActivated: (link) => cellule.linkActivated(link)
 
-        Timer {
-            id: selectionDifferee
-            interval: 0
-            onTriggered: {
-                if (zone.ecriture && zone.activeFocus)
-                    zone.selectAll()
+        Loader {
+            anchors.fill: parent
+            z: -1
+            active: cellule.gestesPropres
+            sourceComponent: MouseArea {
+                hoverEnabled: cellule.isCell
+                onContainsMouseChanged: cellule.survoler(containsMouse)
+                onPressed: cellule.appuyer()
             }
         }
     }

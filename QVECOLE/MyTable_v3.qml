@@ -393,6 +393,41 @@ Rectangle {
 
             ListView.onReused: ligne.reprendreTextes()
 
+            // One pointer area for the whole row, under its cells: it marks the hovered cell and
+            // gives a pressed cell the focus (a link in a cell takes its own click first).
+            MouseArea {
+                id: pointeur
+
+                property CellField_v2 survolee: null
+
+                function celluleEn(x, y) {
+                    return grille.childAt(x - grille.x, y - grille.y) as CellField_v2
+                }
+                function marquer(cellule) {
+                    if (pointeur.survolee === cellule)
+                        return
+                    if (pointeur.survolee)
+                        pointeur.survolee.survoler(false)
+                    pointeur.survolee = cellule
+                    if (cellule)
+                        cellule.survoler(true)
+                }
+
+                anchors.fill: parent
+                hoverEnabled: true
+                onPositionChanged: (souris) => pointeur.marquer(pointeur.celluleEn(souris.x, souris.y))
+                onExited: pointeur.marquer(null)
+                onPressed: (souris) => {
+                    const cellule = pointeur.celluleEn(souris.x, souris.y)
+                    if (cellule) {
+                        pointeur.marquer(null)
+                        cellule.appuyer()
+                    } else {
+                        souris.accepted = false
+                    }
+                }
+            }
+
             Grid {
                 id: grille
 
@@ -420,6 +455,7 @@ Rectangle {
                         bgcolor: Tableaux.fondCellule(cellule.cell.section, ligne.index, AppStyle.background,
                                                       table.styleCorps.bgcolor, table.styleSection.bgcolor)
                         isCell: true
+                        gestesPropres: false
                         editable: cellule.cell.modifiable
                         row: ligne.index
                         column: cellule.index

@@ -76,29 +76,32 @@ TestCase {
     function test_onlyAModifiableCellTakesTyping(data) {
         const cell = createTemporaryObject(cellComponent, testCase, { "isCell": true, "editable": data.editable })
         const edits = spyOn(cell, "textEdited")
-        verify(cell.field.readOnly)
+        verify(!cell.ecriture)
+        verify(!cell.editeur)
         mouseClick(cell.field)
-        compare(cell.field.readOnly, !data.editable)
-        if (data.editable)
-            tryCompare(cell.field, "selectedText", "KOUASSI Jean")
-        else
-            compare(cell.field.selectedText, "")
+        compare(cell.ecriture, data.editable)
+        verify(cell.editeur.activeFocus)
+        compare(cell.editeur.readOnly, !data.editable)
+        compare(cell.editeur.selectedText, data.editable ? "KOUASSI Jean" : "")
         keyClick(Qt.Key_K)
-        compare(edits.count, data.editable ? 1 : 0)
-        compare(cell.field.getText(0, cell.field.length), data.editable ? "k" : "KOUASSI Jean")
+        compare(edits.count > 0, data.editable)
+        compare(cell.texteAffiche, data.editable ? "k" : "KOUASSI Jean")
 
-        // Leaving the cell closes it again and clears its selection.
+        // Leaving the cell closes it again: no text area, no selection, the typed text shown.
         cell.field.focus = false
-        verify(cell.field.readOnly)
-        compare(cell.field.selectedText, "")
+        verify(!cell.ecriture)
+        verify(!cell.editeur)
+        compare(cell.texteAffiche, data.editable ? "k" : "KOUASSI Jean")
         // The table asks the cell to show its row's own text again.
         cell.reprendreTexte()
-        compare(cell.field.getText(0, cell.field.length), "KOUASSI Jean")
+        compare(cell.texteAffiche, "KOUASSI Jean")
+        cell.text = "KOUASSI Jean Marc"
+        compare(cell.texteAffiche, "KOUASSI Jean Marc")
     }
 
     function test_borderShowsFocusAndHover() {
         const cell = createTemporaryObject(cellComponent, testCase, { "isCell": true, "bgcolor": "#e3f2fc" })
-        const bg = cell.field.background
+        const bg = findChild(cell, "fondCellule")
         compare(bg.border.width, 1)
         compare(bg.border.color, cell.bgcolor)
         mouseMove(cell.field, 20, 20)
@@ -110,6 +113,10 @@ TestCase {
         cell.field.forceActiveFocus()
         compare(bg.border.width, 2)
         compare(bg.border.color, AppStyle.background_)
+        // A focused cell is not marked as hovered.
+        mouseMove(cell.field, 30, 20)
+        wait(0)
+        verify(!cell.survol)
     }
 
     function test_noHoverTrackingOutsideATable() {

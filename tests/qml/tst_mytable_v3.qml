@@ -81,13 +81,13 @@ TestCase {
                 grid = row.children[i]
         const cells = []
         for (let i = 0; i < grid.children.length; ++i)
-            if (grid.children[i].field !== undefined)
+            if (grid.children[i].texteAffiche !== undefined)
                 cells.push(grid.children[i])
         return cells
     }
 
     function texteAffiche(cell) {
-        return cell.field.getText(0, cell.field.length)
+        return cell.texteAffiche
     }
 
     function test_readyOnceAndButtonsHiddenWithoutARow() {
@@ -367,7 +367,7 @@ TestCase {
         compare(t.view.getCurrentColumn(), 1)
         compare(t.view.myCurrentColumn, 1)
         verify(cell.field.activeFocus)
-        compare(cell.field.background.border.width, 2)
+        compare(findChild(cell, "fondCellule").border.width, 2)
     }
 
     function test_setCurrentIndex_data() {
@@ -402,15 +402,16 @@ TestCase {
         const t = table({}, lignes)
         const cell = cellules(t, 0)[2]
         mouseClick(cell.field)
-        verify(!cell.field.readOnly)
-        tryCompare(cell.field, "selectedText", "0")
+        verify(cell.ecriture)
+        compare(cell.editeur.selectedText, "0")
         keyClick(Qt.Key_9)
         keyClick(Qt.Key_9)
         compare(texteAffiche(cell), "99")
         // Nothing is written into the row.
         compare(JSON.parse(t.model.get(0).colonnes)[2].colonne, "0")
         t.forceActiveFocus()
-        verify(cell.field.readOnly)
+        verify(!cell.ecriture)
+        compare(texteAffiche(cell), "99")
         t.view.positionViewAtEnd()
         wait(50)
         t.view.positionViewAtBeginning()

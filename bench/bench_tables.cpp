@@ -1,0 +1,206 @@
+// The data table against a bare list view over a list model of the same rows, side by side in
+// one run: loading 10,000 rows in pieces of 500 with a sort and a search active, a search
+// keystroke, and scrolling a page. Every step is timed up to the frame that shows it.
+//
+// Run a Release or RelWithDebInfo build:
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_tables
+//   build/bench/bench_tables --demo     (a window with a few hundred rows, nothing timed)
+
+#include "startup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
+
+namespace {
+
+constexpr int rowCount = 10000;
+constexpr int pieceSize = 500;
+constexpr int loadRuns = 7;
+constexpr int keystrokeRuns = 15;
+constexpr int pages = 40;
+
+class Scene
+{
+public:
+    explicit Scene(QQuickView &view)
+        : m_view(view)
+    {
+    }
+
+    QVariant call(const char *function, const QVariantList &args = {})
+    {
+        QVariant result;
+        QGenericArgument a[3];
+        QList<QVariant> kept = args;
+        for (int i = 0; i < kept.size() && i < 3; ++i)
+            a[i] = Q_ARG(QVariant, kept[i]);
+        QMetaObject::invokeMethod(m_view.rootObject(), function, Q_RETURN_ARG(QVariant, result), a[0], a[1], a[2]);
+        return result;
+    }
+
+    // Waits for the frame that shows what was just done: polish (the views lay out their rows),
+    // synchronisation and rendering.
+    void frame()
+    {
+        QEventLoop loop;
+        const auto connection = QObject::connect(&m_view, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        m_view.update();
+        loop.exec();
+        QObject::disconnect(connection);
+    }
+
+    // Milliseconds from the step to its frame.
+    double timed(const std::function<void()> &step)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        frame();
+        return double(timer.nsecsElapsed()) / 1e6;
+    }
+
+private:
+    QQuickView &m_view;
+};
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+void report(const char *what, double table, double bare)
+{
+    if (bare > 0)
+        std::printf("%-44s %10.2f ms %10.2f ms %8.2fx\n", what, table, bare, table / bare);
+    else
+        std::printf("%-44s %10.2f ms %13s %9s\n", what, table, "-", "-");
+}
+
+int benchmark(QQuickView &view)
+{
+    Scene scene(view);
+    const int pieceCount = scene.call("preparer", { rowCount, pieceSize }).toInt();
+    scene.frame();
+
+    // Loading: the table with the search "ou" in force, sorted by the names or left in arrival
+    // order (the screens' lists), against the bare view that only appends.
+    auto loadTable = [&](int sortColumn) {
+        QList<double> runs;
+        for (int run = 0; run < loadRuns; ++run) {
+            scene.call("montrer", { true });
+            scene.call("viderTable");
+            scene.call("trierEtChercher", { sortColumn, QStringLiteral("ou") });
+            scene.call("haut");
+            scene.frame();
+            double total = 0;
+            for (int i = 0; i < pieceCount; ++i)
+                total += scene.timed([&] { scene.call("chargerTable", { i }); });
+            runs.append(total);
+        }
+        return median(runs);
+    };
+    QList<double> loadBare;
+    for (int run = 0; run < loadRuns; ++run) {
+        scene.call("montrer", { false });
+        scene.call("viderNue");
+        scene.call("haut");
+        scene.frame();
+        double total = 0;
+        for (int i = 0; i < pieceCount; ++i)
+            total += scene.timed([&] { scene.call("chargerNue", { i }); });
+        loadBare.append(total);
+    }
+    const double loadUnsorted = loadTable(-1);
+    const double loadSorted = loadTable(1);
+    const int shownTable = scene.call("compteTable").toInt();
+    const int shownBare = scene.call("compteNue").toInt();
+
+    // A search keystroke over the 10,000 rows: "ko" becomes "kou", then "kou" becomes "ko" again.
+    scene.call("montrer", { true });
+    scene.call("chercher", { QStringLiteral("ko") });
+    scene.frame();
+    QList<double> narrowing, widening;
+    for (int run = 0; run < keystrokeRuns; ++run) {
+        narrowing.append(scene.timed([&] { scene.call("chercher", { QStringLiteral("kou") }); }));
+        widening.append(scene.timed([&] { scene.call("chercher", { QStringLiteral("ko") }); }));
+    }
+    const double firstLetter = scene.timed([&] { scene.call("chercher", { QStringLiteral("") }); });
+    const double allRows = scene.timed([&] { scene.call("chercher", { QStringLiteral("k") }); });
+
+    // Scrolling page after page, from the top, every row shown.
+    scene.call("chercher", { QString() });
+    scene.call("haut");
+    scene.frame();
+    QList<double> scrollTable, scrollBare;
+    for (int p = 0; p < pages; ++p)
+        scrollTable.append(scene.timed([&] { scene.call("defilerTable"); }));
+    scene.call("montrer", { false });
+    scene.call("haut");
+    scene.frame();
+    for (int p = 0; p < pages; ++p)
+        scrollBare.append(scene.timed([&] { scene.call("defilerNue"); }));
+
+    std::printf("%d rows in pieces of %d; medians of %d loads, %d keystrokes, %d pages\n", rowCount, pieceSize,
+                loadRuns, keystrokeRuns, pages);
+    std::printf("rows shown after loading: data table %d (search \"ou\"), bare view %d\n\n", shownTable,
+                shownBare);
+    std::printf("%-44s %13s %13s %9s\n", "", "data table", "bare view", "ratio");
+    report("load 10,000 rows, search, sorted by name", loadSorted, median(loadBare));
+    report("  one piece of 500 rows", loadSorted / pieceCount, median(loadBare) / pieceCount);
+    report("load 10,000 rows, search, arrival order", loadUnsorted, median(loadBare));
+    report("  one piece of 500 rows", loadUnsorted / pieceCount, median(loadBare) / pieceCount);
+    report("search keystroke narrowing (ko -> kou)", median(narrowing), 0);
+    report("search keystroke widening (kou -> ko)", median(widening), 0);
+    report("search emptied (ko -> all rows)", firstLetter, 0);
+    report("search first letter (all rows -> k)", allRows, 0);
+    report("scroll one page", median(scrollTable), median(scrollBare));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const bool demo = app.arguments().contains(QStringLiteral("--demo"));
+    startup::registerNativeTypes();
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    // The documents reach the icon font by the main window's id.
+    QQmlComponent fontComponent(view.engine());
+    fontComponent.setData("import QtQuick\nFontLoader { source: \"qrc:/QVECOLE/webfont-6.4.0/fa-solid-900.ttf\" }",
+                          QUrl());
+    QObject *font = fontComponent.create();
+    view.rootContext()->setContextProperty(QStringLiteral("webfont"), font);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    const QString scene = demo ? QStringLiteral(QUORVIN_BENCH_DIR "/demo_tables.qml")
+                               : QStringLiteral(QUORVIN_BENCH_DIR "/bench_tables.qml");
+    view.setSource(QUrl::fromLocalFile(scene));
+    if (view.status() != QQuickView::Ready)
+        return 1;
+    if (demo) {
+        view.resize(1366, 768);
+        view.show();
+        return app.exec();
+    }
+    view.resize(1200, 700);
+    view.show();
+    return benchmark(view);
+}
