@@ -53,15 +53,8 @@ Rectangle {
     readonly property var styleEntete: Tableaux.style(table.fonts, "header", stylesParDefaut)
     readonly property var styleCorps: Tableaux.style(table.fonts, "body", stylesParDefaut)
     readonly property var styleSection: Tableaux.style(table.fonts, "bodySection", stylesParDefaut)
-    // The current width of every header cell, which the row cells below it take.
-    readonly property var largeursColonnes: {
-        const largeurs = []
-        for (let i = 0; i < repEntete.count; ++i) {
-            const cellule = repEntete.itemAt(i)
-            largeurs.push(cellule ? cellule.width : 0)
-        }
-        return largeurs
-    }
+    // The width of every column: the header cells and the row cells below them take it.
+    readonly property var largeursColonnes: Tableaux.largeursEntete(table.myheader, liste.width)
     readonly property var stylesParDefaut: ({
         "header": { "pixelSize": AppStyle.tableHeaderpixelSize, "color": "white", "bold": true,
                     "bgcolor": AppStyle.tableHeaderColor },
@@ -224,8 +217,7 @@ Rectangle {
 
             Component.onCompleted: table.marquerComplet("entete")
 
-            RowLayout {
-                width: liste.width
+            Row {
                 height: parent.height
                 spacing: 0.8
 
@@ -238,10 +230,8 @@ Rectangle {
                         required property int index
                         required property var modelData
 
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        Layout.minimumWidth: Tableaux.largeurMin(modelData ? modelData.min : undefined, liste.width)
-                        Layout.maximumWidth: Tableaux.largeurMax(modelData ? modelData.max : undefined, liste.width)
+                        width: index < table.largeursColonnes.length ? table.largeursColonnes[index] : 0
+                        height: parent.height
                         text: modelData && modelData.texte !== undefined && modelData.texte !== null
                               ? String(modelData.texte) : ""
                         color: table.styleEntete.color
@@ -263,8 +253,13 @@ Rectangle {
             Layout.fillHeight: table.autoscroll
             Layout.preferredHeight: table.autoscroll ? -1 : liste.contentHeight
             padding: 0
+            // The bar takes its own room, so that it never covers the right-aligned amounts of
+            // the last column.
+            rightPadding: barreVerticale.policy === ScrollBar.AlwaysOn ? barreVerticale.width : 0
 
             ScrollBar.vertical: ScrollBar {
+                id: barreVerticale
+
                 parent: defilement
                 x: defilement.width - width
                 y: defilement.topPadding
@@ -326,7 +321,12 @@ Rectangle {
                 ScrollIndicator.vertical: ScrollIndicator {}
                 ScrollIndicator.horizontal: ScrollIndicator {}
 
+                // A row whose height changes while it bounces in lands where its old height put
+                // it, over its neighbours: rows that arrive before the list has its width (a load
+                // started at creation) come in without the bounce.
                 add: Transition {
+                    enabled: liste.width > 0
+
                     NumberAnimation {
                         properties: "width,x,y"
                         duration: 400

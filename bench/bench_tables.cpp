@@ -4,7 +4,7 @@
 //
 // Run a Release or RelWithDebInfo build:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_tables
-//   build/bench/bench_tables --demo     (a window with a few hundred rows, nothing timed)
+//   build/bench/bench_tables --demo [width]   (a window with a few hundred rows, nothing timed)
 
 #include "startup.h"
 
@@ -196,7 +196,10 @@ int main(int argc, char *argv[])
     if (view.status() != QQuickView::Ready)
         return 1;
     if (demo) {
-        view.resize(1366, 768);
+        // "--demo 700" shows the table narrower than its card threshold.
+        const int at = int(app.arguments().indexOf(QStringLiteral("--demo")));
+        const int width = app.arguments().value(at + 1).toInt();
+        view.resize(width > 0 ? width : 1366, 768);
         view.show();
         return app.exec();
     }

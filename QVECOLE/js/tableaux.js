@@ -91,6 +91,55 @@ function largeurMax(valeur, largeurListe) {
     return Math.max(0, largeur(n, Math.max(0, largeurListe)))
 }
 
+// How the header shares the list's width among its columns, each within its bounds: every
+// column gets the same width unless its minimum or maximum holds it back. When the minimums
+// alone are wider than the list the columns keep them and run past its edge. Computed here
+// rather than by a row layout so that the rows know their widths as soon as the list does,
+// and never lay out a first time on stale ones.
+function repartirLargeurs(largeurListe, minimums, maximums, ecart) {
+    const n = minimums.length
+    if (n === 0)
+        return []
+    const mins = minimums.map(m => Math.max(0, m))
+    const maxs = maximums.map((m, i) => Math.max(mins[i], m))
+    const disponible = Math.max(0, largeurListe) - ecart * (n - 1)
+    const sommeMins = mins.reduce((a, b) => a + b, 0)
+    if (sommeMins >= disponible)
+        return mins
+    const largeurs = mins.slice()
+    const libres = []
+    for (let i = 0; i < n; ++i)
+        libres.push(i)
+    let reste = disponible - sommeMins
+    // Raise the lowest columns together, one bound at a time.
+    while (reste > 1e-9 && libres.length > 0) {
+        libres.sort((a, b) => largeurs[a] - largeurs[b])
+        const niveau = largeurs[libres[0]]
+        let egaux = 0
+        while (egaux < libres.length && largeurs[libres[egaux]] - niveau < 1e-9)
+            ++egaux
+        let palier = egaux < libres.length ? largeurs[libres[egaux]] - niveau : Infinity
+        for (let k = 0; k < egaux; ++k)
+            palier = Math.min(palier, maxs[libres[k]] - niveau)
+        const monte = Math.min(palier, reste / egaux)
+        for (let k = 0; k < egaux; ++k)
+            largeurs[libres[k]] += monte
+        reste -= monte * egaux
+        for (let k = libres.length - 1; k >= 0; --k)
+            if (maxs[libres[k]] - largeurs[libres[k]] < 1e-9)
+                libres.splice(k, 1)
+    }
+    return largeurs
+}
+
+// The widths of the header's columns from `myheader` for a list of this width.
+function largeursEntete(entetes, largeurListe) {
+    const colonnes = Array.isArray(entetes) ? entetes : []
+    const mins = colonnes.map(c => largeurMin(c ? c.min : undefined, largeurListe))
+    const maxs = colonnes.map(c => largeurMax(c ? c.max : undefined, largeurListe))
+    return repartirLargeurs(largeurListe, mins, maxs, 0.8)
+}
+
 // Width of a cell's whole item. A band spans the list; an ordinary cell takes its column's
 // header width. A cell beyond the last column has no header cell to follow and takes none.
 function largeurCellule(section, colonne, carte, largeurListe, largeursColonnes) {

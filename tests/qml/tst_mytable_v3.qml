@@ -31,6 +31,22 @@ TestCase {
         }
     }
 
+    // A screen that loads from ready(), before the table has been laid out.
+    Component {
+        id: loadedAtReadyComponent
+        Item {
+            property alias table: tableChargee
+
+            MyTable_v3 {
+                id: tableChargee
+
+                anchors.fill: parent
+                myheader: testCase.entetes
+                onReady: view.loadFetchMore(testCase.quatreEleves().concat(testCase.quatreEleves()))
+            }
+        }
+    }
+
     Component {
         id: spyComponent
         SignalSpy {}
@@ -104,6 +120,23 @@ TestCase {
         t.view.currentIndex = 1
         verify(t.btnedit.visible)
         verify(t.btnsupp.visible)
+    }
+
+    function test_rowsLoadedAtReadyLandInPlace() {
+        const cadre = createTemporaryObject(loadedAtReadyComponent, testCase)
+        const t = cadre.table
+        // The table gets its size only once it exists, as in a window.
+        cadre.width = 1000
+        cadre.height = 600
+        waitForRendering(t)
+        wait(600)
+        compare(t.view.count, 8)
+        for (let i = 0; i < 7; ++i) {
+            const row = t.view.itemAtIndex(i)
+            const next = t.view.itemAtIndex(i + 1)
+            compare(row.height, 40)
+            compare(next.y, row.y + row.height)
+        }
     }
 
     function test_loadFetchMoveAPieceAtOnce() {

@@ -103,6 +103,33 @@ TestCase {
         compare(Tableaux.largeurMin("0.25", 800), 200)
     }
 
+    function test_headerSharesTheWidth_data() {
+        return [
+            { tag: "equal shares", width: 302, mins: [0, 0, 0], maxs: [Infinity, Infinity, Infinity], gap: 1,
+              expected: [100, 100, 100] },
+            { tag: "minimum holds one back", width: 600, mins: [250, 0], maxs: [Infinity, Infinity], gap: 0,
+              expected: [300, 300] },
+            { tag: "minimum above the share", width: 600, mins: [400, 0], maxs: [Infinity, Infinity], gap: 0,
+              expected: [400, 200] },
+            { tag: "maximum caps one", width: 600, mins: [0, 0], maxs: [100, Infinity], gap: 0,
+              expected: [100, 500] },
+            { tag: "maximums leave room", width: 600, mins: [0, 0], maxs: [100, 200], gap: 0,
+              expected: [100, 200] },
+            { tag: "minimums wider than the list", width: 500, mins: [400, 300], maxs: [450, 900], gap: 0.8,
+              expected: [400, 300] },
+            { tag: "maximum below its minimum", width: 600, mins: [250, 0], maxs: [100, Infinity], gap: 0,
+              expected: [250, 350] },
+            { tag: "no column", width: 600, mins: [], maxs: [], gap: 0.8, expected: [] }
+        ]
+    }
+
+    function test_headerSharesTheWidth(data) {
+        const widths = Tableaux.repartirLargeurs(data.width, data.mins, data.maxs, data.gap)
+        compare(widths.length, data.expected.length)
+        for (let i = 0; i < widths.length; ++i)
+            fuzzyCompare(widths[i], data.expected[i], 1e-6)
+    }
+
     function test_cellWidth() {
         const columns = [200, 300.5]
         compare(Tableaux.largeurCellule(false, 0, false, 900, columns), 200)
