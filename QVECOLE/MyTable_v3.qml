@@ -65,6 +65,11 @@ Rectangle {
         "foot": { "pixelSize": AppStyle.tableHeaderpixelSize, "color": "blue", "bold": true,
                   "bgcolor": AppStyle.tableHeaderColor }
     })
+    // The row of `model` behind the current row: the current row stays on its record through a
+    // search, a sort and new pieces, and leaves it only when the record goes (-1).
+    property int ligneSourceCourante: -1
+    property bool recalageEnCours: false
+    property bool recalageEnAttente: false
     property bool enteteComplet: false
     property bool listeComplete: false
     property bool pretEmis: false
@@ -104,6 +109,24 @@ Rectangle {
         if (!cellule.field.activeFocus)
             cellule.field.forceActiveFocus()
     }
+    // The list takes in the model's changes later, and moves its current row by them as it
+    // can; the current row is set on its record once every change has been taken in.
+    function prevoirRecalage() {
+        table.recalageEnAttente = true
+        minuterieRecalage.restart()
+    }
+    function recaler() {
+        liste.forceLayout()
+        table.recalageEnAttente = false
+        const ligne = table.ligneSourceCourante < 0 ? -1 : proxy.proxyRow(table.ligneSourceCourante)
+        if (ligne !== liste.currentIndex) {
+            table.recalageEnCours = true
+            liste.currentIndex = ligne
+            table.recalageEnCours = false
+        }
+        if (liste.myCurrentRow !== -1)
+            liste.myCurrentRow = ligne
+    }
     function appliquerLargeur() {
         entete.opacity = table.width >= table.minWidthTable ? 1 : 0
     }
@@ -112,6 +135,13 @@ Rectangle {
 
     onWidthChanged: appliquerLargeur()
     Component.onCompleted: appliquerLargeur()
+
+    Timer {
+        id: minuterieRecalage
+
+        interval: 0
+        onTriggered: table.recaler()
+    }
 
     SortFilterProxyModel {
         id: proxy
@@ -122,6 +152,56 @@ Rectangle {
         sortCaseSensitivity: Qt.CaseInsensitive
         filterCaseSensitivity: Qt.CaseInsensitive
         filterString: recherche.text
+    }
+
+    // A search or a sort that reshuffles many rows reaches the list as one reset, after which
+    // the list would keep the same position on another record.
+    Connections {
+        target: proxy
+
+        function onModelReset() {
+            table.prevoirRecalage()
+        }
+        function onLayoutChanged() {
+            table.prevoirRecalage()
+        }
+        function onRowsRemoved() {
+            table.prevoirRecalage()
+        }
+        function onRowsInserted() {
+            table.prevoirRecalage()
+        }
+        function onRowsMoved() {
+            table.prevoirRecalage()
+        }
+    }
+    Connections {
+        target: table.model
+
+        function onRowsInserted(parent, first, last) {
+            table.ligneSourceCourante = Tableaux.ligneApresInsertion(table.ligneSourceCourante, first, last)
+            table.prevoirRecalage()
+        }
+        function onRowsRemoved(parent, first, last) {
+            table.ligneSourceCourante = Tableaux.ligneApresSuppression(table.ligneSourceCourante, first, last)
+            table.prevoirRecalage()
+        }
+        function onRowsMoved(parent, start, end, destination, row) {
+            table.ligneSourceCourante = Tableaux.ligneApresDeplacement(table.ligneSourceCourante, start, end, row)
+            table.prevoirRecalage()
+        }
+        function onModelReset() {
+            table.ligneSourceCourante = -1
+            table.prevoirRecalage()
+        }
+    }
+    Connections {
+        target: liste
+
+        function onCurrentIndexChanged() {
+            if (!table.recalageEnCours && !table.recalageEnAttente)
+                table.ligneSourceCourante = proxy.sourceRow(liste.currentIndex)
+        }
     }
 
     ColumnLayout {
@@ -140,7 +220,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignTop
                 width: 270
 
-                TextField {
+                MyTextField_v2 {
                     id: recherche
 
                     width: 270
@@ -150,49 +230,55 @@ Rectangle {
             }
 
             // The buttons sit on the bottom of the row; a table narrower than the row wraps
-            // them onto a second line instead of cutting them off.
+            // them onto a second line instead of cutting them off. A caption wider than the
+            // button's usual width widens the button rather than spilling over its border.
             Flow {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignBottom
                 spacing: 4
 
-                Button {
+                MyBtn_2 {
                     id: btnprint
 
-                    width: 78
+                    width: Math.max(78, implicitWidth)
                     height: 25
                     text: qsTr("Imprimer")
                     onClicked: liste.forceActiveFocus()
                 }
-                Button {
+                MyBtn_2 {
                     id: btnadd
 
-                    width: 68
+                    width: Math.max(68, implicitWidth)
                     height: 25
+                    ico: "+"
                     text: qsTr("Ajouter")
                 }
-                Button {
+                MyBtn_2 {
                     id: btnedit
 
-                    width: 68
+                    width: Math.max(68, implicitWidth)
                     height: 25
+                    ico: "\uf5a1"
                     text: qsTr("Editer")
                     visible: liste.currentIndex !== -1
                     onClicked: table.edit()
                 }
-                Button {
+                MyBtn_2 {
                     id: btnsupp
 
-                    width: 75
+                    width: Math.max(75, implicitWidth)
                     height: 25
+                    ico: "\uf2ed"
                     text: qsTr("Suppimer")
+                    color: "#ff8e8e"
                     visible: liste.currentIndex !== -1
                 }
-                Button {
+                MyBtn_2 {
                     id: btnreload
 
-                    width: 78
+                    width: Math.max(78, implicitWidth)
                     height: 25
+                    ico: "\uf2f1"
                     text: qsTr("Actualiser")
                     onClicked: table.reload()
                 }
@@ -246,7 +332,7 @@ Rectangle {
             }
         }
 
-        ScrollView {
+        MyScrollView {
             id: defilement
 
             Layout.fillWidth: true
@@ -453,7 +539,8 @@ Rectangle {
                         font.pixelSize: cellule.style.pixelSize
                         font.weight: cellule.style.bold ? Font.DemiBold : Font.Normal
                         bgcolor: Tableaux.fondCellule(cellule.cell.section, ligne.index, AppStyle.background,
-                                                      table.styleCorps.bgcolor, table.styleSection.bgcolor)
+                                                      table.styleCorps.bgcolor, table.styleSection.bgcolor,
+                                                      ligne.ListView.isCurrentItem)
                         isCell: true
                         gestesPropres: false
                         editable: cellule.cell.modifiable

@@ -19,6 +19,7 @@ Rectangle {
             avecSections.push(l)
         }
         table.view.loadFetchMore(avecSections)
+        table.view.setCurrentIndex(3)
     }
 
     width: 1366

@@ -170,6 +170,32 @@ function hauteurLigne(hauteursContenu, carte) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Data table: the record behind the current row, followed as the model changes
+
+function ligneApresInsertion(ligne, premier, dernier) {
+    return ligne >= premier ? ligne + dernier - premier + 1 : ligne
+}
+
+// -1 when the row itself went.
+function ligneApresSuppression(ligne, premier, dernier) {
+    if (ligne < premier)
+        return ligne
+    return ligne > dernier ? ligne - (dernier - premier + 1) : -1
+}
+
+// Rows debut..fin moved before the row `destination` (numbered before the move).
+function ligneApresDeplacement(ligne, debut, fin, destination) {
+    const n = fin - debut + 1
+    if (ligne >= debut && ligne <= fin)
+        return destination > debut ? ligne - debut + destination - n : ligne - debut + destination
+    if (destination > fin && ligne > fin && ligne < destination)
+        return ligne - n
+    if (destination < debut && ligne >= destination && ligne < debut)
+        return ligne + n
+    return ligne
+}
+
+// ---------------------------------------------------------------------------------------------
 // Data table: colours and styles
 
 // A text style of `fonts`, falling back on the table's default when a screen's map lacks it.
@@ -186,13 +212,19 @@ function style(fonts, nom, defauts) {
     }
 }
 
-// Background of a cell: a band always has the section colour; ordinary cells stripe by their
-// displayed position, so that a sorted or searched list still alternates from its first row.
-function fondCellule(section, ligneAffichee, fondPair, fondImpair, fondSection) {
+// Background of a cell: a band always has the section colour; ordinary cells of the current row
+// have the current row's colour, the others stripe by their displayed position, so that a
+// sorted or searched list still alternates from its first row.
+function fondCellule(section, ligneAffichee, fondPair, fondImpair, fondSection, courante) {
     if (section)
         return fondSection
+    if (courante)
+        return couleurLigneCourante
     return ligneAffichee % 2 === 0 ? fondPair : fondImpair
 }
+
+// The current row of every table, so that the row the edit and delete buttons act on is seen.
+var couleurLigneCourante = "#ffd3b2"
 
 // ---------------------------------------------------------------------------------------------
 // Data table: column header

@@ -272,6 +272,61 @@ TestCase {
         compare(t.sourceRow(-1), -1)
     }
 
+    function deuxCentsEleves() {
+        const lignes = []
+        for (let i = 0; i < 200; ++i)
+            lignes.push(eleve("E" + i, "ELEVE " + (1000 - i), i % 2 ? "6EME A" : "5EME B", String(i * 500)))
+        return lignes
+    }
+
+    function idCourant(t) {
+        return t.view.currentIndex < 0 ? "" : t.sortFilterProxyModel.get(t.view.currentIndex).id
+    }
+
+    // Screens delete and edit the record under view.currentIndex: whatever reshuffles the rows,
+    // the current row stays on the record the user chose, or is none when that record is gone.
+    function test_currentRowFollowsItsRecord_data() {
+        return [
+            { tag: "search reshuffling every row", action: (t) => t.filtre = "6eme", expected: "E7" },
+            { tag: "search hiding it", action: (t) => t.filtre = "5eme", expected: "" },
+            { tag: "search hiding it, then emptied", action: (t) => { t.filtre = "5eme"; t.filtre = "" },
+              expected: "E7" },
+            { tag: "sort", action: (t) => t.sortFilterProxyModel.makeSort(1, Qt.AscendingOrder), expected: "E7" },
+            { tag: "sort then search", action: (t) => { t.sortFilterProxyModel.makeSort(3, Qt.DescendingOrder);
+                                                        t.filtre = "6eme a" }, expected: "E7" },
+            { tag: "row inserted before it", action: (t) => t.model.insert(0, eleve("N", "NOUVEAU", "CP1", "0")),
+              expected: "E7" },
+            { tag: "row removed before it", action: (t) => t.model.remove(2), expected: "E7" },
+            { tag: "its row removed", action: (t) => t.model.remove(7), expected: "" },
+            { tag: "rows moved", action: (t) => t.model.move(0, 150, 10), expected: "E7" },
+            { tag: "list cleared", action: (t) => t.model.clear(), expected: "" },
+            { tag: "a new piece", action: (t) => t.view.loadFetchMore(quatreEleves()), expected: "E7" }
+        ]
+    }
+
+    function test_currentRowFollowsItsRecord(data) {
+        const t = table({}, deuxCentsEleves())
+        mouseClick(cellules(t, 7)[1].field)
+        compare(idCourant(t), "E7")
+        data.action(t)
+        wait(50)
+        compare(idCourant(t), data.expected)
+        compare(t.btnsupp.visible, data.expected !== "")
+        if (data.expected !== "") {
+            compare(t.model.get(t.sourceRow(t.view.currentIndex)).id, data.expected)
+            compare(t.view.getCurrentRow(), t.view.currentIndex)
+        }
+    }
+
+    function test_currentRowIsMarked() {
+        const t = table({}, quatreEleves())
+        t.view.currentIndex = 2
+        for (const cell of cellules(t, 2))
+            compare(cell.bgcolor, Qt.color("#ffd3b2"))
+        compare(cellules(t, 1)[0].bgcolor, Qt.color(AppStyle.tableBodyColor))
+        compare(cellules(t, 3)[0].bgcolor, Qt.color(AppStyle.tableBodyColor))
+    }
+
     function test_searchKeepsRowsThatMatch_data() {
         return [
             { tag: "one word", filtre: "kou", ids: ["ELV1"] },

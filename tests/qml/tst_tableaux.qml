@@ -155,6 +155,23 @@ TestCase {
         compare(Tableaux.hauteurLigne(data.heights, data.card), data.expected)
     }
 
+    function test_recordRowThroughModelChanges() {
+        compare(Tableaux.ligneApresInsertion(5, 0, 2), 8)
+        compare(Tableaux.ligneApresInsertion(5, 5, 5), 6)
+        compare(Tableaux.ligneApresInsertion(5, 6, 9), 5)
+        compare(Tableaux.ligneApresSuppression(5, 0, 1), 3)
+        compare(Tableaux.ligneApresSuppression(5, 4, 6), -1)
+        compare(Tableaux.ligneApresSuppression(5, 6, 9), 5)
+        compare(Tableaux.ligneApresSuppression(-1, 0, 9), -1)
+        // ListModel.move(0, 150, 10): rows 0..9 now before the old row 160.
+        compare(Tableaux.ligneApresDeplacement(7, 0, 9, 160), 157)
+        compare(Tableaux.ligneApresDeplacement(20, 0, 9, 160), 10)
+        compare(Tableaux.ligneApresDeplacement(170, 0, 9, 160), 170)
+        compare(Tableaux.ligneApresDeplacement(12, 10, 14, 2), 4)
+        compare(Tableaux.ligneApresDeplacement(5, 10, 14, 2), 10)
+        compare(Tableaux.ligneApresDeplacement(1, 10, 14, 2), 1)
+    }
+
     function test_stripesFollowDisplayedPositions_data() {
         return [
             { tag: "first row", section: false, row: 0, expected: "pair" },
@@ -166,7 +183,10 @@ TestCase {
     }
 
     function test_stripesFollowDisplayedPositions(data) {
-        compare(Tableaux.fondCellule(data.section, data.row, "pair", "impair", "section"), data.expected)
+        compare(Tableaux.fondCellule(data.section, data.row, "pair", "impair", "section", false), data.expected)
+        // The current row shows as such, except a section band.
+        compare(Tableaux.fondCellule(data.section, data.row, "pair", "impair", "section", true),
+                data.section ? "section" : "#ffd3b2")
     }
 
     function test_stylesFallBackOnDefaults() {
