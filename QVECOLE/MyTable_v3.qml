@@ -103,6 +103,7 @@ Rectangle {
         return c && c.texte !== undefined && c.texte !== null ? String(c.texte) : ""
     }
     function celluleCourante(ligne, colonne, cellule) {
+        table.ligneSourceCourante = proxy.sourceRow(ligne)
         liste.myCurrentRow = ligne
         liste.myCurrentColumn = colonne
         liste.currentIndex = ligne
@@ -110,7 +111,8 @@ Rectangle {
             cellule.field.forceActiveFocus()
     }
     // The list takes in the model's changes later, and moves its current row by them as it
-    // can; the current row is set on its record once every change has been taken in.
+    // can; the current row is set on its record once every change has been taken in. Until
+    // then only a row chosen through a cell or setCurrentIndex() names a new record.
     function prevoirRecalage() {
         table.recalageEnAttente = true
         minuterieRecalage.restart()
@@ -375,6 +377,7 @@ Rectangle {
                 // The row's delegate, when it exists, gives its first cell the focus as it hears
                 // rowSelectedByProg.
                 function setCurrentIndex(idx) {
+                    table.ligneSourceCourante = proxy.sourceRow(idx)
                     liste.myCurrentRow = idx
                     liste.myCurrentColumn = 0
                     liste.currentIndex = idx

@@ -318,6 +318,16 @@ TestCase {
         }
     }
 
+    function test_rowChosenRightAfterALoadStaysCurrent() {
+        const t = table({}, [])
+        t.view.loadFetchMore(quatreEleves())
+        t.view.setCurrentIndex(2)
+        wait(50)
+        compare(t.view.currentIndex, 2)
+        compare(idCourant(t), "ELV3")
+        verify(t.btnedit.visible)
+    }
+
     function test_currentRowIsMarked() {
         const t = table({}, quatreEleves())
         t.view.currentIndex = 2
