@@ -114,18 +114,20 @@ Rectangle {
     // can; the current row is set on its record once every change has been taken in. Until
     // then only a row chosen through a cell or setCurrentIndex() names a new record.
     function prevoirRecalage() {
+        // Nothing to follow while no row is current.
+        if (table.ligneSourceCourante < 0 && liste.currentIndex === -1)
+            return
         table.recalageEnAttente = true
         minuterieRecalage.restart()
     }
     function recaler() {
-        liste.forceLayout()
         table.recalageEnAttente = false
         const ligne = table.ligneSourceCourante < 0 ? -1 : proxy.proxyRow(table.ligneSourceCourante)
-        if (ligne !== liste.currentIndex) {
-            table.recalageEnCours = true
-            liste.currentIndex = ligne
-            table.recalageEnCours = false
-        }
+        // Assigned even when it looks unchanged: the list first takes in the changes it has
+        // not applied yet, which may move its current row.
+        table.recalageEnCours = true
+        liste.currentIndex = ligne
+        table.recalageEnCours = false
         if (liste.myCurrentRow !== -1)
             liste.myCurrentRow = ligne
     }
