@@ -8,7 +8,6 @@
 #include "identity.h"
 #include "jsonsearch.h"
 #include "localfiles.h"
-#include "identifiers.h"
 #include "opener.h"
 #include "pdfstream.h"
 #include "pkgpackage.h"
@@ -298,17 +297,26 @@ QJSValue Field::exeJsNothread(const QJSValue &datas, const QJSValue &scrypt) con
 
 // --- Files, PDF and packages ---
 
-QString Field::fileName(const QString &name) { return localfiles::fileName(name); }
-QString Field::copyFile(const QString &origineFile) { return localfiles::copyInto(origineFile, localfiles::appDataFolder()); }
-bool Field::rmvFromAppData(const QString &fileName) { return localfiles::removeIn(localfiles::appDataFolder(), fileName); }
-void Field::ouvreCeFichier(const QString &url)
+QString Field::fileName(const QString &name) const
+{
+    return localfiles::fileName(name);
+}
+QString Field::copyFile(const QString &origineFile) const
+{
+    return localfiles::copyInto(origineFile, localfiles::appDataFolder());
+}
+bool Field::rmvFromAppData(const QString &fileName) const
+{
+    return localfiles::removeIn(localfiles::appDataFolder(), fileName);
+}
+void Field::ouvreCeFichier(const QString &url) const
 {
     opener::open(opener::fromText(QUrl::fromPercentEncoding(url.toUtf8())), opener::Scope::WebAndLocal);
 }
 
 // Only opens a copy that Backend's twin fetched earlier; it never downloads.
-void Field::ouvreCeFichier_v2(const QString &url, const QString &path_, const QString &original_name,
-                              const QString &folder)
+void Field::ouvreCeFichier_v2(
+    const QString &url, const QString &path_, const QString &original_name, const QString &folder) const
 {
     const QString cache = documents::cacheFolder(path_, folder, url);
     if (cache.isEmpty())
@@ -319,18 +327,20 @@ void Field::ouvreCeFichier_v2(const QString &url, const QString &path_, const QS
         onTelechargerRequest(path);
 }
 
-void Field::onTelechargerRequest(const QString &fichier)
+void Field::onTelechargerRequest(const QString &fichier) const
 {
     qDebug() << "onTelechargerRequest(const QString fichier)" << fichier;
     opener::open(opener::fromText(fichier), opener::Scope::WebAndLocal);
 }
 
-QString Field::savepdf(const QVariant &bytes)
+QString Field::savepdf(const QVariant &bytes) const
 {
-    return PdfStreams::saveWhole(localfiles::mediaFolder(), bytes.toByteArray(), [] { return identifiers::generate5Num(); });
+    return PdfStreams::saveWhole(
+        localfiles::mediaFolder(), bytes.toByteArray(), [] { return identifiers::generate5Num(); });
 }
 
-QJsonObject Field::savePKGfile(const QVariant &bytes)
+QJsonObject Field::savePKGfile(const QVariant &bytes) const
 {
-    return pkgpackage::unpack(bytes.toByteArray(), localfiles::mediaFolder(), [] { return identifiers::generate5Num(); });
+    return pkgpackage::unpack(
+        bytes.toByteArray(), localfiles::mediaFolder(), [] { return identifiers::generate5Num(); });
 }

@@ -75,16 +75,16 @@ public:
     Q_INVOKABLE QJSValue exeJsNothread(const QJSValue &datas, const QJSValue &scrypt) const;
 
     // --- Files, PDF and packages ---
-    Q_INVOKABLE QString fileName(const QString &name);
-    Q_INVOKABLE QString copyFile(const QString &origineFile);
-    Q_INVOKABLE bool rmvFromAppData(const QString &fileName);
-    Q_INVOKABLE void ouvreCeFichier(const QString &url);
-    Q_INVOKABLE void ouvreCeFichier_v2(const QString &url, const QString &path_, const QString &original_name,
-                                       const QString &folder);
-    Q_INVOKABLE void onTelechargerRequest(const QString &fichier);
+    Q_INVOKABLE QString fileName(const QString &name) const;
+    Q_INVOKABLE QString copyFile(const QString &origineFile) const;
+    Q_INVOKABLE bool rmvFromAppData(const QString &fileName) const;
+    Q_INVOKABLE void ouvreCeFichier(const QString &url) const;
+    Q_INVOKABLE void ouvreCeFichier_v2(
+        const QString &url, const QString &path_, const QString &original_name, const QString &folder) const;
+    Q_INVOKABLE void onTelechargerRequest(const QString &fichier) const;
     // Bytes arrive as an ArrayBuffer; anything else (unset, a text) reads as what it converts to.
-    Q_INVOKABLE QString savepdf(const QVariant &bytes);
-    Q_INVOKABLE QJsonObject savePKGfile(const QVariant &bytes);
+    Q_INVOKABLE QString savepdf(const QVariant &bytes) const;
+    Q_INVOKABLE QJsonObject savePKGfile(const QVariant &bytes) const;
 
 private:
     // A script value (array, object, text, undefined, null) as JSON, read on the calling thread.
