@@ -1,0 +1,168 @@
+.pragma library
+
+// The session the frame holds: who is logged in, which establishment and school year are
+// current, and the menu of work areas the account may open. Everything here reads the
+// server's records without trusting them to be complete.
+
+// The database every request names before an establishment is chosen.
+const bdInitiale = "bd_quorvin"
+
+// The account type of the super user, whose menu index is not shifted.
+const superUtilisateur = "ADMINISTRATEUR**"
+
+// Menu glyphs by page label (icon font code points); a label without a glyph gives no item.
+const glyphes = {
+    "Personnel": "\uf0c0",
+    "Comptabilité": "\uf53d",
+    "Comptabilite": "\uf53d",
+    "Elève": "\uf5da",
+    "Stock": "\uf466",
+    "Discussion": "\uf086",
+    "Configuration": "\uf7d9",
+    "Galérie": "\uf302",
+    "Parent": "\uf302"
+}
+
+const separateurItem = " | "
+
+function texte(valeur) {
+    return valeur === undefined || valeur === null ? "" : String(valeur)
+}
+
+function estObjet(valeur) {
+    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
+}
+
+function liste(valeur) {
+    return Array.isArray(valeur) ? valeur : []
+}
+
+function estBlanc(valeur) {
+    return texte(valeur).trim() === ""
+}
+
+// The user record as the frame keeps it: the seven keys of the login's answer, as texts and
+// lists even where the server left one out.
+function utilisateur(message) {
+    const m = estObjet(message) ? message : {}
+    return {
+        "id": texte(m.id),
+        "photo": texte(m.photo),
+        "nom": texte(m.nom),
+        "fonction": texte(m.fonction),
+        "ecoles": liste(m.ecoles).filter(estObjet),
+        "pages": liste(m.pages).filter(estObjet),
+        "type_compte": texte(m.type_compte)
+    }
+}
+
+function sessionVide() {
+    return { "user": utilisateur({}) }
+}
+
+// The page opened after login and the menu index the login page announces with it: the
+// first page marked default; its position less one, or the position itself for the super
+// user; no default page gives "" and 0.
+function pageParDefaut(user) {
+    const pages = liste(user ? user.pages : undefined)
+    const position = pages.findIndex(p => estObjet(p) && p["default"] === true)
+    if (position < 0)
+        return { "page": "", "index": 0 }
+    const type = user.type_compte
+    return { "page": texte(pages[position].qml), "index": type === superUtilisateur ? position : position - 1 }
+}
+
+// One menu entry for a page, or null when its label has no glyph. A "Parent" entry names no
+// document on purpose: the frame shows that the page is not available.
+function entreeMenu(page) {
+    if (!estObjet(page))
+        return null
+    const label = texte(page.label)
+    if (!Object.prototype.hasOwnProperty.call(glyphes, label))
+        return null
+    const qml = label === "Parent" ? "--" + texte(page.qml) : texte(page.qml)
+    return { "item_": glyphes[label] + separateurItem + label, "qml": qml }
+}
+
+function entreesMenu(pages) {
+    return liste(pages).map(entreeMenu).filter(e => e !== null)
+}
+
+// The glyph and the title an item shows.
+function glypheDe(item_) {
+    const t = texte(item_)
+    const i = t.indexOf(separateurItem)
+    return i < 0 ? "" : t.substring(0, i)
+}
+
+function titreDe(item_) {
+    const t = texte(item_)
+    const i = t.indexOf(separateurItem)
+    return i < 0 ? t : t.substring(i + separateurItem.length)
+}
+
+// The menu position of a document, so that the item of the page shown is the current one
+// whatever pages without an item come before it; -1 when no item opens it.
+function indexDuDocument(entrees, qml) {
+    if (estBlanc(qml))
+        return -1
+    return liste(entrees).findIndex(e => estObjet(e) && e.qml === qml)
+}
+
+// The menu column is worth showing only when there is more than one page to choose.
+function menuVisible(user) {
+    return liste(user ? user.pages : undefined).length > 1
+}
+
+// The text that travels as storedb: the establishment's database description as the server
+// wrote it.
+function storedbDe(ecole) {
+    if (!estObjet(ecole))
+        return ""
+    const bd = ecole.bd
+    if (estObjet(bd) || Array.isArray(bd))
+        return JSON.stringify(bd)
+    return texte(bd)
+}
+
+// The frame's current-establishment properties for the establishment at that position, or
+// null when there is none there. The database always comes with the establishment, so that
+// no request pairs one establishment with another's database.
+function etablissement(ecoles, index) {
+    const e = liste(ecoles)[index]
+    if (!estObjet(e))
+        return null
+    return {
+        "defaultEts": texte(e.id),
+        "defaultEtsName": texte(e.nom),
+        "defaultEtsIndex": index,
+        "defaultEtsLogo": texte(e.logo),
+        "defaultEtsSignature": texte(e.signature),
+        "storedb": storedbDe(e)
+    }
+}
+
+// Where the current establishment went after the list changed: found again by its id, the
+// first one when it is gone, -1 when the list is empty.
+function indexParId(ecoles, id) {
+    const l = liste(ecoles)
+    if (l.length === 0)
+        return -1
+    const i = l.findIndex(e => estObjet(e) && !estBlanc(e.id) && texte(e.id) === texte(id))
+    return i < 0 ? 0 : i
+}
+
+// The current school year of an establishment and the years its menu offers.
+function anneeDe(ecole) {
+    return estObjet(ecole) && estObjet(ecole.annescolaire) ? texte(ecole.annescolaire.id) : ""
+}
+
+function anneesDe(ecole) {
+    return estObjet(ecole) ? liste(ecole.ascolairemenu).filter(estObjet) : []
+}
+
+// The establishment list with one establishment's school year replaced; a copy, so that
+// whatever binds to the session sees the change.
+function avecAnnee(ecoles, index, annee) {
+    return liste(ecoles).map((e, i) => i === index && estObjet(e) ? Object.assign({}, e, { "annescolaire": annee }) : e)
+}
