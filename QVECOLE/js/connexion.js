@@ -14,6 +14,10 @@ const messageServeurMuet = "Impossible de se connecter au serveur."
 const messageReponseIllisible = "Le serveur a envoyé une réponse illisible. Veuillez réessayer."
 const messageCompteAbsent = "Le serveur n'a pas envoyé le compte de l'utilisateur. Veuillez réessayer."
 
+function estBlanc(valeur) {
+    return Session.estBlanc(valeur)
+}
+
 // A login is worth sending only with a user name and a password.
 function peutSeConnecter(nom, motDePasse) {
     return !Session.estBlanc(nom) && !Session.estBlanc(motDePasse)

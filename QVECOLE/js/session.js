@@ -166,3 +166,15 @@ function anneesDe(ecole) {
 function avecAnnee(ecoles, index, annee) {
     return liste(ecoles).map((e, i) => i === index && estObjet(e) ? Object.assign({}, e, { "annescolaire": annee }) : e)
 }
+
+// The document a page name stands for, inside the folder of the program's pages: a bare
+// file name as the server's page list gives it, or the address of a page of that folder
+// (what the loader reports, when a page is reloaded). Anything else, a path or an address
+// elsewhere, gives null: the server names pages, it never hands the program code to run.
+function documentDePage(nom, dossier) {
+    let t = texte(nom)
+    const base = texte(dossier)
+    if (base !== "" && t.startsWith(base))
+        t = t.substring(base.length)
+    return /^[A-Za-z0-9_.\-]+\.qml$/.test(t) && !t.startsWith(".") ? t : null
+}

@@ -10,8 +10,14 @@ QtObject {
     property var printRequests: []
     property var addedRows: []
     property var errMessages: []
+    property int updateChecks: 0
 
     property QtObject appWin: QtObject {
+        property string url_for_update: ""
+
+        function updater() {
+            host.updateChecks++
+        }
         function setMessage(text, title) {
             host.messages.push({ "text": text, "title": title })
         }
@@ -50,6 +56,8 @@ QtObject {
         printRequests = []
         addedRows = []
         errMessages = []
+        updateChecks = 0
+        appWin.url_for_update = ""
         en_attente.running = false
     }
 }

@@ -1,0 +1,121 @@
+import QtQuick
+import QVECOLE
+import "js/session.js" as Session
+
+// The frame's page loader: loads a work area by its bare file name, shows the splash while
+// it loads, and says so in words when there is no page or when the server names a page
+// this program does not have, so the user never faces an empty frame.
+Item {
+    id: racine
+
+    readonly property alias source: chargeur.source
+    readonly property alias status: chargeur.status
+    readonly property alias item: chargeur.item
+    // The text shown while no page is asked for.
+    property string aucunePage: ""
+    // The document last asked for that this program does not have; "" otherwise.
+    property string indisponible: ""
+    // Where the pages are: the program's own documents (tests point it at theirs).
+    property url dossierPages: Qt.resolvedUrl(".")
+
+    function setSource(name, properties) {
+        indisponible = ""
+        const nom = Session.texte(name)
+        if (nom === "") {
+            chargeur.source = ""
+            en_attente.running = false
+            return
+        }
+        // The loader would only report a missing or broken document in the debug output.
+        const document = Session.documentDePage(nom, dossierPages)
+        const adresse = document === null ? "" : dossierPages + document
+        if (document === null || Qt.createComponent(adresse).status === Component.Error) {
+            chargeur.source = ""
+            indisponible = nom
+            en_attente.running = false
+            return
+        }
+        chargeur.setSource(adresse, properties === undefined || properties === null ? {} : properties)
+    }
+
+    function clear() {
+        indisponible = ""
+        chargeur.source = ""
+        chargeur.active = false
+        chargeur.active = true
+    }
+
+    function clearUrl() {
+        indisponible = ""
+        chargeur.source = ""
+    }
+
+    Loader {
+        id: chargeur
+        objectName: "chargeur"
+        anchors.fill: parent
+        asynchronous: true
+        visible: status === Loader.Ready
+        onStatusChanged: {
+            if (status === Loader.Loading) {
+                en_attente.running = true
+            } else if (status === Loader.Error) {
+                racine.indisponible = Session.texte(source)
+                source = ""
+                en_attente.running = false
+            } else {
+                en_attente.running = false
+            }
+        }
+    }
+
+    Waiting {
+        anchors.fill: parent
+        visible: chargeur.status === Loader.Loading
+        animator: visible
+    }
+
+    Rectangle {
+        objectName: "avis"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 40, 460)
+        height: avis.implicitHeight + 40
+        radius: 8
+        color: Qt.rgba(1, 1, 1, 0.92)
+        visible: chargeur.status === Loader.Null
+
+        Column {
+            id: avis
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 20 }
+            spacing: 8
+
+            Text {
+                objectName: "avisTitre"
+                width: parent.width
+                text: racine.indisponible !== "" ? "Page indisponible" : "Bienvenue"
+                color: "#1aa4ff"
+                font { pixelSize: 15; weight: Font.DemiBold }
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Text {
+                objectName: "avisTexte"
+                width: parent.width
+                text: racine.indisponible !== ""
+                      ? "Cette rubrique n'est pas encore disponible dans cette version de QUORVIN. Choisissez-en une autre ou adressez-vous à l'administrateur."
+                      : racine.aucunePage
+                color: "#595959"
+                font.pixelSize: 13
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Text {
+                width: parent.width
+                visible: racine.indisponible !== ""
+                text: "(" + racine.indisponible.replace(/^.*\//, "") + ")"
+                color: "#8a8a8a"
+                font.pixelSize: 11
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+}

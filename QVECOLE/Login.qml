@@ -1,0 +1,314 @@
+import QtQuick
+import QtQuick.Controls
+import QVECOLE
+import "js/connexion.js" as Connexion
+import "js/touches.js" as Touches
+
+// The login page: the establishment code, the user name and the password, the lock-out after
+// repeated refusals, and the first contact with the server.
+Item {
+    id: page
+
+    // The frame that holds the session and the lock-out counters.
+    property Item cadre: null
+    // One tick of the lock-out count; tests shorten it.
+    property int intervalleTic: 1000
+    // The login sent last: a reply to an earlier one is ignored.
+    property int derniereDemande: 0
+
+    signal loadpage(string p, var idx)
+
+    // The dark square at the left edge of a field, holding its glyph: in the accent colour
+    // while the field has the focus.
+    component IconeChamp: Rectangle {
+        id: icone
+
+        property string glyphe: ""
+        property bool actif: false
+
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+        width: height
+        color: "#33454c"
+
+        Text {
+            anchors.centerIn: parent
+            text: icone.glyphe
+            font { family: webfont.name; pixelSize: 20 }
+            color: icone.actif ? AppStyle.background_ : "white"
+        }
+    }
+
+    function seConnecter() {
+        se_connecter.forceActiveFocus()
+        if (!se_connecter.enabled)
+            return
+        if (!Connexion.peutSeConnecter(login.text, password.text)) {
+            appWin.setMessage(Connexion.messageChampsVides, "Erreur")
+            return
+        }
+        const code = code_auth.text
+        const query = backend.createUrlQuery()
+        for (const [nom, valeur] of Connexion.champs(login.text, password.text, code, cadre.storedb))
+            backend.addQueryItem(nom, valeur, query)
+        const reply = backend.requeteHTTP("quorvin/seConnecter", query)
+        const demande = ++derniereDemande
+        en_attente.running = true
+        reply.finished.connect(function() {
+            const sansErreur = backend.noNetworkError(reply)
+            const corps = sansErreur ? backend.readAllNetwork(reply) : null
+            const erreurReseau = sansErreur ? "" : backend.networkError(reply)
+            backend.deleteUrlQuery(query)
+            backend.deleteNetworkReply(reply)
+            if (demande !== page.derniereDemande)
+                return
+            en_attente.running = false
+            if (!sansErreur) {
+                appWin.setMessage(erreurReseau, "Erreur")
+                return
+            }
+            page.lireReponse(Connexion.issue(backend.parseJSON(corps)), code)
+        })
+    }
+
+    function lireReponse(r, code) {
+        if (r.issue === "accepte") {
+            page.appliquerEtat(Connexion.etatInitial())
+            cadre.appOptions = { "user": r.user }
+            backend.saveDatas(Connexion.donneesSauvees(code))
+            password.text = ""
+            page.loadpage(r.page, r.index)
+            return
+        }
+        appWin.setMessage(r.erreur, "Erreur")
+        if (r.issue !== "refuse")
+            return
+        const etat = Connexion.apresRefus(cadre)
+        page.appliquerEtat(etat)
+        if (etat.verrouiller) {
+            se_connecter.enabled = false
+            echecs_de_cnx.text = "0"
+            echecs_de_cnx.visible = true
+            chronoechecs.decompte = 0
+            chronoechecs.start()
+        }
+    }
+
+    function appliquerEtat(etat) {
+        cadre.echecs_de_cnx = etat.echecs_de_cnx
+        cadre.attente_nbre = etat.attente_nbre
+        cadre.attente_apres_tentative = etat.attente_apres_tentative
+    }
+
+    // The end of a reachability test: a server that answers opens the login.
+    function replyCNXInternet(xhr) {
+        xhr.finished.connect(function() {
+            en_attente.running = false
+            if (backend.noNetworkError(xhr)) {
+                if (Connexion.estBlanc(backend.readAllNetwork(xhr).toString())) {
+                    appWin.setMessage(Connexion.messageServeurMuet, "Erreur de connexion")
+                } else {
+                    if (!chronoechecs.running)
+                        se_connecter.enabled = true
+                    appWin.updater()
+                }
+            }
+            backend.deleteNetworkReply(xhr)
+        })
+    }
+
+    function entree(ev) {
+        if (Touches.estEntree(ev) && Connexion.peutSeConnecter(login.text, password.text))
+            seConnecter()
+    }
+
+    Component.onCompleted: {
+        backend.loadini()
+        replyCNXInternet(cadre.testAdresseIP())
+        const code = Connexion.codeSauve(backend.getDatas())
+        if (code !== "")
+            code_auth.text = code
+        if (Connexion.estBlanc(code_auth.text))
+            code_auth.forceActiveFocus()
+        else
+            login.forceActiveFocus()
+    }
+
+    Image {
+        anchors.fill: parent
+        source: "icones/security.jpg"
+        fillMode: Image.PreserveAspectCrop
+    }
+
+    RoundButton {
+        id: quitter
+        objectName: "quitter"
+        anchors { top: parent.top; topMargin: 8; right: parent.right; rightMargin: 8 }
+        width: 40
+        height: 40
+        opacity: survolQuitter.hovered ? 0.7 : 1
+        contentItem: Text {
+            text: "\uf2f5"
+            font { family: webfont.name; pixelSize: 20 }
+            color: "black"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: 20
+            color: "lightgray"
+        }
+        onClicked: Qt.quit()
+
+        HoverHandler {
+            id: survolQuitter
+            cursorShape: Qt.PointingHandCursor
+        }
+    }
+
+    Column {
+        id: colonne
+        anchors.centerIn: parent
+        width: page.width > 400 ? 400 : page.width * 0.95
+        spacing: 6
+
+        MyTextField {
+            id: code_auth
+            objectName: "code_auth"
+            width: colonne.width
+            height: 40
+            placeholderText: "CODE D'AUTHENTIFICATION"
+            font.capitalization: Font.AllUppercase
+            inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText
+            leftPadding: 46
+            vBarreVisible: false
+            color: activeFocus ? AppStyle.background_ : "black"
+            onKeyPress: (ev) => page.entree(ev)
+
+            IconeChamp {
+                glyphe: "\uf132"
+                actif: code_auth.activeFocus
+            }
+        }
+
+        MyTextField {
+            id: login
+            objectName: "login"
+            width: colonne.width
+            height: Connexion.estBlanc(code_auth.text) ? 0 : 40
+            clip: true
+            placeholderText: "NOM UTILISATEUR"
+            leftPadding: 46
+            color: activeFocus ? AppStyle.background_ : "black"
+            onKeyPress: (ev) => page.entree(ev)
+
+            Behavior on height { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
+
+            IconeChamp {
+                glyphe: "\uf007"
+                actif: login.activeFocus
+            }
+        }
+
+        MyTextField {
+            id: password
+            objectName: "password"
+            width: colonne.width
+            height: login.height
+            clip: true
+            placeholderText: "MOT DE PASSE"
+            echoMode: TextInput.Password
+            passwordCharacter: "*"
+            leftPadding: 40 + 6
+            rightPadding: 40 + 6
+            color: activeFocus ? AppStyle.background_ : "black"
+            onKeyPress: (ev) => page.entree(ev)
+
+            IconeChamp {
+                glyphe: "\uf023"
+                actif: password.activeFocus
+            }
+
+            Text {
+                objectName: "oeil"
+                anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                text: password.echoMode === TextInput.Password ? "\uf070" : "\uf06e"
+                font { family: webfont.name; pixelSize: 16 }
+                color: "black"
+                opacity: survolOeil.hovered ? 0.7 : 1
+
+                HoverHandler {
+                    id: survolOeil
+                    cursorShape: Qt.PointingHandCursor
+                }
+                TapHandler {
+                    onTapped: password.echoMode = password.echoMode === TextInput.Password
+                              ? TextInput.Normal : TextInput.Password
+                }
+            }
+        }
+
+        Item {
+            width: 1
+            height: 4
+        }
+
+        Button {
+            id: se_connecter
+            objectName: "se_connecter"
+            width: colonne.width
+            topPadding: 8
+            bottomPadding: 8
+            opacity: survolBouton.hovered && enabled ? 0.7 : 1
+            contentItem: Text {
+                text: "Se connecter"
+                color: "white"
+                font.pixelSize: 14
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                color: se_connecter.enabled ? "#1aa4ff" : "transparent"
+            }
+            onClicked: page.seConnecter()
+
+            HoverHandler {
+                id: survolBouton
+                cursorShape: Qt.PointingHandCursor
+            }
+        }
+
+        Label {
+            id: echecs_de_cnx
+            objectName: "echecs_de_cnx"
+            width: colonne.width
+            visible: false
+            text: "0"
+            color: "lightpink"
+            font { pixelSize: 14; weight: Font.DemiBold }
+            horizontalAlignment: Text.AlignHCenter
+
+            Timer {
+                id: chronoechecs
+                objectName: "chronoechecs"
+
+                property int decompte: 0
+
+                interval: page.intervalleTic
+                repeat: true
+                onTriggered: {
+                    const t = decompte
+                    decompte = decompte + 1
+                    if (Connexion.attenteFinie(t, page.cadre.attente_apres_tentative)) {
+                        echecs_de_cnx.visible = false
+                        echecs_de_cnx.text = "0"
+                        se_connecter.enabled = true
+                        decompte = 0
+                        stop()
+                    } else {
+                        echecs_de_cnx.text = Connexion.libelleAttente(t)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,342 @@
+import QtQuick
+import QtTest
+import QVECOLE
+
+// The frame after a login, against the fake school server: establishment and school-year
+// choice, the menu, the page loader and the notification channel.
+TestCase {
+    id: testCase
+
+    property Item cadre: null
+
+    readonly property var lycee: ({
+        "id": "ECL1", "nom": "Lycée Moderne Les Flamboyants", "logo": "", "signature": "sig1.png",
+        "bd": '{"dossier":"lmf"}', "annescolaire": { "id": "2025-2026", "periode": "TRIMESTRE" },
+        "ascolairemenu": [{ "id": "2025-2026", "periode": "TRIMESTRE" }, { "id": "2024-2025", "periode": "AUCUN" }] })
+    readonly property var groupe: ({
+        "id": "ECL2", "nom": "Groupe Scolaire Les Palmiers", "logo": "qrc:/QVECOLE/icones/defaultLogoEcole.jpeg", "signature": "",
+        "bd": '{"dossier":"gsp"}', "annescolaire": { "id": "2025-2026", "periode": "SEMESTRE" },
+        "ascolairemenu": [{ "id": "2025-2026" }] })
+    readonly property var college: ({
+        "id": "ECL3", "nom": "Collège Saint-Michel", "bd": '{"dossier":"csm"}', "annescolaire": { "id": "2025-2026" } })
+    readonly property var pagesStock: [{ "label": "Personnel", "qml": "Personnel.qml" },
+                                       { "label": "Direction", "qml": "Direction.qml" },
+                                       { "label": "Stock", "qml": "PageEssai.qml", "default": true }]
+
+    function champ(nom) {
+        return findChild(cadre, nom)
+    }
+
+    // Logs in as a user with these establishments and pages, and waits for the work frame.
+    function entrer(ecoles, pages) {
+        const user = { "id": "USR1", "nom": "Awa Koné", "type_compte": "STANDARD", "ecoles": ecoles, "pages": pages }
+        fakeServer.setReplyText("quorvin/seConnecter", JSON.stringify({ "action": "seConnecter", "message": user }))
+        champ("code_auth").text = "LMF"
+        champ("login").text = "aya"
+        champ("password").text = "secret"
+        cadre.ui_login.seConnecter()
+        tryCompare(champ("vue"), "currentIndex", 1, 10000)
+    }
+
+    function pageChargee() {
+        tryCompare(cadre.ui_loader, "status", Loader.Ready, 10000)
+        return cadre.ui_loader.item
+    }
+
+    function avis() {
+        return findChild(cadre, "avisTexte").text
+    }
+
+    function titresMenu() {
+        const menu = champ("menu")
+        const titres = []
+        for (let i = 0; i < menu.count; ++i)
+            titres.push(menu.model.get(i).item_)
+        return titres
+    }
+
+    function choisirDansMenu(menu, index) {
+        menu.itemAt(index).triggered()
+    }
+
+    name: "Frame"
+    when: windowShown
+    // A test case is an invisible item by default, and an invisible item gets no clicks.
+    visible: true
+    width: 1000
+    height: 570
+
+    Component {
+        id: cadreComponent
+        Index {
+            width: 1000
+            height: 570
+        }
+    }
+
+    function init() {
+        fakeServer.reset()
+        cadre = createTemporaryObject(cadreComponent, testCase)
+        backend.setUrlServeur("127.0.0.1", fakeServer.port)
+        cadre.ui_loader.dossierPages = Qt.resolvedUrl(".")
+        testHost.reset()
+    }
+
+    // A frame with a current establishment has opened the channel: let it connect and close
+    // it, so that no test sees the last one's connection arrive.
+    function cleanup() {
+        if (cadre !== null && cadre.defaultEts !== "")
+            tryVerify(() => fakeServer.webSocketCount > 0, 10000)
+        fakeServer.closeWebSockets()
+        tryCompare(fakeServer, "webSocketCount", 0, 10000)
+    }
+
+    function test_menuHasTheItemsWithGlyphs() {
+        entrer([lycee], pagesStock)
+        compare(titresMenu(), ["\uf0c0 | Personnel", "\uf466 | Stock"])
+        verify(cadre.menuMontre)
+        tryCompare(champ("colonneMenu"), "width", 135, 10000)
+        // The page shown is the current item, found by its document.
+        compare(champ("menu").currentIndex, 1)
+        compare(pageChargee().objectName, "pageEssai")
+    }
+
+    function test_oneEstablishmentOnePage() {
+        entrer([lycee], [{ "label": "Stock", "qml": "PageEssai.qml", "default": true }])
+        verify(!cadre.menuMontre)
+        compare(champ("colonneMenu").width, 0)
+        compare(champ("menu").count, 0)
+        const page = pageChargee()
+        compare(page.nomLu, "Lycée Moderne Les Flamboyants")
+        compare(page.idLu, "ECL1")
+        compare([cadre.defaultEts, cadre.defaultEtsName, cadre.defaultEtsIndex, cadre.defaultEtsSignature, cadre.storedb],
+                ["ECL1", "Lycée Moderne Les Flamboyants", 0, "sig1.png", '{"dossier":"lmf"}'])
+        verify(!champ("cptEts").enabled)
+        compare(champ("cptAnnee").text, "2025-2026")
+        verify(champ("cptAnnee").enabled)
+        tryCompare(fakeServer, "webSocketPaths", ["/quorvin_sockets"], 10000)
+        verify(!en_attente.running)
+    }
+
+    function test_severalEstablishmentsAreChosenFirst() {
+        entrer([lycee, groupe, college], pagesStock)
+        const choix = champ("choixEts")
+        tryCompare(choix, "opened", true, 5000)
+        compare(champ("listeChoix").count, 3)
+        compare(cadre.ui_loader.status, Loader.Null)
+        compare(fakeServer.webSocketPaths.length, 0)
+
+        mouseClick(findChild(cadre, "okChoix"))
+        tryCompare(choix, "visible", false, 5000)
+        compare([cadre.defaultEts, cadre.defaultEtsIndex, cadre.storedb], ["ECL1", 0, '{"dossier":"lmf"}'])
+        compare(champ("cptEts").text, "Lycée Moderne Les Flamboyants")
+        verify(champ("cptEts").enabled)
+        compare(champ("menuEts").count, 3)
+        compare(pageChargee().objectName, "pageEssai")
+        compare(champ("menu").currentIndex, 1)
+        tryCompare(fakeServer.webSocketPaths, "length", 1, 10000)
+    }
+
+    function test_choosingAnotherRowOfThePopup() {
+        entrer([lycee, groupe], pagesStock)
+        tryCompare(champ("choixEts"), "opened", true, 5000)
+        const listeChoix = champ("listeChoix")
+        tryVerify(() => listeChoix.itemAtIndex(1) !== null, 5000)
+        mouseClick(listeChoix.itemAtIndex(1))
+        compare(champ("choixEts").choisi, 1)
+        mouseClick(findChild(cadre, "okChoix"))
+        compare([cadre.defaultEts, cadre.defaultEtsIndex, cadre.defaultEtsLogo, cadre.storedb],
+                ["ECL2", 1, "qrc:/QVECOLE/icones/defaultLogoEcole.jpeg", '{"dossier":"gsp"}'])
+        compare(champ("cptAnnee").text, "2025-2026")
+        verify(!champ("cptAnnee").enabled)
+    }
+
+    // The establishment's own database comes with it, so that no request pairs one
+    // establishment with another's database; the channel stays as it was.
+    function test_switchingEstablishmentSwitchesDatabase() {
+        entrer([lycee, groupe], pagesStock)
+        mouseClick(findChild(cadre, "okChoix"))
+        const avant = pageChargee()
+        tryCompare(fakeServer.webSocketPaths, "length", 1, 10000)
+
+        choisirDansMenu(champ("menuEts"), 1)
+        verify(en_attente.running)
+        compare([cadre.defaultEts, cadre.defaultEtsName, cadre.defaultEtsIndex, cadre.storedb],
+                ["ECL2", "Groupe Scolaire Les Palmiers", 1, '{"dossier":"gsp"}'])
+        tryVerify(() => cadre.ui_loader.item !== null && cadre.ui_loader.item !== avant, 10000)
+        compare(pageChargee().idLu, "ECL2")
+        verify(!en_attente.running)
+        wait(50)
+        compare(fakeServer.webSocketPaths.length, 1)
+    }
+
+    function test_choosingTheEstablishmentShownDoesNothing() {
+        entrer([lycee, groupe], pagesStock)
+        mouseClick(findChild(cadre, "okChoix"))
+        const avant = pageChargee()
+        choisirDansMenu(champ("menuEts"), 0)
+        verify(!en_attente.running)
+        wait(0)
+        compare(cadre.ui_loader.item, avant)
+    }
+
+    function test_choosingASchoolYear() {
+        entrer([lycee], pagesStock)
+        const avant = pageChargee()
+        choisirDansMenu(champ("menuAnnees"), 1)
+        compare(champ("cptAnnee").text, "2024-2025")
+        const ecole = cadre.appOptions.user.ecoles[0]
+        compare(ecole.annescolaire, { "id": "2024-2025", "periode": "AUCUN" })
+        compare(ecole.nom, lycee.nom)
+        compare(ecole.ascolairemenu.length, 2)
+        tryVerify(() => cadre.ui_loader.item !== null && cadre.ui_loader.item !== avant, 10000)
+    }
+
+    function test_establishmentListChanged_data() {
+        return [
+            { tag: "moved: found again by id", ecoles: [groupe, lycee], courant: 1, ets: "ECL1", bd: '{"dossier":"lmf"}', actif: true },
+            { tag: "gone: the first one", ecoles: [groupe, college], courant: 0, ets: "ECL2", bd: '{"dossier":"gsp"}', actif: true },
+            { tag: "one left becomes current", ecoles: [college], courant: 0, ets: "ECL3", bd: '{"dossier":"csm"}', actif: true }
+        ]
+    }
+
+    function test_establishmentListChanged(data) {
+        entrer([lycee, groupe], pagesStock)
+        mouseClick(findChild(cadre, "okChoix"))
+        const page = pageChargee()
+        const user = Object.assign({}, cadre.appOptions.user, { "ecoles": data.ecoles })
+        cadre.appOptions = { "user": user }
+        cadre.optUserChanged()
+        compare([cadre.defaultEtsIndex, cadre.defaultEts, cadre.storedb], [data.courant, data.ets, data.bd])
+        compare(champ("cptEts").text, cadre.defaultEtsName)
+        compare(champ("cptEts").defaultEtsID, data.ets)
+        compare(champ("cptEts").enabled, data.actif)
+        compare(champ("menuEts").count, data.ecoles.length)
+        wait(0)
+        compare(cadre.ui_loader.item, page)
+    }
+
+    function test_establishmentListEmptied() {
+        entrer([lycee], pagesStock)
+        cadre.appOptions = { "user": Object.assign({}, cadre.appOptions.user, { "ecoles": [] }) }
+        cadre.optUserChanged()
+        verify(!champ("cptEts").enabled)
+        compare(champ("menuEts").count, 0)
+    }
+
+    function test_schoolYearSaved() {
+        entrer([lycee], pagesStock)
+        const ecoles = cadre.appOptions.user.ecoles
+        ecoles[0].annescolaire = { "id": "2026-2027" }
+        cadre.anneescolaireChanged()
+        compare(champ("cptAnnee").text, "2026-2027")
+    }
+
+    function test_noEstablishment() {
+        entrer([], pagesStock)
+        compare(pageChargee().objectName, "pageEssai")
+        compare(champ("menu").count, 0)
+        compare(cadre.storedb, "bd_quorvin")
+        verify(!champ("cptEts").enabled)
+        wait(50)
+        compare(fakeServer.webSocketPaths.length, 0)
+    }
+
+    function test_pageAreaNeverBlank_data() {
+        return [
+            { tag: "no page at all", pages: [], titre: "Bienvenue",
+              texte: "Aucune rubrique n'est ouverte à ce compte. Adressez-vous à l'administrateur." },
+            { tag: "no default page", pages: [{ "label": "Stock", "qml": "PageEssai.qml" }, { "label": "Galérie", "qml": "PageEssai.qml" }],
+              titre: "Bienvenue", texte: "Choisissez une rubrique dans le menu à gauche." },
+            { tag: "page this program does not have", pages: [{ "label": "Configuration", "qml": "Configuration.qml", "default": true }],
+              titre: "Page indisponible" },
+            { tag: "an address instead of a name", pages: [{ "label": "Stock", "qml": "https://127.0.0.1:1/PageEssai.qml", "default": true }],
+              titre: "Page indisponible" },
+            { tag: "a path instead of a name", pages: [{ "label": "Stock", "qml": "../qml/PageEssai.qml", "default": true }],
+              titre: "Page indisponible" }
+        ]
+    }
+
+    function test_pageAreaNeverBlank(data) {
+        entrer([lycee], data.pages)
+        const avisCarte = findChild(cadre, "avis")
+        tryVerify(() => avisCarte.visible, 5000)
+        compare(findChild(cadre, "avisTitre").text, data.titre)
+        if (data.texte !== undefined)
+            compare(avis(), data.texte)
+        compare(cadre.ui_loader.status, Loader.Null)
+        compare(cadre.getUrlPage().toString(), "")
+        verify(!en_attente.running)
+    }
+
+    function test_menuItemOpensItsPage() {
+        entrer([lycee], pagesStock)
+        pageChargee()
+        const menu = champ("menu")
+        tryCompare(champ("colonneMenu"), "width", 135, 10000)
+        mouseClick(menu.itemAtIndex(0))
+        compare(menu.currentIndex, 0)
+        tryVerify(() => findChild(cadre, "avis").visible, 5000)
+        compare(findChild(cadre, "avisTitre").text, "Page indisponible")
+        mouseClick(menu.itemAtIndex(1))
+        compare(pageChargee().objectName, "pageEssai")
+        verify(!findChild(cadre, "avis").visible)
+    }
+
+    function test_parentEntryNamesNoDocument() {
+        entrer([lycee], [{ "label": "Parent", "qml": "PageEssai.qml", "default": true }, { "label": "Stock", "qml": "PageEssai.qml" }])
+        compare(champ("menu").model.get(0).qml, "--PageEssai.qml")
+        tryVerify(() => cadre.ui_loader.status === Loader.Ready, 10000)
+        tryCompare(champ("colonneMenu"), "width", 135, 10000)
+        mouseClick(champ("menu").itemAtIndex(0))
+        tryVerify(() => findChild(cadre, "avis").visible, 5000)
+        compare(findChild(cadre, "avisTitre").text, "Page indisponible")
+    }
+
+    function test_reloadGlyphReloadsThePage() {
+        entrer([lycee], pagesStock)
+        const avant = pageChargee()
+        mouseClick(findChild(cadre, "recharger"))
+        tryVerify(() => cadre.ui_loader.item !== null && cadre.ui_loader.item !== avant, 10000)
+    }
+
+    function test_sharingATimetable() {
+        entrer([lycee], [{ "label": "Stock", "qml": "PageEssai.qml", "default": true }, { "label": "Discussion", "qml": "Ui_Message.qml" }])
+        pageChargee()
+        cadre.emploiDuTempsAuxParents("/tmp/emploi.pdf")
+        tryVerify(() => cadre.ui_loader.item !== null && cadre.ui_loader.item.objectName === "messagerie", 10000)
+        compare(cadre.ui_loader.item.partage_emploidutemps, "/tmp/emploi.pdf")
+        compare(champ("menu").currentIndex, 1)
+    }
+
+    function test_sharingWithoutMessagingChangesNothing() {
+        entrer([lycee], pagesStock)
+        const page = pageChargee()
+        cadre.emploiDuTempsAuxParents("/tmp/emploi.pdf")
+        wait(0)
+        compare(cadre.ui_loader.item, page)
+        compare(champ("menu").currentIndex, 1)
+    }
+
+    function test_updateGlyph() {
+        const glyphe = findChild(cadre, "btn_mise_a_jour")
+        verify(!glyphe.montre)
+        cadre.mise_a_jour = true
+        verify(glyphe.montre)
+        appWin.url_for_update = "https://example.invalid/maj"
+        compare(glyphe.url, "https://example.invalid/maj")
+    }
+
+    function test_menuColumnFoldsAndStaysAsTheUserLeftIt() {
+        entrer([lycee], pagesStock)
+        const colonne = champ("colonneMenu")
+        tryCompare(colonne, "width", 135, 10000)
+        cadre.width = 600
+        tryCompare(colonne, "width", 30, 10000)
+        mouseClick(findChild(cadre, "plier"))
+        tryCompare(colonne, "width", 135, 10000)
+        cadre.width = 500
+        wait(50)
+        compare(cadre.menuPlie, false)
+    }
+}
