@@ -76,7 +76,7 @@ Item {
     }
 
     Rectangle {
-        objectName: "avis"
+        objectName: "avisPage"
         anchors.centerIn: parent
         width: Math.min(parent.width - 40, 460)
         height: avis.implicitHeight + 40

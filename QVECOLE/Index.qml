@@ -76,7 +76,9 @@ Item {
                     color: survol.hovered ? "#23a8f2" : "white"
                 }
                 Text {
+                    width: item.width - 34
                     text: item.titre
+                    elide: Text.ElideRight
                     font { pixelSize: item.courant ? 14 : 12; weight: item.courant ? Font.DemiBold : Font.Normal }
                     color: "white"
                 }

@@ -259,7 +259,7 @@ TestCase {
 
     function test_pageAreaNeverBlank(data) {
         entrer([lycee], data.pages)
-        const avisCarte = findChild(cadre, "avis")
+        const avisCarte = findChild(cadre, "avisPage")
         tryVerify(() => avisCarte.visible, 5000)
         compare(findChild(cadre, "avisTitre").text, data.titre)
         if (data.texte !== undefined)
@@ -276,11 +276,11 @@ TestCase {
         tryCompare(champ("colonneMenu"), "width", 135, 10000)
         mouseClick(menu.itemAtIndex(0))
         compare(menu.currentIndex, 0)
-        tryVerify(() => findChild(cadre, "avis").visible, 5000)
+        tryVerify(() => findChild(cadre, "avisPage").visible, 5000)
         compare(findChild(cadre, "avisTitre").text, "Page indisponible")
         mouseClick(menu.itemAtIndex(1))
         compare(pageChargee().objectName, "pageEssai")
-        verify(!findChild(cadre, "avis").visible)
+        verify(!findChild(cadre, "avisPage").visible)
     }
 
     function test_parentEntryNamesNoDocument() {
@@ -289,7 +289,7 @@ TestCase {
         tryVerify(() => cadre.ui_loader.status === Loader.Ready, 10000)
         tryCompare(champ("colonneMenu"), "width", 135, 10000)
         mouseClick(champ("menu").itemAtIndex(0))
-        tryVerify(() => findChild(cadre, "avis").visible, 5000)
+        tryVerify(() => findChild(cadre, "avisPage").visible, 5000)
         compare(findChild(cadre, "avisTitre").text, "Page indisponible")
     }
 
