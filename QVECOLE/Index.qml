@@ -330,6 +330,7 @@ Item {
         anchors.fill: parent
         source: "icones/720843.jpg"
         fillMode: Image.PreserveAspectCrop
+        asynchronous: true
         sourceSize { width: 1024; height: 1024 }
     }
 
@@ -559,6 +560,7 @@ Item {
                 anchors.fill: parent
                 source: "icones/720843.jpg"
                 fillMode: Image.PreserveAspectCrop
+                asynchronous: true
             }
         }
 

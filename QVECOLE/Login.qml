@@ -137,6 +137,7 @@ Item {
         anchors.fill: parent
         source: "icones/security.jpg"
         fillMode: Image.PreserveAspectCrop
+        asynchronous: true
     }
 
     RoundButton {

@@ -242,6 +242,14 @@ TestCase {
         compare(fakeServer.webSocketPaths.length, 0)
     }
 
+    function test_establishmentWithoutSchoolYear() {
+        entrer([{ "id": "ECL4", "nom": "École Primaire Les Colibris", "bd": '{"dossier":"epc"}' }], pagesStock)
+        compare(pageChargee().idLu, "ECL4")
+        compare(champ("cptAnnee").text, "")
+        verify(!champ("cptAnnee").enabled)
+        compare(cadre.storedb, '{"dossier":"epc"}')
+    }
+
     function test_pageAreaNeverBlank_data() {
         return [
             { tag: "no page at all", pages: [], titre: "Bienvenue",
