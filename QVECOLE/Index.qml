@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
+import "js/cadre.js" as Cadre
 import "js/session.js" as Session
 
 // The frame: the session (user, current establishment and school year), the login page
@@ -308,10 +309,57 @@ Item {
         ui_loader.setSource("Ui_Message.qml", { "partage_emploidutemps": urlpdf })
     }
 
+    // --- Helpers of the work areas: shared lists, printing, model fillers, mark colours ---
+
+    // The context every request carries.
+    function contexte() {
+        return Cadre.contexte(appOptions, defaultEts, defaultEtsIndex, storedb)
+    }
+    function lstClasses(load) {
+        return Cadre.demander(backend, "lstClasses", contexte(), load)
+    }
+    function lstMatieres(load) {
+        return Cadre.demander(backend, "lstMatieres", contexte(), load)
+    }
+    function lstNiveauClasses(filtre) {
+        return Cadre.demander(backend, "lstNiveauClasses", contexte(), filtre)
+    }
+    function toutesLesMatieres(niv) {
+        return Cadre.demander(backend, "toutesLesMatieres", contexte(), niv)
+    }
+    function lstEnseignants(load) {
+        return Cadre.demander(backend, "lstEnseignants", contexte(), load)
+    }
+    function getEnseignant(parametre) {
+        return Cadre.demander(backend, "getEnseignant", contexte(), parametre)
+    }
+    function lstEtablissements() {
+        return Cadre.demander(backend, "lstEtablissements", contexte())
+    }
     // The server's reachability test, shared by the login page, the main window and the
     // messaging page.
     function testAdresseIP() {
         return backend.requeteGET(backend.urlServeur())
+    }
+    function sendToPrinter(html, params_page) {
+        const envoi = Cadre.imprimer(backend, html, params_page, contexte().U)
+        appWin.binaryFromServer(envoi.reply, Cadre.cleImpression(params_page), null, null, envoi.corps)
+        en_attente.running = true
+    }
+    function addDatasRow(theModel, datasArray) {
+        Cadre.addDatasRow(theModel, datasArray)
+    }
+    function addINTO_2(msg) {
+        Cadre.addINTO_2(msg)
+    }
+    function colorNote(n) {
+        return Cadre.colorNote(n)
+    }
+    function colorMoyenne(n) {
+        return Cadre.colorMoyenne(n)
+    }
+    function calculeMoyG(tNote) {
+        return Cadre.calculeMoyG(tNote)
     }
 
     Timer {

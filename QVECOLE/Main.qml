@@ -136,84 +136,13 @@ ApplicationWindow {
         source: "webfont-6.4.0/fa-solid-900.ttf"
     }
 
-    // The frame. Until its own document exists it carries the session's context and the
-    // helpers every work area calls.
-    Item {
+    Index {
         id: ui_index
         objectName: "ui_index"
-
-        property var appOptions: ({
-            "user": { "id": "", "photo": "", "nom": "", "fonction": "", "ecoles": [], "pages": [], "type_compte": "" }
-        })
-        property string defaultEts: ""
-        property string defaultEtsName: ""
-        property int defaultEtsIndex: 0
-        property string defaultEtsLogo: ""
-        property string defaultEtsSignature: ""
-        property string storedb: "bd_quorvin"
-        property color bgcolorSecondaire: "#ececec"
-        property bool mise_a_jour: false
-        property Item ui_login: null
-
-        signal emploiDuTempsAuxParents(string urlpdf)
-
-        function contexte() {
-            return Cadre.contexte(appOptions, defaultEts, defaultEtsIndex, storedb)
-        }
-        function lstClasses(load) {
-            return Cadre.demander(backend, "lstClasses", contexte(), load)
-        }
-        function lstMatieres(load) {
-            return Cadre.demander(backend, "lstMatieres", contexte(), load)
-        }
-        function lstNiveauClasses(filtre) {
-            return Cadre.demander(backend, "lstNiveauClasses", contexte(), filtre)
-        }
-        function toutesLesMatieres(niv) {
-            return Cadre.demander(backend, "toutesLesMatieres", contexte(), niv)
-        }
-        function lstEnseignants(load) {
-            return Cadre.demander(backend, "lstEnseignants", contexte(), load)
-        }
-        function getEnseignant(parametre) {
-            return Cadre.demander(backend, "getEnseignant", contexte(), parametre)
-        }
-        function lstEtablissements() {
-            return Cadre.demander(backend, "lstEtablissements", contexte())
-        }
-        function testAdresseIP() {
-            return backend.requeteGET(backend.urlServeur())
-        }
-        function sendToPrinter(html, params_page) {
-            const envoi = Cadre.imprimer(backend, html, params_page, contexte().U)
-            appWin.binaryFromServer(envoi.reply, Cadre.cleImpression(params_page), null, null, envoi.corps)
-            en_attente.running = true
-        }
-        function addDatasRow(theModel, datasArray) {
-            Cadre.addDatasRow(theModel, datasArray)
-        }
-        function addINTO_2(msg) {
-            Cadre.addINTO_2(msg)
-        }
-        function colorNote(n) {
-            return Cadre.colorNote(n)
-        }
-        function colorMoyenne(n) {
-            return Cadre.colorMoyenne(n)
-        }
-        function calculeMoyG(tNote) {
-            return Cadre.calculeMoyG(tNote)
-        }
-
         anchors.fill: parent
         anchors.leftMargin: chrome.left
         anchors.rightMargin: chrome.right
         anchors.bottomMargin: chrome.bottom
-
-        Waiting {
-            anchors.fill: parent
-            animator: true
-        }
     }
 
     BusyIndicator {
