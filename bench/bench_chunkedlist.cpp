@@ -1,0 +1,202 @@
+// A chunked list reply of 5,000 rows (about 5 MB, several "_0FIN0_" pieces) read by the main
+// window's list reader into a data table, against QJsonDocument::fromJson of the same bytes,
+// side by side in one run.
+//
+//   build/bench/bench_chunkedlist [runs]
+//
+// The reader's time runs from the reply's end (every byte has arrived) to its finish
+// callback: joining, decoding, splitting, parsing and appending the rows to the table.
+#include "fakeserver.h"
+#include "startup.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
+
+namespace {
+
+constexpr int rowCount = 5000;
+constexpr int pieces = 5;
+const QByteArray separator = "_0FIN0_";
+
+// One row as the server sends it: the cells as JSON text beside the record's own keys.
+QJsonObject row(int i)
+{
+    QJsonArray cells;
+    const QStringList values = { QStringLiteral("ELV-%1").arg(i, 6, 10, QLatin1Char('0')),
+        QStringLiteral("KOUASSI"), QStringLiteral("Aya Marie-Laure %1").arg(i), QStringLiteral("6ème A"),
+        QStringLiteral("2012-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')), QStringLiteral("Abidjan"),
+        QStringLiteral("AFFECTE"), QStringLiteral("%1 000").arg(75 + i % 50) };
+    for (const QString &v : values)
+        cells.append(QJsonObject { { "colonne", v }, { "alignment", "left" }, { "columnSpan", 1 }, { "modifiable", false } });
+    return QJsonObject { { "colonnes", QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact)) },
+        { "id", QStringLiteral("ELV-%1").arg(i) }, { "nom", "KOUASSI" }, { "prenoms", QStringLiteral("Aya %1").arg(i) },
+        { "classe", "6ème A" }, { "statut", "AFFECTE" },
+        { "commentaire", QString(180, QLatin1Char('x')) } };
+}
+
+QByteArray chunkedBody()
+{
+    QByteArray body;
+    for (int p = 0; p < pieces; ++p) {
+        QJsonArray rows;
+        for (int i = p * rowCount / pieces; i < (p + 1) * rowCount / pieces; ++i)
+            rows.append(row(i));
+        body += QJsonDocument(QJsonObject { { "action", "liste" }, { "message", rows } }).toJson(QJsonDocument::Compact);
+        body += separator;
+    }
+    return body;
+}
+
+double baseline(const QByteArray &body)
+{
+    QElapsedTimer timer;
+    timer.start();
+    int rows = 0;
+    qsizetype from = 0;
+    while (from < body.size()) {
+        qsizetype to = body.indexOf(separator, from);
+        if (to < 0)
+            to = body.size();
+        const QJsonDocument doc = QJsonDocument::fromJson(body.mid(from, to - from));
+        rows += int(doc.object().value(QLatin1String("message")).toArray().size());
+        from = to + separator.size();
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (rows != rowCount)
+        std::fprintf(stderr, "baseline read %d rows\n", rows);
+    return ms;
+}
+
+const char *readerDocument = R"(
+import QtQuick
+import QVECOLE
+
+// A work area as the screens write it: a data table filled by the window's list reader.
+Item {
+    id: page
+    property real debut: 0
+    property real fin: 0
+    property int lignes: 0
+    property bool avecTable: true
+    anchors.fill: parent
+
+    function lire() {
+        table.model.clear()
+        const query = backend.createUrlQuery()
+        const reply = backend.requeteHTTP("quorvin/liste", query)
+        reply.finished.connect(function() { page.debut = Date.now() })
+        appWin.datasFromServer(reply, "liste", avecTable ? table : null, null, function() {
+            page.fin = Date.now()
+            page.lignes = table.model.count
+        }, query)
+    }
+
+    MyTable_v3 {
+        id: table
+        anchors.fill: parent
+        myheader: [{ "nom": "id", "texte": "MATRICULE", "min": 90, "max": 0.12, "order": true },
+                   { "nom": "nom", "texte": "NOM", "min": 90, "max": 0.15, "order": true },
+                   { "nom": "prenoms", "texte": "PRENOMS", "min": 120, "max": 0.2, "order": true },
+                   { "nom": "classe", "texte": "CLASSE", "min": 60, "max": 0.1, "order": true },
+                   { "nom": "naissance", "texte": "NE LE", "min": 80, "max": 0.1, "order": true },
+                   { "nom": "lieu", "texte": "LIEU", "min": 80, "max": 0.11, "order": true },
+                   { "nom": "statut", "texte": "STATUT", "min": 80, "max": 0.1, "order": true },
+                   { "nom": "scolarite", "texte": "SCOLARITE", "min": 80, "max": 0.12, "order": false }]
+    }
+}
+)";
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const QByteArray body = chunkedBody();
+
+    if (!fake::FakeServer::trustAuthority())
+        qFatal("The fake server's authority is missing");
+    fake::FakeServer server;
+    if (!server.start())
+        qFatal("The fake server cannot start: %s", qPrintable(server.errorString()));
+    fake::Reply reply = fake::Reply::text(body, "application/json; charset=utf-8");
+    server.setReply(QStringLiteral("quorvin/liste"), reply);
+
+    startup::registerNativeTypes();
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/QVECOLE/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        qFatal("Main.qml did not load");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    QObject *backend = window->findChild<QObject *>(QStringLiteral("backend"));
+    QMetaObject::invokeMethod(backend, "setUrlServeur", Q_ARG(QString, QStringLiteral("127.0.0.1")),
+        Q_ARG(int, server.port()));
+
+    QQmlComponent component(&engine);
+    component.setData(readerDocument, QUrl(QStringLiteral("qrc:/QVECOLE/BenchLecture.qml")));
+    QObject *page = component.create(qmlContext(window)); // sees the window's ids
+    if (!page)
+        qFatal("%s", qPrintable(component.errorString()));
+    qobject_cast<QQuickItem *>(page)->setParentItem(window->contentItem());
+
+    // One reading; the table may be left out to see what reading alone costs.
+    const auto lire = [page](bool avecTable) {
+        page->setProperty("fin", 0);
+        page->setProperty("avecTable", avecTable);
+        QMetaObject::invokeMethod(page, "lire");
+        QElapsedTimer attente;
+        attente.start();
+        while (page->property("fin").toDouble() == 0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (attente.elapsed() > 120000)
+                qFatal("The list reply was not read");
+        }
+        if (avecTable && page->property("lignes").toInt() != rowCount)
+            std::fprintf(stderr, "the table holds %d rows\n", page->property("lignes").toInt());
+        return page->property("fin").toDouble() - page->property("debut").toDouble();
+    };
+
+    std::vector<double> reader, readerOnly, parser;
+    for (int i = 0; i <= runs; ++i) { // the first run warms up both
+        const double ms = lire(true);
+        const double sansTable = lire(false);
+        const double base = baseline(body);
+        if (i > 0) {
+            reader.push_back(ms);
+            readerOnly.push_back(sansTable);
+            parser.push_back(base);
+        }
+    }
+    const double r = median(reader), b = median(parser);
+    std::printf("chunked list reply: %d rows, %.1f MB in %d pieces, median of %d runs\n", rowCount,
+        body.size() / 1e6, pieces, runs);
+    std::printf("  QJsonDocument::fromJson of the pieces: %8.1f ms\n", b);
+    std::printf("  datasFromServer into MyTable_v3:       %8.1f ms\n", r);
+    std::printf("  (of which reading without a table:     %8.1f ms)\n", median(readerOnly));
+    std::printf("  ratio:                                 %8.2f (goal: at most 3)\n", b > 0 ? r / b : 0.0);
+    delete page;
+    return 0;
+}
