@@ -1,0 +1,443 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QVECOLE
+import "js/fieldtypes.js" as FieldTypes
+import "js/fichiers.js" as Fichiers
+
+// The form field of every form: a caption, an input chosen by a type key, and a line for an
+// error or help text. The field's own properties and its input's stay in step both ways, so a
+// screen may set a value before the input exists.
+ColumnLayout {
+    id: root
+
+    property string type: ""
+    property string text: ""
+    property int currentIndex: -1
+    property string currentText: ""
+    property string currentValue: ""
+    property var suggestions: []
+    property bool checked: false
+    property string source: ""
+    property string filename: ""
+    property bool existe: false
+    property bool mouseAreaEnabled: true
+    property ListModel modelViewFiles: ownFiles
+    property font font
+    property bool no_label: false
+    property color errcolor: "darkred"
+    property alias indication: indicationLine.text
+    property bool obligatoire: false
+    property string name: ""
+    readonly property var input: placeholder.item
+    property alias placeholder: placeholder
+    property alias btngen: btngen
+    property bool resultset
+    property var qml: FieldTypes.table
+
+    // How the loaded input is linked ("" while there is none), and whether its kind hides
+    // the caption (check box, picture).
+    property string linkKind_: ""
+    property bool captionHidden_: false
+
+    signal inputready()
+    signal genclicked()
+    signal textEdited()
+    signal curTextChanged()
+    signal curIndexChanged()
+    signal dateEdited()
+    signal heureEdited()
+    signal applying_(var descriptor, bool noLabel)
+
+    // Screens bind `resultset` to a call of set(). Only what the descriptor's own computation
+    // and the caption rule read may re-apply it: the rest runs in a handler, where reads are
+    // not bindings' dependencies, so the field's own writes never loop back into set().
+    function set(descriptor) {
+        applying_(descriptor, no_label)
+        return true
+    }
+
+    function apply_(descriptor, noLabel) {
+        const d = descriptor !== null && typeof descriptor === "object" ? descriptor : {}
+        const type_ = FieldTypes.given(d, "type") ? String(d.type) : ""
+        const params = placeholder.paramsitem
+        if (!FieldTypes.isFilesBox(type_)) {
+            const h = Number(d.height) || 0
+            placeholder.height = h
+            placeholder.Layout.preferredHeight = h
+            placeholder.Layout.minimumHeight = h
+            placeholder.Layout.maximumHeight = h
+            if (FieldTypes.given(d, "width")) {
+                const w = Number(d.width) || 0
+                placeholder.width = w
+                placeholder.Layout.preferredWidth = w
+                placeholder.Layout.minimumWidth = w
+                placeholder.Layout.maximumWidth = w
+            }
+        } else {
+            params["height"] = Number(d.height) || 0
+            placeholder.Layout.preferredHeight = -1
+            placeholder.Layout.minimumHeight = 0
+            placeholder.Layout.maximumHeight = Number.POSITIVE_INFINITY
+        }
+        if (type_ === "ItemSpace") {
+            unload_()
+            return
+        }
+        caption.text = noLabel ? "" : (FieldTypes.given(d, "label") ? String(d.label) : "")
+        type = type_
+        for (const key of ["annees", "suggestions", "placeholderText"]) {
+            if (FieldTypes.given(d, key))
+                params[key] = d[key]
+        }
+        if (FieldTypes.given(d, "obligatoire"))
+            obligatoire = d.obligatoire === true
+        if (FieldTypes.given(d, "name"))
+            name = String(d.name)
+        if (FieldTypes.given(d, "indication"))
+            indication = String(d.indication)
+        unload_()
+        const found = FieldTypes.documentFor(qml, type_)
+        if (found.document !== "")
+            placeholder.source = Qt.resolvedUrl(found.document)
+        else if (found.known)
+            console.log("MyField_v2: le type " + type_ + " désigne " + found.named + ", absent du module")
+    }
+
+    function clear() {
+        if (input)
+            input.clear()
+    }
+
+    function find(t) {
+        return input && type === "textinput2" ? input.find(t) : -1
+    }
+
+    function getSuggestion(v) {
+        if (!input)
+            return undefined
+        return v === undefined ? input.getSuggestion() : input.getSuggestion(v)
+    }
+
+    function countSuggestions() {
+        return input ? input.countSuggestions() : 0
+    }
+
+    function getDate() {
+        return input ? input.getDate() : undefined
+    }
+
+    function getTime() {
+        return input ? input.getTime() : undefined
+    }
+
+    function setDateFromFrString(s) {
+        if (input)
+            input.setDateFromFrString(s)
+    }
+
+    function setDateFromEngString(s) {
+        if (input)
+            input.setDateFromEngString(s)
+    }
+
+    function getDuree() {
+        if (input && (type === "dateperiode" || type === "heureperiode"))
+            return input.getDuree()
+        return undefined
+    }
+
+    // Discards the input with its links. File rows go back to the field so that a
+    // re-applied descriptor hands them to the next box.
+    function unload_() {
+        if (linkKind_ === "files" && modelViewFiles !== ownFiles) {
+            if (modelViewFiles)
+                Fichiers.moveRows(modelViewFiles, ownFiles)
+            modelViewFiles = ownFiles
+        }
+        linkKind_ = ""
+        captionHidden_ = false
+        placeholder.source = ""
+    }
+
+    function text_(v) {
+        return v === undefined || v === null ? "" : String(v)
+    }
+
+    function loaded_() {
+        inputready()
+        const inp = input
+        if (!inp)
+            return
+        if (inp.font !== undefined)
+            font = inp.font
+        const kind = FieldTypes.linkKind(type)
+        const params = placeholder.paramsitem
+        switch (kind) {
+        case "list":
+            linkList_(inp, params)
+            break
+        case "text":
+            inp.text = text
+            if (type !== "textedit")
+                inp.placeholderText = text_(params["placeholderText"])
+            break
+        case "date":
+            inp.type = type
+            inp.text = text
+            inp.annees = params["annees"] !== undefined ? params["annees"] : Field.myYears(2023)
+            break
+        case "heure":
+            inp.type = type
+            inp.text = text
+            break
+        case "image":
+            captionHidden_ = true
+            inp.source = source
+            inp.mouseAreaEnabled = mouseAreaEnabled
+            break
+        case "checkbox":
+            captionHidden_ = true
+            inp.text = caption.text
+            inp.checked = checked
+            break
+        case "files":
+            inp.bgImplicitHeight = Number(params["height"]) || 0
+            if (modelViewFiles && modelViewFiles !== inp.modelViewFiles)
+                Fichiers.moveRows(modelViewFiles, inp.modelViewFiles)
+            modelViewFiles = inp.modelViewFiles
+            break
+        }
+        linkKind_ = kind
+        // A picture may have loaded (or failed) while it was handed over, before the link.
+        if (kind === "image") {
+            source = text_(inp.source)
+            filename = text_(inp.filename)
+            existe = inp.existe === true
+        }
+    }
+
+    function linkList_(inp, params) {
+        inp.field.placeholderText = text_(params["placeholderText"])
+        if (params["suggestions"] !== undefined)
+            inp.suggestions = params["suggestions"]
+        if (inp.editable) {
+            inp.field.text = text
+            currentText = text
+            currentValue = text
+            return
+        }
+        const idx = inp.find(text)
+        inp.currentIndex = idx
+        if (currentIndex !== inp.currentIndex)
+            currentIndex = inp.currentIndex
+        const shown = text_(inp.textAt(idx))
+        if (text !== shown)
+            text = shown
+        if (currentText !== shown)
+            currentText = shown
+        const value = text_(inp.currentValue) !== "" ? text_(inp.valueAt(idx)) : ""
+        if (currentValue !== value)
+            currentValue = value
+    }
+
+    function fieldTextChanged_() {
+        const inp = input
+        switch (linkKind_) {
+        case "list":
+            if (text === text_(inp.field.text))
+                return
+            if (inp.editable) {
+                inp.field.text = text
+                currentValue = text
+                currentText = text
+            } else {
+                const idx = inp.find(text)
+                inp.currentIndex = idx
+                currentText = text_(inp.textAt(idx))
+                const value = text_(inp.valueAt(idx))
+                currentValue = value !== "" ? value : text_(inp.textAt(idx))
+            }
+            currentText = text_(inp.currentText)
+            break
+        case "text":
+        case "date":
+        case "heure":
+            if (text !== text_(inp.text))
+                inp.text = text
+            break
+        }
+    }
+
+    spacing: 0
+    clip: true
+
+    onApplying_: (descriptor, noLabel) => apply_(descriptor, noLabel)
+    onTextChanged: fieldTextChanged_()
+    onCurrentIndexChanged: {
+        if (linkKind_ !== "list")
+            return
+        if (currentIndex !== input.currentIndex)
+            input.currentIndex = currentIndex
+        curIndexChanged()
+    }
+    onSuggestionsChanged: {
+        if (linkKind_ !== "list")
+            return
+        const mine = suggestions ? suggestions : []
+        const theirs = input.suggestions ? input.suggestions : []
+        if (Field.stringify(mine, "array") !== Field.stringify(theirs, "array") && mine.length > theirs.length)
+            input.suggestions = mine
+    }
+    onCheckedChanged: if (linkKind_ === "checkbox" && checked !== input.checked) input.checked = checked
+    onSourceChanged: if (linkKind_ === "image" && source !== text_(input.source)) input.source = source
+    onFilenameChanged: if (linkKind_ === "image" && filename !== text_(input.filename)) input.filename = filename
+    onExisteChanged: if (linkKind_ === "image" && existe !== input.existe) input.existe = existe
+    onMouseAreaEnabledChanged: {
+        if (linkKind_ === "image" && mouseAreaEnabled !== input.mouseAreaEnabled)
+            input.mouseAreaEnabled = mouseAreaEnabled
+    }
+
+    ListModel { id: ownFiles }
+
+    Label {
+        id: caption
+
+        Layout.fillWidth: true
+        text: "LABEL"
+        visible: !root.no_label && !root.captionHidden_ && placeholder.height > 0 && !Field.isEmpty(text)
+        leftPadding: 10
+        verticalAlignment: Text.AlignVCenter
+        font { weight: Font.DemiBold; pixelSize: AppStyle.inputLabelPixelSize }
+        color: root.input && root.input.activeFocus ? Qt.darker(AppStyle.background_, 1.1) : "black"
+    }
+
+    Loader {
+        id: placeholder
+
+        property var paramsitem: ({})
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.bottomMargin: 0
+        asynchronous: true
+        clip: true
+        onLoaded: root.loaded_()
+
+        Label {
+            id: btngen
+
+            anchors { top: parent.top; right: parent.right }
+            z: 1
+            visible: false
+            width: visible ? placeholder.height - 2 : 0
+            height: width
+            text: "Gen"
+            color: "black"
+            font.pixelSize: 15
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            background: Rectangle { color: "lightgray" }
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onPressed: btngen.opacity = 0.85
+                onReleased: btngen.opacity = 1
+                onClicked: root.genclicked()
+            }
+        }
+    }
+
+    Label {
+        id: indicationLine
+
+        objectName: "indicationLine"
+
+        Layout.fillWidth: true
+        leftPadding: 3
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        font.pixelSize: 12
+        color: root.errcolor
+        opacity: Field.isEmpty(text) ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
+    }
+
+    Connections {
+        target: root.linkKind_ === "list" ? root.input : null
+        ignoreUnknownSignals: true
+
+        function onCurrentTextChanged() {
+            const t = root.text_(root.input.currentText)
+            root.text = t
+            root.currentText = t
+            root.curTextChanged()
+        }
+        function onCurrentIndexChanged() {
+            root.currentIndex = root.input.currentIndex
+            root.curIndexChanged()
+        }
+        function onCurrentValueChanged() {
+            root.currentValue = root.text_(root.input.currentValue)
+        }
+        function onTextEdited() {
+            root.text = root.text_(root.input.field.text)
+            root.textEdited()
+        }
+    }
+
+    Connections {
+        target: root.linkKind_ === "text" ? root.input : null
+        ignoreUnknownSignals: true
+
+        function onTextEdited() {
+            root.text = root.text_(root.input.text)
+            root.textEdited()
+        }
+    }
+
+    Connections {
+        target: root.linkKind_ === "date" || root.linkKind_ === "heure" ? root.input : null
+        ignoreUnknownSignals: true
+
+        function onDateEdited() {
+            root.text = root.text_(root.input.text)
+            root.dateEdited()
+        }
+        function onHeureEdited() {
+            root.text = root.text_(root.input.text)
+            root.heureEdited()
+        }
+    }
+
+    Connections {
+        target: root.linkKind_ === "image" ? root.input : null
+        ignoreUnknownSignals: true
+
+        function onSourceChanged() { root.source = root.text_(root.input.source) }
+        function onFilenameChanged() { root.filename = root.text_(root.input.filename) }
+        function onExisteChanged() { root.existe = root.input.existe === true }
+        function onMouseAreaEnabledChanged() { root.mouseAreaEnabled = root.input.mouseAreaEnabled === true }
+    }
+
+    Connections {
+        target: root.linkKind_ === "checkbox" ? root.input : null
+        ignoreUnknownSignals: true
+
+        function onCheckedChanged() { root.checked = root.input.checked === true }
+    }
+
+    Connections {
+        target: root.linkKind_ === "files" && root.type === "filesBox2" ? root.input : null
+        ignoreUnknownSignals: true
+
+        function onContentHeightChanged(h) {
+            placeholder.height = h
+            placeholder.Layout.preferredHeight = h
+            placeholder.Layout.minimumHeight = h
+            placeholder.Layout.maximumHeight = h
+        }
+    }
+}

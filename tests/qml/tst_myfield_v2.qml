@@ -1,0 +1,154 @@
+import QtQuick
+import QtTest
+import QVECOLE
+
+// The form field with the inputs of its own family (picture, file boxes) and with type keys
+// that load nothing.
+TestCase {
+    id: testCase
+    name: "MyField_v2"
+    when: windowShown
+    visible: true
+    width: 600
+    height: 600
+
+    Component {
+        id: fieldComponent
+
+        MyField_v2 {
+            property var descriptor: ({ "label": "PHOTO", "type": "imagepicker", "height": 200, "width": 200 })
+            property int readyCount: 0
+
+            width: 300
+            height: 300
+            resultset: set(descriptor)
+            onInputready: ++readyCount
+        }
+    }
+
+    function makeField(properties) {
+        const field = createTemporaryObject(fieldComponent, testCase, properties)
+        verify(field)
+        return field
+    }
+
+    function test_typesThatLoadNothing_data() {
+        return [
+            { tag: "not in the table", type: "nimportequoi" },
+            { tag: "document the module lacks", type: "email" },
+            { tag: "spacer key", type: "itemSpace" },
+            { tag: "missing type", type: undefined },
+            { tag: "null type", type: null }
+        ]
+    }
+    function test_typesThatLoadNothing(data) {
+        const field = makeField({ "descriptor": { "label": "NOM", "type": data.type, "height": 36, "couleur": "rouge" } })
+        wait(50)
+        compare(field.input, null)
+        compare(field.readyCount, 0)
+        compare(field.placeholder.height, 36)
+        compare(field.find("x"), -1)
+        compare(field.countSuggestions(), 0)
+        compare(field.getDate(), undefined)
+        field.clear()
+        field.setDateFromFrString("01/01/2024")
+        compare(field.getDuree(), undefined)
+    }
+
+    function test_itemSpaceAppliesOnlyTheSize() {
+        const field = makeField({ "descriptor": { "label": "NOM", "type": "ItemSpace", "height": 12, "name": "n" } })
+        wait(50)
+        compare(field.input, null)
+        compare(field.type, "")
+        compare(field.name, "")
+        compare(field.placeholder.height, 12)
+    }
+
+    function test_descriptorKeysReachTheField() {
+        const field = makeField({ "descriptor": { "label": "NOM *", "type": "nimportequoi", "height": 36,
+                                                 "obligatoire": true, "name": "nom", "indication": "Champs obligatoire",
+                                                 "placeholderText": "Votre nom", "annees": ["2024"] } })
+        compare(field.type, "nimportequoi")
+        verify(field.obligatoire)
+        compare(field.name, "nom")
+        compare(field.indication, "Champs obligatoire")
+        compare(field.placeholder.paramsitem["placeholderText"], "Votre nom")
+        compare(field.placeholder.paramsitem["annees"], ["2024"])
+        field.no_label = true
+        field.descriptor = { "label": "NOM *", "type": "nimportequoi", "height": 40, "obligatoire": null }
+        compare(field.placeholder.height, 40)
+        verify(field.obligatoire)
+        compare(field.placeholder.paramsitem["placeholderText"], "Votre nom")
+    }
+
+    function test_pictureGetsTheFieldsValuesAndReportsBack() {
+        const field = makeField({ "source": "qrc:/QVECOLE/icones/photoUser.png" })
+        tryCompare(field, "readyCount", 1)
+        compare(String(field.input.source), "qrc:/QVECOLE/icones/photoUser.png")
+        tryCompare(field, "filename", "photoUser.png")
+        compare(field.existe, false)
+        field.input.clear()
+        compare(field.source, "")
+        tryCompare(field, "filename", "")
+    }
+
+    function test_pictureWithoutDialogEmitsPickerClicked() {
+        const field = makeField({ "mouseAreaEnabled": false })
+        tryCompare(field, "readyCount", 1)
+        compare(field.input.mouseAreaEnabled, false)
+        const spy = createTemporaryObject(signalSpy, testCase, { "target": field.input, "signalName": "pickerClicked" })
+        mouseClick(field.input)
+        compare(spy.count, 1)
+        field.mouseAreaEnabled = true
+        compare(field.input.mouseAreaEnabled, true)
+    }
+
+    function test_fileRowsKeepTheirOrderAndSurviveAReload() {
+        const field = makeField({ "descriptor": { "label": "FICHIER", "type": "filesBox", "height": 40 } })
+        // rows appended before the box exists
+        field.modelViewFiles.append({ "filename": "https://s/m/1.pdf", "supprimer": false })
+        field.modelViewFiles.append({ "filename": "https://s/m/2.pdf", "supprimer": false })
+        tryCompare(field, "readyCount", 1)
+        compare(field.modelViewFiles, field.input.modelViewFiles)
+        field.modelViewFiles.append({ "filename": "https://s/m/3.pdf", "supprimer": false })
+        compare(field.input.modelViewFiles.count, 3)
+        compare(field.input.bgImplicitHeight, 40)
+        field.descriptor = { "label": "FICHIERS", "type": "filesBox", "height": 50 }
+        tryCompare(field, "readyCount", 2)
+        const names = []
+        for (let i = 0; i < field.modelViewFiles.count; ++i)
+            names.push(field.modelViewFiles.get(i).filename)
+        compare(names, ["https://s/m/1.pdf", "https://s/m/2.pdf", "https://s/m/3.pdf"])
+        compare(field.input.bgImplicitHeight, 50)
+    }
+
+    function test_reappliedDescriptorReloadsTheInput() {
+        const field = makeField({ "source": "qrc:/QVECOLE/icones/photoUser.png" })
+        tryCompare(field, "readyCount", 1)
+        const first = field.input
+        field.descriptor = { "label": "LOGO", "type": "imagepicker", "height": 235 }
+        tryCompare(field, "readyCount", 2)
+        verify(field.input !== first)
+        compare(String(field.input.source), "qrc:/QVECOLE/icones/photoUser.png")
+        compare(field.placeholder.height, 235)
+    }
+
+    function test_indicationFadesInAndOutAndKeepsItsPlace() {
+        const field = makeField({ "descriptor": { "label": "NOM", "type": "nimportequoi", "height": 36 } })
+        const line = findChild(field, "indicationLine")
+        compare(line.opacity, 0)
+        const emptyHeight = line.height
+        verify(emptyHeight > 0)
+        field.indication = "Champs obligatoire"
+        verify(line.opacity < 1)
+        tryCompare(line, "opacity", 1)
+        field.indication = ""
+        tryCompare(line, "opacity", 0)
+        compare(line.height, emptyHeight)
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+}
