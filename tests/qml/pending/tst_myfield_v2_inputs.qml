@@ -1,0 +1,185 @@
+import QtQuick
+import QtTest
+import QVECOLE
+
+// The form field with the text, list, date, time and check box inputs.
+TestCase {
+    id: testCase
+    name: "MyField_v2Inputs"
+    when: windowShown
+    visible: true
+    width: 600
+    height: 600
+
+    Component {
+        id: listField
+
+        MyField_v2 {
+            property var descriptor: ({ "label": "SEXE", "type": "textinput2", "height": 36,
+                                        "suggestions": ["", "MASCULIN", "FEMININ"] })
+            property bool editable: false
+            property int readyCount: 0
+            property int indexSignals: 0
+            property int textSignals: 0
+
+            width: 300
+            height: 80
+            resultset: set(descriptor)
+            onInputready: {
+                input.editable = editable
+                ++readyCount
+            }
+            onCurIndexChanged: ++indexSignals
+            onCurTextChanged: ++textSignals
+        }
+    }
+
+    Component {
+        id: plainField
+
+        MyField_v2 {
+            property var descriptor
+            property int readyCount: 0
+
+            width: 300
+            height: 80
+            resultset: set(descriptor)
+            onInputready: ++readyCount
+        }
+    }
+
+    function test_choiceListFollowsTheFieldsText() {
+        const field = createTemporaryObject(listField, testCase)
+        tryCompare(field, "readyCount", 1)
+        compare(field.currentIndex, 0)
+        field.text = "FEMININ"
+        compare(field.input.currentIndex, 2)
+        compare(field.currentIndex, 2)
+        compare(field.currentText, "FEMININ")
+        compare(field.currentValue, "FEMININ")
+        field.text = "AUTRE"
+        compare(field.input.currentIndex, 0)
+        compare(field.currentText, "")
+        compare(field.text, "")
+    }
+
+    function test_noMatchSelectsTheFirstRow() {
+        const field = createTemporaryObject(listField, testCase, {
+            "text": "ZZZ", "descriptor": { "label": "CLASSE", "type": "textinput2", "height": 36, "suggestions": ["6EME A", "5EME B"] } })
+        tryCompare(field, "readyCount", 1)
+        compare(field.input.currentIndex, 0)
+        compare(field.text, "6EME A")
+        compare(field.currentText, "6EME A")
+    }
+
+    function test_settingTheIndexSignalsFromBothLinks() {
+        const field = createTemporaryObject(listField, testCase)
+        tryCompare(field, "readyCount", 1)
+        field.indexSignals = 0
+        field.textSignals = 0
+        field.currentIndex = 1
+        compare(field.input.currentIndex, 1)
+        compare(field.indexSignals, 2)
+        compare(field.text, "MASCULIN")
+        field.indexSignals = 0
+        field.textSignals = 0
+        field.input.currentIndex = 2
+        compare(field.indexSignals, 2)
+        compare(field.textSignals, 1)
+    }
+
+    function test_suggestionsBeforeLoadAreNotHandedOver() {
+        const field = createTemporaryObject(listField, testCase, {
+            "suggestions": ["A", "B"], "descriptor": { "label": "X", "type": "textinput2", "height": 36 } })
+        tryCompare(field, "readyCount", 1)
+        compare(field.countSuggestions(), 0)
+        field.suggestions = ["C", "D", "E"]
+        compare(field.countSuggestions(), 3)
+        field.suggestions = []
+        compare(field.countSuggestions(), 3)
+    }
+
+    function test_reappliedDescriptorKeepsTheText() {
+        const field = createTemporaryObject(listField, testCase, {
+            "editable": false,
+            "descriptor": { "label": "CLASSE", "type": "textinput2", "height": 36, "suggestions": ["6EME", "5EME"] } })
+        tryCompare(field, "readyCount", 1)
+        field.text = "5EME"
+        field.descriptor = { "label": "CLASSE", "type": "textinput2", "height": 36, "suggestions": ["4EME", "5EME", "6EME"] }
+        tryCompare(field, "readyCount", 2)
+        compare(field.countSuggestions(), 3)
+        compare(field.text, "5EME")
+        compare(field.currentIndex, 1)
+    }
+
+    function test_combobox2HasNoLinks() {
+        const field = createTemporaryObject(plainField, testCase, {
+            "descriptor": { "label": "X", "type": "combobox2", "height": 36, "suggestions": ["A", "B"] } })
+        tryCompare(field, "readyCount", 1)
+        field.input.currentIndex = 1
+        compare(field.text, "")
+        compare(field.find("B"), -1)
+    }
+
+    function test_textInputsRelayEdits_data() {
+        return [{ type: "basictextinput" }, { type: "basictextinput2" }, { type: "textedit" }]
+    }
+    function test_textInputsRelayEdits(data) {
+        const field = createTemporaryObject(plainField, testCase, {
+            "text": "avant", "descriptor": { "label": "NOM", "type": data.type, "height": 40, "placeholderText": "Nom" } })
+        tryCompare(field, "readyCount", 1)
+        compare(field.input.text, "avant")
+        field.text = "après"
+        compare(field.input.text, "après")
+    }
+
+    function test_checkBoxWithoutLabelHasNoText() {
+        const field = createTemporaryObject(plainField, testCase, {
+            "no_label": true, "descriptor": { "label": "ACTIF", "type": "checkbox", "height": 30 } })
+        tryCompare(field, "readyCount", 1)
+        compare(field.input.text, "")
+        compare(field.input.checked, false)
+        field.checked = true
+        compare(field.input.checked, true)
+        field.input.checked = false
+        compare(field.checked, false)
+    }
+
+    // A large form: about thirty fields of every type become ready without an engine warning.
+    Component {
+        id: galleryComponent
+
+        Flow {
+            id: gallery
+
+            property int ready: 0
+            readonly property var types: ["textinput2", "combobox2", "textinput", "combobox", "basictextinput",
+                "basictextinput2", "textedit", "date", "dateheure", "dateperiode", "dateheureperiode", "date_x",
+                "heure", "heureperiode", "checkbox", "imagepicker", "filesBox", "filesBox2", "btn", "btn2",
+                "textinput2", "basictextinput2", "date", "heure", "checkbox", "textinput2", "imagepicker",
+                "filesBox2", "basictextinput", "textedit"]
+
+            width: 1200
+            height: 2000
+
+            Repeater {
+                model: gallery.types
+                delegate: MyField_v2 {
+                    required property string modelData
+                    required property int index
+
+                    width: 280
+                    height: 120
+                    resultset: set({ "label": "CHAMP " + index, "type": modelData, "height": 40,
+                                     "suggestions": ["A", "B"], "placeholderText": "texte", "annees": ["2024", "2025"] })
+                    onInputready: ++gallery.ready
+                }
+            }
+        }
+    }
+
+    function test_galleryOfEveryType() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        tryCompare(gallery, "ready", 30, 10000)
+    }
+}
