@@ -303,6 +303,8 @@ ColumnLayout {
     Label {
         id: caption
 
+        objectName: "caption"
+
         Layout.fillWidth: true
         text: "LABEL"
         visible: !root.no_label && !root.captionHidden_ && placeholder.height > 0 && !Field.isEmpty(text)

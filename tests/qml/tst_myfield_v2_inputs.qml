@@ -144,4 +144,52 @@ TestCase {
         field.input.checked = false
         compare(field.checked, false)
     }
+
+    // A caption computed from another field's choice re-applies the descriptor, without a loop.
+    Component {
+        id: dependentPair
+
+        Column {
+            property alias kind: kindField
+            property alias amount: amountField
+
+            width: 300
+
+            MyField_v2 {
+                id: kindField
+
+                property int readyCount: 0
+
+                width: 300
+                height: 80
+                resultset: set({ "label": "TYPE", "type": "textinput2", "height": 36, "suggestions": ["ESPECES", "CHEQUE"] })
+                onInputready: {
+                    input.editable = false
+                    ++readyCount
+                }
+            }
+            MyField_v2 {
+                id: amountField
+
+                property int readyCount: 0
+
+                width: 300
+                height: 80
+                resultset: set({ "label": "MONTANT " + kindField.currentText, "type": "basictextinput2", "height": 36 })
+                onInputready: ++readyCount
+            }
+        }
+    }
+
+    function test_captionFromAnotherFieldReappliesTheDescriptor() {
+        const pair = createTemporaryObject(dependentPair, testCase)
+        tryCompare(pair.kind, "readyCount", 1)
+        tryVerify(() => pair.amount.readyCount >= 1)
+        pair.amount.text = "15000"
+        const before = pair.amount.readyCount
+        pair.kind.currentIndex = 1
+        tryCompare(pair.amount, "readyCount", before + 1)
+        compare(pair.amount.input.text, "15000")
+        compare(findChild(pair.amount, "caption").text, "MONTANT CHEQUE")
+    }
 }
