@@ -192,4 +192,24 @@ TestCase {
         compare(pair.amount.input.text, "15000")
         compare(findChild(pair.amount, "caption").text, "MONTANT CHEQUE")
     }
+
+    function test_dateAndTimeFieldsGetTheirTypeAndYears_data() {
+        return [
+            { tag: "date with years", type: "date", annees: ["2024", "2025"] },
+            { tag: "period, default years", type: "dateperiode", annees: undefined },
+            { tag: "time", type: "heure", annees: undefined }
+        ]
+    }
+    function test_dateAndTimeFieldsGetTheirTypeAndYears(data) {
+        const descriptor = { "label": "DATE", "type": data.type, "height": 40 }
+        if (data.annees !== undefined)
+            descriptor.annees = data.annees
+        const field = createTemporaryObject(plainField, testCase, { "descriptor": descriptor })
+        tryCompare(field, "readyCount", 1)
+        compare(field.input.type, data.type)
+        if (data.type !== "heure") {
+            const expected = data.annees !== undefined ? data.annees : Field.myYears(2023)
+            compare(JSON.stringify(field.input.annees), JSON.stringify(expected))
+        }
+    }
 }
