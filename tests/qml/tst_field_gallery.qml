@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import QVECOLE
 
-// A large form: about thirty fields of the types the module holds, in one window.
+// A large form: about thirty fields of every type the module holds, in one window.
 TestCase {
     id: testCase
     name: "FieldGallery"
@@ -21,9 +21,9 @@ TestCase {
             property int ready: 0
             readonly property var types: ["textinput2", "combobox2", "textinput", "combobox", "basictextinput",
                 "basictextinput2", "textedit", "date", "dateheure", "dateperiode", "dateheureperiode", "date_x",
-                "heure", "heureperiode", "checkbox", "imagepicker", "filesBox", "filesBox", "btn", "btn2",
+                "heure", "heureperiode", "checkbox", "imagepicker", "filesBox", "filesBox2", "btn", "btn2",
                 "textinput2", "basictextinput2", "date", "heure", "checkbox", "textinput2", "imagepicker",
-                "filesBox", "basictextinput", "textedit"]
+                "filesBox2", "basictextinput", "textedit"]
 
             width: 1200
             height: 2000
