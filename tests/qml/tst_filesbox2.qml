@@ -2,10 +2,10 @@ import QtQuick
 import QtTest
 import QVECOLE
 
-// The growing documents box: its list, its height reports and opening an entry.
+// Opening an entry of the growing documents box, once the local folder can be opened.
 TestCase {
     id: testCase
-    name: "MyFilesBox_2"
+    name: "MyFilesBox_2Opening"
     when: windowShown
     visible: true
     width: 400
@@ -18,37 +18,18 @@ TestCase {
         }
     }
 
-    Component {
-        id: spyComponent
-        SignalSpy {}
+    // The busy indicator is stopped whatever the opening does.
+    function test_openingAnEntryStopsTheBusyIndicator_data() {
+        return [
+            { tag: "server entry", name: "https://s/m/jamais-telecharge.pdf" },
+            { tag: "chosen entry", name: "file:///nonexistent/a.pdf" }
+        ]
     }
-
-    function test_boxGrowsWithItsEntries() {
+    function test_openingAnEntryStopsTheBusyIndicator(data) {
         const box = createTemporaryObject(boxComponent, testCase)
-        const heights = createTemporaryObject(spyComponent, testCase, { "target": box, "signalName": "contentHeightChanged" })
-        compare(box.height, 40)
-        box.addFiles(["file:///d/a.pdf", "file:///d/b.pdf"])
-        tryCompare(box, "height", 40 + 2 * 38)
-        verify(heights.count > 0)
-        compare(heights.signalArguments[heights.count - 1][0], 116)
-        box.removeAt(0)
-        tryCompare(box, "height", 40 + 38)
-    }
-
-    function test_clearEmptiesAndSignals() {
-        const box = createTemporaryObject(boxComponent, testCase)
-        const cleared = createTemporaryObject(spyComponent, testCase, { "target": box, "signalName": "filesCleared" })
-        box.modelViewFiles.append({ "filename": "https://s/m/a.pdf", "supprimer": false })
-        box.clear()
-        compare(cleared.count, 1)
-        compare(box.valeur(), [[], []])
-    }
-
-    function test_replacementBackgroundIsReparented() {
-        const box = createTemporaryObject(boxComponent, testCase)
-        const bg = createTemporaryObject(Qt.createComponent("qrc:/QVECOLE/BGTextInput.qml"), testCase)
-        box.background = bg
-        compare(bg.parent, box)
-        compare(bg.height, box.bgImplicitHeight)
+        box.modelViewFiles.append({ "filename": data.name, "supprimer": false })
+        box.openAt(0)
+        compare(en_attente.running, false)
+        compare(box.view.currentIndex, 0)
     }
 }

@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
 
+// Not run yet: it needs the PDF stream's per-reply identity and abortPdfStream. Once they
+// are in, it replaces the file of the same name in tests/qml/.
 // The program's main window against the fake school server: its shared objects, the message
 // box, the notification channel, the update check and the frame's helpers as work areas call
 // them.
@@ -16,6 +18,7 @@ TestCase {
     property var dialog: null
 
     readonly property string sep: "_0FIN0_"
+    readonly property string pdf: "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n"
 
     Component {
         id: spyComponent
@@ -27,6 +30,11 @@ TestCase {
     SignalSpy {
         id: connexions
         signalName: "websocketConnted"
+    }
+
+    SignalSpy {
+        id: partages
+        signalName: "emploiDuTempsAuxParents"
     }
 
     function spyOn(target, signalName) {
@@ -45,6 +53,7 @@ TestCase {
         verify(wb && frame && busy && dialog)
         wb.setUrlServeur("127.0.0.1", fakeServer.port)
         connexions.target = wb
+        partages.target = frame
     }
 
     function cleanupTestCase() {
@@ -56,6 +65,7 @@ TestCase {
         dialog.close()
         busy.running = false
         connexions.clear()
+        partages.clear()
     }
 
     function connecter() {
@@ -280,6 +290,33 @@ TestCase {
         compare(requetes[0].method, "GET")
         compare(requetes[0].target, "/")
         wb.deleteNetworkReply(reply)
+    }
+
+    function test_sharedPrintThroughTheFrame() {
+        frame.appOptions = { "user": { "id": "USR9", "ecoles": [] } }
+        fakeServer.setReplyText("quorvin/toPrint", pdf, { "contentType": "application/pdf", "splitAt": [4, 25] })
+        const params = { "keymodule": "partagepgm_6EMEA", "filename": "EDT 6EME A", "urlimg": "", "format": "Pdf",
+                         "orientation": "Portrait", "w": 793, "h": 1100, "pageSize": "A4", "margins": [10, 10, 10, 10] }
+        frame.sendToPrinter("<table><tr><td>Lundi</td></tr></table>", params)
+        compare(busy.running, true)
+        partages.wait(10000)
+        verify(/\/quorvin_medias\/EDT_6EME_A[^/]*\.pdf$/.test(partages.signalArguments[0][0]), partages.signalArguments[0][0])
+        compare(busy.running, false)
+        compare(dialog.visible, false)
+        const requete = fakeServer.recordedRequests("quorvin/toPrint")[0]
+        compare(requete.parts.map(p => p.name), ["html", "params", "user"])
+        compare(requete.parts[0].body, "<table><tr><td>Lundi</td></tr></table>")
+        compare(JSON.parse(requete.parts[1].body), params)
+        compare(requete.parts[2].body, "USR9")
+    }
+
+    function test_failedPrintIsShown() {
+        fakeServer.setReplyText("quorvin/toPrint", "", { "status": 502 })
+        frame.sendToPrinter("<p/>", { "keymodule": "partagepgm_x", "filename": "EDT" })
+        tryCompare(dialog, "opened", true, 10000)
+        compare(dialog.title, "Erreur")
+        compare(busy.running, false)
+        compare(partages.count, 0)
     }
 
     function test_serverAddressDialog() {

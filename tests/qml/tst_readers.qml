@@ -1,15 +1,20 @@
 import QtQuick
 import QtTest
+import Qt.labs.folderlistmodel
+import "qrc:/QVECOLE/js/cadre.js" as Cadre
 import "qrc:/QVECOLE/js/lectures.js" as Lectures
 
-// The main window's list reader against the fake school server: chunked lists into a table,
-// and what the user is shown when things go wrong.
+// Not run yet: it needs the PDF stream's per-reply identity and abortPdfStream. Once they
+// are in, it replaces the file of the same name in tests/qml/.
+// The main window's reply readers against the fake school server: chunked lists into a
+// table, documents into the PDF stream, and what the user is shown when things go wrong.
 TestCase {
     id: testCase
 
     name: "Readers"
 
     readonly property string sep: "_0FIN0_"
+    readonly property string pdf: "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n"
 
     Component {
         id: spyComponent
@@ -20,6 +25,13 @@ TestCase {
     Connections {
         id: heldReply
         ignoreUnknownSignals: true
+    }
+
+    Component {
+        id: dossierComponent
+        FolderListModel {
+            showDirs: false
+        }
     }
 
     function spyOn(target, signalName) {
@@ -175,5 +187,115 @@ TestCase {
         compare(r.fenetre.messages[0].titre, "Erreur")
         verify(r.fenetre.messages[0].texte.indexOf(data.texte) >= 0, r.fenetre.messages[0].texte)
         tryVerify(() => heldReply.target === null, 5000)
+    }
+
+    // Prints as the frame does and reads the document as the window does.
+    function imprimer(params, options) {
+        fakeServer.setReplyText("quorvin/toPrint", params.corps === undefined ? pdf : params.corps,
+                                Object.assign({ "contentType": "application/pdf" }, options || {}))
+        const envoi = Cadre.imprimer(backend, "<h1>Emploi du temps</h1>", params.page, "USR1")
+        const r = { "fenetre": fenetre(), "fins": 0, "lectures": spyOn(envoi.reply, "readyRead") }
+        const fini = spyOn(envoi.reply, "finished")
+        Lectures.lireDocument(r.fenetre, envoi.reply, Cadre.cleImpression(params.page), () => { r.fins += 1 }, envoi.corps)
+        fini.wait(10000)
+        return r
+    }
+
+    function dossierDe(chemin) {
+        return "file://" + chemin.substring(0, chemin.lastIndexOf("/"))
+    }
+
+    function fichiersDe(dossier, motif) {
+        const liste = createTemporaryObject(dossierComponent, testCase, { "folder": dossier, "nameFilters": [motif] })
+        tryCompare(liste, "status", FolderListModel.Ready, 5000)
+        return liste.count
+    }
+
+    function test_sharedTimetableIsSavedAndHandedOn() {
+        const r = imprimer({ "page": { "keymodule": "partagepgm_6EMEA", "filename": "EDT 6EME A" } },
+                           { "splitAt": [3, 20] })
+        compare(r.fenetre.messages, [])
+        compare(r.fins, 1)
+        compare(r.fenetre.partages.length, 1)
+        verify(/\/quorvin_medias\/EDT_6EME_A[^/]*\.pdf$/.test(r.fenetre.partages[0]), r.fenetre.partages[0])
+    }
+
+    function test_printRequestPartsInOrder() {
+        const page = { "keymodule": "partagepgm_3EMEB", "filename": "EDT", "format": "Pdf", "orientation": "Landscape",
+                       "w": 1100, "h": 793, "pageSize": "A4", "margins": [6, 6, 6, 6] }
+        imprimer({ "page": page })
+        const requete = fakeServer.recordedRequests("quorvin/toPrint")[0]
+        compare(requete.parts.map(p => p.name), ["html", "params", "user"])
+        compare(requete.parts.map(p => p.fileName), [undefined, undefined, undefined])
+        compare(requete.parts[0].body, "<h1>Emploi du temps</h1>")
+        compare(JSON.parse(requete.parts[1].body), page)
+        compare(requete.parts[2].body, "USR1")
+    }
+
+    function test_bodyThatIsNotAPdfIsShownAndNotSaved_data() {
+        return [
+            { tag: "error envelope", corps: JSON.stringify({ "erreur": "Session expirée" }), message: "Session expirée" },
+            { tag: "short error text", corps: "Erreur : gabarit introuvable", message: "Erreur : gabarit introuvable" },
+            { tag: "empty body", corps: "", message: "Le serveur n'a pas envoyé de document." }
+        ]
+    }
+
+    function test_bodyThatIsNotAPdfIsShownAndNotSaved(data) {
+        const partage = imprimer({ "page": { "keymodule": "partage_x", "filename": "Repere" } })
+        const dossier = dossierDe(partage.fenetre.partages[0])
+        const refus = "Refus" + Date.now()
+        const r = imprimer({ "page": { "keymodule": "partage_x", "filename": refus }, "corps": data.corps })
+        compare(r.fenetre.partages, [])
+        compare(r.fenetre.messages, [{ "texte": data.message, "titre": "Erreur" }])
+        compare(fichiersDe(dossier, refus + "*"), 0)
+    }
+
+    function test_streamAbandonedOnNetworkError() {
+        const partage = imprimer({ "page": { "keymodule": "partage_y", "filename": "Repere" } })
+        const dossier = dossierDe(partage.fenetre.partages[0])
+
+        // The connection fails once the first piece has reached the stream.
+        fakeServer.setReplyText("quorvin/toPrint", pdf, { "contentType": "application/pdf", "splitAt": [20, 40],
+                                                          "pieceGap": 300 })
+        // Names of this run only: the media folder outlives a run.
+        const abandon = "Abandon" + Date.now()
+        const page = { "keymodule": "partage_y", "filename": abandon }
+        const envoi = Cadre.imprimer(backend, "<p/>", page, "USR1")
+        const f = fenetre()
+        let fins = 0
+        const fini = spyOn(envoi.reply, "finished")
+        Lectures.lireDocument(f, envoi.reply, Cadre.cleImpression(page), () => { fins += 1 }, envoi.corps)
+        envoi.reply.readyRead.connect(() => backend.abort(envoi.reply))
+        fini.wait(10000)
+        compare(f.partages, [])
+        compare(fins, 0)
+        compare(f.messages.length, 1)
+        compare(f.messages[0].titre, "Erreur")
+        compare(fichiersDe(dossier, abandon + "*"), 0)
+
+        // The module is free again: the next document under it is whole.
+        const titre = "Suivant" + Date.now()
+        const suivant = imprimer({ "page": { "keymodule": "partage_y", "filename": titre } })
+        compare(suivant.fenetre.partages.length, 1)
+        compare(fichiersDe(dossier, titre + "*"), 1)
+    }
+
+    function test_twoPrintsOfOneModuleAtOnceStayApart() {
+        fakeServer.setReplyText("quorvin/toPrint", pdf, { "contentType": "application/pdf", "splitAt": [5, 30] })
+        const f = fenetre()
+        const fins = []
+        for (const titre of ["Premier", "Second"]) {
+            const page = { "keymodule": "partage_z", "filename": titre }
+            const envoi = Cadre.imprimer(backend, "<p/>", page, "USR1")
+            fins.push(spyOn(envoi.reply, "finished"))
+            Lectures.lireDocument(f, envoi.reply, Cadre.cleImpression(page), null, envoi.corps)
+        }
+        for (const fini of fins) {
+            if (fini.count === 0)
+                fini.wait(10000)
+        }
+        compare(f.messages, [])
+        compare(f.partages.length, 2)
+        verify(f.partages[0] !== f.partages[1])
     }
 }
