@@ -420,7 +420,16 @@ void SortFilterProxyModel::show(const QList<int> &target)
         inRun = added;
     }
     if (runs > maxRunsToSignal) {
-        resetTo(target);
+        // Rows arriving under a sort land all over the list; a reset would make the views
+        // rebuild every delegate for each piece, whereas a re-sort only refreshes them.
+        const bool onlyAdded = std::ranges::all_of(m_proxyToSource, [&inTarget](int s) { return inTarget[s]; });
+        if (onlyAdded) {
+            appendShown(target);
+            reorder(target);
+            notifyCount();
+        } else {
+            resetTo(target);
+        }
         return;
     }
     removeHidden(inTarget);
@@ -525,6 +534,22 @@ void SortFilterProxyModel::insertShown(const QList<int> &target)
         endInsertRows();
         first = last;
     }
+}
+
+// Shows the rows of target not yet shown after the others, as one insertion.
+void SortFilterProxyModel::appendShown(const QList<int> &target)
+{
+    const int first = int(m_proxyToSource.size());
+    const int last = int(target.size()) - 1;
+    if (last < first)
+        return;
+    beginInsertRows(QModelIndex(), first, last);
+    for (const int s : target) {
+        if (m_sourceToProxy[s] < 0)
+            m_proxyToSource.append(s);
+    }
+    reindexFrom(first);
+    endInsertRows();
 }
 
 void SortFilterProxyModel::reindexFrom(int proxyRow)

@@ -102,6 +102,7 @@ private:
     void removeHidden(const QList<bool> &inTarget);
     void reorder(const QList<int> &target);
     void insertShown(const QList<int> &target);
+    void appendShown(const QList<int> &target);
     void reindexFrom(int proxyRow);
     void notifyCount();
 

@@ -413,6 +413,52 @@ private slots:
         QVERIFY(proxy.count() > 0 && proxy.count() < 400);
     }
 
+    // Rows arriving under a sort, or a search widened, scatter new rows all over the list: one
+    // insertion then one re-sort, never a reset, so the views keep their delegates.
+    void scatteredArrivalsAreOneInsertionAndOneResort()
+    {
+        Rows rows;
+        QRandomGenerator random(5);
+        for (int i = 0; i < 300; ++i)
+            rows.entries.append(randomPupil(random, i));
+        SortFilterProxyModel proxy;
+        proxy.setSourceModel(&rows);
+        proxy.setSortRole("colonnes");
+        proxy.makeSort(1, Qt::AscendingOrder);
+        const QPersistentModelIndex kept = proxy.index(150, 0);
+        const QString keptId = kept.data(1).toString();
+        QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&proxy, &QAbstractItemModel::rowsInserted);
+        QSignalSpy resorted(&proxy, &QAbstractItemModel::layoutChanged);
+
+        QList<Rows::Entry> piece;
+        for (int i = 300; i < 800; ++i)
+            piece.append(randomPupil(random, i));
+        rows.insert(300, piece);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(resorted.count(), 1);
+        QCOMPARE(resorted.at(0).at(1).value<QAbstractItemModel::LayoutChangeHint>(),
+            QAbstractItemModel::VerticalSortHint);
+        QCOMPARE(proxy.count(), 800);
+        QCOMPARE(kept.data(1).toString(), keptId);
+        SortFilterProxyModel fresh;
+        fresh.setSourceModel(&rows);
+        fresh.setSortRole("colonnes");
+        fresh.makeSort(1, Qt::AscendingOrder);
+        QCOMPARE(shownIds(proxy), shownIds(fresh));
+
+        proxy.setFilterString("kouassi");
+        inserted.clear();
+        resorted.clear();
+        const int resetsBefore = int(resets.count());
+        proxy.setFilterString("");
+        QCOMPARE(resets.count(), resetsBefore);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(resorted.count(), 1);
+        QCOMPARE(proxy.count(), 800);
+    }
+
     void persistentIndexesFollowTheirRow()
     {
         Rows rows;
