@@ -26,6 +26,8 @@ Item {
     property alias field: zone
     // What the area shows: the row's text, or what the user typed until the row is rebuilt.
     property string texteAffiche: cellule.text
+    // True once typing has taken the area's text away from the row's.
+    property bool saisie: false
     readonly property bool ecriture: zone.activeFocus && cellule.editable
     property bool survol: false
     property bool gestesPropres: true
@@ -52,6 +54,9 @@ Item {
     // The area shows the row's text again, whatever was typed into it: a reused or rebuilt row
     // never carries another row's edit.
     function reprendreTexte() {
+        if (!cellule.saisie)
+            return
+        cellule.saisie = false
         cellule.texteAffiche = Qt.binding(() => cellule.text)
     }
 
@@ -144,6 +149,7 @@ Item {
                 }
                 onTextChanged: {
                     if (!readOnly && activeFocus) {
+                        cellule.saisie = true
                         cellule.texteAffiche = text
                         cellule.textEdited()
                     }

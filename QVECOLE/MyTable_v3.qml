@@ -70,6 +70,7 @@ Rectangle {
     property int ligneSourceCourante: -1
     property bool recalageEnCours: false
     property bool recalageEnAttente: false
+    property bool focusARetablir: false
     property bool enteteComplet: false
     property bool listeComplete: false
     property bool pretEmis: false
@@ -130,6 +131,12 @@ Rectangle {
         table.recalageEnCours = false
         if (liste.myCurrentRow !== -1)
             liste.myCurrentRow = ligne
+        if (table.focusARetablir) {
+            table.focusARetablir = false
+            const rangee = ligne < 0 ? null : liste.itemAtIndex(ligne)
+            if (rangee)
+                rangee.focaliser(liste.myCurrentColumn)
+        }
     }
     function appliquerLargeur() {
         entete.opacity = table.width >= table.minWidthTable ? 1 : 0
@@ -438,7 +445,11 @@ Rectangle {
 
             required property int index
             required property var colonnes
-            readonly property var cells: Tableaux.cellules(ligne.colonnes)
+            // A re-sort refreshes every row shown; a row whose record stays stops here.
+            readonly property string texteColonnes: ligne.colonnes === undefined || ligne.colonnes === null
+                                                    ? "" : String(ligne.colonnes)
+            property bool saisie: false
+            readonly property var cells: Tableaux.cellules(ligne.texteColonnes)
             readonly property bool sectionLigne: Tableaux.estLigneSection(ligne.cells)
             readonly property bool carte: table.modeCarte
             readonly property real hauteurTable: {
@@ -464,6 +475,33 @@ Rectangle {
                         c.reprendreTexte()
                 }
             }
+            // A re-sort gives this row another record without rebuilding it: no cell may keep
+            // the previous record's edit or focus. The focus goes back to its record's row.
+            function autreEnregistrement() {
+                // Only the current row holds the focus; only typing breaks a cell's text.
+                if (!ligne.saisie && !ligne.ListView.isCurrentItem)
+                    return
+                ligne.saisie = false
+                let focalisee = null
+                for (let i = 0; i < cellules.count; ++i) {
+                    const c = cellules.itemAt(i) as CellField_v2
+                    if (c.field.activeFocus)
+                        focalisee = c
+                    else
+                        c.reprendreTexte()
+                }
+                if (!focalisee)
+                    return
+                liste.forceActiveFocus()
+                focalisee.reprendreTexte()
+                table.focusARetablir = true
+                table.prevoirRecalage()
+            }
+            function focaliser(colonne) {
+                const c = cellules.itemAt(colonne) as CellField_v2
+                if (c)
+                    c.field.forceActiveFocus()
+            }
 
             width: liste.width
             height: ligne.carte ? grille.implicitHeight : ligne.hauteurTable
@@ -483,6 +521,7 @@ Rectangle {
             }
 
             ListView.onReused: ligne.reprendreTextes()
+            onTexteColonnesChanged: ligne.autreEnregistrement()
 
             // One pointer area for the whole row, under its cells: it marks the hovered cell and
             // gives a pressed cell the focus (a link in a cell takes its own click first).
@@ -571,6 +610,7 @@ Rectangle {
 
                         onCurrentCell: (l, c) => table.celluleCourante(l, c, cellule)
                         onLinkActivated: (link) => table.linkClicked(link)
+                        onTextEdited: ligne.saisie = true
                     }
                 }
             }

@@ -517,6 +517,40 @@ TestCase {
         compare(texteAffiche(cellules(t, 0)[2]), "0")
     }
 
+    // Rows arriving under a sort reach the list as a re-sort: its rows take other records in
+    // place. A focused cell goes with its record, and no row keeps another record's edit.
+    function test_focusAndEditsFollowTheirRecordThroughAResort() {
+        const lignes = []
+        for (let i = 0; i < 200; ++i)
+            lignes.push(eleve("E" + i, "ELEVE " + i, "CM2", String(i * 10), { "modifiable": true }))
+        const t = table({}, lignes)
+        t.sortFilterProxyModel.makeSort(2, Qt.AscendingOrder)
+        wait(50)
+        const editee = cellules(t, 2)[2]
+        mouseClick(editee.field)
+        keyClick(Qt.Key_9)
+        compare(texteAffiche(editee), "9")
+        mouseClick(cellules(t, 7)[1].field)
+        compare(idCourant(t), "E7")
+
+        // Amounts ending in 5 fall between the rows already shown.
+        const piece = []
+        for (let i = 0; i < 100; ++i)
+            piece.push(eleve("N" + i, "NOUVEAU " + i, "CP1", String(i * 10 + 5), { "modifiable": true }))
+        t.view.loadFetchMore(piece)
+        wait(50)
+
+        compare(idCourant(t), "E7")
+        compare(t.view.currentIndex, 14)
+        const cellule = cellules(t, 14)[1]
+        verify(cellule.field.activeFocus)
+        compare(cellule.editeur.text, "CM2")
+        compare(texteAffiche(cellules(t, 7)[0]), "NOUVEAU 3")
+        verify(!cellules(t, 7)[1].field.activeFocus)
+        compare(texteAffiche(cellules(t, 2)[2]), "10")
+        compare(texteAffiche(cellules(t, 4)[2]), "20")
+    }
+
     function test_buttonsAndLinks() {
         const t = table({}, [{ "colonnes": JSON.stringify([{ "colonne": "<a href=\"https://ecole.example/f/1\">Fiche</a>" }]) }])
         const edits = spyOn(t, "edit")
