@@ -576,13 +576,18 @@ Rectangle {
                         required property int index
                         readonly property var cell: cellule.index < ligne.cells.length ? ligne.cells[cellule.index]
                                                                                         : Tableaux.celluleVide
-                        readonly property var style: cellule.cell.section ? table.styleSection : table.styleCorps
+                        // Plain values: when a re-sort brings a row of the same shape, the
+                        // bindings below see no change and are not evaluated again.
+                        readonly property bool section: cellule.cell.section
+                        readonly property string alignement: cellule.cell.alignment === undefined
+                                                             ? "right" : cellule.cell.alignment
+                        readonly property var style: cellule.section ? table.styleSection : table.styleCorps
 
                         text: cellule.cell.texte
                         color: cellule.style.color
                         font.pixelSize: cellule.style.pixelSize
                         font.weight: cellule.style.bold ? Font.DemiBold : Font.Normal
-                        bgcolor: Tableaux.fondCellule(cellule.cell.section, ligne.index, AppStyle.background,
+                        bgcolor: Tableaux.fondCellule(cellule.section, ligne.index, AppStyle.background,
                                                       table.styleCorps.bgcolor, table.styleSection.bgcolor,
                                                       ligne.ListView.isCurrentItem)
                         isCell: true
@@ -593,12 +598,12 @@ Rectangle {
                         titre: table.titreColonne(cellule.index)
                         displayTitle: ligne.carte && !(ligne.sectionLigne && cellule.index === 0)
                         visible: ligne.carte ? !(ligne.sectionLigne && cellule.index > 0)
-                                             : cellule.cell.section || cellule.index < repEntete.count
-                        width: Tableaux.largeurCellule(cellule.cell.section, cellule.index, ligne.carte,
+                                             : cellule.section || cellule.index < repEntete.count
+                        width: Tableaux.largeurCellule(cellule.section, cellule.index, ligne.carte,
                                                        liste.width, table.largeursColonnes)
                         textAreaWidth: cellule.displayTitle ? Tableaux.largeurTexteCarte(liste.width) : cellule.width
                         height: ligne.carte ? cellule.contentHeight + 12 : ligne.hauteurTable
-                        horizontalAlignment: Tableaux.alignement(cellule.cell.alignment, ligne.carte)
+                        horizontalAlignment: Tableaux.alignement(cellule.alignement, ligne.carte)
 
                         Behavior on width {
                             enabled: ligne.carte
