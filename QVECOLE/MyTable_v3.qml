@@ -412,6 +412,9 @@ Rectangle {
                 model: proxy
                 clip: true
                 reuseItems: true
+                // Rows come back from the pool as they scroll in; rows kept ready off screen
+                // would all be refreshed for every piece that arrives under a sort.
+                cacheBuffer: 0
                 boundsBehavior: Flickable.StopAtBounds
                 currentIndex: -1
                 spacing: table.modeCarte ? 15 : 0

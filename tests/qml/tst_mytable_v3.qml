@@ -526,12 +526,12 @@ TestCase {
         const t = table({}, lignes)
         t.sortFilterProxyModel.makeSort(2, Qt.AscendingOrder)
         wait(50)
-        const editee = cellules(t, 2)[2]
+        const editee = cellules(t, 1)[2]
         mouseClick(editee.field)
         keyClick(Qt.Key_9)
         compare(texteAffiche(editee), "9")
-        mouseClick(cellules(t, 7)[1].field)
-        compare(idCourant(t), "E7")
+        mouseClick(cellules(t, 3)[1].field)
+        compare(idCourant(t), "E3")
 
         // Amounts ending in 5 fall between the rows already shown.
         const piece = []
@@ -540,15 +540,15 @@ TestCase {
         t.view.loadFetchMore(piece)
         wait(50)
 
-        compare(idCourant(t), "E7")
-        compare(t.view.currentIndex, 14)
-        const cellule = cellules(t, 14)[1]
+        compare(idCourant(t), "E3")
+        compare(t.view.currentIndex, 6)
+        const cellule = cellules(t, 6)[1]
         verify(cellule.field.activeFocus)
         compare(cellule.editeur.text, "CM2")
-        compare(texteAffiche(cellules(t, 7)[0]), "NOUVEAU 3")
-        verify(!cellules(t, 7)[1].field.activeFocus)
+        compare(texteAffiche(cellules(t, 3)[0]), "NOUVEAU 1")
+        verify(!cellules(t, 3)[1].field.activeFocus)
+        compare(texteAffiche(cellules(t, 1)[2]), "5")
         compare(texteAffiche(cellules(t, 2)[2]), "10")
-        compare(texteAffiche(cellules(t, 4)[2]), "20")
     }
 
     function test_buttonsAndLinks() {
