@@ -123,7 +123,7 @@ Item {
 
     Component.onCompleted: {
         backend.loadini()
-        replyCNXInternet(cadre.testAdresseIP())
+        premiereImage.enabled = true
         const code = Connexion.codeSauve(backend.getDatas())
         if (code !== "")
             code_auth.text = code
@@ -131,6 +131,25 @@ Item {
             code_auth.forceActiveFocus()
         else
             login.forceActiveFocus()
+    }
+
+    // The reachability test leaves once the page is on screen: its request brings up the TLS
+    // backend, which takes longer than drawing the page. Some platforms call the handler
+    // inside the swap itself, hence the timer.
+    Connections {
+        id: premiereImage
+        target: page.Window.window
+        enabled: false
+        function onFrameSwapped() {
+            premiereImage.enabled = false
+            testDeDemarrage.start()
+        }
+    }
+
+    Timer {
+        id: testDeDemarrage
+        interval: 0
+        onTriggered: page.replyCNXInternet(cadre.testAdresseIP())
     }
 
     Image {

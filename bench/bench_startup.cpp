@@ -6,15 +6,12 @@
 // Each child prints one line when its window has shown its first frame and exits; the parent
 // times from starting the process to reading that line.
 #include "startup.h"
-#include "tlsdefaults.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,36 +25,27 @@ Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
 
 namespace {
 
-// Ends the child at the first frame its window shows.
-int showAndQuit(QQmlApplicationEngine &engine)
+// Reports the first frame as it is swapped, then ends the child. Work that the program
+// leaves for after its first frame is not counted: by then the page is on screen.
+void quitAtFirstFrame(QObject *root)
 {
-    if (engine.rootObjects().isEmpty())
-        return 2;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    if (!window)
-        return 3;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    if (!window) {
+        QCoreApplication::exit(3);
+        return;
+    }
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [window] {
         std::puts("shown");
         std::fflush(stdout);
-        QCoreApplication::exit(0);
-    }, Qt::QueuedConnection);
-    return QCoreApplication::exec();
+        QMetaObject::invokeMethod(window, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    }, Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
-// The program's own start-up, up to the event loop: scale probe, style, identity, TLS, types.
+// The program's own start-up, as main() runs it.
 int childProgram(int argc, char **argv)
 {
     startup::applyScaleFactor(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Fusion"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quorvin"));
-    QCoreApplication::setOrganizationName(QStringLiteral("BRELMONDIA"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("6.0.1000"));
-    QApplication app(argc, argv);
-    tls::installProcessDefaults();
-    startup::registerNativeTypes();
-    QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/QVECOLE/Main.qml")));
-    return showAndQuit(engine);
+    return startup::run(argc, argv, QUrl(QStringLiteral("qrc:/QVECOLE/Main.qml")), quitAtFirstFrame);
 }
 
 int childBare(int argc, char **argv)
@@ -66,7 +54,10 @@ int childBare(int argc, char **argv)
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick\nWindow { width: 1000; height: 570; visible: true\n"
                     "Text { text: \"QUORVIN\" } }");
-    return showAndQuit(engine);
+    if (engine.rootObjects().isEmpty())
+        return 2;
+    quitAtFirstFrame(engine.rootObjects().constFirst());
+    return QCoreApplication::exec();
 }
 
 double runChild(const QString &mode, const QString &home)

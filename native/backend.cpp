@@ -13,6 +13,7 @@
 #include "photos.h"
 #include "printing.h"
 #include "text.h"
+#include "tlsdefaults.h"
 #include "update.h"
 
 #include <QAbstractItemModel>
@@ -43,16 +44,6 @@ Backend::Backend(QObject *parent)
     m_network = new QNetworkAccessManager(this);
     m_network->setTransferTimeout(0);
 
-    m_socket = new QWebSocket(QString(), QWebSocketProtocol::Version13, this);
-    QSslConfiguration tls = m_socket->sslConfiguration();
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    m_socket->setSslConfiguration(tls);
-
-    connect(m_socket, &QWebSocket::textMessageReceived, this, &Backend::onSocketTextMessage);
-    connect(m_socket, &QWebSocket::binaryMessageReceived, this, &Backend::onSocketBinaryMessage);
-    connect(m_socket, &QWebSocket::pong, this, &Backend::onSocketPong);
-    connect(m_socket, &QWebSocket::connected, this, &Backend::onSocketConnected);
-    connect(m_socket, &QWebSocket::disconnected, this, &Backend::onSocketDisconnected);
     connect(m_reconnectTimer, &QTimer::timeout, this, &Backend::onReconnectTimeout);
 
     for (char c = 'A'; c <= 'Z'; ++c)
@@ -136,20 +127,26 @@ void Backend::deleteHttpMultiPart(QObject *multiPart)
     network::release(multiPart);
 }
 
+QNetworkAccessManager &Backend::readyNetwork()
+{
+    tls::ensureProcessDefaults();
+    return *m_network;
+}
+
 QNetworkReply *Backend::requeteHTTP(const QString &action, MyUrlQuery *params, bool encode)
 {
-    return keptByCpp(network::postForm(*m_network, urlServeur() + QLatin1Char('/') + action, params, encode));
+    return keptByCpp(network::postForm(readyNetwork(), urlServeur() + QLatin1Char('/') + action, params, encode));
 }
 
 QNetworkReply *Backend::requeteHTTP_v2(const QString &action, QHttpMultiPart *multiPart, bool encode)
 {
     return keptByCpp(
-        network::postMultipart(*m_network, urlServeur() + QLatin1Char('/') + action, multiPart, encode));
+        network::postMultipart(readyNetwork(), urlServeur() + QLatin1Char('/') + action, multiPart, encode));
 }
 
 QNetworkReply *Backend::requeteGET(const QString &adresse)
 {
-    return keptByCpp(network::get(*m_network, adresse));
+    return keptByCpp(network::get(readyNetwork(), adresse));
 }
 
 bool Backend::noNetworkError(QNetworkReply *reply)
@@ -199,14 +196,34 @@ void Backend::loadini(const QString &)
 
 // --- Notification channel ---
 
+// The socket copies the default TLS configuration when it is made, so it waits for the
+// process defaults.
+QWebSocket *Backend::webSocket()
+{
+    if (m_socket)
+        return m_socket;
+    tls::ensureProcessDefaults();
+    m_socket = new QWebSocket(QString(), QWebSocketProtocol::Version13, this);
+    QSslConfiguration tls = m_socket->sslConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    m_socket->setSslConfiguration(tls);
+
+    connect(m_socket, &QWebSocket::textMessageReceived, this, &Backend::onSocketTextMessage);
+    connect(m_socket, &QWebSocket::binaryMessageReceived, this, &Backend::onSocketBinaryMessage);
+    connect(m_socket, &QWebSocket::pong, this, &Backend::onSocketPong);
+    connect(m_socket, &QWebSocket::connected, this, &Backend::onSocketConnected);
+    connect(m_socket, &QWebSocket::disconnected, this, &Backend::onSocketDisconnected);
+    return m_socket;
+}
+
 void Backend::connectToWebsocket(const QString &napp)
 {
-    m_socket->open(channel::address(m_host, m_port, napp));
+    webSocket()->open(channel::address(m_host, m_port, napp));
 }
 
 void Backend::sendBinaryMessage(const QVariant &var)
 {
-    m_socket->sendBinaryMessage(channel::frameOf(plainValue(var)));
+    webSocket()->sendBinaryMessage(channel::frameOf(plainValue(var)));
 }
 
 // The timer's interval is the pause before the next attempt: it grows with each start and
@@ -602,7 +619,7 @@ void Backend::ouvreCeFichier(const QString &url)
 void Backend::ouvreCeFichier_v2(const QString &url, const QString &path_, const QString &original_name,
                                 const QString &folder)
 {
-    documents::openServerDocument(m_network, url, path_, original_name, folder,
+    documents::openServerDocument(&readyNetwork(), url, path_, original_name, folder,
                                   [this](const QString &error) { emit errMessage(error); });
 }
 

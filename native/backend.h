@@ -39,7 +39,7 @@ public:
 
     // Read-only views for the modules and for tests.
     QNetworkAccessManager *networkManager() const { return m_network; }
-    QWebSocket *webSocket() const { return m_socket; }
+    QWebSocket *webSocket(); // made on first use, as the channel's TLS needs the process defaults
     QTimer *reconnectTimer() const { return m_reconnectTimer; }
     const QStringList &identifierAlphabet() const { return m_alphabet; }
     const QMap<QString, QPageSize> &pageSizes() const { return m_pageSizes; }
@@ -231,6 +231,8 @@ private slots:
     void onReconnectTimeout();
 
 private:
+    QNetworkAccessManager &readyNetwork(); // the manager, once the process's TLS defaults are in
+
     QNetworkAccessManager *m_network = nullptr;
     QWebSocket *m_socket = nullptr;
     QTextDocument *m_printDocument = nullptr;

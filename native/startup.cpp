@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QSettings>
 #include <QtQml/qqml.h>
@@ -48,7 +49,19 @@ void registerNativeTypes()
     qmlRegisterType<SortFilterProxyModel>("TABLEAU", 1, 0, "SortFilterProxyModel");
 }
 
-int run(int &argc, char **argv, const QUrl &mainDocument)
+void completeTlsAfterFirstFrame(QObject *root)
+{
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    if (!window) {
+        tls::ensureProcessDefaults();
+        return;
+    }
+    // frameSwapped may come from the render thread; the defaults go in on this one, after the swap.
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, &tls::ensureProcessDefaults,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<void(QObject *)> &loaded)
 {
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorvin"));
@@ -60,7 +73,6 @@ int run(int &argc, char **argv, const QUrl &mainDocument)
     resetUpdateState(settings);
 
     QApplication app(argc, argv);
-    tls::installProcessDefaults();
     registerNativeTypes();
 
     int code = 0;
@@ -74,6 +86,10 @@ int run(int &argc, char **argv, const QUrl &mainDocument)
             },
             Qt::QueuedConnection);
         engine.load(mainDocument);
+        QObject *root = engine.rootObjects().value(0);
+        completeTlsAfterFirstFrame(root);
+        if (loaded && root)
+            loaded(root);
         code = app.exec();
     }
     return code;

@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
+class QObject;
 class QSettings;
 
 namespace startup {
@@ -22,8 +24,14 @@ void resetUpdateState(QSettings &settings);
 // Registers the native types under "APP" and "TABLEAU"; "QVECOLE" registers its own.
 void registerNativeTypes();
 
-// Everything after the scale factor: style, identity, settings, TLS, types, engine, event
+// Completes the process's TLS defaults once the main window has shown its first frame (at once
+// when the root is no window): loading the TLS backend would otherwise hold the window back.
+void completeTlsAfterFirstFrame(QObject *root);
+
+// Everything after the scale factor: style, identity, settings, types, engine, TLS, event
 // loop. Returns the program's exit code (-1 when the main document cannot be created).
-int run(int &argc, char **argv, const QUrl &mainDocument);
+// `loaded`, when given, sees the root object before the event loop starts (the start-up
+// benchmark watches its first frame).
+int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<void(QObject *)> &loaded = {});
 
 } // namespace startup

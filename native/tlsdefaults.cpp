@@ -5,6 +5,8 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 
+#include <mutex>
+
 namespace tls {
 
 QString embeddedAuthorityPath()
@@ -24,6 +26,12 @@ void installProcessDefaults()
             config.addCaCertificates(certs);
     }
     QSslConfiguration::setDefaultConfiguration(config);
+}
+
+void ensureProcessDefaults()
+{
+    static std::once_flag once;
+    std::call_once(once, installProcessDefaults);
 }
 
 } // namespace tls

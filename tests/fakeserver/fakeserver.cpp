@@ -494,7 +494,10 @@ bool FakeServer::start(Identity identity, const QString &certificateDir, quint16
     if (key.isNull())
         key = QSslKey(keyBytes, QSsl::Rsa);
 
+    // The process default is a client's (it verifies peers): as a server, asking the client
+    // for a certificate would end every handshake.
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
     tls.setLocalCertificateChain(chain);
     tls.setPrivateKey(key);
 

@@ -47,6 +47,8 @@ TestCase {
         verify(win !== null)
         frame = objet("ui_index")
         verify(frame !== null)
+        // The window is not on screen yet: its login page will reach this server.
+        objet("backend").setUrlServeur("127.0.0.1", fakeServer.port)
     }
 
     function cleanupTestCase() {
@@ -55,12 +57,10 @@ TestCase {
     }
 
     function test_aSecretarysFirstSession() {
-        // The login page comes first and reaches the server.
-        const backend = objet("backend")
-        backend.setUrlServeur("127.0.0.1", fakeServer.port)
-        frame.ui_login.replyCNXInternet(frame.testAdresseIP())
-        tryCompare(win, "url_for_update", "", 10000)
+        // The login page comes first, reaches the server and asks it for an update.
         tryVerify(() => fakeServer.recordedRequests("quorvin/updater").length === 1, 10000)
+        compare(fakeServer.recordedRequests("")[0].method, "GET")
+        compare(win.url_for_update, "")
         compare(objet("vue").currentIndex, 0)
         frame.ui_loader.dossierPages = Qt.resolvedUrl(".")
 

@@ -58,6 +58,7 @@ TestCase {
     }
 
     function nouveauCadre() {
+        const miseAJour = testHost.updateChecks
         cadre = createTemporaryObject(cadreComponent, testCase)
         connexions = createTemporaryObject(spyComponent, testCase, { "target": cadre.ui_login, "signalName": "loadpage" })
         // The page has just read the built-in address; the tests' server listens elsewhere.
@@ -65,6 +66,8 @@ TestCase {
         // The lock-out count moves only when a test makes it tick.
         cadre.ui_login.intervalleTic = 3600000
         cadre.ui_loader.dossierPages = Qt.resolvedUrl(".")
+        // Once on screen the page tests the server, which answers: the update check follows.
+        tryVerify(() => testHost.updateChecks > miseAJour, 10000)
     }
 
     name: "Login"
@@ -280,6 +283,15 @@ TestCase {
         compare(connexions.count, 0)
         compare(cadre.echecs_de_cnx, 1)
         compare(findChild(cadre, "vue").currentIndex, 0)
+    }
+
+    // The start-up test goes to the address in use once the page is on screen.
+    function test_startTestsTheServerOnceShown() {
+        const requetes = fakeServer.recordedRequests("")
+        compare(requetes.length, 1)
+        compare(requetes[0].method, "GET")
+        verify(champ("se_connecter").enabled)
+        verify(!en_attente.running)
     }
 
     function test_reachability_data() {
