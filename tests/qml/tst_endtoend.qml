@@ -62,7 +62,7 @@ TestCase {
         compare(fakeServer.recordedRequests("")[0].method, "GET")
         compare(win.url_for_update, "")
         compare(objet("vue").currentIndex, 0)
-        frame.ui_loader.dossierPages = Qt.resolvedUrl(".")
+        frame.dossierPages = Qt.resolvedUrl(".")
 
         objet("code_auth").text = "lmf"
         objet("login").text = "secretaire"

@@ -78,7 +78,7 @@ TestCase {
         fakeServer.reset()
         cadre = createTemporaryObject(cadreComponent, testCase)
         backend.setUrlServeur("127.0.0.1", fakeServer.port)
-        cadre.ui_loader.dossierPages = Qt.resolvedUrl(".")
+        cadre.dossierPages = Qt.resolvedUrl(".")
         testHost.reset()
     }
 
@@ -326,13 +326,26 @@ TestCase {
         compare(champ("menu").currentIndex, 1)
     }
 
+    // The update check runs on the login page, before the work frame is there.
     function test_updateGlyph() {
-        const glyphe = findChild(cadre, "btn_mise_a_jour")
-        verify(!glyphe.montre)
         cadre.mise_a_jour = true
-        verify(glyphe.montre)
         appWin.url_for_update = "https://example.invalid/maj"
+        entrer([lycee], pagesStock)
+        const glyphe = findChild(cadre, "btn_mise_a_jour")
+        verify(glyphe.visible)
         compare(glyphe.url, "https://example.invalid/maj")
+        cadre.mise_a_jour = false
+        verify(!glyphe.visible)
+    }
+
+    // Until the first login the frame holds the login page alone.
+    function test_workFrameComesWithTheFirstLogin() {
+        compare(cadre.ui_loader, null)
+        compare(cadre.cptEts, null)
+        compare(cadre.getUrlPage(), "")
+        entrer([lycee], pagesStock)
+        verify(cadre.ui_loader !== null)
+        compare(cadre.cptEts.text, "Lycée Moderne Les Flamboyants")
     }
 
     function test_menuColumnFoldsAndStaysAsTheUserLeftIt() {

@@ -65,7 +65,7 @@ TestCase {
         backend.setUrlServeur("127.0.0.1", fakeServer.port)
         // The lock-out count moves only when a test makes it tick.
         cadre.ui_login.intervalleTic = 3600000
-        cadre.ui_loader.dossierPages = Qt.resolvedUrl(".")
+        cadre.dossierPages = Qt.resolvedUrl(".")
         // Once on screen the page tests the server, which answers: the update check follows.
         tryVerify(() => testHost.updateChecks > miseAJour, 10000)
     }
