@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
@@ -13,6 +14,10 @@
 #include <QtQml/qqml.h>
 
 #include <memory>
+
+#if QUORVIN_HAS_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace startup {
 
@@ -24,6 +29,21 @@ std::optional<QByteArray> scaleFactorFor(int width)
     return QByteArray::number(double(width) / 1920.0 + 0.2, 'f', 6);
 }
 
+namespace {
+
+// Where fontconfig serves the fonts, the probe's application object, when it goes, loads the
+// whole font configuration only to release it, and the real one loads it all again. A
+// reference taken here stands for the one the probe releases, so one load serves both; the
+// real application object releases it in the end.
+void keepFontConfiguration()
+{
+#if QUORVIN_HAS_FONTCONFIG
+    FcConfigReference(nullptr);
+#endif
+}
+
+} // namespace
+
 void applyScaleFactor(int &argc, char **argv)
 {
     int width = 0;
@@ -31,6 +51,7 @@ void applyScaleFactor(int &argc, char **argv)
         QApplication probe(argc, argv);
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             width = screen->geometry().width();
+        keepFontConfiguration();
     }
     if (const auto factor = scaleFactorFor(width))
         qputenv("QT_SCALE_FACTOR", *factor);
@@ -47,6 +68,13 @@ void registerNativeTypes()
 {
     qmlRegisterType<Backend>("APP", 1, 0, "Backend");
     qmlRegisterType<SortFilterProxyModel>("TABLEAU", 1, 0, "SortFilterProxyModel");
+}
+
+void preloadIconFont(QQmlEngine &engine)
+{
+    QQmlComponent loader(&engine);
+    loader.setData("import QtQuick\nFontLoader { source: \"qrc:/QVECOLE/webfont-6.4.0/fa-solid-900.ttf\" }", QUrl());
+    delete loader.create();
 }
 
 void completeTlsAfterFirstFrame(QObject *root)
@@ -85,6 +113,7 @@ int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<vo
                     QCoreApplication::exit(-1);
             },
             Qt::QueuedConnection);
+        preloadIconFont(engine);
         engine.load(mainDocument);
         QObject *root = engine.rootObjects().value(0);
         completeTlsAfterFirstFrame(root);

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QObject;
+class QQmlEngine;
 class QSettings;
 
 namespace startup {
@@ -23,6 +24,11 @@ void resetUpdateState(QSettings &settings);
 
 // Registers the native types under "APP" and "TABLEAU"; "QVECOLE" registers its own.
 void registerNativeTypes();
+
+// Puts the icon font in the font database before the main window is made: a font added while
+// the window is being made has the window lay out every text again for its first frame. The
+// window's own font loader then finds it loaded.
+void preloadIconFont(QQmlEngine &engine);
 
 // Completes the process's TLS defaults once the main window has shown its first frame (at once
 // when the root is no window): loading the TLS backend would otherwise hold the window back.
