@@ -16,6 +16,8 @@ ApplicationWindow {
     property string qrc: "qrc:/QVECOLE/"
     property int duration: 500
     property string url_for_update: ""
+    // The server-address dialog once made (see dialogueAdresse).
+    property CarteDialogue adresseServerDialog: null
 
     signal messages_nonlus_changed(string id_expediteur)
     signal nouveau_message(var message)
@@ -92,6 +94,12 @@ ApplicationWindow {
         })
     }
 
+    function ouvrirAdresseServeur() {
+        if (adresseServerDialog === null)
+            adresseServerDialog = dialogueAdresse.createObject(appWin, { "parent": appWin.contentItem })
+        adresseServerDialog.open()
+    }
+
     function recevoir(msg) {
         const expediteur = Notifications.expediteurDe(msg)
         if (expediteur === "")
@@ -127,7 +135,7 @@ ApplicationWindow {
         onBinaryMessageReceived: (msg) => appWin.recevoir(msg)
         onErrMessage: (erreur) => appWin.setMessage(erreur, "Erreur")
         onFinTelechargement: en_attente.running = false
-        onUrlServerDialog: adresseServerDialog.open()
+        onUrlServerDialog: appWin.ouvrirAdresseServeur()
     }
 
     FontLoader {
@@ -173,77 +181,81 @@ ApplicationWindow {
         onYes: Qt.quit()
     }
 
-    // Never opened on the desktop; kept for a build whose server address is typed in.
-    CarteDialogue {
-        id: adresseServerDialog
-        objectName: "adresseServerDialog"
+    // The server-address dialog, made when the backend first asks for it: nothing asks on the
+    // desktop; it is kept for a build whose server address is typed in.
+    Component {
+        id: dialogueAdresse
+        CarteDialogue {
+            id: dialogue
+            objectName: "adresseServerDialog"
 
-        function valider() {
-            if (hote.text.trim() === "" || port.text.trim() === "" || !port.acceptableInput) {
-                avis.text = "Adresse IP ou port du serveur invalide."
-                return
+            function valider() {
+                if (hote.text.trim() === "" || port.text.trim() === "" || !port.acceptableInput) {
+                    avis.text = "Adresse IP ou port du serveur invalide."
+                    return
+                }
+                avis.text = ""
+                backend.setUrlServeur(hote.text.trim(), parseInt(port.text, 10))
+                const test = ui_index.testAdresseIP()
+                if (ui_index.ui_login)
+                    ui_index.ui_login.replyCNXInternet(test)
+                else
+                    test.finished.connect(() => backend.deleteNetworkReply(test))
+                close()
             }
-            avis.text = ""
-            backend.setUrlServeur(hote.text.trim(), parseInt(port.text, 10))
-            const test = ui_index.testAdresseIP()
-            if (ui_index.ui_login)
-                ui_index.ui_login.replyCNXInternet(test)
-            else
-                test.finished.connect(() => backend.deleteNetworkReply(test))
-            close()
-        }
 
-        title: "ADRESSE DU SERVEUR"
-        corps: Column {
-            width: adresseServerDialog.largeurCarte
-            topPadding: 10
-            bottomPadding: 10
-            spacing: 5
-
-            Label {
-                id: avis
-                objectName: "avis"
-                width: parent.width
-                leftPadding: 10
-                rightPadding: 10
-                color: "darkred"
-                wrapMode: Text.Wrap
-                font.pixelSize: 13
-                visible: text !== ""
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
+            title: "ADRESSE DU SERVEUR"
+            corps: Column {
+                width: dialogue.largeurCarte
+                topPadding: 10
+                bottomPadding: 10
                 spacing: 5
 
-                TextField {
-                    id: hote
-                    objectName: "hote"
-                    width: 230
-                    placeholderText: "adresse du serveur"
-                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhUrlCharactersOnly
-                }
                 Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: ":"
-                    font.pixelSize: 14
+                    id: avis
+                    objectName: "avis"
+                    width: parent.width
+                    leftPadding: 10
+                    rightPadding: 10
+                    color: "darkred"
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 13
+                    visible: text !== ""
                 }
-                TextField {
-                    id: port
-                    objectName: "port"
-                    width: 80
-                    placeholderText: "port"
-                    inputMethodHints: Qt.ImhDigitsOnly
-                    validator: IntValidator { bottom: 1; top: 65535 }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 5
+
+                    TextField {
+                        id: hote
+                        objectName: "hote"
+                        width: 230
+                        placeholderText: "adresse du serveur"
+                        inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhUrlCharactersOnly
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: ":"
+                        font.pixelSize: 14
+                    }
+                    TextField {
+                        id: port
+                        objectName: "port"
+                        width: 80
+                        placeholderText: "port"
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        validator: IntValidator { bottom: 1; top: 65535 }
+                    }
                 }
             }
-        }
-        boutons: BoutonDialogue {
-            objectName: "ok"
-            width: adresseServerDialog.largeurCarte
-            text: "OK"
-            topPadding: 15
-            bottomPadding: 5
-            onClicked: adresseServerDialog.valider()
+            boutons: BoutonDialogue {
+                objectName: "ok"
+                width: dialogue.largeurCarte
+                text: "OK"
+                topPadding: 15
+                bottomPadding: 5
+                onClicked: dialogue.valider()
+            }
         }
     }
 }

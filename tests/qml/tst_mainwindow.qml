@@ -96,7 +96,6 @@ TestCase {
         tryCompare(findChild(win, "webfont"), "status", FontLoader.Ready, 5000)
         compare(findChild(win, "confirmer_operation").title, "Confirmation")
         compare(findChild(win, "confirmer_operation").visible, false)
-        compare(findChild(win, "adresseServerDialog").visible, false)
         compare(frame.width, win.contentItem.width)
         compare(win.percent_to_pixcel(7, 50), 4)
         compare(win.percent_to_pixcel(1000, 12.34), 123)
@@ -319,12 +318,15 @@ TestCase {
         compare(partages.count, 0)
     }
 
+    // The dialog is made when the backend first asks for it.
     function test_serverAddressDialog() {
-        const adresse = findChild(win, "adresseServerDialog")
+        compare(win.adresseServerDialog, null)
+        wb.urlServerDialog()
+        const adresse = win.adresseServerDialog
+        compare(adresse.objectName, "adresseServerDialog")
         const hote = findChild(adresse.contentItem, "hote")
         const port = findChild(adresse.contentItem, "port")
         const avis = findChild(adresse.contentItem, "avis")
-        wb.urlServerDialog()
         tryCompare(adresse, "opened", true)
         waitForRendering(adresse.contentItem)
         hote.text = "127.0.0.1"
