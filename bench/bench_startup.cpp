@@ -1,5 +1,8 @@
 // Start-up: from process start to the first frame of the login page, against a bare Qt Quick
-// window holding one Text, both in fresh processes of this program, side by side.
+// window holding one Text, all in fresh processes of this program, side by side. A third
+// child runs the program's own start-up with a minimal Qt Quick Controls page (a text field,
+// a button, an icon glyph) instead of the main document: what start-up costs before any of
+// the program's documents.
 //
 //   build/bench/bench_startup [runs]
 //
@@ -9,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -20,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
 
@@ -46,6 +51,27 @@ int childProgram(int argc, char **argv)
 {
     startup::applyScaleFactor(argc, argv);
     return startup::run(argc, argv, QUrl(QStringLiteral("qrc:/QVECOLE/Main.qml")), quitAtFirstFrame);
+}
+
+const char minimalControlsPage[] = R"(import QtQuick
+import QtQuick.Controls
+ApplicationWindow {
+    width: 1000; height: 570; visible: true
+    FontLoader { id: icones; source: "qrc:/QVECOLE/webfont-6.4.0/fa-solid-900.ttf" }
+    Column {
+        anchors.centerIn: parent
+        Text { text: "\uf132"; font { family: icones.name; pixelSize: 20 } }
+        TextField { width: 400; placeholderText: "NOM UTILISATEUR" }
+        Button { width: 400; text: "Se connecter" }
+    }
+}
+)";
+
+// The program's start-up with the minimal page, written by the parent in the working folder.
+int childControls(int argc, char **argv)
+{
+    startup::applyScaleFactor(argc, argv);
+    return startup::run(argc, argv, QUrl::fromLocalFile(QStringLiteral("controls.qml")), quitAtFirstFrame);
 }
 
 int childBare(int argc, char **argv)
@@ -98,23 +124,34 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
         int childArgc = 1;
-        return std::strcmp(argv[2], "main") == 0 ? childProgram(childArgc, argv) : childBare(childArgc, argv);
+        if (std::strcmp(argv[2], "main") == 0)
+            return childProgram(childArgc, argv);
+        if (std::strcmp(argv[2], "controls") == 0)
+            return childControls(childArgc, argv);
+        return childBare(childArgc, argv);
     }
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     QTemporaryDir home; // the program reads and writes its settings there, not the user's
-    std::vector<double> program, bare;
-    runChild(QStringLiteral("bare"), home.path()); // warm the file cache for both
-    runChild(QStringLiteral("main"), home.path());
+    QFile page(home.filePath(QStringLiteral("controls.qml")));
+    if (!page.open(QIODevice::WriteOnly) || page.write(minimalControlsPage) < 0)
+        return 1;
+    page.close();
+    const QStringList modes = { QStringLiteral("bare"), QStringLiteral("controls"), QStringLiteral("main") };
+    std::map<QString, std::vector<double>> times;
+    for (const QString &mode : modes)
+        runChild(mode, home.path()); // warms the file cache
     for (int i = 0; i < runs; ++i) {
-        bare.push_back(runChild(QStringLiteral("bare"), home.path()));
-        program.push_back(runChild(QStringLiteral("main"), home.path()));
+        for (const QString &mode : modes)
+            times[mode].push_back(runChild(mode, home.path()));
     }
-    const double p = median(program), b = median(bare);
+    const double b = median(times[QStringLiteral("bare")]);
+    const double c = median(times[QStringLiteral("controls")]);
+    const double p = median(times[QStringLiteral("main")]);
     std::printf("start-up to first frame, median of %d runs (%s)\n", runs,
         qPrintable(QProcessEnvironment::systemEnvironment().value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"))));
-    std::printf("  bare Qt Quick window: %8.1f ms\n", b);
-    std::printf("  login page:           %8.1f ms\n", p);
-    std::printf("  ratio:                %8.2f (goal: at most 1.5)\n", b > 0 ? p / b : 0.0);
+    std::printf("  bare Qt Quick window:                 %8.1f ms\n", b);
+    std::printf("  start-up with a minimal Controls page: %7.1f ms  ratio %.2f\n", c, b > 0 ? c / b : 0.0);
+    std::printf("  login page:                           %8.1f ms  ratio %.2f (goal: at most 1.5)\n", p, b > 0 ? p / b : 0.0);
     return 0;
 }
