@@ -44,7 +44,7 @@ Connexion de démonstration :
   CODE D'AUTHENTIFICATION : LMF
   NOM UTILISATEUR         : secretaire
   MOT DE PASSE            : demo
-(Le serveur de démonstration accepte tout nom et tout mot de passe non vides.)
+(Le serveur de démonstration n'accepte que cette connexion.)
 
 EOF
 

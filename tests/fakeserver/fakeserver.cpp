@@ -23,6 +23,19 @@ namespace {
 
 const QByteArray headerEnd = "\r\n\r\n";
 
+// Whether every field of the set came with the request, with that value (other fields of the
+// request do not matter).
+bool matches(const QJsonObject &set, const Request &request)
+{
+    for (auto it = set.begin(); it != set.end(); ++it) {
+        const auto field = std::find_if(request.fields.begin(), request.fields.end(),
+            [&](const auto &f) { return f.first == it.key(); });
+        if (field == request.fields.end() || field->second != it.value().toString())
+            return false;
+    }
+    return true;
+}
+
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
@@ -135,6 +148,27 @@ void applyOptions(Reply &reply, const QVariantMap &options)
         reply.cut = Reply::Cut::BeforeReply;
     else if (cut == QLatin1String("inside"))
         reply.cut = Reply::Cut::InsideBody;
+}
+
+// The fixture's answer for the requests that match one of the accepted sets of the file, the
+// error envelope for the others. A file that cannot be read accepts nothing. Field values are
+// never written out: they hold passwords.
+FakeServer::Handler acceptingHandler(const Reply &reply, const QString &acceptFile)
+{
+    QFile file(acceptFile);
+    const QJsonObject description
+        = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    const QJsonArray sets = description.value(QStringLiteral("accept")).toArray();
+    if (sets.isEmpty())
+        qWarning("fakeserver: %s lists no accepted fields: every request is refused", qPrintable(acceptFile));
+    const QString refusal
+        = description.value(QStringLiteral("refusal")).toString(QStringLiteral("Demande refusée par le serveur."));
+    return [reply, sets, refusal](const Request &request) {
+        for (const QJsonValue &set : sets)
+            if (set.isObject() && matches(set.toObject(), request))
+                return reply;
+        return Reply::errorEnvelope(refusal);
+    };
 }
 
 } // namespace
@@ -609,11 +643,21 @@ void FakeServer::removeRoute(const QString &route)
 int FakeServer::loadFixtures(const QString &folder)
 {
     const QDir dir(folder);
-    const QStringList files = dir.entryList({ QStringLiteral("*.json") }, QDir::Files);
-    for (const QString &file : files)
-        setReply(QStringLiteral("quorvin/") + QFileInfo(file).completeBaseName(),
-            Reply::fromFile(dir.filePath(file)));
-    return int(files.size());
+    const QString acceptSuffix = QStringLiteral(".accept.json");
+    int count = 0;
+    for (const QString &file : dir.entryList({ QStringLiteral("*.json") }, QDir::Files)) {
+        if (file.endsWith(acceptSuffix))
+            continue;
+        const QString name = QFileInfo(file).completeBaseName();
+        const Reply reply = Reply::fromFile(dir.filePath(file));
+        const QString acceptFile = dir.filePath(name + acceptSuffix);
+        if (QFile::exists(acceptFile))
+            setHandler(QStringLiteral("quorvin/") + name, acceptingHandler(reply, acceptFile));
+        else
+            setReply(QStringLiteral("quorvin/") + name, reply);
+        ++count;
+    }
+    return count;
 }
 
 void FakeServer::clearRoutes()

@@ -116,7 +116,10 @@ public:
     void setReply(const QString &route, const Reply &reply);
     void setHandler(const QString &route, Handler handler);
     void removeRoute(const QString &route);
-    int loadFixtures(const QString &folder); // each <name>.json answers "quorvin/<name>"
+    // Each <name>.json answers "quorvin/<name>". A <name>.accept.json beside it keeps that
+    // answer for the requests whose fields match one of its sets and refuses the others with
+    // the error envelope: { "accept": [ { field: value, ... }, ... ], "refusal": text }.
+    int loadFixtures(const QString &folder);
     void clearRoutes(); // back to the root reply alone
 
     int requestCount() const { return int(m_requests.size()); }

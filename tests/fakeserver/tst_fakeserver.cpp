@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -18,6 +21,9 @@ using fake::Reply;
 namespace {
 
 const QString fixtures = QStringLiteral(QUORVIN_TEST_DATA_DIR "/exchange/server");
+
+const QString demo = QStringLiteral(QUORVIN_TEST_DATA_DIR "/demo");
+const QString demoRefusal = QStringLiteral("Code d'authentification, nom utilisateur ou mot de passe incorrect.");
 
 QByteArray fixture(const char *name)
 {
@@ -49,6 +55,21 @@ class TestFakeServer : public QObject {
         QNetworkRequest request(QUrl(server->baseAddress() + QLatin1Char('/') + route));
         request.setHeader(QNetworkRequest::ContentTypeHeader, type);
         return finished(network->post(request, body));
+    }
+
+    // Starts the program on a folder and returns its port (0 when it did not start); `out`
+    // collects what it wrote.
+    int startProgram(QProcess &program, const QString &folder, QByteArray &out)
+    {
+        program.start(QStringLiteral(FAKESERVER_PROGRAM), { QStringLiteral("--data"), folder });
+        if (!program.waitForStarted())
+            return 0;
+        while (!out.contains("fixtures=") && program.waitForReadyRead(10000))
+            out += program.readAllStandardOutput();
+        for (const QByteArray &line : out.split('\n'))
+            if (line.startsWith("port="))
+                return line.mid(5).toInt();
+        return 0;
     }
 
     QNetworkReply *get(const QString &route)
@@ -198,6 +219,68 @@ private slots:
             QCOMPARE(reply->readAll(), body);
     }
 
+    // The demo's login fixture answers the demo login only; any other gets the server's
+    // refusal envelope, which the login page shows and counts.
+    void answersOnlyTheAcceptedFields_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("the demo login") << QByteArray("username=secretaire&password=demo&code_auth=LMF&storedb=bd_quorvin") << true;
+        QTest::newRow("fields in another order")
+            << QByteArray("code_auth=LMF&storedb=x&password=demo&username=secretaire") << true;
+        QTest::newRow("wrong password") << QByteArray("username=secretaire&password=Demo&code_auth=LMF&storedb=bd_quorvin") << false;
+        QTest::newRow("password with a blank") << QByteArray("username=secretaire&password=demo+&code_auth=LMF") << false;
+        QTest::newRow("empty password") << QByteArray("username=secretaire&password=&code_auth=LMF") << false;
+        QTest::newRow("no password") << QByteArray("username=secretaire&code_auth=LMF") << false;
+        QTest::newRow("another user") << QByteArray("username=directeur&password=demo&code_auth=LMF") << false;
+        QTest::newRow("another establishment") << QByteArray("username=secretaire&password=demo&code_auth=GSP") << false;
+        QTest::newRow("code not in capitals") << QByteArray("username=secretaire&password=demo&code_auth=lmf") << false;
+    }
+
+    void answersOnlyTheAcceptedFields()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, accepted);
+        QCOMPARE(server->loadFixtures(demo), 2);
+        std::unique_ptr<QNetworkReply> reply(post(QStringLiteral("quorvin/seConnecter"), body));
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        if (accepted) {
+            QCOMPARE(answer.value(QStringLiteral("action")).toString(), QStringLiteral("seConnecter"));
+            QCOMPARE(answer.value(QStringLiteral("message")).toObject().value(QStringLiteral("id")).toString(),
+                QStringLiteral("USR-DEMO-01"));
+        } else {
+            QCOMPARE(answer.value(QStringLiteral("action")).toString(), QStringLiteral("erreur"));
+            QCOMPARE(answer.value(QStringLiteral("erreur")).toString(), demoRefusal);
+        }
+    }
+
+    // An accept file that says nothing readable closes the route rather than opening it.
+    void anUnreadableAcceptFileRefusesEverything_data()
+    {
+        QTest::addColumn<QByteArray>("acceptFile");
+        QTest::newRow("not JSON") << QByteArray("username=secretaire");
+        QTest::newRow("no accepted set") << QByteArray(R"({ "refusal": "Non." })");
+    }
+
+    void anUnreadableAcceptFileRefusesEverything()
+    {
+        QFETCH(QByteArray, acceptFile);
+        QTemporaryDir folder;
+        QFile answer(folder.filePath(QStringLiteral("seConnecter.json")));
+        QVERIFY(answer.open(QIODevice::WriteOnly) && answer.write(R"({"action":"seConnecter","message":{}})") > 0);
+        answer.close();
+        QFile accept(folder.filePath(QStringLiteral("seConnecter.accept.json")));
+        QVERIFY(accept.open(QIODevice::WriteOnly) && accept.write(acceptFile) > 0);
+        accept.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lists no accepted fields")));
+        QCOMPARE(server->loadFixtures(folder.path()), 1);
+        std::unique_ptr<QNetworkReply> reply(post(QStringLiteral("quorvin/seConnecter"), "username=secretaire"));
+        const QJsonObject refused = QJsonDocument::fromJson(reply->readAll()).object();
+        QCOMPARE(refused.value(QStringLiteral("action")).toString(), QStringLiteral("erreur"));
+        QVERIFY(!refused.value(QStringLiteral("erreur")).toString().isEmpty());
+    }
+
     void splitsABodyIntoSeveralWrites()
     {
         const QByteArray body = QStringLiteral(R"({"message":"Élève"})").toUtf8();
@@ -306,19 +389,12 @@ private slots:
     void theProgramServesAFolderOnLoopback()
     {
         QProcess program;
-        program.start(QStringLiteral(FAKESERVER_PROGRAM), { QStringLiteral("--data"), fixtures });
-        QVERIFY(program.waitForStarted());
         QByteArray out;
-        while (!out.contains("fixtures=") && program.waitForReadyRead(10000))
-            out += program.readAllStandardOutput();
-        int port = 0;
+        const int port = startProgram(program, fixtures, out);
         QString ca;
-        for (const QByteArray &line : out.split('\n')) {
-            if (line.startsWith("port="))
-                port = line.mid(5).toInt();
+        for (const QByteArray &line : out.split('\n'))
             if (line.startsWith("ca="))
                 ca = QString::fromUtf8(line.mid(3));
-        }
         QVERIFY2(port > 0, out.constData());
         QVERIFY(QFile::exists(ca));
         QVERIFY(out.contains("fixtures=2"));
@@ -334,6 +410,29 @@ private slots:
 
         program.terminate();
         QVERIFY(program.waitForFinished());
+    }
+
+    // The demo program checks the login, and what it writes out holds no password.
+    void theDemoProgramChecksTheLoginAndWritesNoPassword()
+    {
+        QProcess program;
+        QByteArray out;
+        const int port = startProgram(program, demo, out);
+        QVERIFY2(port > 0, out.constData());
+        const auto login = [&](const QByteArray &password) {
+            QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1/quorvin/seConnecter").arg(port)));
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+            std::unique_ptr<QNetworkReply> reply(
+                finished(network->post(request, "username=secretaire&password=" + password + "&code_auth=LMF")));
+            return QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("action")).toString();
+        };
+        QCOMPARE(login("mauvais-secret"), QStringLiteral("erreur"));
+        QCOMPARE(login("demo"), QStringLiteral("seConnecter"));
+
+        program.terminate();
+        QVERIFY(program.waitForFinished());
+        out += program.readAllStandardOutput() + program.readAllStandardError();
+        QVERIFY2(!out.contains("mauvais-secret") && !out.contains("password"), out.constData());
     }
 };
 
