@@ -83,6 +83,11 @@ ServerAddress readConfig(const QString &iniPath)
 bool writeConfig(const QString &iniPath, const ServerAddress &server)
 {
     QSettings ini(iniPath, QSettings::IniFormat);
+    // Every start sets the address the file already holds: rewriting it would only wait for
+    // the disk.
+    if (ini.contains(serverKey) && ini.contains(portKey) && ini.value(serverKey).toString() == server.host
+        && ini.value(portKey).toString() == QString::number(server.port))
+        return ini.status() == QSettings::NoError;
     ini.setValue(serverKey, server.host);
     ini.setValue(portKey, server.port);
     ini.sync();

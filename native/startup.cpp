@@ -59,6 +59,12 @@ void applyScaleFactor(int &argc, char **argv)
 
 void resetUpdateState(QSettings &settings)
 {
+    // Usually both are already empty, and a rewrite would only wait for the disk.
+    const auto vide = [&settings](const QString &cle) {
+        return settings.contains(cle) && settings.value(cle).toString().isEmpty();
+    };
+    if (vide(QStringLiteral("uri")) && vide(QStringLiteral("updateversion")))
+        return;
     settings.setValue(QStringLiteral("uri"), QString());
     settings.setValue(QStringLiteral("updateversion"), QString());
     settings.sync();

@@ -94,6 +94,40 @@ private slots:
             QStringLiteral("gardée"));
     }
 
+    // The file is left as it is when it already holds the address (a rewrite would drop the
+    // comment), and rewritten when either value differs.
+    void writesTheServerConfigurationOnlyWhenItChanges_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("same address") << QStringLiteral("srv") << 9002 << false;
+        QTest::newRow("other host") << QStringLiteral("srv2") << 9002 << true;
+        QTest::newRow("other port") << QStringLiteral("srv") << 9003 << true;
+    }
+
+    void writesTheServerConfigurationOnlyWhenItChanges()
+    {
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(bool, rewritten);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("my_config.ini"));
+        const QByteArray original = "; saved by hand\n[serveur]\nport=9002\nserver=srv\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(original);
+        }
+        QVERIFY(network::writeConfig(path, { host, port }));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll() != original, rewritten);
+        const network::ServerAddress server = network::readConfig(path);
+        QCOMPARE(server.host, host);
+        QCOMPARE(server.port, port);
+    }
+
     void localPathOfAFileReference_data()
     {
         QTest::addColumn<QString>("reference");

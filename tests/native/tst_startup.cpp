@@ -100,6 +100,42 @@ private slots:
         QCOMPARE(after.value(QStringLiteral("Program/datas")).toString(), QStringLiteral("{\"code\":\"ECL1\"}"));
     }
 
+    // An update state that is already empty is left as it is (a rewrite would drop the
+    // comment); one key missing or set means a rewrite.
+    void resetRewritesOnlyWhatIsNotEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("both empty") << QByteArray("; kept\n[General]\nupdateversion=\nuri=\n") << false;
+        QTest::newRow("uri set") << QByteArray("; kept\n[General]\nupdateversion=\nuri=/tmp/a.exe\n") << true;
+        QTest::newRow("version missing") << QByteArray("; kept\n[General]\nuri=\n") << true;
+        QTest::newRow("no file") << QByteArray() << true;
+    }
+
+    void resetRewritesOnlyWhatIsNotEmpty()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, rewritten);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("settings.ini"));
+        if (!contents.isEmpty()) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contents);
+        }
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            startup::resetUpdateState(settings);
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll() != contents, rewritten);
+        QSettings after(file, QSettings::IniFormat);
+        QVERIFY(after.contains(QStringLiteral("uri")) && after.contains(QStringLiteral("updateversion")));
+        QCOMPARE(after.value(QStringLiteral("uri")).toString(), QString());
+        QCOMPARE(after.value(QStringLiteral("updateversion")).toString(), QString());
+    }
+
     void runResetsTheUserStore()
     {
         QSettings store(QSettings::NativeFormat, QSettings::UserScope,
