@@ -300,9 +300,11 @@ Item {
         }
     }
 
+    // Hidden under the login page, which has a picture of its own: decoded for the work frame.
     Image {
+        objectName: "fondCadre"
         anchors.fill: parent
-        source: "icones/720843.jpg"
+        source: vue.currentIndex === 1 ? "icones/720843.jpg" : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         sourceSize { width: 1024; height: 1024 }

@@ -18,6 +18,8 @@ ApplicationWindow {
     property string url_for_update: ""
     // The server-address dialog once made (see dialogueAdresse).
     property CarteDialogue adresseServerDialog: null
+    // True once the window has shown its first frame.
+    property bool premiereImage: false
 
     signal messages_nonlus_changed(string id_expediteur)
     signal nouveau_message(var message)
@@ -113,9 +115,12 @@ ApplicationWindow {
     visible: true
     title: "QUORVIN " + backend.version_application()
 
+    // The window's picture shows only around the frame (the safe-area margins), and the frame
+    // covers the rest: decoding it, a 1024-pixel square, waits until the first frame is up.
     background: Image {
-        source: appWin.qrc + "icones/720843.jpg"
+        source: appWin.premiereImage ? appWin.qrc + "icones/720843.jpg" : ""
         fillMode: Image.PreserveAspectCrop
+        asynchronous: true
         sourceSize.width: 1024
         sourceSize.height: 1024
     }
@@ -124,6 +129,14 @@ ApplicationWindow {
     WindowChrome {
         id: chrome
         window: appWin
+    }
+
+    Connections {
+        target: appWin
+        enabled: !appWin.premiereImage
+        function onFrameSwapped() {
+            appWin.premiereImage = true
+        }
     }
 
     Backend {

@@ -343,9 +343,14 @@ TestCase {
         compare(cadre.ui_loader, null)
         compare(cadre.cptEts, null)
         compare(cadre.getUrlPage(), "")
+        // The frame's picture, hidden under the login page's own, waits for the work frame.
+        const fond = champ("fondCadre")
+        compare(String(fond.source), "")
         entrer([lycee], pagesStock)
         verify(cadre.ui_loader !== null)
         compare(cadre.cptEts.text, "Lycée Moderne Les Flamboyants")
+        verify(String(fond.source).endsWith("icones/720843.jpg"))
+        tryCompare(fond, "status", Image.Ready, 5000)
     }
 
     function test_menuColumnFoldsAndStaysAsTheUserLeftIt() {

@@ -1,8 +1,6 @@
 import QtQuick
 import QtTest
 
-// Not run yet: it needs the PDF stream's per-reply identity and abortPdfStream. Once they
-// are in, it replaces the file of the same name in tests/qml/.
 // The program's main window against the fake school server: its shared objects, the message
 // box, the notification channel, the update check and the frame's helpers as work areas call
 // them.
@@ -99,6 +97,15 @@ TestCase {
         compare(frame.width, win.contentItem.width)
         compare(win.percent_to_pixcel(7, 50), 4)
         compare(win.percent_to_pixcel(1000, 12.34), 123)
+    }
+
+    // The window's picture is decoded once the first frame is up, then shows as the Part asks.
+    function test_windowBackground() {
+        tryVerify(() => win.premiereImage, 5000)
+        compare(String(win.background.source), "qrc:/QVECOLE/icones/720843.jpg")
+        compare(win.background.fillMode, Image.PreserveAspectCrop)
+        compare(win.background.sourceSize, Qt.size(1024, 1024))
+        tryCompare(win.background, "status", Image.Ready, 5000)
     }
 
     function test_messageBox() {
