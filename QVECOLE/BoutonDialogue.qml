@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Fusion
 
 // A button of a dialog's row: plain black text that dims under the pointer.
 Label {

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Fusion
 import "js/dialogues.js" as Dialogues
 import "js/touches.js" as Touches
 
@@ -13,6 +13,9 @@ Popup {
     property alias corps: zoneCorps.data
     property alias boutons: zoneBoutons.data
     readonly property alias largeurCarte: carte.width
+    // True from the first opening on: the texts of a dialog that is declared at start-up but
+    // not shown yet wait for it (each text costs its layout and often a font of its own).
+    property bool dejaOuvert: false
 
     // Enter released anywhere in the card, for dialogs that have a default answer.
     signal entree()
@@ -26,6 +29,8 @@ Popup {
     focus: true
     closePolicy: Popup.NoAutoClose
     padding: 1
+
+    onAboutToShow: dejaOuvert = true
 
     background: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.5)
@@ -58,18 +63,21 @@ Popup {
                 width: carte.width
                 spacing: 0
 
-                Label {
-                    objectName: "titre"
+                Loader {
                     width: colonne.width
-                    text: dialogue.title
-                    color: "#1aa4ff"
-                    font.pixelSize: 15
-                    font.weight: Font.DemiBold
-                    leftPadding: 10
-                    rightPadding: 10
-                    topPadding: 7
-                    bottomPadding: 17
-                    wrapMode: Text.Wrap
+                    active: dialogue.dejaOuvert
+                    sourceComponent: Label {
+                        objectName: "titre"
+                        text: dialogue.title
+                        color: "#1aa4ff"
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                        leftPadding: 10
+                        rightPadding: 10
+                        topPadding: 7
+                        bottomPadding: 17
+                        wrapMode: Text.Wrap
+                    }
                 }
                 Rectangle {
                     width: colonne.width

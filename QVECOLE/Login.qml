@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Fusion
 import QVECOLE
 import "js/connexion.js" as Connexion
 import "js/touches.js" as Touches
@@ -15,6 +15,9 @@ Item {
     property int intervalleTic: 1000
     // The login sent last: a reply to an earlier one is ignored.
     property int derniereDemande: 0
+    // The lock-out label: shown while a lock-out lasts, with the seconds gone by.
+    property bool verrouillee: false
+    property string libelleEchecs: "0"
 
     signal loadpage(string p, var idx)
 
@@ -86,8 +89,8 @@ Item {
         page.appliquerEtat(etat)
         if (etat.verrouiller) {
             se_connecter.enabled = false
-            echecs_de_cnx.text = "0"
-            echecs_de_cnx.visible = true
+            page.libelleEchecs = "0"
+            page.verrouillee = true
             chronoechecs.decompte = 0
             chronoechecs.start()
         }
@@ -198,7 +201,7 @@ Item {
             height: 40
             placeholderText: "CODE D'AUTHENTIFICATION"
             font.capitalization: Font.AllUppercase
-            inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText
+            inputMethodHints: Connexion.indicesCode
             leftPadding: 46
             vBarreVisible: false
             color: activeFocus ? AppStyle.background_ : "black"
@@ -297,37 +300,41 @@ Item {
             }
         }
 
-        Label {
-            id: echecs_de_cnx
-            objectName: "echecs_de_cnx"
+        // Made at the first lock-out: a hidden text still costs its layout and its font at
+        // start-up.
+        Loader {
             width: colonne.width
-            visible: false
-            text: "0"
-            color: "lightpink"
-            font { pixelSize: 14; weight: Font.DemiBold }
-            horizontalAlignment: Text.AlignHCenter
+            active: page.verrouillee || item !== null
+            visible: page.verrouillee
+            sourceComponent: Label {
+                objectName: "echecs_de_cnx"
+                text: page.libelleEchecs
+                color: "lightpink"
+                font { pixelSize: 14; weight: Font.DemiBold }
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
 
-            Timer {
-                id: chronoechecs
-                objectName: "chronoechecs"
+    Timer {
+        id: chronoechecs
+        objectName: "chronoechecs"
 
-                property int decompte: 0
+        property int decompte: 0
 
-                interval: page.intervalleTic
-                repeat: true
-                onTriggered: {
-                    const t = decompte
-                    decompte = decompte + 1
-                    if (Connexion.attenteFinie(t, page.cadre.attente_apres_tentative)) {
-                        echecs_de_cnx.visible = false
-                        echecs_de_cnx.text = "0"
-                        se_connecter.enabled = true
-                        decompte = 0
-                        stop()
-                    } else {
-                        echecs_de_cnx.text = Connexion.libelleAttente(t)
-                    }
-                }
+        interval: page.intervalleTic
+        repeat: true
+        onTriggered: {
+            const t = decompte
+            decompte = decompte + 1
+            if (Connexion.attenteFinie(t, page.cadre.attente_apres_tentative)) {
+                page.verrouillee = false
+                page.libelleEchecs = "0"
+                se_connecter.enabled = true
+                decompte = 0
+                stop()
+            } else {
+                page.libelleEchecs = Connexion.libelleAttente(t)
             }
         }
     }

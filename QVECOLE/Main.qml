@@ -1,5 +1,8 @@
 import QtQuick
-import QtQuick.Controls
+// The style is Fusion for good (start-up sets it). The documents of the first page name it,
+// so that their bindings are compiled ahead of time against the controls' real types rather
+// than interpreted while the window is being built.
+import QtQuick.Controls.Fusion
 import QVECOLE
 import APP 1.0
 import "js/cadre.js" as Cadre

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Fusion
 
 // The message box of the program: a title, a message in rich text and "OK".
 CarteDialogue {
@@ -7,23 +7,29 @@ CarteDialogue {
 
     property string text: ""
 
-    corps: Label {
-        objectName: "message"
+    corps: Loader {
         width: dialogue.largeurCarte
-        text: dialogue.text
-        color: "#595959"
-        wrapMode: Text.Wrap
-        textFormat: Text.RichText
-        padding: 10
-        font.pixelSize: 13
+        active: dialogue.dejaOuvert
+        sourceComponent: Label {
+            objectName: "message"
+            text: dialogue.text
+            color: "#595959"
+            wrapMode: Text.Wrap
+            textFormat: Text.RichText
+            padding: 10
+            font.pixelSize: 13
+        }
     }
-    boutons: BoutonDialogue {
-        objectName: "ok"
+    boutons: Loader {
         width: dialogue.largeurCarte
-        text: "OK"
-        topPadding: 15
-        bottomPadding: 5
-        onClicked: dialogue.close()
+        active: dialogue.dejaOuvert
+        sourceComponent: BoutonDialogue {
+            objectName: "ok"
+            text: "OK"
+            topPadding: 15
+            bottomPadding: 5
+            onClicked: dialogue.close()
+        }
     }
 
     // Reading a message ends with Enter as well as with a click.

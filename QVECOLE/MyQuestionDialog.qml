@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Fusion
 
 // A yes-or-no question, mostly the confirmation of a deletion.
 CarteDialogue {
@@ -11,39 +11,44 @@ CarteDialogue {
     signal yes()
     signal no()
 
-    corps: Label {
-        objectName: "question"
+    corps: Loader {
         width: dialogue.largeurCarte
-        text: dialogue.text
-        color: dialogue.colorMessage
-        wrapMode: Text.Wrap
-        textFormat: Text.AutoText
-        padding: 10
-        font.pixelSize: 13
-    }
-    boutons: Row {
-        width: dialogue.largeurCarte
-
-        BoutonDialogue {
-            objectName: "oui"
-            width: parent.width / 2
-            text: "Oui"
-            topPadding: 15
-            bottomPadding: 5
-            onClicked: {
-                dialogue.yes()
-                dialogue.close()
-            }
+        active: dialogue.dejaOuvert
+        sourceComponent: Label {
+            objectName: "question"
+            text: dialogue.text
+            color: dialogue.colorMessage
+            wrapMode: Text.Wrap
+            textFormat: Text.AutoText
+            padding: 10
+            font.pixelSize: 13
         }
-        BoutonDialogue {
-            objectName: "non"
-            width: parent.width / 2
-            text: "Non"
-            topPadding: 15
-            bottomPadding: 5
-            onClicked: {
-                dialogue.no()
-                dialogue.close()
+    }
+    boutons: Loader {
+        width: dialogue.largeurCarte
+        active: dialogue.dejaOuvert
+        sourceComponent: Row {
+            BoutonDialogue {
+                objectName: "oui"
+                width: parent.width / 2
+                text: "Oui"
+                topPadding: 15
+                bottomPadding: 5
+                onClicked: {
+                    dialogue.yes()
+                    dialogue.close()
+                }
+            }
+            BoutonDialogue {
+                objectName: "non"
+                width: parent.width / 2
+                text: "Non"
+                topPadding: 15
+                bottomPadding: 5
+                onClicked: {
+                    dialogue.no()
+                    dialogue.close()
+                }
             }
         }
     }

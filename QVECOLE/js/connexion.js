@@ -9,6 +9,12 @@ const actionConnexion = "seConnecter"
 const refusesAvantAttente = 5 // the sixth refusal in a row locks
 const pasAttente = 30 // seconds added by each lock-out of a series
 
+// The code field's keyboard hints, Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText, written out:
+// the first Qt enum looked up at run time builds the whole Qt namespace's table, a cost the
+// login page would pay before it shows (single values are resolved when a document is
+// compiled, combinations are not).
+const indicesCode = 0x40000 | 0x40
+
 const messageChampsVides = "Nom utilisateur ou mot de passe incorrecte !!!"
 const messageServeurMuet = "Impossible de se connecter au serveur."
 const messageReponseIllisible = "Le serveur a envoyé une réponse illisible. Veuillez réessayer."

@@ -35,6 +35,9 @@ TestCase {
 
     function test_messageShowsHtmlLineBreaksAndClosesOnOk() {
         const d = declarer(message, 800, { title: "Info", text: "Enregistrement effectué.<br>Reçu n° <b>12</b>" })
+        // A dialog's texts are made when it first opens.
+        compare(partie(d, "titre"), null)
+        compare(partie(d, "message"), null)
         ouvrir(d)
         const corps = partie(d, "message")
         compare(corps.textFormat, Text.RichText)

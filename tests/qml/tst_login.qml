@@ -145,13 +145,15 @@ TestCase {
 
     function test_sixRefusalsLockUntilTheCountEnds() {
         const bouton = champ("se_connecter")
-        const libelle = champ("echecs_de_cnx")
         refuser(5)
         verify(bouton.enabled)
         compare(cadre.echecs_de_cnx, 5)
+        // The lock-out label is made at the first lock-out.
+        compare(champ("echecs_de_cnx"), null)
         refuser(1)
         compare(testHost.messages[5], { "text": "Mot de passe incorrect", "title": "Erreur" })
         verify(!bouton.enabled)
+        const libelle = champ("echecs_de_cnx")
         verify(libelle.visible)
         compare(libelle.text, "0")
         compare([cadre.echecs_de_cnx, cadre.attente_nbre, cadre.attente_apres_tentative], [0, 1, 30])
