@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -42,6 +43,9 @@ void quitAtFirstFrame(QObject *root)
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [window] {
         std::puts("shown");
         std::fflush(stdout);
+        // For instruction profiles that should stop at the first frame.
+        if (qEnvironmentVariableIsSet("QUORVIN_BENCH_EXIT_AT_FRAME"))
+            std::_Exit(0);
         QMetaObject::invokeMethod(window, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }, Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
 }
