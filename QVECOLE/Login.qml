@@ -300,8 +300,8 @@ Item {
             }
         }
 
-        // Made at the first lock-out: a hidden text still costs its layout and its font at
-        // start-up.
+        // Made at the first lock-out and kept (a hidden text still costs its layout and its
+        // font at start-up).
         Loader {
             width: colonne.width
             active: page.verrouillee || item !== null

@@ -22,7 +22,7 @@ ApplicationWindow {
     // The server-address dialog once made (see dialogueAdresse).
     property CarteDialogue adresseServerDialog: null
     // True once the window has shown its first frame.
-    property bool premiereImage: false
+    property bool premiereImageAffichee: false
 
     signal messages_nonlus_changed(string id_expediteur)
     signal nouveau_message(var message)
@@ -121,7 +121,7 @@ ApplicationWindow {
     // The window's picture shows only around the frame (the safe-area margins), and the frame
     // covers the rest: decoding it, a 1024-pixel square, waits until the first frame is up.
     background: Image {
-        source: appWin.premiereImage ? appWin.qrc + "icones/720843.jpg" : ""
+        source: appWin.premiereImageAffichee ? appWin.qrc + "icones/720843.jpg" : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         sourceSize.width: 1024
@@ -136,9 +136,9 @@ ApplicationWindow {
 
     Connections {
         target: appWin
-        enabled: !appWin.premiereImage
+        enabled: !appWin.premiereImageAffichee
         function onFrameSwapped() {
-            appWin.premiereImage = true
+            appWin.premiereImageAffichee = true
         }
     }
 

@@ -101,7 +101,7 @@ TestCase {
 
     // The window's picture is decoded once the first frame is up, then shows as the Part asks.
     function test_windowBackground() {
-        tryVerify(() => win.premiereImage, 5000)
+        tryVerify(() => win.premiereImageAffichee, 5000)
         compare(String(win.background.source), "qrc:/QVECOLE/icones/720843.jpg")
         compare(win.background.fillMode, Image.PreserveAspectCrop)
         compare(win.background.sourceSize, Qt.size(1024, 1024))
