@@ -2,9 +2,10 @@ import QtQuick
 import QVECOLE
 import "js/session.js" as Session
 
-// The frame's page loader: loads a work area by its bare file name, shows the splash while
-// it loads, and says so in words when there is no page or when the server names a page
-// this program does not have, so the user never faces an empty frame.
+// The page loader of the frame and of the work areas' sub-pages: loads a document by its bare
+// file name, shows the splash while it loads, and says so in words when there is no page or
+// when a page is named that this program does not have, so the user never faces an empty
+// area. Initial properties are set before the page completes.
 Item {
     id: racine
 
@@ -15,8 +16,23 @@ Item {
     property string aucunePage: ""
     // The document last asked for that this program does not have; "" otherwise.
     property string indisponible: ""
-    // Where the pages are: the program's own documents (tests point it at theirs).
+    // Where the pages are looked for first (tests point it at their stand-ins); the program's
+    // own documents come next.
     property url dossierPages: Qt.resolvedUrl(".")
+    readonly property url dossierModule: Qt.resolvedUrl(".")
+    // False where the host needs the page at once (the page is made inside setSource).
+    property bool asynchrone: true
+
+    // The address of the named document, "" when neither folder has a usable one.
+    function adresseDe(nom) {
+        for (const dossier of [String(dossierPages), String(dossierModule)]) {
+            // The loader would only report a missing or broken document in the debug output.
+            const document = Session.documentDePage(nom, dossier)
+            if (document !== null && Qt.createComponent(dossier + document).status === Component.Ready)
+                return dossier + document
+        }
+        return ""
+    }
 
     function setSource(name, properties) {
         indisponible = ""
@@ -26,10 +42,8 @@ Item {
             en_attente.running = false
             return
         }
-        // The loader would only report a missing or broken document in the debug output.
-        const document = Session.documentDePage(nom, dossierPages)
-        const adresse = document === null ? "" : dossierPages + document
-        if (document === null || Qt.createComponent(adresse).status === Component.Error) {
+        const adresse = adresseDe(nom)
+        if (adresse === "") {
             chargeur.source = ""
             indisponible = nom
             en_attente.running = false
@@ -54,7 +68,7 @@ Item {
         id: chargeur
         objectName: "chargeur"
         anchors.fill: parent
-        asynchronous: true
+        asynchronous: racine.asynchrone
         visible: status === Loader.Ready
         onStatusChanged: {
             if (status === Loader.Loading) {
@@ -82,7 +96,7 @@ Item {
         height: avis.implicitHeight + 40
         radius: 8
         color: Qt.rgba(1, 1, 1, 0.92)
-        visible: chargeur.status === Loader.Null
+        visible: chargeur.status === Loader.Null && (racine.indisponible !== "" || racine.aucunePage !== "")
 
         Column {
             id: avis

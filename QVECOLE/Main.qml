@@ -25,6 +25,8 @@ ApplicationWindow {
     property bool premiereImageAffichee: false
 
     signal messages_nonlus_changed(string id_expediteur)
+    // Each message the box is given, as given (a second one may come while the box is open).
+    signal messageMontre(string texte, string titre)
     signal nouveau_message(var message)
 
     function setMessage(mes, titre) {
@@ -32,6 +34,7 @@ ApplicationWindow {
         messageDialog.text = mes === undefined || mes === null ? "" : mes
         messageDialog.open()
         en_attente.running = false
+        messageMontre(messageDialog.text, messageDialog.title)
     }
 
     // What the readers touch of the window.

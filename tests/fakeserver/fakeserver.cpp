@@ -612,10 +612,19 @@ int FakeServer::webSocketCount() const
 Reply FakeServer::answer(const Request &request)
 {
     record(request);
+    auto queued = m_queued.find(request.path);
+    if (queued != m_queued.end() && !queued->isEmpty()) {
+        const Reply next = queued->takeFirst();
+        return next;
+    }
     const Handler handler = m_routes.value(request.path);
-    if (!handler)
-        return Reply::withStatus(404, "no route " + request.path.toUtf8());
-    return handler(request);
+    if (handler)
+        return handler(request);
+    // The school's server refuses an endpoint it does not know with its error envelope; any
+    // other path is simply not there.
+    if (request.path.startsWith(QLatin1String("quorvin/")))
+        return Reply::errorEnvelope(QStringLiteral("Service inconnu du serveur : ") + request.path);
+    return Reply::withStatus(404, "no route " + request.path.toUtf8());
 }
 
 void FakeServer::record(Request request)
@@ -660,9 +669,15 @@ int FakeServer::loadFixtures(const QString &folder)
     return count;
 }
 
+void FakeServer::queueReply(const QString &route, const Reply &reply)
+{
+    m_queued[route].append(reply);
+}
+
 void FakeServer::clearRoutes()
 {
     const Handler root = m_routes.value(QString());
+    m_queued.clear();
     m_routes.clear();
     m_routes.insert(QString(), root);
 }
@@ -718,6 +733,13 @@ void FakeServer::setReplyText(const QString &route, const QString &body, const Q
     setReply(route, reply);
 }
 
+void FakeServer::queueReplyText(const QString &route, const QString &body, const QVariantMap &options)
+{
+    Reply reply = Reply::text(body.toUtf8(), "application/json; charset=utf-8");
+    applyOptions(reply, options);
+    queueReply(route, reply);
+}
+
 bool FakeServer::setReplyFixture(const QString &route, const QString &fixture, const QVariantMap &options)
 {
     Reply reply = Reply::fromFile(fixturePath(fixture));
@@ -725,6 +747,12 @@ bool FakeServer::setReplyFixture(const QString &route, const QString &fixture, c
     applyOptions(reply, options);
     setReply(route, reply);
     return found;
+}
+
+QString FakeServer::fixtureText(const QString &fixture) const
+{
+    QFile file(fixturePath(fixture));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 QVariantList FakeServer::recordedRequests(const QString &route) const

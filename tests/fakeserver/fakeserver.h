@@ -115,12 +115,15 @@ public:
     // Routes are endpoint paths as the client writes them ("quorvin/lstClasses"); "" is the root.
     void setReply(const QString &route, const Reply &reply);
     void setHandler(const QString &route, Handler handler);
-    void removeRoute(const QString &route);
+    Q_INVOKABLE void removeRoute(const QString &route);
+    // Replies given to the next requests of a route, one each in order, before its standing
+    // reply: two requests can be answered in another order than they were sent.
+    void queueReply(const QString &route, const Reply &reply);
     // Each <name>.json answers "quorvin/<name>". A <name>.accept.json beside it keeps that
     // answer for the requests whose fields match one of its sets and refuses the others with
     // the error envelope: { "accept": [ { field: value, ... }, ... ], "refusal": text }.
     int loadFixtures(const QString &folder);
-    void clearRoutes(); // back to the root reply alone
+    void clearRoutes(); // back to the root reply alone; unknown "quorvin/" paths get the error envelope
 
     int requestCount() const { return int(m_requests.size()); }
     const QList<Request> &requests() const { return m_requests; }
@@ -128,7 +131,7 @@ public:
     const QList<Frame> &frames() const { return m_frames; }
     QStringList webSocketPaths() const { return m_socketPaths; } // every WebSocket opened, in order
     int webSocketCount() const;
-    void clearRecords();
+    Q_INVOKABLE void clearRecords();
 
     void pushJson(const QJsonObject &object); // one binary frame of compact JSON to every client
     void pushBinary(const QByteArray &bytes);
@@ -137,8 +140,10 @@ public:
     // For Qt Quick tests. Options: status, contentType, splitAt (list of offsets), delay,
     // pieceGap (ms), cut ("before" or "inside").
     Q_INVOKABLE void setReplyText(const QString &route, const QString &body, const QVariantMap &options = {});
+    Q_INVOKABLE void queueReplyText(const QString &route, const QString &body, const QVariantMap &options = {});
     Q_INVOKABLE bool setReplyFixture(
         const QString &route, const QString &fixture, const QVariantMap &options = {});
+    Q_INVOKABLE QString fixtureText(const QString &fixture) const; // "" when it cannot be read
     Q_INVOKABLE QVariantList recordedRequests(const QString &route = QString()) const;
     Q_INVOKABLE QVariantList recordedFrames() const;
     Q_INVOKABLE void pushFrame(const QVariantMap &object);
@@ -164,6 +169,7 @@ private:
     QWebSocketServer *m_webSockets = nullptr;
     QList<QPointer<QWebSocket>> m_clients;
     QHash<QString, Handler> m_routes;
+    QHash<QString, QList<Reply>> m_queued;
     QList<Request> m_requests;
     QList<Frame> m_frames;
     QStringList m_socketPaths;

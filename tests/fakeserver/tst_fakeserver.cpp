@@ -198,8 +198,11 @@ private slots:
         QTest::newRow("empty") << "quorvin/v" << 200 << QByteArray() << QNetworkReply::NoError;
         QTest::newRow("server error")
             << "quorvin/s" << 500 << QByteArray("boom") << QNetworkReply::InternalServerError;
-        QTest::newRow("unknown route")
-            << "quorvin/nowhere" << 404 << QByteArray() << QNetworkReply::ContentNotFoundError;
+        QTest::newRow("unknown endpoint")
+            << "quorvin/nowhere" << 200
+            << QByteArray(R"({"action":"erreur","erreur":"Service inconnu du serveur : quorvin/nowhere","message":""})")
+            << QNetworkReply::NoError;
+        QTest::newRow("unknown path") << "elsewhere" << 404 << QByteArray() << QNetworkReply::ContentNotFoundError;
     }
 
     void answersWhatTheRouteSays()
@@ -217,6 +220,25 @@ private slots:
         QCOMPARE(reply->error(), error);
         if (status == 200)
             QCOMPARE(reply->readAll(), body);
+    }
+
+    // Queued replies answer the next requests of their route in order, then the route's own
+    // reply takes over; a route may carry a parameter after a colon.
+    void answersQueuedRepliesFirst()
+    {
+        const QString route = QStringLiteral("quorvin/enrEDT/:classe");
+        server->setReply(route, Reply::envelope(QStringLiteral("enrEDT"), QStringLiteral("standing")));
+        server->queueReply(route, Reply::envelope(QStringLiteral("enrEDT"), QStringLiteral("first")));
+        server->queueReply(route, Reply::errorEnvelope(QStringLiteral("second")));
+        QStringList seen;
+        for (int i = 0; i < 3; ++i) {
+            std::unique_ptr<QNetworkReply> reply(post(route, "idclasse=C1"));
+            const QJsonObject envelope = QJsonDocument::fromJson(reply->readAll()).object();
+            seen << envelope.value(QStringLiteral("message")).toString() + envelope.value(QStringLiteral("erreur")).toString();
+        }
+        QCOMPARE(seen, QStringList({ "first", "second", "standing" }));
+        QCOMPARE(server->requestsTo(route).size(), 3);
+        QCOMPARE(server->requestsTo(route).at(0).field(QStringLiteral("idclasse")), QStringLiteral("C1"));
     }
 
     // The demo's login fixture answers the demo login only; any other gets the server's

@@ -317,6 +317,7 @@ private slots:
         QFETCH(QString, failure);
         QFETCH(QNetworkReply::NetworkError, error);
         QFETCH(QString, wording);
+        server->setReply(QStringLiteral("quorvin/404"), Reply::withStatus(404));
         server->setReply(QStringLiteral("quorvin/500"), Reply::withStatus(500, "boom"));
         server->setReply(
             QStringLiteral("quorvin/cut"), Reply::text("0123456789").cutAt(Reply::Cut::InsideBody));

@@ -32,6 +32,7 @@ QtObject {
 
     property QtObject ui_index: QtObject {
         property color bgcolorSecondaire: "#ececec"
+        property url dossierPages: Qt.resolvedUrl(".")
 
         function addDatasRow(theModel, datasArray) {
             host.addedRows.push(datasArray.length)

@@ -1,0 +1,170 @@
+import QtQuick
+import QtTest
+
+// The page test host: the program's main window, logged in against the fake server with the
+// demo session, on the establishment a test chooses, with nothing else loaded. A test opens a
+// page by its document name, gives the replies of the endpoints it needs and reads back what
+// the server was sent.
+//
+//   HotePage { id: hote; test: testCase; dossierPages: Qt.resolvedUrl("configuration/") }
+//   function initTestCase() { hote.demarrer() }
+//   function cleanupTestCase() { hote.arreter() }
+//   const page = hote.ouvrir("Classes.qml", {})
+//   hote.repondreEnveloppe("lstClasses", { ... })
+//   compare(hote.champs("lstClasses"), [["idEtablissement", "ECL1…"], ...])
+//
+// Pages are looked for in `dossierPages` first (stand-ins of the area), then in the program.
+// Every message the window shows is kept in `messages` ({ texte, titre }) and the box is
+// closed at once, so it never stands between a test and the page.
+QtObject {
+    id: hote
+
+    // The TestCase that waits for the event loop.
+    property TestCase test: null
+    property url dossierPages: Qt.resolvedUrl(".")
+    // The session the server gives at login, and the establishment chosen (its position).
+    property string session: "demo/seConnecter.json"
+    property int etablissement: 0
+    property var win: null
+    property var cadre: null
+    property var messages: []
+
+    readonly property string separateur: "_0FIN0_"
+
+    function objet(nom) {
+        return test.findChild(win, nom)
+    }
+
+    // The session's user without a default page: the frame opens nothing by itself.
+    function utilisateur() {
+        const reponse = JSON.parse(fakeServer.fixtureText(session))
+        for (const page of reponse.message.pages || [])
+            delete page["default"]
+        return reponse
+    }
+
+    function demarrer() {
+        fakeServer.reset()
+        messages = []
+        fakeServer.setReplyText("quorvin/seConnecter", JSON.stringify(utilisateur()))
+        fakeServer.setReplyText("quorvin/updater", JSON.stringify({ "action": "updater", "url": "" }))
+        const component = Qt.createComponent("qrc:/QVECOLE/Main.qml")
+        test.verify(component.status === Component.Ready, component.errorString())
+        win = component.createObject(null)
+        test.verify(win !== null)
+        cadre = objet("ui_index")
+        win.messageMontre.connect(function(texte, titre) {
+            hote.messages.push({ "texte": texte, "titre": titre })
+            Qt.callLater(() => { if (hote.win) hote.objet("messageDialog").close() })
+        })
+        objet("backend").setUrlServeur("127.0.0.1", fakeServer.port)
+        cadre.dossierPages = dossierPages
+        // The login page's first requests, then the login itself.
+        test.tryVerify(() => fakeServer.recordedRequests("quorvin/updater").length === 1, 10000)
+        const session = JSON.parse(fakeServer.fixtureText(hote.session)).message
+        objet("code_auth").text = "LMF"
+        objet("login").text = "secretaire"
+        objet("password").text = "demo"
+        cadre.ui_login.seConnecter()
+        test.tryCompare(objet("vue"), "currentIndex", 1, 10000)
+        if ((session.ecoles || []).length >= 2) {
+            test.tryCompare(objet("choixEts"), "opened", true, 5000)
+            cadre.confirmerEtablissement(etablissement)
+            test.tryCompare(objet("choixEts"), "visible", false, 5000)
+        }
+        test.tryVerify(() => cadre.ui_loader !== null && cadre.ui_loader.status === Loader.Null, 5000)
+        test.tryVerify(() => fakeServer.webSocketCount > 0, 10000)
+        fakeServer.clearRecords()
+        messages = []
+    }
+
+    function arreter() {
+        fakeServer.closeWebSockets()
+        if (win)
+            win.destroy()
+        win = null
+        cadre = null
+    }
+
+    // Opens a page in the frame's loader and waits until it is made.
+    function ouvrir(nom, proprietes) {
+        cadre.ui_loader.setSource(nom, proprietes === undefined ? {} : proprietes)
+        test.tryVerify(() => cadre.ui_loader.status === Loader.Ready || cadre.ui_loader.indisponible !== "", 10000)
+        test.verify(cadre.ui_loader.indisponible === "", "page indisponible : " + nom)
+        return cadre.ui_loader.item
+    }
+
+    function fermer() {
+        cadre.ui_loader.clear()
+    }
+
+    // --- Replies ---
+
+    function route(endpoint) {
+        return "quorvin/" + endpoint
+    }
+    function enTexte(valeur) {
+        return typeof valeur === "string" ? valeur : JSON.stringify(valeur)
+    }
+    // A body as it stands (text, or a value written as JSON). Options: status, delay, splitAt,
+    // pieceGap, cut ("before", "inside"), contentType.
+    function repondre(endpoint, corps, options) {
+        fakeServer.setReplyText(route(endpoint), enTexte(corps), options || {})
+    }
+    // The success envelope: action = the endpoint up to its first "/", message, extra keys.
+    function repondreEnveloppe(endpoint, message, extra, options) {
+        repondre(endpoint, enveloppe(endpoint, message, extra), options)
+    }
+    function enveloppe(endpoint, message, extra) {
+        return Object.assign({ "action": endpoint.split("/")[0], "message": message }, extra || {})
+    }
+    // A chunked list: each piece an envelope (or a list of rows, made into the success
+    // envelope), joined as the server does.
+    function corpsListe(endpoint, pieces) {
+        return pieces.map(p => enTexte(Array.isArray(p) ? enveloppe(endpoint, p) : p)).join(separateur)
+    }
+    function repondreListe(endpoint, pieces, options) {
+        repondre(endpoint, corpsListe(endpoint, pieces), options)
+    }
+    function repondreErreur(endpoint, texte, options) {
+        repondre(endpoint, { "action": "erreur", "message": "", "erreur": texte }, options)
+    }
+    // A fixture file under tests/data ("configuration/lstClasses.json").
+    function repondreFixture(endpoint, fichier, options) {
+        test.verify(fakeServer.setReplyFixture(route(endpoint), fichier, options || {}), "fixture absente : " + fichier)
+    }
+    // The next request of the endpoint only gets this body; later ones the standing reply.
+    function repondreUneFois(endpoint, corps, options) {
+        fakeServer.queueReplyText(route(endpoint), enTexte(corps), options || {})
+    }
+
+    // --- What the server was sent ---
+
+    function requetes(endpoint) {
+        return fakeServer.recordedRequests(route(endpoint))
+    }
+    function attendreRequetes(endpoint, nombre) {
+        test.tryVerify(() => requetes(endpoint).length >= nombre, 10000,
+                       "requêtes " + endpoint + " attendues : " + nombre)
+        return requetes(endpoint)
+    }
+    // The fields of one URL-encoded request, [[name, value], ...] in order (the last by default).
+    function champs(endpoint, rang) {
+        const liste = requetes(endpoint)
+        const r = liste[rang === undefined ? liste.length - 1 : rang]
+        return r ? r.fields.map(f => [f.name, f.value]) : null
+    }
+    // The parts of one multipart request: [{ name, fileName (null for text), body, size }, ...].
+    function parties(endpoint, rang) {
+        const liste = requetes(endpoint)
+        const r = liste[rang === undefined ? liste.length - 1 : rang]
+        return r ? r.parts : null
+    }
+    function dernierMessage() {
+        return messages.length > 0 ? messages[messages.length - 1] : null
+    }
+    function attendreMessage(nombre) {
+        test.tryVerify(() => messages.length >= (nombre === undefined ? 1 : nombre), 10000, "message attendu")
+        return dernierMessage()
+    }
+}

@@ -1,0 +1,212 @@
+import QtQuick
+import QtTest
+import QVECOLE
+
+// The pages' exchanges with the server: what reaches the page, what the user is shown, and
+// what is released, on every road a reply can take.
+TestCase {
+    id: testCase
+
+    name: "Echanges"
+
+    Component {
+        id: echangeurComponent
+        Echangeur {}
+    }
+    Component {
+        id: boutonComponent
+        Item { property bool enabled: true }
+    }
+    // Holds an object without keeping it alive: the property turns null once it is deleted.
+    Component {
+        id: gardeComponent
+        QtObject { property QtObject cible: null }
+    }
+
+    // What one request handed to its page.
+    function suivi() {
+        return { "succes": [], "morceaux": [], "fins": [], "erreurs": [] }
+    }
+    function demande(endpoint, s, extra) {
+        return Object.assign({
+            "endpoint": endpoint,
+            "champs": [["idClasse", "C1"], ["storedb", "lmf"]],
+            "quandSucces": (e, capture) => s.succes.push([e.message, capture]),
+            "quandMorceau": (e, capture) => s.morceaux.push([e.message, capture]),
+            "quandFin": (ok, capture) => s.fins.push([ok, capture])
+        }, extra || {})
+    }
+    function liste(pieces) {
+        return pieces.map(p => JSON.stringify(p)).join("_0FIN0_")
+    }
+    function nouvelEchangeur() {
+        return createTemporaryObject(echangeurComponent, testCase)
+    }
+
+    function init() {
+        fakeServer.reset()
+        testHost.reset()
+        backend.setUrlServeur("127.0.0.1", fakeServer.port)
+    }
+
+    function test_aListArrivesInOrderWithTheButtonHeld() {
+        fakeServer.setReplyText("quorvin/appEducateurEleves", liste([
+            { "action": "appEducateurEleves", "message": [{ "n": 1 }, { "n": 2 }] },
+            { "action": "appEducateurEleves", "message": [{ "n": 3 }] }
+        ]), { "delay": 200, "splitAt": [20, 70] })
+        const echange = nouvelEchangeur()
+        const bouton = createTemporaryObject(boutonComponent, testCase)
+        const s = suivi()
+        echange.envoyer(demande("appEducateurEleves", s, { "liste": true, "bouton": bouton, "capture": "C1" }))
+        compare(bouton.enabled, false)
+        verify(en_attente.running)
+        verify(echange.occupe("appEducateurEleves"))
+        tryCompare(s.fins, "length", 1, 10000)
+        compare(s.morceaux, [[[{ "n": 1 }, { "n": 2 }], "C1"], [[{ "n": 3 }], "C1"]])
+        compare(s.fins[0], [true, "C1"])
+        compare(bouton.enabled, true)
+        verify(!en_attente.running)
+        verify(!echange.occupe("appEducateurEleves"))
+        compare(testHost.messages, [])
+        const envoye = fakeServer.recordedRequests("quorvin/appEducateurEleves")[0]
+        compare(envoye.fields.map(f => [f.name, f.value]), [["idClasse", "C1"], ["storedb", "lmf"]])
+    }
+
+    // Every way a reply can fail reaches the user as an error, never as an empty answer.
+    function test_failuresAreShown_data() {
+        return [
+            { "tag": "refused connection", "refuse": true, "liste": false, "texte": "La communication avec le serveur a échoué." },
+            { "tag": "HTTP 500", "corps": "boom", "options": { "status": 500 }, "liste": true, "texte": "Internal Server Error" },
+            { "tag": "connection dropped", "corps": "{}", "options": { "cut": "before" }, "liste": false, "texte": "La communication avec le serveur a échoué." },
+            { "tag": "error envelope", "corps": '{"action":"erreur","message":"","erreur":"Classe introuvable"}', "liste": false, "texte": "Classe introuvable" },
+            { "tag": "error envelope in a list", "corps": '{"action":"erreur","message":"","erreur":"Accès refusé"}', "liste": true, "texte": "Accès refusé" },
+            { "tag": "not JSON", "corps": "<html>Bad gateway</html>", "liste": false, "texte": "Le serveur a envoyé une réponse illisible." },
+            { "tag": "list not JSON", "corps": "<html>Bad gateway</html>", "liste": true, "texte": "Le serveur a envoyé une réponse illisible." },
+            { "tag": "another action", "corps": '{"action":"autre","message":"x"}', "liste": false, "texte": "Le serveur a envoyé une réponse illisible." }
+        ]
+    }
+
+    function test_failuresAreShown(data) {
+        if (data.refuse)
+            backend.setUrlServeur("127.0.0.1", 1)
+        else
+            fakeServer.setReplyText("quorvin/enrClasse", data.corps, data.options || {})
+        const echange = nouvelEchangeur()
+        const s = suivi()
+        echange.envoyer(demande("enrClasse", s, { "liste": data.liste, "capture": "C1" }))
+        tryCompare(s.fins, "length", 1, 10000)
+        compare(s.fins[0], [false, "C1"])
+        compare(s.succes, [])
+        compare(s.morceaux, [])
+        compare(testHost.messages.length, 1)
+        compare(testHost.messages[0].title, "Erreur")
+        verify(testHost.messages[0].text.indexOf(data.texte) >= 0, testHost.messages[0].text)
+        verify(!en_attente.running)
+    }
+
+    function test_anErrorPieceKeepsTheRowsBeforeIt() {
+        fakeServer.setReplyText("quorvin/lstAbsences", liste([
+            { "action": "lstAbsences", "message": [{ "n": 1 }] },
+            { "action": "erreur", "message": "", "erreur": "Période close" },
+            { "action": "lstAbsences", "message": [{ "n": 2 }] }
+        ]))
+        const s = suivi()
+        nouvelEchangeur().envoyer(demande("lstAbsences", s, { "liste": true }))
+        tryCompare(s.fins, "length", 1, 10000)
+        compare(s.morceaux.map(m => m[0][0].n), [1, 2])
+        compare(s.fins[0][0], false)
+        compare(testHost.messages, [{ "text": "Période close", "title": "Erreur" }])
+    }
+
+    // M9: the reply to a replaced request is dropped, whatever order they arrive in.
+    function test_onlyTheLatestRequestOfAKeyIsUsed() {
+        fakeServer.queueReplyText("quorvin/appEducateurEleves",
+                                  liste([{ "action": "appEducateurEleves", "message": [{ "classe": "A" }] }]), { "delay": 600 })
+        fakeServer.queueReplyText("quorvin/appEducateurEleves",
+                                  liste([{ "action": "appEducateurEleves", "message": [{ "classe": "B" }] }]))
+        const echange = nouvelEchangeur()
+        const s = suivi()
+        echange.envoyer(demande("appEducateurEleves", s, { "liste": true, "cle": "eleves", "capture": "A" }))
+        tryVerify(() => fakeServer.requestCount === 1, 10000, "count " + fakeServer.requestCount)
+        echange.envoyer(demande("appEducateurEleves", s, { "liste": true, "cle": "eleves", "capture": "B" }))
+        tryCompare(s.fins, "length", 1, 10000)
+        tryVerify(() => !en_attente.running, 10000)
+        wait(100)
+        compare(s.morceaux, [[[{ "classe": "B" }], "B"]])
+        compare(s.fins, [[true, "B"]])
+        // Another key is not replaced by these.
+        fakeServer.setReplyText("quorvin/autre", '{"action":"autre","message":"ok"}')
+        echange.oublier("eleves")
+        echange.envoyer(demande("autre", s))
+        tryCompare(s.succes, "length", 1, 10000)
+    }
+
+    function test_aReplyAfterThePageClosedTouchesNothing_data() {
+        return [
+            { "tag": "list", "liste": true, "corps": liste([{ "action": "lst", "message": [{ "n": 1 }] }]), "messages": 0 },
+            { "tag": "refused save", "liste": false, "corps": '{"action":"erreur","erreur":"Refusé","message":""}', "messages": 1 },
+            { "tag": "save", "liste": false, "corps": '{"action":"lst","message":"Enregistré"}', "messages": 0 }
+        ]
+    }
+
+    function test_aReplyAfterThePageClosedTouchesNothing(data) {
+        fakeServer.setReplyText("quorvin/lst", data.corps, { "delay": 300 })
+        const echange = echangeurComponent.createObject(testCase)
+        const bouton = createTemporaryObject(boutonComponent, testCase)
+        const s = suivi()
+        echange.envoyer(demande("lst", s, { "liste": data.liste, "bouton": bouton, "info": true }))
+        tryVerify(() => fakeServer.requestCount === 1, 10000)
+        echange.destroy()
+        wait(0)
+        tryVerify(() => !en_attente.running, 10000)
+        wait(50)
+        compare(s.succes.length + s.morceaux.length + s.fins.length, 0)
+        compare(bouton.enabled, false)
+        compare(testHost.messages.length, data.messages)
+    }
+
+    // A reply that another document sent gets the same handling, and is released with its query.
+    function test_aReplySentElsewhereIsReadAndReleased() {
+        fakeServer.setReplyText("quorvin/lstClasses", '{"action":"lstClasses","message":{"classes":[{"id":"C1"}]}}')
+        const query = backend.createUrlQuery()
+        backend.addQueryItem("loadEts", "true", query)
+        const reply = backend.requeteHTTP("quorvin/lstClasses", query)
+        const garde = createTemporaryObject(gardeComponent, testCase, { "cible": reply })
+        const s = suivi()
+        nouvelEchangeur().lire(reply, demande("lstClasses", s, { "cle": "classes" }))
+        tryCompare(s.fins, "length", 1, 10000)
+        compare(s.succes[0][0], { "classes": [{ "id": "C1" }] })
+        tryVerify(() => garde.cible === null, 5000)
+    }
+
+    function test_successMessageAndThePagesOwnErrors() {
+        fakeServer.setReplyText("quorvin/enrMatiere", '{"action":"enrMatiere","message":"Matière enregistrée"}')
+        const echange = nouvelEchangeur()
+        const s = suivi()
+        echange.envoyer(demande("enrMatiere", s, { "info": true }))
+        tryCompare(s.fins, "length", 1, 10000)
+        compare(testHost.messages, [{ "text": "Matière enregistrée", "title": "Info" }])
+
+        fakeServer.setReplyText("quorvin/enrMatiere", '{"action":"erreur","erreur":"Doublon","message":""}')
+        echange.envoyer(demande("enrMatiere", s, { "info": true, "quandErreur": (t, c) => s.erreurs.push(t) }))
+        tryCompare(s.fins, "length", 2, 10000)
+        compare(s.erreurs, ["Doublon"])
+        compare(testHost.messages.length, 1)
+    }
+
+    function test_multipartPartsInOrder() {
+        fakeServer.setReplyText("quorvin/enrEDT/:classe", '{"action":"enrEDT","message":"ok"}')
+        const echange = nouvelEchangeur()
+        const s = suivi()
+        echange.envoyer({
+            "endpoint": "enrEDT/:classe",
+            "parties": [["idclasse", "C1"], ["emploi_du_temps", JSON.stringify({ "lundi": [] })], ["n", 3]],
+            "quandSucces": (e) => s.succes.push(e.message)
+        })
+        tryCompare(s.succes, "length", 1, 10000)
+        compare(s.succes, ["ok"])
+        const parts = fakeServer.recordedRequests("quorvin/enrEDT/:classe")[0].parts
+        compare(parts.map(p => [p.name, p.body, typeof p.fileName === "string"]),
+                [["idclasse", "C1", false], ["emploi_du_temps", '{"lundi":[]}', false], ["n", "3", false]])
+    }
+}
