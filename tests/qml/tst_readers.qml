@@ -4,8 +4,6 @@ import Qt.labs.folderlistmodel
 import "qrc:/QVECOLE/js/cadre.js" as Cadre
 import "qrc:/QVECOLE/js/lectures.js" as Lectures
 
-// Not run yet: it needs the PDF stream's per-reply identity and abortPdfStream. Once they
-// are in, it replaces the file of the same name in tests/qml/.
 // The main window's reply readers against the fake school server: chunked lists into a
 // table, documents into the PDF stream, and what the user is shown when things go wrong.
 TestCase {
