@@ -22,6 +22,10 @@ ColumnLayout {
     property string filename: ""
     property bool existe: false
     property bool mouseAreaEnabled: true
+    // The picture chosen in this session, as the picker reports it (see MyImagePicker); kept
+    // by the field itself while no picker is loaded, and handed over when one is.
+    readonly property string sourceChoisie: choix_.url
+    readonly property bool choisie: choix_.url !== "" && source === choix_.url
     property ListModel modelViewFiles: ownFiles
     property font font
     property bool no_label: false
@@ -102,6 +106,16 @@ ColumnLayout {
             placeholder.source = Qt.resolvedUrl(found.document)
         else if (found.known)
             console.log("MyField_v2: le type " + type_ + " désigne " + found.named + ", absent du module")
+    }
+
+    // A picture the user gave in this session without the dialog (camera, clipboard).
+    function choisir(url) {
+        if (linkKind_ === "image") {
+            input.choisir(url)
+            return
+        }
+        source = text_(url)
+        choix_.url = source
     }
 
     function clear() {
@@ -193,7 +207,10 @@ ColumnLayout {
             break
         case "image":
             captionHidden_ = true
-            inp.source = source
+            if (choisie)
+                inp.choisir(source)
+            else
+                inp.source = source
             inp.mouseAreaEnabled = mouseAreaEnabled
             break
         case "checkbox":
@@ -212,6 +229,7 @@ ColumnLayout {
         // A picture may have loaded (or failed) while it was handed over, before the link.
         if (kind === "image") {
             source = text_(inp.source)
+            choix_.url = text_(inp.sourceChoisie)
             filename = text_(inp.filename)
             existe = inp.existe === true
         }
@@ -290,7 +308,12 @@ ColumnLayout {
             input.suggestions = mine
     }
     onCheckedChanged: if (linkKind_ === "checkbox" && checked !== input.checked) input.checked = checked
-    onSourceChanged: if (linkKind_ === "image" && source !== text_(input.source)) input.source = source
+    onSourceChanged: {
+        if (source !== choix_.url)
+            choix_.url = ""
+        if (linkKind_ === "image" && source !== text_(input.source))
+            input.source = source
+    }
     onFilenameChanged: if (linkKind_ === "image" && filename !== text_(input.filename)) input.filename = filename
     onExisteChanged: if (linkKind_ === "image" && existe !== input.existe) input.existe = existe
     onMouseAreaEnabledChanged: {
@@ -414,11 +437,18 @@ ColumnLayout {
         }
     }
 
+    QtObject {
+        id: choix_
+
+        property string url: ""
+    }
+
     Connections {
         target: root.linkKind_ === "image" ? root.input : null
         ignoreUnknownSignals: true
 
         function onSourceChanged() { root.source = root.text_(root.input.source) }
+        function onSourceChoisieChanged() { choix_.url = root.text_(root.input.sourceChoisie) }
         function onFilenameChanged() { root.filename = root.text_(root.input.filename) }
         function onExisteChanged() { root.existe = root.input.existe === true }
         function onMouseAreaEnabledChanged() { root.mouseAreaEnabled = root.input.mouseAreaEnabled === true }

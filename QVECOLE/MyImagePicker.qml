@@ -16,12 +16,25 @@ Label {
     property alias fillMode: picture.fillMode
     property alias image: picture
     property alias dialog: fileDialog
+    // The picture that the user chose in this session (dialog, camera, clipboard), "" when the
+    // shown one is the server's. Only choisir() and the dialog set it; any other write to
+    // `source` (a record, a binding, clear(), a failed load) drops it for good, so a picture
+    // counts as chosen only while `source` still holds the chosen URL.
+    readonly property string sourceChoisie: choix_.url
+    readonly property bool choisie: choix_.url !== "" && String(source) === choix_.url
 
     signal pickerClicked()
     signal filePickerFin()
 
     function openDialog() {
         fileDialog.open()
+    }
+
+    // A picture the user gave in this session without the dialog (camera, clipboard).
+    function choisir(url) {
+        source = url
+        // As `source` reads it back, so that the comparison above holds for any spelling.
+        choix_.url = String(source)
     }
 
     function clear() {
@@ -48,8 +61,9 @@ Label {
         refresh()
     }
 
+    // The dialog's acceptance.
     function accept(url) {
-        source = url
+        choisir(url)
         picture.forceActiveFocus()
         text = ""
         if (!mouseAreaEnabled)
@@ -60,10 +74,17 @@ Label {
     verticalAlignment: Text.AlignVCenter
     font.pixelSize: 14
     onTextChanged: if (root.text !== "") root.txt = root.text
+    onSourceChanged: if (String(root.source) !== choix_.url) choix_.url = ""
     background: Rectangle {
         color: picture.visible ? "transparent" : "lightgray"
         border.width: root.indication !== "" ? 1 : 0
         border.color: "darkred"
+    }
+
+    QtObject {
+        id: choix_
+
+        property string url: ""
     }
 
     Image {

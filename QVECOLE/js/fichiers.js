@@ -6,7 +6,8 @@
 // `choisi` records where an entry came from: true only for a file the user chose in this
 // session. Rows that a screen fills from the server's records carry no `choisi`, so they
 // count as the server's, whatever their text. Only chosen entries are ever read from disk
-// and uploaded; every other entry goes back to the server by name only.
+// and uploaded; every other entry goes back to the server by name only. Pictures follow the
+// same rule: a picture's `choisi` is its picker's `choisie`.
 
 // A name the server gives its own files: it begins with "http", letter case ignored.
 function isServerName(name) {
@@ -106,15 +107,16 @@ function isLocalFileUrl(source) {
     return String(source === undefined || source === null ? "" : source).toLowerCase().startsWith("file:")
 }
 
-// The part of one picture: its file name as text when the server has it, a file part for a
-// newly chosen local picture, an empty text otherwise.
-function picturePart(name, source) {
+// The part of one picture. Only a picture that the user chose in this session (`choisi`
+// exactly true: the picker's dialog or its `choisir`) and that is a local file is read from
+// disk, as a file part. Any other picture is the server's, whatever its text ("file:///…",
+// a relative path, a URL): it goes back by its file name as text, never read. No picture
+// gives an empty text.
+function picturePart(name, source, choisi) {
     const text = String(source === undefined || source === null ? "" : source)
-    if (pictureOnServer(text))
-        return { "name": name, "datas": baseName(text), "file": false }
-    if (isLocalFileUrl(text))
+    if (choisi === true && isLocalFileUrl(text))
         return { "name": name, "datas": text, "file": true }
-    return { "name": name, "datas": "", "file": false }
+    return { "name": name, "datas": text === "" ? "" : baseName(text), "file": false }
 }
 
 // The two parts of a document list: "x" + name holds the server's list as JSON text, name
@@ -129,14 +131,14 @@ function fileListParts(name, rows, skipEmpty) {
     ]
 }
 
-// Every part of a save, in order: description = { pictures: [{name, source}],
+// Every part of a save, in order: description = { pictures: [{name, source, choisi}],
 // documents: [{name, files (a file box's list or an array of records), skipEmpty}] }.
 function uploadParts(description) {
     let parts = []
     const pictures = description && description.pictures ? description.pictures : []
     const documents = description && description.documents ? description.documents : []
     for (let i = 0; i < pictures.length; ++i)
-        parts.push(picturePart(pictures[i].name, pictures[i].source))
+        parts.push(picturePart(pictures[i].name, pictures[i].source, pictures[i].choisi))
     for (let j = 0; j < documents.length; ++j)
         parts = parts.concat(fileListParts(documents[j].name, documents[j].files, documents[j].skipEmpty === true))
     return parts

@@ -141,19 +141,30 @@ TestCase {
         compare(Fichiers.fileListParts("docs", files, false)[1].file, true)
     }
 
+    // Only a local file chosen here is a file part; every other picture goes back by its
+    // file name, whatever its text, and none gives an empty text.
     function test_picturePart_data() {
         return [
-            { tag: "on the server", source: "https://s/photos/p1.png", datas: "p1.png", file: false },
-            { tag: "server in capitals", source: "HTTPS://S/LOGO.JPG", datas: "LOGO.JPG", file: false },
-            { tag: "chosen here", source: "file:///home/u/Images/p.png", datas: "file:///home/u/Images/p.png", file: true },
-            { tag: "local folder named http", source: "file:///home/u/http/p.png", datas: "file:///home/u/http/p.png", file: true },
-            { tag: "none", source: "", datas: "", file: false },
-            { tag: "unset", source: undefined, datas: "", file: false },
-            { tag: "bare path from elsewhere", source: "/etc/passwd", datas: "", file: false }
+            { tag: "on the server", source: "https://s/photos/p1.png", choisi: false, datas: "p1.png", file: false },
+            { tag: "server in capitals", source: "HTTPS://S/LOGO.JPG", choisi: false, datas: "LOGO.JPG", file: false },
+            { tag: "server picture marked chosen", source: "https://s/photos/p1.png", choisi: true, datas: "p1.png", file: false },
+            { tag: "chosen here", source: "file:///home/u/Images/p.png", choisi: true, datas: "file:///home/u/Images/p.png", file: true },
+            { tag: "chosen, scheme in capitals", source: "FILE:///home/u/P.PNG", choisi: true, datas: "FILE:///home/u/P.PNG", file: true },
+            { tag: "chosen in a local folder named http", source: "file:///home/u/http/p.png", choisi: true, datas: "file:///home/u/http/p.png", file: true },
+            { tag: "local file from a record", source: "file:///home/u/secret.txt", choisi: false, datas: "secret.txt", file: false },
+            { tag: "local file, mark not exactly true", source: "file:///home/u/secret.txt", choisi: "true", datas: "secret.txt", file: false },
+            { tag: "local file, no mark", source: "file:///home/u/secret.txt", choisi: undefined, datas: "secret.txt", file: false },
+            { tag: "relative path from a record", source: "photos/e12.png", choisi: false, datas: "e12.png", file: false },
+            { tag: "bare path, even marked", source: "/etc/passwd", choisi: true, datas: "passwd", file: false },
+            { tag: "none", source: "", choisi: false, datas: "", file: false },
+            { tag: "none, marked", source: "", choisi: true, datas: "", file: false },
+            { tag: "unset", source: undefined, choisi: undefined, datas: "", file: false }
         ]
     }
     function test_picturePart(data) {
-        compare(Fichiers.picturePart("photo", data.source), { "name": "photo", "datas": data.datas, "file": data.file })
+        compare(Fichiers.picturePart("photo", data.source, data.choisi), { "name": "photo", "datas": data.datas, "file": data.file })
+        const parts = Fichiers.uploadParts({ "pictures": [{ "name": "photo", "source": data.source, "choisi": data.choisi }] })
+        compare(parts, [{ "name": "photo", "datas": data.datas, "file": data.file }])
     }
 
     function test_partsComeInOrder() {

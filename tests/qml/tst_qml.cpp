@@ -2,10 +2,13 @@
 #include "startup.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -37,6 +40,30 @@ void failOnEngineWarnings(QtMsgType type, const QMessageLogContext &context, con
 }
 
 } // namespace
+
+// Files that a test document needs on disk (testFiles in QML), in a folder of the test's own
+// that goes away with it.
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir { QDir::currentPath() + QStringLiteral("/files-XXXXXX") };
+
+public:
+    using QObject::QObject;
+
+    // Writes `text` as UTF-8 into the file `name` and returns its "file:" URL ("" on failure).
+    Q_INVOKABLE QString write(const QString &name, const QString &text)
+    {
+        QFile file(m_dir.filePath(name));
+        if (!m_dir.isValid() || name.contains(u'/') || !file.open(QIODevice::WriteOnly))
+            return {};
+        const QByteArray bytes = text.toUtf8();
+        if (file.write(bytes) != bytes.size())
+            return {};
+        return QUrl::fromLocalFile(file.fileName()).toString();
+    }
+};
 
 class Setup : public QObject
 {
@@ -74,6 +101,7 @@ public slots:
         for (const char *id : {"appWin", "backend", "ui_index", "en_attente", "webfont"})
             root->setContextProperty(QString::fromLatin1(id), host->property(id).value<QObject *>());
         root->setContextProperty(QStringLiteral("fakeServer"), fakeServer);
+        root->setContextProperty(QStringLiteral("testFiles"), new TestFiles(engine));
         QMetaObject::invokeMethod(host->property("backend").value<QObject *>(), "setUrlServeur",
                                   Q_ARG(QString, QStringLiteral("127.0.0.1")), Q_ARG(int, fakeServer->port()));
     }
