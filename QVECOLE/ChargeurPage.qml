@@ -70,6 +70,7 @@ Item {
     }
 
     Waiting {
+        objectName: "attente"
         anchors.fill: parent
         visible: chargeur.status === Loader.Loading
         animator: visible
