@@ -84,6 +84,7 @@ Item {
     }
 
     Waiting {
+        objectName: "attente"
         anchors.fill: parent
         visible: chargeur.status === Loader.Loading
         animator: visible

@@ -114,6 +114,8 @@ Column {
     Loader {
         id: loader
 
+        objectName: "inputLoader"
+
         width: root.width
         height: root.inputHeight
         source: {
@@ -124,6 +126,8 @@ Column {
     }
 
     Label {
+        objectName: "indicationLine"
+
         width: root.width
         text: root.indication
         visible: !Field.isEmpty(text)

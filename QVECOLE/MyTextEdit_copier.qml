@@ -85,6 +85,8 @@ Item {
         Label {
             id: indicationLine
 
+            objectName: "indicationLine"
+
             width: parent.width
             visible: text !== ""
             leftPadding: 3

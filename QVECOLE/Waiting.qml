@@ -4,7 +4,9 @@ import QtQuick
 Rectangle {
     id: waiting
 
-    property alias animator: slide.enabled
+    // Whether the block slides across the bar. Stopping puts it back at the bar's right end,
+    // where it stays: a splash hidden behind a page never keeps an animation running.
+    property alias animator: slide.running
 
     color: "white"
 
@@ -20,6 +22,7 @@ Rectangle {
 
         Rectangle {
             id: barre
+            objectName: "barre"
             width: titre.width
             height: 5
             color: "lightgray"
@@ -27,20 +30,24 @@ Rectangle {
 
             Rectangle {
                 id: bloc
+                objectName: "bloc"
                 width: 50
                 height: 15
                 color: "#1aa4ff"
-
-                Behavior on x {
-                    id: slide
-                    NumberAnimation {
-                        from: -45
-                        duration: 1500
-                        loops: Animation.Infinite
-                    }
-                }
             }
         }
+    }
+
+    NumberAnimation {
+        id: slide
+        objectName: "glissement"
+        target: bloc
+        property: "x"
+        from: -45
+        to: barre.width
+        duration: 1500
+        loops: Animation.Infinite
+        onRunningChanged: if (!running) bloc.x = barre.width
     }
 
     Component.onCompleted: bloc.x = barre.width

@@ -56,10 +56,18 @@ QString run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// Text read back from a page, compared as a reader sees it: a font may set "fi" or "ffi" as one
+// ligature glyph, which pdftotext gives back as U+FB01 or U+FB03; compatibility normalisation
+// turns those back into their letters (and composes accents), whichever font printed the page.
+QString readable(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_KC);
+}
+
 QString pdfText(const QString &path)
 {
-    return run(QStringLiteral("pdftotext"),
-        { QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") });
+    return readable(run(QStringLiteral("pdftotext"),
+        { QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") }));
 }
 
 // "Page size:" of pdfinfo, in points, rounded.
@@ -75,8 +83,8 @@ QSize pdfPageSize(const QString &path)
 // Left edge, in points, of the first occurrence of a word on the first page.
 double wordLeft(const QString &path, const QString &word)
 {
-    const QString boxes
-        = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
+    const QString boxes = readable(
+        run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") }));
     const QRegularExpression box(QStringLiteral("<word xMin=\"([\\d.]+)\"[^>]*>%1</word>").arg(word));
     const auto match = box.match(boxes);
     return match.hasMatch() ? match.captured(1).toDouble() : -1;

@@ -6,6 +6,7 @@ TestCase {
     id: testCase
     name: "AppStyleAndSplash"
     when: windowShown
+    visible: true
     width: 400
     height: 300
 
@@ -57,22 +58,78 @@ TestCase {
         compare(AppStyle.background_.toString(), "#00acfc")
     }
 
-    function test_splashStaysStillWithoutAnimator() {
-        const splash = createTemporaryObject(splashComponent, testCase, { animator: false })
-        verify(splash)
-        const bloc = splash.children[0].children[1].children[0]
-        const x = bloc.x
-        wait(100)
-        compare(bloc.x, x)
-        compare(bloc.width, 50)
-        compare(bloc.color.toString(), "#1aa4ff")
+    // The splash's parts, found by name.
+    function splashParts(splash) {
+        const parts = { "barre": findChild(splash, "barre"), "bloc": findChild(splash, "bloc"),
+                        "glissement": findChild(splash, "glissement") }
+        verify(parts.barre && parts.bloc && parts.glissement)
+        return parts
     }
 
-    function test_splashSlidesWithAnimator() {
-        const splash = createTemporaryObject(splashComponent, testCase, { animator: true })
-        const barre = splash.children[0].children[1]
-        const bloc = barre.children[0]
-        bloc.x = barre.width + 1
-        tryVerify(() => bloc.x < barre.width, 2000)
+    // Still: no animation drives the block, which rests at the bar's right end.
+    function verifyStill(parts) {
+        verify(!parts.glissement.running)
+        compare(parts.bloc.x, parts.barre.width)
+    }
+
+    // Sliding: the block keeps crossing the bar from just left of it.
+    function verifySliding(parts) {
+        verify(parts.glissement.running)
+        tryVerify(() => parts.bloc.x < parts.barre.width, 3000)
+        verify(parts.bloc.x >= -45)
+    }
+
+    function test_splashSlidesOnlyWhileAnimated_data() {
+        return [
+            { tag: "started still, then animated", animator: false },
+            { tag: "started animated, then still", animator: true }
+        ]
+    }
+    function test_splashSlidesOnlyWhileAnimated(data) {
+        const splash = createTemporaryObject(splashComponent, testCase, { animator: data.animator })
+        const parts = splashParts(splash)
+        compare(parts.bloc.width, 50)
+        compare(parts.bloc.color, Qt.color("#1aa4ff"))
+        for (const animator of [data.animator, !data.animator, data.animator]) {
+            splash.animator = animator
+            compare(splash.animator, animator)
+            if (animator)
+                verifySliding(parts)
+            else
+                verifyStill(parts)
+        }
+    }
+
+    Component {
+        id: loaderComponent
+        ChargeurPage {
+            anchors.fill: parent
+            dossierPages: Qt.resolvedUrl(".")
+        }
+    }
+
+    // In the frame's page loader the splash shows and slides while a page loads; once the
+    // page is shown it is hidden and still, and it stays so when there is no page.
+    function test_splashInThePageLoader() {
+        const loader = createTemporaryObject(loaderComponent, testCase)
+        const splash = findChild(loader, "attente")
+        const parts = splashParts(splash)
+        verify(!splash.visible)
+        verifyStill(parts)
+
+        loader.setSource("PageVide.qml")
+        compare(loader.status, Loader.Loading)
+        verify(splash.visible)
+        verify(parts.glissement.running)
+
+        tryCompare(loader, "status", Loader.Ready)
+        verify(findChild(loader, "chargeur").visible)
+        verify(loader.item.visible)
+        verify(!splash.visible)
+        verifyStill(parts)
+
+        loader.clearUrl()
+        verify(!splash.visible)
+        verifyStill(parts)
     }
 }

@@ -52,7 +52,10 @@ TestCase {
     }
     function test_earlierFieldTypesWithoutDocumentLoadNothing(data) {
         const field = createTemporaryObject(fieldComponent, testCase, { "inputType": data.type })
-        wait(20)
+        // A loader that was given no document stays Null: nothing is on its way.
+        const loader = findChild(field, "inputLoader")
+        compare(String(loader.source), "")
+        compare(loader.status, Loader.Null)
         compare(field.inputField, null)
     }
 
@@ -62,8 +65,32 @@ TestCase {
         area.text = "bon travail"
         compare(spy.count, 1)
         compare(spy.signalArguments[0][0], "bon travail")
-        area.indication = "Champs obligatoire"
-        compare(area.indication, "Champs obligatoire")
-        verify(area.height > 200)
+    }
+
+    // The line under the input: hidden while blank, else the text in the error colour, with
+    // the component growing by the line's height.
+    function test_indicationShowsUnderTheInput_data() {
+        return [
+            { tag: "text area", component: areaComponent, blank: "" },
+            { tag: "earlier field, blanks count as nothing", component: fieldComponent, blank: "   " }
+        ]
+    }
+    function test_indicationShowsUnderTheInput(data) {
+        const item = createTemporaryObject(data.component, testCase)
+        const line = findChild(item, "indicationLine")
+        verify(!line.visible)
+        waitForRendering(item)
+        const before = item.height
+
+        item.indication = "Champs obligatoire"
+        verify(line.visible)
+        compare(line.text, "Champs obligatoire")
+        compare(line.color, Qt.color("darkred"))
+        verify(line.height > 0)
+        tryCompare(item, "height", before + line.height)
+
+        item.indication = data.blank
+        verify(!line.visible)
+        tryCompare(item, "height", before)
     }
 }

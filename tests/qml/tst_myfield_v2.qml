@@ -41,12 +41,19 @@ TestCase {
             { tag: "null type", type: null }
         ]
     }
-    function test_typesThatLoadNothing(data) {
-        const field = makeField({ "descriptor": { "label": "NOM", "type": data.type, "height": 36, "couleur": "rouge" } })
-        wait(50)
+    // The input loads asynchronously: a loader given no document stays Null, so no input can
+    // arrive later, where one that was asked for would be Loading or Ready.
+    function verifyNothingOnItsWay(field) {
+        compare(String(field.placeholder.source), "")
+        compare(field.placeholder.status, Loader.Null)
         compare(field.input, null)
         compare(field.readyCount, 0)
-        compare(field.placeholder.height, 36)
+    }
+
+    function test_typesThatLoadNothing(data) {
+        const field = makeField({ "descriptor": { "label": "NOM", "type": data.type, "height": 36, "couleur": "rouge" } })
+        compare(field.placeholder.height, 36) // the descriptor was applied
+        verifyNothingOnItsWay(field)
         compare(field.find("x"), -1)
         compare(field.countSuggestions(), 0)
         compare(field.getDate(), undefined)
@@ -57,11 +64,10 @@ TestCase {
 
     function test_itemSpaceAppliesOnlyTheSize() {
         const field = makeField({ "descriptor": { "label": "NOM", "type": "ItemSpace", "height": 12, "name": "n" } })
-        wait(50)
-        compare(field.input, null)
+        compare(field.placeholder.height, 12)
+        verifyNothingOnItsWay(field)
         compare(field.type, "")
         compare(field.name, "")
-        compare(field.placeholder.height, 12)
     }
 
     function test_descriptorKeysReachTheField() {

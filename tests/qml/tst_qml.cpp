@@ -1,3 +1,4 @@
+#include "desktopstandin.h"
 #include "fakeserver.h"
 #include "startup.h"
 
@@ -70,6 +71,7 @@ class Setup : public QObject
     Q_OBJECT
 
     fake::FakeServer *fakeServer = nullptr;
+    DesktopStandIn *desktop = nullptr;
 
 public slots:
     void applicationAvailable()
@@ -85,6 +87,7 @@ public slots:
         fakeServer = new fake::FakeServer(QCoreApplication::instance());
         if (!fakeServer->start())
             qFatal("The fake server cannot start: %s", qPrintable(fakeServer->errorString()));
+        desktop = new DesktopStandIn(QCoreApplication::instance());
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -102,6 +105,7 @@ public slots:
             root->setContextProperty(QString::fromLatin1(id), host->property(id).value<QObject *>());
         root->setContextProperty(QStringLiteral("fakeServer"), fakeServer);
         root->setContextProperty(QStringLiteral("testFiles"), new TestFiles(engine));
+        root->setContextProperty(QStringLiteral("desktop"), desktop);
         QMetaObject::invokeMethod(host->property("backend").value<QObject *>(), "setUrlServeur",
                                   Q_ARG(QString, QStringLiteral("127.0.0.1")), Q_ARG(int, fakeServer->port()));
     }

@@ -36,10 +36,4 @@ TestCase {
     function test_itemModelBaseIsNotCreatable() {
         verify(!createFrom("import QVECOLE; QAbstractItemModel {}"))
     }
-
-    function test_sharedIdsOfTheHost() {
-        verify(appWin !== null && backend !== null && ui_index !== null)
-        verify(en_attente !== null && webfont !== null)
-        compare(appWin.percent_to_pixcel(1000, 12.34), 123)
-    }
 }

@@ -1,0 +1,7 @@
+import QtQuick
+
+// A work area that needs nothing from the frame, for tests of the page loader alone.
+Rectangle {
+    objectName: "pageVide"
+    color: "white"
+}
