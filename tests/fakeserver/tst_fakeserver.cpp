@@ -1,5 +1,6 @@
 #include "fakeserver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QJsonDocument>
@@ -24,6 +25,16 @@ const QString fixtures = QStringLiteral(QUORVIN_TEST_DATA_DIR "/exchange/server"
 
 const QString demo = QStringLiteral(QUORVIN_TEST_DATA_DIR "/demo");
 const QString demoRefusal = QStringLiteral("Code d'authentification, nom utilisateur ou mot de passe incorrect.");
+
+// One route per reply file of the demo folder: accept and variant files are no routes.
+int demoRoutes()
+{
+    int routes = 0;
+    for (const QString &file : QDir(demo).entryList({ QStringLiteral("*.json") }, QDir::Files))
+        if (!file.endsWith(QLatin1String(".accept.json")) && !file.endsWith(QLatin1String(".selon.json")))
+            ++routes;
+    return routes;
+}
 
 QByteArray fixture(const char *name)
 {
@@ -263,7 +274,7 @@ private slots:
     {
         QFETCH(QByteArray, body);
         QFETCH(bool, accepted);
-        QCOMPARE(server->loadFixtures(demo), 2);
+        QCOMPARE(server->loadFixtures(demo), demoRoutes());
         std::unique_ptr<QNetworkReply> reply(post(QStringLiteral("quorvin/seConnecter"), body));
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
