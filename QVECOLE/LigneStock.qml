@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Controls
 
 // A row of a stock table: one cell per column of the table, the three row gestures. The
-// index the gestures carry is the row's place in the tab's list, whatever the filters hide.
+// index the gestures carry is the row's place in the tab's list (`source`), whatever the
+// filters hide.
 Item {
     id: ligne
 
-    required property int index
     required property var model
+    readonly property int index: model.source === undefined ? -1 : model.source
     // The row keys shown, in column order.
     property var cles: []
     property var table: ListView.view

@@ -1,13 +1,13 @@
 import QtQuick
-import QtQml.Models
 import QVECOLE
 import "js/stock/stocke.js" as Stock
 
 // A table of the stock page. Its rows are the tab's list, in list order; the header's filter
-// texts narrow what is shown without touching the list: a filter model between the list and
-// the view shows the rows that pass, so hidden rows cost nothing to scroll past. Indexes that
-// the rows' gestures carry, and `ligneSource`, count rows of the list; `currentIndex` counts
-// rows as shown, and follows the current row of the list through every filter.
+// texts narrow what is shown without touching the list: the view shows a second list model
+// holding the rows that pass (each with `source`, its place in the tab's list), so hidden rows
+// cost nothing to lay out or scroll past. Indexes that the rows' gestures carry, and
+// `ligneSource`, count rows of the tab's list; `currentIndex` counts rows as shown, and follows
+// the current row of the list through every filter.
 MyTable {
     id: tableau
 
@@ -30,31 +30,40 @@ MyTable {
     }
     readonly property var mesure: Stock.largeurs(colonnes, width)
     readonly property var filtres: headerItem ? (headerItem as EnteteStock).filtres : ({})
+    property ListModel montres: ListModel {}
 
     function largeurColonne(i) {
         const l = mesure.largeurs[i]
         return l === undefined ? 0 : l
     }
 
-    // Empties the list and fills it with the rows (text records), in order.
+    // Empties the list and fills it with the rows (text records with their `source`), in
+    // order, in one insertion.
     function remplacer(rows) {
         donnees = rows.slice()
-        vue.model = null
         lignes.clear()
-        ui_index.addDatasRow(lignes, rows)
-        vue.model = lignes
+        lignes.append(rows)
+        plages = null
         filtrer()
     }
 
     // Shows the rows that pass the header's filters; the current row stays the same row.
     function filtrer() {
         const p = Stock.plages(donnees, filtres, nomListe)
-        const n = vue.items.count
+        if (plages !== null && JSON.stringify(p) === JSON.stringify(plages))
+            return
         synchro_ = true
-        if (n > 0)
-            vue.items.removeGroups(0, n, "montres")
-        for (const r of p)
-            vue.items.addGroups(r[0], r[1], "montres")
+        montres.clear()
+        if (p.length === 1 && p[0][1] === donnees.length) {
+            montres.append(donnees)
+        } else {
+            const shown = []
+            for (const r of p) {
+                for (let i = r[0]; i < r[0] + r[1]; ++i)
+                    shown.push(donnees[i])
+            }
+            montres.append(shown)
+        }
         plages = p
         currentIndex = vueDe(ligneSource)
         synchro_ = false
@@ -100,14 +109,8 @@ MyTable {
     contentWidth: mesure.contenu
     currentIndex: -1
     hideHeader: false
-    model: DelegateModel {
-        id: vue
-
-        model: tableau.lignes
-        delegate: tableau.ligne
-        groups: [DelegateModelGroup { name: "montres"; includeByDefault: true }]
-        filterOnGroup: "montres"
-    }
+    model: montres
+    delegate: ligne
     header: EnteteStock { table: tableau }
     footer: null
     onFiltresChanged: filtrer()

@@ -144,11 +144,10 @@ int main(int argc, char *argv[])
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
-    // The documents reach the frame's list helper and colours by the frame's id.
+    // The table's header reaches the frame's colours by the frame's id.
     QQmlComponent frame(view.engine());
     frame.setData("import QtQuick\nQtObject {\n"
                   "    property string bgcolorSecondaire: \"#ececec\"\n"
-                  "    function addDatasRow(m, rows) { for (let i = 0; i < rows.length; ++i) m.append(rows[i]); rows.length = 0 }\n"
                   "}",
                   QUrl());
     QObject *uiIndex = frame.create();

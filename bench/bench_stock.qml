@@ -13,7 +13,7 @@ Item {
     function preparer(nombre) {
         const l = []
         let graine = 4141
-        const hasard = (n) => { graine = (graine * 1103515245 + 12345) % 2147483648; return graine % n }
+        const hasard = (n) => { graine = (graine * 16807) % 2147483647; return graine % n }
         for (let i = 0; i < nombre; ++i) {
             const q = hasard(100)
             l.push({ "id": "STC" + i, "n": String(i), "date": String(1 + hasard(28)).padStart(2, "0") + "/0" + (1 + hasard(9)) + "/2025",

@@ -47,11 +47,19 @@ function ligne(brute) {
     return l
 }
 
-// The rows of one list from the reply's message; a missing array is an empty list.
+// The rows of one list from the reply's message; a missing array is an empty list. Each row
+// also carries `source`, its place in the list.
 function lignesDe(message, nom) {
     const m = message !== null && typeof message === "object" ? message : {}
     const tableau = m[cleDe(nom)]
-    return Array.isArray(tableau) ? tableau.map(ligne) : []
+    if (!Array.isArray(tableau))
+        return []
+    const rows = new Array(tableau.length)
+    for (let i = 0; i < tableau.length; ++i) {
+        rows[i] = ligne(tableau[i])
+        rows[i].source = i
+    }
+    return rows
 }
 
 // Requests in flight: each list shows the reply of the latest request that covers it.
@@ -230,61 +238,77 @@ function formulaireDe(row, nom) {
 
 // --- Row filters ---
 
-function contient(filtre, valeur) {
-    const f = texte(filtre)
-    if (f === "")
-        return true
-    const v = texte(valeur)
-    return v !== "" && v.toLowerCase().indexOf(f.toLowerCase()) >= 0
-}
-
 // A date as a number to compare; unreadable dates come before every readable one.
 function cleDate(valeur) {
     const d = lireDate(texte(valeur).trim())
     return d ? d.a * 10000 + d.m * 100 + d.j : -Infinity
 }
 
-function passeDate(filtre, date) {
-    const f = texte(filtre)
-    if (f.indexOf("-") < 0)
-        return contient(f, date)
-    const bornes = f.split("-")
-    const d = cleDate(date)
-    return cleDate(bornes[0]) <= d && d <= cleDate(bornes[1])
+// A filter text tested as a substring of a row key, case ignored; an empty value fails.
+function sousTexte(cle, filtre) {
+    const f = filtre.toLowerCase()
+    return r => {
+        const v = texte(r[cle])
+        return v !== "" && v.toLowerCase().indexOf(f) >= 0
+    }
 }
 
-function passeQte(filtre, quantiteLigne) {
-    const f = texte(filtre)
-    const signe = f.charAt(0)
-    if (signe !== "<" && signe !== ">" && signe !== "=")
-        return contient(f, quantiteLigne)
-    const borne = nombre(f.substring(1))
-    const q = quantite(quantiteLigne)
-    if (isNaN(borne) || isNaN(q))
-        return false
-    return signe === "<" ? q < borne : signe === ">" ? q > borne : q === borne
+// The tests of a tab's filters, made once for all its rows: only the filters that hold text.
+// f: { date, article, qte, description, motif, observation }
+function tests(f, nom) {
+    const t = []
+    const date = texte(f.date)
+    if (date.indexOf("-") >= 0) {
+        const bornes = date.split("-")
+        const debut = cleDate(bornes[0])
+        const fin = cleDate(bornes[1])
+        t.push(r => {
+            const d = cleDate(r.date)
+            return debut <= d && d <= fin
+        })
+    } else if (date !== "") {
+        t.push(sousTexte("date", date))
+    }
+    const qte = texte(f.qte)
+    const signe = qte.charAt(0)
+    if (signe === "<" || signe === ">" || signe === "=") {
+        const borne = nombre(qte.substring(1))
+        const lues = {}
+        t.push(r => {
+            const s = texte(r.quantite)
+            const q = lues[s] !== undefined ? lues[s] : (lues[s] = quantite(s))
+            if (isNaN(borne) || isNaN(q))
+                return false
+            return signe === "<" ? q < borne : signe === ">" ? q > borne : q === borne
+        })
+    } else if (qte !== "") {
+        t.push(sousTexte("quantite", qte))
+    }
+    const textes = nom === "enstock" ? [["article", f.article], ["description", f.description]]
+                                     : [["article", f.article], ["motif", f.motif], ["description", f.observation]]
+    for (const c of textes) {
+        if (texte(c[1]) !== "")
+            t.push(sousTexte(c[0], texte(c[1])))
+    }
+    return t
 }
 
-// Whether a row passes its tab's filters. f: { date, article, qte, description, motif, observation }
+// Whether a row passes its tab's filters.
 function passe(row, f, nom) {
-    if (!passeDate(f.date, row.date) || !contient(f.article, row.article) || !passeQte(f.qte, row.quantite))
-        return false
-    if (nom === "enstock")
-        return contient(f.description, row.description)
-    return contient(f.motif, row.motif) && contient(f.observation, row.description)
-}
-
-function filtreVide(f) {
-    return ["date", "article", "qte", "description", "motif", "observation"].every(k => texte(f[k]) === "")
+    return tests(f, nom).every(test => test(row))
 }
 
 // The runs of rows that pass: [[first, count], ...] in order.
 function plages(rows, f, nom) {
+    const t = tests(f, nom)
+    if (t.length === 0)
+        return rows.length > 0 ? [[0, rows.length]] : []
     const resultat = []
-    const tout = filtreVide(f)
     let debut = -1
     for (let i = 0; i < rows.length; ++i) {
-        const ok = tout || passe(rows[i], f, nom)
+        let ok = true
+        for (let k = 0; ok && k < t.length; ++k)
+            ok = t[k](rows[i])
         if (ok && debut < 0)
             debut = i
         if (!ok && debut >= 0) {

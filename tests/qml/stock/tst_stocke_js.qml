@@ -165,8 +165,8 @@ TestCase {
         const m = { "tri": "TOUT", "enstock": [{ "id": "STC1", "quantite": 12, "article": "<b>Craie</b>", "extra": 1 }, null] }
         compare(Stock.lignesDe(m, "enstock"), [
             { "id": "STC1", "n": "", "date": "", "mouvement": "", "article": "<b>Craie</b>", "quantite": "12",
-              "motif": "", "description": "", "html": "" },
-            { "id": "", "n": "", "date": "", "mouvement": "", "article": "", "quantite": "", "motif": "", "description": "", "html": "" }])
+              "motif": "", "description": "", "html": "", "source": 0 },
+            { "id": "", "n": "", "date": "", "mouvement": "", "article": "", "quantite": "", "motif": "", "description": "", "html": "", "source": 1 }])
         compare(Stock.lignesDe(m, "sortie"), [])
         compare(Stock.lignesDe("texte", "rebut"), [])
     }
