@@ -2,10 +2,10 @@ import QtQuick
 import QVECOLE
 import "js/stock/stocke.js" as Stock
 
-// A table of the stock page. Its rows are the tab's list, in list order; the header's filter
-// texts narrow what is shown without touching the list: the view shows a second list model
-// holding the rows that pass (each with `source`, its place in the tab's list), so hidden rows
-// cost nothing to lay out or scroll past. Indexes that the rows' gestures carry, and
+// A table of the stock page. Its rows are the tab's list, in list order (each with `source`,
+// its place in the list); the header's filter texts narrow what is shown without touching the
+// list: while a filter hides rows, the view shows a second list model holding the rows that
+// pass, so hidden rows cost nothing to lay out or scroll past. Indexes that the rows' gestures carry, and
 // `ligneSource`, count rows of the tab's list; `currentIndex` counts rows as shown, and follows
 // the current row of the list through every filter.
 MyTable {
@@ -48,15 +48,15 @@ MyTable {
     }
 
     // Shows the rows that pass the header's filters; the current row stays the same row.
+    // Without a filter the view shows the tab's list itself.
     function filtrer() {
         const p = Stock.plages(donnees, filtres, nomListe)
         if (plages !== null && JSON.stringify(p) === JSON.stringify(plages))
             return
         synchro_ = true
+        const tout = p.length === 0 ? donnees.length === 0 : p.length === 1 && p[0][1] === donnees.length
         montres.clear()
-        if (p.length === 1 && p[0][1] === donnees.length) {
-            montres.append(donnees)
-        } else {
+        if (!tout) {
             const shown = []
             for (const r of p) {
                 for (let i = r[0]; i < r[0] + r[1]; ++i)
@@ -64,6 +64,7 @@ MyTable {
             }
             montres.append(shown)
         }
+        model = tout ? lignes : montres
         plages = p
         currentIndex = vueDe(ligneSource)
         synchro_ = false
@@ -109,7 +110,7 @@ MyTable {
     contentWidth: mesure.contenu
     currentIndex: -1
     hideHeader: false
-    model: montres
+    model: lignes
     delegate: ligne
     header: EnteteStock { table: tableau }
     footer: null

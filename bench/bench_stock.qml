@@ -16,7 +16,7 @@ Item {
         const hasard = (n) => { graine = (graine * 16807) % 2147483647; return graine % n }
         for (let i = 0; i < nombre; ++i) {
             const q = hasard(100)
-            l.push({ "id": "STC" + i, "n": String(i), "date": String(1 + hasard(28)).padStart(2, "0") + "/0" + (1 + hasard(9)) + "/2025",
+            l.push({ "source": i, "id": "STC" + i, "n": String(i), "date": String(1 + hasard(28)).padStart(2, "0") + "/0" + (1 + hasard(9)) + "/2025",
                      "mouvement": "ENTREE", "article": "Article " + hasard(500), "quantite": String(q),
                      "motif": "", "description": "Description de l'article " + i, "html": "<tr><td>" + i + "</td></tr>" })
         }
