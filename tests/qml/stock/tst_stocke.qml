@@ -383,6 +383,8 @@ TestCase {
         compare(hote.attendreMessage(), { "texte": "Base indisponible", "titre": "Erreur" })
         compare(d.fldarticle.text, "Cahier")
         compare(d.id_article.text, id)
+        // The host closes the message box on the next turn; the click must not land on it.
+        tryCompare(hote.objet("messageDialog"), "visible", false, 5000)
         mouseClick(findChild(d.contentItem, "btnTerminer"))
         tryCompare(d, "visible", false, 5000)
     }
