@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QVECOLE
+
+// The header of a stock table: the column titles, one filter field per column, a rule. The
+// filter texts are the header's `h_*` properties, which the table filters its rows with.
+Rectangle {
+    id: entete
+
+    required property var table
+    property string h_date: ""
+    property string h_article: ""
+    property string h_qte: ""
+    property string h_description: ""
+    property string h_motif: ""
+    property string h_observation: ""
+    readonly property var filtres: ({
+        "date": h_date, "article": h_article, "qte": h_qte,
+        "description": h_description, "motif": h_motif, "observation": h_observation
+    })
+
+    z: 2
+    width: table.contentWidth
+    height: colonne.height
+    color: ui_index.bgcolorSecondaire
+
+    Column {
+        id: colonne
+
+        Row {
+            spacing: 1
+
+            Repeater {
+                model: entete.table.headermodel
+
+                Label {
+                    required property int index
+                    required property string colonne
+
+                    width: entete.table.largeurColonne(index)
+                    height: 40
+                    text: colonne
+                    color: "white"
+                    font.pixelSize: 12
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.Wrap
+                    background: Rectangle { color: entete.table.headercolor }
+                }
+            }
+        }
+
+        Row {
+            spacing: 1
+
+            Repeater {
+                model: entete.table.headermodel
+
+                TextField {
+                    id: champFiltre
+
+                    required property int index
+                    required property string filtre
+
+                    objectName: "filtre_" + filtre
+                    width: entete.table.largeurColonne(index)
+                    height: 40
+                    font.pixelSize: 12
+                    leftPadding: 5
+                    rightPadding: 5
+                    selectByMouse: true
+                    color: "black"
+                    background: Rectangle {
+                        color: "white"
+                        border.color: champFiltre.activeFocus ? AppStyle.background_ : "white"
+                    }
+                    onTextChanged: entete[filtre] = text
+                }
+            }
+        }
+
+        Rectangle {
+            width: entete.width
+            height: 2
+            color: "#0790dc"
+        }
+    }
+}

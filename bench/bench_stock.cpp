@@ -1,0 +1,162 @@
+// A stock table against a bare list view over a list model of the same rows, side by side in
+// one run: loading 5,000 rows, a quantity filter that leaves about fifty of them, emptying it,
+// and scrolling a page. The bare view filters by holding only the rows that pass. Every step
+// is timed up to the frame that shows it.
+//
+// Run a Release or RelWithDebInfo build:
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_stock
+
+#include "startup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
+
+namespace {
+
+constexpr int rowCount = 5000;
+constexpr int runs = 9;
+constexpr int pages = 40;
+
+class Scene
+{
+public:
+    explicit Scene(QQuickView &view)
+        : m_view(view)
+    {
+    }
+
+    QVariant call(const char *function, const QVariantList &args = {})
+    {
+        QVariant result;
+        QGenericArgument a[3];
+        QList<QVariant> kept = args;
+        for (int i = 0; i < kept.size() && i < 3; ++i)
+            a[i] = Q_ARG(QVariant, kept[i]);
+        QMetaObject::invokeMethod(m_view.rootObject(), function, Q_RETURN_ARG(QVariant, result), a[0], a[1], a[2]);
+        return result;
+    }
+
+    // Waits for the frame that shows what was just done: polish (the views lay out their rows),
+    // synchronisation and rendering.
+    void frame()
+    {
+        QEventLoop loop;
+        const auto connection = QObject::connect(&m_view, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        m_view.update();
+        loop.exec();
+        QObject::disconnect(connection);
+    }
+
+    // Milliseconds from the step to its frame.
+    double timed(const std::function<void()> &step)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        frame();
+        return double(timer.nsecsElapsed()) / 1e6;
+    }
+
+private:
+    QQuickView &m_view;
+};
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+void report(const char *what, double table, double bare)
+{
+    if (bare > 0)
+        std::printf("%-44s %10.2f ms %10.2f ms %8.2fx\n", what, table, bare, table / bare);
+    else
+        std::printf("%-44s %10.2f ms %13s %9s\n", what, table, "-", "-");
+}
+
+int benchmark(QQuickView &view)
+{
+    Scene scene(view);
+    const int passing = scene.call("preparer", { rowCount }).toInt();
+    scene.frame();
+
+    QList<double> loadTable, loadBare, filterTable, filterBare, clearTable, clearBare;
+    for (int run = 0; run < runs; ++run) {
+        scene.call("montrer", { true });
+        scene.call("haut");
+        loadTable.append(scene.timed([&] { scene.call("chargerTable"); }));
+        filterTable.append(scene.timed([&] { scene.call("filtrerTable", { QStringLiteral("=7") }); }));
+        clearTable.append(scene.timed([&] { scene.call("filtrerTable", { QString() }); }));
+        scene.call("montrer", { false });
+        scene.call("haut");
+        loadBare.append(scene.timed([&] { scene.call("chargerNue"); }));
+        filterBare.append(scene.timed([&] { scene.call("filtrerNue", { false }); }));
+        clearBare.append(scene.timed([&] { scene.call("filtrerNue", { true }); }));
+    }
+    scene.call("montrer", { true });
+    scene.call("filtrerTable", { QStringLiteral("=7") });
+    scene.frame();
+    const int shownTable = scene.call("compteTable").toInt();
+    scene.call("filtrerTable", { QString() });
+    scene.call("haut");
+    scene.frame();
+    QList<double> scrollTable, scrollBare;
+    for (int p = 0; p < pages; ++p)
+        scrollTable.append(scene.timed([&] { scene.call("defilerTable"); }));
+    scene.call("montrer", { false });
+    scene.call("haut");
+    scene.frame();
+    for (int p = 0; p < pages; ++p)
+        scrollBare.append(scene.timed([&] { scene.call("defilerNue"); }));
+
+    std::printf("%d rows; filter \"=7\" keeps %d (stock table shows %d); medians of %d runs, %d pages\n\n", rowCount,
+                passing, shownTable, runs, pages);
+    std::printf("%-44s %13s %13s %9s\n", "", "stock table", "bare view", "ratio");
+    report("load 5,000 rows", median(loadTable), median(loadBare));
+    report("quantity filter (all rows -> =7)", median(filterTable), median(filterBare));
+    report("filter emptied (=7 -> all rows)", median(clearTable), median(clearBare));
+    report("scroll one page", median(scrollTable), median(scrollBare));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    startup::registerNativeTypes();
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    // The table's header reaches the frame's colours by the frame's id.
+    QQmlComponent frame(view.engine());
+    frame.setData("import QtQuick\nQtObject {\n"
+                  "    property string bgcolorSecondaire: \"#ececec\"\n"
+                  "}",
+                  QUrl());
+    QObject *uiIndex = frame.create();
+    view.rootContext()->setContextProperty(QStringLiteral("ui_index"), uiIndex);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(QUORVIN_BENCH_DIR "/bench_stock.qml")));
+    if (view.status() != QQuickView::Ready)
+        return 1;
+    view.resize(1200, 700);
+    view.show();
+    return benchmark(view);
+}

@@ -1,0 +1,484 @@
+import QtQuick
+import QtTest
+import ".."
+
+// The stock page in the real frame, against the fake server: the three lists, the year
+// choices, deletions, the movement form and the prints.
+TestCase {
+    id: testCase
+
+    name: "Stocke"
+    when: windowShown
+
+    readonly property string ets: "ECL1412-0925-2600-101-K7Q2M"
+    readonly property string storedb: '{"dossier":"lmf","base":"quorvin_lmf"}'
+    readonly property var tout: ({ "annee": "", "tri": "TOUT", "groupe": "" })
+
+    HotePage {
+        id: hote
+        test: testCase
+        dossierPages: Qt.resolvedUrl(".")
+    }
+
+    function initTestCase() {
+        hote.demarrer()
+    }
+    function cleanupTestCase() {
+        hote.arreter()
+    }
+    function init() {
+        fakeServer.clearRecords()
+        hote.messages = []
+    }
+    function cleanup() {
+        hote.fermer()
+    }
+
+    function params(p) {
+        return [["params", JSON.stringify(p)], ["idEtablissement", ets], ["storedb", storedb]]
+    }
+    function fixture() {
+        return JSON.parse(fakeServer.fixtureText("stock/liste_articles.json"))
+    }
+    function ligne(id, quantite, article) {
+        return { "id": id, "n": "9", "date": "01/01/2025", "mouvement": "SORTIE", "article": article || "Craie",
+                 "quantite": quantite, "motif": "m", "description": "", "html": "<tr><td>" + id + "</td></tr>" }
+    }
+    function reponse(tri, enstock, sorties, rebut) {
+        return { "action": "liste_articles", "message": { "tri": tri, "enstock": enstock, "sorties": sorties, "rebut": rebut } }
+    }
+    function ids(modele) {
+        const r = []
+        for (let i = 0; i < modele.count; ++i)
+            r.push(modele.get(i).id)
+        return r
+    }
+    // The page, loaded with the fixture's lists.
+    function ouvrir() {
+        hote.repondreFixture("liste_articles", "stock/liste_articles.json")
+        const page = hote.ouvrir("Stocke.qml")
+        hote.attendreRequetes("liste_articles", 1)
+        tryCompare(page.modelrebus, "count", 2, 10000)
+        fakeServer.clearRecords()
+        return page
+    }
+    function choisirAnnee(choix, index) {
+        choix.currentIndex = index
+        choix.activated(index)
+    }
+    function champsPrets(page) {
+        const d = page.drawer
+        for (const f of [d.flddate, d.fldmvt, d.fldarticle, d.fldqte, d.fldmotif, d.flddescript_ou_observation])
+            tryVerify(() => f.input !== null, 5000)
+    }
+    // Scrolls the form down to "Enregistrer" and clicks it.
+    function enregistrer(page) {
+        const vue = findChild(page.drawer.contentItem, "defilement").contentItem
+        waitForRendering(vue)
+        vue.contentY = Math.max(0, vue.contentHeight - vue.height)
+        waitForRendering(vue)
+        mouseClick(page.drawer.btnEnregistrer)
+    }
+    function remplir(page, valeurs) {
+        const d = page.drawer
+        for (const cle in valeurs)
+            d[cle].text = valeurs[cle]
+    }
+
+    function test_initLoadsTheThreeListsAndFillsTheYears() {
+        const page = ouvrir()
+        compare(ids(page.modelenstock), ["STC0510-0330-2412-101", "STC2011-0315-2420-102", "STC0109-0401-2405-103", " "])
+        compare(page.modelsortie.count, 3)
+        compare(page.modelenstock.get(1).quantite, "3", "a number from the server is kept as text")
+        const annees = hote.objet("backend").myYears()
+        compare(page.annee_sortie.count, annees.length)
+        compare(page.annee_sortie.currentText, annees[0])
+        compare(page.annee_rebut.currentText, annees[0])
+        compare(annees[annees.length - 1], "2000")
+        for (const t of [page.tableenstock, page.tablesortie, page.tablerebus])
+            compare(t.currentIndex, -1)
+        wait(50)
+        compare(hote.requetes("liste_articles").length, 0, "filling the year choices loads nothing")
+    }
+
+    function test_initRequest() {
+        hote.repondreFixture("liste_articles", "stock/liste_articles.json")
+        hote.ouvrir("Stocke.qml")
+        hote.attendreRequetes("liste_articles", 1)
+        compare(hote.champs("liste_articles"), params(tout))
+    }
+
+    function test_aYearPickReplacesTheExitsOnly() {
+        const page = ouvrir()
+        page.tableenstock.currentIndex = 1
+        page.tablerebus.currentIndex = 0
+        hote.repondre("liste_articles", reponse("SORTIE", [], [ligne("SRT-A", "1/2")], []))
+        choisirAnnee(page.annee_sortie, 1)
+        tryCompare(page.modelsortie, "count", 1, 10000)
+        compare(hote.champs("liste_articles"), params({ "annee": page.annee_sortie.textAt(1), "tri": "SORTIE", "groupe": "" }))
+        compare(page.modelenstock.count, 4)
+        compare(page.modelrebus.count, 2)
+        compare(page.tableenstock.currentIndex, -1)
+        compare(page.tablerebus.currentIndex, -1)
+        hote.repondre("liste_articles", reponse("REBUT", [], [], [ligne("RBT-A", "1/2")]))
+        choisirAnnee(page.annee_rebut, 2)
+        tryCompare(page.modelrebus, "count", 1, 10000)
+        compare(JSON.parse(hote.champs("liste_articles")[0][1]).tri, "REBUT")
+        compare(ids(page.modelsortie), ["SRT-A"])
+    }
+
+    function test_repliesAnsweredOutOfOrder_data() {
+        return [
+            { tag: "two year picks", premier: "SORTIE", second: "SORTIE" },
+            { tag: "a year pick, then all lists", premier: "SORTIE", second: "TOUT" },
+            { tag: "all lists, then a year pick", premier: "TOUT", second: "SORTIE" }
+        ]
+    }
+    function test_repliesAnsweredOutOfOrder(d) {
+        const page = ouvrir()
+        const ancien = [ligne("SRT-ANCIEN", "1/2")]
+        const nouveau = [ligne("SRT-NOUVEAU", "1/2")]
+        hote.repondreUneFois("liste_articles", reponse(d.premier, [ligne("STC-ANCIEN", "4")], ancien, []), { "delay": 600 })
+        hote.repondreUneFois("liste_articles", reponse(d.second, [ligne("STC-NOUVEAU", "4")], nouveau, []))
+        for (const tri of [d.premier, d.second]) {
+            if (tri === "SORTIE")
+                choisirAnnee(page.annee_sortie, 1)
+            else
+                page.lstArticles(tout)
+        }
+        hote.attendreRequetes("liste_articles", 2)
+        // The older reply arrives last (the busy indicator stops with the last reply) and
+        // finds newer lists.
+        tryVerify(() => hote.objet("en_attente").running === false, 10000)
+        compare(hote.requetes("liste_articles").length, 2)
+        compare(ids(page.modelsortie), ["SRT-NOUVEAU"])
+        if (d.second === "TOUT")
+            compare(ids(page.modelenstock), ["STC-NOUVEAU"])
+        else if (d.premier === "TOUT")
+            compare(ids(page.modelenstock), ["STC-ANCIEN"], "the all-lists reply still fills the lists no later request covers")
+    }
+
+    function test_deletingAnExitSendsTheYearShownAndReloadsAll() {
+        const page = ouvrir()
+        hote.repondre("liste_articles", fixture())
+        choisirAnnee(page.annee_sortie, 2)
+        hote.attendreRequetes("liste_articles", 1)
+        const annee = page.annee_sortie.currentText
+        fakeServer.clearRecords()
+        hote.repondreEnveloppe("supprArticle", "Article supprimé.")
+        page.tablesortie.rowToDelete(1)
+        tryCompare(page.confirmer_sortie, "opened", true, 5000)
+        compare(page.confirmer_sortie.text, "Souhaitez-vous supprimer cet enregistrement?")
+        // The row pressed is deleted, whatever is current at "Oui".
+        page.tablesortie.currentIndex = 0
+        page.confirmer_sortie.yes()
+        page.confirmer_sortie.close()
+        compare(hote.attendreMessage(), { "texte": "Article supprimé.", "titre": "Info" })
+        compare(hote.champs("supprArticle"), params({ "n": "22", "id_article": "SRT1210-0412-2411-202", "annee": annee, "tri": "TOUT", "groupe": "" }))
+        hote.attendreRequetes("liste_articles", 1)
+        compare(hote.champs("liste_articles"), params(tout))
+        compare(page.annee_sortie.currentText, annee)
+    }
+
+    function test_deletingFromStockSendsNoYear() {
+        const page = ouvrir()
+        hote.repondreEnveloppe("supprArticle", "Article supprimé.")
+        page.tableenstock.rowToDelete(0)
+        tryCompare(page.confirmer_enstock, "opened", true, 5000)
+        page.confirmer_enstock.yes()
+        page.confirmer_enstock.close()
+        hote.attendreMessage()
+        compare(JSON.parse(hote.champs("supprArticle")[0][1]), { "n": "11", "id_article": "STC0510-0330-2412-101", "annee": "", "tri": "TOUT", "groupe": "" })
+    }
+
+    function test_noDeletionWithoutAnswerOrId() {
+        const page = ouvrir()
+        page.tableenstock.rowToDelete(3)
+        wait(50)
+        compare(page.confirmer_enstock.opened, false, "a blank id is not offered for deletion")
+        page.tablerebus.rowToDelete(0)
+        tryCompare(page.confirmer_rebut, "opened", true, 5000)
+        page.confirmer_rebut.no()
+        page.confirmer_rebut.close()
+        wait(100)
+        compare(hote.requetes("supprArticle").length, 0)
+    }
+
+    function test_aRefusedDeletionShowsTheServersWords() {
+        const page = ouvrir()
+        hote.repondreErreur("supprArticle", "Article introuvable")
+        page.tablerebus.rowToDelete(1)
+        tryCompare(page.confirmer_rebut, "opened", true, 5000)
+        page.confirmer_rebut.yes()
+        page.confirmer_rebut.close()
+        compare(hote.attendreMessage(), { "texte": "Article introuvable", "titre": "Erreur" })
+        wait(50)
+        compare(hote.requetes("liste_articles").length, 0)
+        compare(page.modelrebus.count, 2)
+    }
+
+    // The movement form: what is sent, or refused, for each case.
+    function test_form_data() {
+        return [
+            { tag: "new entry", ouvrir: "ajouter", valeurs: { fldmvt: "ENTREE", fldarticle: "Craie", fldqte: "12.5" },
+              attendu: { operation: "ajout/modif", idPrefixe: "STC", n: "", id_article: null, qte: "12.5" } },
+            { tag: "new exit of 2", ouvrir: "ajouter", valeurs: { fldmvt: "SORTIE", fldarticle: "Craie", fldqte: "2", fldmotif: "CM2" },
+              message: "Quantité de l'article insufisante." },
+            { tag: "new exit of 0", ouvrir: "ajouter", valeurs: { fldmvt: "SORTIE", fldarticle: "Craie", fldqte: "0", fldmotif: "CM2" },
+              attendu: { operation: "ajout/modif", idPrefixe: "STC", n: "", id_article: null, qte: "0" } },
+            { tag: "stock line leaves with 4", ouvrir: ["enstock", 0], valeurs: { fldmvt: "SORTIE", fldqte: "4", fldmotif: "6ème" },
+              attendu: { operation: "entree-sortie", id: "SRT0510-0330-2412-101", n: "11", id_article: "STC0510-0330-2412-101", qte: "4" } },
+            { tag: "stock line leaves with 11", ouvrir: ["enstock", 0], valeurs: { fldmvt: "SORTIE", fldqte: "11", fldmotif: "6ème" },
+              message: "Quantité de l'article insufisante." },
+            { tag: "stock line scrapped", ouvrir: ["enstock", 1], valeurs: { fldmvt: "REBUT", fldqte: "3", fldmotif: "Humidité" },
+              attendu: { operation: "entree-rebut", id: "RBT2011-0315-2420-102", n: "12", id_article: "STC2011-0315-2420-102", qte: "3" } },
+            { tag: "exit of 5 with 6", ouvrir: ["sortie", 0], valeurs: { fldqte: "6" }, message: "Quantité de l'article insufisante." },
+            { tag: "exit of 5 unchanged", ouvrir: ["sortie", 0], valeurs: {},
+              attendu: { operation: "ajout/modif", id: "SRT1009-0320-2430-201", n: "21", id_article: null, qte: "5" } },
+            { tag: "exit scrapped", ouvrir: ["sortie", 0], valeurs: { fldmvt: "REBUT" },
+              attendu: { operation: "sortie-rebut", id: "RBT1009-0320-2430-201", n: "21", id_article: "SRT1009-0320-2430-201", qte: "5" } },
+            { tag: "exit back to stock above it", ouvrir: ["sortie", 1], valeurs: { fldmvt: "ENTREE", fldqte: "50" },
+              attendu: { operation: "sortie-entree", id: "STC1210-0412-2411-202", n: "22", id_article: "SRT1210-0412-2411-202", qte: "50" } },
+            { tag: "scrap leaves", ouvrir: ["rebut", 0], valeurs: { fldmvt: "SORTIE" },
+              attendu: { operation: "rebut-sortie", id: "SRT0208-0205-2401-301", n: "31", id_article: "RBT0208-0205-2401-301", qte: "3" } },
+            { tag: "unreadable exit quantity", ouvrir: ["sortie", 2], valeurs: {}, indications: { fldqte: "Champs obligatoire" } },
+            { tag: "no such day", ouvrir: "ajouter", valeurs: { flddate: "31/02/2024", fldmvt: "ENTREE", fldarticle: "Craie", fldqte: "1" },
+              indications: { flddate: "Date invalide" } },
+            { tag: "all four faulty", ouvrir: "ajouter", valeurs: { flddate: "", fldarticle: " " },
+              indications: { flddate: "Date invalide", fldmvt: "Champs obligatoire", fldarticle: "Champs obligatoire", fldqte: "Champs obligatoire" } },
+            { tag: "exit without a reason", ouvrir: ["enstock", 0], valeurs: { fldmvt: "SORTIE", fldqte: "1" },
+              indications: { fldmotif: "Champs obligatoire" } }
+        ]
+    }
+    function test_form(d) {
+        const page = ouvrir()
+        if (d.ouvrir === "ajouter")
+            mouseClick(findChild(page, "ajouter"))
+        else
+            page.tables[d.ouvrir[0]].editRow(d.ouvrir[1])
+        tryCompare(page.drawer, "opened", true, 5000)
+        champsPrets(page)
+        remplir(page, d.valeurs)
+        hote.repondreEnveloppe("enrArticle", "Article enregistré.")
+        enregistrer(page)
+        if (d.attendu === undefined) {
+            compare(hote.attendreMessage(), d.message !== undefined ? { "texte": d.message, "titre": "Erreur" }
+                                                                     : { "texte": "Veuillez renseigner correctement les champs.", "titre": "Erreur" })
+            const champsForm = ["flddate", "fldmvt", "fldarticle", "fldqte", "fldmotif"]
+            for (const c of champsForm)
+                compare(page.drawer[c].indication, (d.indications || {})[c] || "", c)
+            wait(50)
+            compare(hote.requetes("enrArticle").length, 0)
+            return
+        }
+        compare(hote.attendreMessage(), { "texte": "Article enregistré.", "titre": "Info" })
+        const champs = hote.champs("enrArticle")
+        const noms = champs.map(c => c[0])
+        const valeur = (nom) => { const c = champs.find(x => x[0] === nom); return c ? c[1] : null }
+        compare(noms, ["date", "mvt", "article", "qte", "groupe", "motif", "descript_ou_observation"]
+                .concat(d.attendu.id_article !== null ? ["id_article"] : [])
+                .concat(["id", "n", "operation", "idEtablissement", "storedb"]))
+        compare(valeur("operation"), d.attendu.operation)
+        compare(valeur("qte"), d.attendu.qte)
+        compare(valeur("n"), d.attendu.n)
+        compare(valeur("id_article"), d.attendu.id_article)
+        if (d.attendu.id !== undefined)
+            compare(valeur("id"), d.attendu.id)
+        else
+            verify(/^STC\d{4}-\d{4}-\d{4}-\d{3}$/.test(valeur("id")), valeur("id"))
+        verify(/^\d{4}-\d{2}-\d{2}$/.test(valeur("date")), valeur("date"))
+        compare(valeur("groupe"), "")
+        compare(valeur("idEtablissement"), ets)
+    }
+
+    function test_theMovementChoiceAndTheDescription() {
+        const page = ouvrir()
+        const d = page.drawer
+        page.tableenstock.editRow(0)
+        tryCompare(d, "opened", true, 5000)
+        champsPrets(page)
+        compare(d.flddate.text, "05/03/2024")
+        compare(d.fldmvt.currentText, "ENTREE")
+        compare(d.fldqte.text, "10")
+        compare(d.maxQte, 10)
+        compare(d.ancmvt, "ENTREE")
+        compare(d.flddescript_ou_observation.text, "Boîtes de 100 bâtons")
+        compare(d.fldmotif.visible, false)
+        d.fldmvt.text = "SORTIE"
+        compare(d.flddescript_ou_observation.text, "")
+        compare(d.fldmotif.visible, true)
+        d.fldmvt.text = "ENTREE"
+        compare(d.flddescript_ou_observation.text, "Boîtes de 100 bâtons")
+        compare(d.fldmotif.visible, false)
+        page.tablesortie.editRow(0)
+        compare(d.fldqte.text, "5")
+        compare(d.maxQte, 5)
+        compare(d.a_text, "")
+        compare(d.flddescript_ou_observation.text, "Remis au censeur")
+        d.fldmvt.text = "ENTREE"
+        compare(d.flddescript_ou_observation.text, "")
+    }
+
+    function test_quantityTyping_data() {
+        return [
+            { tag: "decimal", touches: "12.5", attendu: "12.5" },
+            { tag: "letters refused", touches: "1a2", attendu: "12" },
+            { tag: "minus refused", touches: "-3", attendu: "3" },
+            { tag: "third decimal refused", touches: "1.234", attendu: "1.23" }
+        ]
+    }
+    function test_quantityTyping(d) {
+        const page = ouvrir()
+        mouseClick(findChild(page, "ajouter"))
+        tryCompare(page.drawer, "opened", true, 5000)
+        champsPrets(page)
+        page.drawer.fldqte.input.field.forceActiveFocus()
+        for (const c of d.touches)
+            keyClick(c)
+        compare(page.drawer.fldqte.text, d.attendu)
+    }
+
+    function test_aSaveClearsTheFormWithAFreshIdAndReloads() {
+        const page = ouvrir()
+        const d = page.drawer
+        page.tableenstock.editRow(0)
+        tryCompare(d, "opened", true, 5000)
+        champsPrets(page)
+        hote.repondreEnveloppe("enrArticle", "Article enregistré.", {}, { "delay": 300 })
+        enregistrer(page)
+        tryCompare(d.btnEnregistrer, "enabled", false, 5000)
+        compare(hote.attendreMessage(), { "texte": "Article enregistré.", "titre": "Info" })
+        compare(d.btnEnregistrer.enabled, true)
+        compare(hote.requetes("enrArticle").length, 1)
+        hote.attendreRequetes("liste_articles", 1)
+        compare(hote.champs("liste_articles"), params(tout))
+        compare(d.opened, true)
+        compare(d.flddate.text, hote.objet("backend").currentDateShort())
+        compare(d.fldmvt.currentIndex, 0)
+        compare(d.fldarticle.text, "")
+        compare(d.ancmvt, "")
+        compare(d.maxQte, 0)
+        compare(d.id_n.text, "")
+        verify(/^STC\d{4}-\d{4}-\d{4}-\d{3}$/.test(d.id_article.text), d.id_article.text)
+        const nouvelId = d.id_article.text
+        remplir(page, { fldmvt: "ENTREE", fldarticle: "Cahier", fldqte: "3" })
+        enregistrer(page)
+        hote.attendreMessage(2)
+        const champs = hote.champs("enrArticle")
+        compare(champs.find(c => c[0] === "id")[1], nouvelId, "the next line is a new one, with its own id")
+        compare(champs.find(c => c[0] === "n")[1], "")
+        compare(champs.find(c => c[0] === "operation")[1], "ajout/modif")
+    }
+
+    function test_aRefusedSaveKeepsTheForm() {
+        const page = ouvrir()
+        const d = page.drawer
+        mouseClick(findChild(page, "ajouter"))
+        tryCompare(d, "opened", true, 5000)
+        champsPrets(page)
+        const id = d.id_article.text
+        remplir(page, { fldmvt: "ENTREE", fldarticle: "Cahier", fldqte: "3" })
+        hote.repondreErreur("enrArticle", "Base indisponible")
+        enregistrer(page)
+        compare(hote.attendreMessage(), { "texte": "Base indisponible", "titre": "Erreur" })
+        compare(d.fldarticle.text, "Cahier")
+        compare(d.id_article.text, id)
+        // The host closes the message box on the next turn; the click must not land on it.
+        tryCompare(hote.objet("messageDialog"), "visible", false, 5000)
+        mouseClick(findChild(d.contentItem, "btnTerminer"))
+        tryCompare(d, "visible", false, 5000)
+    }
+
+    function test_filtersNarrowTheTableAndThePrintHoldsEveryRow() {
+        const page = ouvrir()
+        const t = page.tableenstock
+        compare(t.count, 4)
+        t.currentIndex = 2
+        t.headerItem.h_qte = "<5"
+        compare(t.count, 2, "lines of 3 and 2")
+        compare(page.modelenstock.count, 4, "the list itself is untouched")
+        compare(t.ligneSource, 2)
+        compare(t.currentIndex, -1)
+        t.headerItem.h_qte = ""
+        compare(t.currentIndex, 2, "the current row comes back with its row")
+        t.headerItem.h_date = "01/03/2024 - 31/03/2024"
+        compare(t.count, 2)
+        t.headerItem.h_article = "RAMETTE"
+        compare(t.count, 1)
+        // The row's gestures carry its place in the list, not its place on screen.
+        const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'editRow' }", testCase)
+        spy.target = t
+        tryVerify(() => t.itemAtIndex(0) !== null)
+        mouseDoubleClickSequence(t.itemAtIndex(0))
+        compare(spy.count, 1)
+        compare(spy.signalArguments[0][0], 1)
+        tryCompare(page.drawer, "opened", true, 5000)
+        compare(page.drawer.fldarticle.text, "Ramette de papier A4")
+        page.drawer.close()
+        tryCompare(page.drawer, "visible", false, 5000)
+
+        mouseClick(findChild(page, "imprimer_enstock"))
+        hote.attendreRequetes("toPrint", 1)
+        const parts = hote.parties("toPrint")
+        compare(parts.map(p => p.name), ["html", "params", "user"])
+        const html = parts[0].body
+        for (let i = 0; i < page.modelenstock.count; ++i)
+            verify(html.indexOf(page.modelenstock.get(i).html) > 0, "row " + i)
+        verify(html.indexOf("<h2><center>ARTCLES EN STOCK</center></h2>") > 0)
+        verify(html.indexOf("Lycée Moderne Les Flamboyants") > 0)
+        verify(html.indexOf("Secrétariat +225 27 22 44 10 10 - Direction +225 07 07 10 10 10</span>") > 0)
+        compare(JSON.parse(parts[1].body), { "keymodule": "stck", "filename": "ARTCLES EN STOCK", "urlimg": ui_index_logo(),
+                                             "format": "Pdf", "orientation": "Portrait", "w": 793, "h": 1100, "pageSize": "A4",
+                                             "margins": [10, 10, 10, 10] })
+    }
+    function ui_index_logo() {
+        return hote.cadre.defaultEtsLogo
+    }
+
+    function test_printTitlesAndButtons_data() {
+        return [
+            { tag: "exits", nom: "sortie", titre: "ARTICLES SORTIES" },
+            { tag: "scrap", nom: "rebut", titre: "ARTICLES REBUT" }
+        ]
+    }
+    function test_printTitlesAndButtons(d) {
+        const page = ouvrir()
+        const bouton = findChild(page, "imprimer_" + d.nom)
+        page.onglets.currentIndex = d.nom === "sortie" ? 1 : 2
+        tryCompare(bouton, "visible", true)
+        mouseClick(bouton)
+        hote.attendreRequetes("toPrint", 1)
+        compare(JSON.parse(hote.parties("toPrint")[1].body).filename, d.titre)
+        verify(hote.parties("toPrint")[0].body.indexOf("<th width=\"30%\">DESCRIPTION</th>") > 0)
+        hote.repondre("liste_articles", reponse(d.nom === "sortie" ? "SORTIE" : "REBUT", [], [], []))
+        choisirAnnee(d.nom === "sortie" ? page.annee_sortie : page.annee_rebut, 1)
+        tryCompare(bouton, "visible", false, 10000)
+    }
+
+    function test_badReplies_data() {
+        return [
+            { tag: "arrays missing", corps: { "action": "liste_articles", "message": { "tri": "TOUT", "enstock": [{ "id": "STC1", "article": "<i>x</i>" }] } },
+              enstock: 1, sortie: 0 },
+            { tag: "unknown tri", corps: reponse("XYZ", [], [ligne("S1", "1/2")], []), enstock: 0, sortie: 1 },
+            { tag: "message not an object", corps: { "action": "liste_articles", "message": "?" }, enstock: 0, sortie: 0 },
+            { tag: "refusal", corps: { "action": "erreur", "erreur": "Accès refusé" }, enstock: 4, sortie: 3, message: "Accès refusé" }
+        ]
+    }
+    function test_badReplies(d) {
+        const page = ouvrir()
+        hote.repondre("liste_articles", d.corps)
+        page.lstArticles(tout)
+        hote.attendreRequetes("liste_articles", 1)
+        if (d.message !== undefined)
+            compare(hote.attendreMessage(), { "texte": d.message, "titre": "Erreur" })
+        tryCompare(page.modelenstock, "count", d.enstock, 10000)
+        compare(page.modelsortie.count, d.sortie)
+        if (d.enstock === 1) {
+            compare(page.modelenstock.get(0).quantite, "")
+            page.tableenstock.editRow(0)
+            tryCompare(page.drawer, "opened", true, 5000)
+            compare(page.drawer.maxQte, 0)
+            compare(page.drawer.fldarticle.text, "<i>x</i>")
+        }
+    }
+}
