@@ -1,6 +1,7 @@
 #include "fakeserver.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -649,6 +650,10 @@ void FakeServer::removeRoute(const QString &route)
     m_routes.remove(route);
 }
 
+namespace {
+const QByteArray addressToken = QByteArrayLiteral("{adresse_serveur}");
+}
+
 int FakeServer::loadFixtures(const QString &folder)
 {
     const QDir dir(folder);
@@ -660,11 +665,29 @@ int FakeServer::loadFixtures(const QString &folder)
         const QString name = QFileInfo(file).completeBaseName();
         const Reply reply = Reply::fromFile(dir.filePath(file));
         const QString acceptFile = dir.filePath(name + acceptSuffix);
-        if (QFile::exists(acceptFile))
-            setHandler(QStringLiteral("quorvin/") + name, acceptingHandler(reply, acceptFile));
-        else
-            setReply(QStringLiteral("quorvin/") + name, reply);
+        Handler handler = QFile::exists(acceptFile) ? acceptingHandler(reply, acceptFile)
+                                                    : Handler([reply](const Request &) { return reply; });
+        if (reply.body.contains(addressToken)) {
+            handler = [this, handler](const Request &request) {
+                Reply filled = handler(request);
+                filled.body.replace(addressToken, baseAddress().toUtf8());
+                return filled;
+            };
+        }
+        setHandler(QStringLiteral("quorvin/") + name, handler);
         ++count;
+    }
+    const QDir medias(dir.filePath(QStringLiteral("medias")));
+    QDirIterator it(medias.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        Reply media = Reply::fromFile(path);
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == QLatin1String("png"))
+            media.contentType = "image/png";
+        else if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+            media.contentType = "image/jpeg";
+        setReply(QStringLiteral("medias/") + medias.relativeFilePath(path), media);
     }
     return count;
 }
