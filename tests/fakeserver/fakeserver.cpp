@@ -677,7 +677,7 @@ int FakeServer::loadFixtures(const QString &folder)
         setHandler(QStringLiteral("quorvin/") + name, handler);
         ++count;
     }
-    const QDir medias(dir.filePath(QStringLiteral("medias")));
+    const QDir medias(QDir(dir.absoluteFilePath(QStringLiteral("medias"))).absolutePath());
     QDirIterator it(medias.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();

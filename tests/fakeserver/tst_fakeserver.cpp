@@ -294,7 +294,8 @@ private slots:
         QFile media(folder.filePath(QStringLiteral("medias/personnel/p 1.png")));
         QVERIFY(media.open(QIODevice::WriteOnly) && media.write(picture) == picture.size());
         media.close();
-        QCOMPARE(server->loadFixtures(folder.path()), 1);
+        // Named as the program is given it: relative to its working folder.
+        QCOMPARE(server->loadFixtures(QDir::current().relativeFilePath(folder.path())), 1);
 
         std::unique_ptr<QNetworkReply> reply(post(QStringLiteral("quorvin/lstX"), "a=1"));
         const QString photo = QJsonDocument::fromJson(reply->readAll())
