@@ -1,6 +1,7 @@
 #include "fakeserver.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -667,6 +668,10 @@ void FakeServer::removeRoute(const QString &route)
     m_routes.remove(route);
 }
 
+namespace {
+const QByteArray addressToken = QByteArrayLiteral("{adresse_serveur}");
+}
+
 int FakeServer::loadFixtures(const QString &folder)
 {
     const QDir dir(folder);
@@ -684,8 +689,27 @@ int FakeServer::loadFixtures(const QString &folder)
         const QString variantFile = dir.filePath(name + variantSuffix);
         if (QFile::exists(variantFile))
             handler = varyingHandler(std::move(handler), variantFile);
+        if (reply.body.contains(addressToken)) {
+            handler = [this, handler](const Request &request) {
+                Reply filled = handler(request);
+                filled.body.replace(addressToken, baseAddress().toUtf8());
+                return filled;
+            };
+        }
         setHandler(QStringLiteral("quorvin/") + name, std::move(handler));
         ++count;
+    }
+    const QDir medias(QDir(dir.absoluteFilePath(QStringLiteral("medias"))).absolutePath());
+    QDirIterator it(medias.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        Reply media = Reply::fromFile(path);
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == QLatin1String("png"))
+            media.contentType = "image/png";
+        else if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+            media.contentType = "image/jpeg";
+        setReply(QStringLiteral("medias/") + medias.relativeFilePath(path), media);
     }
     return count;
 }

@@ -122,6 +122,9 @@ public:
     // Each <name>.json answers "quorvin/<name>". A <name>.accept.json beside it keeps that
     // answer for the requests whose fields match one of its sets and refuses the others with
     // the error envelope: { "accept": [ { field: value, ... }, ... ], "refusal": text }.
+    // "{adresse_serveur}" in a fixture is answered as baseAddress(), so that a record can name
+    // a file of this server whatever its port. Files under <folder>/medias/ (pictures of the
+    // records) answer "medias/<their path>". Returns the number of JSON fixtures.
     int loadFixtures(const QString &folder);
     void clearRoutes(); // back to the root reply alone; unknown "quorvin/" paths get the error envelope
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHttpMultiPart>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QRegularExpression>
@@ -286,6 +287,34 @@ private slots:
             QCOMPARE(answer.value(QStringLiteral("action")).toString(), QStringLiteral("erreur"));
             QCOMPARE(answer.value(QStringLiteral("erreur")).toString(), demoRefusal);
         }
+    }
+
+    // A record names a picture of this server whatever port it listens on; the picture is served
+    // byte for byte with its image type.
+    void fixturesNameTheServersOwnFiles()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("medias/personnel")));
+        QFile answer(folder.filePath(QStringLiteral("lstX.json")));
+        QVERIFY(answer.open(QIODevice::WriteOnly)
+            && answer.write(R"({"action":"lstX","message":[{"photo":"{adresse_serveur}/medias/personnel/p 1.png"}]})") > 0);
+        answer.close();
+        const QByteArray picture = QByteArrayLiteral("\x89PNG\r\n\x1a\n not really a picture");
+        QFile media(folder.filePath(QStringLiteral("medias/personnel/p 1.png")));
+        QVERIFY(media.open(QIODevice::WriteOnly) && media.write(picture) == picture.size());
+        media.close();
+        // Named as the program is given it: relative to its working folder.
+        QCOMPARE(server->loadFixtures(QDir::current().relativeFilePath(folder.path())), 1);
+
+        std::unique_ptr<QNetworkReply> reply(post(QStringLiteral("quorvin/lstX"), "a=1"));
+        const QString photo = QJsonDocument::fromJson(reply->readAll())
+                                  .object().value(QStringLiteral("message")).toArray().at(0)
+                                  .toObject().value(QStringLiteral("photo")).toString();
+        QCOMPARE(photo, server->baseAddress() + QStringLiteral("/medias/personnel/p 1.png"));
+        std::unique_ptr<QNetworkReply> image(finished(network->get(QNetworkRequest(QUrl(photo)))));
+        QCOMPARE(image->error(), QNetworkReply::NoError);
+        QCOMPARE(image->header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("image/png"));
+        QCOMPARE(image->readAll(), picture);
     }
 
     // An accept file that says nothing readable closes the route rather than opening it.

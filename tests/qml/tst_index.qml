@@ -19,7 +19,8 @@ TestCase {
         "ascolairemenu": [{ "id": "2025-2026" }] })
     readonly property var college: ({
         "id": "ECL3", "nom": "Collège Saint-Michel", "bd": '{"dossier":"csm"}', "annescolaire": { "id": "2025-2026" } })
-    readonly property var pagesStock: [{ "label": "Personnel", "qml": "Personnel.qml" },
+    // The first entry names a page the program does not have yet.
+    readonly property var pagesStock: [{ "label": "Galérie", "qml": "Galerie.qml" },
                                        { "label": "Direction", "qml": "Direction.qml" },
                                        { "label": "Stock", "qml": "PageEssai.qml", "default": true }]
 
@@ -93,7 +94,7 @@ TestCase {
 
     function test_menuHasTheItemsWithGlyphs() {
         entrer([lycee], pagesStock)
-        compare(titresMenu(), ["\uf0c0 | Personnel", "\uf466 | Stock"])
+        compare(titresMenu(), ["\uf302 | Galérie", "\uf466 | Stock"])
         verify(cadre.menuMontre)
         tryCompare(champ("colonneMenu"), "width", 135, 10000)
         // The page shown is the current item, found by its document.
