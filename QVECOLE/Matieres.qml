@@ -261,6 +261,7 @@ Rectangle {
 
                         objectName: "fieldMatiere"
                         Layout.preferredWidth: 280
+                        Layout.maximumWidth: 280
                         resultset: set({ "label": "MATIERE", "type": "textinput2", "height": 36 })
                     }
                     RowLayout {
@@ -273,7 +274,8 @@ Rectangle {
                             id: fieldAbrt
 
                             objectName: "fieldAbrt"
-                            Layout.preferredWidth: 173
+                            Layout.preferredWidth: 160
+                            Layout.maximumWidth: 160
                             resultset: set({ "label": "ABRT.", "type": "textinput2", "height": 36 })
                             onInputready: input.validator = valAbrt
                         }
@@ -281,7 +283,8 @@ Rectangle {
                             id: fieldCoef
 
                             objectName: "fieldCoef"
-                            Layout.preferredWidth: 73
+                            Layout.preferredWidth: 86
+                            Layout.maximumWidth: 86
                             resultset: set({ "label": "COEF.", "type": "textinput2", "height": 36 })
                             onInputready: {
                                 input.validator = valCoef
@@ -334,6 +337,7 @@ Rectangle {
 
                         objectName: "fieldCycle"
                         Layout.preferredWidth: 280
+                        Layout.maximumWidth: 280
                         resultset: set({ "label": "CYCLE", "type": "textinput2", "height": 36 })
                         onInputready: {
                             const choix = input
@@ -356,7 +360,8 @@ Rectangle {
                             id: fieldGroupe
 
                             objectName: "fieldGroupe"
-                            Layout.preferredWidth: 173
+                            Layout.preferredWidth: 160
+                            Layout.maximumWidth: 160
                             resultset: set({ "label": "GROUPE", "type": "textinput2", "height": 36,
                                              "suggestions": Matieres.groupes })
                             onInputready: input.editable = false
@@ -365,7 +370,8 @@ Rectangle {
                             id: fieldNumO
 
                             objectName: "fieldNumO"
-                            Layout.preferredWidth: 73
+                            Layout.preferredWidth: 86
+                            Layout.maximumWidth: 86
                             text: "0"
                             resultset: set({ "label": "N° ORDRE", "type": "textinput2", "height": 36 })
                             onInputready: {
