@@ -183,6 +183,14 @@ MyScrollView {
 
     Echangeur { id: echange }
 
+    // "Appliquer" acts once the event loop has run, so a year being typed is finished first.
+    Timer {
+        id: differeAppliquer
+
+        interval: 0
+        onTriggered: flick.appliquer()
+    }
+
     ListModel {
         id: modeltrimestre
 
@@ -451,7 +459,7 @@ MyScrollView {
                 Layout.fillWidth: false
                 Layout.fillHeight: false
                 Layout.topMargin: 5
-                onClicked: Qt.callLater(flick.appliquer)
+                onClicked: differeAppliquer.restart()
             }
         }
     }

@@ -147,7 +147,10 @@ Rectangle {
             return
         const capture = { "idMatiere": idMatiere.text,
                           "ecoles": Matieres.ecolesSuppression(lignes(modelEtablissements)) }
-        confirmer_suppr_matiere.demander((c) => Qt.callLater(() => rootClasses.envoyerSuppression(c)), capture)
+        confirmer_suppr_matiere.demander((c) => {
+            differeSuppression.capture = c
+            differeSuppression.restart()
+        }, capture)
     }
 
     function envoyerSuppression(capture) {
@@ -176,6 +179,23 @@ Rectangle {
 
     Echangeur { id: echange }
     ListModel { id: lstMatieres }
+
+    // "Enregistrer" and the removal act once the event loop has run: a field being edited
+    // finishes its editing first.
+    Timer {
+        id: differeEnregistrer
+
+        interval: 0
+        onTriggered: rootClasses.enregistrer()
+    }
+    Timer {
+        id: differeSuppression
+
+        property var capture: null
+
+        interval: 0
+        onTriggered: rootClasses.envoyerSuppression(capture)
+    }
     ListModel { id: modelEtablissements }
 
     RegularExpressionValidator { id: valAbrt; regularExpression: /[0-9A-Za-z]{0,4}/ }
@@ -306,7 +326,7 @@ Rectangle {
                             Layout.preferredWidth: 90
                             Layout.fillWidth: false
                             Layout.topMargin: 4
-                            onClicked: Qt.callLater(rootClasses.enregistrer)
+                            onClicked: differeEnregistrer.restart()
                         }
                         MyBtn {
                             objectName: "btnVider"
