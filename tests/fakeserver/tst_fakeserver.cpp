@@ -1,5 +1,6 @@
 #include "fakeserver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QJsonDocument>
@@ -263,7 +264,11 @@ private slots:
     {
         QFETCH(QByteArray, body);
         QFETCH(bool, accepted);
-        QCOMPARE(server->loadFixtures(demo), 2);
+        // Every reply of the demo folder is loaded (the accepted-fields files are not replies).
+        const QStringList replies = QDir(demo).entryList({ QStringLiteral("*.json") }, QDir::Files).filter(
+            QRegularExpression(QStringLiteral("^(?!.*\\.accept\\.json$)")));
+        QVERIFY(replies.contains(QStringLiteral("seConnecter.json")));
+        QCOMPARE(server->loadFixtures(demo), replies.size());
         std::unique_ptr<QNetworkReply> reply(post(QStringLiteral("quorvin/seConnecter"), body));
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
