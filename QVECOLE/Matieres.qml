@@ -1,0 +1,528 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QVECOLE
+import "js/configuration/matieres.js" as Matieres
+import "js/impression.js" as Impression
+
+// The subject catalogue of the current establishment and school year, by cycle: a filter on
+// the names, a form to create or edit a subject, its removal after a question, and the print
+// of the whole list. The hub calls replyLstMatiere(ui_index.lstMatieres(load), load) once
+// the page is made.
+Rectangle {
+    id: rootClasses
+
+    property string pagename: "PAGE-MATIERES"
+    property alias modelEtablissements: modelEtablissements
+    property alias lstMatieres: lstMatieres
+    property alias flick: flick
+    property alias fieldMatiere: fieldMatiere
+    property alias fieldAbrt: fieldAbrt
+    property alias fieldCoef: fieldCoef
+    property alias fieldCycle: fieldCycle
+    property alias fieldGroupe: fieldGroupe
+    property alias fieldNumO: fieldNumO
+    property alias filtreMatiere: filtreMatiere
+    property alias idMatiere: idMatiere
+    property alias viewMatieres: viewMatieres
+    property alias btnSuppr: btnSuppr
+    property alias btnEnregistrer: btnEnregistrer
+    property alias confirmer_suppr_matiere: confirmer_suppr_matiere
+    property color fond: ui_index.bgcolorSecondaire
+
+    function contexte() {
+        return { "defaultEts": ui_index.defaultEts, "anneeScolaire": ui_index.contexte().A,
+                 "storedb": ui_index.storedb }
+    }
+
+    function lignes(modele) {
+        const l = []
+        for (let i = 0; i < modele.count; ++i)
+            l.push(modele.get(i))
+        return l
+    }
+
+    // The sections as the list holds them, each with its subjects.
+    function sections() {
+        return lignes(lstMatieres).map(s => ({ "cycle": s.cycle, "lstmatieres": JSON.parse(s.lstmatieres) }))
+    }
+
+    function ajouterSection(s) {
+        lstMatieres.append({ "cycle": s.cycle, "lstmatieres": JSON.stringify(s.lstmatieres) })
+    }
+
+    // Fills the list from the reply the frame's lstMatieres(load) returned. Reloads share one
+    // key: a reply to a replaced request is dropped.
+    function replyLstMatiere(reply, load) {
+        lstMatieres.clear()
+        if (load === true)
+            modelEtablissements.clear()
+        echange.lire(reply, {
+            "endpoint": "lstMatieres", "cle": "lstMatieres",
+            "quandSucces": (enveloppe) => {
+                if (load === true)
+                    modelEtablissements.clear()
+                for (const s of Matieres.sections(enveloppe, load === true))
+                    ajouterSection(s)
+                fieldCycle.suggestions = Matieres.cycles(enveloppe)
+            }
+        })
+    }
+
+    function recharger() {
+        replyLstMatiere(ui_index.lstMatieres(false), false)
+    }
+
+    function premierChoix(champ) {
+        return champ.input ? Matieres.texte(champ.input.textAt(0)) : ""
+    }
+
+    // Empties the form for a new subject; the list and its current cells stay.
+    function clear() {
+        fieldMatiere.text = ""
+        fieldAbrt.text = ""
+        fieldCoef.text = ""
+        idMatiere.text = "MTR" + backend.genererID()
+        idMatiere.index = -1
+        idMatiere.cycle = ""
+        idMatiere.stocke = false
+        fieldCycle.text = premierChoix(fieldCycle)
+        fieldGroupe.text = premierChoix(fieldGroupe)
+        fieldNumO.text = "0"
+        modelEtablissements.clear()
+    }
+
+    // Loads a subject into the form.
+    function currentItem(item) {
+        const m = Matieres.matiere(item)
+        clear()
+        fieldMatiere.text = m.matiere
+        fieldAbrt.text = m.abrt
+        fieldCoef.text = m.coef
+        fieldGroupe.text = m.groupe
+        fieldNumO.text = m.ordre
+        fieldCycle.text = m.cycle
+        idMatiere.text = m.idMatiere_
+        idMatiere.index = m.index
+        idMatiere.cycle = m.cycle
+        // Only a stored subject can be removed: the template and a new one are not.
+        idMatiere.stocke = m.idMatiere_ !== ""
+        for (const e of m.ecoles)
+            modelEtablissements.append(e)
+    }
+
+    function nouveau() {
+        const t = Matieres.modele()
+        lstMatieres.insert(0, { "cycle": t.cycle, "lstmatieres": JSON.stringify(t.lstmatieres) })
+    }
+
+    function enregistrer() {
+        const verdict = Matieres.verifier({ "matiere": fieldMatiere.text, "abrt": fieldAbrt.text,
+                                            "coef": fieldCoef.text })
+        if (verdict.matiere !== null)
+            fieldMatiere.indication = verdict.matiere
+        if (verdict.abrt !== null)
+            fieldAbrt.indication = verdict.abrt
+        if (verdict.coef !== null)
+            fieldCoef.indication = verdict.coef
+        if (!verdict.ok)
+            return
+        echange.envoyer({
+            "endpoint": "enrMatiere", "bouton": btnEnregistrer, "info": true,
+            "champs": Matieres.champsEnregistrement({
+                "idMatiere": idMatiere.text, "matiere": fieldMatiere.text, "abrt": fieldAbrt.text,
+                "coef": fieldCoef.text, "groupe": fieldGroupe.currentText, "numOrdre": fieldNumO.text,
+                "ecoles": lignes(modelEtablissements), "index": idMatiere.index, "cycle": idMatiere.cycle
+            }, contexte()),
+            "quandSucces": () => {
+                rootClasses.clear()
+                rootClasses.recharger()
+            }
+        })
+    }
+
+    // Asks first; the subject and its establishments are the ones in the form when asked.
+    function supprimer() {
+        if (!idMatiere.stocke)
+            return
+        const capture = { "idMatiere": idMatiere.text,
+                          "ecoles": Matieres.ecolesSuppression(lignes(modelEtablissements)) }
+        confirmer_suppr_matiere.demander((c) => {
+            differeSuppression.capture = c
+            differeSuppression.restart()
+        }, capture)
+    }
+
+    function envoyerSuppression(capture) {
+        echange.envoyer({
+            "endpoint": "rmvMatiere", "bouton": btnSuppr, "info": true, "attente": false,
+            "champs": Matieres.champsSuppression(capture, contexte()),
+            "quandSucces": () => {
+                rootClasses.clear()
+                rootClasses.recharger()
+            }
+        })
+    }
+
+    // Consecutive sections of one cycle share their header.
+    function enTete(index, cycle) {
+        const avant = index > 0 && index <= lstMatieres.count ? lstMatieres.get(index - 1) : null
+        return !avant || avant.cycle !== cycle
+    }
+
+    function imprimer() {
+        Impression.envoyer(ui_index, Matieres.page(Impression.ecoleCourante(ui_index), sections()),
+                           Matieres.parametres(ui_index.defaultEtsLogo))
+    }
+
+    color: Qt.rgba(fond.r, fond.g, fond.b, ui_index.flouBG)
+
+    Echangeur { id: echange }
+    ListModel { id: lstMatieres }
+
+    // "Enregistrer" and the removal act once the event loop has run: a field being edited
+    // finishes its editing first.
+    Timer {
+        id: differeEnregistrer
+
+        interval: 0
+        onTriggered: rootClasses.enregistrer()
+    }
+    Timer {
+        id: differeSuppression
+
+        property var capture: null
+
+        interval: 0
+        onTriggered: rootClasses.envoyerSuppression(capture)
+    }
+    ListModel { id: modelEtablissements }
+
+    RegularExpressionValidator { id: valAbrt; regularExpression: /[0-9A-Za-z]{0,4}/ }
+    RegularExpressionValidator { id: valCoef; regularExpression: /[0-9]*\.?[0-9]*/ }
+    RegularExpressionValidator { id: valOrdre; regularExpression: /[0-9]+/ }
+
+    // The subject under edit.
+    Text {
+        id: idMatiere
+
+        property int index: -1
+        property string cycle: ""
+        // Whether it is a subject the server holds (loaded from the list with its id).
+        property bool stocke: false
+
+        visible: false
+        text: "MTR" + backend.genererID()
+    }
+
+    Confirmation {
+        id: confirmer_suppr_matiere
+
+        objectName: "confirmer_suppr_matiere"
+        text: Matieres.question
+    }
+
+    MyScrollView {
+        id: flick
+
+        anchors.fill: parent
+
+        ColumnLayout {
+            width: flick.availableWidth
+            spacing: 10
+
+            GridLayout {
+                id: formulaire
+
+                Layout.topMargin: 10
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                columns: flick.width >= 700 ? 2 : 1
+                columnSpacing: 20
+                rowSpacing: 10
+
+                ColumnLayout {
+                    Layout.preferredWidth: 250
+                    Layout.maximumWidth: 250
+                    Layout.alignment: Qt.AlignTop
+
+                    MyField_v2 {
+                        id: filtreMatiere
+
+                        objectName: "filtreMatiere"
+                        Layout.fillWidth: true
+                        resultset: set({ "label": "FILTRE MATIERE", "type": "textinput2", "height": 36 })
+                    }
+                    RowLayout {
+                        spacing: 8
+
+                        MyBtn_2 {
+                            objectName: "btnNouveau"
+                            ico: "\uf067"
+                            text: "Nouveau"
+                            onClicked: rootClasses.nouveau()
+                        }
+                        MyBtn_2 {
+                            objectName: "btnImprimer"
+                            visible: lstMatieres.count > 0
+                            onClicked: rootClasses.imprimer()
+                        }
+                    }
+                }
+
+                GridLayout {
+                    columns: 3
+                    columnSpacing: 10
+                    rowSpacing: 4
+                    Layout.alignment: Qt.AlignTop
+
+                    MyField_v2 {
+                        id: fieldMatiere
+
+                        objectName: "fieldMatiere"
+                        Layout.preferredWidth: 280
+                        Layout.maximumWidth: 280
+                        resultset: set({ "label": "MATIERE", "type": "textinput2", "height": 36 })
+                    }
+                    RowLayout {
+                        Layout.preferredWidth: 250
+                        Layout.maximumWidth: 250
+                        Layout.alignment: Qt.AlignTop
+                        spacing: 4
+
+                        MyField_v2 {
+                            id: fieldAbrt
+
+                            objectName: "fieldAbrt"
+                            Layout.preferredWidth: 160
+                            Layout.maximumWidth: 160
+                            resultset: set({ "label": "ABRT.", "type": "textinput2", "height": 36 })
+                            onInputready: input.validator = valAbrt
+                        }
+                        MyField_v2 {
+                            id: fieldCoef
+
+                            objectName: "fieldCoef"
+                            Layout.preferredWidth: 86
+                            Layout.maximumWidth: 86
+                            resultset: set({ "label": "COEF.", "type": "textinput2", "height": 36 })
+                            onInputready: {
+                                input.validator = valCoef
+                                input.inputMethodHints = Qt.ImhFormattedNumbersOnly
+                            }
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.rowSpan: 2
+                        Layout.preferredWidth: 90
+                        Layout.alignment: Qt.AlignTop
+                        spacing: 4
+
+                        MyBtn {
+                            id: btnEnregistrer
+
+                            objectName: "btnEnregistrer"
+                            text: "Enregistrer"
+                            Layout.preferredWidth: 90
+                            Layout.fillWidth: false
+                            Layout.topMargin: 4
+                            onClicked: differeEnregistrer.restart()
+                        }
+                        MyBtn {
+                            objectName: "btnVider"
+                            text: "Vider"
+                            bgcolor: "#c8c8c8"
+                            colorClic: "#8092a4"
+                            Layout.preferredWidth: 90
+                            Layout.fillWidth: false
+                            Layout.topMargin: 4
+                            onClicked: rootClasses.clear()
+                        }
+                        MyBtn {
+                            id: btnSuppr
+
+                            objectName: "btnSuppr"
+                            text: "Supprimer"
+                            bgcolor: "#ff7474"
+                            colorClic: "#b04d4d"
+                            visible: idMatiere.stocke
+                            Layout.preferredWidth: 90
+                            Layout.fillWidth: false
+                            Layout.topMargin: 4
+                            onClicked: rootClasses.supprimer()
+                        }
+                    }
+                    MyField_v2 {
+                        id: fieldCycle
+
+                        objectName: "fieldCycle"
+                        Layout.preferredWidth: 280
+                        Layout.maximumWidth: 280
+                        resultset: set({ "label": "CYCLE", "type": "textinput2", "height": 36 })
+                        onInputready: {
+                            const choix = input
+                            choix.editable = false
+                            choix.textRole = "niveau"
+                            choix.valueRole = "niveau"
+                            if (suggestions && suggestions.length > 0)
+                                choix.suggestions = suggestions
+                            // The cycle sent is the one the user picks, not the one shown.
+                            choix.activated.connect((i) => { idMatiere.cycle = Matieres.texte(choix.textAt(i)) })
+                        }
+                    }
+                    RowLayout {
+                        Layout.preferredWidth: 250
+                        Layout.maximumWidth: 250
+                        Layout.alignment: Qt.AlignTop
+                        spacing: 4
+
+                        MyField_v2 {
+                            id: fieldGroupe
+
+                            objectName: "fieldGroupe"
+                            Layout.preferredWidth: 160
+                            Layout.maximumWidth: 160
+                            resultset: set({ "label": "GROUPE", "type": "textinput2", "height": 36,
+                                             "suggestions": Matieres.groupes })
+                            onInputready: input.editable = false
+                        }
+                        MyField_v2 {
+                            id: fieldNumO
+
+                            objectName: "fieldNumO"
+                            Layout.preferredWidth: 86
+                            Layout.maximumWidth: 86
+                            text: "0"
+                            resultset: set({ "label": "N° ORDRE", "type": "textinput2", "height": 36 })
+                            onInputready: {
+                                input.validator = valOrdre
+                                input.inputMethodHints = Qt.ImhDigitsOnly
+                            }
+                        }
+                    }
+                }
+            }
+
+            ListView {
+                id: viewMatieres
+
+                objectName: "viewMatieres"
+                Layout.fillWidth: true
+                Layout.preferredHeight: contentHeight
+                Layout.bottomMargin: 10
+                interactive: false
+                currentIndex: -1
+                model: lstMatieres
+
+                delegate: Column {
+                    id: sectionVue
+
+                    required property int index
+                    required property string cycle
+                    required property string lstmatieres
+                    readonly property alias gridView: gridView
+
+                    width: viewMatieres.width
+
+                    Rectangle {
+                        visible: rootClasses.enTete(sectionVue.index, sectionVue.cycle)
+                        width: parent.width
+                        height: visible ? 20 : 0
+                        color: "transparent"
+
+                        Label {
+                            anchors.centerIn: parent
+                            text: sectionVue.cycle
+                            font.pixelSize: 13
+                        }
+                    }
+
+                    GridView {
+                        id: gridView
+
+                        // The section's own copy of its subjects, and its current cell.
+                        property var modelMatieres: JSON.parse(sectionVue.lstmatieres)
+                        property int courant: -1
+
+                        objectName: "gridView" + sectionVue.index
+                        width: parent.width
+                        height: contentHeight
+                        interactive: false
+                        cellWidth: 300
+                        cellHeight: 50
+                        model: modelMatieres
+
+                        Component.onCompleted: {
+                            if (Matieres.atterrit(sectionVue.index, modelMatieres))
+                                courant = 0
+                        }
+                        onCourantChanged: {
+                            if (courant >= 0 && courant < modelMatieres.length)
+                                rootClasses.currentItem(modelMatieres[courant])
+                        }
+
+                        delegate: Item {
+                            id: celluleMatiere
+
+                            required property int index
+                            required property var modelData
+
+                            objectName: "matiere_" + Matieres.texte(modelData.matiere)
+                            width: 300
+                            height: 50
+                            visible: backend.containsflt(filtreMatiere.text, Matieres.texte(modelData.matiere))
+
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: parent.width * 0.99
+                                height: parent.height * 0.98
+                                color: gridView.courant === celluleMatiere.index ? "#ffd3b2" : "lightgray"
+                                opacity: zoneMatiere.containsMouse ? 0.8 : 1
+
+                                Rectangle {
+                                    id: badge
+
+                                    width: height
+                                    height: parent.height
+                                    color: "#3d454c"
+
+                                    Label {
+                                        anchors.centerIn: parent
+                                        text: Matieres.texte(celluleMatiere.modelData.ordre)
+                                        font.pixelSize: 11
+                                        color: "lightgray"
+                                    }
+                                    Rectangle {
+                                        anchors.bottom: parent.bottom
+                                        width: parent.width
+                                        height: 3
+                                        color: Array.isArray(celluleMatiere.modelData.ecoles)
+                                               && celluleMatiere.modelData.ecoles.length > 0 ? "#24aa17" : "transparent"
+                                    }
+                                }
+                                Label {
+                                    anchors { left: badge.right; right: parent.right; verticalCenter: parent.verticalCenter; margins: 4 }
+                                    text: Matieres.texte(celluleMatiere.modelData.matiere)
+                                    font.pixelSize: 12
+                                    horizontalAlignment: Text.AlignHCenter
+                                    wrapMode: Text.Wrap
+                                }
+                            }
+                            MouseArea {
+                                id: zoneMatiere
+
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: {
+                                    gridView.courant = celluleMatiere.index
+                                    viewMatieres.currentIndex = sectionVue.index
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,181 @@
+.pragma library
+
+// The school year of the current establishment: reading the session's record into the page,
+// checking what the user entered, and the save request with the record the session keeps
+// after it. Dates come and go through `outils` (the page hands the program's own date
+// helpers), so that this library runs without a window:
+//   outils = { dateToFr(t) "yyyy-MM-dd" -> "dd/MM/yyyy", dateToEng(t) the other way,
+//              dateValide(t) true when t reads exactly as "dd/MM/yyyy" }
+
+// The tab of each division of the year.
+const periode = { "AUCUN": 0, "TRIMESTRE": 1, "SEMESTRE": 2 }
+const decoupages = ["AUCUN", "TRIMESTRE", "SEMESTRE"]
+const nombrePeriodes = [0, 3, 2]
+
+const mois = ["Janvier", "Février", "Mars", "Avril", "Mai", "Juin", "Juillet", "Août", "Septembre",
+              "Octobre", "Novembre", "Décembre"]
+
+const saisiIncorrecte = "Saisi incorrecte"
+const messages = [
+    "Assuez-vous qu'au moins un mois est sélectionné et que tous les champs de 'MENSUEL' sont renseignés correctement.",
+    "Veuillez remplir correctement les champs de 'TRIMESTRE'.",
+    "Veuillez remplir correctement les champs de 'SEMESTRE'."
+]
+
+function texte(valeur) {
+    return valeur === undefined || valeur === null ? "" : String(valeur)
+}
+
+function estObjet(valeur) {
+    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
+}
+
+function liste(valeur) {
+    return Array.isArray(valeur) ? valeur : []
+}
+
+// The school year of the establishment at `index`; {} when there is none.
+function anneeCourante(ecoles, index) {
+    const e = liste(ecoles)[index]
+    return estObjet(e) && estObjet(e.annescolaire) ? e.annescolaire : ({})
+}
+
+// The tab a division stands for; -1 for an empty or unknown one.
+function ongletDe(valeur) {
+    const t = texte(valeur)
+    return Object.prototype.hasOwnProperty.call(periode, t) ? periode[t] : -1
+}
+
+// --- Chosen months: a list of { num, mois } in the order the months were chosen ---
+
+function contientMois(choisis, num) {
+    return liste(choisis).some(m => m.num === num)
+}
+
+function avecMois(choisis, num, nom) {
+    if (contientMois(choisis, num))
+        return liste(choisis)
+    return liste(choisis).concat([{ "num": num, "mois": texte(nom) }])
+}
+
+function sansMois(choisis, num) {
+    return liste(choisis).filter(m => m.num !== num)
+}
+
+// A stored month number, or -1 when it is not one of the twelve.
+function numeroDeMois(valeur) {
+    if (valeur === null || valeur === undefined || texte(valeur).trim() === "")
+        return -1
+    const n = Number(valeur)
+    return Number.isInteger(n) && n >= 0 && n <= 11 ? n : -1
+}
+
+// What the page shows for a stored school year:
+//   { onglet (-1: nothing to show), debutAnnee, finAnnee, mDateD, mDateF,
+//     mois: [{ num, mois }] in stored order, periodes: [{ debut, fin }] "dd/MM/yyyy" for the tab's rows }
+function etatDe(annee, outils) {
+    const a = estObjet(annee) ? annee : ({})
+    const onglet = ongletDe(a.periode)
+    const etat = { "onglet": onglet, "debutAnnee": "", "finAnnee": "", "mDateD": "", "mDateF": "",
+                   "mois": [], "periodes": [] }
+    if (onglet < 0)
+        return etat
+    const parts = texte(a.id).split("-")
+    etat.debutAnnee = parts[0] !== undefined ? parts[0] : ""
+    etat.finAnnee = parts[1] !== undefined ? parts[1] : ""
+    const stockes = liste(a.decoupage)
+    if (onglet === 0) {
+        etat.mDateD = texte(outils.dateToFr(texte(a.debut)))
+        etat.mDateF = texte(outils.dateToFr(texte(a.fin)))
+        for (const p of stockes) {
+            if (!estObjet(p))
+                continue
+            const n = numeroDeMois(p.num)
+            if (n >= 0)
+                etat.mois = avecMois(etat.mois, n, texte(p.mois) !== "" ? p.mois : mois[n])
+        }
+        return etat
+    }
+    for (let i = 0; i < nombrePeriodes[onglet]; ++i) {
+        const p = estObjet(stockes[i]) ? stockes[i] : ({})
+        etat.periodes.push({ "debut": texte(outils.dateToFr(texte(p.debut))),
+                             "fin": texte(outils.dateToFr(texte(p.fin))) })
+    }
+    return etat
+}
+
+// A year of four digits.
+function anneeValide(t) {
+    return /^[0-9]{4}$/.test(texte(t))
+}
+
+// Two dates typed "dd/MM/yyyy" that read as dates, the second not before the first.
+function intervalleValide(debut, fin, outils) {
+    if (!outils.dateValide(texte(debut)) || !outils.dateValide(texte(fin)))
+        return false
+    return texte(outils.dateToEng(texte(debut))) <= texte(outils.dateToEng(texte(fin)))
+}
+
+// Checks what the user entered and makes the save from it.
+//   saisie = { onglet, debutAnnee, finAnnee, mDateD, mDateF, mois: [{ num, mois }],
+//              periodes: [{ debut, fin }] (the current tab's rows) }
+// Returns { indication: the text under the years, message: "" or the tab's message,
+//           annee: the record to send and keep (null when refused) }.
+function verifier(saisie, outils) {
+    const s = saisie || {}
+    const onglet = Number(s.onglet)
+    let erreurs = 0
+    const anneesBonnes = anneeValide(s.debutAnnee) && anneeValide(s.finAnnee)
+                         && parseInt(s.finAnnee, 10) > parseInt(s.debutAnnee, 10)
+    if (!anneesBonnes)
+        erreurs += 1
+    const resultat = { "indication": anneesBonnes ? "" : saisiIncorrecte, "message": "", "annee": null }
+    const annee = { "id": texte(s.debutAnnee) + "-" + texte(s.finAnnee), "periode": decoupages[onglet] || "",
+                    "decoupage": [], "debut": "", "fin": "" }
+    if (onglet === 0) {
+        const choisis = liste(s.mois)
+        if (choisis.length === 0 || !intervalleValide(s.mDateD, s.mDateF, outils))
+            erreurs += 1
+        annee.decoupage = choisis.map(m => ({ "num": m.num, "mois": texte(m.mois) }))
+        annee.debut = texte(outils.dateToEng(texte(s.mDateD)))
+        annee.fin = texte(outils.dateToEng(texte(s.mDateF)))
+    } else if (onglet === 1 || onglet === 2) {
+        const lignes = liste(s.periodes)
+        for (let i = 0; i < nombrePeriodes[onglet]; ++i) {
+            const l = estObjet(lignes[i]) ? lignes[i] : ({})
+            if (!intervalleValide(l.debut, l.fin, outils)) {
+                annee.decoupage = []
+                erreurs += 1
+                break
+            }
+            annee.decoupage.push({ "num": i + 1, "debut": texte(outils.dateToEng(texte(l.debut))),
+                                   "fin": texte(outils.dateToEng(texte(l.fin))) })
+        }
+        if (annee.decoupage.length > 0) {
+            annee.debut = annee.decoupage[0].debut
+            annee.fin = annee.decoupage[annee.decoupage.length - 1].fin
+        }
+    } else {
+        return resultat
+    }
+    if (erreurs > 0) {
+        resultat.message = messages[onglet]
+        return resultat
+    }
+    resultat.annee = annee
+    return resultat
+}
+
+// The fields of the save, in the order the server reads them.
+function champs(annee, idEts, storedb) {
+    return [["annescolaire", texte(annee.id)], ["periode", texte(annee.periode)],
+            ["decoupage", JSON.stringify(liste(annee.decoupage))], ["debut", texte(annee.debut)],
+            ["fin", texte(annee.fin)], ["idEts", texte(idEts)], ["storedb", texte(storedb)]]
+}
+
+// Where the establishment the save was made for now is in the list; -1 when it is gone.
+function indexEtablissement(ecoles, id) {
+    if (texte(id) === "")
+        return -1
+    return liste(ecoles).findIndex(e => estObjet(e) && texte(e.id) === texte(id))
+}

@@ -1,0 +1,193 @@
+.pragma library
+
+.import "../impression.js" as Impression
+
+// The subject catalogue: the list reply read into sections, the new-subject template, the
+// checks and fields of a save and of a removal, and the printed list.
+
+const titreNouvelles = "NOUVELLES MATIERES"
+const groupes = ["", "SCIENCES", "LETTRES", "AUTRES"]
+const champsObligatoire = "Champs obligatoire"
+const coefficientIncorrect = "Coefficient incorrect"
+const question = "<b>Souhaitez-vous supprimer cette matière</b>?"
+
+function texte(valeur) {
+    return valeur === undefined || valeur === null ? "" : String(valeur)
+}
+
+function estObjet(valeur) {
+    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
+}
+
+function liste(valeur) {
+    return Array.isArray(valeur) ? valeur : []
+}
+
+// A check box state as the server may write it.
+function coche(valeur) {
+    return valeur === true || valeur === 1 || texte(valeur).toLowerCase() === "true" || texte(valeur) === "1"
+}
+
+function etablissementDe(e) {
+    const r = estObjet(e) ? e : ({})
+    return { "idEts": texte(r.idEts), "nom": texte(r.nom), "check": coche(r.check) }
+}
+
+// The position the server gave; -1 when it is not a whole number.
+function indexDe(valeur) {
+    if (valeur === null || valeur === undefined || texte(valeur).trim() === "")
+        return -1
+    const n = Number(valeur)
+    return Number.isInteger(n) ? n : -1
+}
+
+// One subject with every value as the page shows it (numbers as text).
+function matiere(m) {
+    const r = estObjet(m) ? m : ({})
+    return {
+        "idMatiere_": texte(r.idMatiere_), "matiere": texte(r.matiere), "abrt": texte(r.abrt),
+        "coef": texte(r.coef), "groupe": texte(r.groupe), "ordre": texte(r.ordre),
+        "ecoles": liste(r.ecoles).map(etablissementDe), "index": indexDe(r.index), "cycle": texte(r.cycle)
+    }
+}
+
+function section(s) {
+    const r = estObjet(s) ? s : ({})
+    return { "cycle": texte(r.cycle), "lstmatieres": liste(r.lstmatieres).map(matiere) }
+}
+
+// The sections of a list reply: under `matieres` when the establishments came along
+// (`load`), else the message itself.
+function sections(enveloppe, load) {
+    const e = estObjet(enveloppe) ? enveloppe : ({})
+    const message = e.message
+    const brutes = load === true ? (estObjet(message) ? message.matieres : undefined) : message
+    return liste(brutes).map(section)
+}
+
+// The cycle choices of a list reply, rows { niveau }.
+function cycles(enveloppe) {
+    const e = estObjet(enveloppe) ? enveloppe : ({})
+    let brutes = e.cycles
+    if (brutes === undefined && estObjet(e.message))
+        brutes = e.message.cycles
+    return liste(brutes).map(c => ({ "niveau": estObjet(c) ? texte(c.niveau) : texte(c) }))
+}
+
+// What "Nouveau" puts at the top of the list.
+function modele() {
+    return { "cycle": titreNouvelles, "lstmatieres": [{
+        "idMatiere_": "", "matiere": "", "abrt": "", "coef": "1", "groupe": "", "ordre": "1",
+        "ecoles": [], "index": 0, "cycle": "" }] }
+}
+
+// Whether a section's grid puts its only subject in the form at once (the template).
+function atterrit(indexSection, lstmatieres) {
+    const l = liste(lstmatieres)
+    return indexSection === 0 && l.length === 1
+           && (texte(l[0].matiere) === "" || texte(l[0].idMatiere_) === "")
+}
+
+// A coefficient: empty, or digits with at most one decimal point and digits after it.
+function coefValide(t) {
+    return /^([0-9]+(\.[0-9]+)?)?$/.test(texte(t))
+}
+
+// The indications of the form, first fault only in the order MATIERE, ABRT., COEF.:
+// { ok, matiere, abrt, coef } (each "" or its text; null leaves that indication as it is).
+function verifier(form) {
+    const f = form || {}
+    const r = { "ok": false, "matiere": null, "abrt": null, "coef": null }
+    if (texte(f.matiere) === "") {
+        r.matiere = champsObligatoire
+        return r
+    }
+    r.matiere = ""
+    if (texte(f.abrt) === "") {
+        r.abrt = champsObligatoire
+        return r
+    }
+    r.abrt = ""
+    if (!coefValide(f.coef)) {
+        r.coef = coefficientIncorrect
+        return r
+    }
+    r.coef = ""
+    r.ok = true
+    return r
+}
+
+// The establishments a save names: every row of the subject's, else the current one alone.
+function ecolesEnregistrement(lignes, defaultEts) {
+    const l = liste(lignes).map(e => ({ "idEts": texte(e.idEts) }))
+    return l.length > 0 ? l : [{ "idEts": texte(defaultEts) }]
+}
+
+// The establishments a removal names: the ticked rows of the subject loaded, in row order.
+function ecolesSuppression(lignes) {
+    return liste(lignes).filter(e => estObjet(e) && coche(e.check)).map(e => texte(e.idEts))
+}
+
+// The fields of a save, in the order the server reads them.
+function champsEnregistrement(form, contexte) {
+    const f = form || {}
+    const c = contexte || {}
+    return [["idMatiere", texte(f.idMatiere)], ["matiere", texte(f.matiere)], ["abreviation", texte(f.abrt)],
+            ["coef", texte(f.coef)], ["groupe", texte(f.groupe)], ["numOrdre", texte(f.numOrdre)],
+            ["ecoles", JSON.stringify(ecolesEnregistrement(f.ecoles, c.defaultEts))],
+            ["index", texte(f.index)], ["cycle", texte(f.cycle)],
+            ["anneeScolaire", texte(c.anneeScolaire)], ["storedb", texte(c.storedb)]]
+}
+
+function champsSuppression(capture, contexte) {
+    const c = contexte || {}
+    return [["idEtablissement", JSON.stringify(liste(capture.ecoles))], ["idMatiere", texte(capture.idMatiere)],
+            ["anneeScolaire", texte(c.anneeScolaire)], ["storedb", texte(c.storedb)]]
+}
+
+// --- The printed list ---
+
+const styleImpression = "body { font-size:12px; }"
+    + "table, th, td { border: 1px solid black; border-collapse:collapse; font-size:10px; }"
+    + ".sansbordure, .sansbordure th, .sansbordure td { border: 0px; border-collapse:collapse; padding: 3px; color: black; font-size:10px; }"
+    + "th, .myTH { background: #dcdcdc; padding: 3px; color: black; }"
+    + "td { padding: 3px; }"
+
+const styleCellule = "border:1px solid black; border-collapse: collapse; padding: 3px; "
+
+function celluleEntete(t, largeur) {
+    return "<td style=\"text-align:center; vertical-align:middle; width:" + largeur + ";\">"
+           + Impression.echapper(t) + "</td>"
+}
+
+function ligneSection(cycle) {
+    return "<tr><td colspan=\"4\" style=\"text-align:center; border:1px solid black; border-collapse:collapse; "
+           + "padding:3px; background:#f4eeee; \">" + Impression.echapper(cycle) + "</td></tr>"
+}
+
+function ligneMatiere(m) {
+    return "<tr>" + [m.matiere, m.abrt, m.coef, m.groupe].map(v =>
+        "<td style=\"text-align:center; " + styleCellule + "\">" + Impression.echapper(v) + "</td>").join("") + "</tr>"
+}
+
+// The whole page: every section in list order, whatever the filter shows.
+function page(ecole, lesSections) {
+    let lignes = "<tr>" + celluleEntete("MATIERE", "35%") + celluleEntete("ABREVIATION", "15%")
+                 + celluleEntete("COEF", "25%") + celluleEntete("GROUPE", "25%") + "</tr>"
+    for (const s of liste(lesSections).map(section)) {
+        lignes += ligneSection(s.cycle)
+        for (const m of s.lstmatieres)
+            lignes += ligneMatiere(m)
+    }
+    return "<html lang=\"fr_CI\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
+           + "<style>" + styleImpression + "</style></head><body>"
+           + Impression.entete(ecole)
+           + "<h2 style=\"text-align:center;\">LISTE DES MATIERES</h2><br>"
+           + "<table style=\"width:100%;\">" + lignes + "</table></body></html>"
+}
+
+function parametres(logo) {
+    return Impression.parametres("cfg_matiere", "LISTE DES MATIERES", logo, {
+        "format": "Pdf", "orientation": "Portrait", "w": 793, "h": 1100, "pageSize": "A4",
+        "margins": [10, 10, 10, 10] })
+}

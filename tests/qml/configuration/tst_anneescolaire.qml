@@ -1,0 +1,253 @@
+import QtQuick
+import QtTest
+import ".."
+
+// The school-year page in the real frame, logged in against the fake server: what the hub's
+// call shows, what "Appliquer" sends, and what the session holds afterwards.
+TestCase {
+    id: testCase
+
+    name: "AnneeScolaire"
+    when: windowShown
+
+    HotePage {
+        id: hote
+        test: testCase
+    }
+
+    property var sessionInitiale: null
+
+    function initTestCase() {
+        hote.demarrer()
+        sessionInitiale = JSON.stringify(hote.cadre.appOptions)
+    }
+    function cleanupTestCase() {
+        hote.arreter()
+    }
+    function init() {
+        hote.cadre.appOptions = JSON.parse(sessionInitiale)
+        hote.cadre.rendreCourant(0)
+        hote.cadre.montrerAnnees()
+        fakeServer.clearRecords()
+        hote.messages = []
+    }
+
+    function ecoles() {
+        return hote.cadre.appOptions.user.ecoles
+    }
+    // The current establishment's school year replaced (undefined removes it).
+    function poserAnnee(annee) {
+        const options = JSON.parse(JSON.stringify(hote.cadre.appOptions))
+        if (annee === undefined)
+            delete options.user.ecoles[0].annescolaire
+        else
+            options.user.ecoles[0].annescolaire = annee
+        hote.cadre.appOptions = options
+    }
+    function ouvrir(annee) {
+        if (annee !== null)
+            poserAnnee(annee)
+        const page = hote.ouvrir("AnneeScolaire.qml")
+        page.ascCurrent()
+        return page
+    }
+    function lignes(modele) {
+        const l = []
+        for (let i = 0; i < modele.count; ++i)
+            l.push([modele.get(i).debut, modele.get(i).fin])
+        return l
+    }
+    function cellule(page, mois) {
+        const c = findChild(page.gridViewMensuel, "mois" + mois)
+        verify(c !== null, "mois " + mois)
+        return c
+    }
+    function couleur(item, attendue) {
+        verify(Qt.colorEqual(item.color, attendue), item.objectName + " " + item.color + " != " + attendue)
+    }
+    function appliquer(page) {
+        // A message box still closing would take the click.
+        tryCompare(hote.objet("messageDialog"), "visible", false, 5000)
+        mouseClick(page.btnAppliquer)
+    }
+
+    function test_ascCurrent_data() {
+        return [
+            { tag: "AUCUN", annee: { "id": "2024-2025", "periode": "AUCUN", "debut": "2024-09-16", "fin": "2025-06-27",
+                                     "decoupage": [{ "num": 8, "mois": "Septembre" }, { "num": 9, "mois": "Octobre" }, { "num": 0, "mois": "Janvier" }] },
+              onglet: 0, annees: ["2024", "2025"], dates: ["16/09/2024", "27/06/2025"], mois: [8, 9, 0], trim: 0, sem: 0, actif: true },
+            { tag: "TRIMESTRE", annee: null, onglet: 1, annees: ["2025", "2026"], dates: ["", ""], mois: [], trim: 3, sem: 0, actif: true },
+            { tag: "SEMESTRE", annee: { "id": "2025-2026", "periode": "SEMESTRE", "decoupage": [{ "num": 1, "debut": "2025-09-15", "fin": "2026-01-30" }] },
+              onglet: 2, annees: ["2025", "2026"], dates: ["", ""], mois: [], trim: 0, sem: 1, actif: true },
+            { tag: "unknown value", annee: { "id": "2025-2026", "periode": "BIMESTRE", "decoupage": [{ "num": 1 }] },
+              onglet: 0, annees: ["", ""], dates: ["", ""], mois: [], trim: 0, sem: 0, actif: false },
+            { tag: "no school year", annee: undefined, onglet: 0, annees: ["", ""], dates: ["", ""], mois: [], trim: 0, sem: 0, actif: false },
+            { tag: "decoupage not a list, months out of range", annee: { "id": "2025-2026", "periode": "AUCUN", "decoupage": [{ "num": 14 }, { "num": 2 }] },
+              onglet: 0, annees: ["2025", "2026"], dates: ["", ""], mois: [2], trim: 0, sem: 0, actif: true },
+        ]
+    }
+    function test_ascCurrent(data) {
+        const page = ouvrir(data.annee)
+        compare(page.rowLayoutMenu.currentindex, data.onglet)
+        compare([page.d_annee.text, page.f_annee.text], data.annees)
+        compare([page.m_dateD.text, page.m_dateF.text], data.dates)
+        compare(page.gridViewMensuel.selected.map(m => m.num), data.mois)
+        compare(lignes(page.modeltrimestre).filter(l => l[0] !== "").length, data.trim)
+        compare(lignes(page.modelsemestre).filter(l => l[0] !== "").length, data.sem)
+        compare(page.bodyanneesc.enabled, data.actif)
+        compare(page.rowLayoutMenu.enabled, data.actif)
+        if (data.tag === "TRIMESTRE")
+            compare(lignes(page.modeltrimestre), [["15/09/2025", "19/12/2025"], ["05/01/2026", "27/03/2026"], ["13/04/2026", "30/06/2026"]])
+        for (const m of data.mois)
+            couleur(cellule(page, m), "#ffd3b2")
+        if (data.onglet === 0)
+            couleur(cellule(page, 11), "#f9f9f9")
+        compare(page.ascid(), data.annee === undefined ? "" : data.annee === null ? "2025-2026" : data.annee.id)
+    }
+
+    // The hub's readers follow the session at each call.
+    function test_readers() {
+        const page = ouvrir(null)
+        compare(page.ascperiode(), "TRIMESTRE")
+        compare(page.ascdebut_et_fin(), ["2025-09-15", "2026-06-30"])
+        compare(page.ascdecoupage().length, 3)
+        hote.cadre.rendreCourant(1)
+        compare(page.ascperiode(), "SEMESTRE")
+        compare(page.ascdecoupage().length, 2)
+    }
+
+    function test_theSaveAndTheFrameAfterIt() {
+        const page = ouvrir(null)
+        page.d_annee.text = "2026"
+        page.f_annee.text = "2027"
+        page.modeltrimestre.setProperty(2, "fin", "03/07/2027")
+        hote.repondreEnveloppe("anScolaire", "Année scolaire enregistrée.", {}, { "delay": 200 })
+        appliquer(page)
+        hote.attendreRequetes("anScolaire", 1)
+        compare(page.btnAppliquer.enabled, false, "held while the request is out")
+        compare(hote.attendreMessage(), { "texte": "Année scolaire enregistrée.", "titre": "Info" })
+        compare(page.btnAppliquer.enabled, true)
+        compare(hote.champs("anScolaire"), [
+            ["annescolaire", "2026-2027"], ["periode", "TRIMESTRE"],
+            ["decoupage", '[{"num":1,"debut":"2025-09-15","fin":"2025-12-19"},{"num":2,"debut":"2026-01-05","fin":"2026-03-27"},{"num":3,"debut":"2026-04-13","fin":"2027-07-03"}]'],
+            ["debut", "2025-09-15"], ["fin", "2027-07-03"], ["idEts", "ECL1412-0925-2600-101-K7Q2M"],
+            ["storedb", '{"dossier":"lmf","base":"quorvin_lmf"}']])
+        compare(ecoles()[0].annescolaire, { "id": "2026-2027", "periode": "TRIMESTRE", "debut": "2025-09-15", "fin": "2027-07-03",
+            "decoupage": [{ "num": 1, "debut": "2025-09-15", "fin": "2025-12-19" }, { "num": 2, "debut": "2026-01-05", "fin": "2026-03-27" },
+                          { "num": 3, "debut": "2026-04-13", "fin": "2027-07-03" }] })
+        compare(hote.cadre.travail().cptAnnee.text, "2026-2027")
+        compare(ecoles()[0].ascolairemenu.length, 2, "the year menu is left as it was")
+        compare(hote.cadre.contexte().A, "2026-2027", "later requests send the new year")
+    }
+
+    function test_monthsInChoiceOrder() {
+        const page = ouvrir({ "id": "2025-2026", "periode": "AUCUN", "debut": "2025-09-15", "fin": "2026-06-30",
+                              "decoupage": [{ "num": 8, "mois": "Septembre" }, { "num": 0, "mois": "Janvier" }] })
+        mouseClick(cellule(page, 8))
+        couleur(cellule(page, 8), "lightgray")
+        mouseClick(cellule(page, 2))
+        mouseClick(cellule(page, 8))
+        couleur(cellule(page, 8), "#ffd3b2")
+        hote.repondreEnveloppe("anScolaire", "ok")
+        appliquer(page)
+        hote.attendreMessage()
+        compare(JSON.parse(hote.champs("anScolaire")[2][1]), [{ "num": 0, "mois": "Janvier" }, { "num": 2, "mois": "Mars" },
+                                                             { "num": 8, "mois": "Septembre" }])
+        compare(hote.champs("anScolaire")[1], ["periode", "AUCUN"])
+        compare([hote.champs("anScolaire")[3][1], hote.champs("anScolaire")[4][1]], ["2025-09-15", "2026-06-30"])
+    }
+
+    // A refused entry sends nothing: the year's indication and the tab's message.
+    function test_refusedEntries_data() {
+        return [
+            { tag: "empty years", changer: (p) => { p.d_annee.text = "" }, indication: "Saisi incorrecte",
+              message: "Veuillez remplir correctement les champs de 'TRIMESTRE'." },
+            { tag: "equal years", changer: (p) => { p.f_annee.text = "2025" }, indication: "Saisi incorrecte",
+              message: "Veuillez remplir correctement les champs de 'TRIMESTRE'." },
+            { tag: "a date with an hour", changer: (p) => p.modeltrimestre.setProperty(1, "fin", "12/10/2025 08:00"), indication: "",
+              message: "Veuillez remplir correctement les champs de 'TRIMESTRE'." },
+            { tag: "a backwards period", changer: (p) => p.modeltrimestre.setProperty(0, "fin", "01/09/2025"), indication: "",
+              message: "Veuillez remplir correctement les champs de 'TRIMESTRE'." },
+            { tag: "semester box empty", changer: (p) => { p.rowLayoutMenu.currentindex = 2 }, indication: "",
+              message: "Veuillez remplir correctement les champs de 'SEMESTRE'." },
+            { tag: "no month", changer: (p) => { p.rowLayoutMenu.currentindex = 0; p.m_dateD.text = "15/09/2025"; p.m_dateF.text = "30/06/2026" },
+              indication: "", message: "Assuez-vous qu'au moins un mois est sélectionné et que tous les champs de 'MENSUEL' sont renseignés correctement." },
+        ]
+    }
+    function test_refusedEntries(data) {
+        const page = ouvrir(null)
+        data.changer(page)
+        appliquer(page)
+        compare(hote.attendreMessage(), { "texte": data.message, "titre": "Erreur" })
+        compare(page.labelIndic.text, data.indication)
+        compare(hote.requetes("anScolaire").length, 0)
+    }
+
+    // The year indication goes once the years pass.
+    function test_theYearIndicationIsCleared() {
+        const page = ouvrir(null)
+        page.f_annee.text = "2024"
+        appliquer(page)
+        hote.attendreMessage()
+        compare(page.labelIndic.text, "Saisi incorrecte")
+        verify(page.labelIndic.visible)
+        page.f_annee.text = "2026"
+        hote.repondreEnveloppe("anScolaire", "ok")
+        appliquer(page)
+        hote.attendreMessage(2)
+        compare(page.labelIndic.text, "")
+        verify(!page.labelIndic.visible)
+    }
+
+    // The year fields take four digits, nothing else.
+    function test_yearsAreFourDigits() {
+        const page = ouvrir(null)
+        page.d_annee.text = ""
+        page.d_annee.forceActiveFocus()
+        for (const c of "20|25.5")
+            keyClick(c)
+        compare(page.d_annee.text, "2025")
+    }
+
+    function test_aRefusalLeavesTheSessionUnchanged() {
+        const page = ouvrir(null)
+        const avant = JSON.stringify(hote.cadre.appOptions)
+        page.f_annee.text = "2027"
+        hote.repondreErreur("anScolaire", "Année scolaire verrouillée.")
+        appliquer(page)
+        compare(hote.attendreMessage(), { "texte": "Année scolaire verrouillée.", "titre": "Erreur" })
+        compare(JSON.stringify(hote.cadre.appOptions), avant)
+        compare(hote.cadre.travail().cptAnnee.text, "2025-2026")
+    }
+
+    // The year goes to the establishment current when "Appliquer" was pressed.
+    function test_theSaveGoesToTheEstablishmentOfTheClick() {
+        const page = ouvrir(null)
+        page.f_annee.text = "2027"
+        hote.repondreEnveloppe("anScolaire", "ok", {}, { "delay": 300 })
+        appliquer(page)
+        hote.attendreRequetes("anScolaire", 1)
+        hote.cadre.rendreCourant(1)
+        hote.attendreMessage()
+        compare(ecoles()[0].annescolaire.id, "2025-2027")
+        compare(ecoles()[1].annescolaire.id, "2025-2026")
+        compare(ecoles()[1].annescolaire.periode, "SEMESTRE")
+    }
+
+    // A date box opens its calendar, and the date chosen there lands in its row.
+    function test_aDateBoxAndItsCalendar() {
+        const page = ouvrir(null)
+        const boite = findChild(page.bodyanneesc, "trim_dateD1")
+        verify(boite !== null)
+        compare(boite.text, "05/01/2026")
+        mouseClick(boite)
+        const calendrier = findChild(boite, "calendrier")
+        tryCompare(calendrier, "opened", true, 5000)
+        compare(calendrier.annees, page.bodyanneesc.annees)
+        compare(calendrier.annees[calendrier.annees.length - 1], "2023")
+        calendrier.setDateTo("06/01/2026")
+        calendrier.close()
+        compare(page.modeltrimestre.get(1).debut, "06/01/2026")
+        compare(boite.text, "06/01/2026")
+    }
+}
