@@ -1,5 +1,6 @@
 #include "fakeserver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QJsonDocument>
@@ -13,6 +14,7 @@
 #include <QSslSocket>
 #include <QTest>
 #include <QWebSocket>
+#include <algorithm>
 #include <memory>
 
 using fake::FakeServer;
@@ -263,7 +265,11 @@ private slots:
     {
         QFETCH(QByteArray, body);
         QFETCH(bool, accepted);
-        QCOMPARE(server->loadFixtures(demo), 2);
+        // One route per reply file of the demo (the ".accept.json" files only filter).
+        const QStringList files = QDir(demo).entryList({QStringLiteral("*.json")}, QDir::Files);
+        const auto routes = std::count_if(files.cbegin(), files.cend(),
+            [](const QString &f) { return !f.endsWith(QLatin1String(".accept.json")); });
+        QCOMPARE(server->loadFixtures(demo), int(routes));
         std::unique_ptr<QNetworkReply> reply(post(QStringLiteral("quorvin/seConnecter"), body));
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
