@@ -15,6 +15,7 @@
 #include <QSslSocket>
 #include <QTest>
 #include <QWebSocket>
+#include <algorithm>
 #include <memory>
 
 using fake::FakeServer;

@@ -84,8 +84,11 @@ TestCase {
         tryCompare(choix, "visible", false, 5000)
         compare([frame.defaultEts, frame.storedb], ["ECL2", '{"dossier":"gsp"}'])
         compare(objet("cptEts").text, "Groupe Scolaire Les Palmiers")
-        tryVerify(() => objet("avisPage").visible, 5000)
-        compare(objet("avisTitre").text, "Page indisponible")
+        // The default page: the configuration hub, on the session's establishments.
+        tryVerify(() => frame.ui_loader.item !== null && frame.ui_loader.item.pagename === "CONFIG", 10000)
+        const hub = frame.ui_loader.item
+        tryVerify(() => hub.loadercfg.item !== null && hub.loadercfg.item.pagename === "PAGE-ECOLE", 10000)
+        compare(hub.loadercfg.item.modelEcoles.count, 2)
 
         // The menu: three items, the default one current.
         const menu = objet("menu")

@@ -257,7 +257,7 @@ TestCase {
               texte: "Aucune rubrique n'est ouverte à ce compte. Adressez-vous à l'administrateur." },
             { tag: "no default page", pages: [{ "label": "Stock", "qml": "PageEssai.qml" }, { "label": "Galérie", "qml": "PageEssai.qml" }],
               titre: "Bienvenue", texte: "Choisissez une rubrique dans le menu à gauche." },
-            { tag: "page this program does not have", pages: [{ "label": "Configuration", "qml": "Configuration.qml", "default": true }],
+            { tag: "page this program does not have", pages: [{ "label": "Stock", "qml": "PageAbsente.qml", "default": true }],
               titre: "Page indisponible" },
             { tag: "an address instead of a name", pages: [{ "label": "Stock", "qml": "https://127.0.0.1:1/PageEssai.qml", "default": true }],
               titre: "Page indisponible" },

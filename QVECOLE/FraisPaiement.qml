@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QVECOLE
+import "js/configuration/frais.js" as Frais
+
+// The fee schedule of the current establishment and school year: per class level, seven fee
+// kinds, and for each kind one amount per pupil status. Every amount typed is a pending
+// change of its level and kind; "ENREGISTRER" sends the pending changes as schedule lines.
+Item {
+    id: rootRect
+
+    property string pagename: "PAGE-FRAIS_PAIEMENT"
+
+    readonly property alias table: table
+    readonly property alias mymodel: mymodel
+    readonly property alias btnVider: btnVider
+    readonly property alias confirmer_init: confirmer_init
+    // The save button of the table's footer (null until the footer is made).
+    property Item btnEnregistrer: null
+
+    function contexte() {
+        return ui_index.contexte()
+    }
+
+    // Both loads fill the one table: a load replaces the other's answer still to come.
+    function charger(endpoint, bascule) {
+        mymodel.clear()
+        const c = contexte()
+        echange.envoyer({
+            "endpoint": endpoint,
+            "cle": "frais",
+            "liste": true,
+            "champs": [["idEtablissement", c.E], ["anneeScolaire", c.A], ["idUser", c.U], ["storedb", c.S]],
+            "quandMorceau": (enveloppe) => {
+                const message = enveloppe.message
+                if (!Array.isArray(message))
+                    return
+                const lignes = Frais.lignesTarif(message)
+                ui_index.addDatasRow(mymodel, lignes)
+                if (bascule && message.length === 0)
+                    btnVider.visible = false
+                else if (bascule && mymodel.count > 0)
+                    btnVider.visible = true
+            }
+        })
+    }
+
+    function fraisDePaiement() {
+        charger("fraisPaiement", true)
+    }
+
+    // Empties the table and asks the server for its initial schedule. The changes not saved
+    // go too: the table will no longer show them.
+    function initFrais() {
+        table.a_enregistrer = Frais.attenteVide()
+        charger("initFrais", false)
+    }
+
+    // "Vider" asks first, since it drops what was typed; "Init." on an empty table runs at once.
+    function viderOuInit() {
+        if (mymodel.count === 0)
+            initFrais()
+        else
+            confirmer_init.demander(() => rootRect.initFrais())
+    }
+
+    // Records an edit: the five amounts of that level and kind, as the row holds them now.
+    function noterEdition(ro, cle) {
+        if (ro < 0 || ro >= mymodel.count || Frais.typeDe(cle) === null)
+            return
+        const ligne = mymodel.get(ro)
+        const entrees = ligne[cle]
+        const prix = []
+        for (let i = 0; i < Frais.StatutEleve.length; ++i)
+            prix.push(entrees && i < entrees.count ? entrees.get(i).prix : "")
+        table.a_enregistrer = Frais.noterEdition(table.a_enregistrer, ligne.niveau, cle, prix)
+    }
+
+    // Sends the pending changes once the click is over (the field being edited has finished).
+    function enrFraisPaiement() {
+        if (echange.occupe("enrFraisPaiement"))
+            return
+        if (btnEnregistrer)
+            btnEnregistrer.enabled = false
+        envoiDiffere.restart()
+    }
+
+    function envoyerFrais() {
+        const c = contexte()
+        echange.envoyer({
+            "endpoint": "enrFraisPaiement",
+            "champs": [["frais", JSON.stringify(Frais.fraisAEnvoyer(table.a_enregistrer))], ["idEtablissement", c.E],
+                       ["anneeScolaire", c.A], ["storedb", c.S]],
+            "bouton": btnEnregistrer,
+            "info": true,
+            "quandSucces": () => {
+                table.a_enregistrer = Frais.attenteVide()
+                rootRect.fraisDePaiement()
+            }
+        })
+    }
+
+    Echangeur { id: echange }
+    ListModel { id: mymodel }
+
+    Timer {
+        id: envoiDiffere
+        interval: 0
+        onTriggered: rootRect.envoyerFrais()
+    }
+
+    Confirmation {
+        id: confirmer_init
+        objectName: "confirmer_init"
+        text: "<b>Souhaitez-vous réinitialiser le tarif ?</b><br>Les montants non enregistrés seront perdus."
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: ui_index.bgcolorSecondaire
+        opacity: ui_index.flouBG
+    }
+
+    RowLayout {
+        id: barreOutils
+        anchors { top: parent.top; right: parent.right; topMargin: 5; rightMargin: 25 }
+        height: Math.min(40, implicitHeight)
+
+        MyBtn_2 {
+            id: btnVider
+            objectName: "btnVider"
+            visible: false
+            ico: "\uf12d"
+            text: mymodel.count > 0 ? "Vider" : "Init."
+            onClicked: rootRect.viderOuInit()
+        }
+    }
+
+    MyTable {
+        id: table
+        objectName: "table"
+
+        // Pending changes, by level and fee kind, in the order of their first edit.
+        property var a_enregistrer: Frais.attenteVide()
+
+        signal rowInEdit(int ro, int co, string valeurCell, string propertyJson)
+
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; top: barreOutils.bottom; margins: 5 }
+        model: mymodel
+        reuseItems: false
+        headercolor: "#23a8f2"
+        contentWidth: Frais.largeurContenu(width)
+        arrayWidth: Frais.largeursColonnes(contentWidth)
+        headermodel: ListModel {
+            Component.onCompleted: {
+                for (const c of Frais.colonnes)
+                    append(c)
+            }
+        }
+        onRowInEdit: (ro, co, valeurCell, propertyJson) => rootRect.noterEdition(ro, propertyJson)
+
+        header: Rectangle {
+            z: 2
+            width: table.contentWidth
+            height: 42
+            color: ui_index.bgcolorSecondaire
+
+            Row {
+                spacing: 1
+
+                Repeater {
+                    model: table.headermodel
+
+                    Label {
+                        required property int index
+                        required property string colonne
+
+                        width: table.arrayWidth[index] === undefined ? 0 : table.arrayWidth[index]
+                        height: 40
+                        text: colonne
+                        color: "white"
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font { pixelSize: 12; weight: Font.DemiBold }
+                        background: Rectangle { color: table.headercolor }
+                    }
+                }
+            }
+            Rectangle {
+                y: 40
+                width: parent.width
+                height: 2
+                color: table.linescolor
+            }
+        }
+
+        delegate: DelegateFrais {}
+
+        footer: Rectangle {
+            z: 3
+            width: table.contentWidth
+            height: 45
+            color: ui_index.bgcolorSecondaire
+
+            MyBtn {
+                id: btnEnr
+                objectName: "btnEnregistrer"
+                anchors { right: parent.right; rightMargin: 15; verticalCenter: parent.verticalCenter }
+                width: 150
+                text: "ENREGISTRER"
+                onClicked: rootRect.enrFraisPaiement()
+                Component.onCompleted: rootRect.btnEnregistrer = btnEnr
+            }
+        }
+    }
+}

@@ -1,0 +1,59 @@
+.pragma library
+
+// The establishment list: what the grid shows of the session's establishments, who may create
+// one, the fields of its two requests and what their answers may change.
+
+// The only account type offered "Nouveau". Hiding the button is a convenience: the server
+// decides from the session whether an establishment may be created.
+const superUtilisateur = "ADMINISTRATEUR**"
+
+function texte(valeur) {
+    return valeur === undefined || valeur === null ? "" : String(valeur)
+}
+
+function estObjet(valeur) {
+    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
+}
+
+function peutCreer(typeCompte) {
+    return typeCompte === superUtilisateur
+}
+
+// The grid's rows: what a cell shows and the id "Editer" asks for, as texts, in the session's
+// order. The session's records stay as they are.
+function lignesGrille(ecoles) {
+    return (Array.isArray(ecoles) ? ecoles : []).filter(estObjet)
+        .map(e => ({ "id": texte(e.id), "nom": texte(e.nom), "logo": texte(e.logo) }))
+}
+
+function champsGetEcole(idEcole, storedb) {
+    return [["idEtablissement", texte(idEcole)], ["storedb", texte(storedb)]]
+}
+
+// The authentication code as the login sent it: the saved code in capitals.
+function codeAuth(donnees) {
+    return estObjet(donnees) ? texte(donnees.dossier).toUpperCase() : ""
+}
+
+function champsMaLstEcole(idUser, storedb, donnees) {
+    return [["idUser", texte(idUser)], ["storedb", texte(storedb)], ["code_auth", codeAuth(donnees)]]
+}
+
+// Whether a getEcole answer holds an establishment to open: one with an identifier.
+function ecoleAOuvrir(message) {
+    return estObjet(message) && texte(message.id_etablissement).trim() !== ""
+}
+
+// The new establishment list of a maLstEcole answer, or null when its message is not a list.
+function nouvellesEcoles(message) {
+    return Array.isArray(message) ? message.filter(estObjet) : null
+}
+
+// A new session record holding the new list, so that whatever binds to the session follows.
+function sessionAvecEcoles(appOptions, ecoles) {
+    const session = estObjet(appOptions) ? appOptions : {}
+    const user = Object.assign({}, estObjet(session.user) ? session.user : {}, { "ecoles": ecoles })
+    return Object.assign({}, session, { "user": user })
+}
+
+const texteListeIllisible = "Le serveur n'a pas envoyé la liste des établissements."
