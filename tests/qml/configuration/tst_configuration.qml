@@ -139,10 +139,12 @@ TestCase {
 
     function test_aPageNotBuiltYetShowsTheCard() {
         const hub = ouvrirHub()
-        choisir(hub, 1)
-        tryCompare(hub.loadercfg, "indisponible", "AnneeScolaire.qml", 10000)
+        // Without the stand-ins, the teachers' page is one this program does not have yet.
+        hub.loadercfg.dossierPages = Qt.resolvedUrl(".")
+        choisir(hub, 4)
+        tryCompare(hub.loadercfg, "indisponible", "Enseignants.qml", 10000)
         compare(hub.loadercfg.item, null)
-        compare(titre(hub), "ANNEE SCOLAIRE")
+        compare(titre(hub), "ENSEIGNANTS")
         verify(findChild(hub.loadercfg, "avisPage").visible)
         verify(!hote.objet("en_attente").running)
         // Another entry leaves the card.
