@@ -260,6 +260,8 @@ Rectangle {
     function ouvreDrawer(idx) {
         drawer.page = idx
         stackpages.currentIndex = idx
+        // As high as the page, from the page's top (the frame's bar stays visible above it).
+        drawer.y = rootClasses.mapToItem(null, 0, 0).y
         drawer.open()
         const vide = [modelEtablissements, modelMatieres, modelEnseignants][idx].count === 0
         if (vide) {
@@ -283,36 +285,45 @@ Rectangle {
             "quandFin": () => { waiting.running = false },
             "quandSucces": (e) => {
                 replyLstMatiere(ui_index.toutesLesMatieres(niv), niv)
-                modelEnseignants.clear()
-                cartes.enseignantsCoches = []
-                for (const l of Classes.lireEnseignants(e))
-                    modelEnseignants.append(l)
-                versionPP += 1
-                const ensgs = Classes.listesMatiEnsg(matiEnsgCourant()).enseignants
-                if (ensgs.length > 0)
-                    setCheckedEnseignants(ensgs)
+                remplirEnseignants(Classes.lireEnseignants(e))
             }
         })
+    }
+
+    // The teachers of a reply, with those of the class ticked.
+    function remplirEnseignants(enseignants) {
+        modelEnseignants.clear()
+        cartes.enseignantsCoches = []
+        for (const l of enseignants)
+            modelEnseignants.append(l)
+        versionPP += 1
+        const ensgs = Classes.listesMatiEnsg(matiEnsgCourant()).enseignants
+        if (ensgs.length > 0)
+            setCheckedEnseignants(ensgs)
     }
 
     function replyLstMatiere(reply, niv) {
         echange.lire(reply, {
             "endpoint": "toutesLesMatieres", "cle": "tiroir",
             "quandFin": () => { waiting.running = false },
-            "quandSucces": (e) => {
-                modelMatieres.clear()
-                cartes.ssuperieur = []
-                cartes.matieresCoches = []
-                for (const l of Classes.lireMatieres(e))
-                    modelMatieres.append(l)
-                const matieres = Classes.listesMatiEnsg(matiEnsgCourant()).matieres
-                if (matieres.length === 0)
-                    return
-                setCheckedMatieres(matieres)
-                if (Classes.estSecondaire(niv))
-                    setIndexEnseignant(matieres)
-            }
+            "quandSucces": (e) => remplirMatieres(Classes.lireMatieres(e), niv)
         })
+    }
+
+    // The subjects of a reply, with those of the class ticked with their coefficients and
+    // (secondary and higher) their teachers.
+    function remplirMatieres(matieresCycle, niv) {
+        modelMatieres.clear()
+        cartes.ssuperieur = []
+        cartes.matieresCoches = []
+        for (const l of matieresCycle)
+            modelMatieres.append(l)
+        const matieres = Classes.listesMatiEnsg(matiEnsgCourant()).matieres
+        if (matieres.length === 0)
+            return
+        setCheckedMatieres(matieres)
+        if (Classes.estSecondaire(niv))
+            setIndexEnseignant(matieres)
     }
 
     function lignes(modele) {
