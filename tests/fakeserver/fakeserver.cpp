@@ -171,6 +171,24 @@ FakeServer::Handler acceptingHandler(const Reply &reply, const QString &acceptFi
     };
 }
 
+// Replies that depend on one field of the request: the file names the field and gives, per
+// value, the reply's JSON; a request with another value (or without the field) gets the
+// route's usual answer.
+FakeServer::Handler varyingHandler(FakeServer::Handler usual, const QString &variantFile)
+{
+    QFile file(variantFile);
+    const QJsonObject description
+        = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    const QString field = description.value(QStringLiteral("champ")).toString();
+    const QJsonObject replies = description.value(QStringLiteral("reponses")).toObject();
+    if (field.isEmpty() || replies.isEmpty())
+        qWarning("fakeserver: %s names no field or no reply: the route keeps its usual answer", qPrintable(variantFile));
+    return [usual = std::move(usual), field, replies](const Request &request) {
+        const QJsonValue reply = field.isEmpty() ? QJsonValue() : replies.value(request.field(field));
+        return reply.isObject() || reply.isArray() ? Reply::json(reply) : usual(request);
+    };
+}
+
 } // namespace
 
 // --- Reply ---
@@ -653,17 +671,20 @@ int FakeServer::loadFixtures(const QString &folder)
 {
     const QDir dir(folder);
     const QString acceptSuffix = QStringLiteral(".accept.json");
+    const QString variantSuffix = QStringLiteral(".selon.json");
     int count = 0;
     for (const QString &file : dir.entryList({ QStringLiteral("*.json") }, QDir::Files)) {
-        if (file.endsWith(acceptSuffix))
+        if (file.endsWith(acceptSuffix) || file.endsWith(variantSuffix))
             continue;
         const QString name = QFileInfo(file).completeBaseName();
         const Reply reply = Reply::fromFile(dir.filePath(file));
         const QString acceptFile = dir.filePath(name + acceptSuffix);
-        if (QFile::exists(acceptFile))
-            setHandler(QStringLiteral("quorvin/") + name, acceptingHandler(reply, acceptFile));
-        else
-            setReply(QStringLiteral("quorvin/") + name, reply);
+        Handler handler = QFile::exists(acceptFile) ? acceptingHandler(reply, acceptFile)
+                                                    : Handler([reply](const Request &) { return reply; });
+        const QString variantFile = dir.filePath(name + variantSuffix);
+        if (QFile::exists(variantFile))
+            handler = varyingHandler(std::move(handler), variantFile);
+        setHandler(QStringLiteral("quorvin/") + name, std::move(handler));
         ++count;
     }
     return count;

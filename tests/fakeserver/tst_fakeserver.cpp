@@ -1,5 +1,6 @@
 #include "fakeserver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QJsonDocument>
@@ -24,6 +25,16 @@ const QString fixtures = QStringLiteral(QUORVIN_TEST_DATA_DIR "/exchange/server"
 
 const QString demo = QStringLiteral(QUORVIN_TEST_DATA_DIR "/demo");
 const QString demoRefusal = QStringLiteral("Code d'authentification, nom utilisateur ou mot de passe incorrect.");
+
+// One route per reply file of the demo folder: accept and variant files are no routes.
+int demoRoutes()
+{
+    int routes = 0;
+    for (const QString &file : QDir(demo).entryList({ QStringLiteral("*.json") }, QDir::Files))
+        if (!file.endsWith(QLatin1String(".accept.json")) && !file.endsWith(QLatin1String(".selon.json")))
+            ++routes;
+    return routes;
+}
 
 QByteArray fixture(const char *name)
 {
@@ -263,7 +274,7 @@ private slots:
     {
         QFETCH(QByteArray, body);
         QFETCH(bool, accepted);
-        QCOMPARE(server->loadFixtures(demo), 2);
+        QCOMPARE(server->loadFixtures(demo), demoRoutes());
         std::unique_ptr<QNetworkReply> reply(post(QStringLiteral("quorvin/seConnecter"), body));
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
@@ -301,6 +312,35 @@ private slots:
         const QJsonObject refused = QJsonDocument::fromJson(reply->readAll()).object();
         QCOMPARE(refused.value(QStringLiteral("action")).toString(), QStringLiteral("erreur"));
         QVERIFY(!refused.value(QStringLiteral("erreur")).toString().isEmpty());
+    }
+
+    // A variant file gives other replies for some values of one field; other requests get
+    // the route's usual reply.
+    void answersByTheValueOfOneField_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("a value with its own reply") << QByteArray("idClasse=CM1&x=1") << QStringLiteral("primaire");
+        QTest::newRow("another value") << QByteArray("idClasse=6A") << QStringLiteral("secondaire");
+        QTest::newRow("no such field") << QByteArray("classe=CM1") << QStringLiteral("secondaire");
+        QTest::newRow("value in another case") << QByteArray("idClasse=cm1") << QStringLiteral("secondaire");
+    }
+
+    void answersByTheValueOfOneField()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, answer);
+        QTemporaryDir folder;
+        const auto write = [&folder](const QString &name, const QByteArray &bytes) {
+            QFile file(folder.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(QStringLiteral("periodeBulletin.json"), R"({"action":"periodeBulletin","message":"secondaire"})"));
+        QVERIFY(write(QStringLiteral("periodeBulletin.selon.json"),
+            R"({"champ":"idClasse","reponses":{"CM1":{"action":"periodeBulletin","message":"primaire"}}})"));
+        QCOMPARE(server->loadFixtures(folder.path()), 1);
+        std::unique_ptr<QNetworkReply> reply(post(QStringLiteral("quorvin/periodeBulletin"), body));
+        QCOMPARE(QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("message")).toString(), answer);
     }
 
     void splitsABodyIntoSeveralWrites()

@@ -1,0 +1,602 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QVECOLE
+import "js/bulletins/bulletin.js" as Bulletin
+
+// The report cards of one class for one period: choose the class and the period, load the
+// cards the server computed, pick a pupil on the left and read or edit the card on the right;
+// lock or unlock the marks of the class for the period. The host (the educator area, the
+// teacher area) gives the classes.
+Item {
+    id: rootbull
+
+    property var lstClasses: []
+    // The cycle of the class the user last picked (the print reads it).
+    property string cycle: ""
+    property int duration: 500
+    property var replyNoteConduite: null
+    // The pupil whose card is shown; "" for the empty card.
+    property string ideleveAffiche: ""
+
+    property alias model_eleves: model_eleves
+    property alias currentIndexEleve: liste_eleves.currentIndex
+    property alias enrBullObligatoire: liste_eleves.enrBullObligatoire
+    property alias bullSelected: bullSelected
+    property alias classename: classe3.currentText
+    property alias classeid: classe3.currentValue
+    property alias periode: choixPeriode.currentText
+    property alias classe3: classe3
+    property alias choixPeriode: choixPeriode
+    property alias liste_eleves: liste_eleves
+    property alias btnDeClotureNotes3: btnDeClotureNotes3
+    property alias btnRecherche: btnRecherche
+    property alias btnActions: btnActions
+    property alias menu: menu
+    property alias timerflt: timerflt
+
+    // --- Context of the requests ---
+
+    function anneeScolaire() {
+        const ecole = ui_index.ecoleCourante ? ui_index.ecoleCourante() : null
+        return ecole && ecole.annescolaire ? ecole.annescolaire : ({})
+    }
+
+    function idAnnee() {
+        return Bulletin.texte(anneeScolaire().id)
+    }
+
+    // The class row the class field shows, or null.
+    function classeCourante() {
+        if (classe3.currentIndex < 0 || Field.isEmpty(classe3.text))
+            return null
+        const r = classe3.getSuggestion(classe3.currentIndex)
+        return r ? r : null
+    }
+
+    // The card layout follows the class shown: 0 none, 1 secondary, 2 primary.
+    function pageDeClasse() {
+        const r = classeCourante()
+        if (r === null)
+            return 0
+        const c = Bulletin.texte(r.cycle)
+        return c === "MATERNELLE" || c === "PRIMAIRE" ? 2 : 1
+    }
+
+    // --- Requests ---
+
+    function getPeriodeBulletin() {
+        echange.envoyer({
+            "endpoint": "periodeBulletin", "cle": "periode",
+            "champs": [["idClasse", classeid], ["anneeScolaire", idAnnee()], ["idEtablissement", ui_index.defaultEts],
+                       ["storedb", ui_index.storedb]],
+            "quandSucces": (enveloppe) => {
+                const periodes = Bulletin.periodesDe(enveloppe.message)
+                if (periodes === null) {
+                    appWin.setMessage("Le serveur a envoyé une liste de périodes illisible.", "Erreur")
+                    return
+                }
+                if (periodes.length > 0)
+                    choixPeriode.suggestions = periodes
+            }
+        })
+    }
+
+    function appEnseignantBulletins() {
+        if (Field.isEmpty(classe3.text) || Field.isEmpty(choixPeriode.text)) {
+            appWin.setMessage(Bulletin.choisirClassePeriode, "Erreur")
+            return
+        }
+        const dates = Bulletin.datesPeriode(periode, choixPeriode.currentIndex, anneeScolaire())
+        if (!dates.ok) {
+            appWin.setMessage(dates.erreur, "Erreur")
+            return
+        }
+        const r = classeCourante()
+        echange.envoyer({
+            "endpoint": "appEnseignantBulletins", "cle": "bulletins",
+            "champs": [["idClasse", classeid], ["periode", periode], ["cycle", r ? Bulletin.texte(r.cycle) : ""],
+                       ["anneeScolaire", idAnnee()], ["idEtablissement", ui_index.defaultEts],
+                       ["debut", dates.debut], ["fin", dates.fin], ["storedb", ui_index.storedb]],
+            "capture": classename,
+            "quandSucces": (enveloppe, nomClasse) => rootbull.cartesRecues(enveloppe, nomClasse)
+        })
+    }
+
+    function cartesRecues(enveloppe, nomClasse) {
+        const cartes = Bulletin.cartesDe(enveloppe.message)
+        if (cartes === null) {
+            appWin.setMessage("Le serveur a envoyé une liste de bulletins illisible.", "Erreur")
+            return
+        }
+        liste_eleves.tmpmodel = cartes
+        liste_eleves.currentIndex = -1
+        ui_index.addINTO_2({ "model": model_eleves, "datas": cartes })
+        const i = liste_eleves.precendentIndex
+        if (i > -1 && i < model_eleves.count) {
+            liste_eleves.currentIndex = i
+            montrer(i, nomClasse)
+        } else if (ideleveAffiche !== "") {
+            bullSetValues()
+        }
+        const c = Bulletin.clotureDe(enveloppe.cloture_des_notes)
+        btnDeClotureNotes3.cloture = c.cloture
+        btnDeClotureNotes3.date = c.date
+        btnDeClotureNotes3.idCloture = c.idcloture
+    }
+
+    function cloturerNotes() {
+        const bouton = btnDeClotureNotes3
+        const nouvelle = bouton.cloture
+        const avant = bouton.clotureAvant
+        echange.envoyer({
+            "endpoint": "enrClotureMoy", "cle": "cloture", "bouton": bouton,
+            "champs": [["id", bouton.idCloture], ["date", bouton.date], ["classe", classeid], ["matiere", ""],
+                       ["enseignant", ""], ["periode", periode], ["cloture", nouvelle], ["id", bouton.idCloture],
+                       ["idEts", ui_index.defaultEts], ["anneescolaire", idAnnee()], ["storedb", ui_index.storedb]],
+            "quandSucces": (enveloppe) => {
+                rootbull.appEnseignantBulletins()
+                appWin.setMessage(Bulletin.texte(enveloppe.message), "Info")
+            },
+            // Nothing was locked or unlocked: the button says so again.
+            "quandFin": (ok) => {
+                if (!ok && bouton.cloture === nouvelle)
+                    bouton.cloture = avant
+            }
+        })
+    }
+
+    // --- Showing cards ---
+
+    function montrer(i, nomClasse) {
+        const carte = model_eleves.get(i)
+        bullSelected.setValues(carte, nomClasse === undefined ? classename : nomClasse)
+        ideleveAffiche = Bulletin.texte(carte.ideleve)
+    }
+
+    function getBulletin(fromnetwork) {
+        if (choixPeriode.currentIndex < 0 || Field.isEmpty(choixPeriode.text))
+            return
+        const i = liste_eleves.currentIndex
+        if (i < 0 || i >= model_eleves.count)
+            return
+        montrer(i)
+    }
+
+    function bullSetValues() {
+        bullSelected.setValues(Bulletin.carteVide(), Bulletin.classeVide)
+        ideleveAffiche = ""
+    }
+
+    function moyAppreciation(n) {
+        return bullSelected.moyAppreciation(n)
+    }
+
+    function isGoupeMatiere(matiere_) {
+        return bullSelected.isGoupeMatiere(matiere_)
+    }
+
+    // A click on a pupil of the list.
+    function ouvrirCarte(i) {
+        // A remark being written goes to the card it was written on before another one shows.
+        liste_eleves.forceActiveFocus()
+        liste_eleves.currentIndex = i
+        const carte = model_eleves.get(i)
+        if (!carte.disciplines || carte.disciplines.count === 0) {
+            getBulletin(false)
+            return
+        }
+        montrer(i)
+        liste_eleves.precendentIndex = i
+    }
+
+    // --- The user's choices ---
+
+    // The listed cards, the lock state, the card shown and the notice start again; replies
+    // to what was asked before are no longer wanted.
+    function viderChoix() {
+        echange.oublier("bulletins")
+        model_eleves.clear()
+        liste_eleves.tmpmodel = []
+        liste_eleves.currentIndex = -1
+        btnDeClotureNotes3.cloture = ""
+        bullSetValues()
+        liste_eleves.enrBullObligatoire = false
+    }
+
+    function classeChoisie() {
+        echange.oublier("periode")
+        viderChoix()
+        if (choixPeriode.input)
+            choixPeriode.input.model.source.clear()
+        const r = classeCourante()
+        if (r === null)
+            return
+        getPeriodeBulletin()
+        cycle = Bulletin.texte(r.cycle)
+    }
+
+    function periodeChoisie() {
+        viderChoix()
+    }
+
+    function rechercher() {
+        model_eleves.clear()
+        liste_eleves.currentIndex = -1
+        bullSetValues()
+        appEnseignantBulletins()
+    }
+
+    function verrouClique() {
+        const bouton = btnDeClotureNotes3
+        bouton.clotureAvant = bouton.cloture
+        bouton.cloture = Bulletin.clotureSuivante(bouton.cloture)
+        cloturerNotes()
+    }
+
+    // --- Name filter ---
+
+    function filtreEdite() {
+        timerflt.stop()
+        if (Field.isEmpty(filtreTexte()) && liste_eleves.tmpmodel.length > model_eleves.count) {
+            remplirListe(liste_eleves.tmpmodel)
+            return
+        }
+        timerflt.start()
+    }
+
+    function filtreTexte() {
+        return liste_eleves.enTete ? liste_eleves.enTete.filtre.text : ""
+    }
+
+    function appliquerFiltre() {
+        remplirListe(Bulletin.filtrer(liste_eleves.tmpmodel, filtreTexte()))
+    }
+
+    // The list shows these cards; the card shown stays the current one, or none is current
+    // and the empty card shows when the filter left it out.
+    function remplirListe(cartes) {
+        ui_index.addINTO_2({ "model": model_eleves, "datas": cartes })
+        const i = Bulletin.positionDe(cartes, ideleveAffiche)
+        liste_eleves.currentIndex = i
+        if (i < 0 && ideleveAffiche !== "")
+            bullSetValues()
+    }
+
+    // --- Changes of the card shown ---
+
+    // Writes into the current card, and into the cards the filter works on.
+    function changerCarte(changements) {
+        const i = liste_eleves.currentIndex
+        if (i < 0 || i >= model_eleves.count)
+            return
+        model_eleves.set(i, changements)
+        Bulletin.reporter(liste_eleves.tmpmodel, model_eleves.get(i).ideleve, changements)
+    }
+
+    function moyenneAnnuelleChangee(t) {
+        changerCarte({ "moyenne_annulle": t })
+        if (!Field.isEmpty(t))
+            return
+        for (let i = 0; i < model_eleves.count; ++i)
+            model_eleves.setProperty(i, "moyenne_annulle", "")
+        for (const carte of liste_eleves.tmpmodel)
+            carte.moyenne_annulle = ""
+    }
+
+    // Whether a load of the cards is out.
+    function chargementEnCours() {
+        return echange.occupe("bulletins")
+    }
+
+    // The entries of the "Actions" menu whose requests this page does not send yet.
+    function actionAVenir() {
+        appWin.setMessage("Cette action n'est pas encore disponible.", "Info")
+    }
+
+    function moyAnnuelleBulletins() {
+        actionAVenir()
+    }
+
+    Echangeur { id: echange }
+    ListModel { id: model_eleves }
+
+    Timer {
+        id: timerflt
+
+        property string action: ""
+        property var parametres: []
+
+        interval: 50
+        repeat: false
+        onTriggered: {
+            if (action === "" || action === "filtre")
+                rootbull.appliquerFiltre()
+        }
+    }
+
+    GridLayout {
+        anchors.fill: parent
+        columns: 2
+        rowSpacing: 0
+        columnSpacing: 0
+
+        // --- Class, period and the buttons ---
+        Item {
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            Layout.leftMargin: liste_eleves.width
+            Layout.topMargin: 10
+            Layout.bottomMargin: 10
+            Layout.preferredHeight: formBull.implicitHeight
+
+            GridLayout {
+                id: formBull
+
+                anchors.centerIn: parent
+                columns: parent.width < 400 ? 2 : 3
+                columnSpacing: 10
+                rowSpacing: 0
+
+                MyField_v2 {
+                    id: classe3
+                    objectName: "classe3"
+                    Layout.preferredWidth: 240
+                    Layout.leftMargin: 30
+                    Behavior on Layout.preferredWidth { NumberAnimation { duration: rootbull.duration; easing.type: Easing.OutQuad } }
+                    resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36, "width": 240,
+                                     "suggestions": rootbull.lstClasses })
+                    onInputready: {
+                        input.editable = false
+                        input.textRole = "classe"
+                        input.valueRole = "id"
+                    }
+                }
+
+                MyField_v2 {
+                    id: choixPeriode
+                    objectName: "choixPeriode"
+                    Layout.preferredWidth: 210
+                    Behavior on Layout.preferredWidth { NumberAnimation { duration: rootbull.duration; easing.type: Easing.OutQuad } }
+                    resultset: set({ "label": "PEDIODE", "type": "textinput2", "height": 36, "width": 210 })
+                    onInputready: input.editable = false
+                }
+
+                Row {
+                    Layout.columnSpan: formBull.columns < 3 ? formBull.columns : 1
+                    Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                    Layout.topMargin: formBull.columns < 3 ? -15 : -1
+                    spacing: 6
+
+                    MyBtn_2 {
+                        id: btnRecherche
+                        objectName: "btnRecherche"
+                        ico: "\uf002"
+                        text: "Recherche"
+                        anchors.verticalCenter: parent.verticalCenter
+                        onClicked: rootbull.rechercher()
+                    }
+
+                    MyBtn_2 {
+                        id: btnDeClotureNotes3
+                        objectName: "btnDeClotureNotes3"
+
+                        property string cloture: ""
+                        property string date: ""
+                        property string idCloture: ""
+                        // The state before the last click, given back when the server did not apply it.
+                        property string clotureAvant: ""
+
+                        width: 70
+                        clip: true
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Verrou"
+                        ico: Bulletin.boutonVerrou(cloture).ico
+                        color: Bulletin.boutonVerrou(cloture).couleur
+                        visible: Bulletin.verrouMontre(ui_index.appOptions.user ? ui_index.appOptions.user.type_compte : "")
+                        onClicked: rootbull.verrouClique()
+                    }
+
+                    MyBtn {
+                        id: btnActions
+                        objectName: "btnActions"
+                        width: 90
+                        radius: 2
+                        text: "Actions"
+                        anchors.verticalCenter: parent.verticalCenter
+                        onClicked: menu.popup(btnActions, 0, btnActions.height)
+
+                        Menu {
+                            id: menu
+                            objectName: "menu"
+
+                            MenuItem {
+                                text: "Enr. bulletin choisi"
+                                enabled: btnDeClotureNotes3.cloture === "true"
+                                onTriggered: rootbull.actionAVenir()
+                            }
+                            MenuItem {
+                                text: "Enr. tous les bulletins"
+                                enabled: btnDeClotureNotes3.cloture === "true"
+                                onTriggered: rootbull.actionAVenir()
+                            }
+                            MenuItem {
+                                text: "Suppr. bulletin choisi"
+                                enabled: bullSelected.from_table_bulletins
+                                onTriggered: rootbull.actionAVenir()
+                            }
+                            MenuItem {
+                                text: "Suppr. tous les bulletins"
+                                enabled: bullSelected.from_table_bulletins
+                                onTriggered: rootbull.actionAVenir()
+                            }
+                            MenuItem {
+                                text: "DSPS"
+                                onTriggered: rootbull.actionAVenir()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // --- The pupils ---
+        ListView {
+            id: liste_eleves
+            objectName: "liste_eleves"
+
+            property var tmpmodel: []
+            property int precendentIndex: -1
+            property bool enrBullObligatoire: false
+            // The header, with its notice `enr` and its filter field `filtre`.
+            readonly property var enTete: headerItem
+
+            Layout.preferredWidth: 290
+            Layout.fillHeight: true
+            clip: true
+
+            Rectangle {
+                parent: liste_eleves
+                anchors.fill: parent
+                z: -1
+                color: "white"
+            }
+            boundsBehavior: Flickable.StopAtBounds
+            currentIndex: -1
+            model: model_eleves
+            headerPositioning: ListView.OverlayHeader
+            activeFocusOnTab: true
+
+            header: Rectangle {
+                property alias enr: veuillez_enregistrer
+                property alias filtre: filtre
+                property real hauteurAvant: 42
+
+                // The rows under the header move with it, so that none hides behind it.
+                onHeightChanged: {
+                    liste_eleves.contentY -= height - hauteurAvant
+                    hauteurAvant = height
+                }
+
+                z: 2
+                width: liste_eleves.width
+                height: veuillez_enregistrer.visible ? 72 : 42
+                color: ui_index.bgcolorSecondaire
+                clip: true
+
+                Column {
+                    width: parent.width
+                    spacing: 0
+
+                    Label {
+                        id: veuillez_enregistrer
+                        objectName: "veuillez_enregistrer"
+                        visible: liste_eleves.enrBullObligatoire
+                        text: "* Veuillez enregistrer"
+                        font { pixelSize: 14; bold: true }
+                        color: "darkred"
+                        topPadding: 5
+                        leftPadding: 5
+                        height: visible ? 30 : 0
+                    }
+                    TextField {
+                        id: filtre
+                        objectName: "filtre"
+                        width: parent.width
+                        height: 40
+                        font { pixelSize: 13; capitalization: Font.AllUppercase }
+                        leftPadding: 6
+                        topPadding: 8
+                        rightPadding: 6
+                        bottomPadding: 3
+                        selectByMouse: true
+                        placeholderText: "filtre"
+                        color: "black"
+                        background: Rectangle { color: "white"; radius: 4; border { width: 1; color: "gray" } }
+                        onTextEdited: rootbull.filtreEdite()
+                    }
+                }
+            }
+
+            delegate: Label {
+                id: rangee
+
+                required property int index
+                required property string nom
+                required property string prenom
+                required property string matricule
+                readonly property bool courante: ListView.isCurrentItem
+
+                width: liste_eleves.width
+                text: Bulletin.ligneEleve({ "nom": nom, "prenom": prenom, "matricule": matricule })
+                textFormat: Text.RichText
+                wrapMode: Text.WordWrap
+                verticalAlignment: Text.AlignVCenter
+                topPadding: 12
+                bottomPadding: 14
+                leftPadding: 6
+                rightPadding: 6
+                font { pixelSize: 13; weight: courante ? Font.DemiBold : Font.Normal }
+                color: courante ? "#23a9f2" : "black"
+                opacity: zoneRangee.containsMouse ? 0.8 : 1
+
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 1
+                    color: "#23a9f2"
+                }
+                MouseArea {
+                    id: zoneRangee
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: rootbull.ouvrirCarte(rangee.index)
+                }
+            }
+        }
+
+        // --- The card ---
+        MyBulletin {
+            id: bullSelected
+            objectName: "bullSelected"
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 1
+            currentIndex: rootbull.lstClasses && classe3.input !== undefined ? rootbull.pageDeClasse() : 0
+
+            onTotalChanged: (t) => rootbull.changerCarte({ "total": t })
+            onMoyenneChanged: (t) => rootbull.changerCarte({ "moyenne": t })
+            onRangChanged: (t) => rootbull.changerCarte({ "rang": t })
+            onAbsenceChanged: (t) => rootbull.changerCarte({ "absence": t })
+            onMoyclasseChanged: (t) => rootbull.changerCarte({ "moyenne_de_classe": t })
+            onMoyfoChanged: (t) => rootbull.changerCarte({ "moyenne_forte_classe": t })
+            onMoyfaChanged: (t) => rootbull.changerCarte({ "moyenne_faible_classe": t })
+            onDisciplinesChanged: (datas) => rootbull.changerCarte({ "disciplines": datas })
+            onAppreciationEsgChanged: (t) => rootbull.changerCarte({ "appreciation_proviseur": t })
+            onAppreciationCslChanged: (t) => rootbull.changerCarte({ "appreciation_conseil": t })
+            onTableaudhonneurChanged: (t) => rootbull.changerCarte({ "tableaudhonneur": t })
+            onSanctionChanged: (t) => rootbull.changerCarte({ "sanction": t })
+            onMoyAnChanged: (t) => rootbull.moyenneAnnuelleChangee(t)
+            onVeuillez_enregistrer: liste_eleves.enrBullObligatoire = true
+        }
+    }
+
+    Connections {
+        target: classe3.input
+        ignoreUnknownSignals: true
+        function onActivated(index) {
+            rootbull.classeChoisie()
+        }
+    }
+
+    Connections {
+        target: choixPeriode.input
+        ignoreUnknownSignals: true
+        function onActivated(index) {
+            rootbull.periodeChoisie()
+        }
+    }
+
+    Component.onCompleted: bullSetValues()
+}

@@ -1,0 +1,357 @@
+.pragma library
+
+// The report cards' rules, shared by the card views and the report-card page: the remark word
+// of an average, the conduct mark as typed, who may edit what, the dates of a period, the
+// lock button's looks, and the lines the screen composes as rich text (every value from the
+// server goes in as text).
+
+function texte(valeur) {
+    return valeur === undefined || valeur === null ? "" : String(valeur)
+}
+
+// Blank once white space is collapsed; undefined and null count as blank.
+function estVide(valeur) {
+    return texte(valeur).replace(/\s+/g, " ").trim() === ""
+}
+
+const entites = { "&": "&amp;", "<": "&lt;", ">": "&gt;", "\"": "&quot;", "'": "&#39;" }
+
+// A value as text inside the rich text the screen composes.
+function echapper(valeur) {
+    return texte(valeur).replace(/[&<>"']/g, c => entites[c])
+}
+
+// A number written in full: digits, at most one decimal point, no sign, no exponent. The first
+// "," counts as the decimal point. NaN for anything else, the empty text included.
+function nombreStrict(valeur) {
+    if (typeof valeur === "number")
+        return Number.isFinite(valeur) ? valeur : NaN
+    const t = texte(valeur).trim().replace(",", ".")
+    if (!/^(\d+\.?\d*|\.\d+)$/.test(t))
+        return NaN
+    return Number(t)
+}
+
+// An average as the remark word reads it: a number, or a text that is a number (a leading
+// "-" allowed, since −1 still has a word); NaN otherwise.
+function moyenneLue(valeur) {
+    if (typeof valeur === "number")
+        return valeur
+    const t = texte(valeur).trim().replace(",", ".")
+    if (!/^-?(\d+\.?\d*|\.\d+)$/.test(t))
+        return NaN
+    return Number(t)
+}
+
+// The remark word of an average out of 20.
+function moyAppreciation(n) {
+    const v = moyenneLue(n)
+    if (Number.isNaN(v) || v < -1)
+        return ""
+    if (v < 10)
+        return "INSUFFISANT"
+    if (v < 12)
+        return "PASSABLE"
+    if (v < 16)
+        return "BIEN"
+    return "TRES BIEN"
+}
+
+// A figure with two decimals as the server writes them: three decimals, then the third cut.
+function deuxDecimales(v) {
+    if (!Number.isFinite(v))
+        return Number.isNaN(v) ? "nan" : (v > 0 ? "inf" : "-inf")
+    const t = v.toFixed(3)
+    const point = t.indexOf(".")
+    return point < 0 ? t : t.substring(0, point + 3)
+}
+
+const groupes = ["SCIENCES", "LETTRES", "AUTRES"]
+
+// Group rows gather subjects on the card; they carry no remark word of their own.
+function isGoupeMatiere(matiere_) {
+    return groupes.indexOf(texte(matiere_)) >= 0
+}
+
+function estConduite(matiere_) {
+    return texte(matiere_) === "CONDUITE"
+}
+
+// The word a row shows: its own, or the word of its average outside group rows.
+function appreciationDeLigne(ligne) {
+    const app = texte(ligne.appreciation)
+    if (app !== "" || isGoupeMatiere(ligne.matiere_))
+        return app
+    return moyAppreciation(ligne.moy)
+}
+
+// The conduct mark as typed: null unless the whole text is a mark from 0 to 20; otherwise
+// the row's new values.
+function conduite(saisie, coef) {
+    const note = nombreStrict(saisie)
+    if (Number.isNaN(note) || note < 0 || note > 20)
+        return null
+    const moy = deuxDecimales(note)
+    const produit = Number(moy) * nombreStrict(coef)
+    return {
+        "moy": moy,
+        "moy_coef": Number.isFinite(produit) ? deuxDecimales(produit) : "0.00",
+        "appreciation": moyAppreciation(Number(moy))
+    }
+}
+
+const cles = ["idmatiere", "matiere_", "moy", "coef", "moy_coef", "rang_", "appreciation", "idconduite", "enseignant"]
+
+// A subject line with its nine keys, in order, as text.
+function discipline(ligne) {
+    const l = ligne !== null && typeof ligne === "object" ? ligne : {}
+    const d = {}
+    for (const cle of cles)
+        d[cle] = texte(l[cle])
+    return d
+}
+
+// The subject lines of a card, given as a list or as a list model; [] for anything else.
+function disciplines(valeur) {
+    const lignes = []
+    if (Array.isArray(valeur)) {
+        for (const l of valeur)
+            lignes.push(discipline(l))
+    } else if (valeur && typeof valeur === "object" && typeof valeur.get === "function"
+               && typeof valeur.count === "number") {
+        for (let i = 0; i < valeur.count; ++i)
+            lignes.push(discipline(valeur.get(i)))
+    }
+    return lignes
+}
+
+// --- Who may edit what ---
+
+const typesRemarqueEnseignant = ["ADMINISTRATEUR", "ENSEIGNANT", "DIRECTEUR DES ETUDES", "EDUCATEUR"]
+const typesRemarqueConseil = ["ADMINISTRATEUR", "DIRECTEUR DES ETUDES", "EDUCATEUR"]
+const typesRemarqueConseilPrimaire = ["DIRECTEUR DES ETUDES", "EDUCATEUR"]
+
+// element: "conduite", "absence", "enseignant" or "conseil". The account type is compared as
+// written, so a type that is none of these lists edits no remark.
+function editable(element, typeCompte, verrou, primaire) {
+    const verrouille = texte(verrou) === "true"
+    const type = texte(typeCompte)
+    switch (element) {
+    case "conduite":
+    case "absence":
+        return !verrouille
+    case "enseignant":
+        return verrouille && typesRemarqueEnseignant.indexOf(type) >= 0
+    case "conseil":
+        return verrouille && (primaire === true ? typesRemarqueConseilPrimaire : typesRemarqueConseil).indexOf(type) >= 0
+    }
+    return false
+}
+
+const typesVerrou = ["ADMINISTRATEUR", "DIRECTEUR DES ETUDES", "EDUCATEUR"]
+
+function verrouMontre(typeCompte) {
+    return typesVerrou.indexOf(texte(typeCompte)) >= 0
+}
+
+// --- Locks ---
+
+const glypheFerme = "\uf023"
+const glypheOuvert = "\uf3c1"
+
+// The card's lock icon: "" (hidden) for no lock.
+function glypheVerrou(verrou) {
+    const v = texte(verrou)
+    return v === "" ? "" : (v === "true" ? glypheFerme : glypheOuvert)
+}
+
+// The lock button's icon and background for the class's lock state.
+function boutonVerrou(cloture) {
+    const c = texte(cloture)
+    if (c === "")
+        return { "ico": glypheOuvert, "couleur": "white" }
+    if (c === "true")
+        return { "ico": glypheFerme, "couleur": "#e13554" }
+    return { "ico": glypheOuvert, "couleur": "lightgreen" }
+}
+
+// What a click on the lock button asks for.
+function clotureSuivante(cloture) {
+    const c = texte(cloture)
+    return c === "" || c === "false" ? "true" : "false"
+}
+
+// The lock record of a load; every key empty when the reply has none.
+function clotureDe(valeur) {
+    const c = valeur !== null && typeof valeur === "object" && !Array.isArray(valeur) ? valeur : {}
+    return { "cloture": texte(c.cloture), "date": texte(c.date), "idcloture": texte(c.idcloture) }
+}
+
+// --- Periods ---
+
+const periodeIntrouvable = "Période introuvable dans l'année scolaire."
+
+// The first and last day sent with a load: a trimester or a semester (its label holds "MESTRE",
+// in any case) takes the school year's period before its position in the list, any other
+// label the school year's own dates. { ok, debut, fin } or { ok: false, erreur }.
+function datesPeriode(label, position, annee) {
+    const a = annee !== null && typeof annee === "object" ? annee : {}
+    if (texte(label).toUpperCase().indexOf("MESTRE") < 0)
+        return { "ok": true, "debut": texte(a.debut), "fin": texte(a.fin) }
+    const decoupage = Array.isArray(a.decoupage) ? a.decoupage : []
+    const entree = position >= 1 ? decoupage[position - 1] : undefined
+    if (entree === null || typeof entree !== "object")
+        return { "ok": false, "erreur": periodeIntrouvable }
+    return { "ok": true, "debut": texte(entree.debut), "fin": texte(entree.fin) }
+}
+
+// The period labels of a reply, as texts; null when the reply holds no list.
+function periodesDe(message) {
+    if (!Array.isArray(message))
+        return null
+    return message.filter(p => typeof p === "string" || typeof p === "number").map(p => texte(p))
+}
+
+// --- Cards ---
+
+const clesTexte = ["ideleve", "nom", "prenom", "matricule", "photo", "datenaiss", "redoublant", "effectif",
+                   "verrou", "idBull", "codebarre", "total", "moyenne", "rang", "absence", "moyenne_de_classe",
+                   "moyenne_forte_classe", "moyenne_faible_classe", "appreciation_proviseur",
+                   "appreciation_conseil", "appreciation_directeur", "tableaudhonneur", "sanction", "rappel",
+                   "moyenne_annulle"]
+
+// A card as the list keeps it: every key of the record, as text, and its subject lines as
+// a list (a card without one gets an empty list).
+function carte(valeur) {
+    const v = valeur !== null && typeof valeur === "object" ? valeur : {}
+    const c = {}
+    for (const cle of clesTexte)
+        c[cle] = texte(v[cle])
+    c.from_table_bulletins = v.from_table_bulletins === true || v.from_table_bulletins === "true"
+    c.disciplines = disciplines(v.disciplines)
+    return c
+}
+
+// The cards of a reply; null when the reply holds no list.
+function cartesDe(message) {
+    if (!Array.isArray(message))
+        return null
+    return message.filter(c => c !== null && typeof c === "object" && !Array.isArray(c)).map(carte)
+}
+
+// The card shown while no pupil is chosen.
+function carteVide() {
+    const c = { "photo": "", "nom": "NOM", "prenom": "PRENOM(S)", "datenaiss": "DATE DE NAISSANCE",
+                "matricule": "MATRICULE", "redoublant": "REDOULANT?", "disciplines": [], "from_table_bulletins": false }
+    for (const cle of ["total", "moyenne", "rang", "absence", "moyenne_de_classe", "moyenne_forte_classe",
+                       "moyenne_faible_classe", "appreciation_proviseur", "appreciation_conseil",
+                       "appreciation_directeur", "tableaudhonneur", "sanction", "rappel", "moyenne_annulle", "codebarre"])
+        c[cle] = ""
+    return c
+}
+
+const classeVide = "CLASSE  |  NBRE"
+
+// The name the filter looks in.
+function nomComplet(c) {
+    return texte(c.nom) + " " + texte(c.prenom)
+}
+
+// The cards whose surname, a blank and first names hold the filter, letter case ignored; a
+// blank filter keeps every card.
+function filtrer(cartes, filtre) {
+    const f = texte(filtre).toLowerCase()
+    if (estVide(f))
+        return cartes.slice()
+    return cartes.filter(c => nomComplet(c).toLowerCase().indexOf(f) >= 0)
+}
+
+// Position of the pupil's card in a list of cards; -1 when it is not there.
+function positionDe(cartes, ideleve) {
+    const id = texte(ideleve)
+    if (id === "")
+        return -1
+    for (let i = 0; i < cartes.length; ++i) {
+        if (texte(cartes[i].ideleve) === id)
+            return i
+    }
+    return -1
+}
+
+// Carries changes of a listed card into the cards the filter works on.
+function reporter(cartes, ideleve, changements) {
+    const i = positionDe(cartes, ideleve)
+    if (i < 0)
+        return false
+    const copie = Object.assign({}, changements)
+    if (copie.disciplines !== undefined)
+        copie.disciplines = disciplines(copie.disciplines)
+    Object.assign(cartes[i], copie)
+    return true
+}
+
+// --- Rich text composed here ---
+
+// A row of the pupil list: the names, then the registration number in small type.
+function ligneEleve(c) {
+    return echapper(c.nom) + " " + echapper(c.prenom) + "<br><small>" + echapper(c.matricule) + "</small>"
+}
+
+// Whether the class size counts: neither empty nor zero.
+function effectifDonne(effectif) {
+    const e = texte(effectif).trim()
+    return e !== "" && Number(e) !== 0
+}
+
+// The class line of a card: the class text, then its size when the card gives one. Runs of
+// blanks stay as written.
+function ligneClasse(cls, effectif) {
+    let t = texte(cls)
+    if (effectifDonne(effectif))
+        t += "  |  EFFECTIF:" + texte(effectif)
+    return echapper(t).replace(/ {2}/g, "&nbsp; ")
+}
+
+// The six identity lines of a card.
+function lignesIdentite(c, cls) {
+    return [echapper(c.nom), echapper(c.prenom), echapper(c.datenaiss), echapper(c.matricule),
+            echapper(c.redoublant), ligneClasse(cls, c.effectif)]
+}
+
+// --- Remarks ---
+
+const ecrireIci = "Ecrire ici"
+
+// What a remark editor starts with.
+function remarqueAffichee(valeur) {
+    return estVide(valeur) ? ecrireIci : texte(valeur)
+}
+
+// Whether the editor's text says something: not blank, and not still the invitation.
+// Rich text is read without its markup.
+function remarqueDonnee(texteBrut) {
+    const t = texte(texteBrut)
+    return !estVide(t) && t.toLowerCase().indexOf(ecrireIci.toLowerCase()) < 0
+}
+
+// --- Menus ---
+
+const menuTableau = ["TABLEAU D'HONNEUR ? Cliquez ici", "TABLEAU D'HONNEUR", "TABLEAU D'HONNEUR + ENCOURAGEMENT",
+                     "TABLEAU D'HONNEUR + FELICITATION"]
+const menuSanction = ["SANCTION ? Cliquez ici", "AVERTISSEMENT POUR TRAVAIL INSUFFISANT", "BLÂME POUR TRAVAIL INSUFFISANT",
+                      "AVERTISSEMENT POUR MAUVAISE CONDUITE", "BLÂME POUR MAUVAISE CONDUITE",
+                      "AVERTISSEMENT POUR TRAVAIL INSUFFISANT ET MAUVAISE CONDUITE",
+                      "BLÂME POUR TRAVAIL INSUFFISANT ET MAUVAISE CONDUITE"]
+const menuMoyAnnuelle = ["MOYENNE ANNUELLE ? Cliquez ici", "AFFICHER MOY. ANNUELLE"]
+
+// A label's text: the value, or its menu's first item when the value is empty.
+function libelleMenu(valeur, menu) {
+    return texte(valeur) === "" ? menu[0] : texte(valeur)
+}
+
+// The value a menu item reports: empty for the first item.
+function valeurMenu(index, menu) {
+    return index <= 0 ? "" : texte(menu[index])
+}
+
+const choisirClassePeriode = "Veuilliez choisir une classe et une période S.V.P."
