@@ -1,0 +1,345 @@
+.pragma library
+
+.import "../impression.js" as Impression
+
+// The classes page and its drawer, without a window: the checks of a class, the bodies of
+// its save and deletion, the reading of the list replies, the drawer's working maps and what
+// "Appliquer" writes, and the printed list.
+
+function texte(valeur) {
+    return valeur === undefined || valeur === null ? "" : String(valeur)
+}
+
+function estVide(valeur) {
+    return texte(valeur).trim() === ""
+}
+
+function liste(valeur) {
+    return Array.isArray(valeur) ? valeur : []
+}
+
+// --- Cycles and levels ---
+
+// The cycle boxes: an empty choice first, then the four cycles.
+const cycles = ["", "MATERNELLE", "PRIMAIRE", "SECONDAIRE", "SUPERIEUR"]
+
+function estPrimaire(cycle) {
+    return cycle === "MATERNELLE" || cycle === "PRIMAIRE"
+}
+
+function estSecondaire(cycle) {
+    return cycle === "SECONDAIRE" || cycle === "SUPERIEUR"
+}
+
+// The text a cycle box shows for a class: its cycle when it is one of the choices, else none.
+function texteCycle(cycle) {
+    const c = texte(cycle)
+    return cycles.indexOf(c) >= 0 ? c : ""
+}
+
+// The levels the boxes and the filter offer: `nivOnly` behind one empty choice, so that "all
+// classes" stays choosable and an emptied entry row shows no level.
+function choixNiveaux(nivOnly) {
+    const choix = []
+    for (const n of liste(nivOnly)) {
+        if (n !== null && typeof n === "object")
+            choix.push({ "niveau": texte(n.niveau) })
+    }
+    if (choix.length === 0 || choix[0].niveau !== "")
+        choix.unshift({ "niveau": "" })
+    return choix
+}
+
+function indexNiveau(niveau, choix) {
+    const n = texte(niveau)
+    return liste(choix).findIndex(c => c.niveau === n)
+}
+
+// The text a level box shows for a class: its level when the list has it, else none.
+function texteNiveau(niveau, choix) {
+    return indexNiveau(niveau, choix) >= 0 ? texte(niveau) : ""
+}
+
+// --- Replies ---
+
+// What a class list reply holds, whatever is missing: { classes, ets, nivOnly }.
+function lireListe(enveloppe, load) {
+    const e = enveloppe && typeof enveloppe === "object" ? enveloppe : {}
+    const message = e.message
+    let classes = []
+    let ets = []
+    if (load === true) {
+        if (message && typeof message === "object" && !Array.isArray(message)) {
+            classes = liste(message.classes)
+            ets = liste(message.ets)
+        }
+    } else {
+        classes = liste(message)
+    }
+    return {
+        "classes": classes.filter(c => c !== null && typeof c === "object").map(ligneClasse),
+        "ets": ets.filter(x => x !== null && typeof x === "object").map(ligneEtablissement),
+        "nivOnly": choixNiveaux(e.nivOnly)
+    }
+}
+
+// The class's subjects and teachers as the row keeps them: the server's JSON text; a value
+// that came as an object is written as JSON text.
+function texteMatiEnsg(valeur) {
+    if (valeur === undefined || valeur === null)
+        return JSON.stringify(matiEnsgVide())
+    if (typeof valeur === "object")
+        return JSON.stringify(valeur)
+    return String(valeur)
+}
+
+function matiEnsgVide() {
+    return { "matieres": [], "enseignants": [] }
+}
+
+// The two lists of a class's `matiEnsg` (text or object); a text that is not JSON gives
+// empty lists (and goes back to the server as received unless the drawer writes a new one).
+function listesMatiEnsg(valeur) {
+    let v = valeur
+    if (typeof v === "string") {
+        try {
+            v = JSON.parse(v)
+        } catch (e) {
+            v = null
+        }
+    }
+    if (!v || typeof v !== "object" || Array.isArray(v))
+        return matiEnsgVide()
+    return { "matieres": liste(v.matieres).filter(x => x && typeof x === "object"),
+             "enseignants": liste(v.enseignants).filter(x => x && typeof x === "object") }
+}
+
+// A class as a table row: every field as text, plus the row's own state.
+function ligneClasse(c) {
+    return {
+        "idClasse": texte(c.idClasse), "niveau": texte(c.niveau), "numero": texte(c.numero),
+        "cycle": texte(c.cycle), "capacite": texte(c.capacite), "idEtablissement": texte(c.idEtablissement),
+        "nomEtablissement": texte(c.nomEtablissement), "matiEnsg": texteMatiEnsg(c.matiEnsg),
+        "edition": false, "ok_niveau": true, "ok_numero": true, "ok_cycle": true
+    }
+}
+
+function ligneEtablissement(e) {
+    return { "id": texte(e.id), "nom": texte(e.nom), "logo": texte(e.logo), "check": false }
+}
+
+function vrai(v) {
+    return v === true || v === "true"
+}
+
+// A teacher as the drawer's list keeps it.
+function ligneEnseignant(e) {
+    const l = {
+        "idEnseignant": texte(e.idEnseignant), "nom": texte(e.nom), "prenoms": texte(e.prenoms),
+        "statut": texte(e.statut), "maternelle": vrai(e.maternelle), "primaire": vrai(e.primaire),
+        "secondaire": vrai(e.secondaire), "superieur": vrai(e.superieur), "pp": vrai(e.pp), "check": false,
+        "libelle": ""
+    }
+    l.libelle = estVide(e.libelle) ? (l.nom + " " + l.prenoms).trim() : texte(e.libelle)
+    return l
+}
+
+function lireEnseignants(enveloppe) {
+    const e = enveloppe && typeof enveloppe === "object" ? enveloppe : {}
+    return liste(e.listESG).filter(x => x !== null && typeof x === "object").map(ligneEnseignant)
+}
+
+// A subject as the drawer's list keeps it; `coef` keeps the form the server gave.
+function ligneMatiere(m) {
+    return { "idMatiere": texte(m.idMatiere), "nom": texte(m.nom),
+             "coef": m.coef === undefined || m.coef === null ? "" : m.coef, "check": false, "index_": 0 }
+}
+
+// The subjects of a reply; a row without an identifier cannot be recorded and is left out.
+function lireMatieres(enveloppe) {
+    const e = enveloppe && typeof enveloppe === "object" ? enveloppe : {}
+    return liste(e.message).filter(x => x !== null && typeof x === "object" && !estVide(x.idMatiere)).map(ligneMatiere)
+}
+
+// The cycles a teacher teaches, in their order, joined by " - ".
+function cyclesEnseignant(e) {
+    const noms = [["maternelle", "MATERNELLE"], ["primaire", "PRIMAIRE"], ["secondaire", "SECONDAIRE"],
+                  ["superieur", "SUPERIEUR"]]
+    return noms.filter(n => e && vrai(e[n[0]])).map(n => n[1]).join(" - ")
+}
+
+// --- Checks and bodies ---
+
+// Which of the three required cells are filled: { niveau, numero, cycle, valide }.
+function verifier(niveau, numero, cycle) {
+    const r = { "niveau": !estVide(niveau), "numero": !estVide(numero), "cycle": !estVide(cycle) }
+    r.valide = r.niveau && r.numero && r.cycle
+    return r
+}
+
+// Whether any cell of the entry row holds something (the entry buttons work only then).
+function entreeRemplie(niveau, numero, cycle, capacite) {
+    return !estVide(niveau) || !estVide(numero) || !estVide(cycle) || !estVide(capacite)
+}
+
+// The establishments a new class goes to: the chosen ones, else the current one.
+function ecolesAjout(ecoles_, defaultEts) {
+    const e = liste(ecoles_).slice()
+    if (e.length === 0)
+        e.push(texte(defaultEts))
+    return e
+}
+
+// The parts of adding a class, in the order the server reads them.
+function partiesAjout(entree, ecoles_, matiEnsg, ctx) {
+    return [["niveau", texte(entree.niveau)], ["numero", texte(entree.numero)], ["cycle", texte(entree.cycle)],
+            ["capacite", texte(entree.capacite)], ["idClasse", ""], ["ecoles", JSON.stringify(liste(ecoles_))],
+            ["matiEnsg", texteMatiEnsg(matiEnsg)], ["anneeScolaire", texte(ctx.A)], ["storedb", texte(ctx.S)]]
+}
+
+// The parts of saving a class row: `matiEnsg` comes before `ecoles` here.
+function partiesEnregistrement(ligne, choix, ctx) {
+    return [["niveau", texteNiveau(ligne.niveau, choix)], ["numero", texte(ligne.numero)],
+            ["cycle", texteCycle(ligne.cycle)], ["capacite", texte(ligne.capacite)],
+            ["idClasse", texte(ligne.idClasse)], ["matiEnsg", texteMatiEnsg(ligne.matiEnsg)],
+            ["ecoles", JSON.stringify([texte(ligne.idEtablissement)])], ["anneeScolaire", texte(ctx.A)],
+            ["storedb", texte(ctx.S)]]
+}
+
+function champsSuppression(idClasse, idEtablissement, ctx) {
+    return [["idEtablissement", JSON.stringify([texte(idEtablissement)])], ["idClasse", texte(idClasse)],
+            ["anneeScolaire", texte(ctx.A)], ["storedb", texte(ctx.S)]]
+}
+
+// --- The drawer's maps: keyed by row, in tick order; a rewritten row keeps its place, a row
+// ticked again after an untick goes last. A map is an array of { cle, valeur }. ---
+
+function poser(carte, cle, valeur) {
+    const i = carte.findIndex(p => p.cle === cle)
+    if (i >= 0)
+        carte[i].valeur = valeur
+    else
+        carte.push({ "cle": cle, "valeur": valeur })
+}
+
+function retirer(carte, cle) {
+    const i = carte.findIndex(p => p.cle === cle)
+    if (i >= 0)
+        carte.splice(i, 1)
+}
+
+function contient(carte, cle) {
+    return carte.findIndex(p => p.cle === cle) >= 0
+}
+
+function valeurDe(carte, cle) {
+    const p = carte.find(x => x.cle === cle)
+    return p ? p.valeur : undefined
+}
+
+function valeurs(carte) {
+    return carte.map(p => p.valeur)
+}
+
+function cartesVides() {
+    return { "ecoles": [], "matieresCoches": [], "ssuperieur": [], "enseignantsCoches": [] }
+}
+
+// A teacher's `pp` belongs to the teacher: every entry naming them takes the new flag.
+function propagerPP(carte, idEsg, pp) {
+    for (const p of carte) {
+        if (p.valeur && p.valeur.idEsg === idEsg)
+            p.valeur.pp = pp
+    }
+}
+
+// A coefficient as typed: accepted only when the whole text is a number.
+function coefValide(valeur) {
+    const t = texte(valeur).trim()
+    return t !== "" && /^[0-9]+([.,][0-9]+)?$/.test(t)
+}
+
+// The coefficient an entry takes when its teacher or `pp` changes: the whole number of the
+// field's text, or the entry's previous one when the field holds none.
+function coefDuChamp(texteChamp, precedent) {
+    return coefValide(texteChamp) ? parseInt(texte(texteChamp).trim(), 10) : precedent
+}
+
+function entreeSecondaire(matiere, enseignant, coef) {
+    const e = enseignant || {}
+    return { "nom": texte(matiere.nom), "idMtr": texte(matiere.idMatiere), "idEsg": texte(e.idEnseignant),
+             "coef": coef, "pp": e.pp === true }
+}
+
+function entreePrimaire(matiere, coef) {
+    return { "idMtr": texte(matiere.idMatiere), "coef": coef }
+}
+
+// What "Appliquer" writes: { ecoles_ } on the page ECOLES, { matiEnsg } on the other pages,
+// or null when nothing is written. `precedent` is the class's `matiEnsg` before.
+function appliquer(page, curNiv, cartes, precedent) {
+    const avant = listesMatiEnsg(precedent)
+    if (page === 0)
+        return { "ecoles_": valeurs(cartes.ecoles) }
+    if (page === 1) {
+        if (estSecondaire(curNiv))
+            return { "matiEnsg": { "matieres": valeurs(cartes.ssuperieur), "enseignants": [] } }
+        if (estPrimaire(curNiv))
+            return { "matiEnsg": { "matieres": valeurs(cartes.matieresCoches), "enseignants": avant.enseignants } }
+        return null
+    }
+    if (page === 2)
+        return { "matiEnsg": { "matieres": avant.matieres, "enseignants": valeurs(cartes.enseignantsCoches) } }
+    return null
+}
+
+// The first row of a list whose field equals the value; -1 for none.
+function indexDe(lignes, champ, valeur) {
+    const v = texte(valeur)
+    return liste(lignes).findIndex(l => l && texte(l[champ]) === v)
+}
+
+// Which establishment row an element of `ecoles_` names: the element itself, its `id` or its
+// `idEts`.
+function idDeEcole(element) {
+    if (element !== null && typeof element === "object")
+        return texte(element.id !== undefined ? element.id : element.idEts)
+    return texte(element)
+}
+
+// --- Printing ---
+
+const stylePage = "body { font-size:12px; }"
+    + " table, th, td { border: 1px solid black; border-collapse:collapse; font-size:10px; }"
+    + " .sansbordure, .sansbordure th, .sansbordure td { border: 0px; border-collapse:collapse; padding: 3px; color: black; font-size:10px; }"
+    + " th, .myTH { background: #dcdcdc; padding: 3px; color: black; }"
+    + " td { padding: 3px; }"
+
+const styleCellule = "border:1px solid black; border-collapse: collapse; padding: 3px; text-align:center;"
+
+// The establishment as its printed header reads it: only the first three contacts.
+function ecoleImprimee(ecole) {
+    const e = Object.assign({}, ecole || {})
+    e.tel = Impression.liste(e.tel).slice(0, 3)
+    return e
+}
+
+// The printed list of classes, every value escaped.
+function pageImpression(ecole, classes) {
+    let lignes = Impression.entetes([["NIVEAU", "25%"], ["NUMERO", "25%"], ["CYCLE", "25%"], ["CAPACITE", "25%"]])
+    for (const c of liste(classes)) {
+        lignes += "<tr>" + [c.niveau, c.numero, c.cycle, c.capacite].map(v =>
+            "<td style=\"" + styleCellule + "\">" + Impression.echapper(v) + "</td>").join("") + "</tr>"
+    }
+    return "<html lang=\"fr_CI\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
+        + "<style>" + stylePage + "</style></head><body>"
+        + Impression.entete(ecoleImprimee(ecole))
+        + "<h2 style=\"text-align:center;\">LISTE DES CLASSES</h2><br>"
+        + "<table style=\"width:100%;\">" + lignes + "</table></body></html>"
+}
+
+function parametresImpression(urlimg) {
+    return Impression.parametres("cfg_classes", "LISTE DES CLASSES", urlimg,
+                                 { "format": "Pdf", "orientation": "Portrait", "w": 793, "h": 1100,
+                                   "pageSize": "A4", "margins": [10, 10, 10, 10] })
+}

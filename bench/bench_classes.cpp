@@ -1,0 +1,157 @@
+// The classes page against a bare list view of five text cells per row, side by side in one
+// run: 300 classes of three establishments from reply to rows shown, a scroll from top to
+// bottom, and the drawer's MATIERES page of a secondary class (60 subjects, 200 teachers)
+// against a bare list of 60 rows. Every step is timed up to the frame that shows it.
+//
+// Run a Release or RelWithDebInfo build:
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_classes
+
+#include "startup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
+
+namespace {
+
+constexpr int classCount = 300;
+constexpr int runs = 7;
+
+class Scene
+{
+public:
+    explicit Scene(QQuickView &view)
+        : m_view(view)
+    {
+    }
+
+    QVariant call(const char *function, const QVariantList &args = {})
+    {
+        QVariant result;
+        QGenericArgument a[2];
+        for (int i = 0; i < args.size() && i < 2; ++i)
+            a[i] = Q_ARG(QVariant, args[i]);
+        QMetaObject::invokeMethod(m_view.rootObject(), function, Q_RETURN_ARG(QVariant, result), a[0], a[1]);
+        return result;
+    }
+
+    // Waits for the frame that shows what was just done.
+    void frame()
+    {
+        QEventLoop loop;
+        const auto connection = QObject::connect(&m_view, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        m_view.update();
+        loop.exec();
+        QObject::disconnect(connection);
+    }
+
+    double timed(const std::function<void()> &step)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        frame();
+        return double(timer.nsecsElapsed()) / 1e6;
+    }
+
+private:
+    QQuickView &m_view;
+};
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+void report(const char *what, double page, double bare)
+{
+    std::printf("%-46s %10.2f ms %10.2f ms %8.2fx\n", what, page, bare, bare > 0 ? page / bare : 0.0);
+}
+
+// Fills, then scrolls page after page to the bottom; returns { fill, scroll } in ms.
+std::pair<double, double> fillAndScroll(Scene &scene, bool page)
+{
+    scene.call("montrer", { page });
+    scene.call("vider");
+    scene.frame();
+    const double fill = scene.timed([&] { scene.call(page ? "remplirPage" : "remplirNue"); });
+    double scroll = 0;
+    for (;;) {
+        bool moved = false;
+        scroll += scene.timed([&] { moved = scene.call(page ? "defilerPage" : "defilerNue").toBool(); });
+        if (!moved)
+            break;
+    }
+    return { fill, scroll };
+}
+
+int benchmark(QQuickView &view)
+{
+    Scene scene(view);
+    scene.call("preparer", { classCount });
+    scene.frame();
+    QList<double> fillPage, fillBare, scrollPage, scrollBare, drawer, drawerBare;
+    for (int run = 0; run < runs; ++run) {
+        const auto p = fillAndScroll(scene, true);
+        const auto b = fillAndScroll(scene, false);
+        fillPage.append(p.first);
+        scrollPage.append(p.second);
+        fillBare.append(b.first);
+        scrollBare.append(b.second);
+
+        scene.call("montrer", { true });
+        scene.frame();
+        drawer.append(scene.timed([&] { scene.call("ouvrirMatieres", { 60, 200 }); }));
+        scene.call("fermerTiroir");
+        scene.frame();
+        scene.call("montrer", { false });
+        scene.call("vider");
+        scene.frame();
+        drawerBare.append(scene.timed([&] { scene.call("ouvrirNue", { 60 }); }));
+    }
+    std::printf("%d classes in 3 establishments; medians of %d runs\n\n", classCount, runs);
+    std::printf("%-46s %13s %13s %9s\n", "", "classes page", "bare view", "ratio");
+    report("reply to rows shown (300 classes)", median(fillPage), median(fillBare));
+    report("scroll top to bottom, page by page", median(scrollPage), median(scrollBare));
+    report("MATIERES, 60 subjects and 200 teachers", median(drawer), median(drawerBare));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    startup::registerNativeTypes();
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent fontComponent(view.engine());
+    fontComponent.setData("import QtQuick\nFontLoader { source: \"qrc:/QVECOLE/webfont-6.4.0/fa-solid-900.ttf\" }",
+                          QUrl());
+    QObject *font = fontComponent.create();
+    view.rootContext()->setContextProperty(QStringLiteral("webfont"), font);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(QUORVIN_BENCH_DIR "/bench_classes.qml")));
+    if (view.status() != QQuickView::Ready)
+        return 1;
+    view.resize(1366, 768);
+    view.show();
+    return benchmark(view);
+}

@@ -1,0 +1,191 @@
+import QtQuick
+import QtTest
+import "qrc:/QVECOLE/js/configuration/classes.js" as Classes
+
+// The classes page's logic without a window: replies read whatever is missing, the bodies of
+// a save and a deletion, the drawer's maps and "Appliquer", the printed list.
+TestCase {
+    name: "ClassesLogique"
+
+    readonly property var ctx: ({ "E": "ECL-1", "A": "2025-2026", "U": "USR-1", "S": "bd" })
+
+    function test_lireListe_data() {
+        return [
+            { tag: "full load", load: true,
+              env: { "action": "lstClasses", "message": { "classes": [{ "idClasse": "C1", "niveau": "6EME" }],
+                                                          "ets": [{ "id": "E1", "nom": "Lycée" }] },
+                     "nivOnly": [{ "niveau": "6EME" }] },
+              classes: 1, ets: 1, niv: ["", "6EME"] },
+            { tag: "level list", load: false,
+              env: { "action": "lstClasses", "message": [{ "idClasse": "C1" }, null, "x"] },
+              classes: 1, ets: 0, niv: [""] },
+            { tag: "classes, ets and nivOnly absent", load: true, env: { "action": "lstClasses", "message": {} },
+              classes: 0, ets: 0, niv: [""] },
+            { tag: "message absent", load: true, env: { "action": "lstClasses" }, classes: 0, ets: 0, niv: [""] },
+            { tag: "message not an array", load: false, env: { "action": "lstClasses", "message": "texte" },
+              classes: 0, ets: 0, niv: [""] },
+            { tag: "nivOnly already starts empty", load: true,
+              env: { "message": { "classes": [] }, "nivOnly": [{ "niveau": "" }, { "niveau": "CP1" }] },
+              classes: 0, ets: 0, niv: ["", "CP1"] }
+        ]
+    }
+    function test_lireListe(data) {
+        const l = Classes.lireListe(data.env, data.load)
+        compare(l.classes.length, data.classes)
+        compare(l.ets.length, data.ets)
+        compare(l.nivOnly.map(n => n.niveau), data.niv)
+    }
+
+    function test_aClassRowHoldsTextsAndItsMatiEnsgAsJsonText() {
+        const r = Classes.ligneClasse({ "idClasse": "C1", "capacite": 40, "matiEnsg": { "matieres": [], "enseignants": [] } })
+        compare(r.capacite, "40")
+        compare(r.matiEnsg, '{"matieres":[],"enseignants":[]}')
+        compare(r.numero, "")
+        compare(Classes.ligneClasse({ "matiEnsg": "pas du JSON" }).matiEnsg, "pas du JSON")
+        compare(Classes.ligneClasse({}).matiEnsg, '{"matieres":[],"enseignants":[]}')
+    }
+
+    function test_listsOfAMatiEnsg_data() {
+        return [
+            { tag: "text", v: '{"matieres":[{"idMtr":"M1"}],"enseignants":[]}', m: 1, e: 0 },
+            { tag: "object", v: { "matieres": [], "enseignants": [{ "idEsg": "E" }] }, m: 0, e: 1 },
+            { tag: "not JSON", v: "{oops", m: 0, e: 0 },
+            { tag: "lists missing", v: "{}", m: 0, e: 0 },
+            { tag: "an array", v: "[1,2]", m: 0, e: 0 },
+            { tag: "null", v: null, m: 0, e: 0 }
+        ]
+    }
+    function test_listsOfAMatiEnsg(data) {
+        const l = Classes.listesMatiEnsg(data.v)
+        compare(l.matieres.length, data.m)
+        compare(l.enseignants.length, data.e)
+    }
+
+    function test_subjectsWithoutIdAndTeachersAreRead() {
+        compare(Classes.lireMatieres({ "message": [{ "nom": "X" }, { "idMatiere": "M1", "nom": "Y", "coef": 2 }] })
+                .map(m => [m.idMatiere, m.coef, m.index_, m.check]), [["M1", 2, 0, false]])
+        compare(Classes.lireMatieres({}).length, 0)
+        compare(Classes.lireEnseignants({ "message": [{ "idEnseignant": "E" }] }).length, 0, "listESG, not message")
+        const t = Classes.lireEnseignants({ "listESG": [{ "idEnseignant": "E1", "nom": "KONE", "prenoms": "Awa",
+                                                          "primaire": "true", "superieur": true, "secondaire": "false" }] })[0]
+        compare(t.libelle, "KONE Awa")
+        compare(t.pp, false)
+        compare(Classes.cyclesEnseignant(t), "PRIMAIRE - SUPERIEUR")
+    }
+
+    function test_checks_data() {
+        return [
+            { tag: "all filled", n: "6EME", u: "1", c: "PRIMAIRE", r: { "niveau": true, "numero": true, "cycle": true, "valide": true } },
+            { tag: "blanks count as empty", n: "  ", u: " ", c: "PRIMAIRE", r: { "niveau": false, "numero": false, "cycle": true, "valide": false } },
+            { tag: "no cycle", n: "6EME", u: "1", c: "", r: { "niveau": true, "numero": true, "cycle": false, "valide": false } }
+        ]
+    }
+    function test_checks(data) {
+        compare(Classes.verifier(data.n, data.u, data.c), data.r)
+    }
+
+    function test_boxesShowOnlyKnownValues() {
+        const choix = Classes.choixNiveaux([{ "niveau": "6EME" }])
+        compare(Classes.texteNiveau("6EME", choix), "6EME")
+        compare(Classes.texteNiveau("TLE", choix), "")
+        compare(Classes.texteCycle("SECONDAIRE"), "SECONDAIRE")
+        compare(Classes.texteCycle("LYCEE"), "")
+        compare(Classes.entreeRemplie("", " ", "", ""), false)
+        compare(Classes.entreeRemplie("", "", "", "30"), true)
+    }
+
+    function test_bodies() {
+        compare(Classes.ecolesAjout([], "ECL-1"), ["ECL-1"])
+        compare(Classes.ecolesAjout(["E2", "E3"], "ECL-1"), ["E2", "E3"])
+        const ajout = Classes.partiesAjout({ "niveau": "6EME", "numero": "1", "cycle": "SECONDAIRE", "capacite": "" },
+                                          ["E2", "E3"], Classes.matiEnsgVide(), ctx)
+        compare(ajout, [["niveau", "6EME"], ["numero", "1"], ["cycle", "SECONDAIRE"], ["capacite", ""], ["idClasse", ""],
+                        ["ecoles", '["E2","E3"]'], ["matiEnsg", '{"matieres":[],"enseignants":[]}'],
+                        ["anneeScolaire", "2025-2026"], ["storedb", "bd"]])
+        const ligne = { "idClasse": "C1", "niveau": "6EME", "numero": "2", "cycle": "PRIMAIRE", "capacite": "30",
+                        "idEtablissement": "E2", "matiEnsg": "pas du JSON" }
+        compare(Classes.partiesEnregistrement(ligne, Classes.choixNiveaux([{ "niveau": "6EME" }]), ctx),
+                [["niveau", "6EME"], ["numero", "2"], ["cycle", "PRIMAIRE"], ["capacite", "30"], ["idClasse", "C1"],
+                 ["matiEnsg", "pas du JSON"], ["ecoles", '["E2"]'], ["anneeScolaire", "2025-2026"], ["storedb", "bd"]])
+        compare(Classes.champsSuppression("C1", "E2", ctx),
+                [["idEtablissement", '["E2"]'], ["idClasse", "C1"], ["anneeScolaire", "2025-2026"], ["storedb", "bd"]])
+    }
+
+    function test_mapsKeepTickOrder() {
+        const c = []
+        Classes.poser(c, 2, "b")
+        Classes.poser(c, 0, "a")
+        Classes.poser(c, 5, "c")
+        Classes.poser(c, 2, "B")
+        compare(Classes.valeurs(c), ["B", "a", "c"], "a rewritten row keeps its place")
+        Classes.retirer(c, 2)
+        Classes.poser(c, 2, "b2")
+        compare(Classes.valeurs(c), ["a", "c", "b2"], "a row ticked again goes last")
+        Classes.retirer(c, 9)
+        compare(c.length, 3)
+    }
+
+    function test_sharedPp() {
+        const c = []
+        Classes.poser(c, 0, { "idEsg": "E1", "pp": false })
+        Classes.poser(c, 1, { "idEsg": "E2", "pp": false })
+        Classes.poser(c, 2, { "idEsg": "E1", "pp": false })
+        Classes.propagerPP(c, "E1", true)
+        compare(Classes.valeurs(c).map(v => v.pp), [true, false, true])
+    }
+
+    function test_coefficients_data() {
+        return [
+            { tag: "digits", t: "3", ok: true, champ: 3 },
+            { tag: "blanks around", t: " 4 ", ok: true, champ: 4 },
+            { tag: "empty", t: "", ok: false, champ: "prev" },
+            { tag: "not a number", t: "3a", ok: false, champ: "prev" },
+            { tag: "only blanks", t: "  ", ok: false, champ: "prev" }
+        ]
+    }
+    function test_coefficients(data) {
+        compare(Classes.coefValide(data.t), data.ok)
+        compare(Classes.coefDuChamp(data.t, "prev"), data.champ)
+    }
+
+    function test_appliquer_data() {
+        const cartes = Classes.cartesVides()
+        cartes.ecoles = [{ "cle": 1, "valeur": "E2" }, { "cle": 0, "valeur": "E1" }]
+        cartes.ssuperieur = [{ "cle": 0, "valeur": { "idMtr": "M1" } }]
+        cartes.matieresCoches = [{ "cle": 3, "valeur": { "idMtr": "M3", "coef": "2" } }]
+        cartes.enseignantsCoches = [{ "cle": 0, "valeur": { "idEsg": "E9", "pp": true } }]
+        const avant = '{"matieres":[{"idMtr":"M0","coef":1}],"enseignants":[{"idEsg":"E0","pp":false}]}'
+        return [
+            { tag: "ECOLES", page: 0, niv: "", r: { "ecoles_": ["E2", "E1"] } },
+            { tag: "MATIERES secondary", page: 1, niv: "SUPERIEUR",
+              r: { "matiEnsg": { "matieres": [{ "idMtr": "M1" }], "enseignants": [] } } },
+            { tag: "MATIERES primary keeps the teachers", page: 1, niv: "MATERNELLE",
+              r: { "matiEnsg": { "matieres": [{ "idMtr": "M3", "coef": "2" }], "enseignants": [{ "idEsg": "E0", "pp": false }] } } },
+            { tag: "MATIERES other cycle writes nothing", page: 1, niv: "", r: null },
+            { tag: "ENSEIGNANTS keeps the subjects", page: 2, niv: "PRIMAIRE",
+              r: { "matiEnsg": { "matieres": [{ "idMtr": "M0", "coef": 1 }], "enseignants": [{ "idEsg": "E9", "pp": true }] } } }
+        ].map(d => Object.assign(d, { "cartes": cartes, "avant": avant }))
+    }
+    function test_appliquer(data) {
+        compare(Classes.appliquer(data.page, data.niv, data.cartes, data.avant), data.r)
+    }
+
+    function test_printedListEscapesEveryValue() {
+        const ecole = { "nom": "Lycée <Les> & Co", "lieu": "Cocody", "adresse": "BP 12",
+                        "tel": '[{"libelle":"Sec","numero":"+225 01*"},{"libelle":"Dir","numero":""},{"libelle":"Int","numero":"03"},{"libelle":"4e","numero":"04"}]' }
+        const html = Classes.pageImpression(ecole, [{ "niveau": "6EME", "numero": "2 & <bis>", "cycle": "SECONDAIRE", "capacite": "" }])
+        verify(html.indexOf("Lycée &lt;Les&gt; &amp; Co") >= 0)
+        verify(html.indexOf(">2 &amp; &lt;bis&gt;</td>") >= 0)
+        verify(html.indexOf("<bis>") < 0)
+        verify(html.indexOf("Sec +225 01 - Int 03<") >= 0, "first three contacts with a number, no '*'")
+        verify(html.indexOf("04") < 0)
+        verify(html.indexOf("<h2 style=\"text-align:center;\">LISTE DES CLASSES</h2>") >= 0)
+        verify(html.indexOf("body { font-size:12px; }") >= 0)
+        compare((html.match(/<th /g) || []).length, 4)
+        const sansTel = Classes.pageImpression({ "nom": "X" }, [])
+        verify(sansTel.indexOf("<span style=\"font-weight:600;\"></span></div>") >= 0, "an empty telephone line")
+        compare(Classes.parametresImpression("logo.png"),
+                { "keymodule": "cfg_classes", "filename": "LISTE DES CLASSES", "urlimg": "logo.png", "format": "Pdf",
+                  "orientation": "Portrait", "w": 793, "h": 1100, "pageSize": "A4", "margins": [10, 10, 10, 10] })
+    }
+}

@@ -1,0 +1,219 @@
+import QtQuick
+import QtTest
+import ".."
+
+// The drawer of the classes page: what a class's subjects, coefficients and teachers become,
+// read from the `matiEnsg` that the next save of the class sends.
+TestCase {
+    id: testCase
+
+    name: "ClassesTiroir"
+    when: windowShown
+
+    // Stored subjects of the secondary class CLS-101 (row 0) and the primary CLS-201 (row 2).
+    readonly property var math: ({ "nom": "MATHEMATIQUES", "idMtr": "MTR-MATH", "idEsg": "ESG-02", "coef": "4", "pp": true })
+    readonly property var lect: ({ "idMtr": "MTR-LECT", "coef": 2 })
+    readonly property var kouassi: ({ "idEsg": "ESG-01", "pp": true })
+
+    HotePage {
+        id: hote
+        test: testCase
+        dossierPages: Qt.resolvedUrl(".")
+    }
+
+    function initTestCase() {
+        hote.demarrer()
+        // Wide enough for the whole table, buttons included.
+        hote.win.width = 1366
+        hote.win.height = 768
+    }
+    function cleanupTestCase() {
+        hote.arreter()
+    }
+    function init() {
+        fakeServer.clearRecords()
+        hote.messages = []
+        hote.repondreFixture("lstClasses", "configuration/classes_lstClasses.json")
+        hote.repondreFixture("lstEnseignants", "configuration/classes_lstEnseignants.json")
+        hote.repondreEnveloppe("enrClasse", "Classe mise à jour.")
+    }
+
+    function ouvrirPage() {
+        const page = hote.ouvrir("Classes.qml")
+        page.replyLstClasse(hote.cadre.lstClasses(true), true)
+        tryCompare(page.modelClasses, "count", 3, 10000)
+        return page
+    }
+
+    function secondaire(sujet) {
+        return Object.assign({ "nom": "", "idMtr": "", "idEsg": "", "coef": "", "pp": false }, sujet)
+    }
+
+    function test_drawer_data() {
+        const fr = { "nom": "FRANCAIS", "idMtr": "MTR-FR" }
+        const svt = { "nom": "SVT", "idMtr": "MTR-SVT" }
+        return [
+            { tag: "a secondary class reopened and applied unchanged keeps its subjects",
+              ligne: 0, page: 1, agir: (p) => {},
+              matieres: [math], enseignants: [] },
+            { tag: "a stored subject absent from the cycle's list is dropped",
+              ligne: 0, page: 1, avant: { "matieres": [math, { "idMtr": "MTR-PHILO", "coef": 2 }], "enseignants": [{ "idEsg": "X" }] },
+              agir: (p) => {}, matieres: [math], enseignants: [] },
+            { tag: "unticking a subject clears its teacher's pp and gives it the first teacher",
+              ligne: 0, page: 1, agir: (p) => { p.cocherMatiere(1, false); p.cocherMatiere(1, true) },
+              matieres: [secondaire({ "nom": "MATHEMATIQUES", "idMtr": "MTR-MATH", "idEsg": "ESG-01", "coef": "4" })],
+              enseignants: [] },
+            { tag: "changes on an unticked subject record nothing until it is ticked",
+              ligne: 0, page: 1,
+              agir: (p) => { p.changerCoef(0, "7"); p.choisirEnseignant(0, 2, "7"); p.cocherMatiere(0, true) },
+              matieres: [math, secondaire(Object.assign({ "idEsg": "ESG-01", "coef": "3" }, fr))], enseignants: [] },
+            { tag: "ticking all gives every subject the first teacher",
+              ligne: 0, page: 1, agir: (p) => p.checkedAll(),
+              matieres: [secondaire({ "nom": "MATHEMATIQUES", "idMtr": "MTR-MATH", "idEsg": "ESG-01", "coef": "4" }),
+                         secondaire(Object.assign({ "idEsg": "ESG-01", "coef": "3" }, fr)),
+                         secondaire(Object.assign({ "idEsg": "ESG-01", "coef": "2" }, svt))],
+              enseignants: [] },
+            { tag: "a teacher's pp is shared by every subject they teach",
+              ligne: 0, page: 1,
+              agir: (p) => { p.cocherMatiere(2, true); p.choisirEnseignant(2, 1, "2"); p.basculerPP(2, "2") },
+              matieres: [Object.assign({}, math, { "pp": false }),
+                         secondaire(Object.assign({ "idEsg": "ESG-02", "coef": 2 }, svt))],
+              enseignants: [] },
+            { tag: "a typed coefficient travels as text",
+              ligne: 0, page: 1, agir: (p) => { p.cocherMatiere(2, true); p.changerCoef(2, "5") },
+              matieres: [math, secondaire(Object.assign({ "idEsg": "ESG-01", "coef": "5" }, svt))], enseignants: [] },
+            { tag: "an empty coefficient keeps the previous one",
+              ligne: 0, page: 1,
+              agir: (p) => { p.cocherMatiere(0, true); p.changerCoef(0, ""); p.choisirEnseignant(0, 1, ""); p.basculerPP(0, "") },
+              matieres: [Object.assign({}, math, { "pp": false }),
+                         secondaire(Object.assign({ "idEsg": "ESG-02", "coef": "3", "pp": false }, fr))],
+              enseignants: [] },
+            { tag: "with no teacher a subject records an empty teacher",
+              ligne: 0, page: 1, listESG: [], agir: (p) => { p.cocherMatiere(0, true); p.basculerPP(0, "3") },
+              matieres: [secondaire({ "nom": "MATHEMATIQUES", "idMtr": "MTR-MATH", "coef": "4" }),
+                         secondaire(Object.assign({ "coef": "3" }, fr))],
+              enseignants: [] },
+            { tag: "a teacher without identifier can teach a subject",
+              ligne: 0, page: 1, avant: { "matieres": [], "enseignants": [] },
+              listESG: [{ "idEnseignant": "", "nom": "", "libelle": "A DESIGNER" }, { "idEnseignant": "ESG-02", "nom": "TRAORE" }],
+              agir: (p) => p.cocherMatiere(0, true),
+              matieres: [secondaire(Object.assign({ "coef": "3" }, fr))], enseignants: [] },
+            { tag: "a primary class's subjects keep its teachers",
+              ligne: 2, page: 1, agir: (p) => p.cocherMatiere(1, true),
+              matieres: [lect, { "idMtr": "MTR-CALC", "coef": "1" }], enseignants: [kouassi] },
+            { tag: "a primary class's teachers keep its subjects",
+              ligne: 2, page: 2, agir: (p) => { p.cocherEnseignant(2, true); p.basculerPP2(2); p.basculerPP2(0) },
+              matieres: [lect], enseignants: [{ "idEsg": "ESG-01", "pp": false }, { "idEsg": "ESG-03", "pp": true }] },
+            { tag: "a teacher unticked and ticked again goes last",
+              ligne: 2, page: 2, agir: (p) => { p.cocherEnseignant(1, true); p.cocherEnseignant(0, false); p.cocherEnseignant(0, true) },
+              matieres: [lect], enseignants: [{ "idEsg": "ESG-02", "pp": false }, kouassi] },
+            { tag: "closing with x writes nothing",
+              ligne: 0, page: 1, fermer: true, agir: (p) => { p.checkedAll() },
+              matieres: [math], enseignants: [] },
+            { tag: "applying no subject leaves the class without subjects",
+              ligne: 0, page: 1, agir: (p) => { p.cocherMatiere(1, false) }, matieres: [], enseignants: [] }
+        ]
+    }
+    function test_drawer(data) {
+        const page = ouvrirPage()
+        const cycle = page.modelClasses.get(data.ligne).cycle
+        hote.repondreFixture("toutesLesMatieres", cycle === "PRIMAIRE" ? "configuration/classes_toutesLesMatieres_primaire.json"
+                                                                       : "configuration/classes_toutesLesMatieres_secondaire.json")
+        if (data.listESG !== undefined)
+            hote.repondreEnveloppe("lstEnseignants", "", { "listESG": data.listESG })
+        if (data.avant !== undefined)
+            page.modelClasses.setProperty(data.ligne, "matiEnsg", JSON.stringify(data.avant))
+        page.ouvrirDepuisLigne(data.ligne, data.page)
+        tryCompare(page.drawer, "opened", true, 5000)
+        hote.attendreRequetes("toutesLesMatieres", 1)
+        tryVerify(() => page.modelMatieres.count > 0 && !page.waiting.running, 10000)
+        compare(hote.champs("lstEnseignants")[2], ["etat", "ACTIF"])
+        compare(hote.champs("toutesLesMatieres")[2], ["niveau", cycle])
+        data.agir(page)
+        if (data.fermer)
+            mouseClick(findChild(page.drawer.contentItem, "btnCloseDrawer"))
+        else
+            page.appliquer()
+        tryCompare(page.drawer, "visible", false, 5000)
+        compare(page.cartes.ssuperieur.length + page.cartes.enseignantsCoches.length, 0, "the drawer is cleared")
+        page.enregistrer(data.ligne)
+        hote.attendreRequetes("enrClasse", 1)
+        const matiEnsg = JSON.parse(hote.parties("enrClasse").find(p => p.name === "matiEnsg").body)
+        compare(matiEnsg.matieres, data.matieres)
+        compare(matiEnsg.enseignants, data.enseignants)
+        hote.attendreMessage()
+    }
+
+    function test_theEntryRowsSubjectsGoWithTheNewClass() {
+        const page = ouvrirPage()
+        page.h_cycle.currentIndex = 1
+        page.h_numero.text = "PS"
+        hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_primaire.json")
+        waitForItemPolished(page.btnMatieres.parent)
+        mouseClick(page.btnMatieres)
+        tryVerify(() => page.modelMatieres.count === 2 && !page.waiting.running, 10000)
+        compare(page.tableClasses.currentIndex, -1)
+        compare(page.tableClasses.curNiv, "MATERNELLE")
+        compare(page.modelMatieres.get(0).check, false)
+        page.cocherMatiere(0, true)
+        page.changerCoef(0, "2")
+        page.appliquer()
+        compare(page.tableClasses.matiEnsg, { "matieres": [{ "idMtr": "MTR-LECT", "coef": "2" }], "enseignants": [] })
+    }
+
+    function test_theSubjectsButtonWaitsForACycle() {
+        const page = ouvrirPage()
+        page.h_numero.text = "PS"
+        waitForItemPolished(page.btnMatieres.parent)
+        mouseClick(page.btnMatieres)
+        wait(50)
+        compare(page.drawer.visible, false)
+        compare(hote.requetes("lstEnseignants").length, 0)
+    }
+
+    // Reopening the drawer for another class drops the first class's replies.
+    function test_theLastOpenedClassFillsTheDrawer() {
+        const page = ouvrirPage()
+        hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_primaire.json")
+        fakeServer.queueReplyText("quorvin/lstEnseignants",
+                                  fakeServer.fixtureText("configuration/classes_lstEnseignants.json"), { "delay": 600 })
+        page.ouvrirDepuisLigne(0, 1)
+        tryCompare(page.drawer, "opened", true, 5000)
+        page.drawer.close()
+        tryCompare(page.drawer, "visible", false, 5000)
+        page.ouvrirDepuisLigne(2, 1)
+        tryVerify(() => page.modelMatieres.count === 2 && !page.waiting.running, 10000)
+        hote.attendreRequetes("lstEnseignants", 2)
+        wait(900)
+        compare(hote.requetes("toutesLesMatieres").length, 1)
+        compare(hote.champs("toutesLesMatieres")[2], ["niveau", "PRIMAIRE"])
+        compare(page.modelMatieres.get(0).check, true, "CLS-201's subject")
+    }
+
+    function test_ecolesWithNoEstablishmentWaitsOnlyForAFullLoad() {
+        const page = hote.ouvrir("Classes.qml")
+        page.h_numero.text = "X"
+        page.ouvrirEcoles()
+        tryCompare(page.drawer, "opened", true, 5000)
+        compare(page.waiting.running, false, "no class load is out")
+        page.drawer.close()
+        tryCompare(page.drawer, "visible", false, 5000)
+        fakeServer.queueReplyText("quorvin/lstClasses", fakeServer.fixtureText("configuration/classes_lstClasses.json"),
+                                  { "delay": 300 })
+        page.replyLstClasse(hote.cadre.lstClasses(true), true)
+        page.ouvrirEcoles()
+        compare(page.waiting.running, true)
+        tryCompare(page.modelEtablissements, "count", 2, 10000)
+        compare(page.waiting.running, false)
+    }
+
+    function test_refusedTeachersShowTheErrorAndAskNoSubjects() {
+        const page = ouvrirPage()
+        hote.repondreErreur("lstEnseignants", "Accès refusé.")
+        page.ouvrirDepuisLigne(0, 1)
+        compare(hote.attendreMessage(), { "texte": "Accès refusé.", "titre": "Erreur" })
+        wait(50)
+        compare(hote.requetes("toutesLesMatieres").length, 0)
+        compare(page.waiting.running, false)
+    }
+}
