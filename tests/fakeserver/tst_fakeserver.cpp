@@ -1,5 +1,6 @@
 #include "fakeserver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QJsonDocument>
@@ -263,7 +264,12 @@ private slots:
     {
         QFETCH(QByteArray, body);
         QFETCH(bool, accepted);
-        QCOMPARE(server->loadFixtures(demo), 2);
+        // Every reply file of the demo folder is loaded; the ".accept.json" files are not replies.
+        const QDir demoDir(demo);
+        const int replies = int(demoDir.entryList({ QStringLiteral("*.json") }, QDir::Files).size()
+            - demoDir.entryList({ QStringLiteral("*.accept.json") }, QDir::Files).size());
+        QVERIFY(replies >= 2);
+        QCOMPARE(server->loadFixtures(demo), replies);
         std::unique_ptr<QNetworkReply> reply(post(QStringLiteral("quorvin/seConnecter"), body));
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
