@@ -1,0 +1,509 @@
+import QtQuick
+import QtTest
+import ".."
+
+// The educator work area in the real frame, logged in against the fake server: the menu and
+// the class picker, the pupil list with its counts and its deletion, the class absences, and
+// the pupil file's tab locks (with the stand-ins of this folder for the pupil form and the
+// report-card page).
+TestCase {
+    id: testCase
+
+    name: "AppEducateur"
+    when: windowShown
+
+    readonly property string ets: "ECL1412-0925-2600-101-K7Q2M"
+    readonly property string storedb: '{"dossier":"lmf","base":"quorvin_lmf"}'
+    readonly property var classesFixture: JSON.parse(fakeServer.fixtureText("educateur/appEducateurClasses.json")).message
+    readonly property var listes: ["appEducateurEleves", "appEducateurOPTs", "appEducateurAbsences"]
+
+    HotePage {
+        id: hote
+        test: testCase
+        dossierPages: Qt.resolvedUrl(".")
+    }
+
+    function initTestCase() {
+        hote.demarrer()
+    }
+    function cleanupTestCase() {
+        hote.arreter()
+    }
+    function init() {
+        fakeServer.clearRecords()
+        hote.messages = []
+        hote.repondreFixture("appEducateurClasses", "educateur/appEducateurClasses.json")
+        hote.repondreListe("appEducateurEleves", [[]])
+        hote.repondreListe("appEducateurAbsences", [[]])
+        hote.repondreEnveloppe("appEducateurOPTs", {})
+    }
+    function cleanup() {
+        hote.fermer()
+    }
+
+    // --- Helpers ---
+
+    function eleve(id, nom, sexe) {
+        const cellules = [id.replace("ELV", "MAT"), nom, sexe, "AFFECTE(E)", "6ème A", "M. Koné"]
+        return { "ideleve": id, "nom": nom, "prenom": "", "sexe": sexe, "matricule": id.replace("ELV", "MAT"),
+                 "statut": "AFFECTE(E)", "classe": "6ème A", "a_contacter": "M. Koné",
+                 "colonnes": JSON.stringify(cellules.map(c => ({ "colonne": c, "alignment": "left" }))) }
+    }
+    function morceau(endpoint, lignes, extra) {
+        return Object.assign({ "action": endpoint, "message": lignes }, extra || {})
+    }
+    function absence(mat, nom) {
+        return { "colonnes": JSON.stringify([mat, nom, "6ème A", "2025-10-01 - 2025-10-31", "2", "4"]
+                                            .map(c => ({ "colonne": c }))) }
+    }
+    function ids(modele) {
+        const r = []
+        for (let i = 0; i < modele.count; ++i)
+            r.push(modele.get(i).ideleve)
+        return r
+    }
+
+    // The area with its class list in the picker.
+    function ouvrirZone() {
+        const page = hote.ouvrir("AppEducateur.qml")
+        tryVerify(() => page.classe.input !== null && page.classe.countSuggestions() === classesFixture.length, 10000)
+        tryVerify(() => !page.echange.occupe("appEducateurClasses"), 10000)
+        return page
+    }
+    // A class picked by the user, as the picker reports it.
+    function choisir(page, index) {
+        page.classe.input.currentIndex = index
+        page.classe.input.activated(index)
+    }
+    function entree(page, libelle) {
+        const rang = ["Nouveau", "Dossier", "", "", "Imprimer", "Elève", "Bulletin", "Absence", "Programme",
+                      "Enseignant", "Notes"].indexOf(libelle)
+        page.cliqueMenu(rang)
+    }
+    function calme(page) {
+        tryVerify(() => listes.every(e => !page.echange.occupe(e)) && !page.echange.occupe("eleves")
+                        && !page.echange.occupe("absences"), 10000)
+    }
+    function chargerEleves(page, pieces) {
+        hote.repondre("appEducateurEleves", pieces.map(p => JSON.stringify(p)).join(hote.separateur))
+        choisir(page, 1)
+        tryVerify(() => !page.echange.occupe("eleves"), 10000)
+    }
+
+    // --- The class list ---
+
+    function test_classListAndPicker() {
+        const page = ouvrirZone()
+        compare(page.pagename, "APP_EDUCATEUR")
+        compare(hote.champs("appEducateurClasses"), [["idEtablissement", ets], ["anneeScolaire", "2025-2026"],
+                                                     ["storedb", storedb]])
+        compare(page.lstClasses, classesFixture)
+        compare(page.classe.getSuggestion().map(o => o.id), classesFixture.map(o => o.id))
+        compare(page.classe.input.currentIndex, 0, "no class chosen at first")
+        compare(page.swipeView.currentIndex, 0)
+        compare(page.swipeOfTables.currentIndex, 0)
+        compare(page.menuVertical.currentIndex, 5)
+        compare(page.titlePage.text, "LISTE DES ELEVES")
+        // The report-card page got its own copy of the list.
+        verify(page.pageBulletin !== null)
+        compare(page.pageBulletin.lstClasses, classesFixture)
+        verify(page.pageBulletin.lstClasses !== page.lstClasses)
+        // And a new copy with each new list.
+        hote.repondreEnveloppe("appEducateurClasses", classesFixture.slice(0, 2))
+        page.appEducateurClasse()
+        tryVerify(() => page.pageBulletin.lstClasses.length === 2, 10000)
+        tryCompare(page.classe, "currentIndex", 0)
+        compare(page.classe.countSuggestions(), 2)
+    }
+
+    function test_unreadableClassLists_data() {
+        return [
+            { tag: "no message", corps: { "action": "appEducateurClasses" } },
+            { tag: "message not a list", corps: { "action": "appEducateurClasses", "message": "6ème A" } },
+            { tag: "not JSON", corps: "<html>502</html>" },
+            { tag: "refusal", corps: { "action": "erreur", "erreur": "Année scolaire close." } },
+        ]
+    }
+    function test_unreadableClassLists(data) {
+        hote.repondre("appEducateurClasses", data.corps)
+        const page = hote.ouvrir("AppEducateur.qml")
+        compare(hote.attendreMessage().titre, "Erreur")
+        compare(page.lstClasses, [])
+        // With no class, the menu answers as for element 0.
+        entree(page, "Absence")
+        compare(hote.dernierMessage(), { "texte": "Veuillez choisir la classe S.V.P.", "titre": "Info" })
+    }
+
+    // --- Menu and class choice: one table ---
+
+    function test_dispatch_data() {
+        const msg = "Veuillez choisir la classe S.V.P."
+        return [
+            { tag: "Elève, no class", depuis: 2, classe: 0, menu: "Elève", surligne: 5, onglet: 0, envoyes: [] },
+            { tag: "Elève, a class", depuis: 2, classe: 1, menu: "Elève", surligne: 5, onglet: 0, envoyes: ["eleves"] },
+            { tag: "Bulletin, no class", depuis: 0, classe: 0, menu: "Bulletin", surligne: 6, onglet: 1, envoyes: [] },
+            { tag: "Absence, no class", depuis: 1, classe: 0, menu: "Absence", surligne: 5, onglet: 0, message: msg, envoyes: [] },
+            { tag: "Absence, a class", depuis: 0, classe: 1, menu: "Absence", surligne: 7, onglet: 0, dialogue: true, envoyes: [] },
+            { tag: "Programme, no class", depuis: 4, classe: 0, menu: "Programme", surligne: 5, onglet: 0, message: msg, envoyes: [] },
+            { tag: "Programme, a class", depuis: 0, classe: 1, menu: "Programme", surligne: 8, onglet: 3, envoyes: [] },
+            { tag: "Enseignant, no class", depuis: 2, classe: 0, menu: "Enseignant", surligne: 9, onglet: 2, envoyes: [] },
+            { tag: "Enseignant, a class", depuis: 0, classe: 1, menu: "Enseignant", surligne: 9, onglet: 4, envoyes: [] },
+            { tag: "Notes, no class", depuis: 2, classe: 0, menu: "Notes", surligne: 10, onglet: 2, envoyes: [] },
+            { tag: "Notes, secondary", depuis: 0, classe: 1, menu: "Notes", surligne: 10, onglet: 5, matiere: true, envoyes: [] },
+            { tag: "Notes, primary", depuis: 0, classe: 3, menu: "Notes", surligne: 10, onglet: 5, matiere: false, envoyes: [] },
+            { tag: "Imprimer keeps the highlight", depuis: 1, classe: 0, menu: "Imprimer", surligne: 6, onglet: 1, envoyes: [] },
+            { tag: "element 0 on the pupils", depuis: 0, choix: 0, surligne: 6, onglet: 0, envoyes: [] },
+            { tag: "element 0 on the absences", depuis: 2, choix: 0, surligne: 6, onglet: 2, envoyes: [] },
+            { tag: "class on the pupils", depuis: 0, choix: 2, surligne: 5, onglet: 0, envoyes: ["eleves"] },
+            { tag: "class on the report cards", depuis: 1, choix: 2, surligne: 6, onglet: 1, envoyes: [] },
+            { tag: "class on the absences", depuis: 2, choix: 2, surligne: 7, onglet: 2, dialogue: true, envoyes: [] },
+            { tag: "class on the timetable", depuis: 3, choix: 2, surligne: 8, onglet: 3, envoyes: ["appEducateurOPTs"] },
+            { tag: "class on the teachers", depuis: 4, choix: 2, surligne: 9, onglet: 4, envoyes: [] },
+            { tag: "secondary class on the marks", depuis: 5, choix: 2, surligne: 10, onglet: 5, matiere: true, envoyes: [] },
+            { tag: "nursery class on the marks", depuis: 5, choix: 4, surligne: 10, onglet: 5, matiere: false, envoyes: [] },
+        ]
+    }
+    function test_dispatch(data) {
+        const page = ouvrirZone()
+        if (data.classe !== undefined)
+            page.classe.input.currentIndex = data.classe
+        page.swipeOfTables.currentIndex = data.depuis
+        // The highlight before: "Bulletin", so that a kept highlight shows.
+        page.menuVertical.currentIndex = 6
+        if (data.menu !== undefined)
+            entree(page, data.menu)
+        else
+            choisir(page, data.choix)
+        compare(page.menuVertical.currentIndex, data.surligne, "highlight")
+        compare(page.swipeOfTables.currentIndex, data.onglet, "tab")
+        compare(page.titlePage.text, ["LISTE DES ELEVES", "BULLETIN", "ABSENCES", "EMPLOI DU TEMPS",
+                                      "LISTE DES ENSEIGNANTS", "RELEVE DE NOTES"][data.onglet])
+        compare(hote.messages.length > 0 ? hote.dernierMessage() : null,
+                data.message !== undefined ? { "texte": data.message, "titre": "Info" } : null)
+        const cles = ["eleves", "appEducateurOPTs", "absences"]
+        compare(cles.filter(c => page.echange.occupe(c)), data.envoyes, "requests")
+        compare(page.inputDialog.visible, data.dialogue === true, "period dialog")
+        if (data.matiere !== undefined)
+            compare(page.matiere2.visible, data.matiere, "subject picker")
+        if (data.envoyes.indexOf("appEducateurOPTs") >= 0) {
+            compare(hote.attendreRequetes("appEducateurOPTs", 1).length, 1)
+            compare(hote.champs("appEducateurOPTs"), [["idClasse", "CLS-5B"], ["idEtablissement", ets],
+                                                      ["anneeScolaire", "2025-2026"], ["storedb", storedb]])
+        }
+        page.inputDialog.close()
+        calme(page)
+    }
+
+    function test_periodBarFollowsTheCycle() {
+        const page = ouvrirZone()
+        const ecole = hote.cadre.appOptions.user.ecoles[hote.cadre.defaultEtsIndex].annescolaire
+        compare(page.menuHorizBas.model.length, 0)
+        page.swipeOfTables.currentIndex = 5
+        choisir(page, 1)
+        compare(page.menuHorizBas.model, ["1er TRIMESTRE", "2eme TRIMESTRE", "3eme TRIMESTRE"])
+        compare(page.menuHorizBas.cycle, "SECONDAIRE")
+        page.menuHorizBas.currentIndex = 2
+        // Another class of the same cycle keeps the labels and the chosen period.
+        choisir(page, 2)
+        compare(page.menuHorizBas.currentIndex, 2)
+        compare(page.menuHorizBas.model.length, 3)
+        // A class of another cycle replaces them.
+        choisir(page, 3)
+        compare(page.menuHorizBas.model.length, 12)
+        compare(page.menuHorizBas.model[7], "AOÛT")
+        compare(page.menuHorizBas.currentIndex, 0)
+        compare(page.matiere2.visible, false)
+        // The subject picker stays shown on other tabs until a marks-tab step hides it.
+        choisir(page, 5)
+        compare(page.matiere2.visible, true)
+        page.swipeOfTables.currentIndex = 0
+        compare(page.matiere2.visible, true)
+        // In a year not divided in trimesters or semesters, a secondary class has no period.
+        const avant = ecole.periode
+        ecole.periode = "AUCUN"
+        try {
+            page.swipeOfTables.currentIndex = 5
+            choisir(page, 3)
+            compare(page.menuHorizBas.model.length, 12)
+            choisir(page, 1)
+            compare(page.menuHorizBas.model, [])
+            compare(page.menuHorizBas.cycle, "SECONDAIRE")
+        } finally {
+            ecole.periode = avant
+        }
+        calme(page)
+    }
+
+    function test_menuWidth() {
+        const page = ouvrirZone()
+        verify(page.width > 659)
+        tryCompare(page.menuRect, "width", 105, 5000)
+        entree(page, "Nouveau")
+        tryCompare(page.menuRect, "width", 30, 5000)
+        mouseClick(findChild(page, "retour"))
+        tryCompare(page.menuRect, "width", 105, 5000)
+        mouseClick(page.icobars)
+        tryCompare(page.menuRect, "width", 30, 5000)
+        mouseClick(page.icobars)
+        tryCompare(page.menuRect, "width", 105, 5000)
+        // From then on the pupil file does not narrow the menu.
+        entree(page, "Nouveau")
+        compare(page.swipeView.currentIndex, 1)
+        compare(page.largeurMenuFixee, 105)
+        tryCompare(page.menuRect, "width", 105, 5000)
+    }
+
+    // --- Pupil list ---
+
+    function test_pupilListFieldsPiecesAndCounts() {
+        const page = ouvrirZone()
+        chargerEleves(page, [
+            morceau("appEducateurEleves", [eleve("ELV1", "KONÉ Awa", "F"), eleve("ELV2", "YAO Koffi", "M")], { "garssons": 1, "filles": 1 }),
+            morceau("appEducateurEleves", [eleve("ELV3", "BAMBA Seydou", "M")], { "garssons": 2, "filles": 1 }),
+            morceau("appEducateurEleves", [eleve("ELV4", "TRAORÉ Fatou", "F")])
+        ])
+        compare(hote.champs("appEducateurEleves"), [
+            ["params", '{"idclasse":"CLS-6A","classe":"6ème A","filtre":{}}'], ["anneeScolaire", "2025-2026"],
+            ["idEtablissement", ets], ["storedb", storedb]])
+        compare(ids(page.mytable.model), ["ELV1", "ELV2", "ELV3", "ELV4"])
+        // The last counts sent; a piece without counts leaves them.
+        compare(page.rwnbr.sexe_eleves, { "garssons": 2, "filles": 1 })
+        compare(findChild(page, "nbr_eleves").text, "4 ELEVES")
+        compare(findChild(page, "nbr_gar").text, "2 GARÇONS")
+        compare(findChild(page, "nbr_fem").text, "1 FILLES")
+        verify(findChild(page, "nbr_eleves").visible)
+        // Loading again empties first; an empty class hides the counts.
+        chargerEleves(page, [morceau("appEducateurEleves", [], { "garssons": 0, "filles": 0 })])
+        compare(page.mytable.model.count, 0)
+        verify(!findChild(page, "nbr_eleves").visible)
+        verify(!findChild(page, "nbr_gar").visible)
+    }
+
+    function test_listRefusalsAreShown_data() {
+        return [
+            { tag: "pupils", endpoint: "appEducateurEleves", charger: (page) => choisir(page, 1), table: "mytable" },
+            { tag: "absences", endpoint: "appEducateurAbsences", charger: (page) => page.lstAbsences("", "", "CLS-6A"), table: "tableAbsences" },
+        ]
+    }
+    function test_listRefusalsAreShown(data) {
+        const page = ouvrirZone()
+        hote.repondre(data.endpoint, hote.corpsListe(data.endpoint, [
+            [data.endpoint === "appEducateurEleves" ? eleve("ELV1", "KONÉ Awa", "F") : absence("MAT1", "KONÉ Awa")],
+            { "action": "erreur", "erreur": "Accès refusé à cette classe." }]))
+        data.charger(page)
+        compare(hote.attendreMessage(), { "texte": "Accès refusé à cette classe.", "titre": "Erreur" })
+        compare(page[data.table].model.count, 1, "the rows before the refusal stay")
+    }
+
+    function test_staleListsAreDropped_data() {
+        return [
+            { tag: "pupils", endpoint: "appEducateurEleves", cle: "eleves", table: "mytable",
+              charger: (page, i) => choisir(page, i) },
+            { tag: "absences", endpoint: "appEducateurAbsences", cle: "absences", table: "tableAbsences",
+              charger: (page, i) => page.lstAbsences("", "", page.classe.getSuggestion(i).id) },
+        ]
+    }
+    function test_staleListsAreDropped(data) {
+        const page = ouvrirZone()
+        const ligne = (n) => data.endpoint === "appEducateurEleves" ? eleve(n, n, "F") : Object.assign(absence(n, n), { "ideleve": n })
+        hote.repondreUneFois(data.endpoint, hote.corpsListe(data.endpoint, [[ligne("PREMIERE")]]), { "delay": 600 })
+        hote.repondreUneFois(data.endpoint, hote.corpsListe(data.endpoint, [[ligne("SECONDE")]]))
+        data.charger(page, 1)
+        hote.attendreRequetes(data.endpoint, 1)
+        data.charger(page, 2)
+        hote.attendreRequetes(data.endpoint, 2)
+        tryVerify(() => !page.echange.occupe(data.cle), 10000)
+        compare(ids(page[data.table].model), ["SECONDE"])
+        compare(hote.messages, [])
+    }
+
+    function test_rowWithoutCellsIsHarmless() {
+        const page = ouvrirZone()
+        chargerEleves(page, [morceau("appEducateurEleves", [{ "ideleve": "ELV9", "nom": "SANS CELLULES" }, eleve("ELV1", "KONÉ Awa", "F")])])
+        compare(ids(page.mytable.model), ["ELV9", "ELV1"])
+        compare(hote.messages, [])
+    }
+
+    function test_searchThenEditFileAndDeleteTheShownPupil() {
+        const page = ouvrirZone()
+        chargerEleves(page, [morceau("appEducateurEleves", [eleve("ELV1", "KONÉ Awa", "F"), eleve("ELV2", "YAO Koffi", "M"),
+                                                            eleve("ELV3", "BAMBA Seydou", "M")], { "garssons": 2, "filles": 1 })])
+        page.mytable.filtre = "bamba"
+        tryCompare(page.mytable.view, "count", 1, 5000)
+        page.mytable.view.setCurrentIndex(0)
+        compare(page.eleveChoisi().ideleve, "ELV3")
+
+        // "Editer": the shown pupil's file.
+        page.mytable.edit()
+        compare(page.swipeView.currentIndex, 1)
+        tryVerify(() => page.pageLoader.item !== null, 10000)
+        compare(page.pageLoader.item.id_eleve, "ELV3")
+        compare(page.pageLoader.item.classes.map(o => o.id), classesFixture.map(o => o.id))
+        mouseClick(findChild(page, "retour"))
+        compare(page.swipeView.currentIndex, 0)
+        compare(page.menuVertical.currentIndex, 5)
+
+        // "Dossier": the same pupil, in a fresh file.
+        const avant = page.pageLoader.item
+        entree(page, "Dossier")
+        compare(page.menuVertical.currentIndex, 1)
+        tryVerify(() => page.pageLoader.item !== null && page.pageLoader.item !== avant, 10000)
+        compare(page.pageLoader.item.id_eleve, "ELV3")
+        mouseClick(findChild(page, "retour"))
+
+        // "Suppimer", then "Non": nothing sent.
+        hote.repondreEnveloppe("rmvEleve", "")
+        page.mytable.btnsupp.clicked()
+        tryCompare(page.confirmer_suppression, "opened", true, 5000)
+        compare(page.confirmer_suppression.title, "Supprimer")
+        compare(page.confirmer_suppression.text, "Souhaitez-vous supprimer toutes les informations liées à cet élève?")
+        page.confirmer_suppression.no()
+        page.confirmer_suppression.close()
+        tryCompare(page.confirmer_suppression, "visible", false, 5000)
+        compare(page.echange.occupe("rmvEleve"), false)
+
+        // "Oui": the pupil shown when "Suppimer" was clicked, whatever is selected by then.
+        page.mytable.btnsupp.clicked()
+        page.mytable.filtre = ""
+        tryCompare(page.mytable.view, "count", 3, 5000)
+        page.mytable.view.setCurrentIndex(0)
+        page.confirmer_suppression.yes()
+        page.confirmer_suppression.close()
+        tryVerify(() => hote.requetes("rmvEleve").length === 1 && !page.echange.occupe("rmvEleve"), 10000)
+        compare(hote.champs("rmvEleve"), [["id_eleve", "ELV3"], ["idEtablissement", ets], ["storedb", storedb]])
+        compare(ids(page.mytable.model), ["ELV1", "ELV2"])
+        compare(findChild(page, "nbr_eleves").text, "2 ELEVES")
+        compare(findChild(page, "nbr_gar").text, "2 GARÇONS", "the counts of the last load stay")
+        compare(hote.messages, [])
+    }
+
+    function test_deletionRefusedOrWithoutSelection() {
+        const page = ouvrirZone()
+        chargerEleves(page, [morceau("appEducateurEleves", [eleve("ELV1", "KONÉ Awa", "F")])])
+        // Nothing selected: no question, nothing sent.
+        page.supprimerChoisi()
+        compare(page.confirmer_suppression.visible, false)
+        page.rmvEleve()
+        compare(page.echange.occupe("rmvEleve"), false)
+        // A refusal is shown and the row stays.
+        hote.repondreErreur("rmvEleve", "Cet élève a des paiements.")
+        page.mytable.view.setCurrentIndex(0)
+        page.supprimerChoisi()
+        page.confirmer_suppression.yes()
+        page.confirmer_suppression.close()
+        compare(hote.attendreMessage(), { "texte": "Cet élève a des paiements.", "titre": "Erreur" })
+        compare(ids(page.mytable.model), ["ELV1"])
+    }
+
+    // --- Class absences ---
+
+    function test_absencesOverAPeriod() {
+        const page = ouvrirZone()
+        page.classe.input.currentIndex = 1
+        hote.repondreListe("appEducateurAbsences", [[absence("MAT1", "KONÉ Awa")], [absence("MAT2", "YAO Koffi")]])
+        entree(page, "Absence")
+        tryCompare(page.inputDialog, "opened", true, 5000)
+        page.inputDialog.input1 = "01/10/2025"
+        page.inputDialog.input2 = "31/10/2025"
+        page.inputDialog.valider()
+        compare(page.swipeOfTables.currentIndex, 2)
+        compare(page.titlePage.text, "ABSENCES")
+        tryVerify(() => !page.echange.occupe("absences"), 10000)
+        compare(hote.champs("appEducateurAbsences"), [["idClasse", "CLS-6A"], ["classe", "6ème A"],
+            ["periode", "2025-10-01 - 2025-10-31"], ["anneeScolaire", "2025-2026"], ["idEtablissement", ets],
+            ["storedb", storedb]])
+        compare(page.tableAbsences.model.count, 2)
+        compare(JSON.parse(page.tableAbsences.model.get(1).colonnes)[0].colonne, "MAT2")
+
+        // No dates: an empty period; the fields were emptied when the dialog opened again.
+        choisir(page, 2)
+        tryCompare(page.inputDialog, "opened", true, 5000)
+        compare(page.inputDialog.input1, "")
+        compare(page.inputDialog.input2, "")
+        page.inputDialog.valider()
+        tryVerify(() => hote.requetes("appEducateurAbsences").length === 2 && !page.echange.occupe("absences"), 10000)
+        compare(hote.champs("appEducateurAbsences").slice(0, 3), [["idClasse", "CLS-5B"], ["classe", "5ème B"], ["periode", ""]])
+
+        // A second period empties the table at once, also when it then fails.
+        compare(page.tableAbsences.model.count, 2)
+        hote.repondreErreur("appEducateurAbsences", "Période hors de l'année scolaire.")
+        page.lstAbsences("2024-01-01", "2024-01-31", "CLS-5B")
+        compare(page.tableAbsences.model.count, 0)
+        compare(hote.attendreMessage().titre, "Erreur")
+        compare(page.tableAbsences.model.count, 0)
+    }
+
+    function test_periodFieldsStayWhileAMessageShows() {
+        const page = ouvrirZone()
+        const boite = hote.objet("messageDialog")
+        page.inputDialog.open()
+        page.inputDialog.input1 = "01/10/2025"
+        page.inputDialog.close()
+        compare(page.inputDialog.input1, "")
+        page.inputDialog.input1 = "01/10/2025"
+        boite.open()
+        page.inputDialog.open()
+        compare(page.inputDialog.input1, "01/10/2025")
+        boite.close()
+        page.inputDialog.close()
+    }
+
+    // --- The pupil file's frame ---
+
+    function test_pupilFileLocksUntilTheFormHoldsAKnownPupil() {
+        const page = ouvrirZone()
+        entree(page, "Nouveau")
+        compare(page.swipeView.currentIndex, 1)
+        tryVerify(() => page.pageLoader.item !== null, 10000)
+        const dossier = page.pageLoader.item
+        compare(dossier.pagename, "DOSSIER-ELEVE")
+        const form = dossier.ui_formEleve
+        verify(form !== null)
+        compare(form.objectName, "formEleveRemplacant")
+        compare(form.hiddenTitle, false)
+        compare(form.classes.length, classesFixture.length)
+        compare(dossier.id_eleve, "ELV-NOUVEAU", "the form's new identifier is the file's")
+        compare(dossier.newInscription, true)
+
+        const onglet = (i) => findChild(dossier.menuVertical, "onglet_" + i)
+        // Locked entries show no text and ignore clicks; so does the filler.
+        waitForRendering(dossier)
+        for (const i of [1, 2, 3, 4]) {
+            mouseClick(onglet(i))
+            compare(dossier.menuVertical.currentIndex, 0, "entry " + i)
+        }
+        compare(onglet(1).color.a, 0)
+        compare(onglet(4).text, "")
+
+        form.newInscription = false
+        compare(dossier.newInscription, false)
+        mouseClick(onglet(2))
+        compare(dossier.menuVertical.currentIndex, 2)
+        tryCompare(findChild(dossier, "section_2"), "height", dossier.heightBody, 5000)
+        tryCompare(findChild(dossier, "section_0"), "height", 0, 5000)
+        mouseClick(onglet(0))
+        compare(dossier.menuVertical.currentIndex, 0)
+        // "Vider" in the form locks them again.
+        form.clear()
+        compare(dossier.newInscription, true)
+        mouseClick(onglet(3))
+        compare(dossier.menuVertical.currentIndex, 0)
+    }
+
+    function test_knownPupilFileOpensUnlocked() {
+        const page = ouvrirZone()
+        chargerEleves(page, [morceau("appEducateurEleves", [eleve("ELV1", "KONÉ Awa", "F")])])
+        page.mytable.view.setCurrentIndex(0)
+        entree(page, "Dossier")
+        tryVerify(() => page.pageLoader.item !== null, 10000)
+        compare(page.pageLoader.item.id_eleve, "ELV1")
+        compare(page.pageLoader.item.newInscription, false)
+        // "Dossier" with no selection empties the file and opens nothing.
+        page.mytable.view.setCurrentIndex(-1)
+        mouseClick(findChild(page, "retour"))
+        entree(page, "Dossier")
+        compare(page.pageLoader.item, null)
+        compare(page.swipeView.currentIndex, 0)
+        compare(page.menuVertical.currentIndex, 1)
+    }
+}
