@@ -687,6 +687,14 @@ int FakeServer::loadFixtures(const QString &folder)
         setHandler(QStringLiteral("quorvin/") + name, std::move(handler));
         ++count;
     }
+    // Workbooks the server builds (exports) are served as they are.
+    for (const QString &file : dir.entryList({ QStringLiteral("*.xlsx") }, QDir::Files)) {
+        Reply reply = Reply::fromFile(dir.filePath(file));
+        reply.contentType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+        setHandler(QStringLiteral("quorvin/") + QFileInfo(file).completeBaseName(),
+                   [reply](const Request &) { return reply; });
+        ++count;
+    }
     return count;
 }
 

@@ -121,7 +121,8 @@ public:
     void queueReply(const QString &route, const Reply &reply);
     // Each <name>.json answers "quorvin/<name>". A <name>.accept.json beside it keeps that
     // answer for the requests whose fields match one of its sets and refuses the others with
-    // the error envelope: { "accept": [ { field: value, ... }, ... ], "refusal": text }.
+    // the error envelope: { "accept": [ { field: value, ... }, ... ], "refusal": text }. A
+    // <name>.xlsx answers "quorvin/<name>" with the workbook's bytes.
     int loadFixtures(const QString &folder);
     void clearRoutes(); // back to the root reply alone; unknown "quorvin/" paths get the error envelope
 
