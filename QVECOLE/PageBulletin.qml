@@ -23,6 +23,7 @@ Item {
     property var attentesConduite: ({})
     // Per pupil, what the user changed since the card's last load or save (see bulletin.js).
     property var modifs: ({})
+    property var differes: []
     // The pupil whose card is shown; "" for the empty card.
     property string ideleveAffiche: ""
 
@@ -350,8 +351,14 @@ Item {
         return c.classe === Bulletin.texte(classeid) && c.periode === periode
     }
 
+    // Work that waits until control is back in the event loop (the menu closes first).
+    function plusTard(fonction) {
+        differes.push(fonction)
+        differe.start()
+    }
+
     function enrBulletin(curIdx, action_) {
-        Qt.callLater(() => rootbull.envoyerBulletins(curIdx, action_))
+        plusTard(() => rootbull.envoyerBulletins(curIdx, action_))
     }
 
     function envoyerBulletins(curIdx, action_) {
@@ -429,7 +436,7 @@ Item {
     // cible: the class and period the user meant when asked (the ones chosen by default).
     function rmvBulletin(idBull_, cible) {
         const c = cible ? cible : { "classe": Bulletin.texte(classeid), "periode": periode }
-        Qt.callLater(() => echange.envoyer({
+        plusTard(() => echange.envoyer({
             "endpoint": "rmvBulletin", "cle": Bulletin.texte(idBull_) === "" ? "rmvTout" : "rmvChoisi", "info": true,
             "champs": [["periode", c.periode], ["idBull", Bulletin.texte(idBull_)], ["idClasse", c.classe],
                        ["idEtablissement", ui_index.defaultEts], ["anneeScolaire", idAnnee()],
@@ -507,7 +514,7 @@ Item {
         delete attentesConduite[cle]
         attente.timer.destroy()
         const m = attente.marque
-        Qt.callLater(() => rootbull.enrConduite(m.note, m.obs, m.idnote, m))
+        plusTard(() => rootbull.enrConduite(m.note, m.obs, m.idnote, m))
     }
 
     // Whether a conduct mark waits to be sent.
@@ -570,6 +577,18 @@ Item {
 
     Echangeur { id: echange }
     Confirmation { id: confirmer_suppr }
+
+    Timer {
+        id: differe
+        interval: 0
+        repeat: false
+        onTriggered: {
+            const travaux = rootbull.differes
+            rootbull.differes = []
+            for (const travail of travaux)
+                travail()
+        }
+    }
 
     Component {
         id: attenteConduite
