@@ -571,8 +571,7 @@ Item {
             backend.ouvreDsps(octets, nom)
             return
         }
-        const t = octets.byteLength > 0 ? Bulletin.echapper(octets.toString()) : "Le serveur a envoyé un classeur vide."
-        appWin.setMessage(t, "Erreur")
+        appWin.setMessage(Bulletin.texteRefusExport(octets.byteLength > 0 ? octets.toString() : ""), "Erreur")
     }
 
     Echangeur { id: echange }

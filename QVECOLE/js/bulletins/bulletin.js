@@ -490,3 +490,17 @@ function reprendreChangements(cartes, modifs, ideleveConduite) {
 function cleConduite(marque) {
     return texte(marque.classe) + "|" + texte(marque.periode) + "|" + texte(marque.eleve)
 }
+
+// What the user reads of an export body that is no workbook: the server's `erreur` when the
+// body is its error envelope, else the body itself as text.
+function texteRefusExport(corps) {
+    const t = texte(corps)
+    try {
+        const e = JSON.parse(t)
+        if (e !== null && typeof e === "object" && typeof e.erreur === "string" && !estVide(e.erreur))
+            return e.erreur
+    } catch (err) {
+        // Not JSON: the body is the explanation.
+    }
+    return estVide(t) ? "Le serveur a envoyé un classeur vide." : echapper(t)
+}

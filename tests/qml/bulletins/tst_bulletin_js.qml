@@ -356,4 +356,16 @@ TestCase {
         Bulletin.oublierEnregistres(modifs, "E2", Bulletin.copieChangements(modifs, "E2"))
         compare(modifs["E2"], undefined)
     }
+
+    function test_whatARefusedExportSays_data() {
+        return [
+            { tag: "error envelope", corps: '{"action":"erreur","message":"","erreur":"Classe inconnue"}', texte: "Classe inconnue" },
+            { tag: "HTML page", corps: "<h1>502 & co</h1>", texte: "&lt;h1&gt;502 &amp; co&lt;/h1&gt;" },
+            { tag: "JSON without error", corps: '{"action":"autre"}', texte: "{&quot;action&quot;:&quot;autre&quot;}" },
+            { tag: "empty", corps: "", texte: "Le serveur a envoyé un classeur vide." },
+        ]
+    }
+    function test_whatARefusedExportSays(data) {
+        compare(Bulletin.texteRefusExport(data.corps), data.texte)
+    }
 }

@@ -212,6 +212,46 @@ TestCase {
         compare(bulletinsEnvoyes(1).map(b => b.idBull), ["I1", "B2", "I3", "I4", "I5", "I6"])
     }
 
+    // The ids belong to the class and period they were saved for, not to the ones now chosen.
+    function test_aSaveAnsweredAfterAnotherPeriodWasPicked() {
+        const page = charger("true")
+        hote.repondreEnveloppe("enrBulletin", "Bulletins enregistrés.",
+                               { "idBull": entrees(["I1", "I2", "I3", "I4", "I5", "I6"]) }, { "delay": 1500 })
+        action(page, 1)
+        hote.attendreRequetes("enrBulletin", 1)
+        choisir(page.choixPeriode, 2)
+        mouseClick(page.btnRecherche)
+        hote.attendreRequetes("appEnseignantBulletins", 2)
+        tryCompare(page.model_eleves, "count", 6, 5000)
+        compare(hote.attendreMessage().titre, "Info")
+        compare(carteDe(page, "6A-E1").idBull, "")
+        compare(carteDe(page, "6A-E1").from_table_bulletins, false)
+    }
+
+    // Each entry is held while its own request is out.
+    function test_entriesAreHeldWhileTheirRequestIsOut_data() {
+        return [
+            { tag: "save all", entree: 1, endpoint: "enrBulletin" },
+            { tag: "delete all", entree: 3, endpoint: "rmvBulletin", confirmer: true },
+            { tag: "DSPS", entree: 4, endpoint: "appEnseignantDsps" },
+        ]
+    }
+    function test_entriesAreHeldWhileTheirRequestIsOut(data) {
+        const page = charger("true")
+        ouvrirCarte(page, 1)
+        hote.repondreErreur(data.endpoint, "Plus tard.", { "delay": 400 })
+        action(page, data.entree)
+        if (data.confirmer) {
+            tryCompare(page.confirmer_suppr, "opened", true, 5000)
+            page.confirmer_suppr.yes()
+            page.confirmer_suppr.close()
+        }
+        hote.attendreRequetes(data.endpoint, 1)
+        compare(page.menu.itemAt(data.entree).enabled, false)
+        compare(hote.attendreMessage(), { "texte": "Plus tard.", "titre": "Erreur" })
+        tryCompare(page.menu.itemAt(data.entree), "enabled", true, 5000)
+    }
+
     function test_idsThatSayTooLittle_data() {
         return [
             { tag: "short list", corps: { "action": "enrBulletin", "message": "ok", "idBull": entrees(["I1"]) }, ids: ["I1", "B2", "", ""] },
