@@ -38,6 +38,11 @@ QtObject {
         Echanges.oublier(etat, cle)
     }
 
+    // Cancels that key's requests still out; each is shown as a failed transfer.
+    function interrompre(cle) {
+        return Echanges.interrompre(contexte(), etat, cle)
+    }
+
     // Whether a request of that key is out; usable in bindings.
     function occupe(cle) {
         return version >= 0 && Echanges.occupe(etat, cle)

@@ -15,7 +15,15 @@ Item {
     // The cycle of the class the user last picked (the print reads it).
     property string cycle: ""
     property int duration: 500
+    // The conduct request sent last, while it is out.
     property var replyNoteConduite: null
+    // How long a conduct mark waits for the user to stop typing before it is sent.
+    property int delaiConduite: 5000
+    // The conduct marks waiting, one per card: { "classe|periode|ideleve": { timer, marque } }.
+    property var attentesConduite: ({})
+    // Per pupil, what the user changed since the card's last load or save (see bulletin.js).
+    property var modifs: ({})
+    property var differes: []
     // The pupil whose card is shown; "" for the empty card.
     property string ideleveAffiche: ""
 
@@ -34,6 +42,7 @@ Item {
     property alias btnActions: btnActions
     property alias menu: menu
     property alias timerflt: timerflt
+    property alias confirmer_suppr: confirmer_suppr
 
     // --- Context of the requests ---
 
@@ -82,7 +91,9 @@ Item {
         })
     }
 
-    function appEnseignantBulletins() {
+    // ideleveConduite: the pupil whose conduct mark was just stored (it takes the server's
+    // subject lines); changes not saved of every other card are kept over the reloaded ones.
+    function appEnseignantBulletins(ideleveConduite) {
         if (Field.isEmpty(classe3.text) || Field.isEmpty(choixPeriode.text)) {
             appWin.setMessage(Bulletin.choisirClassePeriode, "Erreur")
             return
@@ -98,17 +109,18 @@ Item {
             "champs": [["idClasse", classeid], ["periode", periode], ["cycle", r ? Bulletin.texte(r.cycle) : ""],
                        ["anneeScolaire", idAnnee()], ["idEtablissement", ui_index.defaultEts],
                        ["debut", dates.debut], ["fin", dates.fin], ["storedb", ui_index.storedb]],
-            "capture": classename,
-            "quandSucces": (enveloppe, nomClasse) => rootbull.cartesRecues(enveloppe, nomClasse)
+            "capture": { "nomClasse": classename, "conduite": Bulletin.texte(ideleveConduite) },
+            "quandSucces": (enveloppe, c) => rootbull.cartesRecues(enveloppe, c.nomClasse, c.conduite)
         })
     }
 
-    function cartesRecues(enveloppe, nomClasse) {
+    function cartesRecues(enveloppe, nomClasse, ideleveConduite) {
         const cartes = Bulletin.cartesDe(enveloppe.message)
         if (cartes === null) {
             appWin.setMessage("Le serveur a envoyé une liste de bulletins illisible.", "Erreur")
             return
         }
+        Bulletin.reprendreChangements(cartes, modifs, ideleveConduite)
         liste_eleves.tmpmodel = cartes
         liste_eleves.currentIndex = -1
         ui_index.addINTO_2({ "model": model_eleves, "datas": cartes })
@@ -196,6 +208,7 @@ Item {
     // to what was asked before are no longer wanted.
     function viderChoix() {
         echange.oublier("bulletins")
+        modifs = {}
         model_eleves.clear()
         liste_eleves.tmpmodel = []
         liste_eleves.currentIndex = -1
@@ -220,7 +233,9 @@ Item {
         viderChoix()
     }
 
+    // A fresh load: what was not saved is given up.
     function rechercher() {
+        modifs = {}
         model_eleves.clear()
         liste_eleves.currentIndex = -1
         bullSetValues()
@@ -271,15 +286,19 @@ Item {
         if (i < 0 || i >= model_eleves.count)
             return
         model_eleves.set(i, changements)
-        Bulletin.reporter(liste_eleves.tmpmodel, model_eleves.get(i).ideleve, changements)
+        const ideleve = model_eleves.get(i).ideleve
+        Bulletin.reporter(liste_eleves.tmpmodel, ideleve, changements)
+        Bulletin.noterChangement(modifs, ideleve, changements)
     }
 
     function moyenneAnnuelleChangee(t) {
         changerCarte({ "moyenne_annulle": t })
         if (!Field.isEmpty(t))
             return
-        for (let i = 0; i < model_eleves.count; ++i)
+        for (let i = 0; i < model_eleves.count; ++i) {
             model_eleves.setProperty(i, "moyenne_annulle", "")
+            Bulletin.noterChangement(modifs, model_eleves.get(i).ideleve, { "moyenne_annulle": "" })
+        }
         for (const carte of liste_eleves.tmpmodel)
             carte.moyenne_annulle = ""
     }
@@ -289,16 +308,291 @@ Item {
         return echange.occupe("bulletins")
     }
 
-    // The entries of the "Actions" menu whose requests this page does not send yet.
-    function actionAVenir() {
-        appWin.setMessage("Cette action n'est pas encore disponible.", "Info")
+    // --- Saving ---
+
+    // What goes with every card but is not the card's own.
+    function contexteEnvoi() {
+        return { "periode": periode, "idClasse": classeid, "idEtablissement": ui_index.defaultEts,
+                 "anneeScolaire": idAnnee() }
+    }
+
+    function unBullToJson(curIndex) {
+        return Bulletin.bulletinEnvoye(model_eleves.get(curIndex), contexteEnvoi())
+    }
+
+    // The listed card of that pupil, or -1.
+    function rangDe(ideleve) {
+        for (let i = 0; i < model_eleves.count; ++i) {
+            if (Bulletin.texte(model_eleves.get(i).ideleve) === ideleve)
+                return i
+        }
+        return -1
+    }
+
+    // Writes into the card of a pupil wherever it stands: in the list shown and in the cards
+    // the filter works on. `fn(carte)` gives the changes for that card, or null for none.
+    function changerCarteDe(ideleve, fn) {
+        const i = rangDe(ideleve)
+        if (i >= 0) {
+            const changements = fn(model_eleves.get(i))
+            if (changements)
+                model_eleves.set(i, changements)
+        }
+        const j = Bulletin.positionDe(liste_eleves.tmpmodel, ideleve)
+        if (j >= 0) {
+            const changements = fn(liste_eleves.tmpmodel[j])
+            if (changements)
+                Object.assign(liste_eleves.tmpmodel[j], changements)
+        }
+    }
+
+    // Whether the cards shown are still those of that class and period.
+    function memeChoix(c) {
+        return c.classe === Bulletin.texte(classeid) && c.periode === periode
+    }
+
+    // Work that waits until control is back in the event loop (the menu closes first).
+    function plusTard(fonction) {
+        differes.push(fonction)
+        differe.start()
+    }
+
+    function enrBulletin(curIdx, action_) {
+        plusTard(() => rootbull.envoyerBulletins(curIdx, action_))
+    }
+
+    function envoyerBulletins(curIdx, action_) {
+        const rangs = []
+        if (action_ === "choisi") {
+            if (curIdx === undefined || curIdx === null || curIdx < 0 || curIdx >= model_eleves.count) {
+                appWin.setMessage("Veuillez cliquer sur un élève svp.", "Info")
+                return
+            }
+            rangs.push(curIdx)
+        } else {
+            for (let i = 0; i < model_eleves.count; ++i)
+                rangs.push(i)
+        }
+        const bulletins = rangs.map(i => unBullToJson(i))
+        const envoi = { "classe": Bulletin.texte(classeid), "periode": periode,
+                        "eleves": bulletins.map(b => b.ideleve), "changements": {} }
+        for (const id of envoi.eleves)
+            envoi.changements[id] = Bulletin.copieChangements(modifs, id)
+        echange.envoyer({
+            "endpoint": "enrBulletin", "cle": action_ === "choisi" ? "enrChoisi" : "enrTout",
+            "parties": [["bulletin", JSON.stringify(bulletins)], ["storedb", ui_index.storedb]],
+            "capture": envoi,
+            "quandSucces": (enveloppe, e) => rootbull.bulletinsEnregistres(enveloppe, e)
+        })
+    }
+
+    // The new ids go to the cards sent, by pupil, wherever they now stand; a card that had an
+    // id keeps it and its barcode.
+    function bulletinsEnregistres(enveloppe, envoi) {
+        if (memeChoix(envoi)) {
+            const ids = Bulletin.reponsesParEleve(envoi.eleves, enveloppe.idBull)
+            const nouveaux = {}
+            for (const r of ids)
+                nouveaux[r[0]] = Bulletin.entreeIdBull(r[1])
+            for (const id of envoi.eleves) {
+                changerCarteDe(id, (carte) => {
+                    const n = nouveaux[id]
+                    if (Bulletin.texte(carte.idBull) === "" && n)
+                        return { "from_table_bulletins": true, "idBull": n.idBull, "codebarre": n.codebarre }
+                    return { "from_table_bulletins": true }
+                })
+                Bulletin.oublierEnregistres(modifs, id, envoi.changements[id])
+            }
+        }
+        liste_eleves.enrBullObligatoire = false
+        appWin.setMessage(Bulletin.texte(enveloppe.message), "Info")
+    }
+
+    // --- Deleting ---
+
+    function supprimerChoisi() {
+        const i = liste_eleves.currentIndex
+        if (i < 0 || i >= model_eleves.count) {
+            appWin.setMessage("Veuillez cliquer sur un élève svp.", "Info")
+            return
+        }
+        const carte = model_eleves.get(i)
+        // An empty id would delete every stored card of the class and period.
+        if (Bulletin.texte(carte.idBull) === "") {
+            appWin.setMessage("Ce bulletin n'est pas enregistré.", "Info")
+            return
+        }
+        const cible = { "idBull": Bulletin.texte(carte.idBull), "classe": Bulletin.texte(classeid), "periode": periode }
+        confirmer_suppr.demander((c) => rootbull.rmvBulletin(c.idBull, c), cible,
+                                 "Supprimer le bulletin de " + Bulletin.echapper(Bulletin.nomComplet(carte)) + " ?")
+    }
+
+    function supprimerTout() {
+        const cible = { "idBull": "", "classe": Bulletin.texte(classeid), "periode": periode }
+        confirmer_suppr.demander((c) => rootbull.rmvBulletin("", c), cible,
+                                 "Supprimer tous les bulletins de la classe pour cette période ?")
+    }
+
+    // cible: the class and period the user meant when asked (the ones chosen by default).
+    function rmvBulletin(idBull_, cible) {
+        const c = cible ? cible : { "classe": Bulletin.texte(classeid), "periode": periode }
+        plusTard(() => echange.envoyer({
+            "endpoint": "rmvBulletin", "cle": Bulletin.texte(idBull_) === "" ? "rmvTout" : "rmvChoisi", "info": true,
+            "champs": [["periode", c.periode], ["idBull", Bulletin.texte(idBull_)], ["idClasse", c.classe],
+                       ["idEtablissement", ui_index.defaultEts], ["anneeScolaire", idAnnee()],
+                       ["storedb", ui_index.storedb]]
+        }))
+    }
+
+    // --- Annual averages ---
+
+    function classeEtPeriodeChoisies() {
+        if (Field.isEmpty(classe3.text) || Field.isEmpty(choixPeriode.text)) {
+            appWin.setMessage(Bulletin.choisirClassePeriode, "Erreur")
+            return false
+        }
+        return true
     }
 
     function moyAnnuelleBulletins() {
-        actionAVenir()
+        if (!classeEtPeriodeChoisies())
+            return
+        const eleves = []
+        for (let i = 0; i < model_eleves.count; ++i)
+            eleves.push(Bulletin.texte(model_eleves.get(i).ideleve))
+        echange.envoyer({
+            "endpoint": "moyAnnuelleBulletin", "cle": "moyAn",
+            "champs": [["eleves", JSON.stringify(eleves.map(id => ({ "ideleve": id })))], ["idClasse", classeid],
+                       ["anneeScolaire", idAnnee()], ["idEtablissement", ui_index.defaultEts],
+                       ["storedb", ui_index.storedb]],
+            "capture": { "classe": Bulletin.texte(classeid), "periode": periode, "eleves": eleves },
+            "quandSucces": (enveloppe, e) => rootbull.moyennesRecues(enveloppe, e)
+        })
+    }
+
+    function moyennesRecues(enveloppe, envoi) {
+        if (!memeChoix(envoi))
+            return
+        for (const r of Bulletin.reponsesParEleve(envoi.eleves, enveloppe.message)) {
+            const changement = { "moyenne_annulle": Bulletin.texte(r[1]) }
+            changerCarteDe(r[0], () => changement)
+            Bulletin.noterChangement(modifs, r[0], changement)
+        }
+        if (liste_eleves.currentIndex > -1)
+            getBulletin(false)
+        bullSelected.veuillez_enregistrer()
+    }
+
+    // --- Conduct marks ---
+
+    // A mark typed on the card shown waits for the user to stop typing; each card has its
+    // own wait, and the mark keeps the pupil, class and period it was typed for.
+    function conduiteSaisie(t, app, idN) {
+        const i = liste_eleves.currentIndex
+        if (i < 0 || i >= model_eleves.count)
+            return
+        const marque = { "note": t, "obs": app, "idnote": idN, "eleve": Bulletin.texte(model_eleves.get(i).ideleve),
+                         "classe": Bulletin.texte(classeid), "periode": periode, "annee": idAnnee() }
+        const cle = Bulletin.cleConduite(marque)
+        // The mark still out for this card is replaced by the new one.
+        echange.interrompre("conduite:" + cle)
+        let attente = attentesConduite[cle]
+        if (!attente) {
+            const timer = attenteConduite.createObject(rootbull)
+            timer.triggered.connect(() => rootbull.attenteConduiteFinie(cle))
+            attente = attentesConduite[cle] = { "timer": timer, "marque": null }
+        }
+        attente.marque = marque
+        attente.timer.interval = delaiConduite
+        attente.timer.restart()
+    }
+
+    function attenteConduiteFinie(cle) {
+        const attente = attentesConduite[cle]
+        if (!attente)
+            return
+        delete attentesConduite[cle]
+        attente.timer.destroy()
+        const m = attente.marque
+        plusTard(() => rootbull.enrConduite(m.note, m.obs, m.idnote, m))
+    }
+
+    // Whether a conduct mark waits to be sent.
+    function conduiteEnAttente() {
+        return Object.keys(attentesConduite).length > 0
+    }
+
+    // marque: the pupil, class and period the mark was typed for (the current ones by default).
+    function enrConduite(note, obs, idnote, marque) {
+        const i = liste_eleves.currentIndex
+        const m = marque ? marque : {
+            "eleve": i >= 0 && i < model_eleves.count ? Bulletin.texte(model_eleves.get(i).ideleve) : "",
+            "classe": Bulletin.texte(classeid), "periode": periode, "annee": idAnnee()
+        }
+        const cle = "conduite:" + Bulletin.cleConduite(m)
+        echange.envoyer({
+            "endpoint": "enrNoteConduite", "cle": cle, "attente": false,
+            "champs": [["idconduite", idnote], ["eleve", m.eleve], ["note", note], ["sur", "20"], ["coef", "1"],
+                       ["observation", obs], ["classe", m.classe], ["periode", m.periode],
+                       ["date", Qt.formatDate(new Date(), "yyyy-MM-dd")], ["anneescolaire", m.annee],
+                       ["etablissement", ui_index.defaultEts], ["storedb", ui_index.storedb]],
+            "capture": m,
+            "quandEnvoye": (reply) => { rootbull.replyNoteConduite = reply },
+            "quandSucces": (enveloppe, marqueEnvoyee) => rootbull.conduiteEnregistree(marqueEnvoyee),
+            "quandErreur": (texte) => appWin.setMessage(texte, "Erreur - conduite"),
+            "quandFin": () => { rootbull.replyNoteConduite = null }
+        })
+    }
+
+    // The stored mark brings the server's new figures: the cards of that class and period
+    // load again, keeping what was not saved.
+    function conduiteEnregistree(marque) {
+        if (memeChoix(marque) && !Field.isEmpty(classe3.text) && !Field.isEmpty(choixPeriode.text))
+            appEnseignantBulletins(marque.eleve)
+    }
+
+    // --- The class's workbook ---
+
+    function appEnseignantDsps() {
+        if (!classeEtPeriodeChoisies())
+            return
+        echange.envoyer({
+            "endpoint": "appEnseignantDsps", "cle": "dsps", "brut": true,
+            "champs": [["idClasse", classeid], ["periode", periode], ["anneeScolaire", idAnnee()],
+                       ["idEtablissement", ui_index.defaultEts], ["storedb", ui_index.storedb]],
+            "capture": Bulletin.nomDsps(idAnnee(), periode, classename),
+            "quandSucces": (octets, nom) => rootbull.dspsRecu(octets, nom)
+        })
+    }
+
+    // Only a workbook is written; anything else is the server's explanation, shown as text.
+    function dspsRecu(octets, nom) {
+        if (Bulletin.estClasseur(octets)) {
+            backend.ouvreDsps(octets, nom)
+            return
+        }
+        appWin.setMessage(Bulletin.texteRefusExport(octets.byteLength > 0 ? octets.toString() : ""), "Erreur")
     }
 
     Echangeur { id: echange }
+    Confirmation { id: confirmer_suppr }
+
+    Timer {
+        id: differe
+        interval: 0
+        repeat: false
+        onTriggered: {
+            const travaux = rootbull.differes
+            rootbull.differes = []
+            for (const travail of travaux)
+                travail()
+        }
+    }
+
+    Component {
+        id: attenteConduite
+        Timer { repeat: false }
+    }
     ListModel { id: model_eleves }
 
     Timer {
@@ -412,27 +706,28 @@ Item {
 
                             MenuItem {
                                 text: "Enr. bulletin choisi"
-                                enabled: btnDeClotureNotes3.cloture === "true"
-                                onTriggered: rootbull.actionAVenir()
+                                enabled: btnDeClotureNotes3.cloture === "true" && !echange.occupe("enrChoisi")
+                                onTriggered: rootbull.enrBulletin(liste_eleves.currentIndex, "choisi")
                             }
                             MenuItem {
                                 text: "Enr. tous les bulletins"
-                                enabled: btnDeClotureNotes3.cloture === "true"
-                                onTriggered: rootbull.actionAVenir()
+                                enabled: btnDeClotureNotes3.cloture === "true" && !echange.occupe("enrTout")
+                                onTriggered: rootbull.enrBulletin(-1, "tout")
                             }
                             MenuItem {
                                 text: "Suppr. bulletin choisi"
-                                enabled: bullSelected.from_table_bulletins
-                                onTriggered: rootbull.actionAVenir()
+                                enabled: bullSelected.from_table_bulletins && !echange.occupe("rmvChoisi")
+                                onTriggered: rootbull.supprimerChoisi()
                             }
                             MenuItem {
                                 text: "Suppr. tous les bulletins"
-                                enabled: bullSelected.from_table_bulletins
-                                onTriggered: rootbull.actionAVenir()
+                                enabled: bullSelected.from_table_bulletins && !echange.occupe("rmvTout")
+                                onTriggered: rootbull.supprimerTout()
                             }
                             MenuItem {
                                 text: "DSPS"
-                                onTriggered: rootbull.actionAVenir()
+                                enabled: !echange.occupe("dsps")
+                                onTriggered: rootbull.appEnseignantDsps()
                             }
                         }
                     }
@@ -578,6 +873,7 @@ Item {
             onTableaudhonneurChanged: (t) => rootbull.changerCarte({ "tableaudhonneur": t })
             onSanctionChanged: (t) => rootbull.changerCarte({ "sanction": t })
             onMoyAnChanged: (t) => rootbull.moyenneAnnuelleChangee(t)
+            onMoyenneConduiteChanged: (t, app, idN) => rootbull.conduiteSaisie(t, app, idN)
             onVeuillez_enregistrer: liste_eleves.enrBullObligatoire = true
         }
     }

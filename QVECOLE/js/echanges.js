@@ -26,12 +26,19 @@
 //   bouton       an item, or a list of items, disabled while the request is out
 //   attente      false: the busy indicator is left alone
 //   info         true: a success shows the envelope's `message` titled "Info"
+//   brut         true: the body is no envelope (a workbook, a text): quandSucces gets the
+//                whole body's bytes (an ArrayBuffer) once the transfer succeeded
 //   capture      any value: it travels to the handlers (the record the request was about)
 //   quandSucces(enveloppe, capture)   a single envelope with the success word
 //   quandMorceau(enveloppe, capture)  each list piece with the success word, in order
 //   quandFin(ok, capture)             last, whatever the outcome (not for a dropped reply)
 //   quandErreur(texte, capture)       the page shows the error itself; without it the
 //                                     window's message box does, titled "Erreur"
+//   quandEnvoye(reply, capture)       once the request is out (the handle is released with
+//                                     the reply: keep it only until quandFin)
+//
+// `interrompre(ctx, etat, cle)` cancels that key's requests still out; each finishes at once as
+// a transport failure, shown like any other.
 
 const endpointPrefix = "quorvin/"
 
@@ -42,7 +49,7 @@ function texte(valeur) {
 // The page's side of its exchanges: the serial number of each key's latest request, the
 // requests out per key, and whether the page is still there.
 function etatPage() {
-    return { "vivant": true, "numero": 0, "derniers": ({}), "enCours": ({}), "surChangement": null }
+    return { "vivant": true, "numero": 0, "derniers": ({}), "enCours": ({}), "replies": ({}), "surChangement": null }
 }
 
 function actionDe(demande) {
@@ -178,17 +185,37 @@ function traiter(ctx, etat, demande, corps) {
     appeler(demande.quandFin, lecture.ok, demande.capture)
 }
 
+// The pieces of a body as one ArrayBuffer.
+function octetsDe(morceaux) {
+    const pleins = morceaux.filter(m => Lectures.tailleDe(m) > 0)
+    let taille = 0
+    for (const m of pleins)
+        taille += m.byteLength
+    const tout = new Uint8Array(taille)
+    let position = 0
+    for (const m of pleins) {
+        tout.set(new Uint8Array(m), position)
+        position += m.byteLength
+    }
+    return tout.buffer
+}
+
 // Follows a reply to its end. `corps` (a query or a multipart body) is released with it.
 function suivre(ctx, etat, reply, demande, corps) {
     const backend = ctx.backend
     const suivi = commencer(ctx, etat, demande)
     const recus = []
+    const dehors = etat.replies[suivi.cle] || (etat.replies[suivi.cle] = [])
+    dehors.push(reply)
     reply.readyRead.connect(function() {
         if (backend.noNetworkError(reply))
             recus.push(backend.readAllNetwork(reply))
     })
     reply.finished.connect(function() {
         try {
+            const position = dehors.indexOf(reply)
+            if (position >= 0)
+                dehors.splice(position, 1)
             terminer(ctx, etat, suivi, demande)
             const actuel = etat.derniers[suivi.cle] === suivi.numero
             if (!actuel)
@@ -204,6 +231,13 @@ function suivre(ctx, etat, reply, demande, corps) {
                 return
             }
             recus.push(backend.readAllNetwork(reply))
+            if (demande.brut === true) {
+                if (etat.vivant) {
+                    appeler(demande.quandSucces, octetsDe(recus), demande.capture)
+                    appeler(demande.quandFin, true, demande.capture)
+                }
+                return
+            }
             const tout = Lectures.texteDe(recus)
             if (etat.vivant)
                 traiter(ctx, etat, demande, tout)
@@ -220,6 +254,8 @@ function suivre(ctx, etat, reply, demande, corps) {
             backend.deleteNetworkReply(reply)
         }
     })
+    if (typeof demande.quandEnvoye === "function")
+        demande.quandEnvoye(reply, demande.capture)
     return suivi.numero
 }
 
@@ -254,4 +290,12 @@ function oublier(etat, cle) {
 
 function occupe(etat, cle) {
     return (etat.enCours[texte(cle)] || 0) > 0
+}
+
+// Cancels the requests of that key still out; their handlers run at once with the failure.
+function interrompre(ctx, etat, cle) {
+    const dehors = (etat.replies[texte(cle)] || []).slice()
+    for (const reply of dehors)
+        ctx.backend.abort(reply)
+    return dehors.length
 }

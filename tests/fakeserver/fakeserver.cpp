@@ -711,6 +711,14 @@ int FakeServer::loadFixtures(const QString &folder)
             media.contentType = "image/jpeg";
         setReply(QStringLiteral("medias/") + medias.relativeFilePath(path), media);
     }
+    // Workbooks the server builds (exports) are served as they are.
+    for (const QString &file : dir.entryList({ QStringLiteral("*.xlsx") }, QDir::Files)) {
+        Reply reply = Reply::fromFile(dir.filePath(file));
+        reply.contentType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+        setHandler(QStringLiteral("quorvin/") + QFileInfo(file).completeBaseName(),
+                   [reply](const Request &) { return reply; });
+        ++count;
+    }
     return count;
 }
 

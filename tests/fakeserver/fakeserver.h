@@ -124,7 +124,8 @@ public:
     // the error envelope: { "accept": [ { field: value, ... }, ... ], "refusal": text }.
     // "{adresse_serveur}" in a fixture is answered as baseAddress(), so that a record can name
     // a file of this server whatever its port. Files under <folder>/medias/ (pictures of the
-    // records) answer "medias/<their path>". Returns the number of JSON fixtures.
+    // records) answer "medias/<their path>". A <name>.xlsx answers "quorvin/<name>" with the
+    // workbook's bytes. Returns the number of replies (JSON fixtures and workbooks).
     int loadFixtures(const QString &folder);
     void clearRoutes(); // back to the root reply alone; unknown "quorvin/" paths get the error envelope
 

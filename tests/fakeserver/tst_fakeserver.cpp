@@ -35,7 +35,7 @@ int demoRoutes()
     for (const QString &file : QDir(demo).entryList({ QStringLiteral("*.json") }, QDir::Files))
         if (!file.endsWith(QLatin1String(".accept.json")) && !file.endsWith(QLatin1String(".selon.json")))
             ++routes;
-    return routes;
+    return routes + int(QDir(demo).entryList({ QStringLiteral("*.xlsx") }, QDir::Files).size());
 }
 
 QByteArray fixture(const char *name)

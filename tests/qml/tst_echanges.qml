@@ -209,4 +209,42 @@ TestCase {
         compare(parts.map(p => [p.name, p.body, typeof p.fileName === "string"]),
                 [["idclasse", "C1", false], ["emploi_du_temps", '{"lundi":[]}', false], ["n", "3", false]])
     }
+
+    // A body that is no envelope comes whole, as bytes, even split over several writes.
+    function test_aRawBodyComesAsBytes() {
+        fakeServer.setReplyText("quorvin/appEnseignantDsps", "PK\u0003\u0004 classeur", { "splitAt": [3, 7], "delay": 50 })
+        const echange = nouvelEchangeur()
+        const s = suivi()
+        echange.envoyer(demande("appEnseignantDsps", s, {
+            "brut": true, "capture": "C1",
+            "quandSucces": (octets, capture) => s.succes.push([octets.byteLength, new Uint8Array(octets)[2], octets.toString(), capture])
+        }))
+        tryCompare(s.fins, "length", 1, 10000)
+        compare(s.succes, [[13, 3, "PK\u0003\u0004 classeur", "C1"]])
+        compare(s.fins[0], [true, "C1"])
+        compare(testHost.messages.length, 0)
+        verify(!en_attente.running)
+    }
+
+    // A cancelled request fails at once, shown like any failure; the handle is known while out.
+    function test_aRequestOutCanBeCancelled() {
+        fakeServer.setReplyText("quorvin/enrNoteConduite", '{"action":"enrNoteConduite","message":"ok"}', { "delay": 3000 })
+        const echange = nouvelEchangeur()
+        const s = suivi()
+        let reply = null
+        echange.envoyer(demande("enrNoteConduite", s, {
+            "cle": "conduite:E1", "attente": false, "quandEnvoye": (r) => { reply = r },
+            "quandErreur": (t, c) => s.erreurs.push(t)
+        }))
+        verify(reply !== null)
+        verify(echange.occupe("conduite:E1"))
+        compare(echange.interrompre("conduite:E2"), 0)
+        compare(echange.interrompre("conduite:E1"), 1)
+        compare(s.fins.length, 1, "the handlers ran at once")
+        compare(s.fins[0][0], false)
+        compare(s.erreurs.length, 1)
+        verify(s.erreurs[0].indexOf("La communication avec le serveur a échoué.") === 0, s.erreurs[0])
+        verify(!echange.occupe("conduite:E1"))
+        compare(echange.interrompre("conduite:E1"), 0)
+    }
 }

@@ -355,3 +355,152 @@ function valeurMenu(index, menu) {
 }
 
 const choisirClassePeriode = "Veuilliez choisir une classe et une période S.V.P."
+
+// --- Saving, deleting, the annual averages, the workbook ---
+
+const clesLigneEnvoyee = ["idmatiere", "matiere_", "moy", "coef", "moy_coef", "rang_", "appreciation"]
+
+// A card as the server stores it: 23 keys in this order. `contexte` gives what is not the
+// card's: { periode, idClasse, idEtablissement, anneeScolaire }. The barcode is the server's to
+// make, so it always goes empty.
+function bulletinEnvoye(c, contexte) {
+    const x = contexte !== null && typeof contexte === "object" ? contexte : {}
+    const lignes = disciplines(c.disciplines).map(l => {
+        const r = {}
+        for (const cle of clesLigneEnvoyee)
+            r[cle] = l[cle]
+        return r
+    })
+    return {
+        "idBull": texte(c.idBull),
+        "disciplines": JSON.stringify(lignes),
+        "total": texte(c.total),
+        "moyenne": texte(c.moyenne),
+        "rang": texte(c.rang),
+        "absence": texte(c.absence),
+        "moyenne_de_classe": texte(c.moyenne_de_classe),
+        "moyenne_forte_classe": texte(c.moyenne_forte_classe),
+        "moyenne_faible_classe": texte(c.moyenne_faible_classe),
+        "appreciation_proviseur": texte(c.appreciation_proviseur),
+        "appreciation_conseil": texte(c.appreciation_conseil),
+        "appreciation_directeur": texte(c.appreciation_directeur),
+        "periode": texte(x.periode),
+        "ideleve": texte(c.ideleve),
+        "idClasse": texte(x.idClasse),
+        "nbre_classe": texte(c.effectif),
+        "idEtablissement": texte(x.idEtablissement),
+        "anneeScolaire": texte(x.anneeScolaire),
+        "tableaudhonneur": texte(c.tableaudhonneur),
+        "sanction": texte(c.sanction),
+        "rappel": texte(c.rappel),
+        "moyenne_annulle": texte(c.moyenne_annulle),
+        "codebarre": ""
+    }
+}
+
+const separateurIdBull = "--x-x--"
+
+// An entry of a save's `idBull` list: the new id, the separator, the barcode picture's address.
+// null for an entry that is no text or lacks the separator.
+function entreeIdBull(entree) {
+    if (typeof entree !== "string" || entree.indexOf(separateurIdBull) < 0)
+        return null
+    const morceaux = entree.split(separateurIdBull)
+    return { "idBull": morceaux[0], "codebarre": morceaux[1] }
+}
+
+// The answers of a reply given by position to the pupils sent, as [[ideleve, answer], ...]:
+// a pupil past the end of the answers, or answers that are no list, get nothing.
+function reponsesParEleve(envoyes, reponses) {
+    if (!Array.isArray(envoyes) || !Array.isArray(reponses))
+        return []
+    const r = []
+    for (let i = 0; i < envoyes.length && i < reponses.length; ++i)
+        r.push([texte(envoyes[i]), reponses[i]])
+    return r
+}
+
+// The name of the class's workbook: "DSPS_", year, "_", period, "_", class, without the first
+// blank of that text, and ".xlsx".
+function nomDsps(annee, periode, classe) {
+    return ("DSPS_" + texte(annee) + "_" + texte(periode) + "_" + texte(classe)).replace(" ", "") + ".xlsx"
+}
+
+// Whether a body is a workbook: it starts with the ZIP signature "PK\x03\x04".
+function estClasseur(octets) {
+    if (!octets || typeof octets.byteLength !== "number" || octets.byteLength < 4)
+        return false
+    const t = new Uint8Array(octets, 0, 4)
+    return t[0] === 0x50 && t[1] === 0x4b && t[2] === 0x03 && t[3] === 0x04
+}
+
+// --- Changes not saved yet ---
+// Per pupil, the values the user changed since the card's last load or save:
+// { ideleve: { key: value } }, subject lines as plain lists.
+
+function noterChangement(modifs, ideleve, changements) {
+    const id = texte(ideleve)
+    if (id === "")
+        return
+    const m = modifs[id] || (modifs[id] = {})
+    for (const cle in changements)
+        m[cle] = cle === "disciplines" ? disciplines(changements[cle]) : changements[cle]
+}
+
+// What is kept of a card's changes when it is saved, to know later what the save carried.
+function copieChangements(modifs, ideleve) {
+    const m = modifs[texte(ideleve)]
+    return m ? JSON.parse(JSON.stringify(m)) : {}
+}
+
+// After a save: the changes the save carried are no longer pending; one made meanwhile is.
+function oublierEnregistres(modifs, ideleve, envoyes) {
+    const id = texte(ideleve)
+    const m = modifs[id]
+    if (!m)
+        return
+    for (const cle in envoyes) {
+        if (JSON.stringify(m[cle]) === JSON.stringify(envoyes[cle]))
+            delete m[cle]
+    }
+    if (Object.keys(m).length === 0)
+        delete modifs[id]
+}
+
+// Cards of a reload with the changes not saved put back over the server's values. The pupil
+// whose conduct mark was just stored takes the server's subject lines.
+function reprendreChangements(cartes, modifs, ideleveConduite) {
+    const conduite = texte(ideleveConduite)
+    if (conduite !== "" && modifs[conduite]) {
+        delete modifs[conduite].disciplines
+        if (Object.keys(modifs[conduite]).length === 0)
+            delete modifs[conduite]
+    }
+    for (const c of cartes) {
+        const m = modifs[texte(c.ideleve)]
+        if (!m)
+            continue
+        for (const cle in m)
+            c[cle] = cle === "disciplines" ? disciplines(m[cle]) : m[cle]
+    }
+    return cartes
+}
+
+// Where a waiting conduct mark belongs: one wait per card.
+function cleConduite(marque) {
+    return texte(marque.classe) + "|" + texte(marque.periode) + "|" + texte(marque.eleve)
+}
+
+// What the user reads of an export body that is no workbook: the server's `erreur` when the
+// body is its error envelope, else the body itself as text.
+function texteRefusExport(corps) {
+    const t = texte(corps)
+    try {
+        const e = JSON.parse(t)
+        if (e !== null && typeof e === "object" && typeof e.erreur === "string" && !estVide(e.erreur))
+            return e.erreur
+    } catch (err) {
+        // Not JSON: the body is the explanation.
+    }
+    return estVide(t) ? "Le serveur a envoyé un classeur vide." : echapper(t)
+}

@@ -249,4 +249,123 @@ TestCase {
         compare(c.effectif, undefined)
         compare(c.moyenne_annulle, "")
     }
+
+    // --- Saving ---
+
+    function test_aSavedCardHas23KeysInOrder() {
+        const carte = Bulletin.carte({
+            "ideleve": "E1", "idBull": "B1", "codebarre": "https://ecole/cb/B1.png", "effectif": "32", "total": "210.5",
+            "moyenne": "11.70", "rang": "7", "absence": "3", "moyenne_de_classe": "10.20", "moyenne_forte_classe": "15.10",
+            "moyenne_faible_classe": "6.30", "appreciation_proviseur": "Bon <travail>", "appreciation_conseil": "C",
+            "appreciation_directeur": "D", "tableaudhonneur": "TABLEAU D'HONNEUR", "sanction": "", "rappel": "R",
+            "moyenne_annulle": "12.00", "nom": "KOUASSI",
+            "disciplines": [{ "idmatiere": "MAT-FR", "matiere_": "FRANCAIS", "moy": "8", "coef": "4", "moy_coef": "32.00",
+                              "rang_": "12", "appreciation": "", "idconduite": "X", "enseignant": "M. KOFFI" }]
+        })
+        const b = Bulletin.bulletinEnvoye(carte, { "periode": "1er TRIMESTRE", "idClasse": "CLS-6A",
+                                                   "idEtablissement": "ETS1", "anneeScolaire": "2025-2026" })
+        compare(Object.keys(b), ["idBull", "disciplines", "total", "moyenne", "rang", "absence", "moyenne_de_classe",
+                                 "moyenne_forte_classe", "moyenne_faible_classe", "appreciation_proviseur",
+                                 "appreciation_conseil", "appreciation_directeur", "periode", "ideleve", "idClasse",
+                                 "nbre_classe", "idEtablissement", "anneeScolaire", "tableaudhonneur", "sanction",
+                                 "rappel", "moyenne_annulle", "codebarre"])
+        compare(b.idBull, "B1")
+        compare(b.codebarre, "", "the barcode is the server's to make")
+        compare(b.nbre_classe, "32")
+        compare([b.periode, b.idClasse, b.idEtablissement, b.anneeScolaire], ["1er TRIMESTRE", "CLS-6A", "ETS1", "2025-2026"])
+        compare(b.appreciation_proviseur, "Bon <travail>")
+        compare(b.disciplines, '[{"idmatiere":"MAT-FR","matiere_":"FRANCAIS","moy":"8","coef":"4","moy_coef":"32.00","rang_":"12","appreciation":""}]')
+        compare(Bulletin.bulletinEnvoye(Bulletin.carte({ "ideleve": "E2" }), {}).disciplines, "[]")
+    }
+
+    function test_anIdEntry_data() {
+        return [
+            { tag: "id and barcode", entree: "BUL-9--x-x--https://ecole/cb/9.png", attendu: { "idBull": "BUL-9", "codebarre": "https://ecole/cb/9.png" } },
+            { tag: "empty barcode", entree: "BUL-9--x-x--", attendu: { "idBull": "BUL-9", "codebarre": "" } },
+            { tag: "no separator", entree: "BUL-9", attendu: null },
+            { tag: "a number", entree: 9, attendu: null },
+            { tag: "null", entree: null, attendu: null },
+        ]
+    }
+    function test_anIdEntry(data) {
+        compare(Bulletin.entreeIdBull(data.entree), data.attendu)
+    }
+
+    function test_answersGoToThePupilsSent_data() {
+        return [
+            { tag: "as many", reponses: ["a", "b"], attendu: [["E1", "a"], ["E2", "b"]] },
+            { tag: "short", reponses: ["a"], attendu: [["E1", "a"]] },
+            { tag: "long", reponses: ["a", "b", "c"], attendu: [["E1", "a"], ["E2", "b"]] },
+            { tag: "not a list", reponses: "a", attendu: [] },
+            { tag: "missing", reponses: undefined, attendu: [] },
+        ]
+    }
+    function test_answersGoToThePupilsSent(data) {
+        compare(Bulletin.reponsesParEleve(["E1", "E2"], data.reponses), data.attendu)
+    }
+
+    function test_theWorkbookName_data() {
+        return [
+            { tag: "6ème A", annee: "2025-2026", periode: "1er TRIMESTRE", classe: "6ème A", nom: "DSPS_2025-2026_1erTRIMESTRE_6ème A.xlsx" },
+            { tag: "blanks kept but the first", annee: "2025 2026", periode: "1er TRIMESTRE", classe: "6ème  A", nom: "DSPS_20252026_1er TRIMESTRE_6ème  A.xlsx" },
+            { tag: "no blank", annee: "2025-2026", periode: "JANVIER", classe: "CM1", nom: "DSPS_2025-2026_JANVIER_CM1.xlsx" },
+        ]
+    }
+    function test_theWorkbookName(data) {
+        compare(Bulletin.nomDsps(data.annee, data.periode, data.classe), data.nom)
+    }
+
+    function test_aWorkbookStartsWithTheZipSignature_data() {
+        return [
+            { tag: "zip", octets: [0x50, 0x4b, 0x03, 0x04, 0x14], classeur: true },
+            { tag: "html", octets: [0x3c, 0x68, 0x74, 0x6d, 0x6c], classeur: false },
+            { tag: "PK then other", octets: [0x50, 0x4b, 0x05, 0x06], classeur: false },
+            { tag: "too short", octets: [0x50, 0x4b, 0x03], classeur: false },
+        ]
+    }
+    function test_aWorkbookStartsWithTheZipSignature(data) {
+        compare(Bulletin.estClasseur(new Uint8Array(data.octets).buffer), data.classeur)
+        compare(Bulletin.estClasseur(null), false)
+    }
+
+    // --- Changes not saved ---
+
+    function test_changesSurviveAReloadUntilSaved() {
+        const modifs = {}
+        Bulletin.noterChangement(modifs, "E1", { "sanction": "BLÂME POUR MAUVAISE CONDUITE" })
+        Bulletin.noterChangement(modifs, "E2", { "disciplines": [{ "matiere_": "CONDUITE", "moy": "14.00" }], "absence": "4" })
+        const recues = () => [Bulletin.carte({ "ideleve": "E1", "sanction": "" }),
+                              Bulletin.carte({ "ideleve": "E2", "absence": "1", "disciplines": [{ "matiere_": "CONDUITE", "moy": "9.00" }] }),
+                              Bulletin.carte({ "ideleve": "E3", "sanction": "S" })]
+        let cartes = Bulletin.reprendreChangements(recues(), modifs, "")
+        compare(cartes[0].sanction, "BLÂME POUR MAUVAISE CONDUITE")
+        compare(cartes[1].disciplines[0].moy, "14.00")
+        compare(cartes[1].absence, "4")
+        compare(cartes[2].sanction, "S")
+
+        // The pupil whose conduct mark was stored takes the server's lines, and keeps the rest.
+        cartes = Bulletin.reprendreChangements(recues(), modifs, "E2")
+        compare(cartes[1].disciplines[0].moy, "9.00")
+        compare(cartes[1].absence, "4")
+
+        // A save forgets what it carried, not what was changed meanwhile.
+        const envoye = Bulletin.copieChangements(modifs, "E1")
+        Bulletin.noterChangement(modifs, "E1", { "rappel": "R" })
+        Bulletin.oublierEnregistres(modifs, "E1", envoye)
+        compare(modifs["E1"], { "rappel": "R" })
+        Bulletin.oublierEnregistres(modifs, "E2", Bulletin.copieChangements(modifs, "E2"))
+        compare(modifs["E2"], undefined)
+    }
+
+    function test_whatARefusedExportSays_data() {
+        return [
+            { tag: "error envelope", corps: '{"action":"erreur","message":"","erreur":"Classe inconnue"}', texte: "Classe inconnue" },
+            { tag: "HTML page", corps: "<h1>502 & co</h1>", texte: "&lt;h1&gt;502 &amp; co&lt;/h1&gt;" },
+            { tag: "JSON without error", corps: '{"action":"autre"}', texte: "{&quot;action&quot;:&quot;autre&quot;}" },
+            { tag: "empty", corps: "", texte: "Le serveur a envoyé un classeur vide." },
+        ]
+    }
+    function test_whatARefusedExportSays(data) {
+        compare(Bulletin.texteRefusExport(data.corps), data.texte)
+    }
 }
