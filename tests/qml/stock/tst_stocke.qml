@@ -446,6 +446,9 @@ TestCase {
         const bouton = findChild(page, "imprimer_" + d.nom)
         page.onglets.currentIndex = d.nom === "sortie" ? 1 : 2
         tryCompare(bouton, "visible", true)
+        // The tab's layout places the button after it shows: click where it ends up.
+        tryVerify(() => bouton.width > 0 && bouton.height > 0 && bouton.mapToItem(null, 0, 0).x > 0, 5000)
+        waitForRendering(page)
         mouseClick(bouton)
         hote.attendreRequetes("toPrint", 1)
         compare(JSON.parse(hote.parties("toPrint")[1].body).filename, d.titre)
