@@ -121,4 +121,14 @@ MyTable {
     }
     onVisibleChanged: opacity = visible ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 1000; easing.type: Easing.OutQuad } }
+
+    // The header gets its filter row after the rows were placed under its first height: put
+    // the first row back under the whole header, or the header hides it.
+    Connections {
+        target: tableau.headerItem
+        function onHeightChanged() {
+            if (tableau.atYBeginning || tableau.contentY < 0)
+                tableau.positionViewAtBeginning()
+        }
+    }
 }
