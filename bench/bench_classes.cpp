@@ -6,6 +6,7 @@
 // Run a Release or RelWithDebInfo build:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_classes
 
+#include "scene.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -30,59 +31,9 @@ namespace {
 constexpr int classCount = 300;
 constexpr int runs = 7;
 
-class Scene
-{
-public:
-    explicit Scene(QQuickView &view)
-        : m_view(view)
-    {
-    }
-
-    QVariant call(const char *function, const QVariantList &args = {})
-    {
-        QVariant result;
-        QGenericArgument a[2];
-        for (int i = 0; i < args.size() && i < 2; ++i)
-            a[i] = Q_ARG(QVariant, args[i]);
-        QMetaObject::invokeMethod(m_view.rootObject(), function, Q_RETURN_ARG(QVariant, result), a[0], a[1]);
-        return result;
-    }
-
-    // Waits for the frame that shows what was just done.
-    void frame()
-    {
-        QEventLoop loop;
-        const auto connection = QObject::connect(&m_view, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-        m_view.update();
-        loop.exec();
-        QObject::disconnect(connection);
-    }
-
-    double timed(const std::function<void()> &step)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        frame();
-        return double(timer.nsecsElapsed()) / 1e6;
-    }
-
-private:
-    QQuickView &m_view;
-};
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
-}
-
-void report(const char *what, double page, double bare)
-{
-    std::printf("%-46s %10.2f ms %10.2f ms %8.2fx\n", what, page, bare, bare > 0 ? page / bare : 0.0);
-}
+using bench::median;
+using bench::report;
+using bench::Scene;
 
 // Fills, then scrolls page after page to the bottom; returns { fill, scroll } in ms.
 std::pair<double, double> fillAndScroll(Scene &scene, bool page)
@@ -126,7 +77,7 @@ int benchmark(QQuickView &view)
         drawerBare.append(scene.timed([&] { scene.call("ouvrirNue", { 60 }); }));
     }
     std::printf("%d classes in 3 establishments; medians of %d runs\n\n", classCount, runs);
-    std::printf("%-46s %13s %13s %9s\n", "", "classes page", "bare view", "ratio");
+    bench::heading("classes page", "bare view");
     report("reply to rows shown (300 classes)", median(fillPage), median(fillBare));
     report("scroll top to bottom, page by page", median(scrollPage), median(scrollBare));
     report("MATIERES, 60 subjects and 200 teachers", median(drawer), median(drawerBare));

@@ -6,6 +6,7 @@
 // Run a Release or RelWithDebInfo build:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_stock
 
+#include "scene.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -30,65 +31,9 @@ constexpr int rowCount = 5000;
 constexpr int runs = 9;
 constexpr int pages = 40;
 
-class Scene
-{
-public:
-    explicit Scene(QQuickView &view)
-        : m_view(view)
-    {
-    }
-
-    QVariant call(const char *function, const QVariantList &args = {})
-    {
-        QVariant result;
-        QGenericArgument a[3];
-        QList<QVariant> kept = args;
-        for (int i = 0; i < kept.size() && i < 3; ++i)
-            a[i] = Q_ARG(QVariant, kept[i]);
-        QMetaObject::invokeMethod(m_view.rootObject(), function, Q_RETURN_ARG(QVariant, result), a[0], a[1], a[2]);
-        return result;
-    }
-
-    // Waits for the frame that shows what was just done: polish (the views lay out their rows),
-    // synchronisation and rendering.
-    void frame()
-    {
-        QEventLoop loop;
-        const auto connection = QObject::connect(&m_view, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-        m_view.update();
-        loop.exec();
-        QObject::disconnect(connection);
-    }
-
-    // Milliseconds from the step to its frame.
-    double timed(const std::function<void()> &step)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        frame();
-        return double(timer.nsecsElapsed()) / 1e6;
-    }
-
-private:
-    QQuickView &m_view;
-};
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
-}
-
-void report(const char *what, double table, double bare)
-{
-    if (bare > 0)
-        std::printf("%-44s %10.2f ms %10.2f ms %8.2fx\n", what, table, bare, table / bare);
-    else
-        std::printf("%-44s %10.2f ms %13s %9s\n", what, table, "-", "-");
-}
+using bench::median;
+using bench::report;
+using bench::Scene;
 
 int benchmark(QQuickView &view)
 {
@@ -127,7 +72,7 @@ int benchmark(QQuickView &view)
 
     std::printf("%d rows; filter \"=7\" keeps %d (stock table shows %d); medians of %d runs, %d pages\n\n", rowCount,
                 passing, shownTable, runs, pages);
-    std::printf("%-44s %13s %13s %9s\n", "", "stock table", "bare view", "ratio");
+    bench::heading("stock table", "bare view");
     report("load 5,000 rows", median(loadTable), median(loadBare));
     report("quantity filter (all rows -> =7)", median(filterTable), median(filterBare));
     report("filter emptied (=7 -> all rows)", median(clearTable), median(clearBare));

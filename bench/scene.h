@@ -1,0 +1,87 @@
+#pragma once
+
+// What the Qt Quick benchmarks share: a scene that calls its document's functions and waits
+// for the frame that shows a step, the median of the runs, and the report's lines.
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QList>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTimer>
+#include <QVariant>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace bench {
+
+class Scene
+{
+public:
+    explicit Scene(QQuickView &view)
+        : m_view(view)
+    {
+    }
+
+    // Calls a function of the document's root with up to three arguments.
+    QVariant call(const char *function, const QVariantList &args = {})
+    {
+        QVariant result;
+        QGenericArgument a[3];
+        const QList<QVariant> kept = args;
+        for (int i = 0; i < kept.size() && i < 3; ++i)
+            a[i] = Q_ARG(QVariant, kept[i]);
+        QMetaObject::invokeMethod(m_view.rootObject(), function, Q_RETURN_ARG(QVariant, result), a[0], a[1], a[2]);
+        return result;
+    }
+
+    // Waits for the frame that shows what was just done: polish (the views lay out their rows),
+    // synchronisation and rendering.
+    void frame()
+    {
+        QEventLoop loop;
+        const auto connection = QObject::connect(&m_view, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        m_view.update();
+        loop.exec();
+        QObject::disconnect(connection);
+    }
+
+    // Milliseconds from the step to its frame.
+    double timed(const std::function<void()> &step)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        frame();
+        return double(timer.nsecsElapsed()) / 1e6;
+    }
+
+private:
+    QQuickView &m_view;
+};
+
+inline double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+// One line: the step, the measured figure, the baseline's and their ratio.
+inline void report(const char *what, double measured, double bare)
+{
+    if (bare > 0)
+        std::printf("%-46s %10.2f ms %10.2f ms %8.2fx\n", what, measured, bare, measured / bare);
+    else
+        std::printf("%-46s %10.2f ms %13s %9s\n", what, measured, "-", "-");
+}
+
+inline void heading(const char *measured, const char *bare)
+{
+    std::printf("%-46s %13s %13s %9s\n", "", measured, bare, "ratio");
+}
+
+} // namespace bench
