@@ -21,9 +21,7 @@ MyScrollView {
     readonly property string prenom: prenomField.text
     // The chosen class's id, read from the list itself: the field's own value falls back to
     // the shown text when an entry has no id, as the pupil's unknown class has.
-    readonly property string classe: classeField.input && classeField.currentText !== null
-                                     && classeField.input.count >= 0
-                                     ? Eleve.texte(classeField.input.valueAt(classeField.input.currentIndex)) : ""
+    readonly property string classe: idClasse(classeField.currentText)
     readonly property string statut: statutField.currentText
     // The record's picture as the server named it: sent back by name unless another is chosen.
     property string photoEnregistrement: ""
@@ -58,6 +56,12 @@ MyScrollView {
     function genererMatricule() {
         const e = ecole()
         matricule.text = Eleve.matricule(e ? e.sigle : "", backend.generateNum())
+    }
+
+    // The id of the class choice shown; the pupil's unknown class comes first, with no id.
+    function idClasse(nomClasse) {
+        const c = choixClasses.find(x => x && Eleve.texte(x.classe) === nomClasse)
+        return c ? Eleve.texte(c.id) : ""
     }
 
     function choisirClasse(nomClasse) {
@@ -193,7 +197,7 @@ MyScrollView {
         }, Eleve.photoAEnvoyer(photoField.source, photoField.choisie, photoEnregistrement), fichiers.modelViewFiles)
         const etaitNouveau = newInscription
         echange.envoyer({
-            "endpoint": "enrEleve", "parties": parties, "bouton": btnEnregistrer, "info": true,
+            "endpoint": "enrEleve", "parties": parties, "info": true,
             "quandSucces": () => {
                 if (etaitNouveau)
                     rootFormEleve.clear()
@@ -205,7 +209,7 @@ MyScrollView {
 
     function rmvEleve(id) {
         echange.envoyer({
-            "endpoint": "rmvEleve", "bouton": btnSupprimer, "info": true,
+            "endpoint": "rmvEleve", "info": true,
             "champs": Eleve.champsEleve(id === undefined ? id_eleve : id, anneeScolaire(), ui_index.defaultEts,
                                         ui_index.storedb),
             "quandSucces": () => {
@@ -271,7 +275,8 @@ MyScrollView {
             id: titre
             objectName: "titre"
             visible: rootFormEleve.hiddenTitle
-            height: visible ? implicitHeight + 10 : 0
+            height: rootFormEleve.hiddenTitle ? 34 : 0
+            verticalAlignment: Text.AlignVCenter
             anchors.horizontalCenter: parent.horizontalCenter
             text: "FICHE ELEVE"
             font.bold: true
@@ -317,7 +322,7 @@ MyScrollView {
             }
             Ligne { id: nomField; objectName: "nom"; resultset: set({ "label": "NOM *", "type": "textinput2", "height": 36 }) }
             Ligne { id: prenomField; objectName: "prenom"; resultset: set({ "label": "PRENOM(S) *", "type": "textinput2", "height": 36 }) }
-            Choix { id: sexe; objectName: "sexe"; entrees: Eleve.choixSexe; resultset: set({ "label": "SEXE *", "type": "textinput2", "height": 36 }) }
+            Choix { id: sexe; objectName: "sexe"; resultset: set({ "label": "SEXE *", "type": "textinput2", "height": 36, "suggestions": Eleve.textesSexe }) }
             Ligne {
                 id: datenaiss
                 objectName: "datenaiss"
@@ -362,16 +367,20 @@ MyScrollView {
                 Layout.alignment: Qt.AlignTop
                 resultset: set({ "label": "REDOUBLE ?", "type": "checkbox", "height": 36 })
             }
-            Choix { id: statutField; objectName: "statut"; entrees: Eleve.choixStatut; resultset: set({ "label": "STATUT", "type": "textinput2", "height": 36 }) }
+            Choix { id: statutField; objectName: "statut"; resultset: set({ "label": "STATUT", "type": "textinput2", "height": 36, "suggestions": Eleve.textesStatut }) }
             Ligne {
                 id: classeField
                 objectName: "classe"
                 resultset: set({ "label": "CLASSE *", "type": "textinput2", "height": 36 })
                 onInputready: {
+                    // Loading the choices selects the first: the class given before the
+                    // list existed is chosen again afterwards.
+                    const attendu = text
                     input.editable = false
                     input.textRole = "classe"
                     input.valueRole = "id"
                     input.suggestions = rootFormEleve.choixClasses
+                    text = attendu
                 }
             }
             MyField_v2 {
@@ -381,7 +390,7 @@ MyScrollView {
                 Layout.fillWidth: true
                 resultset: set({ "label": "HANDICAP", "type": "textedit", "height": 200 })
             }
-            Choix { id: engagement; objectName: "engagement"; entrees: Eleve.choixEngagement; resultset: set({ "label": "ENGAGEMENT *", "type": "textinput2", "height": 36 }) }
+            Choix { id: engagement; objectName: "engagement"; resultset: set({ "label": "ENGAGEMENT *", "type": "textinput2", "height": 36, "suggestions": Eleve.textesEngagement }) }
 
             RowLayout {
                 Layout.columnSpan: gridform.columns
@@ -518,11 +527,7 @@ MyScrollView {
 
     // A closed list of {option} entries; a text that matches none selects the empty first one.
     component Choix: Ligne {
-        property var entrees: []
-        onInputready: {
-            input.editable = false
-            input.suggestions = entrees
-        }
+        onInputready: input.editable = false
     }
 
     component Bouton: MyBtn {

@@ -14,9 +14,13 @@ const StatutEleve = ["NON AFFECTE(E)", "AFFECTE(E)", "PRISE EN CHARGE", "PENSION
 function entrees(textes) {
     return textes.map(t => ({ "option": t }))
 }
-const choixSexe = entrees(["", "MASCULIN", "FEMININ"])
-const choixStatut = entrees([""].concat(StatutEleve))
-const choixEngagement = entrees(["", "OUI", "NON"])
+// The same texts as the list inputs take them (each becomes an {option} row).
+const textesSexe = ["", "MASCULIN", "FEMININ"]
+const textesStatut = [""].concat(StatutEleve)
+const textesEngagement = ["", "OUI", "NON"]
+const choixSexe = entrees(textesSexe)
+const choixStatut = entrees(textesStatut)
+const choixEngagement = entrees(textesEngagement)
 
 const obligatoire = "Champs obligatoire"
 const avisErreurs = "Veuillez renseigner correctement les champs."
