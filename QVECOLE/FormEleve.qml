@@ -26,7 +26,8 @@ MyScrollView {
     // The record's picture as the server named it: sent back by name unless another is chosen.
     property string photoEnregistrement: ""
     // The class choices of the list: the host's, with the pupil's unknown class first if any.
-    property var choixClasses: []
+    // The host's classes hold from the start: a list input may be made before the form completes.
+    property var choixClasses: Eleve.choixClasses(classes, "")
     // After a failed load the form holds the host's id with empty fields: a save would blank
     // that pupil on the server, so saving and deleting wait for a load that succeeds or "Vider".
     property bool chargementEchoue: false
@@ -235,7 +236,6 @@ MyScrollView {
 
     Component.onCompleted: {
         chargeurCam.setSource("AppCam.qml")
-        choixClasses = Eleve.choixClasses(classes, "")
         if (Eleve.estBlanc(id_eleve)) {
             id_eleve = "ELV" + backend.genererID()
             genererMatricule()

@@ -296,6 +296,25 @@ TestCase {
         compare(hote.messages, [])
     }
 
+    // Until the camera page exists, the popup offers the picker's dialog and the pasted photo;
+    // a photo from the backend becomes the chosen picture and closes the popup.
+    function test_theCameraPopupsStandIn() {
+        const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "", "classes": classes })
+        pret(form)
+        form.fenCam.open()
+        tryCompare(form.fenCam, "opened", true, 5000)
+        const remplacant = findChild(form.fenCam.contentItem, "camRemplacant")
+        verify(remplacant && remplacant.visible)
+        compare(form.appCam, remplacant)
+        compare(findChild(remplacant, "btnFichierImage").text, "Fichier image")
+        compare(findChild(remplacant, "btnCollerPhoto").text, "Coller photo")
+        const url = testFiles.write("collee.ppm", ppm)
+        hote.objet("backend").capturePhotoTerminer(String(url).replace(/^file:\/\/\//, ""))
+        tryCompare(form.fenCam, "opened", false, 5000)
+        verify(champ(form, "photo").choisie)
+        compare(String(champ(form, "photo").source), String(url))
+    }
+
     function test_columnsFollowTheWidth_data() {
         return [{ "tag": "1200", "w": 1200, "c": 3 }, { "tag": "1199", "w": 1199, "c": 2 },
                 { "tag": "780", "w": 780, "c": 2 }, { "tag": "779", "w": 779, "c": 1 }]
