@@ -1,0 +1,539 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QVECOLE
+import "js/educateur/eleve.js" as Eleve
+
+// The general record of one pupil: enrols, corrects and deletes the pupil through the server.
+// The pupil file embeds it as its first tab; other tabs read its id, names, class and status.
+// Pictures and documents that a record names are the server's: they go back by name, and only
+// what the user chooses in this session is ever read from disk.
+MyScrollView {
+    id: rootFormEleve
+
+    property string pagename: "FORM-ELEVE"
+    property string id_eleve: ""
+    property var classes: []
+    property bool hiddenTitle: true
+    property bool newInscription: true
+    readonly property var photo: photoField
+    readonly property string nom: nomField.text
+    readonly property string prenom: prenomField.text
+    // The chosen class's id, read from the list itself: the field's own value falls back to
+    // the shown text when an entry has no id, as the pupil's unknown class has.
+    readonly property string classe: idClasse(classeField.currentText)
+    readonly property string statut: statutField.currentText
+    // The record's picture as the server named it: sent back by name unless another is chosen.
+    property string photoEnregistrement: ""
+    // The class choices of the list: the host's, with the pupil's unknown class first if any.
+    // The host's classes hold from the start: a list input may be made before the form completes.
+    property var choixClasses: Eleve.choixClasses(classes, "")
+    // After a failed load the form holds the host's id with empty fields: a save would blank
+    // that pupil on the server, so saving and deleting wait for a load that succeeds or "Vider".
+    property bool chargementEchoue: false
+    property real largeurChamp: Math.min(width, 380)
+
+    property alias gridform: gridform
+    property alias btnEnregistrer: btnEnregistrer
+    property alias btnSupprimer: btnSupprimer
+    property alias btnVider: btnVider
+    property alias confirmer_suppression: confirmer_suppression
+    property alias fenCam: fenCam
+    property alias echange: echange
+    readonly property var appCam: chargeurCam.item ? chargeurCam.item : camRemplacant
+
+    signal update_eleves()
+
+    function ecole() {
+        const user = ui_index.appOptions ? ui_index.appOptions["user"] : null
+        return user && user.ecoles ? user.ecoles[ui_index.defaultEtsIndex] : null
+    }
+
+    function anneeScolaire() {
+        const e = ecole()
+        return e && e.annescolaire ? Eleve.texte(e.annescolaire.id) : ""
+    }
+
+    function genererMatricule() {
+        const e = ecole()
+        matricule.text = Eleve.matricule(e ? e.sigle : "", backend.generateNum())
+    }
+
+    // The id of the class choice shown; the pupil's unknown class comes first, with no id.
+    function idClasse(nomClasse) {
+        const c = choixClasses.find(x => x && Eleve.texte(x.classe) === nomClasse)
+        return c ? Eleve.texte(c.id) : ""
+    }
+
+    function choisirClasse(nomClasse) {
+        choixClasses = Eleve.choixClasses(classes, nomClasse)
+        if (classeField.input)
+            classeField.input.suggestions = choixClasses
+        classeField.text = ""
+        classeField.text = nomClasse
+    }
+
+    function clear() {
+        echange.oublier("appEducateurEleve")
+        chargementEchoue = false
+        newInscription = true
+        photoEnregistrement = ""
+        photoField.clear()
+        photoField.source = ""
+        genererMatricule()
+        for (const f of [nomField, prenomField, lieunaiss, docnaiss, sous_prefecture, delivre_a,
+                         nom_pere, profession_pere, domicile_pere, tel_pere,
+                         nom_mere, profession_mere, domicile_mere, tel_mere,
+                         nom_tuteur, profession_tuteur, domicile_tuteur, tel_tuteur, handicap])
+            f.text = ""
+        personne_a_contatcer.text = ""
+        datenaiss.clear()
+        datenaiss.text = ""
+        delivre_le.clear()
+        delivre_le.text = ""
+        fichiers.modelViewFiles.clear()
+        redouble.checked = false
+        sexe.text = ""
+        statutField.text = ""
+        engagement.text = ""
+        choisirClasse("")
+        if (classeField.input)
+            classeField.input.clear()
+        id_eleve = "ELV" + backend.genererID()
+    }
+
+    function setValues(datas) {
+        clear()
+        newInscription = false
+        const v = Eleve.lireEnregistrement(datas)
+        photoEnregistrement = v.photo
+        photoField.source = Eleve.estBlanc(v.photo) || !v.photo.toLowerCase().includes("http") ? "" : v.photo
+        matricule.text = v.matricule
+        nomField.text = v.nom
+        prenomField.text = v.prenom
+        sexe.text = v.sexe
+        datenaiss.text = v.datenaiss
+        lieunaiss.text = v.lieunaiss
+        docnaiss.text = v.docnaiss
+        sous_prefecture.text = v.sprefecture
+        delivre_le.text = v.delivre_le
+        delivre_a.text = v.delivre_a
+        for (const f of v.fichiers)
+            fichiers.modelViewFiles.append(f)
+        const champsParents = {
+            "pere": [nom_pere, profession_pere, domicile_pere, tel_pere],
+            "mere": [nom_mere, profession_mere, domicile_mere, tel_mere],
+            "tuteur": [nom_tuteur, profession_tuteur, domicile_tuteur, tel_tuteur]
+        }
+        for (const qui in champsParents) {
+            const p = v.parents[qui]
+            const f = champsParents[qui]
+            f[0].text = p.nom
+            f[1].text = p.profession
+            f[2].text = p.domicile
+            f[3].text = p.tel
+        }
+        personne_a_contatcer.text = v.personne_a_contatcer
+        redouble.checked = v.redoublant
+        statutField.text = v.statut
+        choisirClasse(v.classe)
+        handicap.text = v.handicap
+        engagement.text = v.engagement
+        id_eleve = v.id_eleves
+    }
+
+    function appEducateurEleve() {
+        echange.envoyer({
+            "endpoint": "appEducateurEleve",
+            "champs": Eleve.champsEleve(id_eleve, anneeScolaire(), ui_index.defaultEts, ui_index.storedb),
+            "quandSucces": (enveloppe) => {
+                // A reply whose message is no record fills nothing: the form would end
+                // without the pupil's id.
+                if (!Eleve.estObjet(enveloppe.message)) {
+                    rootFormEleve.chargementEchoue = true
+                    appWin.setMessage(Eleve.recordIllisible, "Erreur")
+                    return
+                }
+                rootFormEleve.setValues(enveloppe.message)
+            },
+            "quandFin": (ok) => {
+                if (!ok)
+                    rootFormEleve.chargementEchoue = true
+            }
+        })
+    }
+
+    function enrEleve() {
+        const controle = Eleve.verifier({
+            "nom": nomField.text, "prenom": prenomField.text, "sexe": sexe.currentText,
+            "statut": statutField.currentText, "classe": rootFormEleve.classe,
+            "engagement": engagement.currentText, "nom_pere": nom_pere.text, "nom_mere": nom_mere.text,
+            "nom_tuteur": nom_tuteur.text
+        })
+        const champs = { "nom": nomField, "prenom": prenomField, "sexe": sexe, "statut": statutField,
+                         "classe": classeField, "engagement": engagement }
+        for (const id in controle.indications)
+            champs[id].indication = controle.indications[id]
+        if (controle.message !== "") {
+            appWin.setMessage(controle.message, "Erreur")
+            return
+        }
+        const M = Eleve.majuscules
+        const personne = (f) => ({ "nom": M(f[0].text), "profession": M(f[1].text), "domicile": M(f[2].text),
+                                    "tel": M(f[3].text) })
+        const parties = Eleve.partiesEnregistrement({
+            "matricule": matricule.text, "nom": M(nomField.text), "prenom": M(prenomField.text),
+            "sexe": sexe.currentText, "datenaiss": datenaiss.getDate(), "lieunaiss": M(lieunaiss.text),
+            "docnaiss": M(docnaiss.text), "sprefecture": M(sous_prefecture.text), "delivre_le": delivre_le.getDate(),
+            "delivre_a": M(delivre_a.text),
+            "parents": {
+                "pere": personne([nom_pere, profession_pere, domicile_pere, tel_pere]),
+                "mere": personne([nom_mere, profession_mere, domicile_mere, tel_mere]),
+                "tuteur": personne([nom_tuteur, profession_tuteur, domicile_tuteur, tel_tuteur])
+            },
+            "tel": personne_a_contatcer.text, "engagement": engagement.currentText, "redoublant": redouble.checked,
+            "classe": rootFormEleve.classe, "statut": statutField.currentText, "handicap": M(handicap.text),
+            "id": id_eleve, "anneeScolaire": anneeScolaire(), "idEtablissement": ui_index.defaultEts,
+            "storedb": ui_index.storedb
+        }, Eleve.photoAEnvoyer(photoField.source, photoField.choisie, photoEnregistrement), fichiers.modelViewFiles)
+        const etaitNouveau = newInscription
+        echange.envoyer({
+            "endpoint": "enrEleve", "parties": parties, "info": true,
+            "quandSucces": () => {
+                if (etaitNouveau)
+                    rootFormEleve.clear()
+                else
+                    rootFormEleve.appEducateurEleve()
+            }
+        })
+    }
+
+    function rmvEleve(id) {
+        echange.envoyer({
+            "endpoint": "rmvEleve", "info": true,
+            "champs": Eleve.champsEleve(id === undefined ? id_eleve : id, anneeScolaire(), ui_index.defaultEts,
+                                        ui_index.storedb),
+            "quandSucces": () => {
+                rootFormEleve.update_eleves()
+                rootFormEleve.clear()
+            }
+        })
+    }
+
+    // "Supprimer": asks first; "Oui" deletes the pupil shown when asked.
+    function demanderSuppression() {
+        confirmer_suppression.demander((id) => rootFormEleve.rmvEleve(id), id_eleve)
+    }
+
+    // A picture given without the picker's dialog (clipboard, camera): chosen in this session.
+    function prendrePhoto(url) {
+        photoField.choisir(url)
+        fenCam.close()
+    }
+
+    contentHeight: contenu.height + 10
+    clip: true
+
+    Component.onCompleted: {
+        chargeurCam.setSource("AppCam.qml")
+        if (Eleve.estBlanc(id_eleve)) {
+            id_eleve = "ELV" + backend.genererID()
+            genererMatricule()
+        } else {
+            appEducateurEleve()
+        }
+    }
+
+    Behavior on largeurChamp {
+        NumberAnimation { duration: 500; easing.type: Easing.OutQuad }
+    }
+
+    Echangeur { id: echange }
+
+    Connections {
+        target: backend
+        function onCapturePhotoTerminer(path) {
+            if (fenCam.opened)
+                rootFormEleve.prendrePhoto("file:///" + path)
+        }
+    }
+
+    // The two values without a field.
+    Item {
+        visible: false
+        Text { id: personne_a_contatcer; objectName: "personne_a_contatcer" }
+        Text { id: hiddenId; objectName: "id_eleve"; text: rootFormEleve.id_eleve }
+    }
+
+    Item {
+        id: contenu
+
+        width: rootFormEleve.availableWidth
+        height: titre.height + gridform.height + 10
+
+        Label {
+            id: titre
+            objectName: "titre"
+            visible: rootFormEleve.hiddenTitle
+            height: rootFormEleve.hiddenTitle ? 34 : 0
+            verticalAlignment: Text.AlignVCenter
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "FICHE ELEVE"
+            font.bold: true
+            font.pixelSize: 16
+        }
+
+        GridLayout {
+            id: gridform
+
+            objectName: "gridform"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: titre.bottom
+            columns: rootFormEleve.width >= 1200 ? 3 : rootFormEleve.width >= 780 ? 2 : 1
+            columnSpacing: 20
+            rowSpacing: 10
+
+            MyField_v2 {
+                id: photoField
+
+                objectName: "photo"
+                Layout.columnSpan: gridform.columns
+                Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                Layout.margins: 6
+                Layout.preferredWidth: 200
+                Layout.maximumWidth: 200
+                resultset: set({ "label": "", "type": "imagepicker", "height": 235, "width": 200 })
+                onInputready: {
+                    input.text = "PHOTO"
+                    input.mouseAreaEnabled = false
+                    input.pickerClicked.connect(() => fenCam.open())
+                    input.filePickerFin.connect(() => fenCam.close())
+                }
+            }
+            Ligne {
+                id: matricule
+                objectName: "matricule"
+                resultset: set({ "label": "MATRICULE", "type": "textinput2", "height": 36 })
+                onInputready: {
+                    btngen.visible = true
+                    input.field.rightPadding = 36 + 5
+                }
+                onGenclicked: rootFormEleve.genererMatricule()
+            }
+            Ligne { id: nomField; objectName: "nom"; resultset: set({ "label": "NOM *", "type": "textinput2", "height": 36 }) }
+            Ligne { id: prenomField; objectName: "prenom"; resultset: set({ "label": "PRENOM(S) *", "type": "textinput2", "height": 36 }) }
+            Choix { id: sexe; objectName: "sexe"; resultset: set({ "label": "SEXE *", "type": "textinput2", "height": 36, "suggestions": Eleve.textesSexe }) }
+            Ligne {
+                id: datenaiss
+                objectName: "datenaiss"
+                Layout.leftMargin: 5
+                resultset: set({ "label": "DATE DE NAISSANCE", "type": "date", "height": 36, "annees": Field.myYears(1920) })
+            }
+            Ligne { id: lieunaiss; objectName: "lieunaiss"; resultset: set({ "label": "LIEU DE NAISSANCE", "type": "textinput2", "height": 36 }) }
+            Ligne { id: docnaiss; objectName: "docnaiss"; resultset: set({ "label": "ACTE DE NAISSANCE / JUGEMENT SUPPLETIF", "type": "textinput2", "height": 36 }) }
+            Ligne { id: sous_prefecture; objectName: "sous_prefecture"; resultset: set({ "label": "SOUS-PREFECTURE DE", "type": "textinput2", "height": 36 }) }
+            Ligne {
+                id: delivre_le
+                objectName: "delivre_le"
+                Layout.leftMargin: 5
+                resultset: set({ "label": "DELIVRE LE ", "type": "date", "height": 36, "annees": Field.myYears(1920) })
+            }
+            Ligne { id: delivre_a; objectName: "delivre_a"; resultset: set({ "label": "A", "type": "textinput2", "height": 36 }) }
+            MyField_v2 {
+                id: fichiers
+                objectName: "fichiers"
+                Layout.columnSpan: gridform.columns
+                Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                Layout.bottomMargin: 15
+                Layout.preferredWidth: rootFormEleve.largeurChamp
+                Layout.maximumWidth: rootFormEleve.largeurChamp
+                resultset: set({ "label": "FICHIER", "type": "filesBox", "height": 36 })
+            }
+            Ligne { id: nom_pere; objectName: "nom_pere"; resultset: set({ "label": "NOM DU PERE", "type": "textinput2", "height": 36 }) }
+            Ligne { id: profession_pere; objectName: "profession_pere"; resultset: set({ "label": "PROFESSION DU PERE", "type": "textinput2", "height": 36 }) }
+            Ligne { id: domicile_pere; objectName: "domicile_pere"; resultset: set({ "label": "DOMICILE DU PERE", "type": "textinput2", "height": 36 }) }
+            Ligne { id: tel_pere; objectName: "tel_pere"; resultset: set({ "label": "TELEPHONE DU PERE", "type": "textinput2", "height": 36 }) }
+            Ligne { id: nom_mere; objectName: "nom_mere"; resultset: set({ "label": "NOM DE LA MERE", "type": "textinput2", "height": 36 }) }
+            Ligne { id: profession_mere; objectName: "profession_mere"; resultset: set({ "label": "PROFESSION DE LA MERE", "type": "textinput2", "height": 36 }) }
+            Ligne { id: domicile_mere; objectName: "domicile_mere"; resultset: set({ "label": "DOMICILE DE LA MERE", "type": "textinput2", "height": 36 }) }
+            Ligne { id: tel_mere; objectName: "tel_mere"; resultset: set({ "label": "TELEPHONE DE LA MERE", "type": "textinput2", "height": 36 }) }
+            Ligne { id: nom_tuteur; objectName: "nom_tuteur"; resultset: set({ "label": "NOM DU TUTEUR", "type": "textinput2", "height": 36 }) }
+            Ligne { id: profession_tuteur; objectName: "profession_tuteur"; resultset: set({ "label": "PROFESSION DU TUTEUR", "type": "textinput2", "height": 36 }) }
+            Ligne { id: domicile_tuteur; objectName: "domicile_tuteur"; resultset: set({ "label": "DOMICILE DU TUTEUR", "type": "textinput2", "height": 36 }) }
+            Ligne { id: tel_tuteur; objectName: "tel_tuteur"; resultset: set({ "label": "TELEPHONE DU TUTEUR", "type": "textinput2", "height": 36 }) }
+            MyField_v2 {
+                id: redouble
+                objectName: "redouble"
+                Layout.alignment: Qt.AlignTop
+                resultset: set({ "label": "REDOUBLE ?", "type": "checkbox", "height": 36 })
+            }
+            Choix { id: statutField; objectName: "statut"; resultset: set({ "label": "STATUT", "type": "textinput2", "height": 36, "suggestions": Eleve.textesStatut }) }
+            Ligne {
+                id: classeField
+                objectName: "classe"
+                resultset: set({ "label": "CLASSE *", "type": "textinput2", "height": 36 })
+                onInputready: {
+                    // Loading the choices selects the first: the class given before the
+                    // list existed is chosen again afterwards.
+                    const attendu = text
+                    input.editable = false
+                    input.textRole = "classe"
+                    input.valueRole = "id"
+                    input.suggestions = rootFormEleve.choixClasses
+                    text = attendu
+                }
+            }
+            MyField_v2 {
+                id: handicap
+                objectName: "handicap"
+                Layout.columnSpan: gridform.columns
+                Layout.fillWidth: true
+                resultset: set({ "label": "HANDICAP", "type": "textedit", "height": 200 })
+            }
+            Choix { id: engagement; objectName: "engagement"; resultset: set({ "label": "ENGAGEMENT *", "type": "textinput2", "height": 36, "suggestions": Eleve.textesEngagement }) }
+
+            RowLayout {
+                Layout.columnSpan: gridform.columns
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 15
+                Layout.bottomMargin: 10
+                spacing: 8
+
+                Bouton {
+                    id: btnEnregistrer
+                    objectName: "btnEnregistrer"
+                    text: "Enregistrer"
+                    enabled: !rootFormEleve.chargementEchoue && !echange.occupe("enrEleve")
+                    onClicked: rootFormEleve.enrEleve()
+                }
+                Bouton {
+                    id: btnSupprimer
+                    objectName: "btnSupprimer"
+                    text: "Supprimer"
+                    visible: !rootFormEleve.newInscription
+                    enabled: !rootFormEleve.chargementEchoue && !echange.occupe("rmvEleve")
+                    bgcolor: "#ff7474"
+                    colorClic: "#b04d4d"
+                    onClicked: rootFormEleve.demanderSuppression()
+                }
+                Bouton {
+                    id: btnVider
+                    objectName: "btnVider"
+                    text: "Vider"
+                    bgcolor: "#c8c8c8"
+                    colorClic: "#8092a4"
+                    onClicked: rootFormEleve.clear()
+                }
+            }
+        }
+    }
+
+    Confirmation {
+        id: confirmer_suppression
+        objectName: "confirmer_suppression"
+        title: "Supprimer"
+        text: "Souhaitez-vous supprimer toutes les informations liées à cet élève?"
+        colorMessage: "darkred"
+    }
+
+    // The camera popup: covers the form, closed only by code or by its "x".
+    Popup {
+        id: fenCam
+
+        objectName: "fenCam"
+        parent: rootFormEleve
+        width: rootFormEleve.width
+        height: rootFormEleve.height
+        modal: true
+        dim: false
+        padding: 1
+        closePolicy: Popup.NoAutoClose
+        background: Rectangle { color: "black"; border.color: "lightgrey" }
+        onOpened: rootFormEleve.appCam.setDefaultCam()
+
+        ChargeurPage {
+            id: chargeurCam
+            anchors.fill: parent
+            dossierPages: ui_index.dossierPages
+            asynchrone: false
+            visible: item !== null
+        }
+
+        // Until the camera page exists: its two other ways to give a picture.
+        Item {
+            id: camRemplacant
+            objectName: "camRemplacant"
+
+            function setDefaultCam() {
+            }
+            function stopCam() {
+            }
+
+            anchors.fill: parent
+            visible: chargeurCam.item === null
+
+            Column {
+                anchors.centerIn: parent
+                spacing: 12
+
+                MyBtn {
+                    objectName: "btnFichierImage"
+                    width: 180
+                    text: "Fichier image"
+                    onClicked: photoField.input.openDialog()
+                }
+                MyBtn {
+                    objectName: "btnCollerPhoto"
+                    width: 180
+                    text: "Coller photo"
+                    onClicked: backend.loadPhoto()
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "fermerCam"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            width: 40
+            height: 40
+            color: Qt.rgba(1, 1, 1, 0.3)
+            opacity: zoneFermer.containsMouse ? 0.8 : 1
+
+            Text {
+                anchors.centerIn: parent
+                text: "x"
+                font.bold: true
+                font.pixelSize: 12
+            }
+            MouseArea {
+                id: zoneFermer
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: {
+                    rootFormEleve.forceActiveFocus()
+                    rootFormEleve.appCam.stopCam()
+                    fenCam.close()
+                }
+            }
+        }
+    }
+
+    component Ligne: MyField_v2 {
+        Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+        Layout.preferredWidth: rootFormEleve.largeurChamp
+        Layout.maximumWidth: rootFormEleve.largeurChamp
+    }
+
+    // A closed list of {option} entries; a text that matches none selects the empty first one.
+    component Choix: Ligne {
+        onInputready: input.editable = false
+    }
+
+    component Bouton: MyBtn {
+        Layout.fillWidth: false
+        Layout.preferredWidth: 180
+        Layout.minimumHeight: 50
+        Layout.maximumHeight: 50
+    }
+}

@@ -1,0 +1,329 @@
+import QtQuick
+import QtTest
+import ".."
+
+// The pupil form in the real frame, against the fake server: a new pupil, loading, saving
+// (what the server is sent), deleting after the question, and the failed load's block.
+TestCase {
+    id: testCase
+
+    name: "FormEleve"
+    when: windowShown
+
+    HotePage {
+        id: hote
+        test: testCase
+    }
+
+    readonly property string ets: "ECL1412-0925-2600-101-K7Q2M"
+    readonly property string storedb: '{"dossier":"lmf","base":"quorvin_lmf"}'
+    readonly property var classes: [{ "id": "CL-6E1", "classe": "6EME 1" }, { "id": "CL-5E2", "classe": "5EME 2" }]
+    readonly property var nomsParties: ["photo", "matricule", "nom", "prenom", "sexe", "datenaiss", "lieunaiss",
+        "docnaiss", "sprefecture", "delivre_le", "delivre_a", "xfichiers", "fichiers", "parents", "tel",
+        "engagement", "redoublant", "classe", "statut", "handicap", "id", "anneeScolaire", "idEtablissement", "storedb"]
+    readonly property var idsChamps: ["photo", "matricule", "nom", "prenom", "sexe", "datenaiss", "lieunaiss", "docnaiss",
+        "sous_prefecture", "delivre_le", "delivre_a", "fichiers", "nom_pere", "nom_mere", "nom_tuteur", "redouble",
+        "statut", "classe", "handicap", "engagement"]
+    readonly property string ppm: "P3\n2 1\n255\n255 0 0 0 0 255\n"
+
+    function initTestCase() {
+        hote.demarrer()
+    }
+    function cleanupTestCase() {
+        hote.arreter()
+    }
+    function init() {
+        fakeServer.clearRecords()
+        hote.messages = []
+    }
+    function cleanup() {
+        hote.fermer()
+    }
+
+    function champ(form, id) {
+        return findChild(form, id)
+    }
+    function fixture() {
+        return JSON.parse(fakeServer.fixtureText("educateur/formeleve_appEducateurEleve.json"))
+    }
+    function pret(form) {
+        tryVerify(() => idsChamps.every(id => champ(form, id) && champ(form, id).input !== null), 10000, "champs chargés")
+    }
+    // The form of a known pupil, filled from `enveloppe` (the fixture by default).
+    function ouvrirEleve(enveloppe) {
+        hote.repondre("appEducateurEleve", enveloppe === undefined ? fixture() : enveloppe)
+        const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "ELV-KONAN-01", "classes": classes })
+        pret(form)
+        hote.attendreRequetes("appEducateurEleve", 1)
+        tryCompare(form, "newInscription", false, 10000)
+        tryCompare(form, "classe", "CL-6E1", 5000)
+        return form
+    }
+    function valeurs(form) {
+        return ["matricule", "nom", "prenom", "sexe", "datenaiss", "lieunaiss", "docnaiss", "sous_prefecture",
+                "delivre_le", "delivre_a", "nom_pere", "tel_mere", "nom_tuteur", "statut", "classe", "engagement"]
+            .map(id => [id, champ(form, id).text]).concat([["redouble", champ(form, "redouble").checked],
+                ["fichiers", champ(form, "fichiers").modelViewFiles.count], ["id", form.id_eleve]])
+    }
+    function corps(parties) {
+        return parties.map(p => [p.name, p.fileName === undefined || p.fileName === null ? p.body : "fichier:" + p.fileName])
+    }
+
+    function test_aNewPupilGetsAnIdAndANumber() {
+        const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "  ", "classes": classes })
+        pret(form)
+        compare(form.pagename, "FORM-ELEVE")
+        verify(/^ELV.+/.test(form.id_eleve), form.id_eleve)
+        verify(/^LMF-.+/.test(champ(form, "matricule").text), champ(form, "matricule").text)
+        compare(form.newInscription, true)
+        compare(form.btnSupprimer.visible, false)
+        compare(hote.requetes("appEducateurEleve").length, 0)
+        tryCompare(form, "classe", "CL-6E1", 5000)
+        compare(champ(form, "sexe").currentText, "")
+        compare(champ(form, "statut").input.count, 6)
+    }
+
+    function test_loadingFillsAndAReloadShowsTheSame() {
+        const form = ouvrirEleve()
+        compare(hote.champs("appEducateurEleve"), [["id_eleve", "ELV-KONAN-01"], ["anneeScolaire", "2025-2026"],
+                                                    ["idEtablissement", ets], ["storedb", storedb]])
+        const attendu = [["matricule", "LMF-20250142"], ["nom", "KONAN"], ["prenom", "Aïcha Élodie"], ["sexe", "FEMININ"],
+            ["datenaiss", "05/03/2012"], ["lieunaiss", "BOUAKÉ"], ["docnaiss", "N° 1234 DU 10/03/2012"],
+            ["sous_prefecture", "BOUAKÉ"], ["delivre_le", "10/03/2012"], ["delivre_a", "BOUAKÉ"], ["nom_pere", "KONAN YAO"],
+            ["tel_mere", "05 05 65 43 21"], ["nom_tuteur", ""], ["statut", "AFFECTE(E)"], ["classe", "6EME 1"],
+            ["engagement", "OUI"], ["redouble", true], ["fichiers", 2], ["id", "ELV-KONAN-01"]]
+        tryCompare(champ(form, "datenaiss"), "text", "05/03/2012", 5000)
+        compare(valeurs(form), attendu)
+        compare(form.btnSupprimer.visible, true)
+        form.appEducateurEleve()
+        hote.attendreRequetes("appEducateurEleve", 2)
+        tryVerify(() => !form.echange.occupe("appEducateurEleve"), 10000)
+        tryCompare(form, "classe", "CL-6E1", 5000)
+        compare(valeurs(form), attendu)
+        compare(champ(form, "datenaiss").getDate(), "2012-03-05")
+        compare(hote.messages, [])
+    }
+
+    function test_savingAnExistingPupilSendsTheServersFilesByNameAndReloads() {
+        fakeServer.setReplyText("medias/eleves/konan.ppm", ppm, { "contentType": "image/x-portable-pixmap" })
+        const env = fixture()
+        env.message.photo = fakeServer.baseAddress + "/medias/eleves/konan.ppm"
+        const form = ouvrirEleve(env)
+        tryVerify(() => champ(form, "photo").input.image.status === Image.Ready, 10000, "photo du serveur")
+        champ(form, "prenom").text = "aïcha élodie"
+        champ(form, "tel_pere").text = "tél. bureau"
+        const docs = champ(form, "fichiers").modelViewFiles
+        docs.setProperty(0, "supprimer", true)
+        docs.append({ "filename": testFiles.write("carnet de santé.txt", "carnet"), "supprimer": false, "choisi": true })
+        docs.append({ "filename": testFiles.write("bulletin.txt", "bulletin"), "supprimer": false, "choisi": true })
+        hote.repondreEnveloppe("enrEleve", "Enregistré.")
+        form.enrEleve()
+        compare(form.btnEnregistrer.enabled, false)
+        hote.attendreRequetes("enrEleve", 1)
+        tryCompare(hote, "messages", [{ "texte": "Enregistré.", "titre": "Info" }], 10000)
+        const parties = hote.parties("enrEleve")
+        compare(parties.map(p => p.name), nomsParties.slice(0, 12).concat(["fichiers", "fichiers"]).concat(nomsParties.slice(13)))
+        const c = corps(parties)
+        compare(c[0], ["photo", "konan.ppm"])
+        compare(c.slice(1, 12), [["matricule", "LMF-20250142"], ["nom", "KONAN"], ["prenom", "AÏCHA ÉLODIE"],
+            ["sexe", "FEMININ"], ["datenaiss", "2012-03-05"], ["lieunaiss", "BOUAKÉ"], ["docnaiss", "N° 1234 DU 10/03/2012"],
+            ["sprefecture", "BOUAKÉ"], ["delivre_le", "2012-03-10"], ["delivre_a", "BOUAKÉ"],
+            ["xfichiers", "[{\"filename\":\"acte naissance.pdf\",\"supprimer\":true},{\"filename\":\"bulletin-2024.pdf\",\"supprimer\":false}]"]])
+        compare(c.slice(12, 14), [["fichiers", "fichier:carnet_de_santé.txt"], ["fichiers", "fichier:bulletin.txt"]])
+        compare(parties[12].body, "carnet")
+        compare(JSON.parse(c[14][1]).pere, { "nom": "KONAN YAO", "profession": "INSTITUTEUR", "domicile": "BOUAKÉ", "tel": "TÉL. BUREAU" })
+        compare(c.slice(15), [["tel", "07 07 12 34 56"], ["engagement", "OUI"], ["redoublant", "true"], ["classe", "CL-6E1"],
+            ["statut", "AFFECTE(E)"], ["handicap", ""], ["id", "ELV-KONAN-01"], ["anneeScolaire", "2025-2026"],
+            ["idEtablissement", ets], ["storedb", storedb]])
+        // An existing pupil is reloaded.
+        hote.attendreRequetes("appEducateurEleve", 2)
+        tryCompare(champ(form, "fichiers").modelViewFiles, "count", 2, 10000)
+        compare(form.id_eleve, "ELV-KONAN-01")
+    }
+
+    function test_aNewPictureTravelsAsAFileAndANewPupilIsCleared() {
+        const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "", "classes": classes })
+        pret(form)
+        const premier = form.id_eleve
+        for (const [id, t] of [["nom", "yao"], ["prenom", "kouamé"], ["nom_tuteur", "koffi"], ["sexe", "MASCULIN"],
+                               ["statut", "PROMOTION"], ["engagement", "NON"]])
+            champ(form, id).text = t
+        const url = testFiles.write("photo eleve.ppm", ppm)
+        form.fenCam.open()
+        form.prendrePhoto(url)
+        compare(form.fenCam.opened, false)
+        verify(champ(form, "photo").choisie)
+        hote.repondreEnveloppe("enrEleve", "Enregistré.")
+        form.btnEnregistrer.clicked()
+        hote.attendreRequetes("enrEleve", 1)
+        hote.attendreMessage()
+        const p = hote.parties("enrEleve")
+        compare(p[0].fileName, "photo_eleve.ppm")
+        compare(p[0].body, ppm)
+        compare(corps(p).slice(11, 13), [["xfichiers", "[]"], ["fichiers", "[]"]])
+        compare(corps(p)[20], ["id", premier])
+        tryVerify(() => form.id_eleve !== premier, 5000)
+        compare(champ(form, "nom").text, "")
+        compare(form.newInscription, true)
+        compare(hote.requetes("appEducateurEleve").length, 0)
+    }
+
+    function test_theChecksStopTheSave_data() {
+        return [
+            { "tag": "all empty", "valeurs": {}, "message": "Veuillez renseigner correctement les champs.",
+              "indiques": ["nom", "prenom", "sexe", "statut", "engagement"] },
+            { "tag": "no father, mother or guardian",
+              "valeurs": { "nom": "YAO", "prenom": "Ange", "sexe": "MASCULIN", "statut": "AFFECTE(E)", "engagement": "OUI" },
+              "message": "Veuillez renseigner un tuteur légale.", "indiques": [] }
+        ]
+    }
+    function test_theChecksStopTheSave(data) {
+        const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "", "classes": classes })
+        pret(form)
+        tryCompare(form, "classe", "CL-6E1", 5000)
+        for (const id in data.valeurs)
+            champ(form, id).text = data.valeurs[id]
+        form.enrEleve()
+        compare(hote.attendreMessage(), { "texte": data.message, "titre": "Erreur" })
+        for (const id of ["nom", "prenom", "sexe", "statut", "classe", "engagement"])
+            compare(champ(form, id).indication, data.indiques.indexOf(id) >= 0 ? "Champs obligatoire" : "", id)
+        compare(hote.requetes("enrEleve").length, 0)
+    }
+
+    function test_anUnknownClassIsShownAndRefused() {
+        const env = fixture()
+        env.message.classe = "TERMINALE D"
+        hote.repondre("appEducateurEleve", env)
+        const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "ELV-KONAN-01", "classes": classes })
+        pret(form)
+        tryCompare(form, "newInscription", false, 10000)
+        tryCompare(champ(form, "classe"), "currentText", "TERMINALE D", 5000)
+        compare(form.classe, "")
+        compare(champ(form, "classe").input.count, 3)
+        form.enrEleve()
+        compare(hote.attendreMessage().texte, "Veuillez renseigner correctement les champs.")
+        compare(champ(form, "classe").indication, "Champs obligatoire")
+        compare(hote.requetes("enrEleve").length, 0)
+        // "Vider" drops the extra entry.
+        form.clear()
+        tryCompare(champ(form, "classe").input, "count", 2, 5000)
+        tryCompare(form, "classe", "CL-6E1", 5000)
+    }
+
+    function test_deletingAsksFirstAndSendsTheIdAskedFor() {
+        const form = ouvrirEleve()
+        let signale = 0
+        form.update_eleves.connect(() => signale++)
+        form.btnSupprimer.clicked()
+        tryCompare(form.confirmer_suppression, "opened", true, 5000)
+        compare(form.confirmer_suppression.title, "Supprimer")
+        compare(form.confirmer_suppression.text, "Souhaitez-vous supprimer toutes les informations liées à cet élève?")
+        compare(hote.requetes("rmvEleve").length, 0)
+        hote.repondreEnveloppe("rmvEleve", "Supprimé.")
+        form.confirmer_suppression.yes()
+        hote.attendreRequetes("rmvEleve", 1)
+        compare(hote.champs("rmvEleve"), [["id_eleve", "ELV-KONAN-01"], ["anneeScolaire", "2025-2026"],
+                                          ["idEtablissement", ets], ["storedb", storedb]])
+        hote.attendreMessage()
+        compare(hote.messages, [{ "texte": "Supprimé.", "titre": "Info" }])
+        compare(signale, 1)
+        compare(form.newInscription, true)
+        verify(form.id_eleve !== "ELV-KONAN-01")
+    }
+
+    function test_aFailedLoadBlocksSavingUntilVider_data() {
+        return [
+            { "tag": "refused", "corps": { "action": "erreur", "message": "", "erreur": "Élève introuvable." },
+              "message": "Élève introuvable." },
+            { "tag": "not JSON", "corps": "<html>oups", "message": "Le serveur a envoyé une réponse illisible." },
+            { "tag": "message not an object", "corps": { "action": "appEducateurEleve", "message": "texte" },
+              "message": "Le serveur a envoyé une fiche d'élève illisible." }
+        ]
+    }
+    function test_aFailedLoadBlocksSavingUntilVider(data) {
+        hote.repondre("appEducateurEleve", data.corps)
+        const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "ELV-KONAN-01", "classes": classes })
+        pret(form)
+        hote.attendreRequetes("appEducateurEleve", 1)
+        compare(hote.attendreMessage(), { "texte": data.message, "titre": "Erreur" })
+        compare(form.id_eleve, "ELV-KONAN-01")
+        compare(form.btnEnregistrer.enabled, false)
+        compare(form.btnSupprimer.visible, false)
+        form.btnVider.clicked()
+        verify(form.id_eleve !== "ELV-KONAN-01")
+        compare(form.btnEnregistrer.enabled, true)
+    }
+
+    function test_aFailedReloadAfterASaveBlocksSaving() {
+        const form = ouvrirEleve()
+        hote.repondreErreur("appEducateurEleve", "Base indisponible.")
+        hote.repondreEnveloppe("enrEleve", "Enregistré.")
+        form.enrEleve()
+        hote.attendreRequetes("appEducateurEleve", 2)
+        hote.attendreMessage(2)
+        compare(hote.messages[1], { "texte": "Base indisponible.", "titre": "Erreur" })
+        compare(form.btnEnregistrer.enabled, false)
+        compare(form.btnSupprimer.enabled, false)
+    }
+
+    function test_aLoadReplyAfterViderIsDropped() {
+        hote.repondre("appEducateurEleve", fixture(), { "delay": 500 })
+        const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "ELV-KONAN-01", "classes": classes })
+        pret(form)
+        hote.attendreRequetes("appEducateurEleve", 1)
+        form.clear()
+        const id = form.id_eleve
+        wait(900)
+        compare(form.id_eleve, id)
+        compare(champ(form, "nom").text, "")
+        compare(form.newInscription, true)
+    }
+
+    function test_theRepeatFlagAsTextAndOddParents() {
+        const env = fixture()
+        env.message.redoublant = "false"
+        env.message.parents = ""
+        env.message.fichiers = "aucun"
+        env.message.datenaiss = "2012-03-05"
+        const form = ouvrirEleve(env)
+        // A date not in "dd/MM/yyyy" is shown as it came and sent as no date.
+        tryCompare(champ(form, "datenaiss"), "text", "2012-03-05", 5000)
+        compare(champ(form, "datenaiss").getDate(), "")
+        compare(champ(form, "redouble").checked, false)
+        compare(champ(form, "nom_pere").text, "")
+        compare(champ(form, "fichiers").modelViewFiles.count, 0)
+        compare(form.id_eleve, "ELV-KONAN-01")
+        compare(hote.messages, [])
+    }
+
+    // Until the camera page exists, the popup offers the picker's dialog and the pasted photo;
+    // a photo from the backend becomes the chosen picture and closes the popup.
+    function test_theCameraPopupsStandIn() {
+        const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "", "classes": classes })
+        pret(form)
+        form.fenCam.open()
+        tryCompare(form.fenCam, "opened", true, 5000)
+        const remplacant = findChild(form.fenCam.contentItem, "camRemplacant")
+        verify(remplacant && remplacant.visible)
+        compare(form.appCam, remplacant)
+        compare(findChild(remplacant, "btnFichierImage").text, "Fichier image")
+        compare(findChild(remplacant, "btnCollerPhoto").text, "Coller photo")
+        const url = testFiles.write("collee.ppm", ppm)
+        hote.objet("backend").capturePhotoTerminer(String(url).replace(/^file:\/\/\//, ""))
+        tryCompare(form.fenCam, "opened", false, 5000)
+        verify(champ(form, "photo").choisie)
+        compare(String(champ(form, "photo").source), String(url))
+    }
+
+    function test_columnsFollowTheWidth_data() {
+        return [{ "tag": "1200", "w": 1200, "c": 3 }, { "tag": "1199", "w": 1199, "c": 2 },
+                { "tag": "780", "w": 780, "c": 2 }, { "tag": "779", "w": 779, "c": 1 }]
+    }
+    function test_columnsFollowTheWidth(data) {
+        const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "", "classes": classes })
+        const w = form.width
+        form.width = data.w
+        compare(form.gridform.columns, data.c)
+        form.width = w
+    }
+}
