@@ -97,7 +97,7 @@ TestCase {
         page.tableEnseignants.filtre = "KONE"
         tryCompare(page.tableEnseignants.view, "count", 1, 5000)
         choisirLigne(page, 0)
-        verify(page.btnClasses.visible)
+        tryCompare(page.btnClasses, "visible", true, 5000)
         mouseClick(page.tableEnseignants.btnedit)
         hote.attendreRequetes("getEnseignant", 1)
         compare(hote.champs("getEnseignant"), [["idEnseignant", "ESG0309-0825-2514-102"], ["idEtablissement", ets],
@@ -195,6 +195,7 @@ TestCase {
         page.versClasses()
         compare(appels, [])
         choisirLigne(page, 2)
+        tryCompare(page.btnClasses, "visible", true, 5000)
         mouseClick(page.btnClasses)
         compare(appels, [true])
     }
