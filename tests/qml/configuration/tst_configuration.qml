@@ -139,12 +139,12 @@ TestCase {
 
     function test_aPageNotBuiltYetShowsTheCard() {
         const hub = ouvrirHub()
-        // Without the stand-ins, the teachers' page is one this program does not have yet.
+        // Without the stand-ins, the user accounts' page is one this program does not have yet.
         hub.loadercfg.dossierPages = Qt.resolvedUrl(".")
-        choisir(hub, 4)
-        tryCompare(hub.loadercfg, "indisponible", "Enseignants.qml", 10000)
+        choisir(hub, 5)
+        tryCompare(hub.loadercfg, "indisponible", "CFG_Utilisateurs.qml", 10000)
         compare(hub.loadercfg.item, null)
-        compare(titre(hub), "ENSEIGNANTS")
+        compare(titre(hub), "UTILISATEURS")
         verify(findChild(hub.loadercfg, "avisPage").visible)
         verify(!hote.objet("en_attente").running)
         // Another entry leaves the card.
