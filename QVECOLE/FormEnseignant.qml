@@ -90,4 +90,15 @@ Rectangle {
         padding: 15
         Rectangle { anchors.fill: parent; z: -1; color: "lightskyblue"; visible: parent.text !== "" }
     }
+
+    // The fields and the save come with a later version: say so rather than show an empty form.
+    Text {
+        objectName: "avisFormulaire"
+        anchors { left: parent.left; right: parent.right; top: matieres_esg.bottom; margins: 40 }
+        text: "Le formulaire de l'enseignant n'est pas encore disponible dans cette version de QUORVIN."
+        color: "#595959"
+        font.pixelSize: 13
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+    }
 }
