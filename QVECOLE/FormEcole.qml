@@ -282,7 +282,7 @@ Item {
                     id: siteWeb
                     objectName: "siteWeb"
                     Layout.preferredWidth: -1
-                    Layout.maximumWidth: Number.POSITIVE_INFINITY
+                    Layout.maximumWidth: 100000
                     Layout.fillWidth: true
                     resultset: set({ "label": "SITE INTERNET / PAGE FACEBOOK", "type": "textinput2", "height": 36 })
                 }
