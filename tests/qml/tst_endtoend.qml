@@ -41,6 +41,8 @@ TestCase {
         fakeServer.reset()
         fakeServer.setReplyText("quorvin/seConnecter", JSON.stringify({ "action": "seConnecter", "message": user }))
         fakeServer.setReplyText("quorvin/updater", JSON.stringify({ "action": "updater", "url": "" }))
+        // The establishment list's form asks for its city suggestions when it is made.
+        fakeServer.setReplyText("quorvin/lstVilles", JSON.stringify({ "action": "lstVilles", "message": [{ "option": "ABIDJAN" }] }))
         const component = Qt.createComponent("qrc:/QVECOLE/Main.qml")
         compare(component.status, Component.Ready, component.errorString())
         win = component.createObject(null)

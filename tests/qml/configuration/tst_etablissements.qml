@@ -172,20 +172,23 @@ TestCase {
         compare(hote.champs("getEcole"), [["idEtablissement", lmf], ["storedb", bdLmf]])
     }
 
-    function test_withoutTheFormTheSecondViewShowsTheCard() {
+    // Without a stand-in the module's own form is made: "Nouveau" and "Editer" open it.
+    function test_withoutAStandInTheModulesFormOpens() {
         hote.cadre.dossierPages = Qt.resolvedUrl(".")
         changerUtilisateur({ "type_compte": "ADMINISTRATEUR**" })
         const page = hote.ouvrir("Etablissements.qml")
-        compare(page.formEcole, null)
-        compare(page.chargeurForm.indisponible, "FormEcole.qml")
+        verify(page.formEcole !== null)
+        compare(page.formEcole.pagename, "FORM-ECOLE")
+        compare(page.chargeurForm.indisponible, "")
         mouseClick(page.btnNouveau)
         compare(page.currentIndex, 1)
-        verify(findChild(page.chargeurForm, "avisPage").visible)
+        compare(page.formEcole.newEts, true)
         mouseClick(findChild(page, "retour"))
         hote.repondreFixture("getEcole", "configuration/getEcole.json")
         cliquerCellule(page, 0)
         mouseClick(page.btnEditer)
         tryCompare(page, "currentIndex", 1, 10000)
+        compare(page.formEcole.newEts, false)
         compare(hote.messages, [])
     }
 

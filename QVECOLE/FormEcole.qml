@@ -1,0 +1,522 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QVECOLE
+import "js/configuration/formEcole.js" as Form
+
+// The establishment form: a new establishment (from clear(), with its own "ECL" identifier) or
+// one read from the server (setValueForm). Saving sends the whole establishment; the list that
+// holds the form reloads when it hears noveauEts().
+Item {
+    id: rootFormEcole
+
+    property string pagename: "FORM-ECOLE"
+    property bool newEts: true
+    property real maxWidthLineEdit: 380
+    readonly property real largeurChamp: Math.min(flick.width, maxWidthLineEdit)
+
+    property alias idEcole: idEcole
+    property alias modelContacts: modelContacts
+    property alias modelNivEcole: modelNivEcole
+    property alias modelMinistere: modelMinistere
+    property alias fieldNiv: fieldNiv
+    property alias ministere: ministere
+    property alias errContacts: errContacts
+    property alias listContacts: listContacts
+    property alias gridform: gridform
+    property alias btnEnregistrer: btnEnregistrer
+    property alias btnVider: btnVider
+    property alias echange: echange
+    property alias logo: logo
+    property alias slogan: slogan
+    property alias nom: nom
+    property alias sigle: sigle
+    property alias ville: ville
+    property alias situationgeo: situationgeo
+    property alias genre: genre
+    property alias email: email
+    property alias signature: signature
+    property alias couverture: couverture
+    property alias documents: documents
+
+    signal noveauEts()
+
+    function cache(id) {
+        return ({ "drenet": drenet, "ddnet": ddnet, "sprefecture": sprefecture, "nclasseautorises": nclasseautorises,
+                  "nclassefct": nclassefct, "nclassef": nclassef, "iep": iep, "nautorisation": nautorisation,
+                  "nautorisationou": nautorisationou, "nautorisationext": nautorisationext,
+                  "cttfondateur": cttfondateur, "mailfondateur": mailfondateur, "nacd": nacd,
+                  "fieldCodeEts": fieldCodeEts, "dateCreation": dateCreation, "dateOuverture": dateOuverture,
+                  "dateExtension": dateExtension })[id]
+    }
+
+    function champ(id) {
+        return ({ "slogan": slogan, "nom": nom, "sigle": sigle, "email": email, "boitepostale": boitepostale,
+                  "siteWeb": siteWeb, "situationgeo": situationgeo, "nomfondateur": nomfondateur,
+                  "presentation": presentation })[id]
+    }
+
+    // The rows keep their fields: the numbers and the shown texts are written in place.
+    function remplirContacts(lignes) {
+        if (modelContacts.count !== lignes.length) {
+            modelContacts.clear()
+            for (const l of lignes)
+                modelContacts.append(l)
+        }
+        for (let i = 0; i < lignes.length; ++i) {
+            modelContacts.set(i, lignes[i])
+            const ligne = repContacts.itemAt(i)
+            if (ligne)
+                ligne.champ.text = lignes[i].numero
+        }
+    }
+
+    function choisirDansListe(champListe, valeur) {
+        if (!champListe.input)
+            return
+        const idx = champListe.input.find(valeur)
+        champListe.input.currentIndex = idx
+        if (champListe.input.editable)
+            champListe.input.field.text = idx >= 0 ? String(champListe.input.textAt(idx)) : ""
+    }
+
+    function montrer(v) {
+        for (const c of Form.caches)
+            cache(c[0]).text = v[c[0]]
+        for (const t of Form.textes)
+            champ(t[0]).text = v[t[0]]
+        remplirContacts(v.contacts)
+        for (let i = 0; i < modelMinistere.count; ++i)
+            modelMinistere.setProperty(i, "check", v.ministeres[i] === true)
+        for (let j = 0; j < modelNivEcole.count; ++j)
+            modelNivEcole.setProperty(j, "check", v.niveaux[j] === true)
+        logo.source = v.logo
+        signature.source = v.signature
+        couverture.source = v.couverture
+        documents.modelViewFiles.clear()
+        for (const d of v.documents)
+            documents.modelViewFiles.append(d)
+        idEcole.text = v.idEcole
+    }
+
+    function clear() {
+        newEts = true
+        logo.clear()
+        signature.clear()
+        couverture.clear()
+        montrer(Form.valeursRecord({}))
+        errContacts.text = ""
+        ministere.error = false
+        fieldNiv.error = false
+        choisirDansListe(ville, "")
+        choisirDansListe(genre, "PUBLIC")
+        idEcole.text = Form.nouvelId(backend.genererID(), backend.generate5Num())
+    }
+
+    function setValueForm(jsObj) {
+        clear()
+        newEts = false
+        const v = Form.valeursRecord(jsObj)
+        montrer(v)
+        choisirDansListe(ville, v.ville)
+        choisirDansListe(genre, v.genre)
+    }
+
+    function lstVilles() {
+        echange.envoyer({
+            "endpoint": "lstVilles",
+            "champs": [["storedb", ui_index.storedb]],
+            "quandSucces": (enveloppe) => {
+                if (!Array.isArray(enveloppe.message)) {
+                    appWin.setMessage("La liste des villes est illisible.", "Erreur")
+                    return
+                }
+                if (ville.input) {
+                    ville.input.suggestions = enveloppe.message
+                    choisirDansListe(ville, "")
+                }
+            }
+        })
+    }
+
+    function villeEnvoyee() {
+        return ville.input ? String(ville.input.field.text) : ""
+    }
+
+    function image(champImage) {
+        return { "source": String(champImage.source), "choisi": champImage.choisie }
+    }
+
+    function enrEcole() {
+        const numeros = listContacts.getContacts().map((c) => c.numero)
+        const controle = Form.verifier({
+            "slogan": slogan.text, "nom": nom.text, "sigle": sigle.text, "ville": villeEnvoyee(),
+            "situationgeo": situationgeo.text, "genre": genre.input ? genre.input.currentText : "",
+            "numeros": numeros,
+            "niveaux": Array.from({ "length": modelNivEcole.count }, (_, i) => modelNivEcole.get(i).check),
+            "ministeres": Array.from({ "length": modelMinistere.count }, (_, i) => modelMinistere.get(i).check)
+        })
+        for (const id in controle.indications)
+            (id === "ville" ? ville : id === "genre" ? genre : champ(id)).indication = controle.indications[id]
+        errContacts.text = controle.errContacts
+        fieldNiv.error = controle.erreurNiv
+        ministere.error = controle.erreurMinistere
+        if (controle.erreurs > 0) {
+            appWin.setMessage(controle.message, "Erreur")
+            return
+        }
+        const v = { "ville": villeEnvoyee(), "genre": genre.input.currentText, "idEcole": idEcole.text,
+                    "contacts": listContacts.getContacts(), "niveaux": controle.niveaux,
+                    "ministeres": controle.ministeres, "logo": image(logo), "signature": image(signature),
+                    "couverture": image(couverture), "documents": documents.modelViewFiles,
+                    "idUser": ui_index.appOptions.user.id, "storedb": ui_index.storedb }
+        for (const c of Form.caches)
+            v[c[0]] = cache(c[0]).text
+        for (const t of Form.textes)
+            v[t[0]] = champ(t[0]).text
+        echange.envoyer({
+            "endpoint": "enrEcole", "parties": Form.parties(v), "bouton": btnEnregistrer,
+            "quandSucces": (enveloppe) => {
+                rootFormEcole.noveauEts()
+                appWin.setMessage(String(enveloppe.message), "Info")
+            }
+        })
+    }
+
+    Component.onCompleted: {
+        lstVilles()
+        remplirContacts(Form.lignesContacts([]))
+    }
+
+    Echangeur { id: echange }
+
+    ListModel { id: modelContacts }
+    ListModel {
+        id: modelNivEcole
+        Component.onCompleted: {
+            for (const n of Form.niveaux)
+                append({ "nom": n, "check": false })
+        }
+    }
+    ListModel {
+        id: modelMinistere
+        Component.onCompleted: {
+            for (const m of Form.ministeres)
+                append({ "m": m.m, "check": false, "num": m.num })
+        }
+    }
+
+    RegularExpressionValidator { id: mailvalidator; regularExpression: Form.motifSaisieEmail }
+
+    // Values kept from the record and sent back unchanged; empty for a new establishment.
+    component Cache: QtObject { property string text: "" }
+    Cache { id: drenet }
+    Cache { id: ddnet }
+    Cache { id: sprefecture }
+    Cache { id: nclasseautorises }
+    Cache { id: nclassefct }
+    Cache { id: nclassef }
+    Cache { id: iep }
+    Cache { id: nautorisation }
+    Cache { id: nautorisationou }
+    Cache { id: nautorisationext }
+    Cache { id: cttfondateur }
+    Cache { id: mailfondateur }
+    Cache { id: nacd }
+    Cache { id: fieldCodeEts }
+    Cache { id: dateCreation }
+    Cache { id: dateOuverture }
+    Cache { id: dateExtension }
+    Cache { id: idEcole }
+
+    MyScrollView {
+        id: flick
+
+        objectName: "flick"
+        anchors.fill: parent
+        anchors.topMargin: 20
+        contentHeight: gridform.height + 20
+
+        Item {
+            width: flick.availableWidth
+            height: gridform.height + 20
+
+            GridLayout {
+                id: gridform
+
+                objectName: "gridform"
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: flick.width >= 1200 ? 3 : flick.width >= 780 ? 2 : 1
+                columnSpacing: 10
+                rowSpacing: 20
+
+                Image_ { id: logo; objectName: "logo"; Layout.columnSpan: gridform.columns; legende: "LOGO" }
+                Ligne { id: slogan; objectName: "slogan"; resultset: set({ "label": "SLOGAN *", "type": "textinput2", "height": 36 }) }
+                Ligne { id: nom; objectName: "nom"; resultset: set({ "label": "NOM DE L'ETABLISSEMENT *", "type": "textinput2", "height": 36 }) }
+                Ligne { id: sigle; objectName: "sigle"; resultset: set({ "label": "NOM ABREGE *", "type": "textinput2", "height": 36 }) }
+                Ligne {
+                    id: ville
+                    objectName: "ville"
+                    resultset: set({ "label": "VILLE *", "type": "textinput2", "height": 36 })
+                    onInputready: { input.textRole = "option"; input.valueRole = "option" }
+                }
+                Ligne { id: situationgeo; objectName: "situationgeo"; resultset: set({ "label": "SITUATION GEOGRAPHIQUE *", "type": "textinput2", "height": 36 }) }
+                Ligne {
+                    id: genre
+                    objectName: "genre"
+                    resultset: set({ "label": "PUBLIC / PRIVE", "type": "textinput2", "height": 36, "suggestions": ["PUBLIC", "PRIVE"] })
+                    onInputready: input.editable = false
+                }
+                Ligne {
+                    id: email
+                    objectName: "email"
+                    resultset: set({ "label": "EMAIL", "type": "textinput2", "height": 36 })
+                    onInputready: {
+                        input.field.validator = mailvalidator
+                        input.field.inputMethodHints = Qt.ImhEmailCharactersOnly
+                        input.field.editingFinished.connect(() => email.indication = Form.indicationEmail(email.input.field.text))
+                    }
+                }
+                Ligne { id: boitepostale; objectName: "boitepostale"; resultset: set({ "label": "BOÎTE POSTALE", "type": "textinput2", "height": 36 }) }
+                Ligne {
+                    id: siteWeb
+                    objectName: "siteWeb"
+                    Layout.preferredWidth: -1
+                    Layout.maximumWidth: 100000
+                    Layout.fillWidth: true
+                    resultset: set({ "label": "SITE INTERNET / PAGE FACEBOOK", "type": "textinput2", "height": 36 })
+                }
+
+                Rectangle {
+                    id: fieldNiv
+                    property bool error: false
+                    objectName: "fieldNiv"
+                    Layout.columnSpan: gridform.columns
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: flowNiv.implicitHeight + 10
+                    color: "transparent"
+                    border.color: error ? "darkred" : "transparent"
+                    Flow {
+                        id: flowNiv
+                        anchors { fill: parent; margins: 5 }
+                        Repeater {
+                            model: modelNivEcole
+                            delegate: Row {
+                                required property int index
+                                required property var model
+                                width: 200
+                                height: 35
+                                CheckBox {
+                                    width: 40
+                                    objectName: "niv_" + index
+                                    checked: model.check
+                                    onClicked: {
+                                        modelNivEcole.setProperty(index, "check", checked)
+                                        checked = Qt.binding(() => model.check)
+                                    }
+                                }
+                                Label {
+                                    width: 160
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: model.nom
+                                    font.pixelSize: 13
+                                    font.weight: Font.DemiBold
+                                    wrapMode: Text.Wrap
+                                }
+                            }
+                        }
+                    }
+                }
+
+                MyField_v2 {
+                    id: presentation
+                    objectName: "presentation"
+                    Layout.columnSpan: gridform.columns
+                    Layout.fillWidth: true
+                    resultset: set({ "label": "PRESENTATION", "type": "textedit", "height": 300 })
+                }
+                Ligne { id: nomfondateur; objectName: "nomfondateur"; resultset: set({ "label": "NOM DU FONDATEUR", "type": "textinput2", "height": 36 }) }
+
+                Item {
+                    Layout.columnSpan: gridform.columns
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: colContacts.height + 20
+                    Column {
+                        id: colContacts
+                        width: 600
+                        anchors.centerIn: parent
+                        Column {
+                            id: listContacts
+                            objectName: "listContacts"
+                            property var expReguliere: Form.expReguliere
+                            function getContacts() {
+                                const l = []
+                                for (let i = 0; i < modelContacts.count; ++i)
+                                    l.push({ "libelle": modelContacts.get(i).libelle, "numero": modelContacts.get(i).numero })
+                                return l
+                            }
+                            width: parent.width * 0.95
+                            Repeater {
+                            id: repContacts
+                            model: modelContacts
+                            delegate: RowLayout {
+                                id: ligneTel
+                                required property int index
+                                required property var model
+                                property alias champ: contacts
+                                width: listContacts.width
+                                height: contacts.height + 10
+                                Label {
+                                    text: ligneTel.model.libelle + ":"
+                                    font.pixelSize: 13
+                                    font.weight: Font.DemiBold
+                                    Layout.maximumWidth: 145
+                                    elide: Text.ElideRight
+                                    MouseArea { anchors.fill: parent; onClicked: contacts.forceActiveFocus() }
+                                }
+                                TextField {
+                                    id: contacts
+                                    objectName: "contacts_" + ligneTel.index
+                                    Layout.fillWidth: true
+                                    Layout.maximumHeight: 40
+                                    text: ligneTel.model.numero
+                                    placeholderText: ligneTel.model.placeholder
+                                    maximumLength: ligneTel.model.longueur
+                                    selectByMouse: true
+                                    validator: RegularExpressionValidator { regularExpression: /([0-9]{10}|\s|-)+/ }
+                                    Keys.onPressed: (event) => {
+                                        if (!Form.sansReecriture(event.key, event.modifiers))
+                                            contacts.text = Form.reecrireTelephone(contacts.text)
+                                        event.accepted = false
+                                    }
+                                    onEditingFinished: {
+                                        if (Form.telephoneComplet(text))
+                                            modelContacts.setProperty(ligneTel.index, "numero", text)
+                                    }
+                                }
+                            }
+                            }
+                        }
+                        Label {
+                            id: errContacts
+                            objectName: "errContacts"
+                            color: "#bd0000"
+                            font.pixelSize: 12
+                            height: text === "" ? 0 : implicitHeight
+                            visible: text !== ""
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: ministere
+                    property bool error: false
+                    objectName: "ministere"
+                    Layout.columnSpan: gridform.columns
+                    Layout.fillWidth: true
+                    Layout.topMargin: 10
+                    Layout.preferredHeight: colMin.implicitHeight + 10
+                    color: "transparent"
+                    radius: 4
+                    border.color: error ? "darkred" : "transparent"
+                    Column {
+                        id: colMin
+                        anchors { fill: parent; margins: 5 }
+                        Label {
+                            text: "MINISTERE DE TUTELLE *"
+                            font.pixelSize: 13
+                            font.weight: Font.DemiBold
+                            color: listMin.activeFocus ? AppStyle.background_ : "black"
+                            leftPadding: listMin.activeFocus ? 1 : 6
+                            width: parent.width
+                            wrapMode: Text.Wrap
+                            MouseArea { anchors.fill: parent; onClicked: listMin.forceActiveFocus() }
+                        }
+                        ListView {
+                            id: listMin
+                            width: parent.width
+                            height: contentHeight
+                            interactive: false
+                            model: modelMinistere
+                            delegate: Row {
+                                required property int index
+                                required property var model
+                                width: ListView.view.width
+                                CheckBox {
+                                    height: 35
+                                    objectName: "min_" + index
+                                    checked: model.check
+                                    onClicked: {
+                                        modelMinistere.setProperty(index, "check", checked)
+                                        checked = Qt.binding(() => model.check)
+                                        listMin.forceActiveFocus()
+                                    }
+                                }
+                                Label {
+                                    width: parent.width - 50
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: model.m
+                                    font.pixelSize: 13
+                                    font.weight: Font.DemiBold
+                                    wrapMode: Text.Wrap
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Image_ { id: signature; objectName: "signature"; legende: "Signature Directeur" }
+                Image_ { id: couverture; objectName: "couverture"; legende: "Image de couverture" }
+                Item { Layout.columnSpan: gridform.columns; Layout.preferredHeight: 20 }
+                MyField_v2 {
+                    id: documents
+                    objectName: "documents"
+                    Layout.columnSpan: gridform.columns
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                    resultset: set({ "label": "DOCUMENTS", "type": "filesBox2", "height": 40 })
+                }
+                GridLayout {
+                    id: grpBtn
+                    Layout.columnSpan: gridform.columns
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 15
+                    Layout.bottomMargin: 10
+                    columns: gridform.columns
+                    MyBtn {
+                        id: btnEnregistrer
+                        objectName: "btnEnregistrer"
+                        text: "Enregistrer"
+                        Layout.preferredWidth: 130
+                        onClicked: rootFormEcole.enrEcole()
+                    }
+                    MyBtn {
+                        id: btnVider
+                        objectName: "btnVider"
+                        text: "Vider"
+                        bgcolor: "#c8c8c8"
+                        colorClic: "#8092a4"
+                        Layout.preferredWidth: 130
+                        onClicked: rootFormEcole.clear()
+                    }
+                }
+            }
+        }
+    }
+
+    component Ligne: MyField_v2 {
+        Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+        Layout.preferredWidth: rootFormEcole.largeurChamp
+        Layout.maximumWidth: rootFormEcole.largeurChamp
+    }
+
+    component Image_: MyField_v2 {
+        property string legende: ""
+        Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+        Layout.margins: 6
+        Layout.preferredWidth: 200
+        Layout.maximumWidth: 200
+        resultset: set({ "label": "", "type": "imagepicker", "height": 200, "width": 200 })
+        onInputready: input.txt = legende
+    }
+}

@@ -1,0 +1,154 @@
+import QtQuick
+import QtTest
+import ".."
+
+// The establishment form inside the establishment list: "Nouveau", "Editer", "Vider" and the save.
+TestCase {
+    id: testCase
+
+    name: "FormEcole"
+    when: windowShown
+
+    HotePage {
+        id: hote
+        test: testCase
+    }
+
+    function initTestCase() {
+        hote.demarrer()
+    }
+    function cleanupTestCase() {
+        hote.arreter()
+    }
+    function init() {
+        hote.fermer()
+        hote.objet("backend").saveDatas(JSON.stringify({ "dossier": "LMF" }))
+        hote.repondreFixture("lstVilles", "configuration/formecole_lstVilles.json")
+        hote.repondreFixture("getEcole", "configuration/formecole_getEcole.json")
+        hote.repondreEnveloppe("enrEcole", "Etablissement enregistré")
+        hote.repondreEnveloppe("maLstEcole", [])
+        fakeServer.clearRecords()
+        hote.messages = []
+    }
+
+    function ouvrir() {
+        const page = hote.ouvrir("Etablissements.qml")
+        hote.attendreRequetes("lstVilles", 1)
+        tryVerify(() => page.formEcole !== null && page.formEcole.ville.input
+                        && page.formEcole.ville.input.count === 3, 10000)
+        return page
+    }
+
+    function nouveau() {
+        const page = ouvrir()
+        page.nouveau()
+        return page.formEcole
+    }
+
+    function remplir(f) {
+        f.slogan.text = "Savoir"
+        f.nom.text = "Lycée Moderne"
+        f.sigle.text = "LM"
+        f.situationgeo.text = "Centre"
+        f.modelContacts.setProperty(0, "numero", "0102030405")
+        f.modelNivEcole.setProperty(3, "check", true)
+        f.modelMinistere.setProperty(0, "check", true)
+    }
+
+    function test_newGivesAnIdPublicAndTheFirstCity() {
+        const f = nouveau()
+        // The random tail comes from the backend, which also draws "9": only its shape is tested here.
+        verify(/^ECL\d{4}-\d{4}-\d{4}-\d{3}-[A-Z0-9]{5}$/.test(f.idEcole.text), f.idEcole.text)
+        compare(f.newEts, true)
+        compare(f.genre.input.currentText, "PUBLIC")
+        compare(f.ville.input.field.text, "ABIDJAN")
+        compare(f.modelContacts.count, 3)
+    }
+
+    function test_editFillsFromTheRecord() {
+        const page = ouvrir()
+        page.getEcole("ECL1412-0925-2600-102-P3D8R")
+        const f = page.formEcole
+        tryCompare(f, "newEts", false, 10000)
+        compare(f.idEcole.text, "ECL1412-0925-2600-102-P3D8R")
+        compare(f.nom.text, "Groupe Scolaire Les Palmiers")
+        compare(f.ville.input.field.text, "BOUAKE")
+        compare(f.genre.input.currentText, "PRIVE")
+        compare(f.modelContacts.get(1).numero, "0707070707")
+        compare(f.modelContacts.get(2).numero, "")
+        compare([0, 1, 2].map((i) => f.modelMinistere.get(i).check), [true, false, false])
+        compare(f.modelNivEcole.get(1).check, true)
+        compare(f.modelNivEcole.get(2).check, false)
+    }
+
+    function test_viderEmptiesATypedTelephone() {
+        const f = nouveau()
+        const champ = findChild(f.listContacts, "contacts_0")
+        tryVerify(() => champ.visible && champ.width > 0, 5000)
+        champ.forceActiveFocus()
+        tryVerify(() => champ.activeFocus, 5000)
+        keyClick(Qt.Key_0); keyClick(Qt.Key_1)
+        for (let i = 0; i < 8; ++i)
+            keyClick(Qt.Key_5)
+        compare(champ.text, "0155555555")
+        keyClick(Qt.Key_Return)
+        compare(f.modelContacts.get(0).numero, "0155555555")
+        f.clear()
+        compare(champ.text, "")
+        compare(f.modelContacts.get(0).numero, "")
+    }
+
+    function test_saveSendsTheRecordBackAndReloads() {
+        const page = ouvrir()
+        page.getEcole("ECL1412-0925-2600-102-P3D8R")
+        const f = page.formEcole
+        tryCompare(f, "newEts", false, 10000)
+        f.documents.modelViewFiles.setProperty(0, "supprimer", true)
+        f.enrEcole()
+        hote.attendreRequetes("enrEcole", 1)
+        hote.attendreRequetes("maLstEcole", 1)
+        const p = hote.parties("enrEcole")
+        compare(p.length, 39)
+        const valeur = (n) => p.find((x) => x.name === n)
+        verify(!valeur("logo").fileName, "a record's logo is never read from disk")
+        compare(String(valeur("logo").body), "", "the record's logo failed to load: no picture")
+        compare(JSON.parse(String(valeur("xdocs").body)), [{ "filename": "agrement.pdf", "supprimer": true },
+                                                          { "filename": "secret.txt", "supprimer": false }])
+        compare(String(valeur("docs").body), "[]")
+        compare(String(valeur("dateAutorisationOuverture").body), "2002-09-01")
+        compare(String(valeur("nbrClassesFermees").body), "1")
+        compare(String(valeur("ville").body), "BOUAKE")
+        compare(String(valeur("id").body), "ECL1412-0925-2600-102-P3D8R")
+        compare(hote.attendreMessage().titre, "Info")
+        f.enrEcole()
+        hote.attendreRequetes("enrEcole", 2)
+        compare(String(hote.parties("enrEcole", 1).find((x) => x.name === "id").body), "ECL1412-0925-2600-102-P3D8R")
+    }
+
+    function test_checksStopTheSave() {
+        const f = nouveau()
+        remplir(f)
+        f.modelNivEcole.setProperty(3, "check", false)
+        f.modelMinistere.setProperty(0, "check", false)
+        f.enrEcole()
+        const m = hote.attendreMessage()
+        compare(m.titre, "Erreur")
+        compare(m.texte, "Veuillez renseigner correctement les champs.<br> - Veuilez choisir au moins un niveau"
+                         + "<br> - Veuilez choisir au moins un ministère de tutelle")
+        compare(f.fieldNiv.error, true)
+        compare(f.ministere.error, true)
+        compare(hote.requetes("enrEcole").length, 0)
+    }
+
+    function test_refusalKeepsTheForm() {
+        const f = nouveau()
+        remplir(f)
+        const id = f.idEcole.text
+        hote.repondreErreur("enrEcole", "Refusé")
+        f.enrEcole()
+        compare(hote.attendreMessage().titre, "Erreur")
+        compare(f.idEcole.text, id)
+        compare(f.nom.text, "Lycée Moderne")
+        compare(hote.requetes("maLstEcole").length, 0)
+    }
+}
