@@ -2,6 +2,8 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace identifiers {
 
 const QStringList &alphabet()
@@ -35,9 +37,11 @@ QString generateNum(const QStringList &letters)
         + QString::number(QRandomGenerator::global()->bounded(99999));
 }
 
+// The last entry, "9", is never drawn: an establishment's identifier ends with five characters
+// of "A"–"Z" and "0"–"8", and the server checks it that way.
 QString generate5Num(const QStringList &letters)
 {
-    return draw(letters, 5, int(letters.size()));
+    return draw(letters, 5, std::min(35, int(letters.size())));
 }
 
 QString timestampId(const QDateTime &moment)

@@ -12,7 +12,7 @@ const QStringList &alphabet();
 
 // Three capital letters and a number below 99999 without leading zeros ("KQB4071").
 QString generateNum(const QStringList &letters = alphabet());
-// Five characters drawn from the whole alphabet.
+// Five characters drawn from "A"–"Z" and "0"–"8".
 QString generate5Num(const QStringList &letters = alphabet());
 // The moment as "ddhh-MMmm-yyss-zzz" (18 characters).
 QString timestampId(const QDateTime &moment);

@@ -340,7 +340,7 @@ TestCase {
         compare(Field.timeIsValid("24:00"), false)
         compare(Field.timeIsValid(""), false)
         compare(Field.timeIsValid(undefined), false)
-        verify(/^[A-Z0-9]{5}$/.test(Field.generate5Num()))
+        verify(/^[A-Z0-8]{5}$/.test(Field.generate5Num()))
     }
 
     function test_datesAsTyped_data() {

@@ -58,7 +58,7 @@ TestCase {
     function test_newGivesAnIdPublicAndTheFirstCity() {
         const f = nouveau()
         // The random tail comes from the backend, which also draws "9": only its shape is tested here.
-        verify(/^ECL\d{4}-\d{4}-\d{4}-\d{3}-[A-Z0-9]{5}$/.test(f.idEcole.text), f.idEcole.text)
+        verify(/^ECL\d{4}-\d{4}-\d{4}-\d{3}-[A-Z0-8]{5}$/.test(f.idEcole.text), f.idEcole.text)
         compare(f.newEts, true)
         compare(f.genre.input.currentText, "PUBLIC")
         compare(f.ville.input.field.text, "ABIDJAN")
