@@ -57,7 +57,7 @@ TestCase {
 
     function test_newGivesAnIdPublicAndTheFirstCity() {
         const f = nouveau()
-        // The random tail comes from the backend, which also draws "9": only its shape is tested here.
+        // The random tail comes from the backend: five of "A"–"Z" and "0"–"8".
         verify(/^ECL\d{4}-\d{4}-\d{4}-\d{3}-[A-Z0-8]{5}$/.test(f.idEcole.text), f.idEcole.text)
         compare(f.newEts, true)
         compare(f.genre.input.currentText, "PUBLIC")
