@@ -185,21 +185,6 @@ function traiter(ctx, etat, demande, corps) {
     appeler(demande.quandFin, lecture.ok, demande.capture)
 }
 
-// The pieces of a body as one ArrayBuffer.
-function octetsDe(morceaux) {
-    const pleins = morceaux.filter(m => Lectures.tailleDe(m) > 0)
-    let taille = 0
-    for (const m of pleins)
-        taille += m.byteLength
-    const tout = new Uint8Array(taille)
-    let position = 0
-    for (const m of pleins) {
-        tout.set(new Uint8Array(m), position)
-        position += m.byteLength
-    }
-    return tout.buffer
-}
-
 // Follows a reply to its end. `corps` (a query or a multipart body) is released with it.
 function suivre(ctx, etat, reply, demande, corps) {
     const backend = ctx.backend
@@ -233,7 +218,7 @@ function suivre(ctx, etat, reply, demande, corps) {
             recus.push(backend.readAllNetwork(reply))
             if (demande.brut === true) {
                 if (etat.vivant) {
-                    appeler(demande.quandSucces, octetsDe(recus), demande.capture)
+                    appeler(demande.quandSucces, Lectures.octetsDe(recus), demande.capture)
                     appeler(demande.quandFin, true, demande.capture)
                 }
                 return

@@ -58,10 +58,9 @@ function tailleDe(morceau) {
     }
 }
 
-function texteDe(morceaux) {
+// The reads of a reply as one buffer.
+function octetsDe(morceaux) {
     const pleins = morceaux.filter(m => tailleDe(m) > 0)
-    if (pleins.length === 1)
-        return pleins[0].toString()
     let taille = 0
     for (const m of pleins)
         taille += m.byteLength
@@ -71,7 +70,14 @@ function texteDe(morceaux) {
         tout.set(new Uint8Array(m), position)
         position += m.byteLength
     }
-    return tout.buffer.toString()
+    return tout.buffer
+}
+
+function texteDe(morceaux) {
+    const pleins = morceaux.filter(m => tailleDe(m) > 0)
+    if (pleins.length === 1)
+        return pleins[0].toString()
+    return octetsDe(pleins).toString()
 }
 
 // What the update reply asks of the window: null to change nothing, else the address to
