@@ -431,16 +431,21 @@ Item {
 
                 contentHeight: cadreTypes.height + 20
 
-                Rectangle {
+                Item {
                     id: cadreTypes
 
                     x: Math.max(0, (vueTypes.availableWidth - width) / 2)
                     y: 10
                     width: grilleTypes.width + 20
                     height: grilleTypes.height + 20
-                    radius: 8
-                    color: Qt.rgba(ui_index.bgcolorSecondaire.r, ui_index.bgcolorSecondaire.g,
-                                   ui_index.bgcolorSecondaire.b, 0.8)
+
+                    // Only the background is see-through, not what stands on it.
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 8
+                        color: ui_index.bgcolorSecondaire
+                        opacity: 0.8
+                    }
 
                     GridLayout {
                         id: grilleTypes
@@ -517,6 +522,8 @@ Item {
 
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 columns: vueTypes.availableWidth >= 400 ? 2 : 1
+                                // A label's line and its 30-px box are a little taller than a cell.
+                                rowSpacing: 4
                                 // No input, mouse or keyboard, while no type is selected.
                                 enabled: cfgUtilisateurs.typeSelectionne >= 0
 
