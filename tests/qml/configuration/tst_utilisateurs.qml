@@ -71,8 +71,10 @@ TestCase {
         return r
     }
     function choisirType(page, i) {
+        // The list grows to its rows once the layout has taken them in.
+        tryVerify(() => page.listeTypes.itemAtIndex(i) !== null, 5000, "type " + i)
         const entree = page.listeTypes.itemAtIndex(i)
-        verify(entree !== null)
+        waitForRendering(entree)
         mouseClick(entree)
         compare(page.typeSelectionne, i)
     }
@@ -134,8 +136,14 @@ TestCase {
         verify(!page.grilleDroits.enabled, "no input while no type is selected")
 
         // No type selected: every type as received, each type's own list on top of old copies.
+        // The button is held while the save is out.
+        hote.repondreEnveloppe("enrTypeCompte", "Droits enregistrés.", {}, { "delay": 300 })
+        mouseClick(page.btnEnregistrer)
+        tryCompare(page.btnEnregistrer, "enabled", false, 5000)
         mouseClick(page.btnEnregistrer)
         hote.attendreRequetes("enrTypeCompte", 1)
+        tryCompare(page.btnEnregistrer, "enabled", true, 5000)
+        compare(hote.requetes("enrTypeCompte").length, 1)
         compare(hote.champs("enrTypeCompte").slice(1), [["idEtablissement", ets], ["storedb", storedb]])
         compare(config(), { "admin": droitsDe(0), "direction": droitsDe(1), "standard": droitsDe(2), "intendant": droitsDe(3) })
         compare(Object.keys(config()), ["admin", "direction", "standard", "intendant"])
