@@ -1302,11 +1302,10 @@ Rectangle {
             if (ligne >= 0)
                 rootClasses.choisirEnseignant(ligne, i, coef)
         }
-        height: Math.min(listeChoix.contentHeight + 2, 300)
+        height: Math.min(contentItem.contentHeight + 2, 300)
         padding: 1
         onClosed: champCoef = null
         contentItem: ListView {
-            id: listeChoix
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: choixEnseignant.visible ? modelEnseignants : null
