@@ -40,6 +40,8 @@ TestCase {
         hote.repondreEnveloppe("appEducateurEDT", {})
         hote.repondreEnveloppe("appEducateurMatieres", [])
         hote.repondreListe("appEducateurEnseignants", [[]])
+        // The marks tab asks a secondary class's subjects.
+        hote.repondreEnveloppe("appEnseignantMatieres", [])
     }
     function cleanup() {
         hote.fermer()
