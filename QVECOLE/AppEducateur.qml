@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/educateur/appEducateur.js" as Logique
+import "js/bulletins/emploiDuTemps.js" as Edt
 import "js/educateur/releveNotes.js" as Releve
 
 // The educator's work area: a class picker and six tabs about the chosen class (its pupils,
@@ -274,20 +275,170 @@ Item {
         })
     }
 
+    // --- The class timetable (tab 3) and the class's teachers (tab 4) ---
+
+    // The class whose week the grid shows, set when its reply is shown and cleared when a load
+    // starts or fails: the week is saved or deleted under that class only, never under a class
+    // chosen since.
+    property string classeSemaine: ""
+    readonly property bool semaineChargee: classeSemaine !== ""
+    // The class's teachers offered by the slot form's hidden teacher choice.
+    property var enseignantsFormulaire: []
+
+    // A week for the grid of tab 3 ("classe") or for the teacher grid of tab 4 (any other `info`).
+    // The grid is emptied first, so it never shows one week while another is asked for.
+    function chargerSemaine(vParams, info) {
+        const classe_ = texte(info) === "classe"
+        const grille = classe_ ? gridProgramme : tableEDTEnseignant
+        grille.clearEDT()
+        if (classe_)
+            classeSemaine = ""
+        echange.envoyer({
+            "endpoint": classe_ ? "appEducateurEDT" : "appEducateurEDT2", "action": "appEducateurEDT",
+            "cle": classe_ ? "edtClasse" : "edtEnseignant",
+            "champs": classe_ ? Edt.champsEDT(vParams, contexte()) : Edt.champsEDT2(vParams, contexte()),
+            "capture": texte(vParams),
+            "quandSucces": (enveloppe, id) => {
+                rootrect.appEducateurOPTs()
+                grille.clearEDT()
+                grille.setEDT(enveloppe.message)
+                if (classe_)
+                    rootrect.classeSemaine = id
+            }
+        })
+        swipeOfTables.currentIndex = classe_ ? Logique.ONGLET_PROGRAMME : Logique.ONGLET_ENSEIGNANTS
+    }
+
+    function chargerMatieres(vParams) {
+        const option = optionEn(indexClasse())
+        echange.envoyer({
+            "endpoint": "appEducateurMatieres", "cle": "matieresEDT",
+            "champs": Edt.champsMatieres(vParams, option ? option.cycle : "", contexte()),
+            "quandSucces": (enveloppe) => {
+                if (fieldMatieres.input)
+                    fieldMatieres.input.suggestions = Edt.listeMatieres(enveloppe.message)
+            }
+        })
+    }
+
+    function chargerEnseignants(vParams, form) {
+        const pourFormulaire = texte(form) !== ""
+        if (!pourFormulaire) {
+            tableEnseignants.model.clear()
+            tableEnseignants.view.currentIndex = -1
+        } else {
+            enseignantsFormulaire = []
+        }
+        echange.envoyer({
+            "endpoint": "appEducateurEnseignants", "cle": pourFormulaire ? "enseignantsEDT" : "enseignants",
+            "liste": true, "table": pourFormulaire ? null : tableEnseignants,
+            "champs": Edt.champsEnseignants(vParams, form, contexte()),
+            "quandMorceau": (morceau) => {
+                if (pourFormulaire && Array.isArray(morceau.message) && morceau.message.length > 0) {
+                    rootrect.enseignantsFormulaire = rootrect.enseignantsFormulaire.concat(morceau.message)
+                    if (fieldEnseignant.input)
+                        fieldEnseignant.input.suggestions = rootrect.enseignantsFormulaire
+                }
+            }
+        })
+        if (!pourFormulaire)
+            swipeOfTables.currentIndex = Logique.ONGLET_ENSEIGNANTS
+    }
+
+    function clearformprg() {
+        fieldHoraire.text = ""
+        fieldMatieres.text = ""
+        fieldSalle.text = ""
+    }
+
+    // The week as the grid shows it, saved under its class without announcing the success.
+    function enregistrerEnSilence() {
+        if (!semaineChargee)
+            return
+        gridProgramme.enrsilencieux = true
+        gridProgramme.enrEDT("classe", classeSemaine)
+    }
+
+    // "Appliquer": the slot of the form goes into the chosen day (new, or in place of the slot
+    // being edited) and the week is saved.
+    function appliquer() {
+        btnAppliquer.forceActiveFocus()
+        const jour = gridProgramme.currentItemObject
+        if (!semaineChargee || !jour)
+            return
+        const erreur = Edt.erreurHoraire(fieldHoraire.text)
+        fieldHoraire.indication = erreur
+        if (erreur !== "")
+            return
+        const entree = fieldMatieres.input ? fieldMatieres.getSuggestion(fieldMatieres.input.currentIndex) : undefined
+        const creneau = Edt.creneauDe(fieldHoraire.text, entree, fieldSalle.text)
+        if (jour.rowSelectedindex < 0 || jour.rowSelectedindex >= jour.model.count) {
+            jour.model.append(creneau)
+        } else {
+            jour.model.set(jour.rowSelectedindex, creneau)
+            jour.rowSelectedindex = -1
+        }
+        clearformprg()
+        enregistrerEnSilence()
+    }
+
+    function basculerFormulaire() {
+        if (formProgramme.width === 0) {
+            appEducateurMatieres(classe.currentValue)
+            formProgramme.width = 320
+        } else {
+            formProgramme.width = 0
+        }
+    }
+
+    function enregistrerSemaine() {
+        if (semaineChargee)
+            gridProgramme.enrEDT("classe", classeSemaine)
+    }
+
+    // Deleting and emptying wipe the stored week: both ask first, about the class shown.
+    function supprimerSemaine() {
+        if (!semaineChargee)
+            return
+        confirmer_edt.demander((id) => {
+            if (id === rootrect.classeSemaine)
+                gridProgramme.rmvEDT("classe", id)
+        }, classeSemaine, "Supprimer l'emploi du temps de cette classe ?")
+    }
+
+    function viderSemaine() {
+        confirmer_edt.demander(() => gridProgramme.clearEDT(), null,
+                               "Vider l'emploi du temps ? Le prochain enregistrement remplacera celui du serveur.")
+    }
+
+    // "Progr.": the week of the teacher of the row shown as selected.
+    function programmeEnseignant() {
+        const position = tableEnseignants.view.currentIndex
+        const ligne = position < 0 ? -1 : tableEnseignants.sourceRow(position)
+        if (ligne < 0)
+            return
+        appEducateurEDT(texte(tableEnseignants.model.get(ligne).idEnseignant), "enseignant")
+        col_EDT.afficher = true
+    }
+
+    function terminerProgramme() {
+        tableEDTEnseignant.clearEDT()
+        col_EDT.afficher = false
+    }
+
     // --- Tabs still to come: each shows its tab ---
 
     function appEducateurEDT(idClasse, info) {
-        swipeOfTables.currentIndex = info === "classe" ? Logique.ONGLET_PROGRAMME : Logique.ONGLET_ENSEIGNANTS
+        chargerSemaine(idClasse, info)
     }
 
     function appEducateurMatieres(idClasse) {
-        swipeOfTables.currentIndex = Logique.ONGLET_PROGRAMME
+        chargerMatieres(idClasse)
     }
 
-    // With "form" it only feeds the timetable form, and the tab stays.
+    // With "form" it only feeds the timetable form's teacher choice, and the tab stays.
     function appEducateurEnseignants(vParams, form) {
-        if (texte(form) === "")
-            swipeOfTables.currentIndex = Logique.ONGLET_ENSEIGNANTS
+        chargerEnseignants(vParams, form)
     }
 
     // --- The class marks sheet ---
@@ -699,17 +850,300 @@ Item {
 
                     // 3: the class's timetable
                     Item {
-                        ChargeurPage {
+                        ColumnLayout {
                             anchors.fill: parent
-                            indisponible: "EMPLOI DU TEMPS"
+                            spacing: 0
+
+                            Row {
+                                id: barreEDT
+
+                                Layout.leftMargin: 15
+                                Layout.topMargin: 5
+                                Layout.bottomMargin: 5
+                                spacing: 5
+
+                                MyBtn_2 {
+                                    id: btnFormEDT
+                                    objectName: "btnFormEDT"
+                                    ico: "\uf073"
+                                    text: "Form. EDT"
+                                    onClicked: rootrect.basculerFormulaire()
+                                }
+                                MyBtn_2 {
+                                    id: btnEnrEDT
+                                    objectName: "btnEnrEDT"
+                                    ico: "\uf0c7"
+                                    text: "Enregistrer"
+                                    enabled: rootrect.semaineChargee && !gridProgramme.occupe
+                                    opacity: enabled ? 1 : 0.5
+                                    onClicked: rootrect.enregistrerSemaine()
+                                }
+                                MyBtn_2 {
+                                    id: btnRmvEDT
+                                    objectName: "btnRmvEDT"
+                                    ico: "\uf2ed"
+                                    text: "Supprimer"
+                                    enabled: rootrect.semaineChargee && !gridProgramme.occupe
+                                    opacity: enabled ? 1 : 0.5
+                                    onClicked: rootrect.supprimerSemaine()
+                                }
+                                MyBtn_2 {
+                                    id: btnViderEDT
+                                    objectName: "btnViderEDT"
+                                    ico: "\uf51a"
+                                    text: "Vider"
+                                    onClicked: rootrect.viderSemaine()
+                                }
+                                MyBtn_2 {
+                                    id: btnExporterEDT
+                                    objectName: "btnExporterEDT"
+                                    ico: "\uf1c1"
+                                    text: "Exporter | Partager"
+                                    onClicked: contextMenuExport.popup(btnExporterEDT, 0, 30)
+                                }
+                            }
+
+                            Rectangle {
+                                id: zoneEDT
+
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                Layout.topMargin: 2
+                                color: Qt.rgba(0, 0, 0, 0.5)
+
+                                MyScrollView {
+                                    id: scrollEDT
+                                    objectName: "scrollEDT"
+
+                                    anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: formProgramme.left }
+                                    contentWidth: gridProgramme.width
+                                    contentHeight: gridProgramme.height
+
+                                    EmploiDuTemps {
+                                        id: gridProgramme
+                                        objectName: "gridProgramme"
+
+                                        height: scrollEDT.availableHeight
+                                        confirmerRetrait: true
+                                        onClearForm: rootrect.clearformprg()
+                                        onLigneProgramSuppr: rootrect.enregistrerEnSilence()
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: formProgramme
+                                    objectName: "formProgramme"
+
+                                    anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                                    width: 320
+                                    color: "white"
+                                    clip: true
+
+                                    Behavior on width { NumberAnimation { duration: rootrect.duration; easing.type: Easing.OutQuad } }
+
+                                    Flickable {
+                                        id: fklFormProgramme
+
+                                        anchors.fill: parent
+                                        contentWidth: width
+                                        contentHeight: col_emploi_du_temps.height + 20
+                                        flickableDirection: Flickable.HorizontalAndVerticalFlick
+                                        boundsBehavior: Flickable.StopAtBounds
+                                        clip: true
+                                        ScrollBar.vertical: ScrollBar { width: 10; policy: ScrollBar.AsNeeded }
+                                        ScrollBar.horizontal: ScrollBar { height: 10; policy: ScrollBar.AsNeeded }
+
+                                        ColumnLayout {
+                                            id: col_emploi_du_temps
+                                            objectName: "col_emploi_du_temps"
+
+                                            width: fklFormProgramme.width
+                                            spacing: 0
+                                            enabled: gridProgramme.currentItemObject !== null && rootrect.semaineChargee
+
+                                            MyField_v2 {
+                                                id: fieldHoraire
+                                                objectName: "fieldHoraire"
+
+                                                Layout.fillWidth: true
+                                                Layout.maximumWidth: rootrect.maxWidthLineEdit
+                                                Layout.margins: 5
+                                                Layout.topMargin: 10
+                                                resultset: set({ "label": "HORAIRE (hh:mm-hh:mm)", "type": "heureperiode", "height": 36 })
+                                            }
+                                            MyField_v2 {
+                                                id: fieldMatieres
+                                                objectName: "fieldMatieres"
+
+                                                Layout.fillWidth: true
+                                                Layout.maximumWidth: rootrect.maxWidthLineEdit
+                                                Layout.margins: 5
+                                                resultset: set({ "label": "MATIERES", "type": "textinput2", "height": 36 })
+                                                onInputready: {
+                                                    input.editable = false
+                                                    input.textRole = "matiere"
+                                                    input.valueRole = "idMatiere"
+                                                    input.suggestions = Edt.listeMatieres([])
+                                                }
+                                            }
+                                            MyField_v2 {
+                                                id: fieldEnseignant
+                                                objectName: "fieldEnseignant"
+
+                                                Layout.fillWidth: true
+                                                Layout.maximumWidth: rootrect.maxWidthLineEdit
+                                                Layout.margins: 5
+                                                visible: false
+                                                resultset: set({ "label": "ENSEIGNANT", "type": "textinput2", "height": 36 })
+                                                onInputready: {
+                                                    input.editable = false
+                                                    input.textRole = "nom"
+                                                    input.valueRole = "idEnseignant"
+                                                }
+                                            }
+                                            MyField_v2 {
+                                                id: fieldSalle
+                                                objectName: "fieldSalle"
+
+                                                Layout.fillWidth: true
+                                                Layout.maximumWidth: rootrect.maxWidthLineEdit
+                                                Layout.margins: 5
+                                                resultset: set({ "label": "SALLE", "type": "textinput2", "height": 36 })
+                                            }
+                                            Rectangle {
+                                                id: btnAppliquer
+                                                objectName: "btnAppliquer"
+
+                                                Layout.alignment: Qt.AlignHCenter
+                                                Layout.topMargin: 50
+                                                Layout.preferredWidth: 180
+                                                Layout.preferredHeight: 36
+                                                color: "#23a8f2"
+                                                opacity: zoneAppliquer.containsMouse ? 0.7 : 1
+                                                activeFocusOnTab: true
+
+                                                Label {
+                                                    id: btnEnrElv
+                                                    anchors.centerIn: parent
+                                                    text: "Appliquer"
+                                                    color: "white"
+                                                    font.pointSize: 13
+                                                }
+                                                MouseArea {
+                                                    id: zoneAppliquer
+                                                    anchors.fill: parent
+                                                    hoverEnabled: true
+                                                    cursorShape: Qt.PointingHandCursor
+                                                    onClicked: appliquerEnsuite.restart()
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        Menu {
+                            id: contextMenuExport
+                            objectName: "contextMenuExport"
+
+                            padding: 0
+
+                            MenuItem {
+                                id: menuItemPdf
+                                objectName: "menuItemPdf"
+                                height: 30
+                                text: "PDF"
+                                font.pixelSize: 12
+                                onTriggered: gridProgramme.imprimer(classe.text)
+                            }
+                            MenuItem {
+                                id: menuItemPartager
+                                objectName: "menuItemPartager"
+                                height: 30
+                                text: "Partager"
+                                font.pixelSize: 12
+                                onTriggered: gridProgramme.imprimer(classe.text, 'partage')
+                            }
                         }
                     }
 
-                    // 4: the class's teachers
+                    // 4: the class's teachers, and one teacher's week beside them
                     Item {
-                        ChargeurPage {
+                        Row {
+                            id: rangeeEnseignants
+
                             anchors.fill: parent
-                            indisponible: "LISTE DES ENSEIGNANTS"
+
+                            MyTable_v3 {
+                                id: tableEnseignants
+                                objectName: "tableEnseignants"
+
+                                width: col_EDT.afficher ? 280 : rangeeEnseignants.width - 2
+                                height: parent.height
+                                fontname: webfont.name
+                                alternateRowColor: true
+                                autoscroll: true
+                                minWidthTable: col_EDT.afficher ? 100 : 768
+                                myheader: [
+                                    { "nom": "nom", "texte": "NOM & PRENOM(S)", "min": 275, "max": 0.25, "order": false },
+                                    { "nom": "mat", "texte": "MATRICULE", "min": 100, "max": 0.15, "order": false },
+                                    { "nom": "etat", "texte": "ETAT", "min": 100, "max": 0.10, "order": false },
+                                    { "nom": "mati", "texte": "MATIERE(S)", "min": 225, "max": 0.50, "order": false }
+                                ]
+                                btnadd.visible: false
+                                btnsupp.visible: false
+                                btnreload.visible: false
+                                btnprint.visible: false
+                                btnedit.text: "Progr."
+                                btnedit.ico: "\uf073"
+                                onEdit: rootrect.programmeEnseignant()
+                                Component.onCompleted: view.currentIndex = -1
+
+                                Behavior on width { NumberAnimation { duration: rootrect.duration; easing.type: Easing.OutQuad } }
+                            }
+
+                            ColumnLayout {
+                                id: col_EDT
+                                objectName: "col_EDT"
+
+                                property bool afficher: false
+
+                                width: rangeeEnseignants.width - tableEnseignants.width
+                                height: parent.height
+                                spacing: 0
+                                clip: true
+
+                                MyBtn_2 {
+                                    id: btnTerminer
+                                    objectName: "btnTerminer"
+                                    Layout.margins: 5
+                                    ico: "\uf00d"
+                                    text: "Terminer"
+                                    onClicked: rootrect.terminerProgramme()
+                                }
+
+                                Rectangle {
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                    color: Qt.rgba(0, 0, 0, 0.5)
+
+                                    MyScrollView {
+                                        id: scrollEDTesg
+                                        objectName: "scrollEDTesg"
+
+                                        anchors.fill: parent
+                                        contentWidth: tableEDTEnseignant.width
+                                        contentHeight: tableEDTEnseignant.height
+
+                                        EmploiDuTemps {
+                                            id: tableEDTEnseignant
+                                            objectName: "tableEDTEnseignant"
+                                            height: scrollEDTesg.availableHeight
+                                        }
+                                    }
+                                }
+                            }
                         }
                     }
 
@@ -842,6 +1276,18 @@ Item {
         target: classe.input
         ignoreUnknownSignals: true
         function onActivated(index) { rootrect.choixClasse(index) }
+    }
+
+    // "Appliquer" runs once the click has been handled.
+    Timer {
+        id: appliquerEnsuite
+        interval: 0
+        onTriggered: rootrect.appliquer()
+    }
+
+    Confirmation {
+        id: confirmer_edt
+        objectName: "confirmer_edt"
     }
 
     Confirmation {

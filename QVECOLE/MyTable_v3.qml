@@ -227,14 +227,16 @@ Rectangle {
             Layout.bottomMargin: 6
             spacing: 4
 
+            // A narrow table (a list beside a panel) narrows its search field, so that its
+            // buttons keep room beside it.
             Column {
                 Layout.alignment: Qt.AlignTop
-                width: 270
+                width: Math.min(270, Math.max(120, table.width - 110))
 
                 MyTextField_v2 {
                     id: recherche
 
-                    width: 270
+                    width: parent.width
                     height: 40
                     placeholderText: qsTr("RECHERCHE")
                 }

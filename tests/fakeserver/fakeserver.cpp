@@ -683,6 +683,8 @@ int FakeServer::loadFixtures(const QString &folder)
             continue;
         const QString name = QFileInfo(file).completeBaseName();
         const Reply reply = Reply::fromFile(dir.filePath(file));
+        // A route with a "/" (such as "enrEDT/:classe") is written "%2F" in its file's name.
+        const QString route = QUrl::fromPercentEncoding(name.toUtf8());
         const QString acceptFile = dir.filePath(name + acceptSuffix);
         Handler handler = QFile::exists(acceptFile) ? acceptingHandler(reply, acceptFile)
                                                     : Handler([reply](const Request &) { return reply; });
@@ -696,7 +698,7 @@ int FakeServer::loadFixtures(const QString &folder)
                 return filled;
             };
         }
-        setHandler(QStringLiteral("quorvin/") + name, std::move(handler));
+        setHandler(QStringLiteral("quorvin/") + route, std::move(handler));
         ++count;
     }
     const QDir medias(QDir(dir.absoluteFilePath(QStringLiteral("medias"))).absolutePath());

@@ -125,7 +125,9 @@ public:
     // "{adresse_serveur}" in a fixture is answered as baseAddress(), so that a record can name
     // a file of this server whatever its port. Files under <folder>/medias/ (pictures of the
     // records) answer "medias/<their path>". A <name>.xlsx answers "quorvin/<name>" with the
-    // workbook's bytes. Returns the number of replies (JSON fixtures and workbooks).
+    // workbook's bytes. A "/" of a route is written "%2F" in its file's name
+    // ("enrEDT%2F:classe.json" answers "quorvin/enrEDT/:classe"). Returns the number of
+    // replies (JSON fixtures and workbooks).
     int loadFixtures(const QString &folder);
     void clearRoutes(); // back to the root reply alone; unknown "quorvin/" paths get the error envelope
 

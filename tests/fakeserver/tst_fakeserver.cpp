@@ -373,6 +373,19 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("message")).toString(), answer);
     }
 
+    // A route with a "/" in it cannot be a file name: the file names it with "%2F".
+    void aFileNamesARouteWithASlash()
+    {
+        QTemporaryDir folder;
+        QFile answer(folder.filePath(QStringLiteral("enrEDT%2F:classe.json")));
+        QVERIFY(answer.open(QIODevice::WriteOnly) && answer.write(R"({"action":"enrEDT","message":"ok"})") > 0);
+        answer.close();
+        QCOMPARE(server->loadFixtures(folder.path()), 1);
+        std::unique_ptr<QNetworkReply> reply(post(QStringLiteral("quorvin/enrEDT/:classe"), "idclasse=6A"));
+        QCOMPARE(QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("message")).toString(),
+                 QStringLiteral("ok"));
+    }
+
     void splitsABodyIntoSeveralWrites()
     {
         const QByteArray body = QStringLiteral(R"({"message":"Élève"})").toUtf8();

@@ -36,6 +36,10 @@ TestCase {
         hote.repondreListe("appEducateurEleves", [[]])
         hote.repondreListe("appEducateurAbsences", [[]])
         hote.repondreEnveloppe("appEducateurOPTs", {})
+        // The timetable and teachers tabs load too: their requests get empty answers.
+        hote.repondreEnveloppe("appEducateurEDT", {})
+        hote.repondreEnveloppe("appEducateurMatieres", [])
+        hote.repondreListe("appEducateurEnseignants", [[]])
         // The marks tab asks a secondary class's subjects.
         hote.repondreEnveloppe("appEnseignantMatieres", [])
     }
@@ -188,8 +192,9 @@ TestCase {
         if (data.matiere !== undefined)
             compare(page.matiere2.visible, data.matiere, "subject picker")
         if (data.envoyes.indexOf("appEducateurOPTs") >= 0) {
-            compare(hote.attendreRequetes("appEducateurOPTs", 1).length, 1)
-            compare(hote.champs("appEducateurOPTs"), [["idClasse", "CLS-5B"], ["idEtablissement", ets],
+            // Sent at once; once more when the class's week arrives (the timetable tab's test).
+            hote.attendreRequetes("appEducateurOPTs", 1)
+            compare(hote.champs("appEducateurOPTs", 0), [["idClasse", "CLS-5B"], ["idEtablissement", ets],
                                                       ["anneeScolaire", "2025-2026"], ["storedb", storedb]])
         }
         page.inputDialog.close()
