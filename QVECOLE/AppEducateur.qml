@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/educateur/appEducateur.js" as Logique
+import "js/educateur/impressions.js" as Impressions
+import "js/impression.js" as Impression
 
 // The educator's work area: a class picker and six tabs about the chosen class (its pupils,
 // report cards, absences, timetable, teachers and marks sheet), and a second page with one
@@ -20,6 +22,10 @@ Item {
     property real largeurMenuFixee: -1
     // The report-card page, once its loader has made it.
     readonly property var pageBulletin: chargeurBulletin.item
+    // What the lists on screen were loaded for, as their prints name them: the pupil list's
+    // class, and the marks sheet's class, subject and period.
+    property string classeListeEleves: ""
+    property var etiquettesNotes: ({ "classe": "", "matiere": "", "periode": "" })
 
     property alias menuVertical: menuVertical
     property alias swipeView: swipeView
@@ -205,6 +211,7 @@ Item {
 
     function appEducateurEleves(vParams) {
         mytable.model.clear()
+        classeListeEleves = vParams && vParams.classe !== undefined ? texte(vParams.classe) : ""
         swipeOfTables.currentIndex = Logique.ONGLET_ELEVES
         echange.envoyer({
             "endpoint": "appEducateurEleves", "cle": "eleves", "liste": true, "table": mytable,
@@ -292,10 +299,77 @@ Item {
     }
 
     function lstNotes() {
+        garderEtiquettesNotes()
         swipeOfTables.currentIndex = Logique.ONGLET_NOTES
     }
 
+    // --- Printing what the shown tab shows ---
+
+    function garderEtiquettesNotes() {
+        const periodes = menuHorizBas.model
+        etiquettesNotes = { "classe": classe.text, "matiere": matiere2.text,
+                            "periode": periodes && menuHorizBas.currentIndex >= 0
+                                       ? texte(periodes[menuHorizBas.currentIndex]) : "" }
+    }
+
     function imprimer() {
+        switch (swipeOfTables.currentIndex) {
+        case Logique.ONGLET_ELEVES:
+            imprimerListe("eleves", Impressions.pageEleves(Impression.ecoleCourante(ui_index), classeListeEleves,
+                { "eleves": nbr_eleves.text, "garcons": nbr_gar.text, "filles": nbr_fem.text },
+                Impressions.lignes(mytable.model)))
+            break
+        case Logique.ONGLET_BULLETIN:
+            imprimerBulletin()
+            break
+        case Logique.ONGLET_ABSENCES:
+            imprimerListe("absences", Impressions.pageAbsences(Impression.ecoleCourante(ui_index),
+                                                               Impressions.lignes(tableAbsences.model)))
+            break
+        case Logique.ONGLET_PROGRAMME:
+            gridProgramme.imprimer(classe.text)
+            break
+        case Logique.ONGLET_ENSEIGNANTS:
+            imprimerListe("enseignants", Impressions.pageEnseignants(Impression.ecoleCourante(ui_index),
+                                                                     Impressions.lignes(tableEnseignants.model)))
+            break
+        case Logique.ONGLET_NOTES: {
+            const ecole = Impression.ecoleCourante(ui_index)
+            const etiquettes = Object.assign({}, etiquettesNotes,
+                                             { "annee": ecole.annescolaire ? ecole.annescolaire.id : "" })
+            imprimerListe("notes", Impressions.pageNotes(ecole, etiquettes, Impressions.lignes(modelNotes),
+                                                         tableNotes.footerItem ? tableNotes.footerItem.moyGle : ""))
+            break
+        }
+        }
+    }
+
+    // An empty page is a list with nothing to print.
+    function imprimerListe(liste, html) {
+        if (html !== "")
+            Impression.envoyer(ui_index, html, Impressions.parametresListe(liste, ui_index.defaultEtsLogo))
+    }
+
+    // The selected pupil's report card, from the template of the class's cycle.
+    function imprimerBulletin() {
+        const page = pageBulletin
+        if (!page)
+            return
+        const i = page.currentIndexEleve
+        const carte = i >= 0 && i < page.model_eleves.count ? Impressions.copie(page.model_eleves.get(i)) : null
+        const vue = { "cycle": texte(page.cycle), "periode": texte(page.periode), "classename": texte(page.classename),
+                      "currentIndexEleve": i, "enrBullObligatoire": page.enrBullObligatoire === true }
+        const decision = Impressions.decisionBulletin(vue, carte)
+        if (decision.action === "message")
+            appWin.setMessage(decision.texte, decision.titre)
+        if (decision.action !== "imprimer")
+            return
+        const ecole = Impression.ecoleCourante(ui_index)
+        const html = Impressions.composerBulletin(backend.getByteFile(":/QVECOLE/bulletin_" + decision.modele + ".html"),
+            carte, vue, ecole, { "moyAppreciation": (n) => page.moyAppreciation(n),
+                                 "isGoupeMatiere": (m) => page.isGoupeMatiere(m) })
+        Impression.envoyer(ui_index, html, Impressions.parametresBulletin(carte, vue, ecole, {
+            "logo": ui_index.defaultEtsLogo, "signature": ui_index.defaultEtsSignature }))
     }
 
     clip: true
