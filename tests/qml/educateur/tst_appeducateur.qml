@@ -37,6 +37,8 @@ TestCase {
         hote.repondreListe("appEducateurEleves", [[]])
         hote.repondreListe("appEducateurAbsences", [[]])
         hote.repondreEnveloppe("appEducateurOPTs", {})
+        // The marks tab asks a secondary class's subjects.
+        hote.repondreEnveloppe("appEnseignantMatieres", [])
         repondreEleve("ELV1")
     }
     function cleanup() {

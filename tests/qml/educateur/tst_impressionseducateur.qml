@@ -32,6 +32,8 @@ TestCase {
         hote.repondreFixture("appEducateurClasses", "educateur/appEducateurClasses.json")
         hote.repondreListe("appEducateurAbsences", [[]])
         hote.repondre("toPrint", "%PDF-1.4\n%%EOF\n", { "contentType": "application/pdf" })
+        hote.repondreEnveloppe("appEnseignantMatieres", [{ "id": "MAT-FR", "matiere": "FRANCAIS" },
+                                                         { "id": "MAT-MA", "matiere": "MATHEMATIQUES" }])
     }
     function cleanup() {
         hote.fermer()
@@ -131,6 +133,37 @@ TestCase {
         verify(p.html.indexOf(">2025-10-01<br>-<br>2025-10-31</td>") > 0)
         verify(p.html.indexOf(">YAO Koffi</td>") > 0, "rows hidden by the search are printed")
         compare(cellules(p.html, "<tr>"), 3)
+    }
+
+    // The marks sheet names the class, subject and period its marks were loaded for, even when
+    // the pickers show another class by then; the footer's average as the server wrote it.
+    function test_marksSheetPrintsWhatIsShown() {
+        const page = ouvrirZone()
+        page.classe.input.currentIndex = 1
+        page.classe.input.activated(1)
+        page.cliqueMenu(10)
+        tryVerify(() => !page.echange.occupe("appEnseignantMatieres") && page.matiere2.countSuggestions() === 2, 10000)
+        page.matiere2.input.currentIndex = 1
+        const eleves = donnees.notes.map((e, i) => Object.assign({ "idEleve": "E" + i }, e))
+        hote.repondreEnveloppe("notesEleves", "", { "eleves": eleves, "moyenne_genele": "11,75" })
+        page.lstNotes()
+        tryVerify(() => page.modelNotes.count === 2 && !page.echange.occupe("notesEleves"), 10000)
+        // Another class picked, not loaded.
+        page.classe.input.currentIndex = 2
+        page.classe.input.activated(2)
+        page.menuVertical.currentIndex = 10
+        imprimer(page)
+        const p = impression()
+        compare(page.menuVertical.currentIndex, 10, "the highlight stays")
+        compare([p.params.keymodule, p.params.filename, p.params.orientation, p.params.urlimg],
+                ["lv_notes", "LIVRET DE NOTE", "Landscape", hote.cadre.defaultEtsLogo])
+        verify(p.html.indexOf("LIVRET DE NOTE<br><small>Année scolaire: " + ecole().annescolaire.id + "</small></h2>") > 0)
+        verify(p.html.indexOf("<b>Classe: 6ème A  -- | -- Matière: MATHEMATIQUES -- | -- Période: 1er TRIMESTRE</b>") > 0,
+               p.html)
+        verify(p.html.indexOf(">KONÉ<br>Awa</td>") > 0)
+        compare(cellules(p.html, "width:43px;height:27px;"), 2, "the first block's marks")
+        verify(p.html.indexOf(">MOYENNE GENERALE</td><td") > 0)
+        verify(p.html.indexOf(">11,75</td></tr></table>") > 0)
     }
 
     // --- The report card ---
