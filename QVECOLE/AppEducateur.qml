@@ -4,6 +4,8 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/educateur/appEducateur.js" as Logique
 import "js/bulletins/emploiDuTemps.js" as Edt
+import "js/educateur/impressions.js" as Impressions
+import "js/impression.js" as Impression
 import "js/educateur/releveNotes.js" as Releve
 
 // The educator's work area: a class picker and six tabs about the chosen class (its pupils,
@@ -22,6 +24,8 @@ Item {
     property real largeurMenuFixee: -1
     // The report-card page, once its loader has made it.
     readonly property var pageBulletin: chargeurBulletin.item
+    // The class the pupil list on screen was loaded for, as its print names it.
+    property string classeListeEleves: ""
 
     property alias menuVertical: menuVertical
     property alias swipeView: swipeView
@@ -209,6 +213,7 @@ Item {
 
     function appEducateurEleves(vParams) {
         mytable.model.clear()
+        classeListeEleves = vParams && vParams.classe !== undefined ? texte(vParams.classe) : ""
         swipeOfTables.currentIndex = Logique.ONGLET_ELEVES
         echange.envoyer({
             "endpoint": "appEducateurEleves", "cle": "eleves", "liste": true, "table": mytable,
@@ -482,7 +487,67 @@ Item {
         })
     }
 
+    // --- Printing what the shown tab shows ---
+
     function imprimer() {
+        switch (swipeOfTables.currentIndex) {
+        case Logique.ONGLET_ELEVES:
+            imprimerListe("eleves", Impressions.pageEleves(Impression.ecoleCourante(ui_index), classeListeEleves,
+                { "eleves": nbr_eleves.text, "garcons": nbr_gar.text, "filles": nbr_fem.text },
+                Impressions.lignes(mytable.model)))
+            break
+        case Logique.ONGLET_BULLETIN:
+            imprimerBulletin()
+            break
+        case Logique.ONGLET_ABSENCES:
+            imprimerListe("absences", Impressions.pageAbsences(Impression.ecoleCourante(ui_index),
+                                                               Impressions.lignes(tableAbsences.model)))
+            break
+        case Logique.ONGLET_PROGRAMME:
+            gridProgramme.imprimer(classe.text)
+            break
+        case Logique.ONGLET_ENSEIGNANTS:
+            imprimerListe("enseignants", Impressions.pageEnseignants(Impression.ecoleCourante(ui_index),
+                                                                     Impressions.lignes(tableEnseignants.model)))
+            break
+        case Logique.ONGLET_NOTES: {
+            const ecole = Impression.ecoleCourante(ui_index)
+            // The labels of the marks shown, not of the pickers' current choice.
+            const etiquettes = Object.assign({}, tableNotes.releve,
+                                             { "annee": ecole.annescolaire ? ecole.annescolaire.id : "" })
+            imprimerListe("notes", Impressions.pageNotes(ecole, etiquettes, Impressions.lignes(modelNotes),
+                                                         tableNotes.moyenneGenerale))
+            break
+        }
+        }
+    }
+
+    // An empty page is a list with nothing to print.
+    function imprimerListe(liste, html) {
+        if (html !== "")
+            Impression.envoyer(ui_index, html, Impressions.parametresListe(liste, ui_index.defaultEtsLogo))
+    }
+
+    // The selected pupil's report card, from the template of the class's cycle.
+    function imprimerBulletin() {
+        const page = pageBulletin
+        if (!page)
+            return
+        const i = page.currentIndexEleve
+        const carte = i >= 0 && i < page.model_eleves.count ? Impressions.copie(page.model_eleves.get(i)) : null
+        const vue = { "cycle": texte(page.cycle), "periode": texte(page.periode), "classename": texte(page.classename),
+                      "currentIndexEleve": i, "enrBullObligatoire": page.enrBullObligatoire === true }
+        const decision = Impressions.decisionBulletin(vue, carte)
+        if (decision.action === "message")
+            appWin.setMessage(decision.texte, decision.titre)
+        if (decision.action !== "imprimer")
+            return
+        const ecole = Impression.ecoleCourante(ui_index)
+        const html = Impressions.composerBulletin(backend.getByteFile(":/QVECOLE/bulletin_" + decision.modele + ".html"),
+            carte, vue, ecole, { "moyAppreciation": (n) => page.moyAppreciation(n),
+                                 "isGoupeMatiere": (m) => page.isGoupeMatiere(m) })
+        Impression.envoyer(ui_index, html, Impressions.parametresBulletin(carte, vue, ecole, {
+            "logo": ui_index.defaultEtsLogo, "signature": ui_index.defaultEtsSignature }))
     }
 
     clip: true

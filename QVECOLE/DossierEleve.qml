@@ -20,15 +20,13 @@ Item {
     // Handed to the pupil form; the form's own values once it has them.
     property string id_eleve: ""
     property var classes: []
-    property bool newInscription: ui_formEleve ? ui_formEleve.newInscription === true : true
+    property bool newInscription: ui_formEleve.newInscription
     readonly property int heightBody: Math.max(0, height - menuVertical.height)
     property color oColor: ui_index.bgcolorSecondaire
 
     // The pupil form. The other tabs and the camera page reach it by this name.
-    readonly property var ui_formEleve: chargeurFormulaire.item
-
+    property alias ui_formEleve: ui_formEleve
     property alias menuVertical: menuVertical
-    property alias chargeurFormulaire: chargeurFormulaire
 
     // The tabs' own parts.
     property var lstDecoupe: []
@@ -212,21 +210,6 @@ Item {
 
     clip: true
 
-    onUi_formEleveChanged: {
-        if (ui_formEleve)
-            id_eleve = Dossier.texte(ui_formEleve.id_eleve)
-    }
-    Component.onCompleted: chargeurFormulaire.setSource("FormEleve.qml", {
-        "id_eleve": flick.id_eleve, "classes": flick.classes, "hiddenTitle": false
-    })
-
-    // The form's identifier is the file's (a new pupil gets one from the form).
-    Connections {
-        target: flick.ui_formEleve
-        ignoreUnknownSignals: true
-        function onId_eleveChanged() { flick.id_eleve = Dossier.texte(flick.ui_formEleve.id_eleve) }
-    }
-
     Rectangle {
         anchors.fill: parent
         color: flick.oColor
@@ -306,15 +289,19 @@ Item {
             hauteur: flick.heightBody
             duree: flick.duration
 
-            // The pupil form; the pupil-form page takes this place.
-            ChargeurPage {
-                id: chargeurFormulaire
-                objectName: "chargeurFormulaire"
+            // The pupil form: takes the file's pupil and classes when it is made, loads that
+            // pupil by itself, and gives the file its id from then on.
+            FormEleve {
+                id: ui_formEleve
+                objectName: "ui_formEleve"
 
                 anchors.fill: parent
                 visible: parent.courante
-                dossierPages: ui_index.dossierPages
-                asynchrone: false
+                id_eleve: flick.id_eleve
+                classes: flick.classes
+                hiddenTitle: false
+                // The form's identifier is the file's (a new pupil gets one from the form).
+                onId_eleveChanged: flick.id_eleve = Dossier.texte(id_eleve)
             }
         }
 

@@ -134,6 +134,8 @@ Item {
 
                 anchors { left: leftArrow.right; right: rightArrow.left; top: parent.top; bottom: parent.bottom }
                 orientation: ListView.Horizontal
+                // One document at a time: the next one never shows under the buttons.
+                clip: true
                 interactive: false
                 boundsBehavior: Flickable.StopAtBounds
                 currentIndex: 0

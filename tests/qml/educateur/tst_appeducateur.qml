@@ -4,7 +4,7 @@ import ".."
 
 // The educator work area in the real frame, logged in against the fake server: the menu and
 // the class picker, the pupil list with its counts and its deletion, the class absences, and
-// the pupil file's tab locks (with the stand-ins of this folder for the pupil form and the
+// the pupil file's tab locks with its pupil form (and the stand-in of this folder for the
 // report-card page).
 TestCase {
     id: testCase
@@ -15,6 +15,7 @@ TestCase {
     readonly property string ets: "ECL1412-0925-2600-101-K7Q2M"
     readonly property string storedb: '{"dossier":"lmf","base":"quorvin_lmf"}'
     readonly property var classesFixture: JSON.parse(fakeServer.fixtureText("educateur/appEducateurClasses.json")).message
+    readonly property var eleveFixture: JSON.parse(fakeServer.fixtureText("educateur/appEducateurEleve.json"))
     readonly property var listes: ["appEducateurEleves", "appEducateurOPTs", "appEducateurAbsences"]
 
     HotePage {
@@ -42,12 +43,20 @@ TestCase {
         hote.repondreListe("appEducateurEnseignants", [[]])
         // The marks tab asks a secondary class's subjects.
         hote.repondreEnveloppe("appEnseignantMatieres", [])
+        repondreEleve("ELV1")
     }
     function cleanup() {
         hote.fermer()
     }
 
     // --- Helpers ---
+
+    // The pupil form's load: the fixture's record under the pupil's id.
+    function repondreEleve(id) {
+        const corps = JSON.parse(JSON.stringify(eleveFixture))
+        corps.message.id_eleves = id
+        hote.repondre("appEducateurEleve", corps)
+    }
 
     function eleve(id, nom, sexe) {
         const cellules = [id.replace("ELV", "MAT"), nom, sexe, "AFFECTE(E)", "6ème A", "M. Koné"]
@@ -339,6 +348,7 @@ TestCase {
         tryCompare(page.mytable.view, "count", 1, 5000)
         page.mytable.view.setCurrentIndex(0)
         compare(page.eleveChoisi().ideleve, "ELV3")
+        repondreEleve("ELV3")
 
         // "Editer": the shown pupil's file.
         page.mytable.edit()
@@ -465,12 +475,14 @@ TestCase {
         const dossier = page.pageLoader.item
         compare(dossier.pagename, "DOSSIER-ELEVE")
         const form = dossier.ui_formEleve
-        verify(form !== null)
-        compare(form.objectName, "formEleveRemplacant")
+        compare(form.pagename, "FORM-ELEVE")
         compare(form.hiddenTitle, false)
-        compare(form.classes.length, classesFixture.length)
-        compare(dossier.id_eleve, "ELV-NOUVEAU", "the form's new identifier is the file's")
+        compare(findChild(form, "titre").visible, false)
+        compare(form.classes.map(o => o.id), classesFixture.map(o => o.id))
+        verify(/^ELV.+/.test(form.id_eleve), form.id_eleve)
+        compare(dossier.id_eleve, form.id_eleve, "the form's new identifier is the file's")
         compare(dossier.newInscription, true)
+        compare(hote.requetes("appEducateurEleve").length, 0, "a new pupil loads nothing")
 
         const onglet = (i) => findChild(dossier.menuVertical, "onglet_" + i)
         // Locked entries show no text and ignore clicks; so does the filler.
@@ -482,29 +494,61 @@ TestCase {
         compare(onglet(1).color.a, 0)
         compare(onglet(4).text, "")
 
-        form.newInscription = false
+        // A record filled in the form: the file follows its pupil and unlocks.
+        form.setValues(Object.assign({}, eleveFixture.message, { "id_eleves": "ELV7" }))
         compare(dossier.newInscription, false)
+        compare(dossier.id_eleve, "ELV7")
         mouseClick(onglet(2))
         compare(dossier.menuVertical.currentIndex, 2)
         tryCompare(findChild(dossier, "section_2"), "height", dossier.heightBody, 5000)
         tryCompare(findChild(dossier, "section_0"), "height", 0, 5000)
+        compare(form.height, 0, "the form folds with its tab")
         mouseClick(onglet(0))
         compare(dossier.menuVertical.currentIndex, 0)
-        // "Vider" in the form locks them again.
-        form.clear()
+        tryCompare(form, "height", dossier.heightBody, 5000)
+        // "Vider" in the form locks them again, under a new pupil's identifier.
+        form.btnVider.clicked()
         compare(dossier.newInscription, true)
+        verify(dossier.id_eleve !== "ELV7" && /^ELV.+/.test(dossier.id_eleve), dossier.id_eleve)
         mouseClick(onglet(3))
         compare(dossier.menuVertical.currentIndex, 0)
     }
 
-    function test_knownPupilFileOpensUnlocked() {
+    // A known pupil's file opens locked and unlocks once its form has loaded the pupil; a load
+    // that fails leaves it locked.
+    function test_knownPupilFileOpensUnlocked_data() {
+        return [
+            { tag: "loaded", reponse: null, ouvert: true },
+            { tag: "refused", reponse: { "action": "erreur", "message": "", "erreur": "Élève introuvable." }, ouvert: false },
+            { tag: "not JSON", reponse: "<html>502</html>", ouvert: false },
+        ]
+    }
+    function test_knownPupilFileOpensUnlocked(data) {
         const page = ouvrirZone()
         chargerEleves(page, [morceau("appEducateurEleves", [eleve("ELV1", "KONÉ Awa", "F")])])
         page.mytable.view.setCurrentIndex(0)
+        if (data.reponse !== null)
+            hote.repondre("appEducateurEleve", data.reponse)
         entree(page, "Dossier")
         tryVerify(() => page.pageLoader.item !== null, 10000)
-        compare(page.pageLoader.item.id_eleve, "ELV1")
-        compare(page.pageLoader.item.newInscription, false)
+        const dossier = page.pageLoader.item
+        const form = dossier.ui_formEleve
+        compare(dossier.id_eleve, "ELV1")
+        hote.attendreRequetes("appEducateurEleve", 1)
+        compare(hote.champs("appEducateurEleve")[0], ["id_eleve", "ELV1"])
+        tryVerify(() => !form.echange.occupe("appEducateurEleve"), 10000)
+        compare(dossier.newInscription, !data.ouvert)
+        compare(dossier.id_eleve, "ELV1")
+        if (data.ouvert) {
+            compare(findChild(form, "nom").text, "KONÉ")
+            compare(form.classe, "CLS-6A")
+            compare(hote.messages, [])
+        } else {
+            compare(hote.attendreMessage().titre, "Erreur")
+            compare(form.btnEnregistrer.enabled, false)
+        }
+        mouseClick(findChild(dossier.menuVertical, "onglet_1"))
+        compare(dossier.menuVertical.currentIndex, data.ouvert ? 1 : 0)
         // "Dossier" with no selection empties the file and opens nothing.
         page.mytable.view.setCurrentIndex(-1)
         mouseClick(findChild(page, "retour"))

@@ -3,7 +3,7 @@ import QtTest
 import ".."
 
 // The pupil file's fees, marks and absences tabs, in the real frame against the fake server,
-// with the stand-in pupil form of this folder.
+// under the pupil its form loaded.
 TestCase {
     id: testCase
 
@@ -31,13 +31,16 @@ TestCase {
     function init() {
         fakeServer.clearRecords()
         hote.messages = []
-        page = hote.ouvrir("DossierEleve.qml", { "id_eleve": "ELV1", "classes": [] })
+        // The pupil form loads the pupil whose tabs these are.
+        const eleve = JSON.parse(fakeServer.fixtureText("educateur/appEducateurEleve.json"))
+        Object.assign(eleve.message, { "id_eleves": "ELV1", "nom": "KONAN", "prenom": "Awa", "statut": "AFFECTE(E)",
+                                       "classe": "6ème A" })
+        hote.repondre("appEducateurEleve", eleve)
+        page = hote.ouvrir("DossierEleve.qml", { "id_eleve": "ELV1", "classes": [{ "id": "CL6A", "classe": "6ème A" }] })
+        tryCompare(page, "newInscription", false, 10000)
         const f = page.ui_formEleve
-        f.classe = "CL6A"
-        f.nom = "KONAN"
-        f.prenom = "Awa"
-        f.statut = "AFFECTE(E)"
-        tryCompare(page, "newInscription", false)
+        tryVerify(() => f.classe === "CL6A" && f.nom === "KONAN" && f.prenom === "Awa" && f.statut === "AFFECTE(E)", 10000)
+        fakeServer.clearRecords()
     }
     function cleanup() {
         if (page && page.drawer.opened)
