@@ -1,4 +1,5 @@
 #include "desktopstandin.h"
+#include "photostandin.h"
 #include "fakeserver.h"
 #include "startup.h"
 
@@ -106,6 +107,7 @@ public slots:
         root->setContextProperty(QStringLiteral("fakeServer"), fakeServer);
         root->setContextProperty(QStringLiteral("testFiles"), new TestFiles(engine));
         root->setContextProperty(QStringLiteral("desktop"), desktop);
+        root->setContextProperty(QStringLiteral("photos"), new PhotoStandIn(engine));
         QMetaObject::invokeMethod(host->property("backend").value<QObject *>(), "setUrlServeur",
                                   Q_ARG(QString, QStringLiteral("127.0.0.1")), Q_ARG(int, fakeServer->port()));
     }
