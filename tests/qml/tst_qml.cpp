@@ -1,6 +1,7 @@
 #include "desktopstandin.h"
 #include "photostandin.h"
 #include "fakeserver.h"
+#include "printstandin.h"
 #include "startup.h"
 
 #include <QDebug>
@@ -108,6 +109,8 @@ public slots:
         root->setContextProperty(QStringLiteral("testFiles"), new TestFiles(engine));
         root->setContextProperty(QStringLiteral("desktop"), desktop);
         root->setContextProperty(QStringLiteral("photos"), new PhotoStandIn(engine));
+        // Local prints of the backends given to it are recorded as text, for the tests to read.
+        root->setContextProperty(QStringLiteral("imprimante"), new PrintStandIn(engine));
         QMetaObject::invokeMethod(host->property("backend").value<QObject *>(), "setUrlServeur",
                                   Q_ARG(QString, QStringLiteral("127.0.0.1")), Q_ARG(int, fakeServer->port()));
     }
