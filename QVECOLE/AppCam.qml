@@ -165,6 +165,12 @@ Item {
         }
     }
 
+    // The empty view is dark, as a camera's picture would be, whatever the host shows behind.
+    Rectangle {
+        anchors.fill: videoOutput
+        color: "#202020"
+    }
+
     VideoOutput {
         id: videoOutput
 

@@ -46,7 +46,7 @@ Rectangle {
             return
         }
         for (const url of liste.slice(0, decision.nombre))
-            enrImagesloaded(backend.fromPercentEncoding(url.toString()))
+            enrImagesloaded(backend.fromPercentEncoding(String(url)))
     }
 
     function enrImagesloaded(fichier) {

@@ -89,14 +89,14 @@ ListView {
                             cache: false
                             asynchronous: true
                             source: Messages.estBlanc(voulu) ? defaut : voulu
-                            onStatusChanged: if (status === Image.Error && source.toString() !== defaut) source = defaut
+                            onStatusChanged: if (status === Image.Error && String(source) !== defaut) source = defaut
                         }
                     }
                     MouseArea {
                         anchors.fill: parent
                         onClicked: {
                             if (!rangee.propre)
-                                vue.info_de_labonne(rangee.model.expediteur, [photo.source.toString(), rangee.model.nom])
+                                vue.info_de_labonne(rangee.model.expediteur, [String(photo.source), rangee.model.nom])
                         }
                     }
                 }

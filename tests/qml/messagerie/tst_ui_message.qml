@@ -333,6 +333,15 @@ TestCase {
         compare(hote.requetes("tchat_file").length, 1)
     }
 
+    // A timetable printed for sharing: the frame opens this page with the saved file waiting.
+    function test_theFrameOpensThePageForSharing() {
+        const pdf = Qt.resolvedUrl("../../data/messagerie/emploi du temps 6A.pdf").toString()
+        hote.cadre.emploiDuTempsAuxParents(pdf)
+        tryVerify(() => hote.cadre.ui_loader.item !== null && hote.cadre.ui_loader.status === Loader.Ready, 10000)
+        compare(hote.cadre.ui_loader.item.partage_emploidutemps, pdf)
+        tryCompare(hote.cadre.ui_loader.item.listmodel, "count", 5, 10000)
+    }
+
     function test_aHostileAttachmentOpensNothing() {
         const page = ouvrir()
         conversation(page, 0)
