@@ -40,7 +40,7 @@ MyScrollView {
     property alias confirmer_suppression: confirmer_suppression
     property alias fenCam: fenCam
     property alias echange: echange
-    readonly property var appCam: chargeurCam.item ? chargeurCam.item : camRemplacant
+    readonly property var appCam: chargeurCam.item
 
     signal update_eleves()
 
@@ -250,14 +250,6 @@ MyScrollView {
 
     Echangeur { id: echange }
 
-    Connections {
-        target: backend
-        function onCapturePhotoTerminer(path) {
-            if (fenCam.opened)
-                rootFormEleve.prendrePhoto("file:///" + path)
-        }
-    }
-
     // The two values without a field.
     Item {
         visible: false
@@ -449,7 +441,7 @@ MyScrollView {
         padding: 1
         closePolicy: Popup.NoAutoClose
         background: Rectangle { color: "black"; border.color: "lightgrey" }
-        onOpened: rootFormEleve.appCam.setDefaultCam()
+        onOpened: if (rootFormEleve.appCam) rootFormEleve.appCam.setDefaultCam()
 
         ChargeurPage {
             id: chargeurCam
@@ -457,38 +449,6 @@ MyScrollView {
             dossierPages: ui_index.dossierPages
             asynchrone: false
             visible: item !== null
-        }
-
-        // Until the camera page exists: its two other ways to give a picture.
-        Item {
-            id: camRemplacant
-            objectName: "camRemplacant"
-
-            function setDefaultCam() {
-            }
-            function stopCam() {
-            }
-
-            anchors.fill: parent
-            visible: chargeurCam.item === null
-
-            Column {
-                anchors.centerIn: parent
-                spacing: 12
-
-                MyBtn {
-                    objectName: "btnFichierImage"
-                    width: 180
-                    text: "Fichier image"
-                    onClicked: photoField.input.openDialog()
-                }
-                MyBtn {
-                    objectName: "btnCollerPhoto"
-                    width: 180
-                    text: "Coller photo"
-                    onClicked: backend.loadPhoto()
-                }
-            }
         }
 
         Rectangle {
@@ -512,7 +472,8 @@ MyScrollView {
                 hoverEnabled: true
                 onClicked: {
                     rootFormEleve.forceActiveFocus()
-                    rootFormEleve.appCam.stopCam()
+                    if (rootFormEleve.appCam)
+                        rootFormEleve.appCam.stopCam()
                     fenCam.close()
                 }
             }

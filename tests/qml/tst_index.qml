@@ -20,7 +20,7 @@ TestCase {
     readonly property var college: ({
         "id": "ECL3", "nom": "Collège Saint-Michel", "bd": '{"dossier":"csm"}', "annescolaire": { "id": "2025-2026" } })
     // The first entry names a page the program does not have yet.
-    readonly property var pagesStock: [{ "label": "Galérie", "qml": "Galerie.qml" },
+    readonly property var pagesStock: [{ "label": "Galérie", "qml": "PageAbsente.qml" },
                                        { "label": "Direction", "qml": "Direction.qml" },
                                        { "label": "Stock", "qml": "PageEssai.qml", "default": true }]
 

@@ -1,4 +1,5 @@
 #include "desktopstandin.h"
+#include "photostandin.h"
 #include "fakeserver.h"
 #include "printstandin.h"
 #include "startup.h"
@@ -164,6 +165,7 @@ public slots:
         root->setContextProperty(QStringLiteral("testFiles"), new TestFiles(engine));
         root->setContextProperty(QStringLiteral("debugOutput"), new DebugOutput(engine));
         root->setContextProperty(QStringLiteral("desktop"), desktop);
+        root->setContextProperty(QStringLiteral("photos"), new PhotoStandIn(engine));
         // Local prints of the backends given to it are recorded as text, for the tests to read.
         root->setContextProperty(QStringLiteral("imprimante"), new PrintStandIn(engine));
         QMetaObject::invokeMethod(host->property("backend").value<QObject *>(), "setUrlServeur",

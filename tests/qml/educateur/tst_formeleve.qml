@@ -296,18 +296,15 @@ TestCase {
         compare(hote.messages, [])
     }
 
-    // Until the camera page exists, the popup offers the picker's dialog and the pasted photo;
-    // a photo from the backend becomes the chosen picture and closes the popup.
-    function test_theCameraPopupsStandIn() {
+    // The popup holds the camera page; a photo from the backend becomes the chosen picture
+    // (uploaded as a file, never taken for the server's) and closes the popup.
+    function test_theCameraPopupHoldsTheCameraPage() {
         const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "", "classes": classes })
         pret(form)
         form.fenCam.open()
         tryCompare(form.fenCam, "opened", true, 5000)
-        const remplacant = findChild(form.fenCam.contentItem, "camRemplacant")
-        verify(remplacant && remplacant.visible)
-        compare(form.appCam, remplacant)
-        compare(findChild(remplacant, "btnFichierImage").text, "Fichier image")
-        compare(findChild(remplacant, "btnCollerPhoto").text, "Coller photo")
+        verify(form.appCam && form.appCam.visible)
+        compare(form.appCam.menu_capture.count, 3)
         const url = testFiles.write("collee.ppm", ppm)
         hote.objet("backend").capturePhotoTerminer(String(url).replace(/^file:\/\/\//, ""))
         tryCompare(form.fenCam, "opened", false, 5000)

@@ -1,0 +1,286 @@
+.pragma library
+
+// The messaging page's rules: the parents of the reply, the chosen recipients, the name
+// filter, the records of the messages it sends and what a message view shows of a text.
+
+function texte(valeur) {
+    return valeur === undefined || valeur === null ? "" : String(valeur)
+}
+
+function estBlanc(valeur) {
+    return texte(valeur).trim() === ""
+}
+
+function estObjet(valeur) {
+    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
+}
+
+// --- Parents of the "lstParents" reply ---
+
+// The reply's `parents` and `enfants` as objects, whatever the server sent.
+function annuaire(message) {
+    const m = estObjet(message) ? message : {}
+    return { "parents": estObjet(m.parents) ? m.parents : {}, "enfants": estObjet(m.enfants) ? m.enfants : {} }
+}
+
+// A parent the page can show and choose: an object with an id.
+function estParent(p) {
+    return estObjet(p) && !estBlanc(p.id)
+}
+
+// One grid row of a parent: the keys the cell reads, always present.
+function ligne(p) {
+    return { "id": texte(p.id), "photo": texte(p.photo), "nom": texte(p.nom), "type": texte(p.type) }
+}
+
+// The parents listed under one class, in the reply's order (none for a class that is not a list).
+function parentsDeClasse(parents, classe) {
+    const liste = estObjet(parents) ? parents[texte(classe)] : undefined
+    return Array.isArray(liste) ? liste.filter(estParent) : []
+}
+
+// Every parent of every class once, in one pass: a parent keeps the place of his first class
+// and the record of his last one.
+function tousLesParents(parents, classes) {
+    // A plain object as the index: the engine's Map looks keys up one by one.
+    const rang = Object.create(null)
+    const tous = []
+    for (const classe of classes || []) {
+        if (estBlanc(classe))
+            continue
+        for (const p of parentsDeClasse(parents, classe)) {
+            const id = texte(p.id)
+            if (rang[id] === undefined) {
+                rang[id] = tous.length
+                tous.push(p)
+            } else {
+                tous[rang[id]] = p
+            }
+        }
+    }
+    return tous
+}
+
+// The parents under the chosen class (all of them with the blank class) whose name holds the
+// text, ignoring case; an empty text keeps them all.
+function filtrer(parents, classes, classe, texteCherche) {
+    const liste = estBlanc(classe) ? tousLesParents(parents, classes) : parentsDeClasse(parents, classe)
+    const cherche = texte(texteCherche).toLocaleLowerCase()
+    if (cherche === "")
+        return liste
+    return liste.filter(p => texte(p.nom).toLocaleLowerCase().includes(cherche))
+}
+
+// The children of a parent for the information popup, each name as limited rich text.
+function enfantsDe(enfants, id) {
+    const liste = estObjet(enfants) ? enfants[texte(id)] : undefined
+    if (!Array.isArray(liste))
+        return []
+    return liste.filter(estObjet).map(e => ({ "nom": texteRicheLimite(e.nom) }))
+}
+
+// --- The recipients ---
+//
+// One set of chosen ids (in the order they were chosen) makes the count, the recipient list
+// and the ticks of every fill; the records of the chosen parents are kept for the header, so
+// a lone recipient ticked under another filter still shows his photo and name.
+
+function selection() {
+    return { "ids": [], "fiches": ({}) }
+}
+
+function copie(sel) {
+    return { "ids": sel.ids.slice(), "fiches": Object.assign({}, sel.fiches) }
+}
+
+function estChoisi(sel, id) {
+    return sel.ids.indexOf(texte(id)) >= 0
+}
+
+// A click on a row (index ≥ 0, its record) or on the select-all box (index -1, the grid's
+// rows): the new selection.
+function cliquer(sel, index, coche, fiche, lignes) {
+    const s = copie(sel)
+    if (index < 0) {
+        if (!coche)
+            return selection()
+        const rangees = (lignes || []).filter(estParent)
+        if (rangees.length === 0)
+            return s
+        const n = selection()
+        for (const r of rangees) {
+            if (n.ids.indexOf(texte(r.id)) < 0)
+                n.ids.push(texte(r.id))
+            n.fiches[texte(r.id)] = ligne(r)
+        }
+        return n
+    }
+    if (!estParent(fiche))
+        return s
+    const id = texte(fiche.id)
+    if (coche) {
+        if (s.ids.indexOf(id) < 0)
+            s.ids.push(id)
+        s.fiches[id] = ligne(fiche)
+    } else {
+        const i = s.ids.indexOf(id)
+        if (i >= 0)
+            s.ids.splice(i, 1)
+        delete s.fiches[id]
+    }
+    return s
+}
+
+function curid(sel) {
+    return sel.ids.join(",")
+}
+
+// The conversation header for the selection: { photo, nom, type }.
+function entete(sel, photoParDefaut) {
+    const n = sel.ids.length
+    if (n === 0)
+        return { "photo": "", "nom": "", "type": "" }
+    if (n === 1) {
+        const f = sel.fiches[sel.ids[0]] || { "photo": "", "nom": "", "type": "" }
+        return { "photo": estBlanc(f.photo) ? texte(photoParDefaut) : f.photo, "nom": f.nom, "type": f.type }
+    }
+    return { "photo": "", "nom": "Plusieurs ...", "type": n + " personnes" }
+}
+
+// The rows of a fill, each ticked exactly when its id is chosen.
+function lignesCochees(parents, sel) {
+    const choisis = Object.create(null)
+    for (const id of sel.ids)
+        choisis[id] = true
+    return (parents || []).filter(estParent).map(p => ({ "id": texte(p.id), "photo": texte(p.photo), "nom": texte(p.nom),
+                                                         "type": texte(p.type), "selected": choisis[texte(p.id)] === true }))
+}
+
+// --- Messages ---
+
+// A record of a message sent from this page (a text, or a file when `fichier` is given).
+function messageEnvoye(v) {
+    const r = {
+        "id": texte(v.id),
+        "date": texte(v.date),
+        "message": texte(v.message),
+        "nom": texte(v.nom),
+        "photo": texte(v.photo),
+        "fichier": texte(v.fichier),
+        "expediteur": texte(v.expediteur),
+        "destinataire": texte(v.destinataire),
+        "etat_envoi": "EN-ATTENTE",
+        "idEtablissement": texte(v.idEtablissement)
+    }
+    return r
+}
+
+// A message of the server as a row of the view: every key the view reads, as text.
+function ligneMessage(m) {
+    const r = estObjet(m) ? m : {}
+    return {
+        "id": texte(r.id), "date": texte(r.date), "message": texte(r.message), "nom": texte(r.nom),
+        "photo": texte(r.photo), "fichier": texte(r.fichier), "expediteur": texte(r.expediteur),
+        "destinataire": texte(r.destinataire), "etat_envoi": r.etat_envoi === undefined ? "ENVOYE" : texte(r.etat_envoi),
+        "idEtablissement": texte(r.idEtablissement)
+    }
+}
+
+// The rows of a history or of one pushed message.
+function lignesMessages(message) {
+    const liste = Array.isArray(message) ? message : (estObjet(message) ? [message] : [])
+    return liste.filter(estObjet).map(ligneMessage)
+}
+
+// The fields of a text sent as "quorvin/tchat", in order.
+function champsTexte(record, dateENG, heure, storedb) {
+    return [["date", texte(dateENG) + " " + texte(heure)], ["expediteur", record.expediteur],
+            ["destinataire", record.destinataire], ["message", record.message], ["fichier_joint", ""],
+            ["idEtablissement", record.expediteur], ["storedb", storedb]]
+}
+
+// The parts of a file sent as "quorvin/tchat_file", in order.
+function partiesFichier(record, dateHeure, storedb) {
+    const fichier = texte(record.fichier)
+    return [["date", dateHeure], ["expediteur", record.expediteur], ["destinataire", record.destinataire],
+            ["message", record.message],
+            estBlanc(fichier) ? ["fichier_joint", fichier] : ["fichier_joint", fichier, true],
+            ["idEtablissement", record.idEtablissement], ["storedb", storedb]]
+}
+
+// What the view shows of a message: plain text always; an attachment's description on two
+// lines, split at its first "<br>".
+function texteAffiche(message, fichier) {
+    const m = texte(message)
+    if (estBlanc(fichier))
+        return m
+    const i = m.indexOf("<br>")
+    return i < 0 ? m : m.substring(0, i) + "\n" + m.substring(i + 4)
+}
+
+// The name an attachment is saved under: its description up to the first "<br>".
+function nomFichier(message) {
+    const m = texte(message)
+    const i = m.indexOf("<br>")
+    return (i < 0 ? m : m.substring(0, i)).trim()
+}
+
+function echapper(t) {
+    return texte(t).replace(/&(?![a-zA-Z]+;|#[0-9]+;|#x[0-9a-fA-F]+;)/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
+}
+
+// The server's rich text of a name kept to b, i, u, br and span (a span keeps a plain style);
+// every other tag goes, with its attributes: no picture is fetched, no link is offered.
+function texteRicheLimite(valeur) {
+    const t = texte(valeur)
+    const balise = /<\s*(\/?)\s*([a-zA-Z][a-zA-Z0-9]*)([^>]*)>/g
+    let sortie = ""
+    let depuis = 0
+    let m
+    while ((m = balise.exec(t)) !== null) {
+        sortie += echapper(t.substring(depuis, m.index))
+        depuis = balise.lastIndex
+        const nom = m[2].toLowerCase()
+        const fin = m[1] === "/"
+        if (nom === "b" || nom === "i" || nom === "u")
+            sortie += fin ? "</" + nom + ">" : "<" + nom + ">"
+        else if (nom === "br")
+            sortie += fin ? "" : "<br>"
+        else if (nom === "span") {
+            if (fin) {
+                sortie += "</span>"
+            } else {
+                const style = /style\s*=\s*"([^"<>]*)"/i.exec(m[3])
+                sortie += style && !/url|expression|@import/i.test(style[1])
+                        ? "<span style=\"" + style[1] + "\">" : "<span>"
+            }
+        }
+    }
+    return sortie + echapper(t.substring(depuis))
+}
+
+// --- Pushed messages ---
+
+// Whether the view already holds a message of that id.
+function dejaLa(modele, id) {
+    const cherche = texte(id)
+    if (cherche === "" || !modele)
+        return false
+    for (let i = modele.count - 1; i >= 0; --i)
+        if (texte(modele.get(i).id) === cherche)
+            return true
+    return false
+}
+
+// The notice's acknowledgement, its keys in this order.
+function accuse(notice) {
+    return { "action": "accuser-reception", "destinataire": texte(notice.expediteur), "id_message": texte(notice.id_message) }
+}
+
+// The last row of the view whose id is that one, or -1.
+function rangDe(modele, id) {
+    for (let i = modele.count - 1; i >= 0; --i)
+        if (texte(modele.get(i).id) === texte(id))
+            return i
+    return -1
+}

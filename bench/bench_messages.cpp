@@ -1,0 +1,105 @@
+// The message view against a bare list view (one Text per row) over the same 3,000 messages,
+// side by side in one run: loading them and showing the end, scrolling to the top, appending
+// one. Then the parents of 40 classes (3,000 parents): every parent once and a name-filter
+// keystroke, against filling a bare grid view with rows prepared beforehand. Every step is
+// timed up to the frame that shows it.
+//
+// Run a Release or RelWithDebInfo build:
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_messages
+
+#include "scene.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
+
+namespace {
+
+constexpr int messageCount = 3000;
+constexpr int parentCount = 3000;
+constexpr int classCount = 40;
+constexpr int runs = 7;
+
+using bench::median;
+using bench::report;
+using bench::Scene;
+
+int benchmark(QQuickView &view)
+{
+    Scene scene(view);
+    scene.call("preparer", { messageCount, parentCount, classCount });
+    scene.call("preparerGrille");
+    scene.frame();
+
+    QList<double> loadView, loadBare, topView, topBare, addView, addBare;
+    for (int run = 0; run < runs; ++run) {
+        scene.call("montrer", { true });
+        loadView.append(scene.timed([&] { scene.call("chargerVue"); }));
+        topView.append(scene.timed([&] { scene.call("hautVue"); }));
+        addView.append(scene.timed([&] { scene.call("ajouterVue"); }));
+        scene.call("montrer", { false });
+        loadBare.append(scene.timed([&] { scene.call("chargerNue"); }));
+        topBare.append(scene.timed([&] { scene.call("hautNue"); }));
+        addBare.append(scene.timed([&] { scene.call("ajouterNue"); }));
+    }
+    QList<double> allParents, filter, bareGrid;
+    for (int run = 0; run < runs; ++run) {
+        scene.call("montrerGrilles", { true });
+        allParents.append(scene.timed([&] { scene.call("tousLesParents"); }));
+        filter.append(scene.timed([&] { scene.call("filtrerParents", { QStringLiteral("parent 1") }); }));
+        scene.call("montrerGrilles", { false });
+        bareGrid.append(scene.timed([&] { scene.call("grilleNueTous"); }));
+    }
+    scene.call("tousLesParents");
+    const int shown = scene.call("compteParents").toInt();
+
+    std::printf("%d messages (one in five an attachment); %d parents in %d classes, %d shown once each; "
+                "medians of %d runs\n\n",
+                messageCount, parentCount, classCount, shown, runs);
+    bench::heading("messages", "bare view");
+    report("load 3,000 messages, view at the end", median(loadView), median(loadBare));
+    report("scroll to the top", median(topView), median(topBare));
+    report("append one, view at the end", median(addView), median(addBare));
+    std::printf("\n");
+    bench::heading("parents", "bare grid");
+    report("all parents once (getAllParents)", median(allParents), median(bareGrid));
+    report("name filter keystroke (all classes)", median(filter), median(bareGrid));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    startup::registerNativeTypes();
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    // What the message view reaches of the frame by id.
+    QQmlComponent frame(view.engine());
+    frame.setData("import QtQuick\nQtObject {\n"
+                  "    property string qrc: \"qrc:/QVECOLE/\"\n"
+                  "    property string defaultEts: \"ECL1\"\n"
+                  "    property string defaultEtsLogo: \"qrc:/QVECOLE/icones/defaultLogoEcole.jpeg\"\n"
+                  "    property string name: \"\"\n"
+                  "}",
+                  QUrl());
+    QObject *shared = frame.create();
+    for (const char *id : { "appWin", "ui_index", "webfont" })
+        view.rootContext()->setContextProperty(QString::fromLatin1(id), shared);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(QUORVIN_BENCH_DIR "/bench_messages.qml")));
+    if (view.status() != QQuickView::Ready)
+        return 1;
+    view.resize(1200, 700);
+    view.show();
+    return benchmark(view);
+}

@@ -1,0 +1,185 @@
+import QtQuick
+import QtTest
+import ".."
+
+// The gallery in the real frame, against the fake server: the list shown newest first, the
+// limit of fifteen pictures, uploads as file parts, deletions that ask first and remove the
+// picture whose id they sent.
+TestCase {
+    id: testCase
+
+    name: "Galerie"
+    when: windowShown
+
+    readonly property string ets: "ECL1412-0925-2600-101-K7Q2M"
+    readonly property string storedb: '{"dossier":"lmf","base":"quorvin_lmf"}'
+    readonly property string limite: "Vous ne pouvez pas charger plus de 15 images, veuillez supprimer quelques une et recommencez."
+
+    HotePage {
+        id: hote
+        test: testCase
+        dossierPages: Qt.resolvedUrl("./")
+    }
+
+    function initTestCase() {
+        hote.demarrer()
+    }
+    function cleanupTestCase() {
+        hote.arreter()
+    }
+    function init() {
+        fakeServer.clearRecords()
+        hote.messages = []
+    }
+    function cleanup() {
+        hote.fermer()
+    }
+
+    function images(n) {
+        const r = []
+        for (let i = 1; i <= n; ++i)
+            r.push({ "id_": "IMG-" + i, "nom": "qrc:/QVECOLE/icones/photoUser.png" })
+        return r
+    }
+    function ouvrir(liste) {
+        if (liste === undefined)
+            hote.repondreFixture("loadImageGalerie", "photos/loadImageGalerie.json")
+        else
+            hote.repondreEnveloppe("loadImageGalerie", liste)
+        const page = hote.ouvrir("Galerie.qml")
+        hote.attendreRequetes("loadImageGalerie", 1)
+        tryCompare(page.modelGalerie, "count", liste === undefined ? 3 : liste.length, 10000)
+        return page
+    }
+    function ids(page) {
+        const r = []
+        for (let i = 0; i < page.modelGalerie.count; ++i)
+            r.push(page.modelGalerie.get(i).id_)
+        return r
+    }
+    function fichiers(n) {
+        const r = []
+        for (let i = 1; i <= n; ++i)
+            r.push(testFiles.write("photo classe " + i + ".jpg", "jpeg " + i))
+        return r
+    }
+    function croix(page, rang) {
+        const cellules = Array.from(page.grid.children).filter(c => c.objectName === "cellule")
+        return findChild(cellules[rang], "btnX")
+    }
+
+    function test_theListIsShownNewestFirst() {
+        const page = ouvrir()
+        compare(hote.champs("loadImageGalerie"), [["idEtablissement", ets], ["storedb", storedb]])
+        compare(ids(page), ["IMG-C", "IMG-B", "IMG-A"])
+        compare(page.zone_de_recherche.text, "Images: 3/15")
+        compare(page.fileDialog.nameFilters, ["Images(*.JPEG *.JPG *.jpeg *.jpg)"])
+    }
+
+    function test_twelveShownFiveChosenThreeGoUp() {
+        const page = ouvrir(images(12))
+        hote.repondreEnveloppe("enrImagesloaded", { "id_": "NEW", "nom": "qrc:/QVECOLE/icones/fond.jpg" }, {}, { "delay": 200 })
+        page.choisirFichiers(fichiers(5))
+        compare(page.btnFileBrowser.enabled, false)
+        tryCompare(page.modelGalerie, "count", 15, 10000)
+        tryCompare(page.btnFileBrowser, "enabled", true, 10000)
+        compare(page.zone_de_recherche.text, "Images: 15/15")
+        const envois = hote.requetes("enrImagesloaded")
+        compare(envois.length, 3)
+        compare(envois.map(r => r.parts[1].fileName).sort(), ["photo_classe_1.jpg", "photo_classe_2.jpg", "photo_classe_3.jpg"])
+        const p = envois[0].parts
+        compare(p.map(x => [x.name, x.fileName ? "fichier" : "texte"]), [["idEtablissement", "texte"], ["media", "fichier"], ["storedb", "texte"]])
+        compare([p[0].body, p[2].body], [ets, storedb])
+        compare(hote.messages, [])
+        compare(ids(page)[0], "NEW")
+    }
+
+    function test_theLimit_data() {
+        return [
+            { tag: "15 shown, 1 chosen", shown: 15, chosen: 1 },
+            { tag: "16 shown, 3 chosen", shown: 16, chosen: 3 },
+            { tag: "10 shown, 16 chosen", shown: 10, chosen: 16 }
+        ]
+    }
+    function test_theLimit(d) {
+        const page = ouvrir(images(d.shown))
+        page.choisirFichiers(fichiers(d.chosen))
+        compare(hote.messages, [{ "texte": limite, "titre": "Erreur" }])
+        wait(100)
+        compare(hote.requetes("enrImagesloaded").length, 0)
+    }
+
+    function test_twoDeletionsAnsweredInReverse() {
+        const page = ouvrir()
+        hote.repondreUneFois("supprImageGalerie", { "action": "supprImageGalerie", "message": "" }, { "delay": 800 })
+        hote.repondreUneFois("supprImageGalerie", { "action": "supprImageGalerie", "message": "" })
+        mouseClick(croix(page, 0))
+        tryCompare(page.confirmer_suppr, "opened", true, 5000)
+        page.confirmer_suppr.yes()
+        page.confirmer_suppr.close()
+        tryCompare(page.confirmer_suppr, "visible", false, 5000)
+        hote.attendreRequetes("supprImageGalerie", 1)
+        compare(croix(page, 0).enabled, false)
+        mouseClick(croix(page, 1))
+        compare(page.grid.currentindex, 1)
+        page.confirmer_suppr.yes()
+        page.confirmer_suppr.close()
+        tryCompare(page.modelGalerie, "count", 2, 10000)
+        compare(ids(page), ["IMG-C", "IMG-A"])
+        tryCompare(page.modelGalerie, "count", 1, 10000)
+        compare(ids(page), ["IMG-A"])
+        compare(hote.champs("supprImageGalerie", 0), [["id", "IMG-C"], ["filename", "qrc:/QVECOLE/icones/defaultLogoEcole.jpeg"], ["storedb", storedb]])
+        compare(hote.champs("supprImageGalerie", 1)[0], ["id", "IMG-B"])
+        compare(page.grid.currentindex, -1)
+        compare(page.zone_de_recherche.text, "Images: 1/15")
+    }
+
+    function test_noSendsNothing() {
+        const page = ouvrir()
+        mouseClick(croix(page, 1))
+        tryCompare(page.confirmer_suppr, "opened", true, 5000)
+        page.confirmer_suppr.no()
+        page.confirmer_suppr.close()
+        wait(100)
+        compare(hote.requetes("supprImageGalerie").length, 0)
+        compare(page.modelGalerie.count, 3)
+    }
+
+    function test_oneRefusedUploadAmongSeveral() {
+        const page = ouvrir(images(2))
+        hote.repondreUneFois("enrImagesloaded", { "action": "enrImagesloaded", "message": { "id_": "N1", "nom": "qrc:/QVECOLE/icones/fond.jpg" } })
+        hote.repondreUneFois("enrImagesloaded", { "action": "erreur", "erreur": "Image trop lourde." })
+        hote.repondreUneFois("enrImagesloaded", { "action": "enrImagesloaded", "message": { "id_": "N3", "nom": "qrc:/QVECOLE/icones/fond.jpg" } })
+        page.choisirFichiers(fichiers(3))
+        tryCompare(page.modelGalerie, "count", 4, 10000)
+        tryCompare(page.btnFileBrowser, "enabled", true, 10000)
+        compare(hote.messages, [{ "texte": "Image trop lourde.", "titre": "Erreur" }])
+    }
+
+    function test_badReplies_data() {
+        return [
+            { tag: "message not a list", corps: { "action": "loadImageGalerie", "message": "aucune" }, n: 0, croix: [] },
+            { tag: "a record without id_", corps: { "action": "loadImageGalerie", "message": [{ "nom": "qrc:/QVECOLE/icones/fond.jpg" }, { "id_": "I2", "nom": "qrc:/QVECOLE/icones/fond.jpg" }, 7] }, n: 2, croix: [true, false] },
+            { tag: "empty list", corps: { "action": "loadImageGalerie", "message": [] }, n: 0, croix: [] }
+        ]
+    }
+    function test_badReplies(d) {
+        hote.repondre("loadImageGalerie", d.corps)
+        const page = hote.ouvrir("Galerie.qml")
+        hote.attendreRequetes("loadImageGalerie", 1)
+        wait(200)
+        compare(page.modelGalerie.count, d.n)
+        compare(page.zone_de_recherche.text, "Images: " + d.n + "/15")
+        for (let i = 0; i < d.croix.length; ++i)
+            compare(croix(page, i).visible, d.croix[i])
+    }
+
+    function test_columnsFollowTheWidth_data() {
+        return [{ tag: "900", w: 900, c: 3 }, { tag: "899", w: 899, c: 2 }, { tag: "600", w: 600, c: 2 }, { tag: "599", w: 599, c: 1 }]
+    }
+    function test_columnsFollowTheWidth(d) {
+        const page = ouvrir()
+        page.grid.width = d.w
+        compare(page.grid.columns, d.c)
+    }
+}
