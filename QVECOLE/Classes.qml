@@ -1029,111 +1029,141 @@ Rectangle {
 
                 ListView {
                     objectName: "listeMatieres"
+                    // A row wider than a narrow drawer scrolls sideways with the whole list,
+                    // rather than in a flickable of its own.
+                    readonly property int largeurLigne: Classes.estSecondaire(tableClasses.curNiv) ? 740 : 390
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
+                    contentWidth: Math.max(width, largeurLigne)
+                    flickableDirection: Flickable.AutoFlickIfNeeded
                     model: modelMatieres
+                    // Light items only: a list of sixty subjects shows at once, and a check box
+                    // and a text field of the Controls per row made it slow to open.
                     delegate: LigneTiroir {
                         id: ligneMatiere
                         required property int index
                         required property var model
                         readonly property bool secondaire: Classes.estSecondaire(tableClasses.curNiv)
-                        width: ListView.view.width
+                        width: ListView.view.contentWidth
                         height: 65
                         coche: model.check
                         onCocheChanged: leCoef.text = Classes.texte(ligneMatiere.model.coef)
 
-                        Flickable {
-                            anchors.fill: parent
-                            contentWidth: ligneMatiere.secondaire ? 740 : 390
-                            flickableDirection: Flickable.HorizontalFlick
-                            boundsBehavior: Flickable.StopAtBounds
-                            clip: true
-
-                            Row {
-                                height: 65
-                                spacing: 5
-                                CheckBox {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: 35
-                                    height: 35
-                                    checked: ligneMatiere.model.check
-                                    onToggled: rootClasses.cocherMatiere(ligneMatiere.index, checked)
+                        Row {
+                            height: 65
+                            spacing: 5
+                            Item {
+                                id: laCoche
+                                objectName: "laCoche"
+                                readonly property bool checked: ligneMatiere.coche
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 35
+                                height: 35
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 22
+                                    height: 22
+                                    color: laCoche.checked ? AppStyle.background_ : "white"
+                                    border.color: cocheZone.pressed ? "black" : "gray"
+                                    Text {
+                                        anchors.centerIn: parent
+                                        visible: laCoche.checked
+                                        text: "\uf00c"
+                                        color: "white"
+                                        font { family: webfont.name; pixelSize: 14 }
+                                    }
                                 }
-                                Label {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: ligneMatiere.secondaire ? 250 : 300
-                                    text: ligneMatiere.model.nom
-                                    elide: Text.ElideRight
-                                    font { italic: true; pixelSize: 12; weight: ligneMatiere.coche ? Font.DemiBold : Font.Normal }
-                                    color: ligneMatiere.coche ? AppStyle.background_ : "black"
+                                MouseArea {
+                                    id: cocheZone
+                                    anchors.fill: parent
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: rootClasses.cocherMatiere(ligneMatiere.index, !laCoche.checked)
                                 }
-                                ChampClasse {
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: ligneMatiere.secondaire ? 250 : 300
+                                text: ligneMatiere.model.nom
+                                elide: Text.ElideRight
+                                font { italic: true; pixelSize: 12; weight: ligneMatiere.coche ? Font.DemiBold : Font.Normal }
+                                color: ligneMatiere.coche ? AppStyle.background_ : "black"
+                            }
+                            Rectangle {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 40
+                                height: 36
+                                color: "white"
+                                border.color: leCoef.activeFocus ? AppStyle.background_ : "white"
+                                TextInput {
                                     id: leCoef
                                     objectName: "leCoef"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: 40
-                                    height: 36
+                                    anchors { fill: parent; leftMargin: 5; rightMargin: 5 }
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    clip: true
+                                    activeFocusOnTab: true
+                                    selectByMouse: true
+                                    font.pixelSize: 12
                                     text: Classes.texte(ligneMatiere.model.coef)
                                     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                                     onActiveFocusChanged: if (activeFocus) selectAll()
                                     onTextEdited: rootClasses.changerCoef(ligneMatiere.index, text)
                                 }
-                                // One light box per row; the list of teachers is one popup shared by
-                                // every row, built only when opened (a choice list per row made the
-                                // drawer slow to open with many teachers).
-                                Rectangle {
-                                    id: l_enseignant
-                                    objectName: "l_enseignant"
-                                    readonly property int currentIndex: modelEnseignants.count > 0 ? ligneMatiere.model.index_ : -1
-                                    readonly property string currentText: rootClasses.versionPP >= 0 && currentIndex >= 0
-                                        && currentIndex < modelEnseignants.count ? Classes.texte(modelEnseignants.get(currentIndex).libelle) : ""
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    visible: ligneMatiere.secondaire
-                                    width: 350
-                                    height: 36
-                                    radius: 2
-                                    color: choixZone.pressed ? "#e0e0e0" : "white"
-                                    border.color: "#bdbdbd"
-                                    Text {
-                                        anchors { fill: parent; leftMargin: 8; rightMargin: 28 }
-                                        verticalAlignment: Text.AlignVCenter
-                                        elide: Text.ElideRight
-                                        font.pixelSize: 12
-                                        text: l_enseignant.currentText
-                                    }
-                                    Text {
-                                        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                                        font { family: webfont.name; pixelSize: 14 }
-                                        text: "\uf107"
-                                    }
-                                    MouseArea {
-                                        id: choixZone
-                                        anchors.fill: parent
-                                        cursorShape: Qt.PointingHandCursor
-                                        onClicked: choixEnseignant.ouvrirPour(l_enseignant, ligneMatiere.index, leCoef)
-                                    }
+                            }
+                            // One light box per row; the list of teachers is one popup shared by
+                            // every row, built only when opened (a choice list per row made the
+                            // drawer slow to open with many teachers).
+                            Rectangle {
+                                id: l_enseignant
+                                objectName: "l_enseignant"
+                                readonly property int currentIndex: modelEnseignants.count > 0 ? ligneMatiere.model.index_ : -1
+                                readonly property string currentText: rootClasses.versionPP >= 0 && currentIndex >= 0
+                                    && currentIndex < modelEnseignants.count ? Classes.texte(modelEnseignants.get(currentIndex).libelle) : ""
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: ligneMatiere.secondaire
+                                width: 350
+                                height: 36
+                                radius: 2
+                                color: choixZone.pressed ? "#e0e0e0" : "white"
+                                border.color: "#bdbdbd"
+                                Text {
+                                    anchors { fill: parent; leftMargin: 8; rightMargin: 28 }
+                                    verticalAlignment: Text.AlignVCenter
+                                    elide: Text.ElideRight
+                                    font.pixelSize: 12
+                                    text: l_enseignant.currentText
                                 }
-                                Rectangle {
-                                    id: lePP
-                                    objectName: "lePP"
-                                    readonly property bool actif: rootClasses.ppDe(ligneMatiere.model.index_)
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    visible: ligneMatiere.secondaire
-                                    width: 36
-                                    height: 36
-                                    radius: 18
-                                    color: actif ? "#24aa17" : "white"
-                                    border.color: actif ? "darkgreen" : "gray"
-                                    Label {
-                                        anchors.centerIn: parent
-                                        text: "pp"
-                                        color: lePP.actif ? "white" : "black"
-                                    }
-                                    MouseArea {
-                                        anchors.fill: parent
-                                        cursorShape: Qt.PointingHandCursor
-                                        onClicked: rootClasses.basculerPP(ligneMatiere.index, leCoef.text)
-                                    }
+                                Text {
+                                    anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                                    font { family: webfont.name; pixelSize: 14 }
+                                    text: "\uf107"
+                                }
+                                MouseArea {
+                                    id: choixZone
+                                    anchors.fill: parent
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: choixEnseignant.ouvrirPour(l_enseignant, ligneMatiere.index, leCoef)
+                                }
+                            }
+                            Rectangle {
+                                id: lePP
+                                objectName: "lePP"
+                                readonly property bool actif: rootClasses.ppDe(ligneMatiere.model.index_)
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: ligneMatiere.secondaire
+                                width: 36
+                                height: 36
+                                radius: 18
+                                color: actif ? "#24aa17" : "white"
+                                border.color: actif ? "darkgreen" : "gray"
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: "pp"
+                                    color: lePP.actif ? "white" : "black"
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: rootClasses.basculerPP(ligneMatiere.index, leCoef.text)
                                 }
                             }
                         }
