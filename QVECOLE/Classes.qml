@@ -1310,7 +1310,6 @@ Rectangle {
             }
         }
     }
-    // A drawer row: dims under the mouse, ends with a thin line.
     // The teachers offered to a subject row, shared by every row of MATIERES.
     Popup {
         id: choixEnseignant
@@ -1332,11 +1331,11 @@ Rectangle {
             if (ligne >= 0)
                 rootClasses.choisirEnseignant(ligne, i, coef)
         }
-        height: Math.min(listeChoix.contentHeight + 2, 300)
+        height: Math.min(implicitContentHeight + topPadding + bottomPadding, 300)
         padding: 1
         onClosed: champCoef = null
         contentItem: ListView {
-            id: listeChoix
+            implicitHeight: contentHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: choixEnseignant.visible ? modelEnseignants : null
@@ -1353,6 +1352,7 @@ Rectangle {
         }
     }
 
+    // A drawer row: dims under the mouse, ends with a thin line.
     component LigneTiroir: Item {
         property bool coche: false
         opacity: survol.hovered ? 0.8 : 1
