@@ -570,10 +570,8 @@ Rectangle {
         // A coefficient keeps the form it came in (text or number).
         dynamicRoles: true
     }
-    ListModel {
-        id: modelEnseignants
-        dynamicRoles: true
-    }
+    // Every teacher row has the same roles of the same types: fixed roles fill much faster.
+    ListModel { id: modelEnseignants }
 
     // --- Tool row ---
     RowLayout {
