@@ -1026,10 +1026,12 @@ Rectangle {
                 }
 
                 ListView {
+                    id: listeMatieres
                     objectName: "listeMatieres"
                     // A row wider than a narrow drawer scrolls sideways with the whole list,
                     // rather than in a flickable of its own.
-                    readonly property int largeurLigne: Classes.estSecondaire(tableClasses.curNiv) ? 740 : 390
+                    readonly property bool secondaire: Classes.estSecondaire(tableClasses.curNiv)
+                    readonly property int largeurLigne: secondaire ? 740 : 390
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     contentWidth: Math.max(width, largeurLigne)
@@ -1041,7 +1043,7 @@ Rectangle {
                         id: ligneMatiere
                         required property int index
                         required property var model
-                        readonly property bool secondaire: Classes.estSecondaire(tableClasses.curNiv)
+                        readonly property bool secondaire: listeMatieres.secondaire
                         width: ListView.view.contentWidth
                         height: 65
                         coche: model.check
@@ -1050,19 +1052,21 @@ Rectangle {
                         Row {
                             height: 65
                             spacing: 5
-                            Item {
+                            MouseArea {
                                 id: laCoche
                                 objectName: "laCoche"
                                 readonly property bool checked: ligneMatiere.coche
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 35
                                 height: 35
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: rootClasses.cocherMatiere(ligneMatiere.index, !checked)
                                 Rectangle {
                                     anchors.centerIn: parent
                                     width: 22
                                     height: 22
                                     color: laCoche.checked ? AppStyle.background_ : "white"
-                                    border.color: cocheZone.pressed ? "black" : "gray"
+                                    border.color: laCoche.pressed ? "black" : "gray"
                                     Text {
                                         anchors.centerIn: parent
                                         visible: laCoche.checked
@@ -1070,12 +1074,6 @@ Rectangle {
                                         color: "white"
                                         font { family: webfont.name; pixelSize: 14 }
                                     }
-                                }
-                                MouseArea {
-                                    id: cocheZone
-                                    anchors.fill: parent
-                                    cursorShape: Qt.PointingHandCursor
-                                    onClicked: rootClasses.cocherMatiere(ligneMatiere.index, !laCoche.checked)
                                 }
                             }
                             Text {
