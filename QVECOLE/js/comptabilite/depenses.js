@@ -1,7 +1,7 @@
 .pragma library
 
 .import "../impression.js" as Impression
-.import "compta.js" as Compta
+.import "appComptabilite.js" as Zone
 
 // The expense page's rules: the balance line, the totals strip, the form's checks and fields,
 // the row the form is filled from, and the printed list.
@@ -103,17 +103,19 @@ function titre(saisi) {
 
 // The list as shown (`lignes`), then the TOTAL row with the strip's total.
 function page(ecole, titreSaisi, lignes, total) {
-    let corps = Impression.entetes([["DATE", "16%"], ["MOTIF", "20%"], ["N° FACTURE", "16%"], ["N° CHEQUE", "16%"],
-                                    ["ACCOMPTE", "16%"], ["MONTANT", "16%"]])
+    const entete = "<tr>" + [["DATE", "16%"], ["MOTIF", "20%"], ["N° FACTURE", "16%"], ["N° CHEQUE", "16%"],
+                             ["ACCOMPTE", "16%"], ["MONTANT", "16%"]].map(c => Zone.enteteCellule(c[0], c[1])).join("") + "</tr>"
+    let corps = ""
     for (const l of lignes) {
         const r = l || {}
-        corps += "<tr>" + Impression.cellule(r.date) + Impression.cellule(r.motif, true) + Impression.cellule(r.num_facture)
-            + Impression.cellule(r.num_cheque) + Impression.cellule(r.accompte) + Impression.cellule(r.montant) + "</tr>"
+        corps += "<tr>" + Zone.corpsCellule(r.date, "center") + Zone.corpsCellule(r.motif, "left")
+            + Zone.corpsCellule(r.num_facture, "center") + Zone.corpsCellule(r.num_cheque, "center")
+            + Zone.corpsCellule(r.accompte, "center") + Zone.corpsCellule(r.montant, "center") + "</tr>"
     }
-    corps += "<tr>" + Impression.cellule("TOTAL", false, 5)
-        + "<td style=\"border:1px solid black;border-collapse:collapse;padding:3px;vertical-align:middle;text-align:center;font-size: 14px; \">"
+    corps += "<tr><td colspan=\"5\" style=\"" + Zone.styleCellule + "vertical-align:middle; text-align:center;\">TOTAL</td>"
+        + "<td style=\"" + Zone.styleCellule + "vertical-align:middle; text-align:center; font-size: 14px; \">"
         + Impression.echapper(total) + "</td></tr>"
-    return Compta.page(ecole, titre(titreSaisi), corps, Compta.policesListe)
+    return Zone.pageImprimee(ecole, titre(titreSaisi), entete, corps)
 }
 
 function parametres(titreSaisi, urlimg) {

@@ -1,7 +1,7 @@
 .pragma library
 
 .import "../impression.js" as Impression
-.import "compta.js" as Compta
+.import "appComptabilite.js" as Zone
 
 // The salary grid's rules: the 21 pay items of a line, what an edited cell recomputes (the
 // line's gross, total retention and net, and the footer totals), the lines waiting to be saved,
@@ -273,21 +273,22 @@ function valeurImprimee(colonne, valeur, millier) {
 }
 
 // The pay sheet. `lignes` and `noms` in the grid's order, `pied` the footer as held,
-// `millier` the grouping of Backend.
+// `millier` the grouping of Backend. A 6-px body and tables without a font size: 22 columns
+// must fit a landscape page.
 function page(ecole, titreSaisi, lignes, noms, pied, millier) {
-    const entete = [["NOM & PRENOM(S)", "12%"]].concat(colonnes.map(c => [c[2], c[3]]))
-    let corps = Impression.entetes(entete)
+    const entete = "<tr>" + Zone.enteteCellule("NOM & PRENOM(S)", "12%")
+        + colonnes.map(c => Zone.enteteCellule(c[2], c[3])).join("") + "</tr>"
+    let corps = ""
     lignes.forEach((l, i) => {
         const n = noms[i] || {}
-        corps += "<tr>" + Impression.cellule(Impression.brut(Impression.echapper(n.nom) + "<br><span style=\"color:gray;\">"
-                                                             + Impression.echapper(n.matricule) + "</span>"), true)
+        corps += "<tr>" + Zone.corpsCellule(Impression.brut(Impression.echapper(n.nom) + "<br><span style=\"color:gray;\">"
+                                                            + Impression.echapper(n.matricule) + "</span>"), "left")
         for (let c = 0; c < nombreColonnes; ++c)
-            corps += Impression.cellule(valeurImprimee(c, l[cles[c]], millier))
+            corps += Zone.corpsCellule(valeurImprimee(c, l[cles[c]], millier), "center")
         corps += "</tr>"
     })
-    const p = piedComplet(pied)
-    corps += "<tr>" + Impression.cellule("TOTAL") + p.map(v => Impression.cellule(v)).join("") + "</tr>"
-    return Compta.page(ecole, titre(titreSaisi), corps, Compta.policesSalaire)
+    corps += "<tr>" + Zone.corpsCellule("TOTAL", "center") + piedComplet(pied).map(v => Zone.corpsCellule(v, "center")).join("") + "</tr>"
+    return Zone.pageImprimee(ecole, titre(titreSaisi), entete, corps, { "corps": 6, "tableau": null })
 }
 
 function parametres(titreSaisi, urlimg) {

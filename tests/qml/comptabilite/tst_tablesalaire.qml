@@ -44,11 +44,11 @@ TestCase {
     }
 
     function editer(t, row, column, touches) {
-        t.grille.table.positionViewAtCell(Qt.point(column, row), TableView.Contain)
         const vue = t.grille.table
         tryVerify(() => {
+            vue.positionViewAtCell(Qt.point(column, row), TableView.Contain)
             const c = vue.itemAtCell(Qt.point(column, row))
-            return c !== null && c.x >= vue.contentX && c.x + c.width <= vue.contentX + vue.width
+            return c !== null && c.x >= vue.contentX - 1 && c.x + c.width <= vue.contentX + vue.width + 1
         }, 5000, "cell " + row + "," + column + " in view")
         const item = t.grille.table.itemAtCell(Qt.point(column, row))
         mouseDoubleClickSequence(item, 20, 10)
