@@ -108,6 +108,12 @@ Item {
         idDepense.text = ""
     }
 
+    // Runs an action once the event that asked for it has been handled.
+    function plusTard(action) {
+        const differer = (a) => Qt.callLater(a)
+        differer(action)
+    }
+
     // ---- Expenses ----
 
     // The list: a reload replaces the one still out, so its rows never come twice.
@@ -429,7 +435,7 @@ Item {
                         color: tableSalaire.ordreEnr.length > 0 ? "#00d4d6" : "#fff"
                         onClicked: {
                             btnEnrSalaire.forceActiveFocus()
-                            Qt.callLater(rootrect.enr_salaires)
+                            rootrect.plusTard(rootrect.enr_salaires)
                         }
                     }
                     MyBtn_2 {
@@ -671,7 +677,7 @@ Item {
                         onEdit: rootrect.editerDepense()
                         onReload: {
                             tableMvt.view.forceActiveFocus()
-                            Qt.callLater(rootrect.lstDepenses, [])
+                            rootrect.plusTard(() => rootrect.lstDepenses([]))
                         }
                     }
 
