@@ -7,6 +7,10 @@ import "js/comptabilite/salaires.js" as Salaires
 import "js/comptabilite/statistiques.js" as Statistiques
 import "js/impression.js" as Composeur
 import "js/comptabilite/appComptabilite.js" as Logique
+import "js/comptabilite/panneauEleve.js" as Panneau
+import "js/comptabilite/formPaiement2.js" as Paiement
+import "js/impression.js" as Impression
+import "js/touches.js" as Touches
 
 // The accountant's work area: a menu of four pages (the pupils' fees, the salary grid, the
 // statistics and the expenses) and a drawer that takes a pupil's fees (page 0) or records an
@@ -25,6 +29,21 @@ Item {
     property alias stackpages: stackpages
     property alias timerflt: timerflt
     property alias echange: echange
+    property alias tableScolarite: tableScolarite
+    property alias confirmer_suppr_eleve: confirmer_suppr_eleve
+    property alias idElv: idElv
+    property alias fieldMatricule: fieldMatricule
+    property alias fieldNom: fieldNom
+    property alias fieldPrenom: fieldPrenom
+    property alias fieldSexe: fieldSexe
+    property alias fieldTel: fieldTel
+    property alias fieldStatut: fieldStatut
+    property alias fieldClasse: fieldClasse
+    property alias fieldRedouble: fieldRedouble
+    property alias btnEnrElv: btnEnrElv
+    property alias ui_formpaiement2: ui_formpaiement2
+    // The class list of the establishment; element 0 is the server's "no class" entry.
+    property var classes: []
 
     function texte(v) {
         return Logique.texte(v)
@@ -35,6 +54,28 @@ Item {
     }
 
     function init() {
+        lstClasses()
+    }
+
+    function lstClasses() {
+        echange.envoyer({
+            "endpoint": "appComptabiliteClasses", "champs": Logique.champsClasses(contexte()),
+            "quandSucces": (enveloppe) => {
+                rootrect.classes = Array.isArray(enveloppe.message) ? enveloppe.message : []
+                remplirClasses()
+            }
+        })
+    }
+
+    // The class field shows `classe` and gives `id`; a new list stands on element 0.
+    function remplirClasses() {
+        const entree = fieldClasse.input
+        if (!entree)
+            return
+        entree.editable = false
+        entree.textRole = "classe"
+        entree.valueRole = "id"
+        entree.suggestions = JSON.parse(JSON.stringify(classes))
     }
 
     // The label of the page shown.
@@ -75,9 +116,316 @@ Item {
         }
     }
 
+    // The drawer's "Appliquer": held from the click; the expense save runs once the click is handled.
+    function cliqueDrawerApply() {
+        btnDrawerApply.forceActiveFocus()
+        btnDrawerApply.enabled = false
+        if (stackpages.currentIndex !== 1) {
+            btnDrawerApply.enabled = true
+            return
+        }
+        enregistrerDepense.restart()
+    }
+
     // --- Pupil fee list ---
 
     function lstEleves(vParams, form) {
+        tableScolarite.model.clear()
+        tableScolarite.view.currentIndex = -1
+        echange.envoyer({
+            "endpoint": "appComptabiliteEleves", "cle": "eleves", "liste": true, "table": tableScolarite,
+            "champs": Logique.champsEleves(vParams, idElv.text, contexte()),
+            "quandMorceau": (morceau) => {
+                tableScolarite.nbr_inscrits = Logique.compteApres(morceau, tableScolarite.nbr_inscrits)
+            },
+            "quandFin": (ok) => {
+                if (idElv.text === "")
+                    return
+                // Once per reload, after the last piece: the held pupil again, and its row.
+                if (ok)
+                    editRowEleve(0, idElv.text, fieldClasse.currentText, "")
+                selectionnerTenu()
+                ui_formpaiement2.msg_serveur.text = ""
+                ui_formpaiement2.msg_serveur.color = "black"
+            }
+        })
+    }
+
+    // The rows shown, in the order shown.
+    function lignesMontrees() {
+        const vue = tableScolarite.sortFilterProxyModel
+        const lignes = []
+        for (let i = 0; i < vue.count; ++i)
+            lignes.push(vue.get(i))
+        return lignes
+    }
+
+    // Selects the shown row of the held pupil; none when the search hides it.
+    function selectionnerTenu() {
+        const position = Logique.positionDuTenu(lignesMontrees(), idElv.text)
+        if (position >= 0)
+            tableScolarite.view.setCurrentIndex(position)
+        else
+            tableScolarite.view.currentIndex = -1
+    }
+
+    // The record of the row selected among the rows shown; null when none is.
+    function ligneChoisie() {
+        const i = tableScolarite.view.currentIndex
+        return i < 0 || i >= tableScolarite.sortFilterProxyModel.count ? null : tableScolarite.sortFilterProxyModel.get(i)
+    }
+
+    function editerChoisi() {
+        const ligne = ligneChoisie()
+        if (ligne)
+            editRowEleve(tableScolarite.view.currentIndex, texte(ligne.ideleve), texte(ligne.classe), "")
+    }
+
+    // The pupil named when the question opens is the one deleted.
+    function supprimerChoisi() {
+        const ligne = ligneChoisie()
+        if (!ligne || texte(ligne.ideleve) === "")
+            return
+        confirmer_suppr_eleve.demander((id) => Qt.callLater(rootrect.rmvEleve, id), texte(ligne.ideleve))
+    }
+
+    function rmvEleve(idEleve) {
+        echange.envoyer({
+            "endpoint": "rmvEleve", "champs": Logique.champsSuppression(idEleve, contexte()), "capture": idEleve,
+            "info": true,
+            "quandSucces": (enveloppe, idSupprime) => {
+                // A deleted pupil held in the panel would be asked for at every reload.
+                if (idElv.text === idSupprime)
+                    drawer.clear(0)
+                lstEleves([], false)
+            }
+        })
+    }
+
+    // The printed fee list of the rows shown, in the order shown.
+    function pageImprimeeScolarite(lignes) {
+        return Logique.pageScolarite(Impression.ecoleCourante(ui_index), tableScolarite.titre, tableScolarite.nbr_inscrits,
+                                     lignes, (l) => Field.replaceIn(texte(l["recap paiement"]), Logique.remplacementsRecap))
+    }
+
+    // The print of the rows shown, as it would be sent.
+    function htmlScolarite() {
+        return pageImprimeeScolarite(lignesMontrees())
+    }
+
+    function imprimerScolarite() {
+        const lignes = lignesMontrees()
+        if (lignes.length === 0)
+            return
+        Impression.envoyer(ui_index, pageImprimeeScolarite(lignes),
+                           Logique.parametresScolarite(tableScolarite.titre, ui_index.defaultEtsLogo))
+    }
+
+    function anneeScolaire() {
+        return contexte().A
+    }
+
+    // --- The pupil panel ---
+
+    function editRowEleve(idx, idelv, classe, matricule) {
+        echange.envoyer({
+            "endpoint": "appComptabiliteEleve", "cle": "eleve",
+            "champs": Panneau.champsEleve(idelv, classe, matricule, contexte()),
+            "quandSucces": (enveloppe) => remplirEleve(Panneau.lireRecord(enveloppe.message))
+        })
+    }
+
+    function remplirEleve(r) {
+        drawer.ouvreDrawer(0)
+        fieldMatricule.text = r.matricule
+        fieldNom.text = r.nom
+        fieldPrenom.text = r.prenom
+        fieldTel.text = r.tel
+        fieldSexe.text = Panneau.textesSexe[Panneau.indexTexte(Panneau.textesSexe, r.sexe)]
+        fieldStatut.text = Panneau.textesStatut[Panneau.indexTexte(Panneau.textesStatut, r.statut)]
+        choisirClasse(r.classe)
+        idElv.text = r.ideleve
+        fieldRedouble.checked = r.redouble
+        ui_formpaiement2.remplirZones(r.recap)
+        ui_formpaiement2.zoneReduction.setValues(r.reductions)
+        stackpages.nouveleleve = false
+    }
+
+    // A class name not in the list stands on element 0, no class.
+    function choisirClasse(nom) {
+        const i = Panneau.indexClasse(classes, nom)
+        fieldClasse.text = i > 0 ? texte(classes[i].classe) : ""
+        if (fieldClasse.input)
+            fieldClasse.input.currentIndex = i
+    }
+
+    function indexClasse() {
+        return fieldClasse.input ? fieldClasse.input.currentIndex : -1
+    }
+
+    function classeChoisie() {
+        const i = indexClasse()
+        return i > 0 && i < classes.length ? classes[i] : null
+    }
+
+    function cliqueEnrElv() {
+        if (!btnEnrElv.enabled)
+            return
+        btnEnrElv.forceActiveFocus()
+        btnEnrElv.enabled = false
+        if (stackpages.nouveleleve)
+            idElv.text = Panneau.nouvelId(backend.genererID())
+        Qt.callLater(rootrect.new_eleve)
+    }
+
+    function message(texteMessage, couleur) {
+        ui_formpaiement2.msg_serveur.text = texteMessage
+        ui_formpaiement2.msg_serveur.color = couleur
+    }
+
+    function new_eleve() {
+        const verdict = Panneau.verifier({ "nom": fieldNom.text, "prenom": fieldPrenom.text,
+                                           "sexe": fieldSexe.input ? fieldSexe.input.currentIndex : 0,
+                                           "classe": indexClasse() })
+        fieldNom.indication = verdict.indications.nom
+        fieldPrenom.indication = verdict.indications.prenom
+        fieldSexe.indication = verdict.indications.sexe
+        fieldClasse.indication = verdict.indications.classe
+        if (!verdict.ok) {
+            btnEnrElv.enabled = true
+            message(verdict.message, "darkred")
+            return
+        }
+        const classe = classeChoisie()
+        echange.envoyer({
+            "endpoint": "enrEleve", "cle": "enrEleve",
+            "parties": Panneau.partiesEnregistrement({
+                "matricule": fieldMatricule.text, "nom": fieldNom.text, "prenom": fieldPrenom.text,
+                "sexe": fieldSexe.currentText, "tel": fieldTel.text, "redoublant": fieldRedouble.checked,
+                "classe": classe ? texte(classe.id) : "", "statut": fieldStatut.currentText, "id": idElv.text
+            }, contexte()),
+            "quandSucces": (enveloppe) => {
+                // The returned id first, and the pupil known from now on: a second click
+                // updates this pupil instead of making another.
+                const etaitNouveau = stackpages.nouveleleve
+                const nouvelId = texte(enveloppe.newID)
+                if (nouvelId !== "" && nouvelId !== idElv.text)
+                    idElv.text = nouvelId
+                stackpages.nouveleleve = false
+                recap_paiement_eleve()
+                message("Info: " + texte(enveloppe.message), "darkgreen")
+                if (etaitNouveau)
+                    lstEleves([], false)
+            },
+            "quandErreur": (texteErreur) => message(texteErreur, "darkred"),
+            "quandFin": () => { btnEnrElv.enabled = true }
+        })
+    }
+
+    // --- Payments, reductions, recap and receipts ---
+
+    function enrPaiementAvant(idpaie, montant_verse, datepaie, description) {
+        const ligne = ui_formpaiement2.ligneEnvoyee
+        Qt.callLater(() => rootrect.enr_paiement(idpaie, montant_verse, datepaie, description, ligne))
+    }
+
+    function relacher(ligne) {
+        if (ligne)
+            ligne.retenu = false
+    }
+
+    // After a payment or reduction reply: each "Appliquer" comes back unless a request of its
+    // own is still out.
+    function btnsAppliquer() {
+        btnEnrElv.enabled = !echange.occupe("enrEleve")
+        btnDrawerApply.enabled = !echange.occupe("enrDepense")
+    }
+
+    function enr_paiement(idpaie, montant_verse, datepaie, description, ligne) {
+        // Money is never recorded against no pupil.
+        if (idElv.text === "" || stackpages.nouveleleve) {
+            relacher(ligne)
+            btnsAppliquer()
+            message("Veuillez d'abord enregistrer l'élève.", "darkred")
+            return
+        }
+        if (!Field.dateIsValid("/", datepaie, "fr")) {
+            relacher(ligne)
+            btnsAppliquer()
+            message(texte(description) + ": Veuillez renseigner correctement la date(Date incorrecte).", "darkred")
+            return
+        }
+        echange.envoyer({
+            "endpoint": "paiement", "action": "enrPaiementEleve", "cle": "paiement-" + Math.random(),
+            "champs": Paiement.champsPaiement(Field.dateToEng("/", datepaie), description, montant_verse, idElv.text,
+                                              idpaie, contexte(), nomEtablissement()),
+            "quandSucces": (enveloppe) => {
+                message("Info: " + texte(enveloppe.message), "darkgreen")
+                stackpages.nouveleleve = false
+                lstEleves([], false)
+            },
+            "quandErreur": (texteErreur) => {
+                relacher(ligne)
+                message(texteErreur, "darkred")
+            },
+            "quandFin": () => btnsAppliquer()
+        })
+    }
+
+    function enr_reduction(reductions) {
+        if (idElv.text === "" || stackpages.nouveleleve) {
+            btnsAppliquer()
+            message("Veuillez d'abord enregistrer l'élève.", "darkred")
+            return
+        }
+        ui_formpaiement2.zoneReduction.enCours = true
+        const idEleve = idElv.text
+        Qt.callLater(() => echange.envoyer({
+            "endpoint": "reduction", "cle": "reduction",
+            "champs": Paiement.champsReduction(reductions, idEleve, contexte(), nomEtablissement()),
+            "quandSucces": (enveloppe) => {
+                message("Info: " + texte(enveloppe.message), "darkgreen")
+                stackpages.nouveleleve = false
+                lstEleves([], false)
+            },
+            "quandErreur": (texteErreur) => message(texteErreur, "darkred"),
+            "quandFin": () => {
+                ui_formpaiement2.zoneReduction.enCours = echange.occupe("reduction")
+                btnsAppliquer()
+            }
+        }))
+    }
+
+    function recap_paiement_eleve() {
+        const classe = classeChoisie()
+        echange.envoyer({
+            "endpoint": "appComptabiliteRPaiementEleve", "cle": "recap",
+            "champs": Paiement.champsRecap(idElv.text, classe ? texte(classe.niveau) : "", fieldStatut.currentText,
+                                           contexte()),
+            "quandSucces": (enveloppe) => {
+                ui_formpaiement2.remplirZones(enveloppe.message)
+                ui_formpaiement2.zoneReduction.setValues(enveloppe.reductions)
+                stackpages.nouveleleve = false
+            }
+        })
+    }
+
+    function printRessuPaiement(paiementDe, num, montant, dateduPaiement, reste) {
+        const ecole = Impression.ecoleCourante(ui_index)
+        const chiffres = texte(reste)
+        const champs = Paiement.champsRecu({
+            "paiementDe": paiementDe, "idEleve": idElv.text, "logo": ui_index.defaultEtsLogo, "ecole": ecole,
+            "telephone": Impression.ligneTelephone(ecole.tel), "num": num, "nom": fieldNom.text,
+            "prenom": fieldPrenom.text, "matricule": fieldMatricule.text, "classe": fieldClasse.currentText,
+            "reste": chiffres === "" ? "" : backend.millier(chiffres)
+        }, contexte())
+        const envoi = Paiement.envoyerRecu(backend, champs)
+        appWin.binaryFromServer(envoi.reply, "rs_paiement|RPAIE", null, null, envoi.corps)
+        en_attente.running = true
+    }
+
+    function nomEtablissement() {
+        return ui_index.cptEts ? texte(ui_index.cptEts.text) : texte(ui_index.defaultEtsName)
     }
 
     // ---- Hooks of the pages "Dépenses", "Salaire" and "Statistiques" ----
@@ -297,6 +645,20 @@ Item {
 
     Echangeur { id: echange }
 
+    Confirmation {
+        id: confirmer_suppr_eleve
+        objectName: "confirmer_suppr_eleve"
+        text: "<b>Souhaitez-vous supprimer cet élève et toutes ses informations? </b>?"
+    }
+
+    // The expense save, on the next turn of the event loop after the click.
+    Timer {
+        id: enregistrerDepense
+
+        interval: 0
+        onTriggered: rootrect.save_depense()
+    }
+
     Timer {
         id: timerflt
 
@@ -398,6 +760,88 @@ Item {
                     anchors.fill: parent
                     color: ui_index.bgcolorSecondaire
                     opacity: ui_index.flouBG
+                }
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 0
+
+                    Label {
+                        id: nbr_inscrit
+                        objectName: "nbr_inscrit"
+
+                        Layout.alignment: Qt.AlignRight
+                        Layout.topMargin: 10
+                        Layout.leftMargin: 6
+                        Layout.preferredHeight: 35
+                        visible: pageScolarite.width >= 400
+                        text: Logique.texteInscrits(tableScolarite.nbr_inscrits)
+                        color: "darkgreen"
+                        padding: 6
+                        verticalAlignment: Text.AlignVCenter
+                        font { pixelSize: pageScolarite.width < 400 ? 11 : 13; weight: Font.DemiBold }
+                    }
+
+                    MyTable_v3 {
+                        id: tableScolarite
+                        objectName: "tableScolarite"
+
+                        property string nbr_inscrits: ""
+
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        fontname: webfont.name
+                        autoscroll: true
+                        alternateRowColor: true
+                        myheader: [
+                            { "nom": "eleve", "texte": "ELEVE", "min": 250, "max": 0.35, "order": false },
+                            { "nom": "classe", "texte": "CLASSE", "min": 160, "max": 0.18, "order": false },
+                            { "nom": "recap", "texte": "RECAP PAIEMENT (FCFA)", "min": 300, "max": 0.47, "order": false }
+                        ]
+                        titre: "RECAP SCOLARITE " + rootrect.anneeScolaire()
+                        orientation: "Portrait"
+                        w: 793
+                        h: 1100
+                        pageSize: "A4"
+                        margins: [10, 10, 10, 10]
+                        btnsupp.visible: view.currentIndex !== -1
+                                         && Logique.suppressionPermise(ui_index.appOptions && ui_index.appOptions["user"]
+                                                                       ? ui_index.appOptions["user"].type_compte : "")
+
+                        onReady: rootrect.lstEleves([], false)
+                        onEdit: rootrect.editerChoisi()
+                        onReload: actualiser.restart()
+                        Component.onCompleted: {
+                            view.currentIndex = -1
+                            // Rows of several lines would land over each other at the end of
+                            // the table's arrival bounce: they come in at once.
+                            view.add = null
+                        }
+                    }
+                }
+
+                Connections {
+                    target: tableScolarite.btnadd
+                    function onClicked() { drawer.ouvreDrawer(0) }
+                }
+                Connections {
+                    target: tableScolarite.btnsupp
+                    function onClicked() { rootrect.supprimerChoisi() }
+                }
+                Connections {
+                    target: tableScolarite.btnprint
+                    function onClicked() { rootrect.imprimerScolarite() }
+                }
+
+                // "Actualiser" reloads on the next turn of the event loop, the table holding the focus.
+                Timer {
+                    id: actualiser
+
+                    interval: 0
+                    onTriggered: {
+                        tableScolarite.view.forceActiveFocus()
+                        rootrect.lstEleves([], false)
+                    }
                 }
             }
 
@@ -758,8 +1202,23 @@ Item {
         }
 
         function clear(idx) {
-            if (idx === 1)
+            if (idx === 1) {
                 rootrect.viderDepense()
+                return
+            }
+            for (const f of [fieldMatricule, fieldNom, fieldPrenom, fieldTel])
+                f.text = ""
+            for (const f of [fieldMatricule, fieldNom, fieldPrenom, fieldSexe, fieldTel, fieldStatut, fieldClasse])
+                f.indication = ""
+            fieldSexe.text = ""
+            fieldStatut.text = ""
+            rootrect.choisirClasse("")
+            idElv.text = ""
+            fieldRedouble.checked = false
+            ui_formpaiement2.viderZones()
+            stackpages.nouveleleve = true
+            ui_formpaiement2.msg_serveur.text = ""
+            ui_formpaiement2.msg_serveur.color = "black"
         }
 
         edge: Qt.LeftEdge
@@ -806,6 +1265,160 @@ Item {
                 Item {
                     id: pagePaiement
                     objectName: "pagePaiement"
+
+                    Text { id: idElv; objectName: "idElv"; visible: false }
+
+                    Flickable {
+                        id: defilementPaiement
+                        objectName: "defilementPaiement"
+
+                        anchors.fill: parent
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        contentWidth: blocEleve.width + panneauForm.width
+                        contentHeight: rangeePaiement.height + 10
+                        ScrollBar.vertical: ScrollBar { width: 10; policy: ScrollBar.AsNeeded }
+                        ScrollBar.horizontal: ScrollBar { height: 10; policy: ScrollBar.AsNeeded }
+
+                        Row {
+                            id: rangeePaiement
+
+                            height: Math.max(defilementPaiement.height, blocEleve.height, panneauForm.height)
+
+                            // The pupil block.
+                            Column {
+                                id: blocEleve
+
+                                width: rootrect.maxWidthLineEdit + 20
+                                leftPadding: 10
+                                rightPadding: 10
+                                topPadding: 15
+                                spacing: 4
+
+                                MyField_v2 {
+                                    id: fieldMatricule
+                                    objectName: "fieldMatricule"
+                                    width: rootrect.maxWidthLineEdit
+                                    resultset: set({ "label": "MATRICULE", "type": "textinput2", "height": 36 })
+                                }
+                                MyField_v2 {
+                                    id: fieldNom
+                                    objectName: "fieldNom"
+                                    width: rootrect.maxWidthLineEdit
+                                    enabled: stackpages.nouveleleve
+                                    resultset: set({ "label": "NOM", "type": "textinput2", "height": 36 })
+                                }
+                                MyField_v2 {
+                                    id: fieldPrenom
+                                    objectName: "fieldPrenom"
+                                    width: rootrect.maxWidthLineEdit
+                                    enabled: stackpages.nouveleleve
+                                    resultset: set({ "label": "PRENOM(S)", "type": "textinput2", "height": 36 })
+                                }
+                                MyField_v2 {
+                                    id: fieldSexe
+                                    objectName: "fieldSexe"
+                                    width: rootrect.maxWidthLineEdit
+                                    enabled: stackpages.nouveleleve
+                                    resultset: set({ "label": "SEXE", "type": "textinput2", "height": 36,
+                                                     "suggestions": Panneau.textesSexe })
+                                    onInputready: input.editable = false
+                                }
+                                MyField_v2 {
+                                    id: fieldTel
+                                    objectName: "fieldTel"
+                                    width: rootrect.maxWidthLineEdit
+                                    enabled: stackpages.nouveleleve
+                                    resultset: set({ "label": "CONTACT(S)", "type": "textinput2", "height": 36 })
+                                }
+                                MyField_v2 {
+                                    id: fieldStatut
+                                    objectName: "fieldStatut"
+                                    width: rootrect.maxWidthLineEdit
+                                    resultset: set({ "label": "STATUT(AFF/NAFF/AUTRES)", "type": "textinput2", "height": 36,
+                                                     "suggestions": Panneau.textesStatut })
+                                    onInputready: input.editable = false
+                                }
+                                MyField_v2 {
+                                    id: fieldClasse
+                                    objectName: "fieldClasse"
+                                    width: rootrect.maxWidthLineEdit
+                                    resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36 })
+                                    onInputready: rootrect.remplirClasses()
+                                }
+                                MyField_v2 {
+                                    id: fieldRedouble
+                                    objectName: "fieldRedouble"
+                                    width: rootrect.maxWidthLineEdit
+                                    resultset: set({ "label": "REDOUBLANT ?", "type": "checkbox", "height": 36 })
+                                }
+
+                                Item { width: 1; height: 46 }
+
+                                Rectangle {
+                                    id: btnEnrElv
+                                    objectName: "btnEnrElv"
+
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: 180
+                                    height: 36
+                                    color: "#23a8f2"
+                                    opacity: zoneEnrElv.containsMouse ? 0.7 : 1
+
+                                    Label {
+                                        anchors.centerIn: parent
+                                        text: "Appliquer"
+                                        color: "white"
+                                        font.pointSize: 13
+                                    }
+                                    MouseArea {
+                                        id: zoneEnrElv
+
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        cursorShape: Qt.PointingHandCursor
+                                        onClicked: rootrect.cliqueEnrElv()
+                                    }
+                                }
+                            }
+
+                            // Enter in MATRICULE searches the registration number.
+                            Connections {
+                                target: fieldMatricule.input
+                                ignoreUnknownSignals: true
+                                function onKeyPressed(event) {
+                                    if (Touches.estEntree(event))
+                                        rootrect.editRowEleve(0, "", fieldClasse.currentText, fieldMatricule.text)
+                                }
+                            }
+
+                            // The payment form, enabled while a class is chosen.
+                            Rectangle {
+                                id: panneauForm
+
+                                // The form keeps room for its three columns of lines.
+                                width: Math.max(560, defilementPaiement.width - blocEleve.width)
+                                height: ui_formpaiement2.height
+                                color: ui_index.bgcolorSecondaire
+
+                                FormPaiement2 {
+                                    id: ui_formpaiement2
+                                    objectName: "ui_formpaiement2"
+
+                                    x: 8
+                                    width: parent.width - 16
+                                    enabled: rootrect.indexClasse() > 0
+
+                                    onEnr: (date, montant, idInBD, description) =>
+                                           rootrect.enrPaiementAvant(idInBD, montant, date, description)
+                                    onImp: (date, montant, reste, idInBD, description) =>
+                                           rootrect.printRessuPaiement(description, idInBD, montant, date, reste)
+                                    onEnrReduction: (reductions) => rootrect.enr_reduction(reductions)
+                                }
+                            }
+                        }
+                    }
+
                 }
 
                 // ---- Drawer page 1: the expense form ----
@@ -898,14 +1511,7 @@ Item {
                     enabled: btnDrawerApply.enabled
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        btnDrawerApply.forceActiveFocus()
-                        btnDrawerApply.enabled = false
-                        if (stackpages.currentIndex === 1)
-                            Qt.callLater(rootrect.save_depense)
-                        else
-                            btnDrawerApply.enabled = true
-                    }
+                    onClicked: rootrect.cliqueDrawerApply()
                 }
             }
         }

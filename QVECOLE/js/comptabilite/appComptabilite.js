@@ -105,3 +105,86 @@ function pageImprimee(ecole, titre, lignesEntete, lignesCorps, tailles) {
         + "<table width=\"100%\">" + texte(lignesEntete) + texte(lignesCorps) + "</table>"
         + "</body></html>"
 }
+
+// --- The pupil fee list ---
+
+// `ctx`: the frame's context { E: establishment, A: school year, S: storedb }.
+function champsClasses(ctx) {
+    const c = ctx || {}
+    return [["anneeScolaire", texte(c.A)], ["idEtablissement", texte(c.E)], ["storedb", texte(c.S)]]
+}
+
+function champsEleves(vParams, idElv, ctx) {
+    const c = ctx || {}
+    const avecFiltre = Array.isArray(vParams) && vParams.length > 0
+    return [["params", avecFiltre ? JSON.stringify(vParams) : ""], ["eleve", texte(idElv)],
+            ["anneeScolaire", texte(c.A)], ["idEtablissement", texte(c.E)], ["storedb", texte(c.S)]]
+}
+
+function champsSuppression(idEleve, ctx) {
+    const c = ctx || {}
+    return [["id_eleve", texte(idEleve)], ["idEtablissement", texte(c.E)], ["anneeScolaire", texte(c.A)],
+            ["storedb", texte(c.S)]]
+}
+
+// The count a list piece gives, or the one shown when the piece has none (absent, "", 0).
+function compteApres(morceau, actuel) {
+    const n = morceau && typeof morceau === "object" ? morceau.nbr_inscrits : undefined
+    const t = texte(n).trim()
+    return t === "" || t === "0" ? texte(actuel) : t
+}
+
+function texteInscrits(nombre) {
+    return texte(nombre) + " INSCRITS"
+}
+
+// "Suppimer" shows for exactly this account type (the server decides what it allows).
+function suppressionPermise(typeCompte) {
+    return texte(typeCompte) === "ADMINISTRATEUR"
+}
+
+// The position among `lignes` (the rows shown, in order) of the pupil held; -1 when it is
+// not shown or no pupil is held.
+function positionDuTenu(lignes, idElv) {
+    const id = texte(idElv)
+    if (id === "")
+        return -1
+    for (let i = 0; i < lignes.length; ++i) {
+        if (lignes[i] && texte(lignes[i].ideleve) === id)
+            return i
+    }
+    return -1
+}
+
+// The two replacements of the server's recap in the fee list print, in this order.
+const remplacementsRecap = [
+    { "old": "margin-bottom:5px;", "new": "margin-bottom:2px;" },
+    { "old": "style=\"font-weight:600;\"", "new": "style=\"font-weight:600; font-size:11px;\"" }
+]
+
+// The fee list print: `lignes` the rows shown, in the order shown; `recapDe(ligne)` gives the
+// row's recap HTML with the replacements made (the page passes Field.replaceIn). Names, class
+// and registration number are escaped; the recap is the server's HTML.
+function pageScolarite(ecole, titre, compte, lignes, recapDe) {
+    const entete = "<tr>" + enteteCellule(texteInscrits(compte), "", 3) + "</tr>"
+        + "<tr>" + enteteCellule("NOM & PRENOM(S)", "25%") + enteteCellule("CLASSE", "15%")
+        + enteteCellule("RECAP PAIEMENT (FCFA)", "60%") + "</tr>"
+    let corps = ""
+    for (const l of lignes) {
+        const nom = Impression.echapper(texte(l.nom) + " " + texte(l.prenom)) + "<br><small>"
+            + Impression.echapper(l.matricule) + "</small>"
+        corps += "<tr style=\"break-inside:avoid;\">" + corpsCellule(Impression.brut(nom), "left")
+            + corpsCellule(l.classe, "center") + corpsCellule(Impression.brut(recapDe(l)), "") + "</tr>"
+    }
+    return pageImprimee(ecole, titre, entete, corps, { "corps": 12, "tableau": 10 })
+}
+
+function titreScolarite(anneeScolaire) {
+    return "RECAP SCOLARITE " + texte(anneeScolaire)
+}
+
+function parametresScolarite(titre, urlimg) {
+    return Impression.parametres("compta_scolarite", titre, urlimg, {
+        "format": "Pdf", "orientation": "Portrait", "w": 793, "h": 1100, "pageSize": "A4", "margins": [10, 10, 10, 10]
+    })
+}

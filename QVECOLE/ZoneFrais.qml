@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls
+import "js/comptabilite/formPaiement2.js" as Logique
+
+// One fee zone of the payment form: its title, its balance and its instalment lines, which
+// show one after another as amounts are typed or filled.
+Column {
+    id: zone
+
+    // One element of the form library's ZONES.
+    property var modele: Logique.ZONES[0]
+    property alias reste: reste
+    property alias lignes: repeteur
+    // The amounts of the lines, in order, kept for the visibility rule.
+    property var montants: []
+
+    signal enr(string date, string montant, string idInBD, string description, var ligne)
+    signal imp(string date, string montant, string reste, string idInBD, string description)
+
+    function ligne(k) {
+        return repeteur.itemAt(k - 1)
+    }
+
+    function majMontants() {
+        const m = []
+        for (let i = 0; i < repeteur.count; ++i) {
+            const l = repeteur.itemAt(i)
+            m.push(l ? l.montant : "")
+        }
+        montants = m
+    }
+
+    // The recap's payments fill the first lines (lines without one keep what they hold); the
+    // balance becomes the reste label. Every line's save button is free again.
+    function setValues(recap) {
+        const paiements = Logique.paiementsDe(recap, repeteur.count)
+        for (let i = 0; i < repeteur.count; ++i) {
+            if (i < paiements.length)
+                repeteur.itemAt(i).setValues(paiements[i])
+            repeteur.itemAt(i).retenu = false
+        }
+        reste.text = Logique.libelleReste(recap, (r) => backend.millier(r))
+        majMontants()
+    }
+
+    function clear() {
+        for (let i = 0; i < repeteur.count; ++i)
+            repeteur.itemAt(i).clear()
+        reste.text = ""
+        majMontants()
+    }
+
+    objectName: modele.id
+    spacing: 0
+
+    TitleItem {
+        width: zone.width
+        titre: zone.modele.titre
+    }
+
+    Label {
+        id: reste
+        objectName: zone.modele.reste
+
+        width: zone.width
+        visible: text !== ""
+        color: "darkred"
+        padding: 6
+        wrapMode: Text.Wrap
+        font { pixelSize: 13; weight: Font.DemiBold }
+    }
+
+    Grid {
+        id: grille
+
+        readonly property real largeurLigne: Math.min(300, (zone.width - 2 * columnSpacing) / 3)
+
+        topPadding: 6
+        columns: 3
+        columnSpacing: 10
+        rowSpacing: 10
+
+        Repeater {
+            id: repeteur
+
+            model: zone.modele.lignes
+
+            FieldsMontant {
+                id: ligneZone
+
+                required property int index
+
+                objectName: Logique.nomLigne(zone.modele, index + 1)
+                width: grille.largeurLigne
+                visible: Logique.ligneVisible(zone.modele, index + 1, zone.montants, reste.text)
+
+                onMontantChanged: zone.majMontants()
+                onEnr: (date, montant, idInBD) => zone.enr(date, montant, idInBD, zone.modele.libelle, ligneZone)
+                onImp: (date, montant, idInBD) => zone.imp(date, montant, Logique.chiffresReste(reste.text), idInBD,
+                                                           zone.modele.libelle)
+            }
+        }
+    }
+}

@@ -1,0 +1,94 @@
+.pragma library
+
+.import "../educateur/eleve.js" as Eleve
+
+// The pupil block of the payment drawer: the load of a pupil by id or registration number,
+// the quick registration's checks and parts (the pupil form's builder, with the few values
+// this block has), the choice lists.
+
+const textesSexe = Eleve.textesSexe
+const textesStatut = Eleve.textesStatut
+const obligatoire = Eleve.obligatoire
+const avisErreurs = Eleve.avisErreurs
+
+function texte(valeur) {
+    return valeur === undefined || valeur === null ? "" : String(valeur)
+}
+
+function estObjet(valeur) {
+    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
+}
+
+// `ctx`: the frame's context { E: establishment, A: school year, S: storedb }.
+function champsEleve(idelv, classe, matricule, ctx) {
+    const c = ctx || {}
+    return [["idEleve", texte(idelv)], ["classe", texte(classe)], ["matricule", texte(matricule)],
+            ["anneeScolaire", texte(c.A)], ["idEtablissement", texte(c.E)], ["storedb", texte(c.S)]]
+}
+
+// A new pupil's id as the client makes it.
+function nouvelId(genere) {
+    return "ELV" + texte(genere) + "U"
+}
+
+// The position of a text among the choices; 0 (nothing chosen) when none matches.
+function indexTexte(textes, valeur) {
+    const i = textes.indexOf(texte(valeur))
+    return i < 0 ? 0 : i
+}
+
+// The class whose `classe` is that name; 0 (no class) when none is.
+function indexClasse(classes, nom) {
+    const liste = Array.isArray(classes) ? classes : []
+    const n = texte(nom)
+    for (let i = 1; i < liste.length; ++i) {
+        if (estObjet(liste[i]) && texte(liste[i].classe) === n)
+            return i
+    }
+    return 0
+}
+
+// The record as the block shows it; anything missing gives empty values.
+function lireRecord(message) {
+    const m = estObjet(message) ? message : {}
+    const recap = estObjet(m.recap_paiement) ? m.recap_paiement : {}
+    return {
+        "ideleve": texte(m.ideleve), "matricule": texte(m.matricule), "nom": texte(m.nom),
+        "prenom": texte(m.prenom), "tel": texte(m.tel), "sexe": texte(m.sexe), "statut": texte(m.statut),
+        "classe": texte(m.classe),
+        "redouble": m.redouble === true || texte(m.redouble).trim().toLowerCase() === "true",
+        "recap": recap, "reductions": estObjet(m.reductions) ? m.reductions : {}
+    }
+}
+
+// The checks of "Appliquer", in order: NOM, PRENOM(S) (blank is empty), SEXE and CLASSE not on
+// their first entry. `s` = { nom, prenom, sexe (index), classe (index) }.
+function verifier(s) {
+    const v = s || {}
+    const indications = {
+        "nom": texte(v.nom).trim() === "" ? obligatoire : "",
+        "prenom": texte(v.prenom).trim() === "" ? obligatoire : "",
+        "sexe": !(v.sexe > 0) ? obligatoire : "",
+        "classe": !(v.classe > 0) ? obligatoire : ""
+    }
+    const ok = Object.keys(indications).every(k => indications[k] === "")
+    return { "ok": ok, "indications": indications, "message": ok ? "" : avisErreurs }
+}
+
+// The 24 parts of "quorvin/enrEleve" for this block: names as typed, no photo, no document,
+// no parents, the engagement given. `s` = { matricule, nom, prenom, sexe, tel, redoublant,
+// classe (id), statut, id }.
+function partiesEnregistrement(s, ctx) {
+    const v = s || {}
+    const c = ctx || {}
+    const parties = Eleve.partiesEnregistrement({
+        "matricule": v.matricule, "nom": v.nom, "prenom": v.prenom, "sexe": v.sexe,
+        "datenaiss": "", "lieunaiss": "", "docnaiss": "", "sprefecture": "", "delivre_le": "", "delivre_a": "",
+        "parents": "", "tel": v.tel, "engagement": "OUI", "redoublant": v.redoublant === true,
+        "classe": v.classe, "statut": v.statut, "handicap": "", "id": v.id,
+        "anneeScolaire": c.A, "idEtablissement": c.E, "storedb": c.S
+    }, { "source": "", "choisi": false }, [])
+    // The builder writes the pupil form's three persons; this block has none and sends "".
+    parties[13] = ["parents", "", false]
+    return parties
+}

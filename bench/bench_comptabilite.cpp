@@ -1,0 +1,255 @@
+// The accounting work area's fee list: 5,000 pupils in ten pieces (with recap HTML of a real
+// size) loaded while a pupil is held in the drawer (the reload after every payment), one search
+// keystroke, then the print composed; side by side in one run with the same bytes read by the
+// window's list reader into a bare data table, and a plain join of the same cells.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_comptabilite [runs]
+#include "fakeserver.h"
+#include "startup.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <functional>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
+
+namespace {
+
+constexpr int rowCount = 5000;
+constexpr int pieces = 10;
+const QByteArray separator = "_0FIN0_";
+const QString heldId = QStringLiteral("ELV-002500");
+
+QString recap(int i)
+{
+    const QStringList fees = { QStringLiteral("INSCRIPTION / REINSCRIPTION"), QStringLiteral("SCOLARITE"),
+        QStringLiteral("DROIT D'EXAMEN"), QStringLiteral("FRAIS ANNEXES"), QStringLiteral("CANTINE"),
+        QStringLiteral("TRANSPORT") };
+    QString html;
+    for (const QString &fee : fees)
+        html += QStringLiteral("<div style=\"margin-bottom:5px;\"><span style=\"font-weight:600;\">%1</span> : "
+                               "versé %2 000 / reste <span style=\"color:darkred;\">%3 000</span></div>")
+                    .arg(fee)
+                    .arg(10 + i % 90)
+                    .arg(i % 40);
+    return html;
+}
+
+QJsonObject row(int i)
+{
+    const QString nom = QStringLiteral("KOUASSI");
+    const QString prenom = QStringLiteral("Aya Marie-Laure %1").arg(i);
+    const QString matricule = QStringLiteral("LMF-%1").arg(i, 6, 10, QLatin1Char('0'));
+    QJsonArray cells;
+    const QStringList values = { QStringLiteral("<b>%1 %2</b><br><small>%3</small>").arg(nom, prenom, matricule),
+        QStringLiteral("6ème A"), recap(i) };
+    for (const QString &v : values)
+        cells.append(QJsonObject { { "colonne", v }, { "alignment", "left" }, { "columnSpan", 1 }, { "modifiable", false } });
+    return QJsonObject { { "colonnes", QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact)) },
+        { "ideleve", QStringLiteral("ELV-%1").arg(i, 6, 10, QLatin1Char('0')) }, { "classe", "6ème A" },
+        { "nom", nom }, { "prenom", prenom }, { "matricule", matricule }, { "recap paiement", recap(i) } };
+}
+
+QByteArray chunkedBody(const QString &action)
+{
+    QByteArray body;
+    for (int p = 0; p < pieces; ++p) {
+        QJsonArray rows;
+        for (int i = p * rowCount / pieces; i < (p + 1) * rowCount / pieces; ++i)
+            rows.append(row(i));
+        body += QJsonDocument(QJsonObject { { "action", action }, { "message", rows },
+                                  { "nbr_inscrits", QString::number(rowCount) } })
+                    .toJson(QJsonDocument::Compact);
+        if (p + 1 < pieces)
+            body += separator;
+    }
+    return body;
+}
+
+// The print's baseline: the same cells joined into rows, without escaping or replacements.
+double joinBaseline()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QString html;
+    for (int i = 0; i < rowCount; ++i) {
+        const QJsonObject r = row(i);
+        html += QStringLiteral("<tr><td>") + r.value("nom").toString() + QLatin1Char(' ') + r.value("prenom").toString()
+            + QStringLiteral("<br><small>") + r.value("matricule").toString() + QStringLiteral("</small></td><td>")
+            + r.value("classe").toString() + QStringLiteral("</td><td>") + r.value("recap paiement").toString()
+            + QStringLiteral("</td></tr>");
+    }
+    return timer.nsecsElapsed() / 1e6 + (html.isEmpty() ? 1 : 0);
+}
+
+const char *bareDocument = R"QML(
+import QtQuick
+import QVECOLE
+
+Item {
+    id: page
+    property real fin: 0
+    property int lignes: 0
+    anchors.fill: parent
+
+    function lire() {
+        table.model.clear()
+        const query = backend.createUrlQuery()
+        const reply = backend.requeteHTTP("quorvin/liste", query)
+        appWin.datasFromServer(reply, "liste", table, null, function() {
+            page.fin = Date.now()
+            page.lignes = table.model.count
+        }, query)
+    }
+
+    MyTable_v3 {
+        id: table
+        anchors.fill: parent
+        myheader: [{ "nom": "eleve", "texte": "ELEVE", "min": 250, "max": 0.35, "order": false },
+                   { "nom": "classe", "texte": "CLASSE", "min": 160, "max": 0.18, "order": false },
+                   { "nom": "recap", "texte": "RECAP PAIEMENT (FCFA)", "min": 300, "max": 0.47, "order": false }]
+    }
+}
+)QML";
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void waitFor(const std::function<bool()> &done, const char *what)
+{
+    QElapsedTimer attente;
+    attente.start();
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (attente.elapsed() > 120000)
+            qFatal("%s did not happen", what);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+
+    if (!fake::FakeServer::trustAuthority())
+        qFatal("The fake server's authority is missing");
+    fake::FakeServer server;
+    if (!server.start())
+        qFatal("The fake server cannot start: %s", qPrintable(server.errorString()));
+    const auto json = [](const QByteArray &b) { return fake::Reply::text(b, "application/json; charset=utf-8"); };
+    server.setReply(QStringLiteral("quorvin/appComptabiliteEleves"), json(chunkedBody(QStringLiteral("appComptabiliteEleves"))));
+    server.setReply(QStringLiteral("quorvin/liste"), json(chunkedBody(QStringLiteral("liste"))));
+    server.setReply(QStringLiteral("quorvin/appComptabiliteClasses"),
+        json(R"({"action":"appComptabiliteClasses","message":[{"id":"","classe":"","niveau":""},{"id":"C1","classe":"6ème A","niveau":"6EME"}]})"));
+    server.setReply(QStringLiteral("quorvin/appComptabiliteEleve"),
+        json(QJsonDocument(QJsonObject { { "action", "appComptabiliteEleve" },
+                               { "message", QJsonObject { { "ideleve", heldId }, { "nom", "KOUASSI" }, { "prenom", "Aya" },
+                                                { "sexe", "FEMININ" }, { "classe", "6ème A" }, { "recap_paiement", QJsonObject {} } } } })
+                 .toJson(QJsonDocument::Compact)));
+
+    startup::registerNativeTypes();
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/QVECOLE/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        qFatal("Main.qml did not load");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    QObject *backend = window->findChild<QObject *>(QStringLiteral("backend"));
+    QMetaObject::invokeMethod(backend, "setUrlServeur", Q_ARG(QString, QStringLiteral("127.0.0.1")), Q_ARG(int, server.port()));
+
+    QQmlComponent bare(&engine);
+    bare.setData(bareDocument, QUrl(QStringLiteral("qrc:/QVECOLE/BenchTableNue.qml")));
+    QObject *nue = bare.create(qmlContext(window));
+    if (!nue)
+        qFatal("%s", qPrintable(bare.errorString()));
+    qobject_cast<QQuickItem *>(nue)->setParentItem(window->contentItem());
+
+    QQmlComponent area(&engine, QUrl(QStringLiteral("qrc:/QVECOLE/AppComptabilite.qml")));
+    QObject *page = area.create(qmlContext(window));
+    if (!page)
+        qFatal("%s", qPrintable(area.errorString()));
+    qobject_cast<QQuickItem *>(page)->setParentItem(window->contentItem());
+    QObject *table = page->findChild<QObject *>(QStringLiteral("tableScolarite"));
+    QObject *model = table->property("model").value<QObject *>();
+    QObject *proxy = table->property("sortFilterProxyModel").value<QObject *>();
+    QObject *vue = table->property("view").value<QObject *>();
+    QObject *idElv = page->findChild<QObject *>(QStringLiteral("idElv"));
+    waitFor([&] { return model->property("count").toInt() == rowCount; }, "the first load");
+
+    std::vector<double> load, bareLoad, search, print, join;
+    for (int i = 0; i <= runs; ++i) { // the first run warms up
+        // The area's reload with a pupil held: until the rows are in and its row is selected.
+        idElv->setProperty("text", heldId);
+        table->setProperty("filtre", QString());
+        const int asked = int(server.requestsTo(QStringLiteral("quorvin/appComptabiliteEleve")).size());
+        QElapsedTimer t;
+        t.start();
+        QMetaObject::invokeMethod(page, "lstEleves", Q_ARG(QVariant, QVariantList {}), Q_ARG(QVariant, false));
+        waitFor([&] {
+            return model->property("count").toInt() == rowCount && vue->property("currentIndex").toInt() == 2500
+                && server.requestsTo(QStringLiteral("quorvin/appComptabiliteEleve")).size() > asked;
+        }, "the area's load");
+        const double l = t.nsecsElapsed() / 1e6;
+
+        nue->setProperty("fin", 0);
+        t.restart();
+        const qint64 debut = QDateTime::currentMSecsSinceEpoch();
+        QMetaObject::invokeMethod(nue, "lire");
+        waitFor([&] { return nue->property("fin").toDouble() != 0; }, "the bare load");
+        const double b = nue->property("fin").toDouble() - double(debut);
+
+        t.restart();
+        table->setProperty("filtre", QStringLiteral("001234"));
+        waitFor([&] { return proxy->property("count").toInt() < rowCount; }, "the search");
+        const double s = t.nsecsElapsed() / 1e6;
+        const int shown = proxy->property("count").toInt();
+
+        table->setProperty("filtre", QString());
+        waitFor([&] { return proxy->property("count").toInt() == rowCount; }, "the search's end");
+        t.restart();
+        QVariant html;
+        QMetaObject::invokeMethod(page, "htmlScolarite", Q_RETURN_ARG(QVariant, html));
+        const double p = t.nsecsElapsed() / 1e6;
+        const double j = joinBaseline();
+        if (i > 0) {
+            load.push_back(l);
+            bareLoad.push_back(b);
+            search.push_back(s);
+            print.push_back(p);
+            join.push_back(j);
+        }
+        if (i == 0)
+            std::printf("search shows %d rows; the print is %.1f MB\n", shown, html.toString().size() * 2 / 1e6);
+    }
+    const double l = median(load), b = median(bareLoad), p = median(print), j = median(join);
+    std::printf("accounting fee list: %d pupils in %d pieces, median of %d runs\n", rowCount, pieces, runs);
+    std::printf("  datasFromServer into a bare MyTable_v3:   %8.1f ms\n", b);
+    std::printf("  the area's load, pupil held, row chosen:  %8.1f ms  ratio %.2f (goal: at most 1.5)\n", l, b > 0 ? l / b : 0.0);
+    std::printf("  one search keystroke:                     %8.1f ms\n", median(search));
+    std::printf("  plain join of the cells:                  %8.1f ms\n", j);
+    std::printf("  the print composed:                       %8.1f ms  ratio %.2f (goal: at most 3)\n", p, j > 0 ? p / j : 0.0);
+    delete page;
+    delete nue;
+    return 0;
+}

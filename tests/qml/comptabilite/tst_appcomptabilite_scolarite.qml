@@ -1,0 +1,401 @@
+import QtQuick
+import QtTest
+import ".."
+
+// The pupil fee list and the pupil panel of the accounting work area, in the real frame,
+// against the fake server.
+TestCase {
+    id: testCase
+
+    name: "AppComptabiliteScolarite"
+    when: windowShown
+
+    HotePage {
+        id: hote
+        test: testCase
+        dossierPages: Qt.resolvedUrl(".")
+    }
+
+    readonly property var contexte: [["anneeScolaire", "2025-2026"], ["idEtablissement", "ECL1412-0925-2600-101-K7Q2M"],
+                                     ["storedb", '{"dossier":"lmf","base":"quorvin_lmf"}']]
+
+    function initTestCase() {
+        hote.demarrer()
+    }
+    function cleanupTestCase() {
+        hote.arreter()
+    }
+    function init() {
+        fakeServer.reset()
+        hote.messages = []
+        hote.repondreFixture("appComptabiliteClasses", "comptabilite/appComptabiliteClasses.json")
+        hote.repondreFixture("appComptabiliteEleves", "comptabilite/appComptabiliteEleves.json")
+        hote.repondreFixture("appComptabiliteEleve", "comptabilite/appComptabiliteEleve.json")
+    }
+    function cleanup() {
+        hote.fermer()
+    }
+
+    // Scrolls the drawer's page so that the item shows, then clicks it as a user would.
+    function cliquer(page, item) {
+        const f = findChild(page.drawer.contentItem, "defilementPaiement")
+        const p = item.mapToItem(f.contentItem, 0, 0)
+        f.contentY = Math.max(0, Math.min(p.y - 20, f.contentHeight - f.height))
+        f.contentX = Math.max(0, Math.min(p.x - 20, f.contentWidth - f.width))
+        mouseClick(item)
+    }
+
+    function ouvrir() {
+        const page = hote.ouvrir("AppComptabilite.qml")
+        tryCompare(page.tableScolarite.model, "count", 3, 10000)
+        tryVerify(() => page.fieldClasse.input && page.fieldClasse.input.count === 7, 10000)
+        return page
+    }
+
+    // Selects the shown row of that pupil.
+    function choisir(page, ideleve) {
+        const vue = page.tableScolarite.sortFilterProxyModel
+        for (let i = 0; i < vue.count; ++i) {
+            if (vue.get(i).ideleve === ideleve) {
+                page.tableScolarite.view.setCurrentIndex(i)
+                return i
+            }
+        }
+        fail("no shown row for " + ideleve)
+    }
+
+    function partiesEnvoyees(endpoint, rang) {
+        return hote.parties(endpoint, rang).map(p => [p.name, p.body])
+    }
+
+    function test_startAsksForTheClassesAndTheList() {
+        const page = ouvrir()
+        compare(hote.champs("appComptabiliteClasses"), contexte)
+        compare(hote.champs("appComptabiliteEleves"), [["params", ""], ["eleve", ""]].concat(contexte))
+        compare(page.tableScolarite.nbr_inscrits, "3")
+        compare(findChild(page, "nbr_inscrit").text, "3 INSCRITS")
+        compare(page.fieldClasse.input.count, 7)
+        compare(page.tableScolarite.view.currentIndex, -1)
+        verify(!page.drawer.opened)
+    }
+
+    function test_editOpensTheRowsPupilFilled() {
+        const page = ouvrir()
+        choisir(page, "E2")
+        page.tableScolarite.edit()
+        tryCompare(page.drawer, "opened", true, 10000)
+        compare(hote.champs("appComptabiliteEleve"), [["idEleve", "E2"], ["classe", "CM2 A"], ["matricule", ""]].concat(contexte))
+        tryCompare(page.idElv, "text", "E2", 10000)
+        compare([page.fieldMatricule.text, page.fieldNom.text, page.fieldPrenom.text, page.fieldTel.text],
+                ["LMF-<2>", "YAO <b>", "Koffi & fils", "07 07 07 07"])
+        compare(page.fieldSexe.currentText, "MASCULIN")
+        compare(page.fieldStatut.currentText, "AFFECTE(E)")
+        compare(page.fieldClasse.currentText, "CM2 A")
+        compare(page.fieldRedouble.checked, true)
+        compare(page.stackpages.nouveleleve, false)
+        verify(!page.fieldNom.enabled && !page.fieldSexe.enabled && page.fieldStatut.enabled)
+        verify(page.ui_formpaiement2.enabled)
+        const f = page.ui_formpaiement2
+        compare(f.fieldScolarite.reste.text, "RESTE : 40 000")
+        compare([f.fieldScolarite.ligne(1).idInBD, f.fieldScolarite.ligne(2).montant], ["P2", "40000"])
+        compare(findChild(f, "reductionScolarite").text, "20000")
+    }
+
+    function test_enterInTheRegistrationNumberSearchesIt() {
+        const page = ouvrir()
+        page.drawer.ouvreDrawer(0)
+        tryCompare(page.drawer, "opened", true, 10000)
+        page.fieldMatricule.text = "LMF-<2>"
+        page.fieldMatricule.input.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        hote.attendreRequetes("appComptabiliteEleve", 1)
+        compare(hote.champs("appComptabiliteEleve"), [["idEleve", ""], ["classe", ""], ["matricule", "LMF-<2>"]].concat(contexte))
+        tryCompare(page.idElv, "text", "E2", 10000)
+        // An unknown number leaves the page as it was and says why.
+        hote.repondreErreur("appComptabiliteEleve", "Aucun élève ne porte ce matricule.")
+        page.fieldMatricule.input.forceActiveFocus()
+        keyClick(Qt.Key_Enter)
+        compare(hote.attendreMessage(), { "texte": "Aucun élève ne porte ce matricule.", "titre": "Erreur" })
+        compare(page.idElv.text, "E2")
+    }
+
+    function remplirNouveau(page) {
+        page.drawer.ouvreDrawer(0)
+        tryCompare(page.drawer, "opened", true, 10000)
+        page.fieldMatricule.text = ""
+        page.fieldNom.text = "Konan <i>"
+        page.fieldPrenom.text = "Aïcha & Co"
+        page.fieldSexe.text = "FEMININ"
+        page.fieldTel.text = "05 05"
+        page.fieldStatut.text = "PENSIONNAIRE"
+        page.choisirClasse("6ème A")
+        page.fieldRedouble.checked = true
+    }
+
+    function test_quickRegistrationSendsItsPartsAndAdoptsTheNewId() {
+        const page = ouvrir()
+        remplirNouveau(page)
+        verify(page.ui_formpaiement2.enabled, "a class enables the form before the save")
+        hote.repondreEnveloppe("enrEleve", "Élève enregistré.", { "newID": "ELV-SERVEUR-1" }, { "delay": 200 })
+        const recap = { "inscription_reinscription": { "paiements": [], "reste": "25000" },
+                        "scolarite": { "paiements": [], "reste": 120000 } }
+        hote.repondreEnveloppe("appComptabiliteRPaiementEleve", recap, { "reductions": { "CANTINE": "5000" } })
+        // The list that follows brings the saved pupil back.
+        hote.repondreEnveloppe("appComptabiliteEleve", {
+            "ideleve": "ELV-SERVEUR-1", "nom": "Konan <i>", "prenom": "Aïcha & Co", "sexe": "FEMININ", "tel": "05 05",
+            "statut": "PENSIONNAIRE", "classe": "6ème A", "redouble": true, "recap_paiement": recap,
+            "reductions": { "CANTINE": "5000" } })
+        fakeServer.clearRecords()
+        cliquer(page, page.btnEnrElv)
+        compare(page.btnEnrElv.enabled, false)
+        const idFait = page.idElv.text
+        verify(/^ELV.+U$/.test(idFait), idFait)
+        // A second click while the first is out sends nothing more.
+        cliquer(page, page.btnEnrElv)
+        hote.attendreRequetes("appComptabiliteRPaiementEleve", 1)
+        compare(hote.requetes("enrEleve").length, 1)
+        compare(partiesEnvoyees("enrEleve"), [
+            ["photo", ""], ["matricule", ""], ["nom", "Konan <i>"], ["prenom", "Aïcha & Co"], ["sexe", "FEMININ"],
+            ["datenaiss", ""], ["lieunaiss", ""], ["docnaiss", ""], ["sprefecture", ""], ["delivre_le", ""],
+            ["delivre_a", ""], ["xfichiers", "[]"], ["fichiers", "[]"], ["parents", ""], ["tel", "05 05"],
+            ["engagement", "OUI"], ["redoublant", "true"], ["classe", "CLS-6E-A"], ["statut", "PENSIONNAIRE"],
+            ["handicap", ""], ["id", idFait]].concat(contexte))
+        verify(hote.parties("enrEleve").every(p => p.fileName === null || p.fileName === undefined || p.fileName === ""))
+        compare(page.idElv.text, "ELV-SERVEUR-1")
+        compare(page.stackpages.nouveleleve, false)
+        compare(hote.champs("appComptabiliteRPaiementEleve"),
+                [["idEleve", "ELV-SERVEUR-1"], ["niveau", "6EME"], ["statut", "PENSIONNAIRE"]].concat(contexte))
+        hote.attendreRequetes("appComptabiliteEleves", 1)
+        compare(hote.champs("appComptabiliteEleves")[1], ["eleve", "ELV-SERVEUR-1"])
+        tryCompare(page.ui_formpaiement2.fieldScolarite.reste, "text", "RESTE : 120 000", 10000)
+        compare(findChild(page.ui_formpaiement2, "reductionCantine").text, "5000")
+        tryCompare(page.btnEnrElv, "enabled", true, 10000)
+
+        // Duplicate pupil: a second "Appliquer" updates the same pupil and reloads no list.
+        hote.attendreRequetes("appComptabiliteEleve", 1)
+        fakeServer.clearRecords()
+        hote.repondreEnveloppe("enrEleve", "Élève mis à jour.", { "newID": "ELV-SERVEUR-1" })
+        cliquer(page, page.btnEnrElv)
+        hote.attendreRequetes("appComptabiliteRPaiementEleve", 1)
+        compare(hote.parties("enrEleve")[20].body, "ELV-SERVEUR-1")
+        compare(hote.requetes("appComptabiliteEleves").length, 0)
+        tryCompare(page.ui_formpaiement2.msg_serveur, "text", "Info: Élève mis à jour.", 5000)
+    }
+
+    function test_aReplyWithoutNewIdKeepsTheIdSent() {
+        const page = ouvrir()
+        remplirNouveau(page)
+        hote.repondreEnveloppe("enrEleve", "Élève enregistré.")
+        hote.repondreEnveloppe("appComptabiliteRPaiementEleve", {})
+        cliquer(page, page.btnEnrElv)
+        hote.attendreRequetes("appComptabiliteRPaiementEleve", 1)
+        const idFait = hote.parties("enrEleve")[20].body
+        compare(hote.champs("appComptabiliteRPaiementEleve")[0], ["idEleve", idFait])
+        hote.attendreRequetes("appComptabiliteEleves", 2)
+        compare(hote.champs("appComptabiliteEleves")[1], ["eleve", idFait])
+    }
+
+    function test_theChecksRefuseMissingFields_data() {
+        return [
+            { "tag": "blank name", "nom": "   ", "prenom": "A", "sexe": "FEMININ", "classe": "6ème A", "fautifs": ["fieldNom"] },
+            { "tag": "no first names", "nom": "K", "prenom": "", "sexe": "MASCULIN", "classe": "CM2 A", "fautifs": ["fieldPrenom"] },
+            { "tag": "sex and class missing", "nom": "K", "prenom": "A", "sexe": "", "classe": "", "fautifs": ["fieldSexe", "fieldClasse"] }
+        ]
+    }
+    function test_theChecksRefuseMissingFields(data) {
+        const page = ouvrir()
+        page.drawer.ouvreDrawer(0)
+        tryCompare(page.drawer, "opened", true, 10000)
+        page.fieldNom.text = data.nom
+        page.fieldPrenom.text = data.prenom
+        page.fieldSexe.text = data.sexe
+        page.choisirClasse(data.classe)
+        fakeServer.clearRecords()
+        cliquer(page, page.btnEnrElv)
+        const premier = page.idElv.text
+        tryCompare(page.btnEnrElv, "enabled", true, 5000)
+        compare(page.ui_formpaiement2.msg_serveur.text, "Veuillez renseigner correctement les champs.")
+        verify(Qt.colorEqual(page.ui_formpaiement2.msg_serveur.color, "darkred"))
+        for (const id of ["fieldNom", "fieldPrenom", "fieldSexe", "fieldClasse"])
+            compare(page[id].indication, data.fautifs.indexOf(id) >= 0 ? "Champs obligatoire" : "", id)
+        compare(hote.requetes("enrEleve").length, 0)
+        // Each refused click on a new pupil makes a new id.
+        cliquer(page, page.btnEnrElv)
+        tryCompare(page.btnEnrElv, "enabled", true, 5000)
+        verify(page.idElv.text !== premier)
+    }
+
+    function test_theHeldPupilsRowIsTheShownOneUnderASearch() {
+        const page = ouvrir()
+        choisir(page, "E3")
+        page.tableScolarite.edit()
+        hote.attendreRequetes("appComptabiliteEleve", 1)
+        // The server says it holds E2 (the record's id), then the list reloads under a search.
+        tryCompare(page.idElv, "text", "E2", 10000)
+        page.tableScolarite.filtre = "YAO"
+        tryCompare(page.tableScolarite.sortFilterProxyModel, "count", 1, 5000)
+        fakeServer.clearRecords()
+        page.lstEleves([], false)
+        hote.attendreRequetes("appComptabiliteEleve", 1)
+        tryCompare(page.tableScolarite.model, "count", 3, 10000)
+        tryCompare(page.tableScolarite.view, "currentIndex", 0, 5000)
+        compare(page.ligneChoisie().ideleve, "E2")
+        compare(hote.champs("appComptabiliteEleves")[1], ["eleve", "E2"])
+        // Asked once per reload, after the last piece.
+        wait(100)
+        compare(hote.requetes("appComptabiliteEleve").length, 1)
+        // Hidden by the search: no row is selected.
+        page.tableScolarite.filtre = "TRAORÉ"
+        tryCompare(page.tableScolarite.sortFilterProxyModel, "count", 1, 5000)
+        page.lstEleves([], false)
+        tryCompare(page.tableScolarite.model, "count", 3, 10000)
+        tryCompare(page.tableScolarite.view, "currentIndex", -1, 5000)
+        page.tableScolarite.filtre = ""
+    }
+
+    function test_aReloadReplacesTheOneStillOut() {
+        const page = ouvrir()
+        fakeServer.queueReplyText("quorvin/appComptabiliteEleves", fakeServer.fixtureText("comptabilite/appComptabiliteEleves.json"),
+                                  { "delay": 400 })
+        page.lstEleves([], false)
+        page.lstEleves([], false)
+        tryCompare(page.tableScolarite.model, "count", 3, 10000)
+        wait(600)
+        compare(page.tableScolarite.model.count, 3)
+    }
+
+    function test_aRefusedListShowsItsError() {
+        hote.repondreErreur("appComptabiliteEleves", "Année scolaire close.")
+        const page = hote.ouvrir("AppComptabilite.qml")
+        compare(hote.attendreMessage(), { "texte": "Année scolaire close.", "titre": "Erreur" })
+        compare(page.tableScolarite.model.count, 0)
+    }
+
+    function test_deletionAsksFirstAndEmptiesThePanelItHeld() {
+        const page = ouvrir()
+        hote.repondreEnveloppe("rmvEleve", "L'élève a été supprimé.")
+        choisir(page, "E1")
+        page.supprimerChoisi()
+        tryCompare(page.confirmer_suppr_eleve, "opened", true, 5000)
+        page.confirmer_suppr_eleve.no()
+        page.confirmer_suppr_eleve.close()
+        wait(50)
+        compare(hote.requetes("rmvEleve").length, 0)
+
+        // The pupil held in the panel is deleted: the panel lets it go.
+        choisir(page, "E2")
+        page.tableScolarite.edit()
+        tryCompare(page.idElv, "text", "E2", 10000)
+        page.drawer.close()
+        tryCompare(page.drawer, "visible", false, 5000)
+        choisir(page, "E2")
+        page.supprimerChoisi()
+        tryCompare(page.confirmer_suppr_eleve, "opened", true, 5000)
+        choisir(page, "E3")
+        fakeServer.clearRecords()
+        page.confirmer_suppr_eleve.yes()
+        compare(hote.attendreMessage(), { "texte": "L'élève a été supprimé.", "titre": "Info" })
+        compare(hote.champs("rmvEleve"), [["id_eleve", "E2"], ["idEtablissement", "ECL1412-0925-2600-101-K7Q2M"],
+                                          ["anneeScolaire", "2025-2026"], ["storedb", '{"dossier":"lmf","base":"quorvin_lmf"}']])
+        compare(page.idElv.text, "")
+        hote.attendreRequetes("appComptabiliteEleves", 1)
+        compare(hote.champs("appComptabiliteEleves")[1], ["eleve", ""])
+        tryCompare(page.tableScolarite.model, "count", 3, 10000)
+        wait(100)
+        compare(hote.requetes("appComptabiliteEleve").length, 0)
+    }
+
+    function test_theDeleteButtonPerAccountType_data() {
+        return [
+            { "tag": "administrator", "type": "ADMINISTRATEUR", "visible": true },
+            { "tag": "super user", "type": "SUPER-UTILISATEUR", "visible": false },
+            { "tag": "lower case", "type": "administrateur", "visible": false },
+            { "tag": "accountant", "type": "COMPTABLE", "visible": false }
+        ]
+    }
+    function test_theDeleteButtonPerAccountType(data) {
+        const options = JSON.parse(JSON.stringify(hote.cadre.appOptions))
+        const avant = options.user.type_compte
+        options.user.type_compte = data.type
+        hote.cadre.appOptions = options
+        const page = ouvrir()
+        choisir(page, "E1")
+        compare(page.tableScolarite.btnsupp.visible, data.visible)
+        options.user.type_compte = avant
+        hote.cadre.appOptions = options
+    }
+
+    function test_thePrint_data() {
+        return [
+            { "tag": "every row", "filtre": "", "lignes": 3 },
+            { "tag": "the rows shown", "filtre": "YAO", "lignes": 1 },
+            { "tag": "no row shown", "filtre": "personne", "lignes": 0 }
+        ]
+    }
+    function test_thePrint(data) {
+        const page = ouvrir()
+        hote.repondre("toPrint", "%PDF-1.4\n%%EOF\n", { "contentType": "application/pdf" })
+        page.tableScolarite.filtre = data.filtre
+        tryCompare(page.tableScolarite.sortFilterProxyModel, "count", data.lignes, 5000)
+        fakeServer.clearRecords()
+        page.imprimerScolarite()
+        if (data.lignes === 0) {
+            wait(100)
+            compare(hote.requetes("toPrint").length, 0)
+            return
+        }
+        hote.attendreRequetes("toPrint", 1)
+        const parties = hote.parties("toPrint")
+        const html = parties.find(p => p.name === "html").body
+        compare(html.split("break-inside:avoid;").length - 1, data.lignes)
+        verify(html.indexOf("YAO &lt;b&gt; Koffi &amp; fils<br><small>LMF-&lt;2&gt;</small>") > 0)
+        verify(html.indexOf("3 INSCRITS") > 0)
+        verify(html.indexOf("margin-bottom:2px;") > 0 && html.indexOf("margin-bottom:5px;") < 0)
+        verify(html.indexOf("style=\"font-weight:600; font-size:11px;\"") > 0)
+        verify(html.indexOf("Secrétariat +225 27 22 44 10 10 - Direction +225 07 07 10 10 10</span>") > 0)
+        verify((html.indexOf("KONÉ") > 0) === (data.lignes === 3))
+        const params = JSON.parse(parties.find(p => p.name === "params").body)
+        compare(params.keymodule, "compta_scolarite")
+        compare(params.filename, "RECAP SCOLARITE 2025-2026")
+        compare([params.format, params.orientation, params.w, params.h, params.pageSize],
+                ["Pdf", "Portrait", 793, 1100, "A4"])
+        page.tableScolarite.filtre = ""
+        tryVerify(() => hote.cadre === null || true)
+    }
+
+    function test_theCountLabel_data() {
+        return [
+            { "tag": "absent", "piece": {}, "attendu": "3" },
+            { "tag": "empty", "piece": { "nbr_inscrits": "" }, "attendu": "3" },
+            { "tag": "the number 0", "piece": { "nbr_inscrits": 0 }, "attendu": "3" },
+            { "tag": "a number", "piece": { "nbr_inscrits": 41 }, "attendu": "41" }
+        ]
+    }
+    function test_theCountLabel(data) {
+        const page = ouvrir()
+        compare(page.tableScolarite.nbr_inscrits, "3")
+        hote.repondreListe("appComptabiliteEleves",
+                           [Object.assign({ "action": "appComptabiliteEleves", "message": [{ "colonnes": "[]", "nom": "SANS ID" }] }, data.piece)])
+        page.lstEleves([], false)
+        tryCompare(page.tableScolarite.model, "count", 1, 10000)
+        compare(page.tableScolarite.nbr_inscrits, data.attendu)
+        compare(findChild(page, "nbr_inscrit").text, data.attendu + " INSCRITS")
+    }
+
+    function test_theFilterTimerPerPage_data() {
+        return [
+            { "tag": "Scolarité reloads the fee list", "page": 0, "requetes": 1 },
+            { "tag": "Salaire loads nothing", "page": 1, "requetes": 0 },
+            { "tag": "Statistiques loads nothing", "page": 2, "requetes": 0 }
+        ]
+    }
+    function test_theFilterTimerPerPage(data) {
+        const page = ouvrir()
+        page.swipeView.currentIndex = data.page
+        fakeServer.clearRecords()
+        page.timerflt.restart()
+        tryCompare(page.timerflt, "running", false, 5000)
+        wait(100)
+        compare(hote.requetes("appComptabiliteEleves").length, data.requetes)
+    }
+}
