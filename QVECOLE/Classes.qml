@@ -294,8 +294,9 @@ Rectangle {
     function remplirEnseignants(enseignants) {
         modelEnseignants.clear()
         cartes.enseignantsCoches = []
-        for (const l of enseignants)
-            modelEnseignants.append(l)
+        // All rows in one insertion: the views and the subject rows' boxes update once.
+        if (enseignants.length > 0)
+            modelEnseignants.append(enseignants)
         versionPP += 1
         const ensgs = Classes.listesMatiEnsg(matiEnsgCourant()).enseignants
         if (ensgs.length > 0)
@@ -316,8 +317,8 @@ Rectangle {
         modelMatieres.clear()
         cartes.ssuperieur = []
         cartes.matieresCoches = []
-        for (const l of matieresCycle)
-            modelMatieres.append(l)
+        if (matieresCycle.length > 0)
+            modelMatieres.append(matieresCycle)
         const matieres = Classes.listesMatiEnsg(matiEnsgCourant()).matieres
         if (matieres.length === 0)
             return
@@ -1077,21 +1078,39 @@ Rectangle {
                                     onActiveFocusChanged: if (activeFocus) selectAll()
                                     onTextEdited: rootClasses.changerCoef(ligneMatiere.index, text)
                                 }
-                                ComboBox {
+                                // One light box per row; the list of teachers is one popup shared by
+                                // every row, built only when opened (a choice list per row made the
+                                // drawer slow to open with many teachers).
+                                Rectangle {
                                     id: l_enseignant
                                     objectName: "l_enseignant"
+                                    readonly property int currentIndex: modelEnseignants.count > 0 ? ligneMatiere.model.index_ : -1
+                                    readonly property string currentText: rootClasses.versionPP >= 0 && currentIndex >= 0
+                                        && currentIndex < modelEnseignants.count ? Classes.texte(modelEnseignants.get(currentIndex).libelle) : ""
                                     anchors.verticalCenter: parent.verticalCenter
                                     visible: ligneMatiere.secondaire
                                     width: 350
                                     height: 36
-                                    font.pixelSize: 12
-                                    model: ligneMatiere.secondaire ? modelEnseignants : null
-                                    textRole: "libelle"
-                                    currentIndex: modelEnseignants.count > 0 ? ligneMatiere.model.index_ : -1
-                                    onActivated: (i) => {
-                                        rootClasses.choisirEnseignant(ligneMatiere.index, i, leCoef.text)
-                                        // An unticked subject records nothing: the box shows its teacher again.
-                                        currentIndex = Qt.binding(() => modelEnseignants.count > 0 ? ligneMatiere.model.index_ : -1)
+                                    radius: 2
+                                    color: choixZone.pressed ? "#e0e0e0" : "white"
+                                    border.color: "#bdbdbd"
+                                    Text {
+                                        anchors { fill: parent; leftMargin: 8; rightMargin: 28 }
+                                        verticalAlignment: Text.AlignVCenter
+                                        elide: Text.ElideRight
+                                        font.pixelSize: 12
+                                        text: l_enseignant.currentText
+                                    }
+                                    Text {
+                                        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                                        font { family: webfont.name; pixelSize: 14 }
+                                        text: "\uf107"
+                                    }
+                                    MouseArea {
+                                        id: choixZone
+                                        anchors.fill: parent
+                                        cursorShape: Qt.PointingHandCursor
+                                        onClicked: choixEnseignant.ouvrirPour(l_enseignant, ligneMatiere.index, leCoef)
                                     }
                                 }
                                 Rectangle {
@@ -1125,7 +1144,9 @@ Rectangle {
                     objectName: "listeEnseignants"
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
-                    model: modelEnseignants
+                    // Rows are made only while this page shows: a long list of teachers is
+                    // filled with every subject list too.
+                    model: stackpages.currentIndex === 2 ? modelEnseignants : null
                     delegate: LigneTiroir {
                         id: ligneEnseignant
                         required property int index
@@ -1260,6 +1281,48 @@ Rectangle {
         }
     }
     // A drawer row: dims under the mouse, ends with a thin line.
+    // The teachers offered to a subject row, shared by every row of MATIERES.
+    Popup {
+        id: choixEnseignant
+        objectName: "choixEnseignant"
+        property int ligne: -1
+        property var champCoef: null
+        function ouvrirPour(boite, i, coef) {
+            ligne = i
+            champCoef = coef
+            const p = boite.mapToItem(rootClasses, 0, boite.height)
+            x = p.x
+            y = Math.max(0, Math.min(p.y, rootClasses.height - height))
+            width = boite.width
+            open()
+        }
+        function choisir(i) {
+            const coef = champCoef ? champCoef.text : ""
+            close()
+            if (ligne >= 0)
+                rootClasses.choisirEnseignant(ligne, i, coef)
+        }
+        height: Math.min(listeChoix.contentHeight + 2, 300)
+        padding: 1
+        onClosed: champCoef = null
+        contentItem: ListView {
+            id: listeChoix
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: choixEnseignant.visible ? modelEnseignants : null
+            delegate: ItemDelegate {
+                required property int index
+                required property var model
+                width: ListView.view.width
+                height: 32
+                font.pixelSize: 12
+                text: Classes.texte(model.libelle)
+                onClicked: choixEnseignant.choisir(index)
+            }
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+    }
+
     component LigneTiroir: Item {
         property bool coche: false
         opacity: survol.hovered ? 0.8 : 1

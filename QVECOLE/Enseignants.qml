@@ -228,6 +228,7 @@ SwipeView {
                 swipeView.appEducateurEnseignants("", "", "")
                 swipeView.currentIndex = 0
             }
+            onEnseignantSupprime: swipeView.updateListEnseignants()
         }
         Label {
             id: retour

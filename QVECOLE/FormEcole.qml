@@ -402,7 +402,7 @@ Item {
                             objectName: "errContacts"
                             color: "#bd0000"
                             font.pixelSize: 12
-                            height: text === "" ? 0 : implicitHeight
+                            // Hidden, it takes no room in the column.
                             visible: text !== ""
                         }
                     }

@@ -1,4 +1,6 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import QVECOLE
 import "js/personnel/enseignants.js" as Liste
 import "js/personnel/formEnseignant.js" as Form
@@ -14,19 +16,73 @@ Rectangle {
     // The identifier a save sends: the teacher's own, or a fresh one for a new teacher.
     property string idEnseignant: ""
     property color oColor: ui_index.bgcolorSecondaire
+    // A standard field: 380 px, or the whole view when it is narrower.
+    property real largeurChamp: Math.min(380, vue.availableWidth)
     property alias modelNivEcole: modelNivEcole
     property alias modelEtablissements: modelEtablissements
     property alias matieres_esg: matieres_esg
+    property alias gridform: gridform
+    property alias fieldNiv: fieldNiv
+    property alias btnEnregistrer: btnEnregistrer
+    property alias btnVider: btnVider
+    property alias btnSupprimer: btnSupprimer
+    property alias confirmer_suppression: confirmer_suppression
     property alias echange: echange
+    property alias photo: photo
+    property alias matricule: matricule
+    property alias nom: nom
+    property alias prenoms: prenoms
+    property alias pieceID: pieceID
+    property alias nationalite: nationalite
+    property alias dateNaiss: dateNaiss
+    property alias lieuNaiss: lieuNaiss
+    property alias tel: tel
+    property alias num_autorisation: num_autorisation
+    property alias dernier_diplome: dernier_diplome
+    property alias diplome_pedagogique: diplome_pedagogique
+    property alias ecoles_enseignees: ecoles_enseignees
+    property alias statut: statut
+    property alias typeContrat: typeContrat
+    property alias dateEmbauche: dateEmbauche
+    property alias dateDepart: dateDepart
+    property alias etat: etat
+    property alias info_supp: info_supp
+    property alias documents: documents
 
+    // After a successful save: the page reloads its list and shows it.
     signal updateListEnseignants()
+    // After a successful deletion: the page reloads its list and the form stays shown.
+    signal enseignantSupprime()
+
+    // The single-line texts, by the record's keys.
+    function champsTexte() {
+        return [["matricule", matricule], ["nom", nom], ["prenoms", prenoms], ["lieu_naiss", lieuNaiss],
+                ["piece", pieceID], ["nationalite", nationalite], ["tel", tel], ["dernier_diplome", dernier_diplome],
+                ["diplome_pedagogique", diplome_pedagogique], ["num_autorisation", num_autorisation],
+                ["info_supp", info_supp], ["ecoles_enseignes", ecoles_enseignees]]
+    }
+
+    function choisir(champChoix, valeur) {
+        champChoix.text = valeur
+    }
 
     function clear() {
         curEnseignant = ({})
+        photo.clear()
+        // A date field shows a date assigned afterwards only once its own text was emptied.
+        dateNaiss.clear()
+        dateEmbauche.clear()
+        dateDepart.clear()
+        for (const c of champsTexte())
+            c[1].text = ""
+        choisir(statut, Form.statuts[0])
+        choisir(typeContrat, Form.typesContrat[0])
+        choisir(etat, Form.etats[0])
         for (let i = 0; i < modelNivEcole.count; ++i)
             modelNivEcole.setProperty(i, "check", false)
         for (let j = 0; j < modelEtablissements.count; ++j)
             modelEtablissements.setProperty(j, "check", false)
+        documents.modelViewFiles.clear()
         matieres_esg.text = ""
         idEnseignant = "ESG" + backend.genererID()
     }
@@ -43,9 +99,21 @@ Rectangle {
         // A teacher read since replaces the establishments a "Nouveau" asked for.
         echange.oublier("etablissements")
         curEnseignant = record
+        photo.source = Liste.texte(record.photo)
+        for (const c of champsTexte())
+            c[1].text = Liste.texte(record[c[0]])
+        dateNaiss.text = Form.dateAffichee(record.date_naiss)
+        dateEmbauche.text = Form.dateAffichee(record.date_embauche)
+        dateDepart.text = Form.dateAffichee(record.date_depart)
+        choisir(statut, Form.choix(Form.statuts, record.statut))
+        choisir(typeContrat, Form.choix(Form.typesContrat, record.type_contrat))
+        choisir(etat, Form.choix(Form.etats, record.etat))
         for (let i = 0; i < Form.niveaux.length; ++i)
             modelNivEcole.setProperty(i, "check", Form.coche(record[Form.niveaux[i]]))
         setLstEtablissements(record.ecoles)
+        for (const d of (Array.isArray(record.documents) ? record.documents : []))
+            if (d && typeof d === "object" && Liste.texte(d.filename) !== "")
+                documents.modelViewFiles.append({ "filename": Liste.texte(d.filename), "supprimer": false })
         matieres_esg.text = Liste.texte(record.rows)
         idEnseignant = Liste.texte(record.idEnseignant)
     }
@@ -63,7 +131,88 @@ Rectangle {
         })
     }
 
+    function niveauxCoches() {
+        const n = {}
+        let total = 0
+        for (let i = 0; i < modelNivEcole.count; ++i) {
+            n[Form.niveaux[i]] = modelNivEcole.get(i).check === true
+            if (n[Form.niveaux[i]])
+                total += 1
+        }
+        return { "parNiveau": n, "total": total }
+    }
+
+    function enrEnseignant() {
+        // One save at a time, whatever calls it (a click, the keyboard).
+        if (echange.occupe("enregistrement"))
+            return
+        const niveaux = niveauxCoches()
+        const controle = Form.verifier({ "nom": nom.text, "prenoms": prenoms.text, "piece": pieceID.text },
+                                       niveaux.total)
+        nom.indication = controle.indications.nom
+        prenoms.indication = controle.indications.prenoms
+        pieceID.indication = controle.indications.piece
+        fieldNiv.error = controle.sansNiveau
+        if (controle.erreurs > 0) {
+            appWin.setMessage(controle.message, "Erreur")
+            return
+        }
+        const v = {
+            "id": idEnseignant, "matricule": matricule.text, "nom": nom.text, "prenoms": prenoms.text,
+            "date_naiss": dateNaiss.getDate(), "lieu_naiss": lieuNaiss.text, "nationalite": nationalite.text,
+            "piece": pieceID.text, "tel": tel.text, "dernier_diplome": dernier_diplome.text,
+            "diplome_pedagogique": diplome_pedagogique.text, "num_autorisation": num_autorisation.text,
+            "ecoles_enseignees": ecoles_enseignees.text, "statut": statut.currentText,
+            "type_contrat": typeContrat.currentText, "date_embauche": dateEmbauche.getDate(),
+            "date_depart": dateDepart.getDate(), "info_supp": info_supp.text, "etat": etat.currentText,
+            "anneeScolaire": Liste.anneeScolaire(ui_index), "storedb": ui_index.storedb
+        }
+        const parties = Form.partiesEnregistrement(v, { "source": String(photo.source), "choisi": photo.choisie },
+                                                   documents.modelViewFiles, niveaux.parNiveau,
+                                                   Form.ecolesEnvoyees(modelEtablissements, ui_index.defaultEts))
+        echange.envoyer({
+            "endpoint": "enrEnseignant", "parties": parties, "bouton": btnEnregistrer, "cle": "enregistrement",
+            "quandSucces": (enveloppe) => {
+                rootFormEcole.updateListEnseignants()
+                appWin.setMessage(Liste.texte(enveloppe.message), "Info")
+                rootFormEcole.clear()
+            }
+        })
+    }
+
+    // Deletes at once: "Supprimer" asks first and gives the identifier captured then.
+    function rmvEnseignant(params) {
+        if (echange.occupe("suppression"))
+            return
+        echange.envoyer({
+            "endpoint": "rmvEnseignant", "bouton": btnSupprimer, "cle": "suppression",
+            "champs": Form.champsSuppression(params, String(photo.source), documents.modelViewFiles,
+                                             Liste.anneeScolaire(ui_index), ui_index.defaultEts, ui_index.storedb),
+            "quandSucces": (enveloppe) => {
+                rootFormEcole.enseignantSupprime()
+                rootFormEcole.clear()
+                appWin.setMessage(Liste.texte(enveloppe.message), "Info")
+            }
+        })
+    }
+
+    // A teacher never saved has nothing to delete on the server.
+    function demanderSuppression() {
+        if (Liste.texte(curEnseignant.idEnseignant) === "")
+            return
+        confirmer_suppression.demander((id) => rootFormEcole.rmvEnseignant(id), idEnseignant)
+    }
+
+    function genererMatricule() {
+        const ecole = ui_index.appOptions.user.ecoles[ui_index.defaultEtsIndex]
+        matricule.text = Liste.texte(ecole ? ecole.sigle : "") + "-" + backend.generateNum()
+    }
+
     color: Qt.rgba(oColor.r, oColor.g, oColor.b, ui_index.flouBG)
+
+    Behavior on largeurChamp {
+        NumberAnimation { duration: 500; easing.type: Easing.OutQuad }
+    }
 
     Component.onCompleted: clear()
 
@@ -72,33 +221,295 @@ Rectangle {
     ListModel {
         id: modelNivEcole
 
-        ListElement { niveau: "MATERNELLE"; check: false }
-        ListElement { niveau: "PRIMAIRE"; check: false }
-        ListElement { niveau: "SECONDAIRE"; check: false }
-        ListElement { niveau: "SUPERIEUR"; check: false }
+        ListElement { nom_: "MATERNELLE"; check: false }
+        ListElement { nom_: "PRIMAIRE"; check: false }
+        ListElement { nom_: "SECONDAIRE"; check: false }
+        ListElement { nom_: "SUPERIEUR"; check: false }
     }
     ListModel { id: modelEtablissements }
 
-    Text {
-        id: matieres_esg
+    MyScrollView {
+        id: vue
 
-        objectName: "matieres_esg"
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 40 }
-        textFormat: Text.RichText
-        wrapMode: Text.WordWrap
-        font.pixelSize: 13
-        padding: 15
-        Rectangle { anchors.fill: parent; z: -1; color: "lightskyblue"; visible: parent.text !== "" }
+        objectName: "vueFormulaire"
+        anchors { fill: parent; topMargin: 20 }
+        contentHeight: gridform.height + 30
+
+        Item {
+            width: vue.availableWidth
+            height: gridform.height + 30
+
+            GridLayout {
+                id: gridform
+
+                objectName: "gridform"
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: vue.width >= 1200 ? 3 : vue.width >= 780 ? 2 : 1
+                columnSpacing: 10
+                rowSpacing: 10
+
+                MyField_v2 {
+                    id: photo
+
+                    objectName: "photo"
+                    Layout.columnSpan: gridform.columns
+                    Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+                    Layout.margins: 6
+                    Layout.preferredWidth: 200
+                    Layout.maximumWidth: 200
+                    resultset: set({ "label": "", "type": "imagepicker", "height": 235, "width": 200 })
+                    onInputready: input.txt = "PHOTO"
+                }
+                Ligne {
+                    id: matricule
+
+                    objectName: "matricule"
+                    resultset: set({ "label": "MATRICULE *", "type": "textinput2", "height": 36 })
+                    onInputready: {
+                        btngen.visible = true
+                        input.field.rightPadding = 40
+                    }
+                    onGenclicked: rootFormEcole.genererMatricule()
+                }
+                Ligne {
+                    id: nom
+
+                    objectName: "nom"
+                    resultset: set({ "label": "NOM *", "type": "textinput2", "height": 36 })
+                }
+                Ligne {
+                    id: prenoms
+
+                    objectName: "prenoms"
+                    resultset: set({ "label": "PRENOM(S) *", "type": "textinput2", "height": 36 })
+                }
+                Ligne {
+                    id: pieceID
+
+                    objectName: "pieceID"
+                    resultset: set({ "label": "CNI / ATTESTATION *", "type": "textinput2", "height": 36 })
+                }
+                Ligne {
+                    id: nationalite
+
+                    objectName: "nationalite"
+                    resultset: set({ "label": "NATIONALITE", "type": "textinput2", "height": 36 })
+                }
+                Ligne {
+                    id: dateNaiss
+
+                    objectName: "dateNaiss"
+                    resultset: set({ "label": "DATE DE NAISSANCE", "type": "date", "height": 36,
+                                     "annees": Field.myYears(1920) })
+                }
+                Ligne {
+                    id: lieuNaiss
+
+                    objectName: "lieuNaiss"
+                    resultset: set({ "label": "LIEU DE NAISSANCE", "type": "textinput2", "height": 36 })
+                }
+                Ligne {
+                    id: tel
+
+                    objectName: "tel"
+                    resultset: set({ "label": "TELEPHONE *", "type": "textinput2", "height": 36 })
+                }
+                Ligne {
+                    id: num_autorisation
+
+                    objectName: "num_autorisation"
+                    resultset: set({ "label": "N° D'AUTORISATION D'ENSEIGNER", "type": "textinput2", "height": 36 })
+                }
+                Ligne {
+                    id: dernier_diplome
+
+                    objectName: "dernier_diplome"
+                    resultset: set({ "label": "DERNIER DIPLOME", "type": "textinput2", "height": 36 })
+                }
+                Large {
+                    id: diplome_pedagogique
+
+                    objectName: "diplome_pedagogique"
+                    resultset: set({ "label": "DIPLOME PEDAGOGIQUE", "type": "textedit", "height": 200 })
+                }
+                Large {
+                    id: ecoles_enseignees
+
+                    objectName: "ecoles_enseignees"
+                    resultset: set({ "label": "ECOLES ENSEIGNEES", "type": "textedit", "height": 200 })
+                }
+                Choix {
+                    id: statut
+
+                    objectName: "statut"
+                    resultset: set({ "label": "STATUT", "type": "textinput2", "height": 36,
+                                     "suggestions": Form.statuts })
+                }
+                Choix {
+                    id: typeContrat
+
+                    objectName: "typeContrat"
+                    resultset: set({ "label": "TYPE DE CONTRAT", "type": "textinput2", "height": 36,
+                                     "suggestions": Form.typesContrat })
+                }
+                Rectangle {
+                    id: fieldNiv
+
+                    property bool error: false
+
+                    objectName: "fieldNiv"
+                    Layout.columnSpan: gridform.columns
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 180
+                    Layout.preferredHeight: 160
+                    color: "transparent"
+                    border.color: error ? "darkred" : "transparent"
+
+                    Column {
+                        anchors { fill: parent; margins: 5 }
+
+                        Repeater {
+                            model: modelNivEcole
+
+                            delegate: Row {
+                                required property int index
+                                required property var model
+
+                                height: 35
+
+                                CheckBox {
+                                    objectName: "niv_" + index
+                                    width: 20
+                                    height: 35
+                                    checked: model.check
+                                    font { pixelSize: 13; weight: checked ? Font.DemiBold : Font.Normal }
+                                    onClicked: {
+                                        modelNivEcole.setProperty(index, "check", checked)
+                                        checked = Qt.binding(() => model.check)
+                                    }
+                                }
+                                Label {
+                                    width: 150
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    leftPadding: 8
+                                    text: model.nom_
+                                    font { pixelSize: 13; weight: Font.DemiBold }
+                                }
+                            }
+                        }
+                    }
+                }
+                Ligne {
+                    id: dateEmbauche
+
+                    objectName: "dateEmbauche"
+                    resultset: set({ "label": "DATE D'EMBAUCHE", "type": "date", "height": 36, "annees": Field.myYears() })
+                }
+                Ligne {
+                    id: dateDepart
+
+                    objectName: "dateDepart"
+                    resultset: set({ "label": "DATE DE DEPART", "type": "date", "height": 36 })
+                }
+                Choix {
+                    id: etat
+
+                    objectName: "etat"
+                    resultset: set({ "label": "ACTIF/INACTIF *", "type": "textinput2", "height": 36,
+                                     "suggestions": Form.etats })
+                }
+                Large {
+                    id: info_supp
+
+                    objectName: "info_supp"
+                    resultset: set({ "label": "AUTRES INFORMATIONS", "type": "textedit", "height": 300 })
+                }
+                MyField_v2 {
+                    id: documents
+
+                    objectName: "documents"
+                    Layout.columnSpan: gridform.columns
+                    Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+                    Layout.preferredWidth: rootFormEcole.largeurChamp
+                    resultset: set({ "label": "DOCUMENTS", "type": "filesBox2", "height": 36 })
+                }
+                Text {
+                    id: matieres_esg
+
+                    objectName: "matieres_esg"
+                    Layout.columnSpan: gridform.columns
+                    Layout.fillWidth: true
+                    textFormat: Text.RichText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 13
+                    padding: 15
+                    visible: text !== ""
+
+                    Rectangle { anchors.fill: parent; z: -1; color: "lightskyblue" }
+                }
+                Grid {
+                    Layout.columnSpan: gridform.columns
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 15
+                    Layout.bottomMargin: 10
+                    columns: gridform.columns
+                    spacing: 8
+
+                    Bouton {
+                        id: btnEnregistrer
+
+                        objectName: "btnEnregistrer"
+                        text: "Enregistrer"
+                        onClicked: rootFormEcole.enrEnseignant()
+                    }
+                    Bouton {
+                        id: btnVider
+
+                        objectName: "btnVider"
+                        text: "Vider"
+                        bgcolor: "#c8c8c8"
+                        colorClic: "#8092a4"
+                        onClicked: rootFormEcole.clear()
+                    }
+                    Bouton {
+                        id: btnSupprimer
+
+                        objectName: "btnSupprimer"
+                        text: "Supprimer"
+                        bgcolor: "#ff7474"
+                        colorClic: "#b04d4d"
+                        onClicked: rootFormEcole.demanderSuppression()
+                    }
+                }
+            }
+        }
     }
 
-    // The fields and the save come with a later version: say so rather than show an empty form.
-    Text {
-        objectName: "avisFormulaire"
-        anchors { left: parent.left; right: parent.right; top: matieres_esg.bottom; margins: 40 }
-        text: "Le formulaire de l'enseignant n'est pas encore disponible dans cette version de QUORVIN."
-        color: "#595959"
-        font.pixelSize: 13
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
+    Confirmation {
+        id: confirmer_suppression
+
+        objectName: "confirmer_suppression"
+        text: "Souhaitez-vous supprimer cet enregistrement?"
+        colorMessage: "darkred"
+    }
+
+    component Ligne: MyField_v2 {
+        Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+        Layout.preferredWidth: rootFormEcole.largeurChamp
+        Layout.maximumWidth: rootFormEcole.largeurChamp
+    }
+
+    component Choix: Ligne {
+        onInputready: input.editable = false
+    }
+
+    component Large: MyField_v2 {
+        Layout.columnSpan: gridform.columns
+        Layout.fillWidth: true
+    }
+
+    component Bouton: MyBtn {
+        width: 130
+        height: 40
     }
 }

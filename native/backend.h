@@ -46,6 +46,8 @@ public:
     QString serverHost() const { return m_host; }
     int serverPort() const { return m_port; }
     int openStreamCount() const;
+    // The page a local print last laid out, whatever the dialog then did with it.
+    const QTextDocument *printDocument() const { return m_printDocument; }
 
     // The print dialog that local prints go through; tests put a PDF file in its place.
     void setPrintDialog(std::unique_ptr<printing::PrintDialog> dialog);

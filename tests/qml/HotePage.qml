@@ -58,6 +58,7 @@ QtObject {
             Qt.callLater(() => { if (hote.win) hote.objet("messageDialog").close() })
         })
         objet("backend").setUrlServeur("127.0.0.1", fakeServer.port)
+        imprimante.installer(objet("backend"))
         cadre.dossierPages = dossierPages
         // The login page's first requests, then the login itself.
         test.tryVerify(() => fakeServer.recordedRequests("quorvin/updater").length === 1, 10000)

@@ -1,5 +1,6 @@
 #include "desktopstandin.h"
 #include "fakeserver.h"
+#include "printstandin.h"
 #include "startup.h"
 
 #include <QDebug>
@@ -106,6 +107,8 @@ public slots:
         root->setContextProperty(QStringLiteral("fakeServer"), fakeServer);
         root->setContextProperty(QStringLiteral("testFiles"), new TestFiles(engine));
         root->setContextProperty(QStringLiteral("desktop"), desktop);
+        // Local prints of the backends given to it are recorded as text, for the tests to read.
+        root->setContextProperty(QStringLiteral("imprimante"), new PrintStandIn(engine));
         QMetaObject::invokeMethod(host->property("backend").value<QObject *>(), "setUrlServeur",
                                   Q_ARG(QString, QStringLiteral("127.0.0.1")), Q_ARG(int, fakeServer->port()));
     }

@@ -216,4 +216,30 @@ TestCase {
         compare(hote.requetes("toutesLesMatieres").length, 0)
         compare(page.waiting.running, false)
     }
+
+    // The teacher of a subject is chosen in the one list the rows share, with real clicks.
+    function test_aSubjectsTeacherIsChosenInTheSharedList() {
+        const page = ouvrirPage()
+        hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_secondaire.json")
+        page.ouvrirDepuisLigne(0, 1)
+        tryCompare(page.drawer, "opened", true, 5000)
+        tryVerify(() => page.modelMatieres.count > 0 && page.modelEnseignants.count > 1 && !page.waiting.running, 10000)
+        const liste = findChild(page.drawer.contentItem, "listeMatieres")
+        tryVerify(() => liste && liste.itemAtIndex(1) !== null, 5000)
+        page.cocherMatiere(1, true)
+        const boite = findChild(liste.itemAtIndex(1), "l_enseignant")
+        tryVerify(() => boite.width > 0 && boite.currentText !== "", 5000)
+        const avant = boite.currentText
+        const cible = (page.modelMatieres.get(1).index_ + 1) % page.modelEnseignants.count
+        mouseClick(boite)
+        const choix = findChild(page, "choixEnseignant")
+        tryCompare(choix, "opened", true, 5000)
+        const vue = choix.contentItem
+        tryVerify(() => vue.itemAtIndex(cible) !== null, 5000)
+        mouseClick(vue.itemAtIndex(cible))
+        tryCompare(choix, "visible", false, 5000)
+        compare(page.modelMatieres.get(1).index_, cible)
+        compare(boite.currentText, page.modelEnseignants.get(cible).libelle)
+        verify(boite.currentText !== avant)
+    }
 }

@@ -151,4 +151,45 @@ TestCase {
         compare(f.nom.text, "Lycée Moderne")
         compare(hote.requetes("maLstEcole").length, 0)
     }
+
+    function test_aCityListThatFailsIsShownAndLeavesTheListAsItWas_data() {
+        return [
+            { "tag": "refused", "corps": { "action": "erreur", "message": "", "erreur": "Base des villes indisponible." },
+              "message": "Base des villes indisponible." },
+            { "tag": "not a list", "corps": { "action": "lstVilles", "message": "ABIDJAN" },
+              "message": "La liste des villes est illisible." },
+            { "tag": "not JSON", "corps": "<html>502</html>", "message": "Le serveur a envoyé une réponse illisible." }
+        ]
+    }
+    function test_aCityListThatFailsIsShownAndLeavesTheListAsItWas(data) {
+        hote.repondre("lstVilles", data.corps)
+        const page = hote.ouvrir("Etablissements.qml")
+        hote.attendreRequetes("lstVilles", 1)
+        compare(hote.attendreMessage(), { "texte": data.message, "titre": "Erreur" })
+        tryVerify(() => page.formEcole !== null && page.formEcole.ville.input !== null, 10000)
+        compare(page.formEcole.ville.input.count, 0)
+        // The form still opens and its checks still run.
+        page.nouveau()
+        page.formEcole.enrEcole()
+        compare(hote.attendreMessage(2).titre, "Erreur")
+        compare(page.formEcole.ville.indication, "Champs obligatoire")
+        compare(hote.requetes("enrEcole").length, 0)
+    }
+
+    // Typed key by key into the Mobile Money row: the separator comes after the tenth digit, Backspace is never rewritten.
+    function test_aTypedTelephoneIsRewrittenAsItGoes() {
+        const f = nouveau()
+        const champ = findChild(f.listContacts, "contacts_2")
+        tryVerify(() => champ.visible && champ.width > 0, 5000)
+        champ.forceActiveFocus()
+        tryVerify(() => champ.activeFocus, 5000)
+        for (const k of [Qt.Key_0, Qt.Key_7, Qt.Key_0, Qt.Key_8, Qt.Key_1, Qt.Key_2, Qt.Key_3, Qt.Key_4, Qt.Key_5, Qt.Key_6])
+            keyClick(k)
+        compare(champ.text, "0708123456")
+        for (const k of [Qt.Key_0, Qt.Key_1, Qt.Key_2])
+            keyClick(k)
+        compare(champ.text, "0708123456 - 012")
+        keyClick(Qt.Key_Backspace)
+        compare(champ.text, "0708123456 - 01")
+    }
 }

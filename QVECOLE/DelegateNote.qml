@@ -1,0 +1,286 @@
+import QtQuick
+import QtQuick.Controls
+import "js/bulletins/lignesNotes.js" as Lignes
+
+// One pupil's row of a class marks sheet: the name, the marks by period block, the average.
+// Its host declares `tableNotes`; in an editable sheet also the teacher's mark form ids that
+// the "+" and the marks write into (see js/bulletins/lignesNotes.js). A focus scope, so that an
+// opened mark keeps the focus when the table makes its row current.
+FocusScope {
+    id: ligne
+
+    required property int index
+    required property var model
+
+    property int idxDelegate: index
+    property bool readOnly: false
+
+    readonly property var blocs: Lignes.blocs(model.notes)
+    readonly property bool courante: tableNotes.currentIndex === idxDelegate
+    readonly property bool uneColonne: Lignes.uneColonne(tableNotes.width, tableNotes.widthMaxOneColumn)
+    readonly property color fond: Lignes.fond(idxDelegate, tableNotes.currentIndex, i => tableNotes.gcolor(i))
+    readonly property bool verrouillee: model.bulletin === true
+    readonly property bool bandeVisible: !readOnly
+    readonly property real largeurNom: uneColonne ? width : Lignes.largeurCellule(tableNotes.headermodel, 0, tableNotes.diviseHeaderBy, tableNotes.widthMax)
+    readonly property real largeurNotes: uneColonne ? width : Lignes.largeurCellule(tableNotes.headermodel, 1, tableNotes.diviseHeaderBy, tableNotes.widthMax)
+    readonly property real largeurMoyenne: uneColonne ? width : Lignes.largeurCellule(tableNotes.headermodel, 2, tableNotes.diviseHeaderBy, tableNotes.widthMax)
+    readonly property real hauteurBlocs: {
+        let h = 0
+        for (const b of blocs)
+            h += Lignes.hauteurBloc(b.notation.length, largeurNotes - Lignes.LARGEUR_ETIQUETTE, Lignes.HAUTEUR_NOTE, Lignes.HAUTEUR_MIN)
+        return h
+    }
+    readonly property real hauteur: Lignes.hauteurLigne([hauteurBlocs])
+
+    // The mark form's ids, reached only by the editable gestures.
+    function hote() {
+        return { "tableNotes": tableNotes, "drawer": drawer, "formnotes": formnotes, "fieldNomEleve": fieldNomEleve,
+                 "idCls": idCls, "fieldPeriode": fieldPeriode, "idMtre": idMtre, "menuHorizBas": menuHorizBas,
+                 "matiere2": matiere2 }
+    }
+    function enregistrement() {
+        return { "index": idxDelegate, "idEleve": model.idEleve, "idclasse": model.idclasse }
+    }
+
+    width: tableNotes.width
+    height: grille.height + (uneColonne ? 0 : 1)
+
+    Grid {
+        id: grille
+
+        columns: ligne.uneColonne ? 1 : 3
+        columnSpacing: ligne.uneColonne ? 0 : 1
+        rowSpacing: 0
+
+        // Name, and the "+" or lock strip of an editable sheet.
+        Rectangle {
+            objectName: "celluleNom"
+            width: ligne.largeurNom
+            height: ligne.uneColonne ? Math.max(Lignes.HAUTEUR_MIN, nom.implicitHeight) : ligne.hauteur
+            color: ligne.fond
+            opacity: zoneNom.containsMouse ? 0.8 : 1
+
+            Label {
+                id: nom
+                objectName: "nom"
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                text: Lignes.texte(ligne.model.nom)
+                textFormat: Text.RichText
+                font.pixelSize: 12
+                font.weight: ligne.courante ? Font.DemiBold : Font.Normal
+                wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignVCenter
+                padding: 6
+                rightPadding: ligne.bandeVisible ? Lignes.LARGEUR_BANDE + 2 : 6
+            }
+            MouseArea {
+                id: zoneNom
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: tableNotes.currentIndex = ligne.idxDelegate
+            }
+
+            // The pupil's report card: a lock once it is closed, else the "+" of a new mark.
+            Rectangle {
+                id: bande
+                objectName: "bande"
+
+                property bool bull: ligne.verrouillee
+
+                anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                width: Lignes.LARGEUR_BANDE
+                visible: ligne.bandeVisible
+                color: bull ? Lignes.FOND_VERROU : Qt.rgba(0, 0, 0, 0.2)
+                opacity: !bull && zonePlus.containsMouse ? 0.8 : 1
+
+                Label {
+                    anchors.centerIn: parent
+                    text: bande.bull ? "\uf023" : "\uf067"
+                    color: "white"
+                    font.family: webfont.name
+                    font.pixelSize: 13
+                    font.weight: !bande.bull && ligne.courante ? Font.DemiBold : Font.Normal
+                }
+                MouseArea {
+                    id: zonePlus
+                    objectName: "plus"
+                    anchors.fill: parent
+                    // Enabled on the lock too, so that its click does not reach the name cell.
+                    enabled: ligne.bandeVisible
+                    hoverEnabled: true
+                    cursorShape: bande.bull ? Qt.ArrowCursor : Qt.PointingHandCursor
+                    onClicked: {
+                        if (!bande.bull)
+                            Lignes.nouvelleNote(ligne.hote(), ligne.enregistrement())
+                    }
+                }
+            }
+        }
+
+        // The period blocks, one under the other.
+        Column {
+            objectName: "celluleNotes"
+            width: ligne.largeurNotes
+            height: ligne.uneColonne ? implicitHeight : ligne.hauteur
+
+            Repeater {
+                model: ligne.blocs
+
+                Row {
+                    id: bloc
+
+                    required property int index
+                    required property var modelData
+                    // The mark a click selected last; the first one when drawn anew.
+                    property int courante: 0
+
+                    objectName: "bloc_" + index
+                    height: notes.count > 0 ? grilleNotes.height : Lignes.HAUTEUR_MIN
+
+                    Rectangle {
+                        width: Lignes.LARGEUR_ETIQUETTE
+                        height: bloc.height
+                        color: ligne.fond
+
+                        Label {
+                            anchors.fill: parent
+                            text: bloc.modelData.decoupage
+                            font.pixelSize: 11
+                            font.bold: true
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.Wrap
+                        }
+                        Rectangle { anchors { right: parent.right; top: parent.top; bottom: parent.bottom } width: 1; color: Qt.rgba(0, 0, 0, 0.2) }
+                        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Qt.rgba(0, 0, 0, 0.2) }
+                    }
+
+                    Rectangle {
+                        width: Math.max(0, ligne.largeurNotes - Lignes.LARGEUR_ETIQUETTE)
+                        height: bloc.height
+                        color: ligne.fond
+
+                        Flow {
+                            id: grilleNotes
+                            width: parent.width
+
+                            Repeater {
+                                id: notes
+
+                                model: bloc.modelData.notation
+
+                                Item {
+                                    id: note
+
+                                    required property int index
+                                    required property var modelData
+                                    readonly property bool cliquable: Lignes.noteCliquable(ligne.readOnly, ligne.verrouillee)
+
+                                    objectName: "note_" + bloc.index + "_" + index
+                                    width: Lignes.LARGEUR_NOTE
+                                    height: Lignes.HAUTEUR_NOTE
+                                    activeFocusOnTab: false
+                                    opacity: cliquable && zoneNote.containsMouse ? 0.8 : 1
+
+                                    function cliquer() {
+                                        if (!note.cliquable)
+                                            return
+                                        const r = Lignes.clicNote(bloc.courante, note.index)
+                                        bloc.courante = r.courante
+                                        if (!r.ouvrir)
+                                            return
+                                        note.forceActiveFocus()
+                                        Lignes.ouvrirNote(ligne.hote(), ligne.enregistrement(), bloc.index, note.index)
+                                    }
+
+                                    Column {
+                                        anchors { fill: parent; margins: 2 }
+
+                                        Label {
+                                            id: matiere
+                                            width: parent.width
+                                            text: Lignes.texte(note.modelData.nom_matiere)
+                                            color: "black"
+                                            font.pixelSize: 11
+                                            leftPadding: 5
+                                            elide: Text.ElideRight
+                                        }
+                                        Label {
+                                            id: abvt
+                                            width: parent.width
+                                            text: Lignes.texte(note.modelData.abvt)
+                                            color: "gray"
+                                            font.pixelSize: 8
+                                            leftPadding: 5
+                                            elide: Text.ElideRight
+                                        }
+                                        Label {
+                                            objectName: "valeur"
+                                            readonly property string couleur: Lignes.couleurNote(note.modelData.note, note.modelData.noteSur, p => ui_index.colorNote(p))
+                                            width: parent.width
+                                            height: Math.max(0, parent.height - matiere.height - abvt.height - jour.height)
+                                            text: Lignes.texteNote(note.modelData)
+                                            color: couleur !== "" ? couleur : palette.windowText
+                                            font.family: webfont.name
+                                            font.pixelSize: 12
+                                            horizontalAlignment: Text.AlignHCenter
+                                            verticalAlignment: Text.AlignVCenter
+                                            background: Rectangle { color: "#e7e7e7" }
+                                        }
+                                        Label {
+                                            id: jour
+                                            width: parent.width
+                                            text: Lignes.texte(note.modelData.date)
+                                            color: "gray"
+                                            font.pixelSize: 8
+                                            horizontalAlignment: Text.AlignHCenter
+                                        }
+                                    }
+                                    MouseArea {
+                                        id: zoneNote
+                                        anchors.fill: parent
+                                        enabled: note.cliquable
+                                        hoverEnabled: true
+                                        cursorShape: note.cliquable ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                        onClicked: note.cliquer()
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // The average.
+        Item {
+            objectName: "celluleMoyenne"
+            width: ligne.largeurMoyenne
+            // Stacked: 30 high over a 5-pixel margin.
+            height: ligne.uneColonne ? 35 : ligne.hauteur
+
+            Label {
+                id: moyenne
+                objectName: "moyenne"
+
+                readonly property string couleur: Lignes.couleurMoyenne(ligne.model.moyenne, n => ui_index.colorMoyenne(n))
+
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: ligne.uneColonne ? 30 : parent.height
+                text: Lignes.texte(ligne.model.moyenne)
+                color: couleur !== "" ? couleur : palette.windowText
+                font.family: webfont.name
+                font.pixelSize: 13
+                font.weight: ligne.courante ? Font.DemiBold : Font.Normal
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                padding: 6
+                background: Rectangle { color: ligne.fond }
+            }
+        }
+    }
+}

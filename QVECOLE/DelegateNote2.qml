@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Controls
+import QVECOLE
+import "js/bulletins/lignesNotes.js" as Lignes
+
+// One subject's row of a pupil's marks: the subject, its marks by period block, the pupil's
+// average in it. Read-only; its host declares `tableNotes`.
+Item {
+    id: ligne
+
+    required property int index
+    required property var model
+
+    property int idxDelegate: index
+
+    readonly property var blocs: Lignes.blocs(model.notes)
+    readonly property bool courante: tableNotes.currentIndex === idxDelegate
+    readonly property bool uneColonne: Lignes.uneColonne(tableNotes.width, tableNotes.widthMaxOneColumn)
+    readonly property color fond: Lignes.fond(idxDelegate, tableNotes.currentIndex, i => tableNotes.gcolor(i))
+    readonly property real largeurNom: uneColonne ? width : Lignes.largeurCellule(tableNotes.headermodel, 0, tableNotes.diviseHeaderBy, tableNotes.widthMax)
+    readonly property real largeurNotes: uneColonne ? width : Lignes.largeurCellule(tableNotes.headermodel, 1, tableNotes.diviseHeaderBy, tableNotes.widthMax)
+    readonly property real largeurMoyenne: uneColonne ? width : Lignes.largeurCellule(tableNotes.headermodel, 2, tableNotes.diviseHeaderBy, tableNotes.widthMax)
+    readonly property real hauteurBlocs: {
+        let h = 0
+        for (const b of blocs)
+            h += Lignes.hauteurBloc(b.notation.length, largeurNotes - Lignes.LARGEUR_ETIQUETTE, Lignes.HAUTEUR_NOTE2, Lignes.HAUTEUR_MIN)
+        return h
+    }
+    readonly property real hauteur: Lignes.hauteurLigne([hauteurBlocs])
+
+    width: tableNotes.width
+    height: grille.height + (uneColonne ? 0 : 1)
+
+    Grid {
+        id: grille
+
+        columns: ligne.uneColonne ? 1 : 3
+        columnSpacing: ligne.uneColonne ? 0 : 1
+        rowSpacing: 0
+
+        Rectangle {
+            objectName: "celluleNom"
+            width: ligne.largeurNom
+            height: ligne.uneColonne ? Math.max(Lignes.HAUTEUR_MIN, nom.implicitHeight) : ligne.hauteur
+            color: ligne.fond
+            opacity: zoneNom.containsMouse ? 0.8 : 1
+
+            Label {
+                id: nom
+                objectName: "nom"
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                text: Lignes.texte(ligne.model.matiere)
+                textFormat: Text.RichText
+                font.pixelSize: 12
+                font.weight: ligne.courante ? Font.DemiBold : Font.Normal
+                wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignVCenter
+                padding: 6
+            }
+            MouseArea {
+                id: zoneNom
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: tableNotes.currentIndex = ligne.idxDelegate
+            }
+        }
+
+        Column {
+            objectName: "celluleNotes"
+            width: ligne.largeurNotes
+            height: ligne.uneColonne ? implicitHeight : ligne.hauteur
+
+            Repeater {
+                model: ligne.blocs
+
+                Row {
+                    id: bloc
+
+                    required property int index
+                    required property var modelData
+
+                    objectName: "bloc_" + index
+                    height: notes.count > 0 ? grilleNotes.height : Lignes.HAUTEUR_MIN
+
+                    Rectangle {
+                        width: Lignes.LARGEUR_ETIQUETTE
+                        height: bloc.height
+                        color: ligne.fond
+
+                        Label {
+                            anchors.fill: parent
+                            text: bloc.modelData.decoupage
+                            font.pixelSize: 11
+                            font.bold: true
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.Wrap
+                        }
+                        Rectangle { anchors { right: parent.right; top: parent.top; bottom: parent.bottom } width: 1; color: Qt.rgba(0, 0, 0, 0.2) }
+                        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Qt.rgba(0, 0, 0, 0.2) }
+                    }
+
+                    Rectangle {
+                        width: Math.max(0, ligne.largeurNotes - Lignes.LARGEUR_ETIQUETTE)
+                        height: bloc.height
+                        color: ligne.fond
+
+                        Flow {
+                            id: grilleNotes
+                            width: parent.width
+
+                            Repeater {
+                                id: notes
+
+                                model: bloc.modelData.notation
+
+                                Column {
+                                    id: note
+
+                                    required property int index
+                                    required property var modelData
+
+                                    objectName: "note_" + bloc.index + "_" + index
+                                    width: Lignes.LARGEUR_NOTE
+                                    height: Lignes.HAUTEUR_NOTE2
+                                    padding: 2
+
+                                    Label {
+                                        id: abvt
+                                        width: note.width - 4
+                                        text: Lignes.texte(note.modelData.abvt)
+                                        color: "gray"
+                                        font.pixelSize: 11
+                                        leftPadding: 5
+                                        elide: Text.ElideRight
+                                    }
+                                    Label {
+                                        objectName: "valeur"
+                                        readonly property string couleur: Lignes.couleurNote(note.modelData.note, note.modelData.noteSur, p => ui_index.colorNote(p))
+                                        width: note.width - 4
+                                        height: Math.max(0, note.height - 4 - abvt.height - jour.height)
+                                        text: Lignes.texteNote(note.modelData)
+                                        color: couleur !== "" ? couleur : palette.windowText
+                                        font.family: webfont.name
+                                        font.pixelSize: 12
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                        background: Rectangle { color: "#e7e7e7" }
+                                    }
+                                    Label {
+                                        id: jour
+                                        width: note.width - 4
+                                        text: Lignes.texte(note.modelData.date)
+                                        color: "gray"
+                                        font.pixelSize: 11
+                                        horizontalAlignment: Text.AlignHCenter
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            objectName: "celluleMoyenne"
+            width: ligne.largeurMoyenne
+            height: ligne.uneColonne ? 30 : ligne.hauteur
+
+            Label {
+                id: moyenne
+                objectName: "moyenne"
+
+                // An empty average has no grading colour.
+                readonly property string couleur: Field.isEmpty(Lignes.texte(ligne.model.moyenne))
+                                                  ? "" : Lignes.couleurMoyenne(ligne.model.moyenne, n => ui_index.colorMoyenne(n))
+
+                anchors.fill: parent
+                text: Lignes.texte(ligne.model.moyenne)
+                color: couleur !== "" ? couleur : palette.windowText
+                font.family: webfont.name
+                font.pixelSize: 12
+                font.weight: ligne.courante ? Font.DemiBold : Font.Normal
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                padding: 6
+                background: Rectangle { color: ligne.fond }
+            }
+        }
+    }
+}

@@ -1,0 +1,188 @@
+.pragma library
+
+.import "../cadre.js" as Cadre
+
+// The mark rows of the marks tables (DelegateNote, DelegateNote2): what a row draws from its
+// record, its colours and sizes, and the gestures that open the teacher's mark form. The
+// gestures write into the host's ids in a fixed order; they get those ids as one object
+//   { tableNotes, drawer, formnotes, fieldNomEleve, idCls, fieldPeriode, idMtre, menuHorizBas, matiere2 }
+// so that the order is the same whoever calls.
+
+const LARGEUR_UNE_COLONNE = 800
+const HAUTEUR_MIN = 65
+const LARGEUR_ETIQUETTE = 61
+const LARGEUR_NOTE = 86
+const HAUTEUR_NOTE = 60
+const HAUTEUR_NOTE2 = 50
+const LARGEUR_BANDE = 30
+const FOND_COURANT = "#ffd3b2"
+const FOND_VERROU = "#e13554"
+
+function texte(valeur) {
+    return valeur === undefined || valeur === null ? "" : String(valeur)
+}
+
+// A list the row holds, as an array: rows of a ListModel come as they are read, anything that
+// is no list gives none.
+function liste(valeur) {
+    if (valeur === undefined || valeur === null || typeof valeur === "string")
+        return []
+    if (Array.isArray(valeur))
+        return valeur
+    if (typeof valeur.count === "number" && typeof valeur.get === "function") {
+        const lignes = []
+        for (let i = 0; i < valeur.count; ++i)
+            lignes.push(valeur.get(i))
+        return lignes
+    }
+    if (typeof valeur.length === "number") {
+        const lignes = []
+        for (let i = 0; i < valeur.length; ++i)
+            lignes.push(valeur[i])
+        return lignes
+    }
+    return []
+}
+
+// The period blocks of a row, each { decoupage, notation: [marks] }; a block without marks is
+// kept (it still shows its label), a mark that is no record is left out.
+function blocs(notes) {
+    return liste(notes).filter(b => b !== undefined && b !== null && typeof b === "object").map(b => ({
+        "decoupage": texte(b.decoupage),
+        "notation": liste(b.notation).filter(n => n !== undefined && n !== null && typeof n === "object")
+    }))
+}
+
+// A row's `notes` as a list model can hold it whatever the server's kinds: every block and mark
+// a record, their plain values as texts.
+function notesEnTexte(notes) {
+    return blocs(notes).map(b => ({
+        "decoupage": b.decoupage,
+        "notation": b.notation.map(n => {
+            const m = {}
+            for (const cle of Object.keys(n)) {
+                const v = n[cle]
+                m[cle] = v !== null && typeof v === "object" ? v : texte(v)
+            }
+            return m
+        })
+    }))
+}
+
+// What a mark cell shows of its mark: the mark, " / " and its scale.
+function texteNote(note) {
+    return texte(note.note) + " / " + texte(note.noteSur)
+}
+
+// The grading colour of a mark: its share of its own scale through the frame's colours; ""
+// (the default text colour) when the mark or its scale is no number, or the scale is not above 0.
+function couleurNote(note, noteSur, colorNote) {
+    const n = Cadre.nombre(note)
+    const sur = Cadre.nombre(noteSur)
+    if (Number.isNaN(n) || Number.isNaN(sur) || sur <= 0)
+        return ""
+    return texte(colorNote(n * 100 / sur))
+}
+
+function couleurMoyenne(moyenne, colorMoyenne) {
+    if (Number.isNaN(Cadre.nombre(moyenne)))
+        return ""
+    return texte(colorMoyenne(moyenne))
+}
+
+// Side by side from the one-column width on; below it the cells stack.
+function uneColonne(largeurTable, largeurMaxUneColonne) {
+    return Number(largeurTable) < Number(largeurMaxUneColonne)
+}
+
+// Width of cell `i` side by side: its share of the header over the divisor, of widthMax.
+function largeurCellule(headermodel, i, diviseHeaderBy, widthMax) {
+    if (!headermodel || typeof headermodel.count !== "number" || i >= headermodel.count)
+        return 0
+    const ligne = headermodel.get(i)
+    const part = Number(ligne ? ligne.percent : NaN)
+    const diviseur = Number(diviseHeaderBy)
+    if (!Number.isFinite(part) || !Number.isFinite(diviseur) || diviseur === 0)
+        return 0
+    return Math.max(0, part / diviseur * Number(widthMax))
+}
+
+// How many mark cells a block's grid holds on one line.
+function notesParLigne(largeurNotes) {
+    return Math.max(1, Math.floor(Number(largeurNotes) / LARGEUR_NOTE) || 1)
+}
+
+// Height of one block: its marks' grid, or the name cell's height when it has none.
+function hauteurBloc(nombreNotes, largeurNotes, hauteurNote, hauteurNom) {
+    if (nombreNotes <= 0)
+        return hauteurNom
+    return Math.ceil(nombreNotes / notesParLigne(largeurNotes)) * hauteurNote
+}
+
+// Height the three side-by-side cells share: the blocks stacked, never less than 65.
+function hauteurLigne(hauteursBlocs) {
+    return Math.max(HAUTEUR_MIN, hauteursBlocs.reduce((s, h) => s + h, 0))
+}
+
+// The row's background: the current row's colour, else the table's stripes.
+function fond(index, indexCourant, gcolor) {
+    return index === indexCourant ? FOND_COURANT : gcolor(index)
+}
+
+// A mark takes clicks only in an editable table and while its row's report card is open.
+function noteCliquable(readOnly, bulletin) {
+    return readOnly !== true && bulletin !== true
+}
+
+// A click on a mark: it opens when it already is its block's current mark; otherwise it only
+// becomes the current one. Answers { courante, ouvrir }.
+function clicNote(courante, indexNote) {
+    if (courante !== indexNote)
+        return { "courante": indexNote, "ouvrir": false }
+    return { "courante": courante, "ouvrir": true }
+}
+
+// The position of the row's pupil among the mark form's pupil choices: the choice whose
+// `eleve` is the row's pupil (two pupils may share a name), else the row's place + 1.
+function choixEleve(choix, idEleve, index) {
+    const lignes = liste(choix)
+    const id = texte(idEleve)
+    for (let i = 0; i < lignes.length; ++i) {
+        if (lignes[i] && texte(lignes[i].eleve) === id)
+            return i
+    }
+    return index + 1
+}
+
+// A choice list's position of a text; a text the list lacks gives its first entry.
+function position(champ, libelle) {
+    const i = Number(champ.find(libelle))
+    return Number.isInteger(i) && i >= 0 ? i : 0
+}
+
+// The label of the period tab the sheet shows.
+function periodeCourante(menuHorizBas) {
+    const libelles = liste(menuHorizBas.model)
+    return texte(libelles[menuHorizBas.currentIndex])
+}
+
+// The "+" of a row: a new mark for this row's pupil, in the form's order of writes.
+function nouvelleNote(h, ligne) {
+    h.tableNotes.currentIndex = ligne.index
+    h.drawer.ouvreDrawer(1)
+    h.fieldNomEleve.currentIndex = choixEleve(h.fieldNomEleve.suggestions, ligne.idEleve, ligne.index)
+    h.idCls.text = texte(ligne.idclasse)
+    h.fieldPeriode.currentIndex = position(h.fieldPeriode, periodeCourante(h.menuHorizBas))
+    h.idMtre.currentIndex = position(h.idMtre, texte(h.matiere2.currentText))
+}
+
+// Opening a mark of the table. The table's row, block and mark are set before the pupil,
+// since choosing the pupil is what makes the form load the marks.
+function ouvrirNote(h, ligne, indexBloc, indexNote) {
+    h.drawer.ouvreDrawer(1)
+    h.formnotes.valueInTable = true
+    h.tableNotes.currentIndex = ligne.index
+    h.tableNotes.idxDecoupageSelect = indexBloc
+    h.tableNotes.idxNoteSelect = indexNote
+    h.fieldNomEleve.currentIndex = choixEleve(h.fieldNomEleve.suggestions, ligne.idEleve, ligne.index)
+}

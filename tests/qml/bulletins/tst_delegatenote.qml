@@ -1,0 +1,248 @@
+import QtQuick
+import QtTest
+import ".."
+
+// The mark rows in a stand-in teacher sheet: colours, sizes, the lock and the read-only table,
+// and the writes that the "+" and a mark make into the mark form, in order.
+TestCase {
+    id: testCase
+
+    name: "DelegateNote"
+    when: windowShown
+
+    HotePage {
+        id: hote
+        test: testCase
+        dossierPages: Qt.resolvedUrl(".")
+    }
+
+    property var h: null
+
+    function initTestCase() {
+        hote.demarrer()
+    }
+    function cleanupTestCase() {
+        hote.arreter()
+    }
+    function init() {
+        h = hote.ouvrir("HoteNotes.qml")
+    }
+    function cleanup() {
+        hote.fermer()
+    }
+
+    function marque(note, noteSur, extra) {
+        return Object.assign({ "nom_matiere": "MATHEMATIQUES", "abvt": "DEVOIR", "note": note, "noteSur": noteSur,
+                               "date": "12/01/2026", "coef": "1" }, extra || {})
+    }
+    function eleve(id, nom, blocs, extra) {
+        return Object.assign({ "idEleve": id, "nom": nom, "idclasse": "CL6A", "cycle": "COLLEGE", "bulletin": false,
+                               "moyenne": "12.00", "notes": blocs }, extra || {})
+    }
+    function remplir(lignes) {
+        h.modelNotes.clear()
+        for (const l of lignes)
+            h.modelNotes.append(l)
+        h.fieldNomEleve.suggestions = [{ "eleve": "", "nomeleve": "" }].concat(
+            lignes.map(l => ({ "eleve": l.idEleve, "nomeleve": l.nom })))
+        h.tableNotes.forceLayout()
+        waitForRendering(h.tableNotes)
+    }
+    function ligne(i) {
+        let item = null
+        tryVerify(() => (item = h.tableNotes.itemAtIndex(i)) !== null, 5000)
+        return item
+    }
+    function enfant(racine, nom) {
+        const e = findChild(racine, nom)
+        verify(e !== null, nom)
+        return e
+    }
+    function valeur(i, bloc, n) {
+        return findChild(enfant(ligne(i), "note_" + bloc + "_" + n), "valeur")
+    }
+
+    function test_markAndAverageColours_data() {
+        return [
+            { tag: "8 / 10", note: "8", sur: "10", couleur: "#5ba600" },
+            { tag: "7.99 / 10", note: "7.99", sur: "10", couleur: "#f55bff" },
+            { tag: "5 / 10", note: "5", sur: "10", couleur: "#ff8a16" },
+            { tag: "4.99 / 10", note: "4.99", sur: "10", couleur: "#ff3b44" },
+            { tag: "16 / 20", note: "16", sur: "20", couleur: "#5ba600" },
+            { tag: "empty scale", note: "8", sur: "", couleur: "" }
+        ]
+    }
+    function test_markAndAverageColours(data) {
+        remplir([eleve("E1", "KONAN Awa", [{ "decoupage": "JANV", "notation": [marque(data.note, data.sur)] }])])
+        const v = valeur(0, 0, 0)
+        compare(v.text, data.note + " / " + data.sur)
+        compare(v.couleur, data.couleur)
+        if (data.couleur === "")
+            compare(String(v.color), String(v.palette.windowText))
+        else
+            verify(Qt.colorEqual(v.color, data.couleur))
+    }
+
+    function test_averageColours_data() {
+        return [
+            { tag: "10", moyenne: "10", couleur: "#ff8a16" },
+            { tag: "9.99", moyenne: "9.99", couleur: "#ff3b44" },
+            { tag: "16", moyenne: "16", couleur: "#5ba600" },
+            { tag: "12.50", moyenne: "12.50", couleur: "#f55bff" },
+            { tag: "empty", moyenne: "", couleur: "" }
+        ]
+    }
+    function test_averageColours(data) {
+        for (const deuxieme of [false, true]) {
+            h.parMatiere = deuxieme
+            remplir([eleve("E1", "KONAN Awa", [{ "decoupage": "JANV", "notation": [] }],
+                           { "matiere": "FRANCAIS", "moyenne": data.moyenne })])
+            const m = enfant(ligne(0), "moyenne")
+            compare(m.text, data.moyenne)
+            compare(m.couleur, data.couleur, deuxieme ? "subject row" : "pupil row")
+        }
+    }
+
+    function test_sizes() {
+        remplir([eleve("E1", "KONAN Awa", [{ "decoupage": "JANV", "notation": [] }]),
+                 eleve("E2", "KOUASSI Yao", [{ "decoupage": "JANV", "notation": [marque("12", "20")] },
+                                             { "decoupage": "FEV", "notation": [marque("9", "20"), marque("15", "20")] }])])
+        const vide = ligne(0)
+        compare(enfant(vide, "celluleNom").height, 65)
+        compare(vide.height, 66, "1 pixel of grid line under the row")
+        const deuxBlocs = ligne(1)
+        compare(enfant(deuxBlocs, "celluleNom").height, 120, "two blocks of one line of 60-pixel marks")
+        compare(enfant(deuxBlocs, "celluleMoyenne").height, 120)
+        const largeur = h.tableNotes.width - 2
+        verify(h.tableNotes.width >= 800)
+        compare(enfant(deuxBlocs, "celluleNom").width, 20 / 100 * largeur)
+        compare(enfant(deuxBlocs, "celluleNotes").width, 74 / 100 * largeur)
+        compare(enfant(deuxBlocs, "celluleMoyenne").width, 6 / 100 * largeur)
+
+        // Marks wrap at the cell's width: 130 marks do not fit on one line.
+        const beaucoup = []
+        for (let i = 0; i < 30; ++i)
+            beaucoup.push(marque("10", "20"))
+        remplir([eleve("E1", "KONAN Awa", [{ "decoupage": "JANV", "notation": beaucoup }])])
+        const parLigne = Math.floor((74 / 100 * largeur - 61) / 86)
+        compare(enfant(ligne(0), "celluleNom").height, Math.ceil(30 / parLigne) * 60)
+
+        // Below 800 pixels the cells stack, each as wide as the table.
+        h.tableNotes.width = 700
+        const etroite = ligne(0)
+        tryCompare(enfant(etroite, "celluleNom"), "width", 700)
+        compare(enfant(etroite, "celluleNotes").width, 700)
+        compare(enfant(etroite, "celluleMoyenne").width, 700)
+        verify(enfant(etroite, "celluleNotes").y >= enfant(etroite, "celluleNom").height)
+        verify(enfant(etroite, "celluleMoyenne").height >= 35)
+    }
+
+    function test_subjectRowsAreNeverClickable() {
+        h.parMatiere = true
+        remplir([eleve("E1", "", [{ "decoupage": "T1", "notation": [marque("12", "20"), marque("8", "20")] }],
+                       { "matiere": "ANGLAIS" })])
+        compare(enfant(ligne(0), "nom").text, "ANGLAIS")
+        compare(findChild(ligne(0), "bande"), null)
+        compare(enfant(ligne(0), "note_0_0").height, 50)
+        h.reinitialiser()
+        mouseClick(enfant(ligne(0), "note_0_0"))
+        mouseClick(enfant(ligne(0), "note_0_0"))
+        compare(h.journal, [])
+        mouseClick(enfant(ligne(0), "nom"))
+        compare(h.journal, ["currentIndex=0"])
+    }
+
+    function test_badRowsDrawEmptyCells() {
+        failOnWarning(/.*/)
+        remplir([{ "idEleve": "E1", "nom": "SANS NOTES", "bulletin": false, "moyenne": "" },
+                 eleve("E2", "BLOC SANS NOTATION", [{ "decoupage": "JANV" }]),
+                 eleve("E3", "NOTE SANS BAREME", [{ "decoupage": "JANV", "notation": [{ "note": "12", "noteSur": "" }] }])])
+        for (let i = 0; i < 2; ++i)
+            compare(enfant(ligne(i), "celluleNom").height, 65)
+        compare(findChild(ligne(1), "note_0_0"), null)
+        compare(valeur(2, 0, 0).text, "12 / ")
+        compare(valeur(2, 0, 0).couleur, "")
+    }
+
+    function test_readOnlyRows() {
+        h.lectureSeule = true
+        remplir([eleve("E1", "KONAN Awa", [{ "decoupage": "JANV", "notation": [marque("12", "20"), marque("8", "20")] }])])
+        const l = ligne(0)
+        verify(!enfant(l, "bande").visible)
+        compare(enfant(l, "nom").rightPadding, 6)
+        h.reinitialiser()
+        for (const n of ["note_0_0", "note_0_1", "note_0_1"])
+            mouseClick(enfant(l, n))
+        compare(h.journal, [])
+        mouseMove(enfant(l, "note_0_0"))
+        compare(enfant(l, "note_0_0").opacity, 1)
+        mouseClick(enfant(l, "nom"))
+        compare(h.journal, ["currentIndex=0"])
+    }
+
+    function test_lockedReportCard() {
+        remplir([eleve("E1", "KONAN Awa", [{ "decoupage": "JANV", "notation": [marque("12", "20")] }], { "bulletin": true })])
+        const l = ligne(0)
+        const bande = enfant(l, "bande")
+        verify(bande.visible)
+        verify(Qt.colorEqual(bande.color, "#e13554"))
+        compare(bande.bull, true)
+        compare(enfant(l, "nom").rightPadding, 32)
+        h.reinitialiser()
+        mouseClick(enfant(l, "plus"))
+        mouseClick(enfant(l, "note_0_0"))
+        mouseClick(enfant(l, "note_0_0"))
+        compare(h.journal, [])
+        mouseMove(enfant(l, "note_0_0"))
+        compare(enfant(l, "note_0_0").opacity, 1)
+        mouseClick(enfant(l, "nom"))
+        compare(h.journal, ["currentIndex=0"])
+    }
+
+    function test_plusOpensANewMarkForTheRowsPupil() {
+        remplir([eleve("E1", "KONAN Awa", [{ "decoupage": "FEV", "notation": [] }]),
+                 eleve("E2", "KONAN Awa", [{ "decoupage": "FEV", "notation": [] }], { "idclasse": "CL6B" })])
+        for (const rang of [1, 0]) {
+            h.reinitialiser()
+            const bande = enfant(ligne(rang), "bande")
+            verify(Qt.colorEqual(bande.color, Qt.rgba(0, 0, 0, 0.2)))
+            mouseClick(enfant(ligne(rang), "plus"))
+            compare(h.journal, ["currentIndex=" + rang, "ouvreDrawer(1)", "fieldNomEleve=" + (rang + 1),
+                                "idCls=" + (rang === 1 ? "CL6B" : "CL6A"), "fieldPeriode=2", "idMtre=2"])
+        }
+        // A label the form's lists lack gives their first entry.
+        h.reinitialiser()
+        h.fieldNomEleve.suggestions = [{ "eleve": "", "nomeleve": "" }, { "eleve": "E2", "nomeleve": "KONAN Awa" },
+                                       { "eleve": "E1", "nomeleve": "KONAN Awa" }]
+        mouseClick(enfant(ligne(0), "plus"))
+        compare(h.journal.slice(2, 3), ["fieldNomEleve=2"], "the pupil is found by id, not by place")
+    }
+
+    function test_markOpensOnItsSecondClickUnlessFirst() {
+        remplir([eleve("E1", "KONAN Awa", [{ "decoupage": "JANV", "notation": [marque("12", "20")] },
+                                           { "decoupage": "FEV", "notation": [marque("12", "20"), marque("8", "20"),
+                                                                               marque("15", "20")] }]),
+                 eleve("E2", "KONAN Awa", [{ "decoupage": "FEV", "notation": [marque("10", "20")] }])])
+        const ouverture = (rang, bloc, note) => ["ouvreDrawer(1)", "valueInTable=true", "currentIndex=" + rang,
+                                                 "idxDecoupageSelect=" + bloc, "idxNoteSelect=" + note,
+                                                 "fieldNomEleve=" + (rang + 1)]
+        const cas = [
+            { clic: [0, 1, 0], attendu: ouverture(0, 1, 0), pourquoi: "a block's first mark opens at once" },
+            { clic: [0, 1, 2], attendu: [], pourquoi: "another mark is only selected" },
+            { clic: [0, 1, 2], attendu: ouverture(0, 1, 2), pourquoi: "the selected mark opens" },
+            { clic: [0, 1, 0], attendu: [], pourquoi: "the first mark is no longer the current one" },
+            { clic: [0, 0, 0], attendu: ouverture(0, 0, 0), pourquoi: "each block has its own current mark" },
+            { clic: [1, 0, 0], attendu: ouverture(1, 0, 0), pourquoi: "the namesake opens on its own pupil" }
+        ]
+        for (const c of cas) {
+            h.reinitialiser()
+            const n = enfant(ligne(c.clic[0]), "note_" + c.clic[1] + "_" + c.clic[2])
+            mouseClick(n)
+            compare(h.journal, c.attendu, c.pourquoi)
+            if (c.attendu.length > 0)
+                verify(n.focus, "the opened mark takes the focus")
+        }
+        mouseMove(enfant(ligne(0), "note_0_0"))
+        compare(enfant(ligne(0), "note_0_0").opacity, 0.8)
+    }
+}

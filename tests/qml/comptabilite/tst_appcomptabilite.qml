@@ -1,0 +1,96 @@
+import QtQuick
+import QtTest
+import ".."
+
+// The accounting work area in the real frame, logged in against the fake server.
+TestCase {
+    id: testCase
+
+    name: "AppComptabilite"
+    when: windowShown
+
+    HotePage {
+        id: hote
+        test: testCase
+        dossierPages: Qt.resolvedUrl(".")
+    }
+
+    function initTestCase() {
+        hote.demarrer()
+    }
+    function cleanupTestCase() {
+        hote.arreter()
+    }
+    function init() {
+        fakeServer.clearRecords()
+        hote.messages = []
+    }
+
+    function ouvrir() {
+        const page = hote.ouvrir("AppComptabilite.qml")
+        tryVerify(() => page.width > 0)
+        return page
+    }
+
+    function entree(page, item_) {
+        const e = findChild(page.menuVertical, "entree_" + item_)
+        verify(e !== null, item_)
+        return e
+    }
+
+    function test_theMenuShowsEachPageAtOnce() {
+        const page = ouvrir()
+        compare(page.pagename, "APP_COMPTABILITE")
+        compare(page.duration, 500)
+        compare(page.maxWidthLineEdit, 380)
+        const model = page.menuVertical.model
+        compare(model.count, 5)
+        compare([0, 1, 2, 3, 4].map(i => model.get(i).item_), ["Scolarité", "Salaire", "Statistiques", "Dépenses", "."])
+        compare(page.swipeView.currentIndex, 0)
+        compare(entree(page, "Salaire").width, 180)
+        compare(entree(page, ".").width, Math.max(0, page.menuVertical.width - 720))
+
+        const cas = [
+            { "item_": "Salaire", "index": 1, "carte": "pageSalaire" },
+            { "item_": "Statistiques", "index": 2, "carte": "pageStatistiques" },
+            { "item_": "Dépenses", "index": 3, "carte": "pageDepenses" },
+            { "item_": "Scolarité", "index": 0, "carte": "" }
+        ]
+        for (const c of cas) {
+            mouseClick(entree(page, c.item_))
+            compare(page.swipeView.currentIndex, c.index, c.item_)
+            compare(page.menuVertical.currentIndex, c.index, c.item_)
+            if (c.carte !== "") {
+                const carte = findChild(findChild(page, c.carte), "avisPage")
+                verify(carte.visible, c.item_ + " says it is not available yet")
+                compare(findChild(carte, "avisTitre").text, "Page indisponible")
+            }
+        }
+        // The filler is never chosen.
+        mouseClick(entree(page, "."))
+        compare(page.swipeView.currentIndex, 0)
+        compare(page.menuVertical.currentIndex, 0)
+    }
+
+    function test_theDrawerOpensOnEitherPageAndCloses() {
+        const page = ouvrir()
+        const drawer = page.drawer
+        const cas = [
+            { "idx": 0, "titre": "PAIEMENT", "largeur": (l) => l * 0.9, "appliquer": false },
+            { "idx": 1, "titre": "DEPENSE(S)", "largeur": (l) => Math.min(400, l * 0.9), "appliquer": true },
+            { "idx": 0, "titre": "PAIEMENT", "largeur": (l) => l * 0.9, "appliquer": false }
+        ]
+        for (const c of cas) {
+            drawer.ouvreDrawer(c.idx)
+            tryCompare(drawer, "opened", true, 5000)
+            compare(page.stackpages.currentIndex, c.idx)
+            compare(findChild(drawer.contentItem, "titreTiroir").text, c.titre)
+            // The frame may still be settling its own width.
+            tryVerify(() => Math.abs(drawer.width - c.largeur(page.width)) < 0.5, 5000, c.titre)
+            compare(findChild(drawer.contentItem, "btnDrawerApply").visible, c.appliquer)
+        }
+        mouseClick(findChild(drawer.contentItem, "btnCloseDrawer"))
+        tryCompare(drawer, "opened", false, 5000)
+        tryCompare(drawer, "visible", false, 5000)
+    }
+}

@@ -1,0 +1,248 @@
+import QtQuick
+import QtTest
+import ".."
+
+// The teacher form inside the teacher page, against the fake server: what a save and a deletion
+// send, the checks, the question before a deletion, and the teacher sheet printed as read.
+TestCase {
+    id: testCase
+
+    name: "FormEnseignant"
+    when: windowShown
+
+    HotePage {
+        id: hote
+        test: testCase
+    }
+
+    readonly property string ets: "ECL1412-0925-2600-101-K7Q2M"
+    readonly property string storedb: '{"dossier":"lmf","base":"quorvin_lmf"}'
+    readonly property var nomsParties: ["id", "photo", "matricule", "nom", "prenoms", "date_naiss", "lieu_naiss",
+        "nationalite", "piece", "tel", "dernier_diplome", "diplome_pedagogique", "num_autorisation",
+        "ecoles_enseignees", "statut", "ecoles", "type_contrat", "date_embauche", "date_depart", "info_supp",
+        "etat", "xdocs", "docs", "maternelle", "primaire", "secondaire", "superieur", "anneeScolaire", "storedb"]
+    readonly property var idsChamps: ["photo", "matricule", "nom", "prenoms", "pieceID", "nationalite", "dateNaiss",
+        "lieuNaiss", "tel", "num_autorisation", "dernier_diplome", "diplome_pedagogique", "ecoles_enseignees",
+        "statut", "typeContrat", "dateEmbauche", "dateDepart", "etat", "info_supp", "documents"]
+    readonly property string ppm: "P3\n2 1\n255\n255 0 0 0 0 255\n"
+
+    function initTestCase() {
+        hote.demarrer()
+    }
+    function cleanupTestCase() {
+        hote.arreter()
+    }
+    function init() {
+        fakeServer.clearRecords()
+        hote.messages = []
+        imprimante.clear()
+    }
+    function cleanup() {
+        hote.fermer()
+    }
+
+    function corps(parties) {
+        return parties.map(p => [p.name, p.fileName === undefined || p.fileName === null ? p.body : "fichier:" + p.fileName])
+    }
+    function enseignantFixture() {
+        return JSON.parse(fakeServer.fixtureText("personnel/enseignants_get.json")).message
+    }
+    function ouvrir() {
+        hote.repondreListe("appEducateurEnseignants", [JSON.parse(fakeServer.fixtureText("personnel/enseignants_liste.json")).message])
+        const page = hote.ouvrir("Enseignants.qml")
+        const form = page.formEnseignant
+        tryVerify(() => idsChamps.every(id => form[id] && form[id].input !== null), 10000, "champs chargés")
+        hote.attendreRequetes("appEducateurEnseignants", 1)
+        return page
+    }
+    function nouveau(page, etablissements) {
+        hote.repondreEnveloppe("lstEtablissements", etablissements)
+        mouseClick(page.btnNouveau)
+        hote.attendreRequetes("lstEtablissements", 1)
+        tryCompare(page.formEnseignant.modelEtablissements, "count", etablissements.length, 10000)
+        return page.formEnseignant
+    }
+    // The page with `record` read, as "Editer" leaves it.
+    function lire(page, record) {
+        hote.repondreEnveloppe("getEnseignant", record)
+        page.replyGetEnseignant(hote.objet("ui_index").getEnseignant(record.idEnseignant), "4ème A : Français")
+        tryVerify(() => page.formEnseignant.curEnseignant.idEnseignant === record.idEnseignant, 10000, "enseignant lu")
+        compare(page.currentIndex, 1)
+        return page.formEnseignant
+    }
+
+    function test_aNewTeacherGoesToTheCurrentEstablishment() {
+        const page = ouvrir()
+        const form = nouveau(page, [{ "id": "E2", "idEts": "E2", "nom": "Groupe Scolaire Les Palmiers" }])
+        compare(form.pagename, "FORM-ENSEIGNANT")
+        verify(/^ESG\d{4}-\d{4}-\d{4}-\d{3}$/.test(form.idEnseignant), form.idEnseignant)
+        compare(form.etat.currentText, "ACTIF")
+        form.nom.text = "TRAORE"
+        form.prenoms.text = "Awa"
+        form.pieceID.text = "CI0099887766"
+        form.dateNaiss.text = "31/02/1990"
+        const case2 = findChild(form, "niv_2")
+        case2.toggle()
+        case2.clicked()
+        compare(form.modelNivEcole.get(2).check, true)
+        hote.repondreEnveloppe("enrEnseignant", "Enseignant enregistré.")
+        // Held while out: a second click sends nothing more.
+        form.btnEnregistrer.clicked()
+        form.btnEnregistrer.clicked()
+        hote.attendreRequetes("enrEnseignant", 1)
+        compare(hote.attendreMessage(), { "texte": "Enseignant enregistré.", "titre": "Info" })
+        compare(hote.requetes("enrEnseignant").length, 1)
+        const p = hote.parties("enrEnseignant")
+        compare(p.map(x => x.name), nomsParties)
+        const c = corps(p)
+        verify(c[0][1].startsWith("ESG"))
+        compare(c.slice(1, 10), [["photo", ""], ["matricule", ""], ["nom", "TRAORE"], ["prenoms", "Awa"],
+            ["date_naiss", ""], ["lieu_naiss", ""], ["nationalite", ""], ["piece", "CI0099887766"], ["tel", ""]])
+        compare(c.slice(14), [["statut", ""], ["ecoles", JSON.stringify([{ "idEts": ets }])], ["type_contrat", ""],
+            ["date_embauche", ""], ["date_depart", ""], ["info_supp", ""], ["etat", "ACTIF"], ["xdocs", "[]"],
+            ["docs", "[]"], ["maternelle", "false"], ["primaire", "false"], ["secondaire", "true"], ["superieur", "false"],
+            ["anneeScolaire", "2025-2026"], ["storedb", storedb]])
+        // The list is reloaded and shown, the form cleared with a new identifier.
+        hote.attendreRequetes("appEducateurEnseignants", 2)
+        tryCompare(page, "currentIndex", 0, 5000)
+        compare(form.nom.text, "")
+        verify(form.idEnseignant !== c[0][1])
+    }
+
+    function test_aReadTeacherKeepsTheServersFilesOnTheServer() {
+        fakeServer.setReplyText("medias/enseignants/kone.ppm", ppm, { "contentType": "image/x-portable-pixmap" })
+        const page = ouvrir()
+        const lu = enseignantFixture()
+        lu.photo = fakeServer.baseAddress + "/medias/enseignants/kone.ppm"
+        lu.statut = "DIRECTEUR"
+        lu.etat = "RETRAITE"
+        lu.documents.push({ "filename": "file:///etc/passwd", "supprimer": false })
+        const form = lire(page, lu)
+        tryVerify(() => form.photo.input.image.status === Image.Ready, 10000, "photo du serveur")
+        compare(form.statut.currentText, "")
+        compare(form.etat.currentText, "ACTIF")
+        compare(form.dateNaiss.text, "12/03/1985")
+        // The empty document is skipped.
+        compare(form.documents.modelViewFiles.count, 2)
+        form.documents.modelViewFiles.setProperty(0, "supprimer", true)
+        form.documents.modelViewFiles.append({ "filename": testFiles.write("contrat.txt", "contrat signé"),
+                                               "supprimer": false, "choisi": true })
+        form.nom.text = "KONE-OUATTARA"
+        hote.repondreEnveloppe("enrEnseignant", "Enseignant enregistré.")
+        form.enrEnseignant()
+        hote.attendreRequetes("enrEnseignant", 1)
+        hote.attendreMessage()
+        const p = hote.parties("enrEnseignant")
+        const c = corps(p)
+        compare(c.slice(0, 6), [["id", "ESG0309-0825-2514-102"], ["photo", "kone.ppm"], ["matricule", "LMF-BBB01274"],
+            ["nom", "KONE-OUATTARA"], ["prenoms", "Mariam"], ["date_naiss", "1985-03-12"]])
+        compare(c[13], ["ecoles_enseignees", "Lycée Moderne Les Flamboyants"])
+        compare(c[14], ["statut", ""])
+        compare(c[15], ["ecoles", JSON.stringify([{ "idEts": ets }])])
+        compare(c.slice(16, 23), [["type_contrat", "CDI"], ["date_embauche", "2019-09-16"], ["date_depart", ""],
+            ["info_supp", ""], ["etat", "ACTIF"],
+            ["xdocs", JSON.stringify([{ "filename": "diplome_kone.pdf", "supprimer": true },
+                                      { "filename": "passwd", "supprimer": false }])],
+            ["docs", "fichier:contrat.txt"]])
+        compare(p[22].body, "contrat signé")
+        compare(p.filter(x => x.fileName !== undefined && x.fileName !== null).length, 1)
+        compare(c.slice(23, 27), [["maternelle", "false"], ["primaire", "true"], ["secondaire", "true"], ["superieur", "false"]])
+    }
+
+    function test_theChecksStopTheSave_data() {
+        return [
+            { "tag": "all empty", "valeurs": {}, "niveau": false,
+              "message": "Veuillez renseigner correctement les champs.<br> - Veuilez choisir au moins un niveau",
+              "indiques": ["nom", "prenoms", "pieceID"] },
+            { "tag": "only the levels", "valeurs": { "nom": "YAO", "prenoms": "Ange", "pieceID": "CI01" }, "niveau": false,
+              "message": "Veuillez renseigner correctement les champs.<br> - Veuilez choisir au moins un niveau",
+              "indiques": [] },
+            { "tag": "a blank first name", "valeurs": { "nom": "YAO", "prenoms": "  ", "pieceID": "CI01" }, "niveau": true,
+              "message": "Veuillez renseigner correctement les champs.", "indiques": ["prenoms"] }
+        ]
+    }
+    function test_theChecksStopTheSave(data) {
+        const page = ouvrir()
+        const form = nouveau(page, [])
+        for (const id in data.valeurs)
+            form[id].text = data.valeurs[id]
+        if (data.niveau)
+            form.modelNivEcole.setProperty(0, "check", true)
+        form.enrEnseignant()
+        compare(hote.attendreMessage(), { "texte": data.message, "titre": "Erreur" })
+        for (const id of ["nom", "prenoms", "pieceID"])
+            compare(form[id].indication, data.indiques.indexOf(id) >= 0 ? "Champs obligatoire" : "", id)
+        compare(form.fieldNiv.error, !data.niveau)
+        compare(hote.requetes("enrEnseignant").length, 0)
+        // The values stay for the correction.
+        for (const id in data.valeurs)
+            compare(form[id].text, data.valeurs[id])
+    }
+
+    function test_deletingAsksFirstAndSendsTheTeacherShownThen() {
+        const page = ouvrir()
+        // A teacher never saved: nothing to ask, nothing sent.
+        let form = nouveau(page, [])
+        mouseClick(form.btnSupprimer)
+        compare(form.confirmer_suppression.opened, false)
+
+        form = lire(page, enseignantFixture())
+        form.btnSupprimer.clicked()
+        tryCompare(form.confirmer_suppression, "opened", true, 5000)
+        compare(form.confirmer_suppression.text, "Souhaitez-vous supprimer cet enregistrement?")
+        form.confirmer_suppression.no()
+        form.confirmer_suppression.close()
+        compare(hote.requetes("rmvEnseignant").length, 0)
+
+        form.btnSupprimer.clicked()
+        tryCompare(form.confirmer_suppression, "opened", true, 5000)
+        // Another teacher shown meanwhile does not change what was asked about.
+        form.idEnseignant = "ESG-AUTRE"
+        hote.repondreEnveloppe("rmvEnseignant", "Enseignant supprimé.")
+        form.confirmer_suppression.yes()
+        hote.attendreRequetes("rmvEnseignant", 1)
+        compare(hote.champs("rmvEnseignant"), [["idEnseignants", "ESG0309-0825-2514-102"], ["photo", ""],
+            ["docs", JSON.stringify([{ "filename": "diplome_kone.pdf", "supprimer": false }])],
+            ["anneeScolaire", "2025-2026"], ["idEtablissement", ets], ["storedb", storedb]])
+        compare(hote.attendreMessage(), { "texte": "Enseignant supprimé.", "titre": "Info" })
+        // The list reloads behind the form, which stays shown and empty.
+        hote.attendreRequetes("appEducateurEnseignants", 2)
+        compare(page.currentIndex, 1)
+        compare(form.nom.text, "")
+        compare(form.curEnseignant, {})
+    }
+
+    function test_aRefusedSaveKeepsTheValues() {
+        const page = ouvrir()
+        const form = lire(page, enseignantFixture())
+        hote.repondreErreur("enrEnseignant", "Matricule déjà utilisé.")
+        form.enrEnseignant()
+        compare(hote.attendreMessage(), { "texte": "Matricule déjà utilisé.", "titre": "Erreur" })
+        compare(form.nom.text, "KONE")
+        compare(form.idEnseignant, "ESG0309-0825-2514-102")
+        compare(page.currentIndex, 1)
+        verify(form.btnEnregistrer.enabled)
+    }
+
+    function test_theSheetPrintsTheTeacherAsRead() {
+        const page = ouvrir()
+        const lu = enseignantFixture()
+        let form = lire(page, lu)
+        // Read twice in a row: the dates show both times.
+        form = lire(page, lu)
+        compare(form.dateEmbauche.text, "16/09/2019")
+        form.nom.text = "MODIFIE"
+        tryCompare(page.btnFiche, "opacity", 1, 5000)
+        mouseClick(page.btnFiche)
+        compare(imprimante.pages.length, 1)
+        const feuille = imprimante.pages[0]
+        verify(feuille.indexOf("KONE Mariam") >= 0, feuille)
+        verify(feuille.indexOf("MODIFIE") < 0)
+        verify(feuille.indexOf("CI0045781245") >= 0)
+        // "Vider" starts a new teacher: no sheet.
+        form.btnVider.clicked()
+        tryCompare(page.btnFiche, "visible", false, 5000)
+        page.imprimerFiche()
+        compare(imprimante.pages.length, 1)
+    }
+}
