@@ -1309,15 +1309,7 @@ Rectangle {
                                         ListElement { colonne: "NOTES"; percent: 74 }
                                         ListElement { colonne: "MOYENNES"; percent: 6 }
                                     }
-                                    delegate: Label {
-                                        required property int index
-                                        required property var model
-                                        width: tableNotes.width
-                                        padding: 6
-                                        text: texte(model.nom) + " — " + texte(model.moyenne)
-                                        textFormat: Text.RichText
-                                        background: Rectangle { color: tableNotes.gcolor(parent.index) }
-                                    }
+                                    delegate: DelegateNote {}
                                 }
                                 Rectangle {
                                     x: 5

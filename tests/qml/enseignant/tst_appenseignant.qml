@@ -364,6 +364,7 @@ TestCase {
         hote.repondreUneFois("notesEleves", notesFixture, { "delay": 600 })
         hote.repondreUneFois("notesEleves", autre)
         page.lstNotes()
+        hote.attendreRequetes("notesEleves", 1)
         page.lstNotes()
         tryCompare(page.moyGle, "text", "14.00", 10000)
         calme(page)

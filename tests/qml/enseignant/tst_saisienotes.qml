@@ -64,6 +64,7 @@ TestCase {
         tryVerify(() => page.classe2.countSuggestions() === 5 && page.fieldSur.countSuggestions() === 11
                         && page.fieldCoef.countSuggestions() === 11, 10000)
         calme(page)
+        page.bodypage.currentIndex = 1
         page.pStack.currentIndex = 1
         choisir(page.classe2, 1)
         calme(page)
@@ -107,6 +108,17 @@ TestCase {
     }
 
     // --- Entering marks ---
+
+    // The mark rows open the drawer through the area's ids.
+    function test_rowGesturesOpenTheForm() {
+        const page = feuille()
+        tryVerify(() => findChild(page.tableNotes, "plus") !== null, 5000)
+        mouseClick(findChild(page.tableNotes, "plus"))
+        tryCompare(page.drawer, "opened", true, 5000)
+        compare([page.fieldNomEleve.currentText, page.idCls.text, page.fieldPeriode.currentText, page.idMtre.currentText,
+                 page.formnotes.valueInTable], ["KONE Awa", "C6A", "1er TRIMESTRE", "Mathématiques", false])
+        compare(page.tableNotes.currentIndex, 0)
+    }
 
     function test_entryModeAndTheCache() {
         const page = feuille()
@@ -427,7 +439,10 @@ TestCase {
                                                           { "action": "erreur", "erreur": "Un morceau illisible." }])
         hote.repondreUneFois("appEnseignantsTaf", lent, { "delay": 500 })
         hote.repondreUneFois("appEnseignantsTaf", neuf)
+        fakeServer.clearRecords()
         page.appEnseignantsTaf()
+        // The second load leaves once the first has reached the server, so each gets its reply.
+        hote.attendreRequetes("appEnseignantsTaf", 1)
         page.appEnseignantsTaf()
         compare(hote.attendreMessage(), { "texte": "Un morceau illisible.", "titre": "Erreur" })
         calme(page)
