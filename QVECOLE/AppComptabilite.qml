@@ -71,6 +71,17 @@ Item {
         }
     }
 
+    // The drawer's "Appliquer": held from the click; the expense save runs once the click is handled.
+    function cliqueDrawerApply() {
+        btnDrawerApply.forceActiveFocus()
+        btnDrawerApply.enabled = false
+        if (stackpages.currentIndex !== 1) {
+            btnDrawerApply.enabled = true
+            return
+        }
+        enregistrerDepense.restart()
+    }
+
     // --- Pupil fee list ---
 
     function lstEleves(vParams, form) {
@@ -103,6 +114,14 @@ Item {
     }
 
     Echangeur { id: echange }
+
+    // The expense save, on the next turn of the event loop after the click.
+    Timer {
+        id: enregistrerDepense
+
+        interval: 0
+        onTriggered: rootrect.save_depense()
+    }
 
     Timer {
         id: timerflt
@@ -352,14 +371,7 @@ Item {
                     enabled: btnDrawerApply.enabled
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        btnDrawerApply.forceActiveFocus()
-                        btnDrawerApply.enabled = false
-                        if (stackpages.currentIndex === 1)
-                            Qt.callLater(rootrect.save_depense)
-                        else
-                            btnDrawerApply.enabled = true
-                    }
+                    onClicked: rootrect.cliqueDrawerApply()
                 }
             }
         }

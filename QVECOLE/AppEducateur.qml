@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/educateur/appEducateur.js" as Logique
+import "js/educateur/releveNotes.js" as Releve
 
 // The educator's work area: a class picker and six tabs about the chosen class (its pupils,
 // report cards, absences, timetable, teachers and marks sheet), and a second page with one
@@ -37,6 +38,8 @@ Item {
     property alias menuRect: menuRect
     property alias icobars: icobars
     property alias echange: echange
+    property alias tableNotes: tableNotes
+    property alias modelNotes: modelNotes
 
     function texte(v) {
         return Logique.texte(v)
@@ -287,12 +290,45 @@ Item {
             swipeOfTables.currentIndex = Logique.ONGLET_ENSEIGNANTS
     }
 
+    // --- The class marks sheet ---
+
+    // The chosen class's subjects, for the sheet's subject choice.
     function appEnseignantMatieres() {
         swipeOfTables.currentIndex = Logique.ONGLET_NOTES
+        const option = optionEn(indexClasse())
+        echange.envoyer({
+            "endpoint": "appEnseignantMatieres",
+            "champs": Releve.champsMatieres(classe.currentValue, option ? option.cycle : "", contexte()),
+            "quandSucces": (enveloppe) => {
+                const matieres = Array.isArray(enveloppe.message) ? enveloppe.message : []
+                matiere2.suggestions = matieres
+                if (matiere2.input)
+                    matiere2.input.suggestions = matieres
+            }
+        })
     }
 
+    // The chosen class's marks in the current period (and subject); nothing without a period.
     function lstNotes() {
         swipeOfTables.currentIndex = Logique.ONGLET_NOTES
+        const option = optionEn(indexClasse())
+        const demande = Releve.demandeNotes({
+            "classeId": classe.currentValue, "classeNom": classe.currentText, "cycle": option ? option.cycle : "",
+            "periodes": menuHorizBas.model, "indexPeriode": menuHorizBas.currentIndex,
+            "matiereVisible": matiere2.visible, "matiereId": matiere2.currentValue, "matiereNom": matiere2.currentText,
+            "decoupage": periodeAnnee()
+        }, contexte())
+        if (!demande)
+            return
+        echange.envoyer({
+            "endpoint": "notesEleves", "champs": demande.champs, "capture": demande.releve,
+            "quandSucces": (enveloppe, releve) => {
+                tableNotes.currentIndex = -1
+                ui_index.addINTO_2({ "model": modelNotes, "datas": Releve.lignes(enveloppe.eleves) })
+                tableNotes.moyenneGenerale = texte(enveloppe.moyenne_genele)
+                tableNotes.releve = releve
+            }
+        })
     }
 
     function imprimer() {
@@ -683,10 +719,41 @@ Item {
                             anchors.fill: parent
                             spacing: 0
 
-                            ChargeurPage {
+                            ListModel { id: modelNotes }
+
+                            MyTable {
+                                id: tableNotes
+                                objectName: "tableNotes"
+
+                                property int idxDecoupageSelect: -1
+                                property int idxNoteSelect: -1
+                                property string moyenneGenerale: "0.00"
+                                // The class, subject and period of the marks shown.
+                                property var releve: ({ "classe": "", "matiere": "", "periode": "" })
+
                                 Layout.fillWidth: true
                                 Layout.fillHeight: true
-                                indisponible: "RELEVE DE NOTES"
+                                Layout.margins: 5
+                                Layout.rightMargin: 6
+                                Layout.topMargin: width < 800 ? 0 : 3
+                                headercolor: "#23a8f2"
+                                headermodel: ListModel {
+                                    ListElement { colonne: "NOM & PRENOM(S)"; percent: 20 }
+                                    ListElement { colonne: "NOTES"; percent: 74 }
+                                    ListElement { colonne: "MOYENNES"; percent: 6 }
+                                }
+                                widthMax: width - 2
+                                arrayWidth: Releve.largeurs(widthMax)
+                                diviseHeaderBy: 100
+                                widthMaxOneColumn: 800
+                                model: modelNotes
+                                delegate: DelegateNote { readOnly: true }
+                                footer: PiedMoyenne {
+                                    largeur: tableNotes.width
+                                    largeurValeur: tableNotes.arrayWidth[2]
+                                    uneColonne: tableNotes.width < tableNotes.widthMaxOneColumn
+                                    valeur: tableNotes.moyenneGenerale
+                                }
                             }
 
                             Rectangle {

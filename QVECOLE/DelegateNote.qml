@@ -120,132 +120,143 @@ FocusScope {
             }
         }
 
-        // The period blocks, one under the other.
-        Column {
+        // The period blocks, one under the other, on the row's colour where they are shorter
+        // than the row.
+        Rectangle {
             objectName: "celluleNotes"
             width: ligne.largeurNotes
-            height: ligne.uneColonne ? implicitHeight : ligne.hauteur
+            height: ligne.uneColonne ? pileBlocs.implicitHeight : ligne.hauteur
+            color: ligne.fond
 
-            Repeater {
-                model: ligne.blocs
+            Column {
+                id: pileBlocs
+                width: parent.width
 
-                Row {
-                    id: bloc
+                Repeater {
+                    model: ligne.blocs
 
-                    required property int index
-                    required property var modelData
-                    // The mark a click selected last; the first one when drawn anew.
-                    property int courante: 0
+                    Row {
+                        id: bloc
 
-                    objectName: "bloc_" + index
-                    height: notes.count > 0 ? grilleNotes.height : Lignes.HAUTEUR_MIN
+                        required property int index
+                        required property var modelData
+                        // The mark a click selected last; the first one when drawn anew.
+                        property int courante: 0
 
-                    Rectangle {
-                        width: Lignes.LARGEUR_ETIQUETTE
-                        height: bloc.height
-                        color: ligne.fond
+                        objectName: "bloc_" + index
+                        height: notes.count > 0 ? grilleNotes.height : Lignes.HAUTEUR_MIN
 
-                        Label {
-                            anchors.fill: parent
-                            text: bloc.modelData.decoupage
-                            font.pixelSize: 11
-                            font.bold: true
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            wrapMode: Text.Wrap
+                        Rectangle {
+                            width: Lignes.LARGEUR_ETIQUETTE
+                            height: bloc.height
+                            color: ligne.fond
+
+                            // Long labels shrink to keep whole words ("1er TRIMESTRE").
+                            Label {
+                                anchors.fill: parent
+                                anchors.margins: 1
+                                text: bloc.modelData.decoupage
+                                font.pixelSize: 11
+                                font.bold: true
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 7
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                wrapMode: Text.WordWrap
+                            }
+                            Rectangle { anchors { right: parent.right; top: parent.top; bottom: parent.bottom } width: 1; color: Qt.rgba(0, 0, 0, 0.2) }
+                            Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Qt.rgba(0, 0, 0, 0.2) }
                         }
-                        Rectangle { anchors { right: parent.right; top: parent.top; bottom: parent.bottom } width: 1; color: Qt.rgba(0, 0, 0, 0.2) }
-                        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Qt.rgba(0, 0, 0, 0.2) }
-                    }
 
-                    Rectangle {
-                        width: Math.max(0, ligne.largeurNotes - Lignes.LARGEUR_ETIQUETTE)
-                        height: bloc.height
-                        color: ligne.fond
+                        Rectangle {
+                            width: Math.max(0, ligne.largeurNotes - Lignes.LARGEUR_ETIQUETTE)
+                            height: bloc.height
+                            color: ligne.fond
 
-                        Flow {
-                            id: grilleNotes
-                            width: parent.width
+                            Flow {
+                                id: grilleNotes
+                                width: parent.width
 
-                            Repeater {
-                                id: notes
+                                Repeater {
+                                    id: notes
 
-                                model: bloc.modelData.notation
+                                    model: bloc.modelData.notation
 
-                                Item {
-                                    id: note
+                                    Item {
+                                        id: note
 
-                                    required property int index
-                                    required property var modelData
-                                    readonly property bool cliquable: Lignes.noteCliquable(ligne.readOnly, ligne.verrouillee)
+                                        required property int index
+                                        required property var modelData
+                                        readonly property bool cliquable: Lignes.noteCliquable(ligne.readOnly, ligne.verrouillee)
 
-                                    objectName: "note_" + bloc.index + "_" + index
-                                    width: Lignes.LARGEUR_NOTE
-                                    height: Lignes.HAUTEUR_NOTE
-                                    activeFocusOnTab: false
-                                    opacity: cliquable && zoneNote.containsMouse ? 0.8 : 1
+                                        objectName: "note_" + bloc.index + "_" + index
+                                        width: Lignes.LARGEUR_NOTE
+                                        height: Lignes.HAUTEUR_NOTE
+                                        activeFocusOnTab: false
+                                        opacity: cliquable && zoneNote.containsMouse ? 0.8 : 1
 
-                                    function cliquer() {
-                                        if (!note.cliquable)
-                                            return
-                                        const r = Lignes.clicNote(bloc.courante, note.index)
-                                        bloc.courante = r.courante
-                                        if (!r.ouvrir)
-                                            return
-                                        note.forceActiveFocus()
-                                        Lignes.ouvrirNote(ligne.hote(), ligne.enregistrement(), bloc.index, note.index)
-                                    }
-
-                                    Column {
-                                        anchors { fill: parent; margins: 2 }
-
-                                        Label {
-                                            id: matiere
-                                            width: parent.width
-                                            text: Lignes.texte(note.modelData.nom_matiere)
-                                            color: "black"
-                                            font.pixelSize: 11
-                                            leftPadding: 5
-                                            elide: Text.ElideRight
+                                        function cliquer() {
+                                            if (!note.cliquable)
+                                                return
+                                            const r = Lignes.clicNote(bloc.courante, note.index)
+                                            bloc.courante = r.courante
+                                            if (!r.ouvrir)
+                                                return
+                                            note.forceActiveFocus()
+                                            Lignes.ouvrirNote(ligne.hote(), ligne.enregistrement(), bloc.index, note.index)
                                         }
-                                        Label {
-                                            id: abvt
-                                            width: parent.width
-                                            text: Lignes.texte(note.modelData.abvt)
-                                            color: "gray"
-                                            font.pixelSize: 8
-                                            leftPadding: 5
-                                            elide: Text.ElideRight
+
+                                        Column {
+                                            anchors { fill: parent; margins: 2 }
+
+                                            Label {
+                                                id: matiere
+                                                width: parent.width
+                                                text: Lignes.texte(note.modelData.nom_matiere)
+                                                color: "black"
+                                                font.pixelSize: 11
+                                                leftPadding: 5
+                                                elide: Text.ElideRight
+                                            }
+                                            Label {
+                                                id: abvt
+                                                width: parent.width
+                                                text: Lignes.texte(note.modelData.abvt)
+                                                color: "gray"
+                                                font.pixelSize: 8
+                                                leftPadding: 5
+                                                elide: Text.ElideRight
+                                            }
+                                            Label {
+                                                objectName: "valeur"
+                                                readonly property string couleur: Lignes.couleurNote(note.modelData.note, note.modelData.noteSur, p => ui_index.colorNote(p))
+                                                width: parent.width
+                                                height: Math.max(0, parent.height - matiere.height - abvt.height - jour.height)
+                                                text: Lignes.texteNote(note.modelData)
+                                                color: couleur !== "" ? couleur : palette.windowText
+                                                font.family: webfont.name
+                                                font.pixelSize: 12
+                                                horizontalAlignment: Text.AlignHCenter
+                                                verticalAlignment: Text.AlignVCenter
+                                                background: Rectangle { color: "#e7e7e7" }
+                                            }
+                                            Label {
+                                                id: jour
+                                                width: parent.width
+                                                text: Lignes.texte(note.modelData.date)
+                                                color: "gray"
+                                                font.pixelSize: 8
+                                                horizontalAlignment: Text.AlignHCenter
+                                            }
                                         }
-                                        Label {
-                                            objectName: "valeur"
-                                            readonly property string couleur: Lignes.couleurNote(note.modelData.note, note.modelData.noteSur, p => ui_index.colorNote(p))
-                                            width: parent.width
-                                            height: Math.max(0, parent.height - matiere.height - abvt.height - jour.height)
-                                            text: Lignes.texteNote(note.modelData)
-                                            color: couleur !== "" ? couleur : palette.windowText
-                                            font.family: webfont.name
-                                            font.pixelSize: 12
-                                            horizontalAlignment: Text.AlignHCenter
-                                            verticalAlignment: Text.AlignVCenter
-                                            background: Rectangle { color: "#e7e7e7" }
+                                        MouseArea {
+                                            id: zoneNote
+                                            anchors.fill: parent
+                                            enabled: note.cliquable
+                                            hoverEnabled: true
+                                            cursorShape: note.cliquable ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                            onClicked: note.cliquer()
                                         }
-                                        Label {
-                                            id: jour
-                                            width: parent.width
-                                            text: Lignes.texte(note.modelData.date)
-                                            color: "gray"
-                                            font.pixelSize: 8
-                                            horizontalAlignment: Text.AlignHCenter
-                                        }
-                                    }
-                                    MouseArea {
-                                        id: zoneNote
-                                        anchors.fill: parent
-                                        enabled: note.cliquable
-                                        hoverEnabled: true
-                                        cursorShape: note.cliquable ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                        onClicked: note.cliquer()
                                     }
                                 }
                             }

@@ -68,95 +68,106 @@ Item {
             }
         }
 
-        Column {
+        // The row's colour under the blocks, where they are shorter than the row.
+        Rectangle {
             objectName: "celluleNotes"
             width: ligne.largeurNotes
-            height: ligne.uneColonne ? implicitHeight : ligne.hauteur
+            height: ligne.uneColonne ? pileBlocs.implicitHeight : ligne.hauteur
+            color: ligne.fond
 
-            Repeater {
-                model: ligne.blocs
+            Column {
+                id: pileBlocs
+                width: parent.width
 
-                Row {
-                    id: bloc
+                Repeater {
+                    model: ligne.blocs
 
-                    required property int index
-                    required property var modelData
+                    Row {
+                        id: bloc
 
-                    objectName: "bloc_" + index
-                    height: notes.count > 0 ? grilleNotes.height : Lignes.HAUTEUR_MIN
+                        required property int index
+                        required property var modelData
 
-                    Rectangle {
-                        width: Lignes.LARGEUR_ETIQUETTE
-                        height: bloc.height
-                        color: ligne.fond
+                        objectName: "bloc_" + index
+                        height: notes.count > 0 ? grilleNotes.height : Lignes.HAUTEUR_MIN
 
-                        Label {
-                            anchors.fill: parent
-                            text: bloc.modelData.decoupage
-                            font.pixelSize: 11
-                            font.bold: true
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            wrapMode: Text.Wrap
+                        Rectangle {
+                            width: Lignes.LARGEUR_ETIQUETTE
+                            height: bloc.height
+                            color: ligne.fond
+
+                            // Long labels shrink to keep whole words ("1er TRIMESTRE").
+                            Label {
+                                anchors.fill: parent
+                                anchors.margins: 1
+                                text: bloc.modelData.decoupage
+                                font.pixelSize: 11
+                                font.bold: true
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 7
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                wrapMode: Text.WordWrap
+                            }
+                            Rectangle { anchors { right: parent.right; top: parent.top; bottom: parent.bottom } width: 1; color: Qt.rgba(0, 0, 0, 0.2) }
+                            Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Qt.rgba(0, 0, 0, 0.2) }
                         }
-                        Rectangle { anchors { right: parent.right; top: parent.top; bottom: parent.bottom } width: 1; color: Qt.rgba(0, 0, 0, 0.2) }
-                        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Qt.rgba(0, 0, 0, 0.2) }
-                    }
 
-                    Rectangle {
-                        width: Math.max(0, ligne.largeurNotes - Lignes.LARGEUR_ETIQUETTE)
-                        height: bloc.height
-                        color: ligne.fond
+                        Rectangle {
+                            width: Math.max(0, ligne.largeurNotes - Lignes.LARGEUR_ETIQUETTE)
+                            height: bloc.height
+                            color: ligne.fond
 
-                        Flow {
-                            id: grilleNotes
-                            width: parent.width
+                            Flow {
+                                id: grilleNotes
+                                width: parent.width
 
-                            Repeater {
-                                id: notes
+                                Repeater {
+                                    id: notes
 
-                                model: bloc.modelData.notation
+                                    model: bloc.modelData.notation
 
-                                Column {
-                                    id: note
+                                    Column {
+                                        id: note
 
-                                    required property int index
-                                    required property var modelData
+                                        required property int index
+                                        required property var modelData
 
-                                    objectName: "note_" + bloc.index + "_" + index
-                                    width: Lignes.LARGEUR_NOTE
-                                    height: Lignes.HAUTEUR_NOTE2
-                                    padding: 2
+                                        objectName: "note_" + bloc.index + "_" + index
+                                        width: Lignes.LARGEUR_NOTE
+                                        height: Lignes.HAUTEUR_NOTE2
+                                        padding: 2
 
-                                    Label {
-                                        id: abvt
-                                        width: note.width - 4
-                                        text: Lignes.texte(note.modelData.abvt)
-                                        color: "gray"
-                                        font.pixelSize: 11
-                                        leftPadding: 5
-                                        elide: Text.ElideRight
-                                    }
-                                    Label {
-                                        objectName: "valeur"
-                                        readonly property string couleur: Lignes.couleurNote(note.modelData.note, note.modelData.noteSur, p => ui_index.colorNote(p))
-                                        width: note.width - 4
-                                        height: Math.max(0, note.height - 4 - abvt.height - jour.height)
-                                        text: Lignes.texteNote(note.modelData)
-                                        color: couleur !== "" ? couleur : palette.windowText
-                                        font.family: webfont.name
-                                        font.pixelSize: 12
-                                        horizontalAlignment: Text.AlignHCenter
-                                        verticalAlignment: Text.AlignVCenter
-                                        background: Rectangle { color: "#e7e7e7" }
-                                    }
-                                    Label {
-                                        id: jour
-                                        width: note.width - 4
-                                        text: Lignes.texte(note.modelData.date)
-                                        color: "gray"
-                                        font.pixelSize: 11
-                                        horizontalAlignment: Text.AlignHCenter
+                                        Label {
+                                            id: abvt
+                                            width: note.width - 4
+                                            text: Lignes.texte(note.modelData.abvt)
+                                            color: "gray"
+                                            font.pixelSize: 11
+                                            leftPadding: 5
+                                            elide: Text.ElideRight
+                                        }
+                                        Label {
+                                            objectName: "valeur"
+                                            readonly property string couleur: Lignes.couleurNote(note.modelData.note, note.modelData.noteSur, p => ui_index.colorNote(p))
+                                            width: note.width - 4
+                                            height: Math.max(0, note.height - 4 - abvt.height - jour.height)
+                                            text: Lignes.texteNote(note.modelData)
+                                            color: couleur !== "" ? couleur : palette.windowText
+                                            font.family: webfont.name
+                                            font.pixelSize: 12
+                                            horizontalAlignment: Text.AlignHCenter
+                                            verticalAlignment: Text.AlignVCenter
+                                            background: Rectangle { color: "#e7e7e7" }
+                                        }
+                                        Label {
+                                            id: jour
+                                            width: note.width - 4
+                                            text: Lignes.texte(note.modelData.date)
+                                            color: "gray"
+                                            font.pixelSize: 11
+                                            horizontalAlignment: Text.AlignHCenter
+                                        }
                                     }
                                 }
                             }

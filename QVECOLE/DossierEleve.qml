@@ -1,7 +1,10 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QVECOLE
 import "js/educateur/dossierEleve.js" as Dossier
+import "js/educateur/dossierNotes.js" as Notes
+import "js/educateur/dossierAbsences.js" as Absences
 
 // One pupil's file: the pupil form, then the pupil's fees, marks and absences, one tab at a
 // time. The tabs after the first are locked while the form holds a pupil the server does not
@@ -27,24 +30,166 @@ Item {
     property alias menuVertical: menuVertical
     property alias chargeurFormulaire: chargeurFormulaire
 
-    // --- What each tab loads (their own pages fill these in) ---
+    // The tabs' own parts.
+    property var lstDecoupe: []
+    property string moyenneGenerale: ui_index.calculeMoyG([])
+    property alias echange: echange
+    property alias tablePaiement: tablePaiement
+    property alias totauxPaiement: totauxPaiement
+    property alias decoupeAnnuel: decoupeAnnuel
+    property alias menuDecoupe: menuDecoupe
+    property alias tableNotes: tableNotes
+    property alias modelNotes: modelNotes
+    property alias tableAbsences: tableAbsences
+    property alias drawer: drawer
 
-    function appEducateurPaieEleve() {
+    // --- What each tab loads ---
+
+    // The session the file's requests carry.
+    function contexte() {
+        return ui_index.contexte()
+    }
+    function formulaire(cle) {
+        return ui_formEleve ? Dossier.texte(ui_formEleve[cle]) : ""
     }
 
+    // Fees: the pupil's payments, piece by piece, and the totals a piece may carry.
+    function appEducateurPaieEleve() {
+        tablePaiement.model.clear()
+        const ctx = contexte()
+        echange.envoyer({
+            "endpoint": "appEducateurPaieEleve", "liste": true, "table": tablePaiement,
+            "champs": [["id_eleve", formulaire("id_eleve")], ["classe", formulaire("classe")],
+                       ["statut", formulaire("statut")], ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E],
+                       ["storedb", ctx.S]],
+            "quandMorceau": (morceau) => flick.afficherTotaux(morceau)
+        })
+    }
+    function afficherTotaux(morceau) {
+        const t = Notes.totaux(morceau)
+        for (const cle of ["t_inscription", "ti_reste", "t_scolarie", "ts_reste"]) {
+            if (t[cle] !== undefined)
+                totauxPaiement[cle] = t[cle]
+        }
+    }
+
+    // Marks: the periods of the pupil's class, then one period's marks.
     function pediodesScolaire() {
+        const ctx = contexte()
+        echange.envoyer({
+            "endpoint": "pediodesScolaire",
+            "champs": [["idClasse", formulaire("classe")], ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E],
+                       ["storedb", ctx.S]],
+            "quandSucces": (enveloppe) => { flick.lstDecoupe = Notes.periodes(enveloppe.message) }
+        })
+    }
+
+    function choisirPeriode(libelle) {
+        decoupeAnnuel.text = libelle
+        if (libelle === Notes.LIBELLE_PERIODE)
+            modelNotes.clear()
+        else
+            lstNotes(libelle)
     }
 
     function lstNotes(periode) {
+        const ctx = contexte()
+        echange.envoyer({
+            "endpoint": "notesEleve",
+            "champs": [["idEleve", formulaire("id_eleve")], ["idClasse", formulaire("classe")],
+                       ["periode", Dossier.texte(periode)], ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E],
+                       ["storedb", ctx.S]],
+            "quandSucces": (enveloppe) => flick.addNOTES({ "model": modelNotes, "datas": enveloppe.message })
+        })
     }
 
     function addNOTES(msg) {
+        tableNotes.currentIndex = -1
+        moyenneGenerale = Notes.remplir(msg.model, msg.datas, (n) => backend.doubleToString(n))
     }
 
+    // Absences: the year's, or a typed period's, with the figures a piece may carry.
     function lstAbsences(debut, fin) {
+        tableAbsences.model.clear()
+        const ctx = contexte()
+        echange.envoyer({
+            "endpoint": "dossierEleveAbsences", "liste": true, "table": tableAbsences,
+            "champs": [["idEleve", formulaire("id_eleve")], ["periode", Absences.periode(debut, fin)],
+                       ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E], ["storedb", ctx.S]],
+            "quandMorceau": (morceau) => {
+                const total = morceau ? morceau.total : undefined
+                if (total !== null && typeof total === "object") {
+                    if (total.nbre !== undefined)
+                        tableAbsences.nbre = Dossier.texte(total.nbre)
+                    if (total.taux !== undefined)
+                        tableAbsences.taux = Dossier.texte(total.taux)
+                }
+            }
+        })
+    }
+
+    function rechercherAbsences() {
+        const r = Absences.recherche(abs_d1.text, abs_d2.text, {
+            "valide": (d) => Field.dateIsValid("/", d, "fr"),
+            "apres": (a, b) => backend.dateSuperieur(a, b, "fr"),
+            "enAnglais": (d) => Field.dateToEng("/", d)
+        })
+        if (!r.ok) {
+            appWin.setMessage("La période saisie est incorrecte.", "Erreur")
+            return
+        }
+        lstAbsences(r.debut, r.fin)
+    }
+
+    // "Editer": the model row behind the selected line, filter or not.
+    function editerAbsence() {
+        const rang = tableAbsences.sourceRow(tableAbsences.view.currentIndex)
+        if (rang < 0 || rang >= tableAbsences.model.count)
+            return
+        const valeurs = Absences.edition(tableAbsences.model.get(rang))
+        Qt.callLater(() => {
+            drawer.ouvreDrawer(0)
+            fieldDateAbsence.text = valeurs.date
+            fieldMotif.text = valeurs.motif
+            heure_abs.text = valeurs.heure
+            drawer.choisirDuree(valeurs.duree)
+            fieldJustifiee.text = Absences.JUSTIFIEE[Absences.positionDans(Absences.JUSTIFIEE, valeurs.justifiee)]
+            fieldObservation.text = valeurs.observation
+            idAbsence.text = valeurs.idAbsence
+            for (const d of valeurs.documents)
+                documents.modelViewFiles.append(d)
+        })
     }
 
     function enrAbsence() {
+        const v = {
+            "idAbsence": idAbsence.text, "date": fieldDateAbsence.getDate(), "classe": formulaire("classe"),
+            "heure": heure_abs.text, "duree": duree_du_cours.currentText, "idEleve": formulaire("id_eleve"),
+            "nom": formulaire("nom"), "prenom": formulaire("prenom"), "motif": fieldMotif.text,
+            "justifiee": fieldJustifiee.currentText, "observation": fieldObservation.text,
+            "documents": documents.modelViewFiles
+        }
+        const verification = Absences.verifier(v, {
+            "dateValide": (d) => Field.dateIsValid("-", d, "eng"),
+            "heureValide": (h) => backend.timeIsValid(h)
+        })
+        const champs = { "fieldDateAbsence": fieldDateAbsence, "fieldMotif": fieldMotif, "heure_abs": heure_abs,
+                         "duree_du_cours": duree_du_cours }
+        for (const cle in verification.indications)
+            champs[cle].indication = verification.indications[cle]
+        if (!verification.ok) {
+            appWin.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
+            return
+        }
+        echange.envoyer({
+            "endpoint": "enrAbsence", "parties": Absences.parties(v, contexte()), "bouton": appliquer,
+            "quandSucces": (enveloppe) => {
+                // Emptied like "Ajouter": applying again records nothing twice.
+                drawer.clear(0)
+                flick.lstAbsences("", "")
+                appWin.setMessage(Dossier.texte(enveloppe.message), "Info")
+            }
+        })
     }
 
     // A click on a tab: it becomes current, then loads again, every time.
@@ -173,29 +318,496 @@ Item {
             }
         }
 
-        Repeater {
-            model: Dossier.ONGLETS.length - 2
+        // 1: the pupil's fees and payments
+        Section {
+            objectName: "section_1"
+            width: sections.width
+            courante: menuVertical.currentIndex === 1
+            hauteur: flick.heightBody
+            duree: flick.duration
 
-            Section {
-                id: section
+            Item {
+                anchors.fill: parent
+                visible: parent.courante
 
-                required property int index
+                GridLayout {
+                    id: totauxPaiement
+                    objectName: "totauxPaiement"
 
-                readonly property int numero: section.index + 1
+                    property string t_inscription: ""
+                    property string ti_reste: ""
+                    property string t_scolarie: ""
+                    property string ts_reste: ""
 
-                objectName: "section_" + numero
-                width: sections.width
-                courante: menuVertical.currentIndex === numero
-                hauteur: flick.heightBody
-                duree: flick.duration
+                    anchors { top: parent.top; right: parent.right; topMargin: 10; rightMargin: 15 }
+                    width: 520
+                    height: 70
+                    columns: 3
+                    columnSpacing: 1
+                    rowSpacing: 5
 
-                // The tab's own page comes here; until then, the card.
-                ChargeurPage {
-                    anchors.fill: parent
-                    visible: section.courante
-                    indisponible: Dossier.ONGLETS[section.numero]
+                    Cellule { Layout.preferredWidth: 160; text: "INCRIPTION (FCFA)" }
+                    Cellule { objectName: "t_inscription"; text: totauxPaiement.t_inscription; fond: "darkgreen" }
+                    Cellule { objectName: "ti_reste"; text: totauxPaiement.ti_reste; fond: "darkred" }
+                    Cellule { Layout.preferredWidth: 160; text: "SCOLARITE (FCFA)" }
+                    Cellule { objectName: "t_scolarie"; text: totauxPaiement.t_scolarie; fond: "darkgreen" }
+                    Cellule { objectName: "ts_reste"; text: totauxPaiement.ts_reste; fond: "darkred" }
+                }
+
+                MyTable_v3 {
+                    id: tablePaiement
+                    objectName: "tablePaiement"
+
+                    anchors { top: totauxPaiement.bottom; left: parent.left; right: parent.right; bottom: parent.bottom; topMargin: 5 }
+                    fontname: webfont.name
+                    alternateRowColor: true
+                    autoscroll: true
+                    titre: ""
+                    myheader: [
+                        { "nom": "dat", "texte": "DATE", "min": 200, "max": 0.15, "order": false },
+                        { "nom": "typ", "texte": "TYPE", "min": 300, "max": 0.25, "order": false },
+                        { "nom": "sver", "texte": "SOMME VERSE", "min": 200, "max": 0.60, "order": false }
+                    ]
+                    btnadd.visible: false
+                    btnedit.visible: false
+                    btnsupp.visible: false
+                    btnprint.visible: false
+                    Component.onCompleted: view.currentIndex = -1
                 }
             }
+        }
+
+        // 2: the pupil's marks by period
+        Section {
+            objectName: "section_2"
+            width: sections.width
+            courante: menuVertical.currentIndex === 2
+            hauteur: flick.heightBody
+            duree: flick.duration
+
+            ColumnLayout {
+                anchors.fill: parent
+                visible: parent.courante
+                spacing: 0
+
+                Button {
+                    id: decoupeAnnuel
+                    objectName: "decoupeAnnuel"
+
+                    Layout.preferredWidth: 250
+                    Layout.leftMargin: 5
+                    flat: true
+                    enabled: flick.lstDecoupe.length > 0
+                    text: Notes.LIBELLE_PERIODE
+                    background: Item {}
+                    contentItem: RowLayout {
+                        opacity: decoupeAnnuel.enabled ? 1 : 0.3
+                        Label {
+                            Layout.fillWidth: true
+                            text: decoupeAnnuel.text
+                            color: decoupeAnnuel.pressed ? "white" : "black"
+                            font { pixelSize: 12; weight: Font.DemiBold }
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            text: "\uf078"
+                            color: "black"
+                            font { family: webfont.name; pixelSize: 13 }
+                        }
+                    }
+                    onClicked: {
+                        if (Notes.menuOuvrable(flick.lstDecoupe))
+                            menuDecoupe.open()
+                    }
+
+                    Menu {
+                        id: menuDecoupe
+                        objectName: "menuDecoupe"
+
+                        y: decoupeAnnuel.height
+                        width: 250
+                        padding: 0
+
+                        Instantiator {
+                            model: flick.lstDecoupe
+
+                            MenuItem {
+                                id: article
+
+                                required property string modelData
+
+                                width: menuDecoupe.width
+                                text: article.modelData
+                                contentItem: Label {
+                                    text: article.modelData
+                                    font.pixelSize: 12
+                                    horizontalAlignment: Text.AlignLeft
+                                    wrapMode: Text.Wrap
+                                }
+                                onTriggered: flick.choisirPeriode(article.modelData)
+                            }
+
+                            onObjectAdded: (index, object) => menuDecoupe.insertItem(index, object)
+                            onObjectRemoved: (index, object) => menuDecoupe.removeItem(object)
+                        }
+                    }
+                }
+
+                Row {
+                    id: legendeNotes
+                    objectName: "legendeNotes"
+
+                    Layout.preferredHeight: 25
+                    Layout.leftMargin: 5
+                    spacing: 15
+
+                    Repeater {
+                        model: [["INSUFFISANT", "#ff3b44"], ["PASSABLE / MOYEN", "#ff8a16"], ["BIEN", "#f55bff"],
+                                ["TRES BIEN", "#5ba600"]]
+
+                        Row {
+                            required property var modelData
+
+                            height: legendeNotes.height
+                            spacing: 5
+
+                            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; color: modelData[1] }
+                            Label { anchors.verticalCenter: parent.verticalCenter; text: modelData[0]; font.pixelSize: 12 }
+                        }
+                    }
+                }
+
+                ListModel { id: modelNotes }
+
+                MyTable {
+                    id: tableNotes
+                    objectName: "tableNotes"
+
+                    property int idxDecoupageSelect: -1
+                    property int idxNoteSelect: -1
+
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.margins: 5
+                    Layout.topMargin: width < 800 ? 0 : 3
+                    headercolor: "#23a8f2"
+                    headermodel: ListModel {
+                        ListElement { colonne: "MATIERES"; percent: 20 }
+                        ListElement { colonne: "NOTES"; percent: 70 }
+                        ListElement { colonne: "MOYENNES"; percent: 10 }
+                    }
+                    arrayWidth: totalWidthColonne(width, 1, [20, 70, 10])
+                    widthMax: width - 2
+                    diviseHeaderBy: 100
+                    widthMaxOneColumn: 800
+                    model: modelNotes
+                    delegate: DelegateNote2 {}
+                    footer: PiedMoyenne {
+                        id: footerNotes
+                        property var moys: []
+                        objectName: "footerNotes"
+                        largeur: tableNotes.width
+                        largeurValeur: tableNotes.arrayWidth[2] === undefined ? 0 : tableNotes.arrayWidth[2]
+                        uneColonne: tableNotes.width < tableNotes.widthMaxOneColumn
+                        valeur: flick.moyenneGenerale
+                    }
+                }
+            }
+        }
+
+        // 3: the pupil's absences
+        Section {
+            objectName: "section_3"
+            width: sections.width
+            courante: menuVertical.currentIndex === 3
+            hauteur: flick.heightBody
+            duree: flick.duration
+
+            ColumnLayout {
+                anchors.fill: parent
+                visible: parent.courante
+                spacing: 5
+
+                Row {
+                    Layout.alignment: Qt.AlignRight
+                    Layout.topMargin: 10
+                    Layout.rightMargin: 10
+                    spacing: 6
+
+                    ChampRecherche { id: abs_d1; objectName: "abs_d1" }
+                    Label { anchors.verticalCenter: parent.verticalCenter; text: "-"; font.pixelSize: 13 }
+                    ChampRecherche { id: abs_d2; objectName: "abs_d2" }
+                    MyBtn_2 {
+                        id: btnRechercheAbsences
+                        objectName: "btnRechercheAbsences"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 35
+                        height: 36
+                        ico: "\uf002"
+                        text: ""
+                        onClicked: flick.rechercherAbsences()
+                    }
+                }
+
+                MyTable_v3 {
+                    id: tableAbsences
+                    objectName: "tableAbsences"
+
+                    property string nbre: ""
+                    property string taux: ""
+
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    fontname: webfont.name
+                    alternateRowColor: true
+                    autoscroll: true
+                    titre: ""
+                    myheader: [
+                        { "nom": "dat", "texte": "DATE", "min": 100, "max": 0.14, "order": false },
+                        { "nom": "mot", "texte": "MOTIF", "min": 200, "max": 0.21, "order": false },
+                        { "nom": "per", "texte": "PERIODE", "min": 100, "max": 0.14, "order": false },
+                        { "nom": "jus", "texte": "JUSTIFIEE", "min": 100, "max": 0.14, "order": false },
+                        { "nom": "doc", "texte": "DOCUMENT", "min": 150, "max": 0.16, "order": false },
+                        { "nom": "obs", "texte": "OBSERVATION", "min": 150, "max": 0.21, "order": false }
+                    ]
+                    btnsupp.visible: false
+                    btnreload.visible: false
+                    btnprint.visible: false
+                    onEdit: flick.editerAbsence()
+                    Component.onCompleted: view.currentIndex = -1
+                }
+                Connections {
+                    target: tableAbsences.btnadd
+                    function onClicked() { drawer.ouvreDrawer(0) }
+                }
+
+                Row {
+                    Layout.alignment: Qt.AlignRight
+                    Layout.rightMargin: 15
+                    Layout.bottomMargin: 5
+
+                    Cellule { width: 160; text: "NBRE." }
+                    Cellule { objectName: "abs_nvaleur"; width: 180; text: tableAbsences.nbre; fond: "darkgreen" }
+                    Cellule { text: "TAUX HORAIRE" }
+                    Cellule { objectName: "abs_taux"; width: 180; text: tableAbsences.taux; fond: "darkgreen" }
+                }
+            }
+        }
+    }
+
+    // The absence form, over the page from its left edge.
+    Drawer {
+        id: drawer
+        objectName: "drawer"
+
+        function ouvreDrawer(idx) {
+            clear(idx)
+            y = flick.mapToItem(null, 0, 0).y
+            drawer.open()
+        }
+        function clear(idx) {
+            fieldDateAbsence.text = backend.currentDate("/", "fr")
+            fieldMotif.text = ""
+            heure_abs.text = ""
+            fieldObservation.text = ""
+            idAbsence.text = ""
+            choisirDuree("0")
+            fieldJustifiee.text = Absences.JUSTIFIEE[0]
+            documents.modelViewFiles.clear()
+        }
+        // The hours offered, with a recorded length that is none of them as one more entry.
+        function choisirDuree(valeur) {
+            const entrees = Absences.durees(valeur)
+            if (duree_du_cours.input && JSON.stringify(duree_du_cours.input.suggestions) !== JSON.stringify(entrees))
+                duree_du_cours.input.suggestions = entrees
+            duree_du_cours.text = entrees[Absences.positionDans(entrees, valeur)]
+        }
+
+        edge: Qt.LeftEdge
+        modal: true
+        interactive: false
+        width: flick.width > 400 ? 400 : flick.width * 0.85
+        height: flick.height
+        padding: 0
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 40
+                color: "#23a8f2"
+
+                Label {
+                    anchors.centerIn: parent
+                    text: "ABSENCE"
+                    color: "white"
+                    font.pixelSize: 13
+                }
+                Label {
+                    objectName: "fermerDrawer"
+                    anchors { top: parent.top; right: parent.right }
+                    width: 40
+                    height: 40
+                    text: "x"
+                    font { bold: true; pixelSize: 13 }
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    background: Rectangle { color: "white"; opacity: 0.3 }
+                    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: drawer.close() }
+                }
+            }
+
+            ScrollView {
+                id: formAbsence
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                contentWidth: availableWidth
+                clip: true
+
+                ColumnLayout {
+                    width: formAbsence.availableWidth - 20
+                    x: 10
+                    spacing: 5
+
+                    MyField_v2 {
+                        id: fieldDateAbsence
+                        objectName: "fieldDateAbsence"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 15
+                        resultset: set({ "label": "DATE", "type": "date", "height": 36, "annees": Field.myYears() })
+                    }
+                    MyField_v2 {
+                        id: fieldMotif
+                        objectName: "fieldMotif"
+                        Layout.fillWidth: true
+                        resultset: set({ "label": "MOTIF", "type": "textinput2", "height": 36 })
+                    }
+                    // HEURE and DUREE(Heure) side by side, each 48 % of the row.
+                    Item {
+                        id: ligneHeure
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: Math.max(heure_abs.implicitHeight, duree_du_cours.implicitHeight)
+
+                        MyField_v2 {
+                            id: heure_abs
+                            objectName: "heure_abs"
+                            width: ligneHeure.width * 0.48
+                            resultset: set({ "label": "HEURE", "type": "textinput2", "height": 36 })
+                            // The key codes of Qt, whatever the keyboard.
+                            Keys.onReleased: (event) => {
+                                if (Absences.toucheIgnoree(event.key))
+                                    return
+                                const t = Absences.aideHeure(heure_abs.text)
+                                if (t !== heure_abs.text)
+                                    heure_abs.text = t
+                            }
+                        }
+                        MyField_v2 {
+                            id: duree_du_cours
+                            objectName: "duree_du_cours"
+                            anchors.right: parent.right
+                            width: ligneHeure.width * 0.48
+                            resultset: set({ "label": "DUREE(Heure)", "type": "textinput2", "height": 36,
+                                             "suggestions": Absences.DUREES })
+                            onInputready: {
+                                input.editable = false
+                                drawer.choisirDuree("0")
+                            }
+                            Behavior on width {
+                                NumberAnimation { duration: typeof rootrect !== "undefined" && rootrect ? rootrect.duration : flick.duration }
+                            }
+                        }
+                    }
+                    MyField_v2 {
+                        id: fieldJustifiee
+                        objectName: "fieldJustifiee"
+                        Layout.fillWidth: true
+                        resultset: set({ "label": "JUSTIFIEE ?", "type": "textinput2", "height": 36,
+                                         "suggestions": Absences.JUSTIFIEE })
+                        onInputready: input.editable = false
+                    }
+                    MyField_v2 {
+                        id: documents
+                        objectName: "documents"
+                        Layout.fillWidth: true
+                        resultset: set({ "label": "DOCUMENTS", "type": "filesBox2", "height": 36 })
+                    }
+                    MyField_v2 {
+                        id: fieldObservation
+                        objectName: "fieldObservation"
+                        Layout.fillWidth: true
+                        resultset: set({ "label": "OBSERVATION", "type": "textedit", "height": 300 })
+                    }
+                    Label {
+                        id: idAbsence
+                        objectName: "idAbsence"
+                        visible: false
+                    }
+                }
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 40
+                color: "#23a8f2"
+
+                Label {
+                    id: appliquer
+                    objectName: "appliquer"
+
+                    anchors.centerIn: parent
+                    text: "Appliquer"
+                    color: "white"
+                    font.pixelSize: 12
+                    opacity: zoneAppliquer.containsMouse || !enabled ? 0.7 : 1
+
+                    MouseArea {
+                        id: zoneAppliquer
+                        anchors.fill: parent
+                        anchors.margins: -8
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: flick.enrAbsence()
+                    }
+                }
+            }
+        }
+    }
+
+    Echangeur { id: echange }
+
+    // A figure of the totals: 12-pixel demi-bold centred text, white on its colour.
+    component Cellule: Label {
+        id: cellule
+
+        property color fond: "transparent"
+
+        Layout.preferredWidth: 180
+        Layout.fillHeight: true
+        color: fond.a > 0 ? "white" : "black"
+        font { pixelSize: 12; weight: Font.DemiBold }
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+        padding: 6
+        background: Rectangle { color: cellule.fond }
+    }
+
+    // A date typed in the search row.
+    component ChampRecherche: TextField {
+        id: champ
+
+        width: 150
+        height: 40
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: 12
+        placeholderText: ""
+        background: Rectangle {
+            radius: 8
+            border.color: champ.activeFocus ? AppStyle.background_ : "white"
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -23,11 +24,24 @@ namespace {
 
 int engineWarnings = 0;
 QtMessageHandler previousHandler = nullptr;
+// Every line written to the debug output, so that a test can check what it never holds.
+// Messages may come from other threads (the fake server's).
+QStringList debugLines;
+QMutex debugMutex;
+
+void recordDebugLine(const QString &text)
+{
+    QMutexLocker lock(&debugMutex);
+    if (debugLines.size() >= 20000)
+        debugLines.removeFirst();
+    debugLines.append(text);
+}
 
 // A warning from a document or a script is a failure, even when it is raised outside a
 // test function (component creation, bindings) where TestCase cannot see it.
 void failOnEngineWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    recordDebugLine(text);
     if (type == QtWarningMsg || type == QtCriticalMsg) {
         const QString file = QString::fromUtf8(context.file ? context.file : "");
         const QString category = QString::fromUtf8(context.category ? context.category : "");
@@ -64,6 +78,48 @@ public:
         if (file.write(bytes) != bytes.size())
             return {};
         return QUrl::fromLocalFile(file.fileName()).toString();
+    }
+};
+
+namespace {
+
+// While tests run, the test framework has the output; this records each line, then hands it on.
+QtMessageHandler handlerDuringTests = nullptr;
+bool recordingDuringTests = false;
+
+void recordDuringTests(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    recordDebugLine(text);
+    if (handlerDuringTests)
+        handlerDuringTests(type, context, text);
+}
+
+} // namespace
+
+// The lines written to the debug output since the last clear() (debugOutput in QML). The
+// first clear() in a test function starts the recording of what the tests write.
+class DebugOutput : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE QStringList lines() const
+    {
+        QMutexLocker lock(&debugMutex);
+        return debugLines;
+    }
+    Q_INVOKABLE void clear()
+    {
+        {
+            QMutexLocker lock(&debugMutex);
+            debugLines.clear();
+        }
+        if (!recordingDuringTests) {
+            recordingDuringTests = true;
+            handlerDuringTests = qInstallMessageHandler(recordDuringTests);
+        }
     }
 };
 
@@ -106,6 +162,7 @@ public slots:
             root->setContextProperty(QString::fromLatin1(id), host->property(id).value<QObject *>());
         root->setContextProperty(QStringLiteral("fakeServer"), fakeServer);
         root->setContextProperty(QStringLiteral("testFiles"), new TestFiles(engine));
+        root->setContextProperty(QStringLiteral("debugOutput"), new DebugOutput(engine));
         root->setContextProperty(QStringLiteral("desktop"), desktop);
         // Local prints of the backends given to it are recorded as text, for the tests to read.
         root->setContextProperty(QStringLiteral("imprimante"), new PrintStandIn(engine));

@@ -139,12 +139,10 @@ TestCase {
 
     function test_aPageNotBuiltYetShowsTheCard() {
         const hub = ouvrirHub()
-        // Without the stand-ins, the user accounts' page is one this program does not have yet.
-        hub.loadercfg.dossierPages = Qt.resolvedUrl(".")
-        choisir(hub, 5)
-        tryCompare(hub.loadercfg, "indisponible", "CFG_Utilisateurs.qml", 10000)
+        // Every entry's page is built: a document this program does not have stands for one.
+        hub.loadercfg.setSource("PageAbsente.qml", {})
+        tryCompare(hub.loadercfg, "indisponible", "PageAbsente.qml", 10000)
         compare(hub.loadercfg.item, null)
-        compare(titre(hub), "UTILISATEURS")
         verify(findChild(hub.loadercfg, "avisPage").visible)
         verify(!hote.objet("en_attente").running)
         // Another entry leaves the card.
@@ -152,6 +150,21 @@ TestCase {
         attendrePage(hub, "PAGE-FRAIS_PAIEMENT")
         compare(hub.loadercfg.indisponible, "")
         verify(!findChild(hub.loadercfg, "avisPage").visible)
+        compare(hote.messages, [])
+    }
+
+    function test_theAccountsPageAsksForTheAccountTypes() {
+        const hub = ouvrirHub()
+        hote.repondreEnveloppe("cfgUsers", [])
+        // Without the stand-ins: the program's own accounts page.
+        hub.loadercfg.dossierPages = Qt.resolvedUrl(".")
+        choisir(hub, 5)
+        const page = attendrePage(hub, "PAGE-UTILISATEURS")
+        verify(page.appels === undefined, "not the stand-in")
+        compare(titre(hub), "UTILISATEURS")
+        hote.attendreRequetes("cfgUsers", 1)
+        compare(hote.requetes("cfgUsers").length, 1)
+        tryVerify(() => !hote.objet("en_attente").running, 10000)
         compare(hote.messages, [])
     }
 

@@ -36,6 +36,8 @@ TestCase {
         hote.repondreListe("appEducateurEleves", [[]])
         hote.repondreListe("appEducateurAbsences", [[]])
         hote.repondreEnveloppe("appEducateurOPTs", {})
+        // The marks tab asks a secondary class's subjects.
+        hote.repondreEnveloppe("appEnseignantMatieres", [])
     }
     function cleanup() {
         hote.fermer()

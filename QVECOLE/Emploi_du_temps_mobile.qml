@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QVECOLE
+import "js/bulletins/emploiDuTemps.js" as Logique
+import "js/impression.js" as Impression
+
+// A week's timetable one day at a time, for narrow screens: a day selector over the days side
+// by side, swiped one page at a time; the two follow each other. It shows and prints only.
+// Its host's root carries the id rootrect with labelcolor, style and duration.
+Item {
+    id: e_d_t
+
+    property int pixelSizeBody: 13
+    property alias selector: selector
+    property alias mymodel: mymodel
+
+    function setEDT(item) {
+        clearEDT()
+        if (!Logique.aDesCles(item))
+            return
+        mymodel.model = Logique.semaine(item)
+        mymodel.currentIndex = 0
+        mymodel.positionViewAtIndex(0, ListView.Beginning)
+    }
+
+    function clearEDT() {
+        mymodel.model = []
+    }
+
+    // The six days as the view holds them, or none while it has no pages.
+    function jours() {
+        const m = mymodel.model
+        return Array.isArray(m) ? m : []
+    }
+
+    function imprimer(ti) {
+        en_attente.running = false
+        const jours_ = jours()
+        if (jours_.length === 0)
+            return
+        const titre = Logique.titreImpression(ti)
+        Impression.envoyer(ui_index, Logique.pageImpression(Impression.ecoleCourante(ui_index), titre, jours_),
+                           Logique.parametresImpression(Logique.cleImpression("pgr_", ti), titre, ui_index.defaultEtsLogo))
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        MyTextInput {
+            id: selector
+
+            objectName: "selector"
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            inputType: "combobox"
+            readOnly: true
+            label: ""
+            placeholderText: ". ."
+            placeholderTextColor: "white"
+            indication: ""
+            labelcolor: rootrect.labelcolor
+            style: rootrect.style
+
+            Behavior on width { NumberAnimation { duration: rootrect.duration; easing.type: Easing.OutQuad } }
+
+            onCurIndexChanged: {
+                if (currentIndex >= 0 && currentIndex !== mymodel.currentIndex && currentIndex < mymodel.count)
+                    mymodel.currentIndex = currentIndex
+            }
+            Component.onCompleted: {
+                suggestions = Logique.TITRES
+                model = Logique.TITRES
+            }
+        }
+
+        ListView {
+            id: mymodel
+
+            objectName: "mymodel"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapOneItem
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            highlightMoveDuration: 250
+            boundsBehavior: Flickable.StopAtBounds
+            boundsMovement: Flickable.StopAtBounds
+            clip: true
+            model: []
+
+            onCurrentIndexChanged: {
+                if (currentIndex >= 0 && selector.currentIndex !== currentIndex)
+                    selector.currentIndex = currentIndex
+            }
+
+            delegate: ListView {
+                id: page
+
+                required property int index
+                required property var modelData
+
+                objectName: "page_" + index
+                width: mymodel.width
+                height: mymodel.height
+                leftMargin: 6
+                rightMargin: 6
+                topMargin: 6
+                bottomMargin: 6
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                headerPositioning: ListView.OverlayHeader
+                model: modelData
+
+                header: Label {
+                    z: 2
+                    width: page.width - 12
+                    height: 60
+                    padding: 6
+                    bottomPadding: 8
+                    text: Logique.TITRES[page.index] || ""
+                    textFormat: Text.RichText
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font { pixelSize: e_d_t.pixelSizeBody; weight: Font.Normal }
+                    background: Rectangle {
+                        color: "lightgray"
+                        Rectangle {
+                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                            height: 2
+                            color: "lightblue"
+                        }
+                    }
+                }
+
+                delegate: Label {
+                    required property var modelData
+
+                    width: page.width - 12
+                    height: 60
+                    padding: 3
+                    color: "black"
+                    textFormat: Text.RichText
+                    text: Logique.htmlCreneau(modelData.heure, modelData.matiere, modelData.salle, false)
+                    background: Rectangle { color: "white" }
+                }
+            }
+        }
+    }
+}

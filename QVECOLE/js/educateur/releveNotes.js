@@ -1,0 +1,52 @@
+.pragma library
+
+.import "../bulletins/lignesNotes.js" as Lignes
+
+// The educator area's class marks sheet: what its two requests send and what a load shows.
+
+function texte(valeur) {
+    return valeur === undefined || valeur === null ? "" : String(valeur)
+}
+
+// The sheet's columns: name 20 %, marks 74 %, average 6 % of the width less the column gaps.
+const COLONNES = [20, 74, 6]
+
+function largeurs(widthMax) {
+    return COLONNES.map(p => p / 100 * Number(widthMax))
+}
+
+// The sheet's request, or null while no period is on the bar (nothing to ask for). `s` holds
+// the class { id, cycle, nom }, the period labels and current index, whether the subject choice
+// is shown and its { id, nom }, the year's division; `ctx` the session.
+function demandeNotes(s, ctx) {
+    const libelles = Array.isArray(s.periodes) ? s.periodes : []
+    const periode = texte(libelles[s.indexPeriode])
+    if (periode === "")
+        return null
+    const matiere = s.matiereVisible ? texte(s.matiereId) : ""
+    return {
+        "champs": [["idClasse", texte(s.classeId)], ["periode", periode], ["cycle", texte(s.cycle)],
+                   ["matiere", matiere], ["anneeScolaire", texte(ctx.A)], ["decoupage_annuel", texte(s.decoupage)],
+                   ["idEtablissement", texte(ctx.E)], ["storedb", texte(ctx.S)]],
+        // What the sheet shows once the reply is in, for its print.
+        "releve": { "classe": texte(s.classeNom), "matiere": s.matiereVisible ? texte(s.matiereNom) : "", "periode": periode }
+    }
+}
+
+// The subjects' request; the administrator id is the one the server expects from this area.
+function champsMatieres(idClasse, cycle, ctx) {
+    return [["anneeScolaire", texte(ctx.A)], ["idEtablissement", texte(ctx.E)], ["idClasse", texte(idClasse)],
+            ["idUser", "ESG-ADMIN"], ["cycle", texte(cycle)], ["storedb", texte(ctx.S)]]
+}
+
+// The pupils' rows of a reply as the sheet's model holds them.
+function lignes(eleves) {
+    return (Array.isArray(eleves) ? eleves : []).filter(e => e !== null && typeof e === "object").map(e => {
+        const l = Object.assign({}, e)
+        for (const cle of ["idEleve", "nom", "idclasse", "cycle", "moyenne"])
+            l[cle] = texte(e[cle])
+        l.bulletin = e.bulletin === true || e.bulletin === "true"
+        l.notes = Lignes.notesEnTexte(e.notes)
+        return l
+    })
+}

@@ -1,0 +1,149 @@
+import QtQuick
+import QtTest
+import ".."
+
+// The educator area's class marks sheet: the subjects of a class, the marks of a period, the
+// period bar, the footer and a failed load, in the real frame against the fake server.
+TestCase {
+    id: testCase
+
+    name: "ReleveNotes"
+    when: windowShown
+
+    readonly property string ets: "ECL1412-0925-2600-101-K7Q2M"
+    readonly property string annee: "2025-2026"
+    readonly property string storedb: '{"dossier":"lmf","base":"quorvin_lmf"}'
+    readonly property var classesFixture: JSON.parse(fakeServer.fixtureText("educateur/appEducateurClasses.json")).message
+
+    HotePage {
+        id: hote
+        test: testCase
+        dossierPages: Qt.resolvedUrl(".")
+    }
+
+    property var page: null
+
+    function initTestCase() {
+        hote.demarrer()
+    }
+    function cleanupTestCase() {
+        hote.arreter()
+    }
+    function init() {
+        fakeServer.clearRecords()
+        hote.messages = []
+        hote.repondreFixture("appEducateurClasses", "educateur/appEducateurClasses.json")
+        hote.repondreListe("appEducateurEleves", [[]])
+        hote.repondreEnveloppe("appEnseignantMatieres", [{ "id": "MAT-FR", "matiere": "FRANCAIS" },
+                                                         { "id": "MAT-MA", "matiere": "MATHEMATIQUES" }])
+        page = hote.ouvrir("AppEducateur.qml")
+        tryVerify(() => page.classe.input !== null && page.classe.countSuggestions() === classesFixture.length, 10000)
+        tryVerify(() => !page.echange.occupe("appEducateurClasses"), 10000)
+    }
+    function cleanup() {
+        hote.fermer()
+        page = null
+    }
+
+    function choisir(index) {
+        page.classe.input.currentIndex = index
+        page.classe.input.activated(index)
+    }
+    function notes() {
+        page.cliqueMenu(10)
+    }
+    function calme() {
+        tryVerify(() => !page.echange.occupe("notesEleves") && !page.echange.occupe("appEnseignantMatieres"), 10000)
+    }
+    function eleve(id, nom, moyenne) {
+        return { "idEleve": id, "nom": nom, "idclasse": "CLS-6A", "cycle": "SECONDAIRE", "bulletin": false, "moyenne": moyenne,
+                 "notes": [{ "decoupage": "1er TRIMESTRE", "notation": [
+                     { "nom_matiere": "FRANCAIS", "abvt": "DEVOIR", "note": "14", "noteSur": "20", "date": "03/10/2025" }] }] }
+    }
+    function periode(i) {
+        const bar = page.menuHorizBas
+        bar.positionViewAtIndex(i, ListView.Contain)
+        let item = null
+        tryVerify(() => (item = bar.itemAtIndex(i)) !== null, 5000)
+        mouseClick(item)
+    }
+
+    function test_secondaryClassSheet() {
+        choisir(1)
+        notes()
+        hote.attendreRequetes("appEnseignantMatieres", 1)
+        compare(hote.champs("appEnseignantMatieres"), [["anneeScolaire", annee], ["idEtablissement", ets], ["idClasse", "CLS-6A"],
+                                                       ["idUser", "ESG-ADMIN"], ["cycle", "SECONDAIRE"], ["storedb", storedb]])
+        calme()
+        verify(page.matiere2.visible)
+        compare(page.matiere2.countSuggestions(), 2)
+        page.matiere2.input.currentIndex = 1
+        compare(page.matiere2.currentValue, "MAT-MA")
+        compare(page.tableNotes.footerItem.moyGle.text, "0.00")
+
+        hote.repondreEnveloppe("notesEleves", "", { "eleves": [eleve("E1", "KONAN Awa", "14.00"), eleve("E2", "KONAN Awa", "9.50")],
+                                                   "moyenne_genele": "11,75" })
+        mouseClick(findChild(page, "btnRecherche"))
+        hote.attendreRequetes("notesEleves", 1)
+        compare(hote.champs("notesEleves"), [["idClasse", "CLS-6A"], ["periode", "1er TRIMESTRE"], ["cycle", "SECONDAIRE"],
+                                             ["matiere", "MAT-MA"], ["anneeScolaire", annee], ["decoupage_annuel", "TRIMESTRE"],
+                                             ["idEtablissement", ets], ["storedb", storedb]])
+        tryCompare(page.modelNotes, "count", 2)
+        compare(page.tableNotes.footerItem.moyGle.text, "11,75", "the server's text as sent")
+        compare(page.tableNotes.currentIndex, -1)
+        compare(page.tableNotes.releve, { "classe": "6ème A", "matiere": "MATHEMATIQUES", "periode": "1er TRIMESTRE" })
+        // Read-only rows: no "+" strip.
+        const ligne = page.tableNotes.itemAtIndex(0)
+        verify(ligne !== null)
+        verify(!findChild(ligne, "bande").visible)
+
+        // The current period sends nothing; another sends its label; a refusal keeps the rows.
+        periode(0)
+        wait(50)
+        compare(hote.requetes("notesEleves").length, 1)
+        hote.repondreErreur("notesEleves", "Aucune note pour cette période.")
+        periode(1)
+        compare(hote.attendreMessage(), { "texte": "Aucune note pour cette période.", "titre": "Erreur" })
+        compare(hote.champs("notesEleves")[1], ["periode", "2eme TRIMESTRE"])
+        compare(page.modelNotes.count, 2)
+        compare(page.tableNotes.footerItem.moyGle.text, "11,75")
+        compare(page.tableNotes.releve.periode, "1er TRIMESTRE")
+    }
+
+    function test_primaryClassSendsNoSubject() {
+        hote.repondreEnveloppe("notesEleves", "", { "eleves": [], "moyenne_genele": "00.00" })
+        choisir(3)
+        notes()
+        wait(50)
+        verify(!page.matiere2.visible)
+        compare(hote.requetes("appEnseignantMatieres").length, 0)
+        mouseClick(findChild(page, "btnRecherche"))
+        hote.attendreRequetes("notesEleves", 1)
+        const champs = hote.champs("notesEleves")
+        compare(champs[1], ["periode", "JANVIER"])
+        compare(champs[3], ["matiere", ""])
+        calme()
+        compare(page.tableNotes.footerItem.moyGle.text, "00.00")
+    }
+
+    function test_noPeriodSendsNothing() {
+        // No class chosen: the bar holds no label.
+        compare(page.menuHorizBas.count, 0)
+        page.lstNotes()
+        wait(50)
+        compare(hote.requetes("notesEleves").length, 0)
+    }
+
+    function test_badRowsDrawEmptyCells() {
+        choisir(1)
+        notes()
+        calme()
+        hote.repondreEnveloppe("notesEleves", "", { "eleves": [{ "idEleve": "E1", "nom": "SANS NOTES" },
+                                                               { "idEleve": "E2", "nom": "BLOC VIDE", "notes": [{ "decoupage": "T1" }] },
+                                                               "pas un élève"],
+                                                   "moyenne_genele": "" })
+        page.lstNotes()
+        tryCompare(page.modelNotes, "count", 2)
+        compare(page.tableNotes.footerItem.moyGle.text, "")
+    }
+}
