@@ -909,6 +909,9 @@ Rectangle {
                             text: "Exporter"
                             ico: "\uf1c1"
                             onClicked: {
+                                // Without a view nothing is printed, and nothing would stop the indicator.
+                                if (!tableEDTEnseignant.pret())
+                                    return
                                 en_attente.running = true
                                 tableEDTEnseignant.imprimer(texte(ui_index.appOptions.user.nom))
                             }
@@ -924,37 +927,15 @@ Rectangle {
                             onWidthChanged: rootrect.vueEDT()
 
                             // The timetable: the desktop grid, or the mobile view below 600 pixels.
-                            Loader {
+                            PageEmploiDuTemps {
                                 id: tableEDTEnseignant
                                 objectName: "tableEDTEnseignant"
 
-                                property string type: ""
+                                // The view's document name, so that only a crossing of 600 pixels replaces it.
                                 property string nom: ""
 
-                                signal itemReady()
-
-                                function pret() {
-                                    return status === Loader.Ready && item !== null
-                                }
-                                function clearEDT() {
-                                    if (pret())
-                                        item.clearEDT()
-                                }
-                                function setEDT(items) {
-                                    if (pret())
-                                        item.setEDT(items)
-                                }
-                                function imprimer(ti) {
-                                    if (pret())
-                                        item.imprimer(ti)
-                                    else
-                                        en_attente.running = false
-                                }
-
-                                width: scrollEDT.width < 600 ? scrollEDT.width : (item ? item.implicitWidth || item.width : scrollEDT.width)
+                                width: scrollEDT.width < 600 || !item ? scrollEDT.width : Math.max(scrollEDT.width, item.implicitWidth)
                                 height: scrollEDT.height
-                                clip: true
-                                onLoaded: itemReady()
                                 onItemReady: rootrect.appEnseignantProgramme()
                             }
                         }

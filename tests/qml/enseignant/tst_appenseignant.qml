@@ -201,6 +201,8 @@ TestCase {
         calme(page)
     }
     function cocher(page, rang) {
+        // The rows are made at the next layout of the table.
+        tryVerify(() => findChild(page.tablepointage, "coche_" + rang) !== null, 5000)
         mouseClick(findChild(page.tablepointage, "coche_" + rang))
     }
 
