@@ -111,6 +111,12 @@ Rectangle {
         return Qt.formatDateTime(new Date(), "dd/MM/yyyy")
     }
 
+    // Runs `action` once the current event has been handled.
+    function differer(action) {
+        minuterie.actions = minuterie.actions.concat([action])
+        minuterie.restart()
+    }
+
     // --- Choice fields ---
 
     // Gives a choice field its rows; it stays on the entry it showed when the new rows have it.
@@ -706,7 +712,7 @@ Rectangle {
         const t = tafChoisi()
         if (!t || texte(t.idtaf) === "")
             return
-        confirmer_suppression.demander((id) => Qt.callLater(rootrect.rmvTaf, id), texte(t.idtaf))
+        confirmer_suppression.demander((id) => rootrect.differer(() => rootrect.rmvTaf(id)), texte(t.idtaf))
     }
 
     function rmvTaf(idtaf) {
@@ -791,6 +797,18 @@ Rectangle {
     }
 
     Echangeur { id: echange }
+
+    Timer {
+        id: minuterie
+        property var actions: []
+        interval: 0
+        onTriggered: {
+            const a = actions
+            actions = []
+            for (const f of a)
+                f()
+        }
+    }
 
     // Finds the documents of the timetable views (a missing one leaves the page empty).
     ChargeurPage {
@@ -934,7 +952,7 @@ Rectangle {
                                 // The view's document name, so that only a crossing of 600 pixels replaces it.
                                 property string nom: ""
 
-                                width: scrollEDT.width < 600 || !item ? scrollEDT.width : Math.max(scrollEDT.width, item.implicitWidth)
+                                width: scrollEDT.width < 600 || !vue ? scrollEDT.width : Math.max(scrollEDT.width, vue.implicitWidth)
                                 height: scrollEDT.height
                                 onItemReady: rootrect.appEnseignantProgramme()
                             }
@@ -1346,7 +1364,7 @@ Rectangle {
                                 btnedit.visible: view.currentIndex >= 0
                                 btnsupp.visible: view.currentIndex >= 0
                                 onEdit: rootrect.editerTaf()
-                                onReload: Qt.callLater(() => { tableTaf.forceActiveFocus(); rootrect.appEnseignantsTaf() })
+                                onReload: rootrect.differer(() => { tableTaf.forceActiveFocus(); rootrect.appEnseignantsTaf() })
                                 Component.onCompleted: view.currentIndex = -1
                             }
                             Connections {
@@ -2004,7 +2022,7 @@ Rectangle {
                     enabled: btnDrawerApply.enabled
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: Qt.callLater(rootrect.appliquer)
+                    onClicked: rootrect.differer(rootrect.appliquer)
                 }
             }
         }
