@@ -178,3 +178,22 @@ function documentDePage(nom, dossier) {
         t = t.substring(base.length)
     return /^[A-Za-z0-9_.\-]+\.qml$/.test(t) && !t.startsWith(".") ? t : null
 }
+
+// The current school year's id of the establishment shown by the frame `cadre`, empty when the
+// session has none.
+function anneeScolaire(cadre) {
+    try {
+        const a = cadre.appOptions.user.ecoles[cadre.defaultEtsIndex].annescolaire
+        return a ? texte(a.id) : ""
+    } catch (e) {
+        return ""
+    }
+}
+
+function idUtilisateur(cadre) {
+    try {
+        return texte(cadre.appOptions.user.id)
+    } catch (e) {
+        return ""
+    }
+}

@@ -1,5 +1,7 @@
 .pragma library
 
+.import "../session.js" as Session
+
 .import "../impression.js" as Impression
 
 // The accounts page: the rights of each account type (the grid, what a choice writes, the
@@ -291,20 +293,11 @@ function accesAuxPages(idsCoches, etablissementCourant) {
 }
 
 function anneeScolaire(cadre) {
-    try {
-        const a = cadre.appOptions.user.ecoles[cadre.defaultEtsIndex].annescolaire
-        return a ? texte(a.id) : ""
-    } catch (e) {
-        return ""
-    }
+    return Session.anneeScolaire(cadre)
 }
 
 function idUtilisateur(cadre) {
-    try {
-        return texte(cadre.appOptions.user.id)
-    } catch (e) {
-        return ""
-    }
+    return Session.idUtilisateur(cadre)
 }
 
 // "quorvin/enrUser": login and password exactly as typed.

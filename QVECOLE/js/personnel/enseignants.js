@@ -1,5 +1,7 @@
 .pragma library
 
+.import "../session.js" as Session
+
 .import "../impression.js" as Impression
 
 // The teacher list: its columns, its list request, its printed page.
@@ -20,22 +22,13 @@ function texte(valeur) {
     return valeur === undefined || valeur === null ? "" : String(valeur)
 }
 
-// The current school year's id of the establishment shown, empty when the session has none.
+// The current school year's id and the user's id, as the session holds them.
 function anneeScolaire(cadre) {
-    try {
-        const a = cadre.appOptions.user.ecoles[cadre.defaultEtsIndex].annescolaire
-        return a ? texte(a.id) : ""
-    } catch (e) {
-        return ""
-    }
+    return Session.anneeScolaire(cadre)
 }
 
 function idUtilisateur(cadre) {
-    try {
-        return texte(cadre.appOptions.user.id)
-    } catch (e) {
-        return ""
-    }
+    return Session.idUtilisateur(cadre)
 }
 
 // The fields of "quorvin/appEducateurEnseignants", in the order the server reads them.
