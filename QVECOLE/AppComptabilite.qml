@@ -2,6 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
+import "js/comptabilite/depenses.js" as Depenses
+import "js/comptabilite/salaires.js" as Salaires
+import "js/comptabilite/statistiques.js" as Statistiques
+import "js/impression.js" as Composeur
 import "js/comptabilite/appComptabilite.js" as Logique
 import "js/comptabilite/panneauEleve.js" as Panneau
 import "js/comptabilite/formPaiement2.js" as Paiement
@@ -427,19 +431,208 @@ Item {
     // ---- Hooks of the pages "Dépenses", "Salaire" and "Statistiques" ----
     // What a click on "Dépenses" loads (every click, also on the page already shown).
     function surDepenses() {
+        lstDepenses([])
+        footHeaderRepeat.model = tableMvt.footmodel
     }
     // What a click on "Salaire" loads (every click).
     function surSalaire() {
+        salaireDuMois("", [])
     }
     // What the filter timer reloads while "Dépenses" is shown.
     function filtreDepenses() {
+        lstDepenses([])
     }
     // Empties the expense form of the drawer's page 1.
     function viderDepense() {
+        // Emptied first, so that today's date reaches the input even when the field shows it.
+        fieldDateDepense.clear()
+        fieldDateDepense.text = ""
+        fieldDateDepense.text = backend.currentDate("/", "fr")
+        for (const champ of [fieldMotif, fieldNFacture, fieldNCheque, fieldAccompte, fieldMontantDepense]) {
+            champ.text = ""
+            champ.indication = ""
+        }
+        fieldDateDepense.indication = ""
+        idDepense.text = ""
     }
-    // The drawer's "Appliquer" on page 1.
+
+    // Runs an action once the event that asked for it has been handled.
+    function plusTard(action) {
+        const differer = (a) => Qt.callLater(a)
+        differer(action)
+    }
+
+    // ---- Expenses ----
+
+    // The list: a reload replaces the one still out, so its rows never come twice.
+    function lstDepenses(vCritere) {
+        const c = contexte()
+        tableMvt.model.clear()
+        echange.envoyer({
+            "endpoint": "appComptabiliteDepenses", "cle": "depenses", "liste": true, "table": tableMvt,
+            "champs": [["params", Array.isArray(vCritere) && vCritere.length > 0 ? JSON.stringify(vCritere) : ""],
+                       ["anneeScolaire", c.A], ["idEtablissement", c.E], ["storedb", ui_index.storedb]],
+            "quandMorceau": (enveloppe) => {
+                const m = Depenses.morceau(enveloppe)
+                if (m.solde !== null)
+                    solde.text = m.solde
+                if (m.pied !== null) {
+                    tableMvt.footmodel = m.pied
+                    footHeaderRepeat.model = m.pied
+                }
+            }
+        })
+    }
     function save_depense() {
-        btnDrawerApply.enabled = true
+        const v = Depenses.verifier(Field.dateIsValid("-", fieldDateDepense.getDate(), "eng"),
+                                    fieldMotif.text, fieldMontantDepense.text)
+        fieldDateDepense.indication = v.date
+        fieldMotif.indication = v.motif
+        fieldMontantDepense.indication = v.montant
+        if (!v.ok) {
+            btnDrawerApply.enabled = true
+            appWin.setMessage(Depenses.messageInvalide, "Erreur")
+            return
+        }
+        const c = contexte()
+        echange.envoyer({
+            "endpoint": "enrDepense", "bouton": btnDrawerApply, "info": true,
+            "champs": Depenses.champsEnr({ "iddepense": idDepense.text, "date": fieldDateDepense.getDate(),
+                                           "motif": fieldMotif.text, "numfacture": fieldNFacture.text,
+                                           "numcheque": fieldNCheque.text, "accompte": fieldAccompte.text,
+                                           "montant": fieldMontantDepense.text }, c.E, c.A, ui_index.storedb),
+            "quandSucces": () => {
+                tableMvt.filtre = ""
+                lstDepenses([])
+                drawer.clear(1)
+            }
+        })
+    }
+    // The expense shown at the selected row, or null.
+    function depenseSelectionnee() {
+        const i = tableMvt.view.currentIndex
+        return i < 0 ? null : tableMvt.sortFilterProxyModel.get(i)
+    }
+    function editerDepense() {
+        const ligne = depenseSelectionnee()
+        if (!ligne)
+            return
+        drawer.ouvreDrawer(1)
+        const f = Depenses.formulaireDe(ligne)
+        fieldDateDepense.text = f.date
+        fieldMotif.text = f.motif
+        fieldNFacture.text = f.numfacture
+        fieldNCheque.text = f.numcheque
+        fieldAccompte.text = f.accompte
+        fieldMontantDepense.text = f.montant
+        idDepense.text = f.iddepense
+    }
+    // The question names the expense selected when it is asked.
+    function demanderSuppressionDepense() {
+        const ligne = depenseSelectionnee()
+        const id = ligne ? texte(ligne.iddepense) : ""
+        if (id === "") {
+            appWin.setMessage(Depenses.sansIdentifiant, "Erreur")
+            return
+        }
+        confirmer_suppression.demander((idCapture) => Qt.callLater(rmvDepense, idCapture), id)
+    }
+    function rmvDepense(idCapture) {
+        const ligne = depenseSelectionnee()
+        const id = idCapture !== undefined ? texte(idCapture) : (ligne ? texte(ligne.iddepense) : "")
+        if (id === "")
+            return
+        const c = contexte()
+        echange.envoyer({
+            "endpoint": "rmvDepense", "cle": "rmvDepense", "attente": false, "info": true,
+            "champs": [["iddepense", id], ["idEtablissement", c.E], ["anneeScolaire", c.A], ["storedb", ui_index.storedb]],
+            "quandSucces": () => lstDepenses([])
+        })
+    }
+    function imprimerDepenses() {
+        const lignes = []
+        for (let i = 0; i < tableMvt.sortFilterProxyModel.count; ++i)
+            lignes.push(tableMvt.sortFilterProxyModel.get(i))
+        const pied = tableMvt.footmodel || []
+        Composeur.envoyer(ui_index, Depenses.page(Composeur.ecoleCourante(ui_index), rechMvt.text, lignes, pied[pied.length - 1]),
+                           Depenses.parametres(rechMvt.text, ui_index.defaultEtsLogo))
+    }
+
+    // ---- Salary grid ----
+
+    // The month of the lines the grid holds: what a save files them under.
+    property string moisSalaireCharge: ""
+
+    function salaireDuMois(vCritere, vFiltre) {
+        const c = contexte()
+        echange.envoyer({
+            "endpoint": "appComptabiliteSalaires", "cle": "salaires",
+            "champs": Salaires.champsCharger(vCritere, vFiltre, c.E, ui_index.storedb),
+            "quandSucces": (enveloppe) => {
+                const l = Salaires.chargement(enveloppe)
+                tableSalaire.charger(l.lignes, l.noms, l.pied)
+                // The edits went with the lines they were made on.
+                tableSalaire.addOneEnr(-1)
+                rootrect.moisSalaireCharge = l.mois !== "" ? l.mois : texte(vCritere)
+                moisSalaire.text = rootrect.moisSalaireCharge
+            }
+        })
+    }
+    function enr_salaires() {
+        if (tableSalaire.ordreEnr.length === 0)
+            return
+        const envoi = Salaires.aEnvoyer(tableSalaire.ordreEnr, (i) => tableSalaire.getRow(i), (i) => tableSalaire.leftmodel[i])
+        if (envoi.lignes.length === 0) {
+            appWin.setMessage(Salaires.messageRefus(envoi.refus), "Erreur")
+            return
+        }
+        const c = contexte()
+        tableSalaire.verrouille = true
+        echange.envoyer({
+            "endpoint": "enr_salaires", "cle": "enr_salaires", "attente": false, "info": true, "bouton": btnEnrSalaire,
+            "champs": Salaires.champsEnr(envoi.lignes, rootrect.moisSalaireCharge, c.E, c.A, ui_index.storedb),
+            "quandSucces": () => tableSalaire.retirerEnr(envoi.indexes),
+            "quandFin": () => {
+                tableSalaire.verrouille = false
+                if (envoi.refus.length > 0)
+                    appWin.setMessage(Salaires.messageRefus(envoi.refus), "Erreur")
+            }
+        })
+    }
+    function imprimerSalaires() {
+        if (tableSalaire.rowCount() === 0)
+            return
+        const lignes = []
+        for (let i = 0; i < tableSalaire.rowCount(); ++i)
+            lignes.push(tableSalaire.getRow(i))
+        Composeur.envoyer(ui_index, Salaires.page(Composeur.ecoleCourante(ui_index), titreSalaire.text, lignes,
+                                                   tableSalaire.leftmodel, tableSalaire.footmodel, (v) => backend.millier(v)),
+                           Salaires.parametres(titreSalaire.text, ui_index.defaultEtsLogo))
+    }
+
+    // ---- Financial statistics ----
+
+    function lstStats(vCritere) {
+        const c = contexte()
+        echange.envoyer({
+            "endpoint": "appComptabiliteStats", "cle": "stats", "brut": true,
+            "champs": Statistiques.champs(vCritere, Composeur.ecoleCourante(ui_index), ui_index.defaultEtsLogo,
+                                          backend.urlServeur(), c.A, c.E, ui_index.storedb),
+            "quandSucces": (octets) => {
+                const court = Statistiques.texteCourt(octets)
+                if (court !== null && Statistiques.estRefus(court)) {
+                    appWin.setMessage(Statistiques.messageRefus(court), "Erreur")
+                    return
+                }
+                const p = Statistiques.paquet(Field.savePKGfile(octets), backend.urlServeur())
+                if (!p.ok) {
+                    appWin.setMessage(Statistiques.messageVide, "Erreur")
+                    return
+                }
+                pdfview.model = p.images
+                pdfview.document = p.document
+            }
+        })
     }
     // ---- End of the hooks ----
 
@@ -660,9 +853,94 @@ Item {
                 opacity: SwipeView.isCurrentItem ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
 
-                ChargeurPage {
+                Rectangle {
                     anchors.fill: parent
-                    indisponible: "SALAIRE"
+                    color: ui_index.bgcolorSecondaire
+                    opacity: ui_index.flouBG
+                }
+
+                Row {
+                    id: outilsSalaire
+
+                    anchors.top: parent.top
+                    anchors.topMargin: 10
+                    anchors.left: parent.left
+                    anchors.leftMargin: 15
+                    height: 40
+                    spacing: 6
+
+                    MyBtn_2 {
+                        id: btnEnrSalaire
+                        objectName: "btnEnrSalaire"
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        ico: "\uf0c7"
+                        text: "Enregistrer"
+                        color: tableSalaire.ordreEnr.length > 0 ? "#00d4d6" : "#fff"
+                        onClicked: {
+                            btnEnrSalaire.forceActiveFocus()
+                            rootrect.plusTard(rootrect.enr_salaires)
+                        }
+                    }
+                    MyBtn_2 {
+                        id: btnImprimerSalaire
+                        objectName: "btnImprimerSalaire"
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        onClicked: rootrect.imprimerSalaires()
+                    }
+                    Item { width: 14; height: 1 }
+                    TextField {
+                        id: moisSalaire
+                        objectName: "moisSalaire"
+
+                        // The text before the last edit: erasing the "/" must not bring it back.
+                        property string avant: ""
+
+                        width: 110
+                        height: 40
+                        placeholderText: "mm/aaaaa"
+                        horizontalAlignment: Text.AlignHCenter
+                        selectByMouse: true
+                        onTextEdited: {
+                            const t = Salaires.saisieMois(avant, text)
+                            if (t !== text)
+                                text = t
+                            avant = text
+                            if (text.length >= 7)
+                                rootrect.salaireDuMois(text, Salaires.filtres(tableSalaire.matricule, tableSalaire.nom, false))
+                        }
+                        onTextChanged: avant = text
+                    }
+                    Item { width: 14; height: 1 }
+                    TextField {
+                        id: titreSalaire
+                        objectName: "titreSalaire"
+
+                        width: Math.min(400, pageSalaire.width)
+                        height: 40
+                        placeholderText: "TITRE ..."
+                        horizontalAlignment: Text.AlignHCenter
+                        selectByMouse: true
+                    }
+                }
+
+                Rectangle {
+                    anchors.top: outilsSalaire.bottom
+                    anchors.topMargin: 7
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 5
+                    color: Qt.rgba(0, 0, 0, 0.3)
+
+                    TableSalaire {
+                        id: tableSalaire
+                        objectName: "tableSalaire"
+
+                        anchors.fill: parent
+                        onFiltre: timerflt.restart()
+                    }
                 }
             }
 
@@ -674,9 +952,99 @@ Item {
                 opacity: SwipeView.isCurrentItem ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
 
-                ChargeurPage {
+                Rectangle {
                     anchors.fill: parent
-                    indisponible: "STATISTIQUES"
+                    color: ui_index.bgcolorSecondaire
+                    opacity: ui_index.flouBG
+                }
+
+                Row {
+                    id: outilsStats
+
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.leftMargin: 20
+                    height: 40
+                    spacing: 10
+
+                    MyField_v2 {
+                        id: liste_types_paie
+                        objectName: "liste_types_paie"
+
+                        width: 320
+                        height: 40
+                        no_label: true
+                        resultset: set({ "label": "", "type": "textinput2", "height": 36, "width": 320,
+                                         "suggestions": Statistiques.rapports })
+                        onInputready: {
+                            input.editable = false
+                            input.textRole = "option"
+                            input.valueRole = "option"
+                            input.activated.connect((index) => {
+                                if (index > 0)
+                                    rootrect.lstStats(input.textAt(index))
+                            })
+                        }
+                    }
+                    MyBtn_2 {
+                        id: btnPdfStats
+                        objectName: "btnPdfStats"
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: pdfview.document !== ""
+                        onClicked: {
+                            btnPdfStats.forceActiveFocus()
+                            backend.onTelechargerRequest(pdfview.document)
+                        }
+                    }
+                }
+
+                Item {
+                    id: zoneStats
+
+                    anchors.top: outilsStats.bottom
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+
+                    ListView {
+                        id: pdfview
+                        objectName: "pdfview"
+
+                        // The saved PDF of the report shown.
+                        property string document: ""
+
+                        anchors.centerIn: parent
+                        width: zoneStats.width * 0.95
+                        height: zoneStats.height * 0.98
+                        spacing: 8
+                        clip: true
+                        model: []
+                        ScrollIndicator.vertical: ScrollIndicator {}
+
+                        delegate: Item {
+                            required property var modelData
+
+                            width: pdfview.width
+                            height: pdfview.height
+
+                            Rectangle {
+                                anchors.fill: imagePage
+                                color: "white"
+                            }
+                            Image {
+                                id: imagePage
+
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: Math.min(implicitWidth, pdfview.width)
+                                height: Math.min(implicitHeight, parent.height)
+                                fillMode: Image.PreserveAspectFit
+                                asynchronous: true
+                                sourceSize.width: pdfview.width
+                                source: typeof modelData === "string" ? modelData : ""
+                            }
+                        }
+                    }
                 }
             }
 
@@ -688,9 +1056,133 @@ Item {
                 opacity: SwipeView.isCurrentItem ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
 
-                ChargeurPage {
+                Rectangle {
                     anchors.fill: parent
-                    indisponible: "DEPENSES"
+                    color: ui_index.bgcolorSecondaire
+                    opacity: ui_index.flouBG
+                }
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 0
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Layout.topMargin: 10
+                        Layout.leftMargin: 6
+                        Layout.rightMargin: 5
+
+                        MyTextField_v2 {
+                            id: rechMvt
+                            objectName: "rechMvt"
+
+                            Layout.preferredWidth: 300
+                            Layout.preferredHeight: 35
+                            placeholderText: "TITRE ..."
+                        }
+                        Item { Layout.fillWidth: true }
+                        Label {
+                            id: solde
+                            objectName: "solde"
+
+                            Layout.preferredWidth: 215
+                            Layout.maximumHeight: 30
+                            Layout.preferredHeight: 30
+                            text: Depenses.soldeInitial
+                            textFormat: Text.RichText
+                            color: "white"
+                            font.pixelSize: 13
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            background: Rectangle { color: "#24aa17" }
+                        }
+                    }
+
+                    MyTable_v3 {
+                        id: tableMvt
+                        objectName: "tableMvt"
+
+                        // The totals strip's texts, one per column: the last is the total.
+                        property var footmodel: Depenses.piedVide()
+
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        myheader: Depenses.colonnes
+                        fontname: webfont.name
+                        alternateRowColor: true
+                        autoscroll: true
+                        titre: "SUIVI DES DEPENSES"
+                        orientation: "Landscape"
+                        w: 1100
+                        h: 793
+                        pageSize: "A4"
+                        margins: [10, 10, 10, 10]
+
+                        onEdit: rootrect.editerDepense()
+                        onReload: {
+                            tableMvt.view.forceActiveFocus()
+                            rootrect.plusTard(() => rootrect.lstDepenses([]))
+                        }
+                    }
+
+                    // The totals strip: one cell under each column of the table.
+                    Rectangle {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 30
+                        color: "#ebfad5"
+
+                        Grid {
+                            anchors.fill: parent
+                            anchors.margins: 5
+                            columns: tableMvt.horizHeader.visible ? Math.max(1, tableMvt.myheader.length) : 1
+                            spacing: 0.5
+
+                            Repeater {
+                                id: footHeaderRepeat
+                                objectName: "footHeaderRepeat"
+
+                                model: []
+
+                                Label {
+                                    required property int index
+                                    required property var modelData
+
+                                    width: {
+                                        const cellule = tableMvt.repeaterHeader.itemAt(index)
+                                        return cellule ? cellule.width : 0
+                                    }
+                                    height: 20
+                                    text: modelData === undefined || modelData === null ? "" : String(modelData)
+                                    font.pixelSize: 12
+                                    font.weight: Font.DemiBold
+                                    horizontalAlignment: Text.AlignRight
+                                    verticalAlignment: Text.AlignVCenter
+                                    leftPadding: 6
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Connections {
+                    target: tableMvt.btnadd
+                    function onClicked() { drawer.ouvreDrawer(1) }
+                }
+                Connections {
+                    target: tableMvt.btnsupp
+                    function onClicked() { rootrect.demanderSuppressionDepense() }
+                }
+                Connections {
+                    target: tableMvt.btnprint
+                    function onClicked() { rootrect.imprimerDepenses() }
+                }
+
+                Confirmation {
+                    id: confirmer_suppression
+                    objectName: "confirmer_suppression"
+
+                    title: "Supprimer"
+                    text: "Souhaitez-vous supprimer la ligne sélectionnée?"
                 }
             }
         }
@@ -934,9 +1426,63 @@ Item {
                     id: pageDepense
                     objectName: "pageDepense"
 
-                    ChargeurPage {
+                    ColumnLayout {
                         anchors.fill: parent
-                        indisponible: "DEPENSE(S)"
+                        anchors.leftMargin: 10
+                        anchors.rightMargin: 10
+                        anchors.topMargin: 15
+                        spacing: 4
+
+                        MyField_v2 {
+                            id: fieldDateDepense
+                            objectName: "fieldDateDepense"
+                            Layout.fillWidth: true
+                            resultset: set({ "label": "DATE", "type": "date", "height": 36, "annees": Field.myYears() })
+                        }
+                        MyField_v2 {
+                            id: fieldMotif
+                            objectName: "fieldMotif"
+                            Layout.fillWidth: true
+                            resultset: set({ "label": "MOTIF", "type": "textinput2", "height": 36 })
+                        }
+                        MyField_v2 {
+                            id: fieldNFacture
+                            objectName: "fieldNFacture"
+                            Layout.fillWidth: true
+                            resultset: set({ "label": "N° FACTURE", "type": "textinput2", "height": 36 })
+                        }
+                        MyField_v2 {
+                            id: fieldNCheque
+                            objectName: "fieldNCheque"
+                            Layout.fillWidth: true
+                            resultset: set({ "label": "N° CHEQHE", "type": "textinput2", "height": 36 })
+                        }
+                        MyField_v2 {
+                            id: fieldAccompte
+                            objectName: "fieldAccompte"
+                            Layout.fillWidth: true
+                            resultset: set({ "label": "ACCOMPTE", "type": "textinput2", "height": 36 })
+                            onInputready: input.validator = entierDepense
+                        }
+                        MyField_v2 {
+                            id: fieldMontantDepense
+                            objectName: "fieldMontantDepense"
+                            Layout.fillWidth: true
+                            resultset: set({ "label": "MONTANT", "type": "textinput2", "height": 36 })
+                            onInputready: input.validator = entierDepense
+                        }
+                        // The id of the expense being corrected; empty for a new one.
+                        Text {
+                            id: idDepense
+                            objectName: "idDepense"
+                            visible: false
+                        }
+                        IntValidator {
+                            id: entierDepense
+                            bottom: 0
+                            top: 2147483647
+                        }
+                        Item { Layout.fillHeight: true }
                     }
                 }
             }

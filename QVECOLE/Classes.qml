@@ -570,10 +570,8 @@ Rectangle {
         // A coefficient keeps the form it came in (text or number).
         dynamicRoles: true
     }
-    ListModel {
-        id: modelEnseignants
-        dynamicRoles: true
-    }
+    // Every teacher row has the same roles of the same types: fixed roles fill much faster.
+    ListModel { id: modelEnseignants }
 
     // --- Tool row ---
     RowLayout {
@@ -1028,112 +1026,140 @@ Rectangle {
                 }
 
                 ListView {
+                    id: listeMatieres
                     objectName: "listeMatieres"
+                    // A row wider than a narrow drawer scrolls sideways with the whole list,
+                    // rather than in a flickable of its own.
+                    readonly property bool secondaire: Classes.estSecondaire(tableClasses.curNiv)
+                    readonly property int largeurLigne: secondaire ? 740 : 390
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
+                    contentWidth: Math.max(width, largeurLigne)
+                    flickableDirection: Flickable.AutoFlickIfNeeded
                     model: modelMatieres
+                    // Light items only: a list of sixty subjects shows at once, and a check box
+                    // and a text field of the Controls per row made it slow to open.
                     delegate: LigneTiroir {
                         id: ligneMatiere
                         required property int index
                         required property var model
-                        readonly property bool secondaire: Classes.estSecondaire(tableClasses.curNiv)
-                        width: ListView.view.width
+                        readonly property bool secondaire: listeMatieres.secondaire
+                        width: ListView.view.contentWidth
                         height: 65
                         coche: model.check
                         onCocheChanged: leCoef.text = Classes.texte(ligneMatiere.model.coef)
 
-                        Flickable {
-                            anchors.fill: parent
-                            contentWidth: ligneMatiere.secondaire ? 740 : 390
-                            flickableDirection: Flickable.HorizontalFlick
-                            boundsBehavior: Flickable.StopAtBounds
-                            clip: true
-
-                            Row {
-                                height: 65
-                                spacing: 5
-                                CheckBox {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: 35
-                                    height: 35
-                                    checked: ligneMatiere.model.check
-                                    onToggled: rootClasses.cocherMatiere(ligneMatiere.index, checked)
+                        Row {
+                            height: 65
+                            spacing: 5
+                            MouseArea {
+                                id: laCoche
+                                objectName: "laCoche"
+                                readonly property bool checked: ligneMatiere.coche
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 35
+                                height: 35
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: rootClasses.cocherMatiere(ligneMatiere.index, !checked)
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 22
+                                    height: 22
+                                    color: laCoche.checked ? AppStyle.background_ : "white"
+                                    border.color: laCoche.pressed ? "black" : "gray"
+                                    Text {
+                                        anchors.centerIn: parent
+                                        visible: laCoche.checked
+                                        text: "\uf00c"
+                                        color: "white"
+                                        font { family: webfont.name; pixelSize: 14 }
+                                    }
                                 }
-                                Label {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: ligneMatiere.secondaire ? 250 : 300
-                                    text: ligneMatiere.model.nom
-                                    elide: Text.ElideRight
-                                    font { italic: true; pixelSize: 12; weight: ligneMatiere.coche ? Font.DemiBold : Font.Normal }
-                                    color: ligneMatiere.coche ? AppStyle.background_ : "black"
-                                }
-                                ChampClasse {
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: ligneMatiere.secondaire ? 250 : 300
+                                text: ligneMatiere.model.nom
+                                elide: Text.ElideRight
+                                font { italic: true; pixelSize: 12; weight: ligneMatiere.coche ? Font.DemiBold : Font.Normal }
+                                color: ligneMatiere.coche ? AppStyle.background_ : "black"
+                            }
+                            Rectangle {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 40
+                                height: 36
+                                color: "white"
+                                border.color: leCoef.activeFocus ? AppStyle.background_ : "white"
+                                TextInput {
                                     id: leCoef
                                     objectName: "leCoef"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: 40
-                                    height: 36
+                                    anchors { fill: parent; leftMargin: 5; rightMargin: 5 }
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    clip: true
+                                    activeFocusOnTab: true
+                                    selectByMouse: true
+                                    font.pixelSize: 12
                                     text: Classes.texte(ligneMatiere.model.coef)
                                     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                                     onActiveFocusChanged: if (activeFocus) selectAll()
                                     onTextEdited: rootClasses.changerCoef(ligneMatiere.index, text)
                                 }
-                                // One light box per row; the list of teachers is one popup shared by
-                                // every row, built only when opened (a choice list per row made the
-                                // drawer slow to open with many teachers).
-                                Rectangle {
-                                    id: l_enseignant
-                                    objectName: "l_enseignant"
-                                    readonly property int currentIndex: modelEnseignants.count > 0 ? ligneMatiere.model.index_ : -1
-                                    readonly property string currentText: rootClasses.versionPP >= 0 && currentIndex >= 0
-                                        && currentIndex < modelEnseignants.count ? Classes.texte(modelEnseignants.get(currentIndex).libelle) : ""
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    visible: ligneMatiere.secondaire
-                                    width: 350
-                                    height: 36
-                                    radius: 2
-                                    color: choixZone.pressed ? "#e0e0e0" : "white"
-                                    border.color: "#bdbdbd"
-                                    Text {
-                                        anchors { fill: parent; leftMargin: 8; rightMargin: 28 }
-                                        verticalAlignment: Text.AlignVCenter
-                                        elide: Text.ElideRight
-                                        font.pixelSize: 12
-                                        text: l_enseignant.currentText
-                                    }
-                                    Text {
-                                        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                                        font { family: webfont.name; pixelSize: 14 }
-                                        text: "\uf107"
-                                    }
-                                    MouseArea {
-                                        id: choixZone
-                                        anchors.fill: parent
-                                        cursorShape: Qt.PointingHandCursor
-                                        onClicked: choixEnseignant.ouvrirPour(l_enseignant, ligneMatiere.index, leCoef)
-                                    }
+                            }
+                            // One light box per row; the list of teachers is one popup shared by
+                            // every row, built only when opened (a choice list per row made the
+                            // drawer slow to open with many teachers).
+                            Rectangle {
+                                id: l_enseignant
+                                objectName: "l_enseignant"
+                                readonly property int currentIndex: modelEnseignants.count > 0 ? ligneMatiere.model.index_ : -1
+                                readonly property string currentText: rootClasses.versionPP >= 0 && currentIndex >= 0
+                                    && currentIndex < modelEnseignants.count ? Classes.texte(modelEnseignants.get(currentIndex).libelle) : ""
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: ligneMatiere.secondaire
+                                width: 350
+                                height: 36
+                                radius: 2
+                                color: choixZone.pressed ? "#e0e0e0" : "white"
+                                border.color: "#bdbdbd"
+                                Text {
+                                    anchors { fill: parent; leftMargin: 8; rightMargin: 28 }
+                                    verticalAlignment: Text.AlignVCenter
+                                    elide: Text.ElideRight
+                                    font.pixelSize: 12
+                                    text: l_enseignant.currentText
                                 }
-                                Rectangle {
-                                    id: lePP
-                                    objectName: "lePP"
-                                    readonly property bool actif: rootClasses.ppDe(ligneMatiere.model.index_)
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    visible: ligneMatiere.secondaire
-                                    width: 36
-                                    height: 36
-                                    radius: 18
-                                    color: actif ? "#24aa17" : "white"
-                                    border.color: actif ? "darkgreen" : "gray"
-                                    Label {
-                                        anchors.centerIn: parent
-                                        text: "pp"
-                                        color: lePP.actif ? "white" : "black"
-                                    }
-                                    MouseArea {
-                                        anchors.fill: parent
-                                        cursorShape: Qt.PointingHandCursor
-                                        onClicked: rootClasses.basculerPP(ligneMatiere.index, leCoef.text)
-                                    }
+                                Text {
+                                    anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                                    font { family: webfont.name; pixelSize: 14 }
+                                    text: "\uf107"
+                                }
+                                MouseArea {
+                                    id: choixZone
+                                    anchors.fill: parent
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: choixEnseignant.ouvrirPour(l_enseignant, ligneMatiere.index, leCoef)
+                                }
+                            }
+                            Rectangle {
+                                id: lePP
+                                objectName: "lePP"
+                                readonly property bool actif: rootClasses.ppDe(ligneMatiere.model.index_)
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: ligneMatiere.secondaire
+                                width: 36
+                                height: 36
+                                radius: 18
+                                color: actif ? "#24aa17" : "white"
+                                border.color: actif ? "darkgreen" : "gray"
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: "pp"
+                                    color: lePP.actif ? "white" : "black"
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: rootClasses.basculerPP(ligneMatiere.index, leCoef.text)
                                 }
                             }
                         }
@@ -1280,7 +1306,6 @@ Rectangle {
             }
         }
     }
-    // A drawer row: dims under the mouse, ends with a thin line.
     // The teachers offered to a subject row, shared by every row of MATIERES.
     Popup {
         id: choixEnseignant
@@ -1302,10 +1327,11 @@ Rectangle {
             if (ligne >= 0)
                 rootClasses.choisirEnseignant(ligne, i, coef)
         }
-        height: Math.min(contentItem.contentHeight + 2, 300)
+        height: Math.min(implicitContentHeight + topPadding + bottomPadding, 300)
         padding: 1
         onClosed: champCoef = null
         contentItem: ListView {
+            implicitHeight: contentHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: choixEnseignant.visible ? modelEnseignants : null
@@ -1322,6 +1348,7 @@ Rectangle {
         }
     }
 
+    // A drawer row: dims under the mouse, ends with a thin line.
     component LigneTiroir: Item {
         property bool coche: false
         opacity: survol.hovered ? 0.8 : 1

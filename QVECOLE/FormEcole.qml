@@ -12,6 +12,8 @@ Item {
 
     property string pagename: "FORM-ECOLE"
     property bool newEts: true
+    // The server's cities, null until they came.
+    property var villes: null
     property real maxWidthLineEdit: 380
     readonly property real largeurChamp: Math.min(flick.width, maxWidthLineEdit)
 
@@ -131,12 +133,19 @@ Item {
                     appWin.setMessage("La liste des villes est illisible.", "Erreur")
                     return
                 }
-                if (ville.input) {
-                    ville.input.suggestions = enveloppe.message
-                    choisirDansListe(ville, "")
-                }
+                rootFormEcole.villes = enveloppe.message
+                rootFormEcole.montrerVilles()
             }
         })
+    }
+
+    // The city field makes its input in the background: the list can come back before it,
+    // and is then given to it once it is made.
+    function montrerVilles() {
+        if (!ville.input || villes === null)
+            return
+        ville.input.suggestions = villes
+        choisirDansListe(ville, "")
     }
 
     function villeEnvoyee() {
@@ -258,7 +267,12 @@ Item {
                     id: ville
                     objectName: "ville"
                     resultset: set({ "label": "VILLE *", "type": "textinput2", "height": 36 })
-                    onInputready: { input.textRole = "option"; input.valueRole = "option" }
+                    onInputready: {
+                        input.textRole = "option"
+                        input.valueRole = "option"
+                        // After the field has handed its own text to the input.
+                        Qt.callLater(rootFormEcole.montrerVilles)
+                    }
                 }
                 Ligne { id: situationgeo; objectName: "situationgeo"; resultset: set({ "label": "SITUATION GEOGRAPHIQUE *", "type": "textinput2", "height": 36 }) }
                 Ligne {

@@ -29,6 +29,7 @@ Item {
     property alias delegate: vue.delegate
     property alias selectionModel: vue.selectionModel
     property alias selectionBehavior: vue.selectionBehavior
+    // One validator per column for the cell editor (null or missing: any text).
     property var validator: []
 
     // The header's filter values, one per column; they live as long as the grid.
@@ -67,6 +68,10 @@ Item {
     function largeurColonne(colonne) {
         const l = grille.columnWidths ? grille.columnWidths[colonne] : undefined
         return l === undefined ? 0 : l
+    }
+    function validateurColonne(colonne) {
+        const v = grille.validator ? grille.validator[colonne] : undefined
+        return v === undefined ? null : v
     }
     function alignementColonne(colonne) {
         const a = grille.cellsAlignement ? grille.cellsAlignement[colonne] : undefined
@@ -328,6 +333,7 @@ Item {
                     text: cellule.display === undefined || cellule.display === null ? "" : String(cellule.display)
                     font.pixelSize: grille.pixelSizeBody
                     horizontalAlignment: grille.alignementColonne(cellule.column)
+                    validator: grille.validateurColonne(cellule.column)
                     selectByMouse: true
                     background: Rectangle {
                         color: "white"

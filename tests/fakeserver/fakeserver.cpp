@@ -173,10 +173,12 @@ FakeServer::Handler acceptingHandler(const Reply &reply, const QString &acceptFi
 }
 
 // Replies that depend on one field of the request: the file names the field and gives, per
-// value, the reply's JSON; a request with another value (or without the field) gets the
-// route's usual answer.
+// value, the reply's JSON, or the name of a file beside it whose bytes are the reply (a body
+// that is no JSON, such as a package); a request with another value (or without the field)
+// gets the route's usual answer.
 FakeServer::Handler varyingHandler(FakeServer::Handler usual, const QString &variantFile)
 {
+    const QDir folder = QFileInfo(variantFile).dir();
     QFile file(variantFile);
     const QJsonObject description
         = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
@@ -184,8 +186,10 @@ FakeServer::Handler varyingHandler(FakeServer::Handler usual, const QString &var
     const QJsonObject replies = description.value(QStringLiteral("reponses")).toObject();
     if (field.isEmpty() || replies.isEmpty())
         qWarning("fakeserver: %s names no field or no reply: the route keeps its usual answer", qPrintable(variantFile));
-    return [usual = std::move(usual), field, replies](const Request &request) {
+    return [usual = std::move(usual), field, replies, folder](const Request &request) {
         const QJsonValue reply = field.isEmpty() ? QJsonValue() : replies.value(request.field(field));
+        if (reply.isString())
+            return Reply::fromFile(folder.filePath(reply.toString()));
         return reply.isObject() || reply.isArray() ? Reply::json(reply) : usual(request);
     };
 }

@@ -354,6 +354,7 @@ private slots:
         QTest::newRow("another value") << QByteArray("idClasse=6A") << QStringLiteral("secondaire");
         QTest::newRow("no such field") << QByteArray("classe=CM1") << QStringLiteral("secondaire");
         QTest::newRow("value in another case") << QByteArray("idClasse=cm1") << QStringLiteral("secondaire");
+        QTest::newRow("a value answered by a file") << QByteArray("idClasse=CE2") << QStringLiteral("élémentaire");
     }
 
     void answersByTheValueOfOneField()
@@ -367,7 +368,8 @@ private slots:
         };
         QVERIFY(write(QStringLiteral("periodeBulletin.json"), R"({"action":"periodeBulletin","message":"secondaire"})"));
         QVERIFY(write(QStringLiteral("periodeBulletin.selon.json"),
-            R"({"champ":"idClasse","reponses":{"CM1":{"action":"periodeBulletin","message":"primaire"}}})"));
+            R"({"champ":"idClasse","reponses":{"CM1":{"action":"periodeBulletin","message":"primaire"},"CE2":"ce2.paquet"}})"));
+        QVERIFY(write(QStringLiteral("ce2.paquet"), QStringLiteral(R"({"message":"élémentaire"})").toUtf8()));
         QCOMPARE(server->loadFixtures(folder.path()), 1);
         std::unique_ptr<QNetworkReply> reply(post(QStringLiteral("quorvin/periodeBulletin"), body));
         QCOMPARE(QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("message")).toString(), answer);

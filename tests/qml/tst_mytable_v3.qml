@@ -128,9 +128,12 @@ TestCase {
         // The table gets its size only once it exists, as in a window.
         cadre.width = 1000
         cadre.height = 600
-        waitForRendering(t)
-        wait(600)
-        compare(t.view.count, 8)
+        // They bounce into place: each row ends right under the one before it.
+        tryVerify(() => t.view.count === 8 && [0, 1, 2, 3, 4, 5, 6].every((i) => {
+            const row = t.view.itemAtIndex(i)
+            const next = t.view.itemAtIndex(i + 1)
+            return row !== null && next !== null && next.y === row.y + row.height
+        }), 5000, "rows in place")
         for (let i = 0; i < 7; ++i) {
             const row = t.view.itemAtIndex(i)
             const next = t.view.itemAtIndex(i + 1)

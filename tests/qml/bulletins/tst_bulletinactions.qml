@@ -93,6 +93,12 @@ TestCase {
         verify(entree.enabled, "entry " + entree.text + " enabled")
         entree.triggered()
     }
+    // A stored conduct mark reloads the cards. A case that ends before that reload is out
+    // would leave it to be sent by the closing page and counted in the next case.
+    function attendreRechargement(page) {
+        hote.attendreRequetes("appEnseignantBulletins", 2)
+        tryVerify(() => page.replyNoteConduite === null && !page.chargementEnCours(), 5000)
+    }
     function carteDe(page, ideleve) {
         for (let i = 0; i < page.model_eleves.count; ++i)
             if (page.model_eleves.get(i).ideleve === ideleve)
@@ -411,6 +417,7 @@ TestCase {
         verify(page.conduiteEnAttente())
         hote.attendreRequetes("enrNoteConduite", 1)
         compare(hote.champs("enrNoteConduite")[1], ["eleve", "6A-E1"])
+        attendreRechargement(page)
     }
 
     function test_aNewEntryCancelsTheMarkOut() {
@@ -426,6 +433,7 @@ TestCase {
         compare(page.replyNoteConduite, null)
         hote.attendreRequetes("enrNoteConduite", 2)
         compare(hote.champs("enrNoteConduite", 1)[2], ["note", "16.00"])
+        attendreRechargement(page)
     }
 
     function test_aRefusedMarkIsShownUnderItsTitle() {
@@ -435,6 +443,9 @@ TestCase {
         hote.repondreErreur("enrNoteConduite", "Note refusée.")
         page.bullSelected.moyenneConduiteChanged("10.00", "PASSABLE", "CND-6A-1")
         compare(hote.attendreMessage(), { "texte": "Note refusée.", "titre": "Erreur - conduite" })
+        // The refusal is handled once the mark's request is over; a reload would be out by then.
+        tryCompare(page, "replyNoteConduite", null, 5000)
+        verify(!page.chargementEnCours(), "a refused mark reloads nothing")
         wait(50)
         compare(hote.requetes("appEnseignantBulletins").length, 1)
     }

@@ -51,19 +51,18 @@ TestCase {
         compare(entree(page, ".").width, Math.max(0, page.menuVertical.width - 720))
 
         const cas = [
-            { "item_": "Salaire", "index": 1, "carte": "pageSalaire" },
-            { "item_": "Statistiques", "index": 2, "carte": "pageStatistiques" },
-            { "item_": "Dépenses", "index": 3, "carte": "pageDepenses" },
-            { "item_": "Scolarité", "index": 0, "carte": "" }
+            { "item_": "Salaire", "index": 1, "page": "pageSalaire", "contenu": "tableSalaire" },
+            { "item_": "Statistiques", "index": 2, "page": "pageStatistiques", "contenu": "pdfview" },
+            { "item_": "Dépenses", "index": 3, "page": "pageDepenses", "contenu": "tableMvt" },
+            { "item_": "Scolarité", "index": 0, "page": "" }
         ]
         for (const c of cas) {
             mouseClick(entree(page, c.item_))
             compare(page.swipeView.currentIndex, c.index, c.item_)
             compare(page.menuVertical.currentIndex, c.index, c.item_)
-            if (c.carte !== "") {
-                const carte = findChild(findChild(page, c.carte), "avisPage")
-                verify(carte.visible, c.item_ + " says it is not available yet")
-                compare(findChild(carte, "avisTitre").text, "Page indisponible")
+            if (c.page !== "") {
+                const contenu = findChild(findChild(page, c.page), c.contenu)
+                verify(contenu && contenu.visible, c.item_ + " shows its page")
             }
         }
         // The filler is never chosen.

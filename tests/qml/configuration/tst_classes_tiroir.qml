@@ -242,4 +242,40 @@ TestCase {
         compare(boite.currentText, page.modelEnseignants.get(cible).libelle)
         verify(boite.currentText !== avant)
     }
+
+    // A subject is ticked and unticked with the mouse in its row, and its coefficient typed
+    // there: digits only.
+    function test_aSubjectIsTickedAndItsCoefficientTypedInItsRow() {
+        const page = ouvrirPage()
+        hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_secondaire.json")
+        page.ouvrirDepuisLigne(0, 1)
+        tryCompare(page.drawer, "opened", true, 5000)
+        tryVerify(() => page.modelMatieres.count > 1 && page.modelEnseignants.count > 0 && !page.waiting.running, 10000)
+        let i = 0
+        while (i < page.modelMatieres.count && page.modelMatieres.get(i).check)
+            ++i
+        verify(i < page.modelMatieres.count, "an unticked subject")
+        const liste = findChild(page.drawer.contentItem, "listeMatieres")
+        tryVerify(() => liste && liste.itemAtIndex(i) !== null, 5000)
+        const ligne = liste.itemAtIndex(i)
+        const coche = findChild(ligne, "laCoche")
+        waitForItemPolished(liste)
+        mouseClick(coche)
+        compare(page.modelMatieres.get(i).check, true)
+        compare(coche.checked, true)
+        const coef = findChild(ligne, "leCoef")
+        mouseClick(coef)
+        verify(coef.activeFocus)
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        keyClick("7")
+        keyClick("x")
+        keyClick("-")
+        compare(coef.text, "7")
+        compare(page.modelMatieres.get(i).coef, "7")
+        compare(page.cartes.ssuperieur.find(e => e.cle === i).valeur.coef, "7")
+        mouseClick(coche)
+        compare(page.modelMatieres.get(i).check, false)
+        compare(coche.checked, false)
+        compare(page.cartes.ssuperieur.find(e => e.cle === i), undefined)
+    }
 }

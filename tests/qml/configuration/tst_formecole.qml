@@ -36,7 +36,17 @@ TestCase {
         hote.attendreRequetes("lstVilles", 1)
         tryVerify(() => page.formEcole !== null && page.formEcole.ville.input
                         && page.formEcole.ville.input.count === 3, 10000)
+        formPret(page.formEcole)
         return page
+    }
+
+    // Each field makes its input in the background: one not made yet reads as empty, so the
+    // checks would find it missing and a record shown too early would not reach it.
+    function formPret(f) {
+        const champs = [f.ville, f.genre, f.logo, f.signature, f.couverture, f.documents].concat(
+                    ["slogan", "nom", "sigle", "email", "boitepostale", "siteWeb", "situationgeo", "nomfondateur",
+                     "presentation"].map((id) => f.champ(id)))
+        tryVerify(() => champs.every((c) => c.input !== null), 10000, "champs chargés")
     }
 
     function nouveau() {
@@ -103,6 +113,8 @@ TestCase {
         page.getEcole("ECL1412-0925-2600-102-P3D8R")
         const f = page.formEcole
         tryCompare(f, "newEts", false, 10000)
+        // The record's logo is not a picture: its load fails in the background and leaves no picture.
+        tryCompare(f.logo, "source", "", 10000)
         f.documents.modelViewFiles.setProperty(0, "supprimer", true)
         f.enrEcole()
         hote.attendreRequetes("enrEcole", 1)

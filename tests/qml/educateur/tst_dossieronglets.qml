@@ -158,8 +158,12 @@ TestCase {
         compare(page.decoupeAnnuel.enabled, data.actif)
         if (data.actif) {
             mouseClick(page.decoupeAnnuel)
-            wait(50)
-            compare(page.menuDecoupe.opened, data.ouvre)
+            if (data.ouvre) {
+                tryCompare(page.menuDecoupe, "opened", true, 5000)
+            } else {
+                wait(50)
+                compare(page.menuDecoupe.opened, false)
+            }
         }
     }
 

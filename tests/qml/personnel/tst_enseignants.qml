@@ -50,6 +50,12 @@ TestCase {
         return [["idClasse", ""], ["form", ""], ["anneeScolaire", "2025-2026"], ["idEtablissement", ets],
                 ["etat", etat], ["idUser", "USR-DEMO-01"], ["storedb", storedb]]
     }
+    // The page puts its current view in place at its next layout, which a busy machine may be
+    // late to run: a click sent before would land where the view is not.
+    function vueEnPlace(page) {
+        tryVerify(() => page.currentItem !== null && Math.abs(page.currentItem.mapToItem(page, 0, 0).x) < 0.5, 5000,
+                  "vue " + page.currentIndex + " en place")
+    }
     function choisirLigne(page, i) {
         page.tableEnseignants.view.setCurrentIndex(i)
         tryCompare(page.tableEnseignants.btnedit, "visible", true, 5000)
@@ -112,6 +118,7 @@ TestCase {
         compare([0, 1, 2, 3].map(i => form.modelNivEcole.get(i).check), [false, true, true, false])
         compare(form.modelEtablissements.count, 1)
         tryCompare(page.btnFiche, "visible", true, 5000)
+        vueEnPlace(page)
         mouseClick(page.retour)
         compare(page.currentIndex, 0)
         compare(form.curEnseignant, {})
@@ -175,10 +182,12 @@ TestCase {
         compare(page.formEnseignant.modelEtablissements.get(1).check, false)
         verify(!page.btnFiche.visible)
 
+        vueEnPlace(page)
         mouseClick(page.retour)
         hote.repondre("lstEtablissements", hote.enveloppe("lstEtablissements", [{ "idEts": "E9", "nom": "Tard", "check": true }]),
                       { "delay": 600 })
         hote.repondreEnveloppe("getEnseignant", enseignantFixture())
+        vueEnPlace(page)
         mouseClick(page.btnNouveau)
         choisirLigne(page, 1)
         page.editer()

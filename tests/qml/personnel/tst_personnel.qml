@@ -69,6 +69,17 @@ TestCase {
         else
             mouseClick(item)
     }
+    // The swipe view puts the current page in place at its next layout, which a busy
+    // machine may be late to run: a click sent before would land where the page is not.
+    function montrerPage(page, i) {
+        page.swipeView.currentIndex = i
+        pageEnPlace(page)
+    }
+    function pageEnPlace(page) {
+        const vue = page.swipeView
+        tryVerify(() => vue.currentItem !== null && Math.abs(vue.currentItem.mapToItem(vue, 0, 0).x) < 0.5, 5000,
+                  "page " + vue.currentIndex + " en place")
+    }
     function remplir(form, valeurs) {
         for (const id in valeurs)
             form.champ(id).text = valeurs[id]
@@ -186,7 +197,7 @@ TestCase {
         const page = ouvrir()
         const form = page.formPersonnel
         form.setValues(page.liste_du_personnel.sortFilterProxyModel.get(2))
-        page.swipeView.currentIndex = 1
+        montrerPage(page, 1)
         const url = testFiles.write("nouvelle photo.ppm", ppm)
         form.champ("photo").choisir(url)
         tryVerify(() => form.champ("photo").input.image.status === Image.Ready, 10000, "photo choisie")
@@ -215,7 +226,7 @@ TestCase {
         ligne.photo = data.photo
         form.setValues(ligne)
         hote.repondreEnveloppe("enrEmploye", "Modifié.")
-        page.swipeView.currentIndex = 1
+        montrerPage(page, 1)
         cliquer(form, form.btnEnregistrer)
         hote.attendreMessage()
         compare(String(form.champ("photo").source), "", "not shown")
@@ -246,7 +257,7 @@ TestCase {
     function test_theChecksBeforeASave(data) {
         const page = ouvrir()
         const form = page.formPersonnel
-        page.swipeView.currentIndex = 1
+        montrerPage(page, 1)
         remplir(form, data.valeurs)
         hote.repondreEnveloppe("enrEmploye", "Enregistré.")
         hote.repondreListe("lstEmployes", [lignesFixture()])
@@ -274,7 +285,7 @@ TestCase {
     function test_genMakesANewNumberEachTime() {
         const page = ouvrir()
         const form = page.formPersonnel
-        page.swipeView.currentIndex = 1
+        montrerPage(page, 1)
         const matricule = form.champ("matricule")
         matricule.text = "TAPE-1"
         verify(matricule.btngen.visible)
@@ -314,7 +325,7 @@ TestCase {
         compare(["situation_matrimoniale", "nbrEnfant", "typeContrat", "etat"].map(id => form.champ(id).currentText),
                 ["", "0", "", "ACTIF"])
         hote.repondreEnveloppe("enrEmploye", "Modifié.")
-        page.swipeView.currentIndex = 1
+        montrerPage(page, 1)
         cliquer(form, form.btnEnregistrer)
         hote.attendreMessage()
         const parties = corps(hote.parties("enrEmploye"))
@@ -333,9 +344,8 @@ TestCase {
         // "Editer" under a search fills the form with the row shown.
         mouseClick(table.btnedit)
         compare(page.formPersonnel.id_employer, lignes[1].id)
-        page.swipeView.currentIndex = 0
+        montrerPage(page, 0)
         verify(table.btnsupp.visible)
-        waitForRendering(table)
         hote.repondreEnveloppe("supprEmploye", "Suppression effectuée.", {}, { "delay": 300 })
         hote.repondreListe("lstEmployes", [lignes.slice(0, 1)])
         mouseClick(table.btnsupp)
@@ -365,7 +375,7 @@ TestCase {
         const form = page.formPersonnel
         const ligne = lignesFixture()[2]
         form.setValues(ligne)
-        page.swipeView.currentIndex = 1
+        montrerPage(page, 1)
         hote.repondreEnveloppe("supprEmploye", "Supprimé.")
         cliquer(form, form.btnSupprimer)
         tryCompare(form.confirmer_suppression, "opened", true, 5000)
@@ -392,7 +402,7 @@ TestCase {
         const page = ouvrir()
         const form = page.formPersonnel
         form.setValues(lignesFixture()[0])
-        page.swipeView.currentIndex = 1
+        montrerPage(page, 1)
         hote.repondreErreur("enrEmploye", "Ce matricule existe déjà.")
         cliquer(form, form.btnEnregistrer)
         compare(hote.attendreMessage(), { "texte": "Ce matricule existe déjà.", "titre": "Erreur" })
@@ -443,8 +453,7 @@ TestCase {
         const form = page.formPersonnel
         compare([form.id_employer, form.champ("nom").text, form.champ("nbrEnfant").currentText], ["", "ANONYME", "0"])
         compare(form.champ("dateNaiss").input.text, "1980-01-01")
-        page.swipeView.currentIndex = 0
-        waitForRendering(page.liste_du_personnel)
+        montrerPage(page, 0)
         mouseClick(page.liste_du_personnel.btnsupp)
         wait(100)
         compare(page.confirmer_personnel.opened, false)
@@ -458,6 +467,7 @@ TestCase {
         mouseClick(page.liste_du_personnel.btnadd)
         compare(page.swipeView.currentIndex, 1)
         verify(retour.visible)
+        pageEnPlace(page)
         mouseClick(retour)
         compare(page.swipeView.currentIndex, 0)
     }

@@ -1,0 +1,70 @@
+.pragma library
+
+.import "../impression.js" as Impression
+
+// The financial report page's rules: the report kinds, the request's fields, how a reply is
+// told to be an error, and which page images may be shown.
+
+function texte(valeur) {
+    return valeur === undefined || valeur === null ? "" : String(valeur)
+}
+
+const rapports = [{ "option": "CHOISIR ..." }, { "option": "SCOLARITE" }, { "option": "TRANSPORT" },
+                  { "option": "CANTINE" }, { "option": "POINT FINANCIER" }]
+
+// The request's fields, in order. `ecole` is the current establishment's record.
+function champs(rapport, ecole, logo, urlServeur, anneeScolaire, idEtablissement, storedb) {
+    const e = ecole || {}
+    const racine = texte(urlServeur) + "/"
+    const l = texte(logo)
+    return [["paiementde", texte(rapport)], ["logo-ecole", l.startsWith(racine) ? l.substring(racine.length) : l],
+            ["nom-ecole", texte(e.nom)], ["lieu-ecole", texte(e.lieu)], ["adresse-ecole", texte(e.adresse)],
+            ["tel-ecole", Impression.ligneTelephone(e.tel)], ["anneeScolaire", texte(anneeScolaire)],
+            ["idEtablissement", texte(idEtablissement)], ["storedb", texte(storedb)]]
+}
+
+// A body that is short and speaks of an error is the server's refusal, not a package. Only a
+// body of fewer than 500 characters can be one: a larger body is never decoded as text.
+const limite = 500
+
+function estRefus(texteCourt) {
+    const t = texte(texteCourt)
+    return t.length < limite && /erreur/i.test(t)
+}
+
+// The body as text when it may be short enough to be a refusal, else null (each character
+// takes at most four bytes).
+function texteCourt(octets) {
+    if (!(octets instanceof ArrayBuffer) || octets.byteLength >= limite * 4)
+        return null
+    return octets.toString()
+}
+
+// What a refusal says: the envelope's `erreur`, else the body as plain text.
+function messageRefus(t) {
+    try {
+        const e = JSON.parse(t)
+        if (e && typeof e === "object" && texte(e.erreur).trim() !== "")
+            return texte(e.erreur)
+    } catch (err) {
+        // Not an envelope: the text itself is the message.
+    }
+    return Impression.echapper(t)
+}
+
+const messageVide = "Le serveur n'a renvoyé aucun rapport."
+
+// The page images that may be shown: texts that are data images, or addresses on our server.
+function imagesSures(images, urlServeur) {
+    const racine = texte(urlServeur) + "/"
+    const l = Array.isArray(images) ? images : (images && typeof images.length === "number" ? Array.from(images) : [])
+    return l.filter(i => typeof i === "string" && (i.startsWith("data:image/") || (racine.length > 1 && i.startsWith(racine))))
+}
+
+// What an unpacked package gives the page: { ok, images, document }; nothing to show is no report.
+function paquet(resultat, urlServeur) {
+    const r = resultat || {}
+    const images = imagesSures(r.images, urlServeur)
+    const document = texte(r.url)
+    return { "ok": images.length > 0 || document !== "", "images": images, "document": document }
+}

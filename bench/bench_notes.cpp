@@ -1,0 +1,107 @@
+// The teacher's class marks sheet against a bare sheet of the same rows, side by side in one
+// run: 100 pupils with 40 marks each, from the reply (rows put into the model) to the first
+// frame that shows them, and a page scroll. Every mark cell of the sheet is created (the table
+// is as tall as its content and the page scrolls), so this is the sheet's worst case. The bare
+// sheet draws one Text per mark.
+//
+// Run a Release or RelWithDebInfo build:
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_notes
+
+#include "scene.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
+
+namespace {
+
+constexpr int pupils = 100;
+constexpr int marks = 40;
+constexpr int runs = 7;
+constexpr int pages = 20;
+
+using bench::median;
+using bench::report;
+using bench::Scene;
+
+int benchmark(QQuickView &view)
+{
+    Scene scene(view);
+    scene.call("preparer", { pupils, marks });
+    scene.frame();
+
+    QList<double> loadTable, loadBare;
+    for (int run = 0; run < runs; ++run) {
+        scene.call("vider");
+        scene.call("montrer", { true });
+        scene.call("haut");
+        scene.frame();
+        loadTable.append(scene.timed([&] { scene.call("chargerTable"); }));
+        scene.call("vider");
+        scene.call("montrer", { false });
+        scene.call("haut");
+        scene.frame();
+        loadBare.append(scene.timed([&] { scene.call("chargerNue"); }));
+    }
+    scene.call("chargerTable");
+    scene.call("chargerNue");
+    QList<double> scrollTable, scrollBare;
+    scene.call("montrer", { true });
+    scene.call("haut");
+    scene.frame();
+    for (int p = 0; p < pages; ++p)
+        scrollTable.append(scene.timed([&] { scene.call("defilerTable"); }));
+    scene.call("montrer", { false });
+    scene.call("haut");
+    scene.frame();
+    for (int p = 0; p < pages; ++p)
+        scrollBare.append(scene.timed([&] { scene.call("defilerNue"); }));
+
+    const QVariantList heights = scene.call("hauteurs").toList();
+    std::printf("%d pupils x %d marks (sheet %.0f px, bare %.0f px high); medians of %d runs, %d pages\n\n", pupils,
+                marks, heights.value(0).toDouble(), heights.value(1).toDouble(), runs, pages);
+    bench::heading("marks sheet", "bare sheet");
+    report("reply to first frame", median(loadTable), median(loadBare));
+    report("scroll one page", median(scrollTable), median(scrollBare));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    startup::registerNativeTypes();
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    // The mark rows reach the frame's grading colours and the icon font by their ids.
+    QQmlComponent frame(view.engine());
+    frame.setData("import QtQuick\nQtObject {\n"
+                  "    property string bgcolorSecondaire: \"#ececec\"\n"
+                  "    function colorNote(p) { return p < 50 ? \"#ff3b44\" : p < 60 ? \"#ff8a16\" : p < 80 ? \"#f55bff\" : \"#5ba600\" }\n"
+                  "    function colorMoyenne(n) { return n < 10 ? \"#ff3b44\" : n < 12 ? \"#ff8a16\" : n < 16 ? \"#f55bff\" : \"#5ba600\" }\n"
+                  "}",
+                  QUrl());
+    QObject *uiIndex = frame.create();
+    QQmlComponent font(view.engine());
+    font.setData("import QtQuick\nQtObject { property string name: \"DejaVu Sans\" }", QUrl());
+    QObject *webfont = font.create();
+    view.rootContext()->setContextProperty(QStringLiteral("ui_index"), uiIndex);
+    view.rootContext()->setContextProperty(QStringLiteral("webfont"), webfont);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(QUORVIN_BENCH_DIR "/bench_notes.qml")));
+    if (view.status() != QQuickView::Ready)
+        return 1;
+    view.resize(1300, 700);
+    view.show();
+    return benchmark(view);
+}

@@ -1,0 +1,453 @@
+import QtQuick
+import QtTest
+import ".."
+
+// The teacher's mark entry and homework in the real frame, logged in as a teacher: the drawer
+// opened on a pupil, marks typed pupil after pupil into the cache, the one save of the whole
+// cache with its copies, the answers to it; then the homework list, its form and deletions.
+TestCase {
+    id: testCase
+
+    name: "SaisieNotes"
+    when: windowShown
+
+    readonly property string ets: "ECL1412-0925-2600-101-K7Q2M"
+    readonly property string storedb: '{"dossier":"lmf","base":"quorvin_lmf"}'
+    readonly property string prof: "ESG0309-0825-2514-101"
+    readonly property var matieres: [{ "id": "M1", "matiere": "Mathématiques" }, { "id": "M2", "matiere": "Physique" }]
+    // Local files the teacher "chose": documents of this folder.
+    readonly property string copieA1: Qt.resolvedUrl("EmploiDuTemps.qml").toString()
+    readonly property string copieA2: Qt.resolvedUrl("PageBulletin.qml").toString()
+    readonly property string copieB1: Qt.resolvedUrl("Emploi_du_temps_mobile.qml").toString()
+
+    HotePage {
+        id: hote
+        test: testCase
+        session: "enseignant/seConnecter.json"
+        dossierPages: Qt.resolvedUrl(".")
+    }
+
+    function initTestCase() {
+        hote.demarrer()
+    }
+    function cleanupTestCase() {
+        hote.arreter()
+    }
+    function init() {
+        fakeServer.clearRecords()
+        hote.messages = []
+        hote.repondreFixture("appEnseignantClasses", "enseignant/appEnseignantClasses.json")
+        hote.repondre("appEducateurEDT2", { "action": "appEducateurEDT", "message": {} })
+        hote.repondreEnveloppe("appEnseignantMatieres", matieres)
+        hote.repondreFixture("notesEleves", "enseignant/notesEleves.json")
+        hote.repondreEnveloppe("enrNote", "Notes enregistrées.")
+        hote.repondreEnveloppe("enrTaf", "Devoir enregistré.")
+        hote.repondreEnveloppe("rmvTaf", "")
+    }
+    function cleanup() {
+        hote.fermer()
+    }
+
+    // --- Helpers ---
+
+    function choisir(champ, index) {
+        champ.input.currentIndex = index
+        champ.input.activated(index)
+    }
+    function calme(page) {
+        tryVerify(() => ["classes", "programme", "matieres1", "matieres2", "notes", "taf", "enrNote", "enrTaf", "rmvTaf"]
+                  .every(c => !page.echange.occupe(c)), 10000)
+    }
+    // The area on the marks sheet of 6ème A, loaded.
+    function feuille() {
+        const page = hote.ouvrir("AppEnseignant.qml")
+        tryVerify(() => page.classe2.countSuggestions() === 5 && page.fieldSur.countSuggestions() === 11
+                        && page.fieldCoef.countSuggestions() === 11, 10000)
+        calme(page)
+        page.bodypage.currentIndex = 1
+        page.pStack.currentIndex = 1
+        choisir(page.classe2, 1)
+        calme(page)
+        page.lstNotes()
+        tryCompare(page.modelNotes, "count", 3, 10000)
+        calme(page)
+        fakeServer.clearRecords()
+        return page
+    }
+    // What the "+" of a row does, in its order.
+    function plus(page, rang) {
+        page.tableNotes.currentIndex = rang
+        page.drawer.ouvreDrawer(1)
+        page.fieldNomEleve.currentIndex = rang + 1
+        page.idCls.text = page.lignesNotes[rang].idclasse
+        page.fieldPeriode.currentIndex = Math.max(0, page.fieldPeriode.find(page.periodeCourante()))
+        page.idMtre.currentIndex = Math.max(0, page.idMtre.find(page.matiere2.currentText))
+        tryCompare(page.drawer, "opened", true, 5000)
+    }
+    // What the second click on a mark does.
+    function marque(page, rang, bloc, note) {
+        page.drawer.ouvreDrawer(1)
+        page.formnotes.valueInTable = true
+        page.tableNotes.currentIndex = rang
+        page.tableNotes.idxDecoupageSelect = bloc
+        page.tableNotes.idxNoteSelect = note
+        page.fieldNomEleve.currentIndex = rang + 1
+        tryCompare(page.drawer, "opened", true, 5000)
+    }
+    function taper(page, note) {
+        page.fieldNote.text = note
+        page.fieldNote.textEdited()
+    }
+    function cache(page) {
+        return JSON.parse(JSON.stringify(page.formnotes.formNotes))
+    }
+    function appliquer(page) {
+        // The bar is laid out in the frame after it shows.
+        tryVerify(() => page.btnDrawerApply.visible && page.btnDrawerApply.height > 0, 5000)
+        mouseClick(page.btnDrawerApply)
+    }
+
+    // --- Entering marks ---
+
+    // The mark rows open the drawer through the area's ids.
+    function test_rowGesturesOpenTheForm() {
+        const page = feuille()
+        tryVerify(() => findChild(page.tableNotes, "plus") !== null, 5000)
+        mouseClick(findChild(page.tableNotes, "plus"))
+        tryCompare(page.drawer, "opened", true, 5000)
+        compare([page.fieldNomEleve.currentText, page.idCls.text, page.fieldPeriode.currentText, page.idMtre.currentText,
+                 page.formnotes.valueInTable], ["KONE Awa", "C6A", "1er TRIMESTRE", "Mathématiques", false])
+        compare(page.tableNotes.currentIndex, 0)
+    }
+
+    function test_entryModeAndTheCache() {
+        const page = feuille()
+        plus(page, 1)
+        compare(page.fieldNomEleve.currentText, "BAMBA Ibrahim")
+        compare([page.fieldNote.text, page.fieldSur.currentText, page.fieldCoef.currentText], ["", "", "1.00"])
+        verify(page.flcGauche.enabled && page.flcDroit.enabled)
+        verify(page.btnDrawerApply.visible)
+        taper(page, "15")
+        choisir(page.fieldSur, 2)
+        compare(page.fieldCoef.currentText, "1.00")
+        compare(page.fieldAppreciation.text, "BIEN")
+        let c = cache(page)
+        compare(c["E2"].notes.length, 1)
+        compare([c["E2"].notes[0].note, c["E2"].notes[0].sur, c["E2"].notes[0].coef], ["15", "20", "1.00"])
+        compare(c["E2"].notes[0].date, Qt.formatDate(new Date(), "yyyy-MM-dd"))
+        // The next pupil starts from the last scale; SUR "40" without a note saves nothing.
+        mouseClick(page.flcDroit)
+        compare(page.fieldNomEleve.currentText, "TRAORE <Mariam>")
+        compare([page.fieldNote.text, page.fieldSur.currentText, page.fieldCoef.currentText], ["", "20", "1.00"])
+        choisir(page.fieldSur, 4)
+        compare(page.fieldCoef.currentText, "1.00")
+        verify(cache(page)["E3"] === undefined)
+        choisir(page.fieldCoef, 6)
+        compare(cache(page)["E3"].notes[0].coef, "3.00")
+        // Back to B: his mark comes back from the cache.
+        mouseClick(page.flcGauche)
+        compare([page.fieldNote.text, page.fieldSur.currentText], ["15", "20"])
+        // A new pupil starts from lastSur "40": COEF 2.00, not the 3.00 chosen for another.
+        mouseClick(page.flcGauche)
+        compare([page.fieldNote.text, page.fieldSur.currentText, page.fieldCoef.currentText], ["", "40", "2.00"])
+        verify(!page.flcGauche.enabled, "the first pupil")
+        // "," is a decimal point.
+        taper(page, "12,5")
+        compare(cache(page)["E1"].notes[0].note, "12.5")
+        // A second mark for the same pupil.
+        mouseClick(page.addNote)
+        taper(page, "8")
+        c = cache(page)
+        compare(c["E1"].notes.map(n => [n.note, n.idx_formNotes]), [["12.5", 0], ["8", 1]])
+        compare(page.viewnotes.count, 2)
+        verify(page.viewnotes.visible)
+    }
+
+    function test_tableModeKeepsEdits() {
+        const page = feuille()
+        marque(page, 0, 0, 1)
+        compare([page.fieldNote.text, page.fieldSur.currentText, page.fieldPeriode.currentText], ["15", "20", "2eme TRIMESTRE"])
+        compare(page.viewnotes.currentIndex, 1)
+        compare(page.copies.modelViewFiles.get(0).filename, "https://srv/copies/e1.png")
+        taper(page, "16")
+        mouseClick(page.flcDroit)
+        compare(page.tableNotes.currentIndex, 1, "the sheet's row moves with the pupil")
+        compare(page.fieldNote.text, "9.5")
+        mouseClick(page.flcDroit)
+        // A pupil without marks in the block shows no mark.
+        compare([page.fieldNote.text, page.viewnotes.count], ["", 0])
+        mouseClick(page.flcGauche)
+        mouseClick(page.flcGauche)
+        compare(page.fieldNote.text, "12", "the first mark of the block")
+        page.viewnotes.currentIndex = 1
+        page.btnGroup2.doAction()
+        compare(page.fieldNote.text, "16", "the edit was kept")
+        // The server copy is still the server's: removed, it goes in xdocs marked.
+        page.copies.input.removeAt(0)
+        const m = cache(page)["E1"].notes[1]
+        compare(m.xdocs, [{ "filename": "e1.png", "supprimer": true }])
+        compare(m.docs, [])
+        page.btnGroup2.doAction()
+        compare(page.copies.modelViewFiles.get(0).filename, "https://srv/copies/e1.png")
+    }
+
+    // A: a mark without copies and one with two local copies; B: one with a local and a server copy.
+    function test_theSaveParts() {
+        const page = feuille()
+        plus(page, 0)
+        choisir(page.fieldLibelle, 1)
+        taper(page, "12")
+        mouseClick(page.addNote)
+        taper(page, "14")
+        page.copies.input.addFiles([copieA1, copieA2])
+        page.fieldNomEleve.currentIndex = 3
+        taper(page, "9")
+        page.copies.modelViewFiles.append({ "filename": "https://srv/copies/b0.pdf", "supprimer": false, "choisi": false })
+        page.copies.input.addFiles([copieB1])
+        appliquer(page)
+        hote.attendreRequetes("enrNote", 1)
+        const parties = hote.parties("enrNote")
+        compare(parties.map(p => [p.name, (p.fileName || "") !== ""]),
+                [["eleves", false], ["enseignant", false], ["classe", false], ["docsE1", true], ["docsE1", true],
+                 ["docsE3", true], ["idEts", false], ["nomEtablissement", false], ["periode", false],
+                 ["anneescolaire", false], ["cycle", false], ["storedb", false]])
+        compare(parties.map(p => p.fileName || "").filter(n => n !== ""), ["EmploiDuTemps.qml", "PageBulletin.qml",
+                                                                        "Emploi_du_temps_mobile.qml"])
+        const eleves = JSON.parse(parties[0].body)
+        compare(Object.keys(eleves), ["E1", "E3"])
+        compare(eleves["E3"].notes[0].xdocs, [{ "filename": "b0.pdf", "supprimer": false }])
+        compare(eleves["E1"].notes[1].libelle, "DEVOIR")
+        compare([parties[1].body, parties[2].body, parties[8].body, parties[9].body, parties[10].body],
+                [prof, "C6A", "1er TRIMESTRE", "2025-2026", "SECONDAIRE"])
+        // Success: the sheet reloads, the message shows, the drawer stays open and empty.
+        compare(hote.attendreMessage(), { "texte": "Notes enregistrées.", "titre": "Info" })
+        hote.attendreRequetes("notesEleves", 1)
+        verify(page.drawer.opened)
+        compare(cache(page), {})
+        compare(page.fieldNomEleve.currentIndex, 0)
+        tryCompare(page.btnDrawerApply, "visible", false, 5000)
+    }
+
+    function test_emptyCacheAndTableModeClass() {
+        const page = feuille()
+        marque(page, 2, 0, 0)
+        page.fieldLibelle.currentIndex = 1
+        page.fieldPeriode.currentIndex = 1
+        page.idMtre.currentIndex = 1
+        appliquer(page)
+        hote.attendreRequetes("enrNote", 1)
+        const parties = hote.parties("enrNote")
+        compare(parties[0].body, "{}")
+        compare(parties.filter(p => (p.fileName || "") !== "").length, 0)
+        compare(parties[2].body, "C6A", "table mode sends the sheet's class")
+        hote.attendreMessage()
+    }
+
+    function test_recordCopyNamedFileIsNeverUploaded() {
+        const page = feuille()
+        const notes = JSON.parse(fakeServer.fixtureText("enseignant/notesEleves.json"))
+        notes.eleves[0].notes[0].notation[0].fcopies = [{ "filename": copieA1, "supprimer": false }]
+        hote.repondre("notesEleves", notes)
+        page.lstNotes()
+        tryVerify(() => page.lignesNotes[0].notes[0].notation[0].fcopies.length === 1, 10000)
+        calme(page)
+        marque(page, 0, 0, 0)
+        taper(page, "13")
+        appliquer(page)
+        hote.attendreRequetes("enrNote", 1)
+        const parties = hote.parties("enrNote")
+        compare(parties.filter(p => (p.fileName || "") !== "").length, 0)
+        compare(JSON.parse(parties[0].body)["E1"].notes[0].xdocs, [{ "filename": "EmploiDuTemps.qml", "supprimer": false }])
+        hote.attendreMessage()
+    }
+
+    function test_answersToTheSave_data() {
+        return [
+            { tag: "verrou", corps: { "action": "verrou", "verrou": "Période verrouillée." }, texte: "Période verrouillée.",
+              titre: "Info", ouvert: false },
+            { tag: "error", corps: { "action": "erreur", "erreur": "Refusé." }, texte: "Refusé.", titre: "Erreur", ouvert: true },
+            { tag: "not JSON", corps: "<html>oops</html>", texte: "Le serveur a envoyé une réponse illisible.", titre: "Erreur",
+              ouvert: true },
+            { tag: "transport", corps: null, texte: "", titre: "Erreur", ouvert: true },
+        ]
+    }
+    function test_answersToTheSave(d) {
+        const page = feuille()
+        plus(page, 0)
+        choisir(page.fieldLibelle, 1)
+        taper(page, "12")
+        if (d.corps === null)
+            hote.repondre("enrNote", "", { "cut": "before" })
+        else
+            hote.repondre("enrNote", d.corps)
+        appliquer(page)
+        const m = hote.attendreMessage()
+        compare(m.titre, d.titre)
+        if (d.texte !== "")
+            compare(m.texte, d.texte)
+        tryCompare(page.drawer, "opened", d.ouvert, 5000)
+        compare(cache(page)["E1"].notes[0].note, "12", "the cache is kept")
+        compare(hote.requetes("notesEleves").length, 0)
+        if (d.ouvert)
+            verify(page.btnDrawerApply.enabled, "Apply is given back")
+    }
+
+    function test_applyOnceWhileOut() {
+        const page = feuille()
+        plus(page, 0)
+        choisir(page.fieldLibelle, 1)
+        taper(page, "12")
+        hote.repondreEnveloppe("enrNote", "Notes enregistrées.", {}, { "delay": 400 })
+        appliquer(page)
+        tryCompare(page.btnDrawerApply, "enabled", false, 5000)
+        appliquer(page)
+        hote.attendreMessage()
+        compare(hote.requetes("enrNote").length, 1)
+    }
+
+    function test_faultyMarkOfAnotherPupilStopsTheSave() {
+        const page = feuille()
+        plus(page, 0)
+        choisir(page.fieldLibelle, 1)
+        choisir(page.fieldSur, 2)
+        taper(page, "25")
+        mouseClick(page.flcDroit)
+        taper(page, "11")
+        appliquer(page)
+        compare(hote.attendreMessage(), { "texte": "Veuillez renseigner correctement les champs.", "titre": "Erreur" })
+        compare(page.fieldNomEleve.currentText, "KONE Awa", "the faulty pupil is shown")
+        compare(page.fieldNote.text, "25")
+        compare(page.err_note.text, "Note incorrecte")
+        wait(50)
+        compare(hote.requetes("enrNote").length, 0)
+    }
+
+    function test_requiredFieldsOfTheForm() {
+        const page = feuille()
+        plus(page, 0)
+        page.fieldPeriode.currentIndex = 0
+        page.idMtre.currentIndex = 0
+        page.idMtre.input.suggestions = [{ "id": "", "matiere": "" }]
+        taper(page, "12")
+        appliquer(page)
+        compare(hote.attendreMessage().texte, "Veuillez renseigner correctement les champs.")
+        compare([page.fieldLibelle.indication, page.fieldPeriode.indication, page.idMtre.indication],
+                ["", "Champs obligatoire", "Champs obligatoire"])
+    }
+
+    function test_reopeningAsksBeforeDroppingMarks() {
+        const page = feuille()
+        plus(page, 0)
+        taper(page, "12")
+        plus(page, 1)
+        tryVerify(() => findChild(page, "confirmer_abandon").opened, 5000)
+        findChild(page, "confirmer_abandon").no()
+        findChild(page, "confirmer_abandon").close()
+        compare(cache(page)["E1"].notes[0].note, "12", "Non keeps the cache")
+        compare(page.fieldNomEleve.currentText, "BAMBA Ibrahim")
+        plus(page, 2)
+        tryVerify(() => findChild(page, "confirmer_abandon").opened, 5000)
+        findChild(page, "confirmer_abandon").yes()
+        compare(cache(page), {})
+        compare(page.fieldNomEleve.currentText, "TRAORE <Mariam>", "the opener's pupil stays chosen")
+    }
+
+    // --- Homework ---
+
+    function taf(id, date, classe, matiere, tache, description) {
+        return { "idtaf": id, "date": date, "nomclasse": classe, "matiere": matiere, "tache": tache,
+                 "description": description,
+                 "colonnes": JSON.stringify([date, classe, matiere, tache].map(c => ({ "colonne": c }))) }
+    }
+    function zoneTaf() {
+        const page = hote.ouvrir("AppEnseignant.qml")
+        tryVerify(() => page.idClsTaf.countSuggestions() === 5 && page.tache.countSuggestions() === 3, 10000)
+        calme(page)
+        fakeServer.clearRecords()
+        hote.repondreListe("appEnseignantsTaf", [[taf("T1", "2025-11-03", "6ème A", "Physique", "DEVOIR", "Lire p. 12"),
+                                                  taf("T2", "2025-11-04", "CM2", "Mathématiques", "EXERCICE", "Ex. 4")],
+                                                 [taf("T3", "2025-11-05", "6ème A", "Mathématiques", "EXERCICE", "Ex. 9")]])
+        page.bodypage.currentIndex = 1
+        mouseClick(findChild(page, "radio_T.A.F"))
+        tryCompare(page.tableTaf.model, "count", 3, 10000)
+        calme(page)
+        compare(hote.champs("appEnseignantsTaf"), [["idEtablissement", ets], ["idUser", prof], ["storedb", storedb]])
+        return page
+    }
+
+    function test_homeworkSavedAndEdited() {
+        const page = zoneTaf()
+        page.drawer.ouvreDrawer(2)
+        tryCompare(page.drawer, "opened", true, 5000)
+        compare(page.btnDrawerApply.visible, false, "no task, no Apply")
+        choisir(page.tache, 2)
+        verify(page.btnDrawerApply.visible)
+        page.descriptiontaf.text = "Exercices 1 à 3"
+        appliquer(page)
+        compare(hote.attendreMessage().texte, "Veuillez renseigner correctement les champs.")
+        compare(page.idClsTaf.indication, "Champs obligatoire")
+        compare(hote.requetes("enrTaf").length, 0)
+        choisir(page.idClsTaf, 1)
+        calme(page)
+        tryCompare(page.idMtretaf, "currentText", "Mathématiques", 5000)
+        page.fieldDatetaf.text = "04/11/2025"
+        appliquer(page)
+        compare(hote.attendreMessage(2), { "texte": "Devoir enregistré.", "titre": "Info" })
+        compare(hote.champs("enrTaf"), [["id_taf", ""], ["date", "2025-11-04"], ["matiere", "M1"], ["tache", "DEVOIR"],
+                                        ["description", "Exercices 1 à 3"], ["idclasse", "C6A"], ["idesg", prof],
+                                        ["idets", ets], ["storedb", storedb]])
+        hote.attendreRequetes("appEnseignantsTaf", 2)
+        compare(page.descriptiontaf.text, "")
+        verify(page.drawer.opened)
+        calme(page)
+        // "Editer" asks for the subjects of the homework's own class and selects its subject.
+        fakeServer.clearRecords()
+        tryCompare(page.tableTaf.model, "count", 3, 10000)
+        page.tableTaf.view.currentIndex = 0
+        page.editerTaf()
+        hote.attendreRequetes("appEnseignantMatieres", 1)
+        compare(hote.champs("appEnseignantMatieres")[3], ["idClasse", "C6A"])
+        calme(page)
+        tryCompare(page.idMtretaf, "currentText", "Physique", 5000)
+        compare([page.fieldDatetaf.text, page.idClsTaf.currentText, page.tache.currentText, page.idTaf.text],
+                ["03/11/2025", "6ème A", "DEVOIR", "T1"])
+    }
+
+    function test_homeworkDeletionUnderASearch() {
+        const page = zoneTaf()
+        page.tableTaf.filtre = "2025-11-05"
+        tryCompare(page.tableTaf.view, "count", 1, 5000)
+        page.tableTaf.view.currentIndex = 0
+        page.supprimerTaf()
+        tryCompare(page.confirmer_suppression, "opened", true, 5000)
+        page.confirmer_suppression.no()
+        page.confirmer_suppression.close()
+        wait(50)
+        compare(hote.requetes("rmvTaf").length, 0)
+        page.supprimerTaf()
+        page.confirmer_suppression.yes()
+        hote.attendreRequetes("rmvTaf", 1)
+        compare(hote.champs("rmvTaf"), [["idtaf", "T3"], ["idEtablissement", ets], ["storedb", storedb]])
+        tryCompare(page.tableTaf.model, "count", 2, 10000)
+        compare([page.tableTaf.model.get(0).idtaf, page.tableTaf.model.get(1).idtaf], ["T1", "T2"])
+    }
+
+    function test_twoLoadsInReverseOrderShowEachRowOnce() {
+        const page = zoneTaf()
+        const lent = hote.corpsListe("appEnseignantsTaf", [[taf("V1", "2025-11-03", "6ème A", "Physique", "DEVOIR", "Vieux")]])
+        const neuf = hote.corpsListe("appEnseignantsTaf", [[taf("N1", "2025-11-03", "6ème A", "Physique", "DEVOIR", "Neuf")],
+                                                          { "action": "erreur", "erreur": "Un morceau illisible." }])
+        hote.repondreUneFois("appEnseignantsTaf", lent, { "delay": 500 })
+        hote.repondreUneFois("appEnseignantsTaf", neuf)
+        fakeServer.clearRecords()
+        page.appEnseignantsTaf()
+        // The second load leaves once the first has reached the server, so each gets its reply.
+        hote.attendreRequetes("appEnseignantsTaf", 1)
+        page.appEnseignantsTaf()
+        compare(hote.attendreMessage(), { "texte": "Un morceau illisible.", "titre": "Erreur" })
+        calme(page)
+        wait(600)
+        compare(page.tableTaf.model.count, 1)
+        compare(page.tableTaf.model.get(0).idtaf, "N1")
+    }
+}
