@@ -489,6 +489,13 @@ Item {
 
     // --- Printing what the shown tab shows ---
 
+    // The class named on a printed week: the one whose week the grid shows, whatever the picker
+    // shows by then; the picker's class while no week is loaded.
+    function classeImprimee() {
+        const c = semaineChargee ? (lstClasses || []).find(o => o && texte(o.id) === classeSemaine) : undefined
+        return c ? texte(c.classe) : classe.text
+    }
+
     function imprimer() {
         switch (swipeOfTables.currentIndex) {
         case Logique.ONGLET_ELEVES:
@@ -504,7 +511,7 @@ Item {
                                                                Impressions.lignes(tableAbsences.model)))
             break
         case Logique.ONGLET_PROGRAMME:
-            gridProgramme.imprimer(classe.text)
+            gridProgramme.imprimer(classeImprimee())
             break
         case Logique.ONGLET_ENSEIGNANTS:
             imprimerListe("enseignants", Impressions.pageEnseignants(Impression.ecoleCourante(ui_index),
@@ -1120,7 +1127,7 @@ Item {
                                 height: 30
                                 text: "PDF"
                                 font.pixelSize: 12
-                                onTriggered: gridProgramme.imprimer(classe.text)
+                                onTriggered: gridProgramme.imprimer(rootrect.classeImprimee())
                             }
                             MenuItem {
                                 id: menuItemPartager
@@ -1128,7 +1135,7 @@ Item {
                                 height: 30
                                 text: "Partager"
                                 font.pixelSize: 12
-                                onTriggered: gridProgramme.imprimer(classe.text, 'partage')
+                                onTriggered: gridProgramme.imprimer(rootrect.classeImprimee(), 'partage')
                             }
                         }
                     }

@@ -166,6 +166,81 @@ TestCase {
         verify(p.html.indexOf(">11,75</td></tr></table>") > 0)
     }
 
+    // --- The class timetable and the class's teachers ---
+
+    function creneau(heure, matiere, salle) {
+        return { "heure": heure, "matiere": matiere, "salle": salle, "idmatiere": "ID-" + matiere, "enseignants": "[]" }
+    }
+    function enseignantListe(id, nom, matiere) {
+        return { "idEnseignant": id, "nom": nom, "prenoms": "", "matricule": "M-" + id, "etat": "ACTIF",
+                 "classe_matieres": matiere,
+                 "colonnes": JSON.stringify([nom, "M-" + id, "ACTIF", matiere].map(c => ({ "colonne": c }))) }
+    }
+    // The timetable tab with the week of "6ème A" loaded through the menu entry.
+    function chargerSemaineClasse(page, semaine) {
+        hote.repondreEnveloppe("appEducateurOPTs", {})
+        hote.repondreEnveloppe("appEducateurEDT", semaine)
+        hote.repondreEnveloppe("appEducateurMatieres", [])
+        hote.repondreListe("appEducateurEnseignants", [[]])
+        page.classe.input.currentIndex = 1
+        page.cliqueMenu(8)
+        tryVerify(() => page.classeSemaine === "CLS-6A"
+                  && ["edtClasse", "matieresEDT", "enseignantsEDT", "appEducateurOPTs"].every(c => !page.echange.occupe(c)),
+                  10000)
+        compare(page.swipeOfTables.currentIndex, 3)
+    }
+
+    function test_timetablePrintsTheLoadedWeek() {
+        const page = ouvrirZone()
+        chargerSemaineClasse(page, { "lundi": [creneau("07:30-09:30", "MATHEMATIQUES", "Salle 12")],
+                                     "mardi": [], "mercredi": [creneau("08:00-10:00", "<b>SVT</b>", "Labo")],
+                                     "jeudi": [], "vendredi": [], "samedi": [] })
+        // Another class shown in the picker but not loaded: the page names the week's class.
+        page.classe.input.currentIndex = 2
+        page.menuVertical.currentIndex = 8
+        imprimer(page)
+        const p = impression()
+        compare(page.menuVertical.currentIndex, 8, "the highlight stays")
+        compare(page.swipeOfTables.currentIndex, 3)
+        compare(p.params, { "keymodule": "pgm_6èmeA", "filename": "EMPLOI DU TEMPS 6ème A", "urlimg": hote.cadre.defaultEtsLogo,
+                            "format": "Pdf", "orientation": "Landscape", "w": 1100, "h": 793, "pageSize": "A4",
+                            "margins": [6, 6, 6, 6] })
+        verify(p.html.indexOf(">EMPLOI DU TEMPS 6ème A</h2>") > 0, p.html)
+        verify(p.html.indexOf(">07:30<br>09:30</td>") > 0)
+        verify(p.html.indexOf(">MATHEMATIQUES<br><small>Salle 12</small></td>") > 0)
+        verify(p.html.indexOf(">&lt;b&gt;SVT&lt;/b&gt;<br><small>Labo</small></td>") > 0, "a subject prints as text")
+        verify(p.html.indexOf(">" + Impression.echapper(ecole().nom) + "</span>") > 0)
+        compare(hote.requetes("toPrint").length, 1)
+        compare(hote.messages, [])
+    }
+
+    function test_teacherListPrintsEveryLoadedRow() {
+        const page = ouvrirZone()
+        hote.repondreListe("appEducateurEnseignants", [[enseignantListe("ESG1", "KOUASSI Yao", "Mathématiques")],
+                                                       [enseignantListe("ESG2", "KONE Mariam", "Français"),
+                                                        enseignantListe("ESG3", "TRAORE Issa", "Physique")]])
+        page.classe.input.currentIndex = 1
+        page.cliqueMenu(9)
+        compare(page.swipeOfTables.currentIndex, 4)
+        const table = findChild(page, "tableEnseignants")
+        tryVerify(() => table.model.count === 3 && !page.echange.occupe("enseignants"), 10000)
+        table.filtre = "TRAORE"
+        tryCompare(table.view, "count", 1, 5000)
+        page.menuVertical.currentIndex = 9
+        imprimer(page)
+        const p = impression()
+        compare(page.menuVertical.currentIndex, 9, "the highlight stays")
+        compare(p.params, { "keymodule": "educateur_lsesg", "filename": "LIVRET DE NOTE", "urlimg": hote.cadre.defaultEtsLogo,
+                            "format": "Native", "orientation": "Landscape", "w": 1100, "h": 793, "pageSize": "A4",
+                            "margins": [10, 10, 10, 10] })
+        verify(p.html.indexOf(">LISTE DES ENSEIGNANTS</h2>") > 0, p.html)
+        for (const nom of ["KOUASSI Yao", "KONE Mariam", "TRAORE Issa"])
+            verify(p.html.indexOf(">" + nom + " </td>") > 0, nom + ": rows hidden by the search are printed")
+        verify(p.html.indexOf(">M-ESG1</td>") > 0)
+        compare(cellules(p.html, "<tr>"), 4, "the header and the three teachers")
+        compare(hote.messages, [])
+    }
+
     // --- The report card ---
 
     function carte(changements) {
