@@ -384,8 +384,10 @@ Item {
                                     text: ligneTel.model.libelle + ":"
                                     font.pixelSize: 13
                                     font.weight: Font.DemiBold
+                                    // At most 145 px: a longer label goes on two lines rather than losing its end.
                                     Layout.maximumWidth: 145
-                                    elide: Text.ElideRight
+                                    Layout.preferredWidth: Math.min(implicitWidth, 145)
+                                    wrapMode: Text.Wrap
                                     MouseArea { anchors.fill: parent; onClicked: contacts.forceActiveFocus() }
                                 }
                                 TextField {

@@ -457,8 +457,12 @@ Rectangle {
             readonly property var cells: Tableaux.cellules(ligne.texteColonnes)
             readonly property bool sectionLigne: Tableaux.estLigneSection(ligne.cells)
             readonly property bool carte: table.modeCarte
+            // Counts the cells made and their height changes: a cell made after this row's
+            // height was first worked out would otherwise never make the row taller.
+            property int versionHauteurs: 0
             readonly property real hauteurTable: {
                 const hauteurs = []
+                void ligne.versionHauteurs
                 for (let i = 0; i < cellules.count; ++i) {
                     const c = cellules.itemAt(i)
                     if (c && c.visible)
@@ -618,6 +622,8 @@ Rectangle {
                             }
                         }
 
+                        onContentHeightChanged: ligne.versionHauteurs += 1
+                        Component.onCompleted: ligne.versionHauteurs += 1
                         onCurrentCell: (l, c) => table.celluleCourante(l, c, cellule)
                         onLinkActivated: (link) => table.linkClicked(link)
                         onTextEdited: ligne.saisie = true

@@ -142,6 +142,36 @@ TestCase {
         }
     }
 
+    // A row whose last cell holds several lines is as tall as that cell and the next row starts
+    // under it, also when the rows are loaded before the table has its size.
+    Component {
+        id: hautesAuReadyComponent
+        Item {
+            property alias table: tableHautes
+
+            MyTable_v3 {
+                id: tableHautes
+
+                anchors.fill: parent
+                myheader: testCase.entetes
+                onReady: view.loadFetchMore([testCase.eleve("ELV1", "KOUASSI Jean", "6EME A",
+                    "SCOLARITE : 25 000<br>CANTINE : 10 000<br>TRANSPORT : 12 000<br>FRAIS ANNEXES : 0<br>TENUE : 5 000"),
+                    testCase.eleve("ELV2", "BAMBA Aminata", "5EME B", "9 000")])
+            }
+        }
+    }
+    function test_aRowIsAsTallAsItsTallestCell() {
+        const cadre = createTemporaryObject(hautesAuReadyComponent, testCase)
+        const t = cadre.table
+        cadre.width = 1000
+        cadre.height = 600
+        tryVerify(() => {
+            const r0 = t.view.itemAtIndex(0), r1 = t.view.itemAtIndex(1)
+            return r0 !== null && r1 !== null && r0.height > 80 && r1.y === r0.y + r0.height && r1.height === 40
+        }, 5000, "the first row grows to its five lines")
+        verify(t.view.itemAtIndex(0).height >= cellules(t, 0)[2].contentHeight + 12)
+    }
+
     function test_loadFetchMoveAPieceAtOnce() {
         const t = table({})
         const inserts = spyOn(t.model, "countChanged")
