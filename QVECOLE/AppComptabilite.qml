@@ -549,13 +549,16 @@ Item {
             "quandSucces": () => lstDepenses([])
         })
     }
-    function imprimerDepenses() {
+    // The printed list of the rows shown, in the order shown, as it would be sent.
+    function htmlDepenses() {
         const lignes = []
         for (let i = 0; i < tableMvt.sortFilterProxyModel.count; ++i)
             lignes.push(tableMvt.sortFilterProxyModel.get(i))
         const pied = tableMvt.footmodel || []
-        Composeur.envoyer(ui_index, Depenses.page(Composeur.ecoleCourante(ui_index), rechMvt.text, lignes, pied[pied.length - 1]),
-                           Depenses.parametres(rechMvt.text, ui_index.defaultEtsLogo))
+        return Depenses.page(Composeur.ecoleCourante(ui_index), rechMvt.text, lignes, pied[pied.length - 1])
+    }
+    function imprimerDepenses() {
+        Composeur.envoyer(ui_index, htmlDepenses(), Depenses.parametres(rechMvt.text, ui_index.defaultEtsLogo))
     }
 
     // ---- Salary grid ----

@@ -5,6 +5,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_comptabilite [runs]
 #include "fakeserver.h"
+#include "scene.h"
 #include "startup.h"
 
 #include <QElapsedTimer>
@@ -127,23 +128,6 @@ Item {
 }
 )QML";
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-void waitFor(const std::function<bool()> &done, const char *what)
-{
-    QElapsedTimer attente;
-    attente.start();
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (attente.elapsed() > 120000)
-            qFatal("%s did not happen", what);
-    }
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -195,9 +179,9 @@ int main(int argc, char **argv)
     QObject *proxy = table->property("sortFilterProxyModel").value<QObject *>();
     QObject *vue = table->property("view").value<QObject *>();
     QObject *idElv = page->findChild<QObject *>(QStringLiteral("idElv"));
-    waitFor([&] { return model->property("count").toInt() == rowCount; }, "the first load");
+    bench::waitFor([&] { return model->property("count").toInt() == rowCount; }, "the first load");
 
-    std::vector<double> load, bareLoad, search, print, join;
+    QList<double> load, bareLoad, search, print, join;
     for (int i = 0; i <= runs; ++i) { // the first run warms up
         // The area's reload with a pupil held: until the rows are in and its row is selected.
         idElv->setProperty("text", heldId);
@@ -206,7 +190,7 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         QMetaObject::invokeMethod(page, "lstEleves", Q_ARG(QVariant, QVariantList {}), Q_ARG(QVariant, false));
-        waitFor([&] {
+        bench::waitFor([&] {
             return model->property("count").toInt() == rowCount && vue->property("currentIndex").toInt() == 2500
                 && server.requestsTo(QStringLiteral("quorvin/appComptabiliteEleve")).size() > asked;
         }, "the area's load");
@@ -216,17 +200,17 @@ int main(int argc, char **argv)
         t.restart();
         const qint64 debut = QDateTime::currentMSecsSinceEpoch();
         QMetaObject::invokeMethod(nue, "lire");
-        waitFor([&] { return nue->property("fin").toDouble() != 0; }, "the bare load");
+        bench::waitFor([&] { return nue->property("fin").toDouble() != 0; }, "the bare load");
         const double b = nue->property("fin").toDouble() - double(debut);
 
         t.restart();
         table->setProperty("filtre", QStringLiteral("001234"));
-        waitFor([&] { return proxy->property("count").toInt() < rowCount; }, "the search");
+        bench::waitFor([&] { return proxy->property("count").toInt() < rowCount; }, "the search");
         const double s = t.nsecsElapsed() / 1e6;
         const int shown = proxy->property("count").toInt();
 
         table->setProperty("filtre", QString());
-        waitFor([&] { return proxy->property("count").toInt() == rowCount; }, "the search's end");
+        bench::waitFor([&] { return proxy->property("count").toInt() == rowCount; }, "the search's end");
         t.restart();
         QVariant html;
         QMetaObject::invokeMethod(page, "htmlScolarite", Q_RETURN_ARG(QVariant, html));
@@ -242,11 +226,11 @@ int main(int argc, char **argv)
         if (i == 0)
             std::printf("search shows %d rows; the print is %.1f MB\n", shown, html.toString().size() * 2 / 1e6);
     }
-    const double l = median(load), b = median(bareLoad), p = median(print), j = median(join);
+    const double l = bench::median(load), b = bench::median(bareLoad), p = bench::median(print), j = bench::median(join);
     std::printf("accounting fee list: %d pupils in %d pieces, median of %d runs\n", rowCount, pieces, runs);
     std::printf("  datasFromServer into a bare MyTable_v3:   %8.1f ms\n", b);
     std::printf("  the area's load, pupil held, row chosen:  %8.1f ms  ratio %.2f (goal: at most 1.5)\n", l, b > 0 ? l / b : 0.0);
-    std::printf("  one search keystroke:                     %8.1f ms\n", median(search));
+    std::printf("  one search keystroke:                     %8.1f ms\n", bench::median(search));
     std::printf("  plain join of the cells:                  %8.1f ms\n", j);
     std::printf("  the print composed:                       %8.1f ms  ratio %.2f (goal: at most 3)\n", p, j > 0 ? p / j : 0.0);
     delete page;

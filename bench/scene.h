@@ -1,8 +1,10 @@
 #pragma once
 
 // What the Qt Quick benchmarks share: a scene that calls its document's functions and waits
-// for the frame that shows a step, the median of the runs, and the report's lines.
+// for the frame that shows a step, a wait for a condition, the median of the runs, and the
+// report's lines.
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QList>
@@ -68,6 +70,18 @@ inline double median(QList<double> values)
     std::sort(values.begin(), values.end());
     const qsizetype n = values.size();
     return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+// Runs the event loop until `done` holds; two minutes without it end the run.
+inline void waitFor(const std::function<bool()> &done, const char *what)
+{
+    QElapsedTimer attente;
+    attente.start();
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (attente.elapsed() > 120000)
+            qFatal("%s did not happen", what);
+    }
 }
 
 // One line: the step, the measured figure, the baseline's and their ratio.
