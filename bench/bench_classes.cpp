@@ -93,16 +93,10 @@ int main(int argc, char *argv[])
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent fontComponent(view.engine());
-    fontComponent.setData("import QtQuick\nFontLoader { source: \"qrc:/QVECOLE/webfont-6.4.0/fa-solid-900.ttf\" }",
-                          QUrl());
-    QObject *font = fontComponent.create();
+    QObject *font = bench::standIn(view.engine(),
+        "import QtQuick\nFontLoader { source: \"qrc:/QVECOLE/webfont-6.4.0/fa-solid-900.ttf\" }");
     view.rootContext()->setContextProperty(QStringLiteral("webfont"), font);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setSource(QUrl::fromLocalFile(QStringLiteral(QUORVIN_BENCH_DIR "/bench_classes.qml")));
-    if (view.status() != QQuickView::Ready)
+    if (!bench::showScene(view, QStringLiteral(QUORVIN_BENCH_DIR "/bench_classes.qml"), 1366, 768))
         return 1;
-    view.resize(1366, 768);
-    view.show();
     return benchmark(view);
 }

@@ -84,22 +84,16 @@ int main(int argc, char *argv[])
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
     // What the message view reaches of the frame by id.
-    QQmlComponent frame(view.engine());
-    frame.setData("import QtQuick\nQtObject {\n"
-                  "    property string qrc: \"qrc:/QVECOLE/\"\n"
-                  "    property string defaultEts: \"ECL1\"\n"
-                  "    property string defaultEtsLogo: \"qrc:/QVECOLE/icones/defaultLogoEcole.jpeg\"\n"
-                  "    property string name: \"\"\n"
-                  "}",
-                  QUrl());
-    QObject *shared = frame.create();
+    QObject *shared = bench::standIn(view.engine(),
+        "import QtQuick\nQtObject {\n"
+        "    property string qrc: \"qrc:/QVECOLE/\"\n"
+        "    property string defaultEts: \"ECL1\"\n"
+        "    property string defaultEtsLogo: \"qrc:/QVECOLE/icones/defaultLogoEcole.jpeg\"\n"
+        "    property string name: \"\"\n"
+        "}");
     for (const char *id : { "appWin", "ui_index", "webfont" })
         view.rootContext()->setContextProperty(QString::fromLatin1(id), shared);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setSource(QUrl::fromLocalFile(QStringLiteral(QUORVIN_BENCH_DIR "/bench_messages.qml")));
-    if (view.status() != QQuickView::Ready)
+    if (!bench::showScene(view, QStringLiteral(QUORVIN_BENCH_DIR "/bench_messages.qml"), 1200, 700))
         return 1;
-    view.resize(1200, 700);
-    view.show();
     return benchmark(view);
 }

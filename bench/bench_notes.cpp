@@ -84,24 +84,16 @@ int main(int argc, char *argv[])
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
     // The mark rows reach the frame's grading colours and the icon font by their ids.
-    QQmlComponent frame(view.engine());
-    frame.setData("import QtQuick\nQtObject {\n"
-                  "    property string bgcolorSecondaire: \"#ececec\"\n"
-                  "    function colorNote(p) { return p < 50 ? \"#ff3b44\" : p < 60 ? \"#ff8a16\" : p < 80 ? \"#f55bff\" : \"#5ba600\" }\n"
-                  "    function colorMoyenne(n) { return n < 10 ? \"#ff3b44\" : n < 12 ? \"#ff8a16\" : n < 16 ? \"#f55bff\" : \"#5ba600\" }\n"
-                  "}",
-                  QUrl());
-    QObject *uiIndex = frame.create();
-    QQmlComponent font(view.engine());
-    font.setData("import QtQuick\nQtObject { property string name: \"DejaVu Sans\" }", QUrl());
-    QObject *webfont = font.create();
+    QObject *uiIndex = bench::standIn(view.engine(),
+        "import QtQuick\nQtObject {\n"
+        "    property string bgcolorSecondaire: \"#ececec\"\n"
+        "    function colorNote(p) { return p < 50 ? \"#ff3b44\" : p < 60 ? \"#ff8a16\" : p < 80 ? \"#f55bff\" : \"#5ba600\" }\n"
+        "    function colorMoyenne(n) { return n < 10 ? \"#ff3b44\" : n < 12 ? \"#ff8a16\" : n < 16 ? \"#f55bff\" : \"#5ba600\" }\n"
+        "}");
+    QObject *webfont = bench::standIn(view.engine(), "import QtQuick\nQtObject { property string name: \"DejaVu Sans\" }");
     view.rootContext()->setContextProperty(QStringLiteral("ui_index"), uiIndex);
     view.rootContext()->setContextProperty(QStringLiteral("webfont"), webfont);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setSource(QUrl::fromLocalFile(QStringLiteral(QUORVIN_BENCH_DIR "/bench_notes.qml")));
-    if (view.status() != QQuickView::Ready)
+    if (!bench::showScene(view, QStringLiteral(QUORVIN_BENCH_DIR "/bench_notes.qml"), 1300, 700))
         return 1;
-    view.resize(1300, 700);
-    view.show();
     return benchmark(view);
 }

@@ -90,18 +90,9 @@ int main(int argc, char *argv[])
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
     // The table's header reaches the frame's colours by the frame's id.
-    QQmlComponent frame(view.engine());
-    frame.setData("import QtQuick\nQtObject {\n"
-                  "    property string bgcolorSecondaire: \"#ececec\"\n"
-                  "}",
-                  QUrl());
-    QObject *uiIndex = frame.create();
+    QObject *uiIndex = bench::standIn(view.engine(), "import QtQuick\nQtObject { property string bgcolorSecondaire: \"#ececec\" }");
     view.rootContext()->setContextProperty(QStringLiteral("ui_index"), uiIndex);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setSource(QUrl::fromLocalFile(QStringLiteral(QUORVIN_BENCH_DIR "/bench_stock.qml")));
-    if (view.status() != QQuickView::Ready)
+    if (!bench::showScene(view, QStringLiteral(QUORVIN_BENCH_DIR "/bench_stock.qml"), 1200, 700))
         return 1;
-    view.resize(1200, 700);
-    view.show();
     return benchmark(view);
 }

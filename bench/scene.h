@@ -8,9 +8,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QList>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
+#include <QUrl>
 #include <QVariant>
 
 #include <algorithm>
@@ -64,6 +67,29 @@ public:
 private:
     QQuickView &m_view;
 };
+
+// An object made from a few lines of QML, for the ids a scene reaches in the main window.
+inline QObject *standIn(QQmlEngine *engine, const char *qml)
+{
+    QQmlComponent component(engine);
+    component.setData(qml, QUrl());
+    QObject *object = component.create();
+    if (!object)
+        qFatal("A stand-in cannot be made: %s", qPrintable(component.errorString()));
+    return object;
+}
+
+// Loads the scene file at the given size and shows it; false when it fails.
+inline bool showScene(QQuickView &view, const QString &file, int width, int height)
+{
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl::fromLocalFile(file));
+    if (view.status() != QQuickView::Ready)
+        return false;
+    view.resize(width, height);
+    view.show();
+    return true;
+}
 
 inline double median(QList<double> values)
 {
