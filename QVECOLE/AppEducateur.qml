@@ -456,10 +456,11 @@ Item {
             "endpoint": "appEnseignantMatieres",
             "champs": Releve.champsMatieres(classe.currentValue, option ? option.cycle : "", contexte()),
             "quandSucces": (enveloppe) => {
+                // A class without subjects offers none: the previous class's must not be sent.
                 const matieres = Array.isArray(enveloppe.message) ? enveloppe.message : []
                 matiere2.suggestions = matieres
                 if (matiere2.input)
-                    matiere2.input.suggestions = matieres
+                    matiere2.input.remplacerLignes(matieres)
             }
         })
     }

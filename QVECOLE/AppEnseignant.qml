@@ -146,8 +146,23 @@ Rectangle {
     }
 
     function lignesMatieres(liste) {
-        const l = Logique.liste(liste).map(m => ({ "id": texte(m ? m.id : ""), "matiere": texte(m ? m.matiere : "") }))
-        return l.length > 0 ? l : [{ "id": "", "matiere": "" }]
+        return Logique.liste(liste).map(m => ({ "id": texte(m ? m.id : ""), "matiere": texte(m ? m.matiere : "") }))
+    }
+
+    // Gives a subject field the subjects of a reply. It sits on the reply's first subject, not
+    // on the one shown before (that one may belong to another class), and a reply without
+    // subjects leaves none offered and none chosen, so none is sent.
+    function remplirMatieres(champ, liste) {
+        const lignes = lignesMatieres(liste)
+        const inp = champ.input
+        if (!inp) {
+            champ.placeholder.paramsitem["suggestions"] = lignes
+            return
+        }
+        inp.editable = false
+        inp.textRole = "matiere"
+        inp.valueRole = "id"
+        inp.remplacerLignes(lignes)
     }
 
     function remplirClasses() {
@@ -190,13 +205,12 @@ Rectangle {
     }
 
     function matieresRecues(message, c) {
-        const lignes = lignesMatieres(message)
         if (c.sousPage === 1) {
-            remplirChoix(idMtre, lignes, "matiere", "id")
+            remplirMatieres(idMtre, message)
             if (c.cycle !== "" && !Logique.cycleAMois(c.cycle))
-                remplirChoix(matiere2, lignes, "matiere", "id")
+                remplirMatieres(matiere2, message)
         } else if (c.sousPage === 2) {
-            remplirChoix(idMtretaf, lignes, "matiere", "id")
+            remplirMatieres(idMtretaf, message)
             if (idMtretaf.tmp !== "")
                 idMtretaf.currentIndex = idMtretaf.find(idMtretaf.tmp)
         }
@@ -270,7 +284,7 @@ Rectangle {
                 for (const r of eleves)
                     modelPointage.append(Logique.lignePointage(r))
                 tablepointage.elevesCoches = Logique.cochesInitiales(eleves)
-                remplirChoix(matiere, lignesMatieres(e.matieres), "matiere", "id")
+                remplirMatieres(matiere, e.matieres)
             }
         })
     }
@@ -378,6 +392,12 @@ Rectangle {
 
     // --- Mark form ---
 
+    // The sheet's row of a pupil, found by id: the pupil choice and the sheet need not list
+    // pupils at the same positions. -1 when the sheet has no such pupil.
+    function rangDansReleve(eleve) {
+        return eleve === "" ? -1 : lignesNotes.findIndex(l => l && texte(l.idEleve) === eleve)
+    }
+
     function eleveCourant() {
         const i = fieldNomEleve.currentIndex
         if (i <= 0 || i >= fieldNomEleve.countSuggestions())
@@ -466,7 +486,7 @@ Rectangle {
         }
         const enCache = Object.prototype.hasOwnProperty.call(formnotes.formNotes, eleve)
         if (formnotes.valueInTable)
-            tableNotes.currentIndex = fieldNomEleve.currentIndex - 1
+            tableNotes.currentIndex = rangDansReleve(eleve)
         if (formnotes.valueInTable && !enCache) {
             const ligne = lignesNotes[tableNotes.currentIndex]
             const bloc = Notes.marquesDuBloc(ligne, tableNotes.idxDecoupageSelect, tableNotes.idxNoteSelect)
@@ -2044,7 +2064,8 @@ Rectangle {
         ignoreUnknownSignals: true
         function onActivated(index) {
             if (formnotes.valueInTable) {
-                tableNotes.currentIndex = Math.max(0, index - 1)
+                const choix = fieldNomEleve.getSuggestion(index)
+                tableNotes.currentIndex = Math.max(0, rootrect.rangDansReleve(rootrect.texte(choix ? choix.eleve : "")))
                 tableNotes.idxNoteSelect = 0
                 rootrect.eleveChoisi()
             }

@@ -49,6 +49,8 @@ FocusScope {
     property bool filtre: Saisie.longueur(suggestions) >= 11
     property bool useTextRoleOnActivate: true
     property bool useValueRoleOnActivate: false
+    // The rows of `suggestions` behind the rows shown while a search is shown; empty otherwise.
+    property var rangsMontres: []
 
     signal textEdited(string valeur)
     signal displayTextEdited(string valeur)
@@ -61,6 +63,18 @@ FocusScope {
     function toutAfficher() {
         if (Saisie.longueur(suggestions) > Saisie.longueur(boite.model))
             boite.model = suggestions
+        rangsMontres = []
+    }
+    // A pick among the rows a search kept: the whole list comes back with the picked row
+    // current, so that `currentIndex` counts rows of the whole list as the screen expects.
+    function choisir(index) {
+        if (rangsMontres.length > 0) {
+            const source = index >= 0 && index < rangsMontres.length ? rangsMontres[index] : -1
+            toutAfficher()
+            if (source >= 0)
+                boite.currentIndex = source
+        }
+        activated(boite.currentText)
     }
     function find(v) {
         toutAfficher()
@@ -98,7 +112,9 @@ FocusScope {
         interval: 600
         repeat: false
         onTriggered: {
-            boite.model = backend.findStringArray(texte, racine.suggestions, boite.textRole)
+            const gardes = backend.findStringArray(texte, racine.suggestions, boite.textRole)
+            racine.rangsMontres = Saisie.rangsDansListe(gardes, racine.suggestions, boite.textRole)
+            boite.model = gardes
             racine.focusFiltre()
         }
     }
@@ -164,7 +180,7 @@ FocusScope {
                 racine.curTextChanged()
             }
             onCurrentIndexChanged: racine.curIndexChanged()
-            onActivated: racine.activated(currentText)
+            onActivated: (index) => racine.choisir(index)
 
             indicator: Item {
                 x: boite.width - width

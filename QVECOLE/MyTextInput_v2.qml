@@ -5,13 +5,14 @@ import QVECOLE
 import "js/saisie.js" as Saisie
 
 // The list input of the form fields: a text typed freely (editable) or a row picked from a
-// list, with a filter row in the popup once the list is long. The rows live in a list model
-// behind the filtering proxy, in the order they were given.
+// list, with a filter row in the popup once the list is long. The rows live in a list model,
+// in the order they were given.
 //
-// Filtering moves rows within the shown list while the popup is open, so the box remembers
-// which row of the list model is chosen (`ligneSource`) and puts the current index back on
-// that very row once the filter is emptied: a pick in a filtered list selects the row that
-// was shown, never the row that happens to sit at the same position in the whole list.
+// The box itself (its model, `currentIndex`, `currentText`, `currentValue`, `textAt()`,
+// `getSuggestion()`, `find()` and `activated(index)`) always counts rows of the whole list;
+// only the popup's own list goes through the filter. A pick made while the filter hides rows
+// therefore reaches the page as the row the user clicked, and typing in the filter never moves
+// the current row under the page.
 ComboBox {
     id: boite
 
@@ -22,9 +23,6 @@ ComboBox {
     property bool useValueRoleOnEnr: false
     property alias bgInput: champ.background
     readonly property alias filtreTexte: filtreChamp.text
-    // The chosen row of the list model; -1 for none.
-    property int ligneSource: -1
-    property bool __resynchro: false
 
     signal textEdited()
     signal keyPressed(var event)
@@ -57,12 +55,11 @@ ComboBox {
     function setValeur(t) {
         champ.text = t
     }
-    // The shown row whose text (or value) is `v`: 0 when none is, -1 when there is no row.
+    // The row whose text (or value) is `v`: 0 when none is, -1 when there is no row.
     function find(v) {
         if (proxy.count === 0)
             return -1
-        const ligne = proxy.idxFromArrayString(v, useValueRoleOnEnr ? valueRole : textRole)
-        return Math.max(0, ligneAffichee(ligne))
+        return proxy.idxFromArrayString(v, useValueRoleOnEnr ? valueRole : textRole)
     }
     function getSuggestion(v) {
         if (v !== undefined)
@@ -74,17 +71,6 @@ ComboBox {
     }
     function countSuggestions() {
         return proxy.count
-    }
-    // Row of the list model shown at position `i`, and back; -1 when there is none.
-    function ligneDuModele(i) {
-        if (i < 0 || i >= proxy.count)
-            return -1
-        return proxy.mapToSource(proxy.index(i, 0)).row
-    }
-    function ligneAffichee(ligne) {
-        if (ligne < 0 || ligne >= lignes.count)
-            return -1
-        return proxy.mapFromSource(lignes.index(ligne, 0)).row
     }
     function chargerSuggestions() {
         const plan = Saisie.lignesDeSuggestions(suggestions)
@@ -104,15 +90,40 @@ ComboBox {
         currentIndex = 0
         modelLoaded()
     }
-    function filtrer(texte) {
-        proxy.filterString = texte
-        if (texte === "")
-            remettreLigneChoisie()
+    // Gives the box the rows of a reply, an empty reply included: `suggestions` ignores an empty
+    // list, but a page whose list comes from the server must not keep offering the rows of the
+    // previous reply.
+    function remplacerLignes(liste) {
+        if (Saisie.longueur(liste) > 0) {
+            suggestions = liste
+            return
+        }
+        lignes.clear()
+        currentIndex = -1
+        suggestions = []
     }
-    function remettreLigneChoisie() {
-        __resynchro = true
-        currentIndex = ligneAffichee(ligneSource)
-        __resynchro = false
+    function filtrer(texte) {
+        vue.filterString = texte
+        surlignerChoix()
+    }
+    // A pick in the popup, by its row in the whole list; made current before `activated`, as
+    // the box does for its own picks.
+    function choisir(ligne) {
+        if (ligne < 0 || ligne >= proxy.count)
+            return
+        currentIndex = ligne
+        activated(ligne)
+        popup.close()
+    }
+    // The popup highlights the current row, or the first row the filter leaves.
+    function surlignerChoix() {
+        const shown = vue.proxyRow(currentIndex)
+        vuePopup.currentIndex = shown >= 0 ? shown : (vue.count > 0 ? 0 : -1)
+    }
+    function deplacerSurlignage(sens) {
+        const cible = vuePopup.currentIndex + sens
+        if (cible >= 0 && cible < vue.count)
+            vuePopup.currentIndex = cible
     }
     function majChamp() {
         if (!editable)
@@ -126,12 +137,10 @@ ComboBox {
     background: null
 
     onSuggestionsChanged: chargerSuggestions()
-    onCurrentIndexChanged: {
-        // While filtered, an index of -1 only means the chosen row is hidden.
-        if (!__resynchro && !(proxy.filterString !== "" && currentIndex < 0))
-            ligneSource = ligneDuModele(currentIndex)
+    onHighlightedIndexChanged: {
+        if (highlightedIndex >= 0)
+            vuePopup.currentIndex = vue.proxyRow(highlightedIndex)
     }
-    onActivated: (index) => ligneSource = ligneDuModele(index)
     onCurrentTextChanged: majChamp()
     onEditableChanged: {
         if (editable)
@@ -145,8 +154,19 @@ ComboBox {
         dynamicRoles: true
     }
 
+    // The box's rows: the whole list, never filtered.
     SortFilterProxyModel {
         id: proxy
+        source: lignes
+        sortRole: boite.textRole
+        sortOrder: Qt.AscendingOrder
+        sortCaseSensitivity: Qt.CaseInsensitive
+        filterCaseSensitivity: Qt.CaseInsensitive
+    }
+
+    // The popup's rows: the same list through the filter row.
+    SortFilterProxyModel {
+        id: vue
         source: lignes
         sortRole: boite.textRole
         sortOrder: Qt.AscendingOrder
@@ -157,7 +177,7 @@ ComboBox {
     indicator: Rectangle {
         x: boite.width - width - boite.spacing
         y: boite.topPadding + boite.availableHeight - height
-        width: Saisie.largeurIndicateur(proxy.count, boite.width)
+        width: Saisie.largeurIndicateur(vue.count, boite.width)
         height: boite.height
         color: AppStyle.background
         clip: true
@@ -212,23 +232,36 @@ ComboBox {
         }
     }
 
-    delegate: ItemDelegate {
-        id: ligne
+    delegate: ligneDeListe
 
-        required property int index
-        required property var model
+    Component {
+        id: ligneDeListe
 
-        width: boite.width
-        highlighted: boite.highlightedIndex === index
-        contentItem: Label {
-            text: boite.textRole !== "" && ligne.model[boite.textRole] !== undefined
-                  ? String(ligne.model[boite.textRole]) : ""
-            textFormat: Text.StyledText
-            color: ligne.highlighted ? "white" : AppStyle.darkcolor
-            font: boite.font
-            elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
-            padding: 0
+        ItemDelegate {
+            id: ligne
+
+            required property int index
+            required property var model
+
+            width: boite.width
+            hoverEnabled: true
+            highlighted: ligne.ListView.isCurrentItem
+            contentItem: Label {
+                text: boite.textRole !== "" && ligne.model[boite.textRole] !== undefined
+                      ? String(ligne.model[boite.textRole]) : ""
+                textFormat: Text.StyledText
+                color: ligne.highlighted ? "white" : AppStyle.darkcolor
+                font: boite.font
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                padding: 0
+            }
+
+            onHoveredChanged: {
+                if (hovered && ligne.ListView.view)
+                    ligne.ListView.view.currentIndex = index
+            }
+            onClicked: boite.choisir(vue.sourceRow(index))
         }
     }
 
@@ -243,6 +276,7 @@ ComboBox {
         bottomMargin: 50
         dim: false
 
+        onOpened: boite.surlignerChoix()
         onClosed: filtreChamp.text = ""
 
         background: Rectangle {
@@ -273,10 +307,16 @@ ComboBox {
 
                     onTextChanged: boite.filtrer(text)
                     onTextEdited: forceActiveFocus()
+                    Keys.onDownPressed: boite.deplacerSurlignage(1)
+                    Keys.onUpPressed: boite.deplacerSurlignage(-1)
+                    Keys.onReturnPressed: boite.choisir(vue.sourceRow(vuePopup.currentIndex))
+                    Keys.onEnterPressed: boite.choisir(vue.sourceRow(vuePopup.currentIndex))
                 }
             }
 
             ListView {
+                id: vuePopup
+
                 objectName: "liste"
                 width: parent.width
                 height: Math.min(contentHeight, 200)
@@ -284,8 +324,9 @@ ComboBox {
                 cacheBuffer: 0
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: listePopup.visible ? boite.delegateModel : null
-                currentIndex: boite.highlightedIndex
+                model: listePopup.visible ? vue : null
+                delegate: ligneDeListe
+                highlightMoveDuration: 0
 
                 ScrollBar.vertical: ScrollBar {
                     width: 10

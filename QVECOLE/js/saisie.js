@@ -106,3 +106,25 @@ function texteElement(element, role) {
     }
     return typeof element === "object" ? "" : String(element)
 }
+
+// The rows of the whole list behind the rows a search kept: the search keeps rows in their
+// order, so each kept row is the next row of the whole list with the same text. -1 for a kept
+// row that cannot be found.
+function rangsDansListe(gardes, tout, role) {
+    const rangs = []
+    let depuis = 0
+    for (let i = 0; i < longueur(gardes); ++i) {
+        const t = texteElement(gardes[i], role)
+        let r = -1
+        for (let j = depuis; j < longueur(tout); ++j) {
+            if (texteElement(tout[j], role) === t) {
+                r = j
+                break
+            }
+        }
+        rangs.push(r)
+        if (r >= 0)
+            depuis = r + 1
+    }
+    return rangs
+}

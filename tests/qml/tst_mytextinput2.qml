@@ -17,6 +17,12 @@ TestCase {
     readonly property var dix: ["ANGLAIS", "ALLEMAND", "ESPAGNOL", "FRANCAIS", "HISTOIRE-GEO",
         "MATHEMATIQUES", "PHYSIQUE-CHIMIE", "SVT", "EPS", "PHILOSOPHIE"]
     readonly property var onze: dix.concat(["MUSIQUE"])
+    readonly property var quinzeMatieres: ["ANGLAIS", "ALLEMAND", "ESPAGNOL", "FRANCAIS", "HISTOIRE-GEO",
+        "MATHEMATIQUES", "PHYSIQUE-CHIMIE", "SVT", "EPS", "MUSIQUE", "ARTS", "INFORMATIQUE", "PHILOSOPHIE",
+        "LATIN", "ECM"]
+    readonly property var quinzeClasses: ["6ème A", "6ème B", "5ème A", "5ème B", "4ème A", "4ème B", "3ème A",
+        "3ème B", "2nde A", "2nde C", "1ère A", "1ère C", "Tle A", "Tle C", "Tle D"]
+        .map((c, i) => ({ "id": "CL" + String(i + 1).padStart(2, "0"), "classe": c }))
 
     Component { id: liste; MyTextInput_v2 { width: 300; height: 36 } }
     Component { id: releves; SignalSpy { } }
@@ -25,6 +31,16 @@ TestCase {
         entree.ouvrepopup()
         tryCompare(entree.popup, "opened", true)
         waitForRendering(testCase)
+    }
+    // Opens the popup as a user does: a click on the field of a choice list, on the chevron of
+    // a typeable one.
+    function ouvrirParClic(entree) {
+        mouseClick(entree.editable ? entree.indicator : entree.field)
+        tryCompare(entree.popup, "opened", true)
+        waitForRendering(testCase)
+    }
+    function listeDuPopup(entree) {
+        return findChild(entree.popup.contentItem, "liste")
     }
     function rangeeFiltre(entree) {
         return findChild(entree.popup.contentItem, "rangeeFiltre")
@@ -96,38 +112,74 @@ TestCase {
         compare(entree.filtreTexte, "")
     }
 
-    function test_pickInAFilteredListSelectsTheRowShown() {
-        const entree = createTemporaryObject(liste, testCase, { suggestions: onze, editable: false })
+    // What the page reads after a pick made through the search row: the row of the whole list,
+    // whatever position the filter gave it, and still that row once the popup reopens unfiltered.
+    function test_pickThroughTheSearchRowGivesTheRowOfTheWholeList_data() {
+        return [
+            { tag: "classes, second of four", lignes: quinzeClasses, roles: ["classe", "id"], editable: false,
+              avant: 0, filtre: "b", montres: 4, source: 3, texte: "5ème B", valeur: "CL04" },
+            { tag: "classes, shown where the old choice stood", lignes: quinzeClasses, roles: ["classe", "id"],
+              editable: false, avant: 1, filtre: "tle", montres: 3, source: 13, texte: "Tle C", valeur: "CL14" },
+            { tag: "typeable texts", lignes: quinzeMatieres, roles: ["option", "option"], editable: true,
+              avant: 9, filtre: "ph", montres: 2, source: 12, texte: "PHILOSOPHIE", valeur: "PHILOSOPHIE" },
+        ]
+    }
+    function test_pickThroughTheSearchRowGivesTheRowOfTheWholeList(data) {
+        const entree = createTemporaryObject(liste, testCase, { editable: data.editable })
+        entree.suggestions = data.lignes
+        entree.textRole = data.roles[0]
+        entree.valueRole = data.roles[1]
+        entree.currentIndex = data.avant
         const choisi = createTemporaryObject(releves, testCase, { target: entree, signalName: "activated" })
-        ouvrir(entree)
+        const vue = listeDuPopup(entree)
+        ouvrirParClic(entree)
         mouseClick(filtre(entree))
-        taper("ph")
-        // PHYSIQUE-CHIMIE and PHILOSOPHIE are left, in the order given.
-        tryCompare(entree, "count", 2)
-        compare(entree.getSuggestion(1).option, "PHILOSOPHIE")
+        taper(data.filtre)
+        tryCompare(vue, "count", data.montres)
+        // Filtering alone chooses nothing.
+        compare(entree.currentIndex, data.avant)
+        compare(choisi.count, 0)
         mouseClick(ligneDuPopup(entree, 1))
-        compare(choisi.count, 1)
-        compare(choisi.signalArguments[0][0], 1)
         tryCompare(entree.popup, "visible", false)
-        compare(entree.countSuggestions(), 11)
-        compare(entree.currentText, "PHILOSOPHIE")
-        compare(entree.currentIndex, 9)
-        compare(entree.field.text, "PHILOSOPHIE")
+        for (const tour of ["picked", "reopened"]) {
+            compare(choisi.count, 1, tour)
+            compare(choisi.signalArguments[0][0], data.source, tour)
+            compare(entree.currentIndex, data.source, tour)
+            compare(entree.currentText, data.texte, tour)
+            compare(entree.currentValue, data.valeur, tour)
+            compare(entree.textAt(entree.currentIndex), data.texte, tour)
+            compare(entree.getSuggestion(entree.currentIndex)[data.roles[0]], data.texte, tour)
+            if (!data.editable)
+                compare(entree.field.text, data.texte, tour)
+            if (tour === "picked") {
+                ouvrirParClic(entree)
+                compare(entree.filtreTexte, "")
+                tryCompare(vue, "count", data.lignes.length)
+                compare(vue.currentIndex, data.source)
+            }
+        }
+        keyClick(Qt.Key_Escape)
+        tryCompare(entree.popup, "visible", false)
+        compare(entree.currentIndex, data.source)
+        compare(choisi.count, 1)
     }
 
-    function test_pickAtTheSamePositionAsTheOldChoice() {
-        const entree = createTemporaryObject(liste, testCase, { suggestions: onze, editable: false })
-        entree.currentIndex = 1
-        compare(entree.currentText, "ALLEMAND")
-        ouvrir(entree)
+    // The keyboard in the search row: arrows move among the rows shown, Enter picks one.
+    function test_enterInTheSearchRowPicksTheHighlightedRow() {
+        const entree = createTemporaryObject(liste, testCase, { suggestions: quinzeClasses, editable: false })
+        entree.textRole = "classe"
+        entree.valueRole = "id"
+        const choisi = createTemporaryObject(releves, testCase, { target: entree, signalName: "activated" })
+        ouvrirParClic(entree)
         mouseClick(filtre(entree))
-        taper("ph")
-        tryCompare(entree, "count", 2)
-        // PHILOSOPHIE is shown at position 1, where ALLEMAND stood in the whole list.
-        mouseClick(ligneDuPopup(entree, 1))
+        taper("c")
+        tryCompare(listeDuPopup(entree), "count", 3)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
         tryCompare(entree.popup, "visible", false)
-        compare(entree.currentText, "PHILOSOPHIE")
-        compare(entree.currentIndex, 9)
+        compare(choisi.signalArguments[0][0], 13)
+        compare(entree.currentValue, "CL14")
     }
 
     function test_closingAFilteredListKeepsTheChoice() {
@@ -136,7 +188,8 @@ TestCase {
         ouvrir(entree)
         mouseClick(filtre(entree))
         taper("zzz")
-        tryCompare(entree, "count", 0)
+        tryCompare(listeDuPopup(entree), "count", 0)
+        compare(entree.currentIndex, 5)
         keyClick(Qt.Key_Escape)
         tryCompare(entree.popup, "visible", false)
         compare(entree.filtreTexte, "")

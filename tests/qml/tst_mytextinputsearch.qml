@@ -19,6 +19,7 @@ TestCase {
         "AKOUA Marie", "YAO Jules"]
 
     Component { id: liste; MyTextInput { width: 300; label: "ELEVE" } }
+    Component { id: releves; SignalSpy { } }
 
     function ouvrir(entree) {
         mouseClick(entree.contentItem.parent.indicator)
@@ -56,6 +57,28 @@ TestCase {
         compare(entree.model.length, 1)
         ouvrir(entree)
         compare(entree.model.length, 13)
+    }
+
+    // "koua" keeps KOUAME, KOUASSI, KOUADIO and KOUAKOU; the third of them is row 4.
+    function test_aPickAmongTheKeptRowsCountsInTheWholeList() {
+        const entree = createTemporaryObject(liste, testCase, { suggestions: noms })
+        const choisi = createTemporaryObject(releves, testCase, { target: entree, signalName: "activated" })
+        ouvrir(entree)
+        mouseClick(findChild(entree.popup.contentItem, "filtre"))
+        for (const c of "koua")
+            keyClick(c)
+        tryVerify(() => entree.model.length === 4, 3000)
+        const vue = findChild(entree.popup.contentItem, "liste")
+        let ligne = null
+        tryVerify(() => (ligne = vue.itemAtIndex(2)) !== null && ligne.height > 0, 3000)
+        mouseClick(ligne)
+        tryCompare(entree.popup, "visible", false)
+        compare(choisi.count, 1)
+        compare(choisi.signalArguments[0][0], "KOUADIO Marc")
+        compare(entree.model.length, 13)
+        compare(entree.currentIndex, 4)
+        compare(entree.currentText, "KOUADIO Marc")
+        compare(entree.text, "KOUADIO Marc")
     }
 
     function test_findLooksInTheWholeList() {

@@ -60,6 +60,22 @@ TestCase {
         compare(Saisie.lignesDeSuggestions(null), null)
     }
 
+    // The rows a search kept, found again in the whole list: in order, so that of two rows
+    // with the same text the second kept is the second of the list.
+    function test_keptRowsInTheWholeList_data() {
+        const noms = ["KONE Awa", "KOUASSI Jean", "YAO Koffi", "KOUASSI Jean", "KOUAME Ange"]
+        return [
+            { tag: "texts", gardes: ["KOUASSI Jean", "KOUASSI Jean", "KOUAME Ange"], tout: noms, role: "", attendu: [1, 3, 4] },
+            { tag: "objects by their role", gardes: [{ "nom": "YAO Koffi" }], tout: noms.map(n => ({ "nom": n })), role: "nom",
+              attendu: [2] },
+            { tag: "a row that is not there", gardes: ["INCONNU", "KOUAME Ange"], tout: noms, role: "", attendu: [-1, 4] },
+            { tag: "nothing kept", gardes: [], tout: noms, role: "", attendu: [] },
+        ]
+    }
+    function test_keptRowsInTheWholeList(data) {
+        compare(Saisie.rangsDansListe(data.gardes, data.tout, data.role), data.attendu)
+    }
+
     function test_cardWidth_data() {
         return [
             { tag: "wide parent", disponible: 1000, attendu: 400 },

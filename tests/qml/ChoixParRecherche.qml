@@ -1,0 +1,55 @@
+import QtQuick
+import QtTest
+
+// Picks in a list input as a user does: a click opens the popup (on the field of a choice
+// list, on the chevron of a typeable one), the text goes into the search row key by key, and a
+// click on a shown row picks it.
+//
+//   ChoixParRecherche { id: choix; test: testCase }
+//   choix.choisir(page.classe2, "b", 1)    // the second row the search leaves
+QtObject {
+    property TestCase test: null
+
+    // The list input of a form field, or the input itself.
+    function entreeDe(champ) {
+        return champ.input !== undefined ? champ.input : champ
+    }
+
+    function ouvrir(champ) {
+        const entree = entreeDe(champ)
+        test.tryVerify(() => entree.visible && entree.width > 0 && entree.height > 0, 5000, "liste visible")
+        // Keys go to the active window: the page's, not the test's.
+        const fenetre = entree.Window.window
+        fenetre.requestActivate()
+        test.tryVerify(() => fenetre.active, 5000, "fenêtre active")
+        test.mouseClick(entree.editable ? entree.indicator : entree.field)
+        test.tryCompare(entree.popup, "opened", true, 5000)
+        // The popup's column is laid out at the window's next frame.
+        const rangee = test.findChild(entree.popup.contentItem, "rangeeFiltre")
+        const liste = test.findChild(entree.popup.contentItem, "liste")
+        test.tryVerify(() => liste.y === rangee.height && (liste.count === 0 || liste.height > 0), 5000, "popup disposé")
+        test.waitForItemPolished(liste)
+        return entree
+    }
+
+    // Types `texte` in the search row and clicks the shown row at `rang`. Returns the number of
+    // rows the search left.
+    function choisir(champ, texte, rang) {
+        const entree = ouvrir(champ)
+        const filtre = test.findChild(entree.popup.contentItem, "filtre")
+        const liste = test.findChild(entree.popup.contentItem, "liste")
+        test.verify(filtre.height > 0, "la liste n'a pas de ligne de recherche")
+        test.mouseClick(filtre)
+        for (const c of texte)
+            test.keyClick(c)
+        test.tryVerify(() => liste.count > rang && liste.count < entree.count, 5000, "lignes filtrées")
+        const montrees = liste.count
+        liste.positionViewAtIndex(rang, ListView.Contain)
+        let ligne = null
+        test.tryVerify(() => (ligne = liste.itemAtIndex(rang)) !== null && ligne.height > 0, 5000)
+        test.waitForItemPolished(liste)
+        test.mouseClick(ligne)
+        test.tryCompare(entree.popup, "visible", false, 5000)
+        return montrees
+    }
+}
