@@ -42,7 +42,7 @@ QtObject {
         test.mouseClick(filtre)
         for (const c of texte)
             test.keyClick(c)
-        test.tryVerify(() => liste.count > rang && liste.count < entree.count, 5000, "lignes filtrées")
+        test.tryVerify(() => liste.count > rang && liste.count < entree.model.source.count, 5000, "lignes filtrées")
         const montrees = liste.count
         liste.positionViewAtIndex(rang, ListView.Contain)
         let ligne = null
