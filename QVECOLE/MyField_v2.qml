@@ -239,9 +239,6 @@ ColumnLayout {
         inp.field.placeholderText = text_(params["placeholderText"])
         if (params["suggestions"] !== undefined)
             inp.suggestions = params["suggestions"]
-        else if (suggestions && suggestions.length > 0)
-            // Rows given to the field while its input was still being made.
-            inp.suggestions = suggestions
         if (inp.editable) {
             inp.field.text = text
             currentText = text

@@ -552,6 +552,9 @@ Rectangle {
                         onInputready: {
                             input.editable = false
                             input.activated.connect((index) => itemRoot.choisirClasse(input.textAt(index)))
+                            // The parents may have arrived while the list was being made.
+                            if (classes.length > 0)
+                                input.suggestions = [""].concat(classes)
                         }
                     }
                     MyField_v2 {
