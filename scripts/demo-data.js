@@ -1240,7 +1240,9 @@ function dossierFrais(e) {
     })
 }
 ecrire("appComptabiliteEleve.json", dossierFrais(KONE))
-ecrireSelon("appComptabiliteEleve", "idEleve", Object.fromEntries(ELEVES.map(e => [e.id, dossierFrais(e)])))
+// The drawer loads a pupil by his id (a row of the list) or by his matricule (typed).
+ecrireSelon("appComptabiliteEleve", ["idEleve", "matricule"], Object.fromEntries(ELEVES.flatMap(e =>
+    [[e.id + "|", dossierFrais(e)], ["|" + e.matricule, dossierFrais(e)]])))
 ecrire("appComptabiliteRPaiementEleve.json", envoi("appComptabiliteRPaiementEleve", recap(KONE), { "reductions": {} }))
 ecrireSelon("appComptabiliteRPaiementEleve", "idEleve", Object.fromEntries(ELEVES.map(e =>
     [e.id, envoi("appComptabiliteRPaiementEleve", recap(e), { "reductions": {} })])))

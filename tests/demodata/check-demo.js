@@ -303,7 +303,14 @@ for (const n of liste("fraisPaiement"))
 const STATUTS = ["NON AFFECTE(E)", "AFFECTE(E)", "PRISE EN CHARGE", "PENSIONNAIRE", "PROMOTION"]
 const ZONES = { "inscription_reinscription": "inscription", "scolarite": "scolarite", "droit_dexamen": "examen",
                 "frais_annexes": "annexe", "cantine": "cantine", "transport": "transport" }
-const recaps = selon("appComptabiliteEleve")
+const recaps = {}
+for (const [cle, r] of Object.entries(selon("appComptabiliteEleve"))) {
+    const [id, matricule] = cle.split("|")
+    const e = id ? eleves[id] : Object.values(eleves).find(x => x.matricule === matricule)
+    verifier(e !== undefined && r.message.ideleve === e.id, "the payment drawer answers " + cle + " with that pupil")
+    if (id)
+        recaps[id] = r
+}
 for (const [id, r] of Object.entries(recaps)) {
     const f = r.message
     const e = memeEleve(id, { "matricule": f.matricule, "nom": f.nom, "prenom": f.prenom, "classe": f.classe }, "the payment drawer's pupil")
