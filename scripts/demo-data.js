@@ -303,8 +303,12 @@ for (const classe of CLASSES) {
         ++numeroEleve
         const premiere = classe === CLASSES[0] && i === 0
         const fille = premiere || hasard() < 0.5
-        const nom = premiere ? "KONÉ" : choisir(NOMS)
-        const prenom = premiere ? "Aya Grâce" : choisir(fille ? PRENOMS_F : PRENOMS_M)
+        let nom = "KONÉ", prenom = "Aya Grâce"
+        // No two pupils of a class share a name.
+        while (!premiere && (nom === "KONÉ" && prenom === "Aya Grâce" || classe.eleves.some(x => x.nom === nom && x.prenom === prenom))) {
+            nom = choisir(NOMS)
+            prenom = choisir(fille ? PRENOMS_F : PRENOMS_M)
+        }
         const e = {
             "id": "ELV" + pad(numeroEleve, 2) + "10-0925-2600-" + pad(100 + numeroEleve, 3),
             "matricule": premiere ? "LMF-AQK10234"
@@ -466,6 +470,10 @@ for (const e of ELEVES) {
         const dates = [iso(2025, 9, entre(5, 20)), iso(2025, 11, entre(3, 28)), iso(2026, 1, entre(5, 28))]
         for (let k = 0; k < tranches; ++k) {
             if (hasard() > assiduite + 0.25 && !(e === KONE && k === 0))
+                break
+            // Her last schooling instalment is still due: her file, the fee list and the
+            // drawer show the same remainder.
+            if (e === KONE && zone[1] === "scolarite" && k === 2)
                 break
             const part = k === tranches - 1 ? montant - verse : Math.round(montant / tranches / 5000) * 5000
             if (part <= 0)

@@ -161,6 +161,8 @@ for (const c of Object.values(classes))
     const premiere = Object.values(rosters).find(r => r.length && r[0].id === ids[0])
     verifier(premiere && JSON.stringify(premiere.map(e => e.id)) === JSON.stringify(ids), "the usual pupil list is a whole roster")
 }
+for (const [cls, r] of Object.entries(rosters))
+    egal(new Set(r.map(e => e.nomComplet)).size, r.length, "no two pupils of " + classes[cls].nom + " share a name")
 const matricules = Object.values(eleves).map(e => e.matricule)
 egal(new Set(matricules).size, matricules.length, "every pupil has a matricule of his own")
 
