@@ -1340,18 +1340,21 @@ ecrire("lstEmployes2.json", envoi("lstEmployes", PERSONNEL.filter(p => p.etat ==
         ["05/01/2026 08:00", "Bonjour, la réunion des parents d'élèves aura lieu samedi à 9 h dans la salle polyvalente.", false, ""],
         ["05/01/2026 09:07", "Bonjour, merci pour l'information. Je serai présent.", true, ""],
         ["05/01/2026 10:14", "reunion_parents_janvier.pdf<br>PDF - 1 KiB", false, "reunion_parents_janvier.pdf"],
-        ["12/01/2026 16:40", "Aya a été absente ce matin pour une consultation ; voici le certificat.", true, "certificat_medical.pdf"],
+        ["12/01/2026 16:40", "{enfant} a été absent(e) ce matin pour une consultation ; voici le certificat.", true, "certificat_medical.pdf"],
         ["12/01/2026 17:02", "Bien reçu, l'absence est justifiée. Bonne soirée.", false, ""],
-        ["20/01/2026 11:30", "Le bulletin du 1er trimestre de " + KONE.prenom + " est disponible.", false, "bulletin_trimestre_1.pdf"],
+        ["20/01/2026 11:30", "Le bulletin du 1er trimestre de {enfant} est disponible.", false, "bulletin_trimestre_1.pdf"],
         ["20/01/2026 12:15", "Merci beaucoup.", true, ""],
         ["02/02/2026 08:20", "Rappel : la liste des fournitures du 2e trimestre est jointe.", false, "liste_fournitures.pdf"]
     ]
+    // Each parent's thread names his own child.
     const messages = (parent, ets) => fil.map(([date, texte, duParent, fichier], i) => ({
-        "id": "MSG-" + pad(i + 1, 3), date, "message": texte, "nom": duParent ? parent.nom : "Secrétariat", "photo": "",
+        "id": "MSG-" + pad(i + 1, 3), date, "message": texte.replace("{enfant}", parent.enfants[0].prenom.split(" ")[0]), "nom": duParent ? parent.nom : "Secrétariat", "photo": "",
         "fichier": fichier ? "{adresse_serveur}/medias/messagerie/" + fichier : "",
         "expediteur": duParent ? parent.id : ets.id, "destinataire": duParent ? ets.id : parent.id, "etat_envoi": "ENVOYE"
     }))
     ecrire("tous_mes_messages.json", envoi("messageByIDabonne", messages(PARENT_KONE, LMF)))
+    ecrireSelon("tous_mes_messages", "id", Object.fromEntries(PARENTS.filter(p => p.ets === LMF)
+        .map(p => [p.id, envoi("messageByIDabonne", messages(p, LMF))])))
 }
 
 // --- Stock ---
