@@ -172,22 +172,35 @@ FakeServer::Handler acceptingHandler(const Reply &reply, const QString &acceptFi
     };
 }
 
-// Replies that depend on one field of the request: the file names the field and gives, per
-// value, the reply's JSON, or the name of a file beside it whose bytes are the reply (a body
-// that is no JSON, such as a package); a request with another value (or without the field)
-// gets the route's usual answer.
+// Replies that depend on fields of the request: the file names the field (or a list of fields,
+// whose values are then joined with "|" in that order, a missing field counting as empty) and
+// gives, per value, the reply's JSON, or the name of a file beside it whose bytes are the reply
+// (a body that is no JSON, such as a package); a request with another value (or without the
+// field) gets the route's usual answer.
 FakeServer::Handler varyingHandler(FakeServer::Handler usual, const QString &variantFile)
 {
     const QDir folder = QFileInfo(variantFile).dir();
     QFile file(variantFile);
     const QJsonObject description
         = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
-    const QString field = description.value(QStringLiteral("champ")).toString();
+    const QJsonValue named = description.value(QStringLiteral("champ"));
+    QStringList fields;
+    if (named.isArray()) {
+        for (const QJsonValue &field : named.toArray())
+            fields.append(field.toString());
+        if (fields.contains(QString()))
+            fields.clear();
+    } else if (!named.toString().isEmpty()) {
+        fields.append(named.toString());
+    }
     const QJsonObject replies = description.value(QStringLiteral("reponses")).toObject();
-    if (field.isEmpty() || replies.isEmpty())
+    if (fields.isEmpty() || replies.isEmpty())
         qWarning("fakeserver: %s names no field or no reply: the route keeps its usual answer", qPrintable(variantFile));
-    return [usual = std::move(usual), field, replies, folder](const Request &request) {
-        const QJsonValue reply = field.isEmpty() ? QJsonValue() : replies.value(request.field(field));
+    return [usual = std::move(usual), fields, replies, folder](const Request &request) {
+        QStringList values;
+        for (const QString &field : fields)
+            values.append(request.field(field));
+        const QJsonValue reply = fields.isEmpty() ? QJsonValue() : replies.value(values.join(QLatin1Char('|')));
         if (reply.isString())
             return Reply::fromFile(folder.filePath(reply.toString()));
         return reply.isObject() || reply.isArray() ? Reply::json(reply) : usual(request);

@@ -375,6 +375,35 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("message")).toString(), answer);
     }
 
+    // A variant file may name several fields: their values, joined with "|" in its order,
+    // choose the reply; a missing field counts as empty.
+    void answersByTheValuesOfSeveralFields_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("both values") << QByteArray("periode=T1&idEleve=E1") << QStringLiteral("E1 au T1");
+        QTest::newRow("another period") << QByteArray("idEleve=E1&periode=T2") << QStringLiteral("E1 au T2");
+        QTest::newRow("one value only") << QByteArray("idEleve=E1") << QStringLiteral("E1 sans période");
+        QTest::newRow("a pair with no reply") << QByteArray("idEleve=E2&periode=T1") << QStringLiteral("habituelle");
+    }
+
+    void answersByTheValuesOfSeveralFields()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, answer);
+        QTemporaryDir folder;
+        const auto write = [&folder](const QString &name, const QByteArray &bytes) {
+            QFile file(folder.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(QStringLiteral("notesEleve.json"), R"({"message":"habituelle"})"));
+        QVERIFY(write(QStringLiteral("notesEleve.selon.json"), QStringLiteral(R"({"champ":["idEleve","periode"],"reponses":{)"
+            R"("E1|T1":{"message":"E1 au T1"},"E1|T2":{"message":"E1 au T2"},"E1|":{"message":"E1 sans période"}}})").toUtf8()));
+        QCOMPARE(server->loadFixtures(folder.path()), 1);
+        std::unique_ptr<QNetworkReply> reply(post(QStringLiteral("quorvin/notesEleve"), body));
+        QCOMPARE(QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("message")).toString(), answer);
+    }
+
     // A route with a "/" in it cannot be a file name: the file names it with "%2F".
     void aFileNamesARouteWithASlash()
     {
