@@ -1353,6 +1353,7 @@ Item {
     // "Appliquer" runs once the click has been handled.
     Timer {
         id: appliquerEnsuite
+        objectName: "appliquerEnsuite"
         interval: 0
         onTriggered: rootrect.appliquer()
     }

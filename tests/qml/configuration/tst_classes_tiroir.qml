@@ -166,7 +166,7 @@ TestCase {
         page.h_numero.text = "PS"
         waitForItemPolished(page.btnMatieres.parent)
         mouseClick(page.btnMatieres)
-        wait(50)
+        hote.sentinelle()
         compare(page.drawer.visible, false)
         compare(hote.requetes("lstEnseignants").length, 0)
     }
@@ -183,8 +183,9 @@ TestCase {
         tryCompare(page.drawer, "visible", false, 5000)
         page.ouvrirDepuisLigne(2, 1)
         tryVerify(() => page.modelMatieres.count === 2 && !page.waiting.running, 10000)
-        hote.attendreRequetes("lstEnseignants", 2)
-        wait(900)
+        // The first class's slow reply comes back too, and is dropped.
+        hote.attendreReponses("lstEnseignants", 2)
+        hote.sentinelle()
         compare(hote.requetes("toutesLesMatieres").length, 1)
         compare(hote.champs("toutesLesMatieres")[2], ["niveau", "PRIMAIRE"])
         compare(page.modelMatieres.get(0).check, true, "CLS-201's subject")
@@ -212,7 +213,7 @@ TestCase {
         hote.repondreErreur("lstEnseignants", "Accès refusé.")
         page.ouvrirDepuisLigne(0, 1)
         compare(hote.attendreMessage(), { "texte": "Accès refusé.", "titre": "Erreur" })
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("toutesLesMatieres").length, 0)
         compare(page.waiting.running, false)
     }

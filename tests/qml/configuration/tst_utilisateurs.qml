@@ -220,12 +220,13 @@ TestCase {
     function test_editingTheRowShownUnderASearch() {
         const page = ouvrirComptes()
         compare(hote.champs("lstUsers"), [["idEtablissement", ets], ["storedb", storedb]])
-        hote.repondre("lstEmployes2", { "action": "lstEmployes", "message": employes }, { "delay": 300 })
+        hote.repondreUneFois("lstEmployes2", { "action": "lstEmployes", "message": employes }, { "held": true })
         editer(page, "BAMBA", 0)
-        hote.attendreRequetes("lstEmployes2", 1)
+        hote.attendreRetenues("lstEmployes2", 1)
         compare(hote.champs("lstEmployes2"), [["anneeScolaire", "2025-2026"], ["idEtablissement", ets], ["storedb", storedb]])
         compare(hote.requetes("lstEtablissements").length, 0, "the establishments wait for the employees")
         verify(!page.btnAppliquer.enabled, "nothing to apply before the account is filled")
+        hote.relacher("lstEmployes2")
         hote.attendreRequetes("lstEtablissements", 1)
         compare(hote.champs("lstEtablissements"), [["idUser", "USR-DEMO-01"], ["storedb", storedb]])
         tryCompare(page, "onEditRow", false, 10000)
@@ -329,13 +330,13 @@ TestCase {
         hote.repondreErreur(data.endpoint, "Refusé.")
         editer(page, "", 0)
         compare(message(), { "texte": "Refusé.", "titre": "Erreur" })
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("lstEtablissements").length, data.etablissements)
         verify(!page.btnAppliquer.enabled)
         compare(page.onEditRow, true)
         page.champLogin.text = "x"
         mouseClick(page.btnAppliquer)
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("enrUser").length, 0)
     }
 
@@ -349,7 +350,9 @@ TestCase {
         editer(page, "", 2)
         tryCompare(page, "onEditRow", false, 10000)
         compare(page.champLogin.text, "fbamba")
-        wait(800)
+        // The replaced load's reply comes back too, and is dropped.
+        hote.attendreReponses("lstEmployes2", 2)
+        hote.sentinelle()
         compare(page.champLogin.text, "fbamba")
         compare(hote.requetes("lstEtablissements").length, 1)
     }
@@ -363,7 +366,7 @@ TestCase {
         compare(page.confirmerSuppr.text, "Souhaitez-vous supprimer la ligne sélectionnée?")
         page.confirmerSuppr.no()
         page.confirmerSuppr.close()
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("rmvUser").length, 0)
         mouseClick(page.tableUsers.btnsupp)
         tryCompare(page.confirmerSuppr, "opened", true, 5000)

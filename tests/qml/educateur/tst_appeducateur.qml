@@ -322,12 +322,15 @@ TestCase {
     function test_staleListsAreDropped(data) {
         const page = ouvrirZone()
         const ligne = (n) => data.endpoint === "appEducateurEleves" ? eleve(n, n, "F") : Object.assign(absence(n, n), { "ideleve": n })
-        hote.repondreUneFois(data.endpoint, hote.corpsListe(data.endpoint, [[ligne("PREMIERE")]]), { "delay": 600 })
+        hote.repondreUneFois(data.endpoint, hote.corpsListe(data.endpoint, [[ligne("PREMIERE")]]), { "held": true })
         hote.repondreUneFois(data.endpoint, hote.corpsListe(data.endpoint, [[ligne("SECONDE")]]))
         data.charger(page, 1)
-        hote.attendreRequetes(data.endpoint, 1)
+        hote.attendreRetenues(data.endpoint, 1)
         data.charger(page, 2)
         hote.attendreRequetes(data.endpoint, 2)
+        tryVerify(() => ids(page[data.table].model).join() === "SECONDE", 10000)
+        // The first reply comes back last, and is dropped.
+        hote.relacher(data.endpoint)
         tryVerify(() => !page.echange.occupe(data.cle), 10000)
         compare(ids(page[data.table].model), ["SECONDE"])
         compare(hote.messages, [])

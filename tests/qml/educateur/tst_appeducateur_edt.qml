@@ -130,7 +130,8 @@ TestCase {
         objet(page, "fieldSalle").text = salle === undefined ? "" : salle
         mouseClick(objet(page, "btnAppliquer"))
         // The button applies once the click has been handled.
-        wait(20)
+        const ensuite = objet(page, "appliquerEnsuite")
+        tryVerify(() => !ensuite.running, 5000)
     }
 
     // --- Loading ---
@@ -213,7 +214,7 @@ TestCase {
         page.enregistrerSemaine()
         page.supprimerSemaine()
         appliquer(page, "08:00-09:00")
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("enrEDT/:classe").length + hote.requetes("rmvEDT/:classe").length, 0)
         verify(!objet(page, "confirmer_edt").opened)
         compare(hote.requetes("appEducateurOPTs").length, 1, "no options after a refused week")
@@ -238,7 +239,7 @@ TestCase {
         appliquer(page, data.h, "FRANCAIS", "Salle 3")
         compare(objet(page, "fieldHoraire").indication, data.indication)
         if (data.indication !== "") {
-            wait(50)
+            hote.sentinelle()
             compare(heures(g, 2), [])
             compare(hote.requetes("enrEDT/:classe").length, 0)
             return

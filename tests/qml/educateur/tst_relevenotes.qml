@@ -88,7 +88,7 @@ TestCase {
         compare(hote.champs("notesEleves"), [["idClasse", "CLS-6A"], ["periode", "1er TRIMESTRE"], ["cycle", "SECONDAIRE"],
                                              ["matiere", "MAT-MA"], ["anneeScolaire", annee], ["decoupage_annuel", "TRIMESTRE"],
                                              ["idEtablissement", ets], ["storedb", storedb]])
-        tryCompare(page.modelNotes, "count", 2)
+        tryCompare(page.modelNotes, "count", 2, 10000)
         compare(page.tableNotes.footerItem.moyGle.text, "11,75", "the server's text as sent")
         compare(page.tableNotes.currentIndex, -1)
         compare(page.tableNotes.releve, { "classe": "6ème A", "matiere": "MATHEMATIQUES", "periode": "1er TRIMESTRE" })
@@ -99,7 +99,7 @@ TestCase {
 
         // The current period sends nothing; another sends its label; a refusal keeps the rows.
         periode(0)
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("notesEleves").length, 1)
         hote.repondreErreur("notesEleves", "Aucune note pour cette période.")
         periode(1)
@@ -114,7 +114,7 @@ TestCase {
         hote.repondreEnveloppe("notesEleves", "", { "eleves": [], "moyenne_genele": "00.00" })
         choisir(3)
         notes()
-        wait(50)
+        hote.sentinelle()
         verify(!page.matiere2.visible)
         compare(hote.requetes("appEnseignantMatieres").length, 0)
         mouseClick(findChild(page, "btnRecherche"))
@@ -130,7 +130,7 @@ TestCase {
         // No class chosen: the bar holds no label.
         compare(page.menuHorizBas.count, 0)
         page.lstNotes()
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("notesEleves").length, 0)
     }
 
