@@ -179,8 +179,13 @@ QtObject {
     function retenir(endpoint) {
         fakeServer.holdNext(route(endpoint), 1)
     }
+    // Lets the endpoint's held replies go, once one has been held (the request may still be on
+    // its way to the server).
     function relacher(endpoint) {
-        return fakeServer.releaseHeld(endpoint === undefined ? "" : route(endpoint))
+        if (endpoint === undefined)
+            return fakeServer.releaseHeld("")
+        attendreRetenues(endpoint, 1)
+        return fakeServer.releaseHeld(route(endpoint))
     }
     // A request of the test's own through the window's backend, followed to its reply. What the
     // page sent before it (at once or on a turn of the event loop) has reached the server by

@@ -139,15 +139,14 @@ TestCase {
         hote.repondreEnveloppe("paiement", "Paiement enregistré.", { "action": "enrPaiementEleve" }, { "delay": 300 })
         // The pupil comes back late: a click between the success and the refill sends nothing.
         hote.repondreUneFois("appComptabiliteEleves", fakeServer.fixtureText("comptabilite/appComptabiliteEleves.json"), { "held": true })
-        hote.repondreUneFois("appComptabiliteEleve", fakeServer.fixtureText("comptabilite/appComptabiliteEleve.json"), { "held": true })
+        hote.repondreFixture("appComptabiliteEleve", "comptabilite/appComptabiliteEleve.json", { "delay": 800 })
         cliquer(page, l.btnEnr)
         cliquer(page, l.btnEnr)
         tryCompare(page.ui_formpaiement2.msg_serveur, "text", "Info: Paiement enregistré.", 5000)
         verify(!l.btnEnr.enabled)
         cliquer(page, l.btnEnr)
         hote.relacher("appComptabiliteEleves")
-        hote.attendreRetenues("appComptabiliteEleve", 1)
-        hote.relacher("appComptabiliteEleve")
+        hote.attendreRequetes("appComptabiliteEleve", 1)
         tryVerify(() => l.btnEnr.enabled === false && l.montant === "", 10000)
         compare(hote.requetes("paiement").length, 1)
     }
@@ -277,8 +276,8 @@ TestCase {
         cliquer(page, l.btnEnr)
         hote.attendreRequetes("appComptabiliteEleves", 1)
         compare(page.btnEnrElv.enabled, false)
-        hote.attendreRequetes("appComptabiliteRPaiementEleve", 1)
         hote.relacher("enrEleve")
+        hote.attendreRequetes("appComptabiliteRPaiementEleve", 1)
         tryCompare(page.btnEnrElv, "enabled", true, 5000)
     }
 }

@@ -43,8 +43,10 @@ TestCase {
                         && page.fieldGroupe.input !== null && page.fieldMatiere.input !== null, 10000)
         return page
     }
-    // The test's clicks carry times half a second apart: two in a row never make a double click.
+    // Two clicks in a row on different items must not make a double click: the platform tells
+    // them apart by the time between them, as it does for a user.
     function cliquer(item) {
+        wait(Qt.styleHints.mouseDoubleClickInterval + 20)
         mouseClick(item)
     }
     function cellule(page, nom) {

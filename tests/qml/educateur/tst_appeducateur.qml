@@ -90,10 +90,13 @@ TestCase {
         page.classe.input.currentIndex = index
         page.classe.input.activated(index)
     }
+    // The user's click on an entry of the area's menu, once the entry is in place (the menu is
+    // shown and the entry has unfolded to its full height).
     function entree(page, libelle) {
-        const rang = ["Nouveau", "Dossier", "", "", "Imprimer", "Elève", "Bulletin", "Absence", "Programme",
-                      "Enseignant", "Notes"].indexOf(libelle)
-        page.cliqueMenu(rang)
+        let e = null
+        tryVerify(() => page.menuVertical.visible && (e = findChild(page.menuVertical, "entree_" + libelle)) !== null
+                        && e.height === 25, 5000, "entrée " + libelle)
+        mouseClick(e)
     }
     function calme(page) {
         tryVerify(() => listes.every(e => !page.echange.occupe(e)) && !page.echange.occupe("eleves")

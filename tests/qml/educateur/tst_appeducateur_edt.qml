@@ -92,6 +92,14 @@ TestCase {
         verify(o !== null, nom)
         return o
     }
+    // The user's click on an entry of the area's menu, once the entry is in place (the menu is
+    // shown and the entry has unfolded to its full height).
+    function cliquerEntree(page, libelle) {
+        let e = null
+        tryVerify(() => page.menuVertical.visible && (e = findChild(page.menuVertical, "entree_" + libelle)) !== null
+                        && e.height === 25, 5000, "entrée " + libelle)
+        mouseClick(e)
+    }
     function grille(page) {
         return objet(page, "gridProgramme")
     }
@@ -99,7 +107,7 @@ TestCase {
     function ouvrirSemaine() {
         const page = ouvrirZone()
         page.classe.input.currentIndex = 1
-        page.cliqueMenu(8)
+        cliquerEntree(page, "Programme")
         calme(page)
         compare(page.classeSemaine, "CLS-6A")
         fakeServer.clearRecords()
@@ -151,7 +159,7 @@ TestCase {
         hote.repondreEnveloppe("appEducateurEDT", semaine(), {}, { "delay": 300 })
         if (data.menu) {
             page.classe.input.currentIndex = 1
-            page.cliqueMenu(8)
+            cliquerEntree(page, "Programme")
         } else {
             page.swipeOfTables.currentIndex = 3
             choisir(page, 1)
@@ -441,7 +449,7 @@ TestCase {
     function test_teachersAndTheirWeek() {
         const page = ouvrirZone()
         page.classe.input.currentIndex = 1
-        page.cliqueMenu(9)
+        cliquerEntree(page, "Enseignant")
         compare(page.swipeOfTables.currentIndex, 4)
         const table = objet(page, "tableEnseignants")
         tryCompare(table.model, "count", 3, 10000)

@@ -49,8 +49,16 @@ TestCase {
         page.classe.input.currentIndex = index
         page.classe.input.activated(index)
     }
+    // The user's click on an entry of the area's menu, once the entry is in place (the menu is
+    // shown and the entry has unfolded to its full height).
+    function cliquerEntree(page, libelle) {
+        let e = null
+        tryVerify(() => page.menuVertical.visible && (e = findChild(page.menuVertical, "entree_" + libelle)) !== null
+                        && e.height === 25, 5000, "entrée " + libelle)
+        mouseClick(e)
+    }
     function notes() {
-        page.cliqueMenu(10)
+        cliquerEntree(page, "Notes")
     }
     function calme() {
         tryVerify(() => !page.echange.occupe("notesEleves") && !page.echange.occupe("appEnseignantMatieres"), 10000)
@@ -76,6 +84,7 @@ TestCase {
                                                        ["idUser", "ESG-ADMIN"], ["cycle", "SECONDAIRE"], ["storedb", storedb]])
         calme()
         verify(page.matiere2.visible)
+        tryVerify(() => page.matiere2.input !== null, 10000, "subject choice made")
         compare(page.matiere2.countSuggestions(), 2)
         page.matiere2.input.currentIndex = 1
         compare(page.matiere2.currentValue, "MAT-MA")
