@@ -289,6 +289,8 @@ Item {
     readonly property bool semaineChargee: classeSemaine !== ""
     // The class's teachers offered by the slot form's hidden teacher choice.
     property var enseignantsFormulaire: []
+    // The slot form's subjects as last received: a reply may come before the list is made.
+    property var matieresFormulaire: Edt.listeMatieres([])
 
     // A week for the grid of tab 3 ("classe") or for the teacher grid of tab 4 (any other `info`).
     // The grid is emptied first, so it never shows one week while another is asked for.
@@ -320,8 +322,9 @@ Item {
             "endpoint": "appEducateurMatieres", "cle": "matieresEDT",
             "champs": Edt.champsMatieres(vParams, option ? option.cycle : "", contexte()),
             "quandSucces": (enveloppe) => {
+                rootrect.matieresFormulaire = Edt.listeMatieres(enveloppe.message)
                 if (fieldMatieres.input)
-                    fieldMatieres.input.suggestions = Edt.listeMatieres(enveloppe.message)
+                    fieldMatieres.input.suggestions = rootrect.matieresFormulaire
             }
         })
     }
@@ -783,6 +786,9 @@ Item {
                             input.editable = false
                             input.textRole = "matiere"
                             input.valueRole = "id"
+                            // The subjects that came before the list was made.
+                            if (matiere2.suggestions.length > 0)
+                                input.suggestions = matiere2.suggestions
                         }
                     }
 
@@ -1055,7 +1061,7 @@ Item {
                                                     input.editable = false
                                                     input.textRole = "matiere"
                                                     input.valueRole = "idMatiere"
-                                                    input.suggestions = Edt.listeMatieres([])
+                                                    input.suggestions = rootrect.matieresFormulaire
                                                 }
                                             }
                                             MyField_v2 {
@@ -1071,6 +1077,9 @@ Item {
                                                     input.editable = false
                                                     input.textRole = "nom"
                                                     input.valueRole = "idEnseignant"
+                                                    // The teachers that came before the list was made.
+                                                    if (rootrect.enseignantsFormulaire.length > 0)
+                                                        input.suggestions = rootrect.enseignantsFormulaire
                                                 }
                                             }
                                             MyField_v2 {

@@ -239,11 +239,6 @@ ColumnLayout {
         inp.field.placeholderText = text_(params["placeholderText"])
         if (params["suggestions"] !== undefined)
             inp.suggestions = params["suggestions"]
-        // A list given to the field while its input was still being made (a reply that came
-        // first) reaches the input now.
-        const donnees = suggestions ? suggestions : []
-        if (donnees.length > (inp.suggestions ? inp.suggestions.length : 0))
-            inp.suggestions = donnees
         if (inp.editable) {
             inp.field.text = text
             currentText = text

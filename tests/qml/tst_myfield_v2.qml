@@ -139,17 +139,6 @@ TestCase {
         compare(field.placeholder.height, 235)
     }
 
-    // A page's reply may give the choices before the list is made (it is made asynchronously).
-    function test_choicesGivenBeforeTheListIsMadeReachIt() {
-        const choix = [{ "id": "M1", "matiere": "FRANCAIS" }, { "id": "M2", "matiere": "ANGLAIS" }]
-        const field = makeField({ "descriptor": { "label": "MATIERE", "type": "textinput2", "height": 36 } })
-        verify(field.input === null)
-        field.suggestions = choix
-        tryCompare(field, "readyCount", 1)
-        compare(field.countSuggestions(), 2)
-        compare(field.getSuggestion(1).id, "M2")
-    }
-
     function test_indicationFadesInAndOutAndKeepsItsPlace() {
         const field = makeField({ "descriptor": { "label": "NOM", "type": "nimportequoi", "height": 36 } })
         const line = findChild(field, "indicationLine")

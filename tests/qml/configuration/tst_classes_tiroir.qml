@@ -176,14 +176,15 @@ TestCase {
         const page = ouvrirPage()
         hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_primaire.json")
         fakeServer.queueReplyText("quorvin/lstEnseignants",
-                                  fakeServer.fixtureText("configuration/classes_lstEnseignants.json"), { "delay": 600 })
+                                  fakeServer.fixtureText("configuration/classes_lstEnseignants.json"), { "held": true })
         page.ouvrirDepuisLigne(0, 1)
         tryCompare(page.drawer, "opened", true, 5000)
         page.drawer.close()
         tryCompare(page.drawer, "visible", false, 5000)
         page.ouvrirDepuisLigne(2, 1)
         tryVerify(() => page.modelMatieres.count === 2 && !page.waiting.running, 10000)
-        // The first class's slow reply comes back too, and is dropped.
+        // The first class's slow reply comes back last, and is dropped.
+        hote.relacher("lstEnseignants")
         hote.attendreReponses("lstEnseignants", 2)
         hote.sentinelle()
         compare(hote.requetes("toutesLesMatieres").length, 1)

@@ -343,14 +343,15 @@ TestCase {
     // A later "Editer" replaces the one still loading: the form gets the later account.
     function test_aLaterEditReplacesTheOneLoading() {
         const page = ouvrirComptes()
-        fakeServer.queueReplyText("quorvin/lstEmployes2", JSON.stringify({ "action": "lstEmployes", "message": employes }), { "delay": 600 })
+        fakeServer.queueReplyText("quorvin/lstEmployes2", JSON.stringify({ "action": "lstEmployes", "message": employes }), { "held": true })
         editer(page, "", 0)
         hote.attendreRequetes("lstEmployes2", 1)
         fermerTiroir(page)
         editer(page, "", 2)
         tryCompare(page, "onEditRow", false, 10000)
         compare(page.champLogin.text, "fbamba")
-        // The replaced load's reply comes back too, and is dropped.
+        // The replaced load's reply comes back last, and is dropped.
+        hote.relacher("lstEmployes2")
         hote.attendreReponses("lstEmployes2", 2)
         hote.sentinelle()
         compare(page.champLogin.text, "fbamba")

@@ -194,7 +194,7 @@ TestCase {
         const g = grille(page)
         mouseClick(findChild(g.jour(0), "titre"))
         hote.repondreUneFois("appEducateurEDT", hote.enveloppe("appEducateurEDT", { "lundi": [creneau("07:00-08:00", "A", "")] }),
-                             { "delay": 600 })
+                             { "held": true })
         hote.repondreUneFois("appEducateurEDT", hote.enveloppe("appEducateurEDT", { "lundi": [creneau("09:00-10:00", "B", "")] }))
         page.appEducateurEDT("CLS-5B", "classe")
         // Emptied at once: nothing of 6ème A's week stays on screen, nothing can be saved.
@@ -206,6 +206,7 @@ TestCase {
         appliquer(page, "08:00-09:00")
         page.appEducateurEDT("CLS-CP1", "classe")
         // Both replies are in (one key counts both): the one to the replaced request was dropped.
+        hote.relacher("appEducateurEDT")
         calme(page)
         compare(heures(g, 0), ["09:00-10:00"])
         compare(page.classeSemaine, "CLS-CP1")

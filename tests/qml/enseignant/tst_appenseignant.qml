@@ -363,14 +363,15 @@ TestCase {
         const autre = JSON.parse(JSON.stringify(notesFixture))
         autre.eleves = [autre.eleves[0]]
         autre.moyenne_genele = "14.00"
-        hote.repondreUneFois("notesEleves", notesFixture, { "delay": 600 })
+        hote.repondreUneFois("notesEleves", notesFixture, { "held": true })
         hote.repondreUneFois("notesEleves", autre)
         page.lstNotes()
         hote.attendreRequetes("notesEleves", 1)
         page.lstNotes()
         tryCompare(page.moyGle, "text", "14.00", 10000)
+        // The replaced request's reply comes back last, and is dropped.
+        hote.relacher("notesEleves")
         calme(page)
-        // The replaced request's reply comes back too, and is dropped.
         hote.attendreReponses("notesEleves", 2)
         compare(page.modelNotes.count, 1)
         compare(page.moyGle.text, "14.00")

@@ -63,8 +63,12 @@ TestCase {
             r.push(testFiles.write("photo classe " + i + ".jpg", "jpeg " + i))
         return r
     }
+    // A cell's cross once the grid has put the cells in their places: before, they lie on top
+    // of each other and a click lands on the last one.
     function croix(page, rang) {
+        waitForItemPolished(page.grid)
         const cellules = Array.from(page.grid.children).filter(c => c.objectName === "cellule")
+        tryVerify(() => cellules.length < 2 || cellules[1].x !== cellules[0].x || cellules[1].y !== cellules[0].y, 5000, "cells in place")
         return findChild(cellules[rang], "btnX")
     }
 
