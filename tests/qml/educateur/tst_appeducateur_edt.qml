@@ -93,9 +93,10 @@ TestCase {
         return o
     }
     // The user's click on an entry of the area's menu, once the entry is in place (the menu is
-    // shown and the entry has unfolded to its full height).
+    // shown and the entry has unfolded to its full height) and no message box covers it.
     function cliquerEntree(page, libelle) {
         let e = null
+        tryCompare(hote.objet("messageDialog"), "visible", false, 5000)
         tryVerify(() => page.menuVertical.visible && (e = findChild(page.menuVertical, "entree_" + libelle)) !== null
                         && e.height === 25, 5000, "entrée " + libelle)
         mouseClick(e)
