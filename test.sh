@@ -7,6 +7,5 @@ scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_BUILD_TESTS=ON >/dev/null
 cmake --build build
 export QT_QPA_PLATFORM=offscreen
-# A page test that loses a race under a fully loaded machine gets one more try; a real fault
-# fails both.
-ctest --test-dir build --output-on-failure -j"$(nproc)" --repeat until-pass:2
+# Every test runs once: a test that fails once is a failure.
+ctest --test-dir build --output-on-failure -j"$(nproc)"

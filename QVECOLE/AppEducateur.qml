@@ -289,6 +289,8 @@ Item {
     readonly property bool semaineChargee: classeSemaine !== ""
     // The class's teachers offered by the slot form's hidden teacher choice.
     property var enseignantsFormulaire: []
+    // The slot form's subjects as last received: a reply may come before the list is made.
+    property var matieresFormulaire: Edt.listeMatieres([])
 
     // A week for the grid of tab 3 ("classe") or for the teacher grid of tab 4 (any other `info`).
     // The grid is emptied first, so it never shows one week while another is asked for.
@@ -320,8 +322,9 @@ Item {
             "endpoint": "appEducateurMatieres", "cle": "matieresEDT",
             "champs": Edt.champsMatieres(vParams, option ? option.cycle : "", contexte()),
             "quandSucces": (enveloppe) => {
+                rootrect.matieresFormulaire = Edt.listeMatieres(enveloppe.message)
                 if (fieldMatieres.input)
-                    fieldMatieres.input.suggestions = Edt.listeMatieres(enveloppe.message)
+                    fieldMatieres.input.suggestions = rootrect.matieresFormulaire
             }
         })
     }
@@ -784,6 +787,9 @@ Item {
                             input.editable = false
                             input.textRole = "matiere"
                             input.valueRole = "id"
+                            // The subjects that came before the list was made.
+                            if (matiere2.suggestions.length > 0)
+                                input.suggestions = matiere2.suggestions
                         }
                     }
 
@@ -1056,7 +1062,7 @@ Item {
                                                     input.editable = false
                                                     input.textRole = "matiere"
                                                     input.valueRole = "idMatiere"
-                                                    input.suggestions = Edt.listeMatieres([])
+                                                    input.suggestions = rootrect.matieresFormulaire
                                                 }
                                             }
                                             MyField_v2 {
@@ -1072,6 +1078,9 @@ Item {
                                                     input.editable = false
                                                     input.textRole = "nom"
                                                     input.valueRole = "idEnseignant"
+                                                    // The teachers that came before the list was made.
+                                                    if (rootrect.enseignantsFormulaire.length > 0)
+                                                        input.suggestions = rootrect.enseignantsFormulaire
                                                 }
                                             }
                                             MyField_v2 {
@@ -1354,6 +1363,7 @@ Item {
     // "Appliquer" runs once the click has been handled.
     Timer {
         id: appliquerEnsuite
+        objectName: "appliquerEnsuite"
         interval: 0
         onTriggered: rootrect.appliquer()
     }

@@ -28,6 +28,8 @@ Item {
     property string ideleveAffiche: ""
 
     property alias model_eleves: model_eleves
+    // The page's requests, for whoever needs to know which are out.
+    property alias echange: echange
     property alias currentIndexEleve: liste_eleves.currentIndex
     property alias enrBullObligatoire: liste_eleves.enrBullObligatoire
     property alias bullSelected: bullSelected
@@ -597,6 +599,7 @@ Item {
 
     Timer {
         id: timerflt
+        objectName: "timerflt"
 
         property string action: ""
         property var parametres: []

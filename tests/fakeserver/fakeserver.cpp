@@ -144,6 +144,8 @@ void applyOptions(Reply &reply, const QVariantMap &options)
         reply.pieceGapMs = options.value(QStringLiteral("pieceGap")).toInt();
     for (const QVariant &offset : options.value(QStringLiteral("splitAt")).toList())
         reply.splitAt.append(offset.toLongLong());
+    if (options.contains(QStringLiteral("held")))
+        reply.held = options.value(QStringLiteral("held")).toBool();
     const QString cut = options.value(QStringLiteral("cut")).toString();
     if (cut == QLatin1String("before"))
         reply.cut = Reply::Cut::BeforeReply;
@@ -389,8 +391,23 @@ private:
             + "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: "
             + QByteArray::number(reply.body.size()) + "\r\nConnection: keep-alive\r\n\r\n";
         m_pieces.first().prepend(head);
-        QTimer::singleShot(reply.delayMs, this, &Connection::writeNextPiece);
+        m_delay = reply.delayMs;
+        if (reply.held || m_server->takeHoldNext(request.path)) {
+            m_server->hold(request.path, this);
+            return;
+        }
+        release();
     }
+
+public:
+    // Sends the reply kept back (after its delay), unless the client has gone meanwhile.
+    void release()
+    {
+        if (m_socket->state() == QAbstractSocket::ConnectedState)
+            QTimer::singleShot(m_delay, this, &Connection::writeNextPiece);
+    }
+
+private:
 
     static QList<QByteArray> pieces(const Reply &reply)
     {
@@ -503,6 +520,7 @@ private:
     QByteArray m_buffer;
     QList<QByteArray> m_pieces;
     int m_gap = 0;
+    int m_delay = 0;
     bool m_cutInside = false;
     bool m_busy = false;
     bool m_sniffed = false;
@@ -857,8 +875,54 @@ void FakeServer::pushRawFrame(const QString &data, bool binary)
         pushText(data);
 }
 
+void FakeServer::hold(const QString &route, QObject *connection)
+{
+    m_held.append({ route, connection });
+}
+
+void FakeServer::holdNext(const QString &route, int count)
+{
+    m_holdNext[route] += count;
+}
+
+bool FakeServer::takeHoldNext(const QString &route)
+{
+    auto it = m_holdNext.find(route);
+    if (it == m_holdNext.end() || *it <= 0)
+        return false;
+    if (--*it == 0)
+        m_holdNext.erase(it);
+    return true;
+}
+
+int FakeServer::heldReplies(const QString &route) const
+{
+    return int(std::count_if(m_held.begin(), m_held.end(), [&route](const auto &held) {
+        return held.second && (route.isEmpty() || held.first == route);
+    }));
+}
+
+int FakeServer::releaseHeld(const QString &route)
+{
+    int released = 0;
+    for (auto it = m_held.begin(); it != m_held.end();) {
+        if (!route.isEmpty() && it->first != route) {
+            ++it;
+            continue;
+        }
+        if (auto *connection = static_cast<Connection *>(it->second.data())) {
+            connection->release();
+            ++released;
+        }
+        it = m_held.erase(it);
+    }
+    return released;
+}
+
 void FakeServer::reset()
 {
+    m_holdNext.clear();
+    releaseHeld();
     clearRoutes();
     setReply(QString(), Reply::text("Quorvin fake school server\n"));
     clearRecords();

@@ -34,6 +34,7 @@ struct Reply {
     int delayMs = 0; // pause before the reply
     int pieceGapMs = 20; // pause between the writes of a split body
     Cut cut = Cut::None;
+    bool held = false; // kept back until releaseHeld(): the client is certainly still waiting
 
     static Reply json(const QJsonValue &value);
     static Reply envelope(const QString &action, const QJsonValue &message);
@@ -144,7 +145,7 @@ public:
     void pushText(const QString &text);
 
     // For Qt Quick tests. Options: status, contentType, splitAt (list of offsets), delay,
-    // pieceGap (ms), cut ("before" or "inside").
+    // pieceGap (ms), cut ("before" or "inside"), held (true: kept back until releaseHeld).
     Q_INVOKABLE void setReplyText(const QString &route, const QString &body, const QVariantMap &options = {});
     Q_INVOKABLE void queueReplyText(const QString &route, const QString &body, const QVariantMap &options = {});
     Q_INVOKABLE bool setReplyFixture(
@@ -155,7 +156,14 @@ public:
     Q_INVOKABLE void pushFrame(const QVariantMap &object);
     Q_INVOKABLE void pushRawFrame(const QString &data, bool binary);
     Q_INVOKABLE void closeWebSockets();
-    Q_INVOKABLE void reset(); // forgets routes and records
+    Q_INVOKABLE void reset(); // forgets routes and records, lets held replies go
+    // Replies kept back by the option "held": how many wait on a route ("" for all), and letting
+    // them go (after their delay, if any). A test checks what the client shows while its
+    // request is out, then lets the reply go: no pause can be outrun by a slow machine.
+    Q_INVOKABLE int heldReplies(const QString &route = QString()) const;
+    Q_INVOKABLE int releaseHeld(const QString &route = QString());
+    // The replies to the next `count` requests of the route are kept back, whatever they are.
+    Q_INVOKABLE void holdNext(const QString &route, int count = 1);
 
 signals:
     void started();
@@ -167,6 +175,8 @@ private:
     class Connection;
     void acceptConnections();
     void upgrade(QSslSocket *socket);
+    void hold(const QString &route, QObject *connection);
+    bool takeHoldNext(const QString &route);
     void acceptWebSocket();
     Reply answer(const Request &request);
     void record(Request request);
@@ -178,6 +188,8 @@ private:
     QHash<QString, QList<Reply>> m_queued;
     QList<Request> m_requests;
     QList<Frame> m_frames;
+    QList<QPair<QString, QPointer<QObject>>> m_held; // route, connection
+    QHash<QString, int> m_holdNext;
     QStringList m_socketPaths;
     QString m_error;
 };

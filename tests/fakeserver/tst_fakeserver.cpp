@@ -456,6 +456,48 @@ private slots:
         delete reply;
     }
 
+    void holdsAReplyUntilReleased()
+    {
+        QVariantMap held { { QStringLiteral("held"), true } };
+        server->setReplyText(QStringLiteral("quorvin/held"), QStringLiteral("kept"), held);
+        server->setReplyText(QStringLiteral("quorvin/other"), QStringLiteral("free"), held);
+        QNetworkReply *reply
+            = network->post(QNetworkRequest(QUrl(server->baseAddress() + "/quorvin/held")), "");
+        QNetworkReply *other
+            = network->post(QNetworkRequest(QUrl(server->baseAddress() + "/quorvin/other")), "");
+        QTRY_COMPARE_WITH_TIMEOUT(server->heldReplies(), 2, 10000);
+        QCOMPARE(server->heldReplies(QStringLiteral("quorvin/held")), 1);
+        // Nothing comes back while it is held, while another exchange goes to its end.
+        std::unique_ptr<QNetworkReply> sentinel(get(QString()));
+        QCOMPARE(sentinel->error(), QNetworkReply::NoError);
+        QVERIFY(!reply->isFinished());
+        QCOMPARE(server->releaseHeld(QStringLiteral("quorvin/held")), 1);
+        finished(reply);
+        QCOMPARE(reply->readAll(), QByteArray("kept"));
+        QVERIFY(!other->isFinished());
+        QCOMPARE(server->heldReplies(), 1);
+        server->reset();
+        QCOMPARE(server->heldReplies(), 0);
+        finished(other);
+        QCOMPARE(other->readAll(), QByteArray("free"));
+        delete reply;
+        delete other;
+
+        // Only the next request is held, with the route's usual reply.
+        server->setReply(QStringLiteral("quorvin/next"), Reply::text("usual"));
+        server->holdNext(QStringLiteral("quorvin/next"));
+        QNetworkReply *first
+            = network->post(QNetworkRequest(QUrl(server->baseAddress() + "/quorvin/next")), "");
+        QTRY_COMPARE_WITH_TIMEOUT(server->heldReplies(QStringLiteral("quorvin/next")), 1, 10000);
+        std::unique_ptr<QNetworkReply> second(post(QStringLiteral("quorvin/next"), ""));
+        QCOMPARE(second->readAll(), QByteArray("usual"));
+        QVERIFY(!first->isFinished());
+        QCOMPARE(server->releaseHeld(), 1);
+        finished(first);
+        QCOMPARE(first->readAll(), QByteArray("usual"));
+        delete first;
+    }
+
     void closesTheConnectionEarly_data()
     {
         QTest::addColumn<Reply::Cut>("cut");

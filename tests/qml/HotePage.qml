@@ -108,7 +108,7 @@ QtObject {
         return typeof valeur === "string" ? valeur : JSON.stringify(valeur)
     }
     // A body as it stands (text, or a value written as JSON). Options: status, delay, splitAt,
-    // pieceGap, cut ("before", "inside"), contentType.
+    // pieceGap, cut ("before", "inside"), contentType, held (see relacher).
     function repondre(endpoint, corps, options) {
         fakeServer.setReplyText(route(endpoint), enTexte(corps), options || {})
     }
@@ -160,6 +160,45 @@ QtObject {
         const liste = requetes(endpoint)
         const r = liste[rang === undefined ? liste.length - 1 : rang]
         return r ? r.parts : null
+    }
+    // The server received that many requests of the endpoint and the page has handled every
+    // reply: the busy indicator stops only after the last request out has been dealt with.
+    function attendreReponses(endpoint, nombre) {
+        attendreRequetes(endpoint, nombre === undefined ? 1 : nombre)
+        test.tryVerify(() => !objet("en_attente").running, 10000, "réponses de " + endpoint + " traitées")
+        return requetes(endpoint)
+    }
+    // A reply given with { "held": true } waits at the server until the test lets it go, so
+    // what the page shows while its request is out is checked however slow the machine is.
+    function attendreRetenues(endpoint, nombre) {
+        const n = nombre === undefined ? 1 : nombre
+        test.tryVerify(() => fakeServer.heldReplies(route(endpoint)) >= n, 10000,
+                       "réponses retenues " + endpoint + " attendues : " + n)
+    }
+    // The next request of the endpoint waits for relacher, with its usual reply.
+    function retenir(endpoint) {
+        fakeServer.holdNext(route(endpoint), 1)
+    }
+    // Lets the endpoint's held replies go, once one has been held (the request may still be on
+    // its way to the server).
+    function relacher(endpoint) {
+        if (endpoint === undefined)
+            return fakeServer.releaseHeld("")
+        attendreRetenues(endpoint, 1)
+        return fakeServer.releaseHeld(route(endpoint))
+    }
+    // A request of the test's own through the window's backend, followed to its reply. What the
+    // page sent before it (at once or on a turn of the event loop) has reached the server by
+    // then, so a check that the page sent nothing waits for this instead of a pause.
+    function sentinelle() {
+        const backend = objet("backend")
+        const query = backend.createUrlQuery()
+        const reply = backend.requeteHTTP(route("sentinelle"), query)
+        let fini = false
+        reply.finished.connect(() => { fini = true })
+        test.tryVerify(() => fini, 10000, "la sentinelle est revenue")
+        backend.deleteNetworkReply(reply)
+        backend.deleteUrlQuery(query)
     }
     function dernierMessage() {
         return messages.length > 0 ? messages[messages.length - 1] : null

@@ -49,6 +49,14 @@ TestCase {
         return createTemporaryObject(spyComponent, testCase, { "target": target, "signalName": signalName })
     }
 
+    // One turn of the event loop: what was queued before (a move's hover, a later call) has
+    // been handled once this returns.
+    function tourDeBoucle() {
+        let fait = false
+        Qt.callLater(() => { fait = true })
+        tryVerify(() => fait, 5000, "event loop turned")
+    }
+
     function test_cellReportsFocusOnlyAsATableCell_data() {
         return [
             { tag: "table cell", isCell: true, expected: 1 },
@@ -115,14 +123,14 @@ TestCase {
         compare(bg.border.color, AppStyle.background_)
         // A focused cell is not marked as hovered.
         mouseMove(cell.field, 30, 20)
-        wait(0)
+        tourDeBoucle()
         verify(!cell.survol)
     }
 
     function test_noHoverTrackingOutsideATable() {
         const cell = createTemporaryObject(cellComponent, testCase, { "isCell": false })
         mouseMove(cell.field, 20, 20)
-        wait(0)
+        tourDeBoucle()
         verify(!cell.survol)
     }
 

@@ -33,6 +33,14 @@ TestCase {
         waitForRendering(testCase)
     }
 
+    // One turn of the event loop: what was queued before has been handled once this returns.
+    // A popup that starts to close is no longer "opened".
+    function tourDeBoucle() {
+        let fait = false
+        Qt.callLater(() => { fait = true })
+        tryVerify(() => fait, 5000, "event loop turned")
+    }
+
     function test_messageShowsHtmlLineBreaksAndClosesOnOk() {
         const d = declarer(message, 800, { title: "Info", text: "Enregistrement effectué.<br>Reçu n° <b>12</b>" })
         // A dialog's texts are made when it first opens.
@@ -77,7 +85,7 @@ TestCase {
         keyClick(Qt.Key_Escape)
         mouseClick(testCase, 5, 5)
         mouseClick(testCase, testCase.width - 5, testCase.height - 5)
-        wait(50)
+        tourDeBoucle()
         verify(d.opened)
         compare(oui.count + non.count, 0)
     }

@@ -121,7 +121,7 @@ TestCase {
     // M9: the reply to a replaced request is dropped, whatever order they arrive in.
     function test_onlyTheLatestRequestOfAKeyIsUsed() {
         fakeServer.queueReplyText("quorvin/appEducateurEleves",
-                                  liste([{ "action": "appEducateurEleves", "message": [{ "classe": "A" }] }]), { "delay": 600 })
+                                  liste([{ "action": "appEducateurEleves", "message": [{ "classe": "A" }] }]), { "held": true })
         fakeServer.queueReplyText("quorvin/appEducateurEleves",
                                   liste([{ "action": "appEducateurEleves", "message": [{ "classe": "B" }] }]))
         const echange = nouvelEchangeur()
@@ -130,8 +130,9 @@ TestCase {
         tryVerify(() => fakeServer.requestCount === 1, 10000, "count " + fakeServer.requestCount)
         echange.envoyer(demande("appEducateurEleves", s, { "liste": true, "cle": "eleves", "capture": "B" }))
         tryCompare(s.fins, "length", 1, 10000)
+        // The replaced request's reply comes back last, and is dropped.
+        compare(fakeServer.releaseHeld("quorvin/appEducateurEleves"), 1)
         tryVerify(() => !en_attente.running, 10000)
-        wait(100)
         compare(s.morceaux, [[[{ "classe": "B" }], "B"]])
         compare(s.fins, [[true, "B"]])
         // Another key is not replaced by these.
@@ -150,16 +151,17 @@ TestCase {
     }
 
     function test_aReplyAfterThePageClosedTouchesNothing(data) {
-        fakeServer.setReplyText("quorvin/lst", data.corps, { "delay": 300 })
+        fakeServer.setReplyText("quorvin/lst", data.corps, { "held": true })
         const echange = echangeurComponent.createObject(testCase)
         const bouton = createTemporaryObject(boutonComponent, testCase)
         const s = suivi()
         echange.envoyer(demande("lst", s, { "liste": data.liste, "bouton": bouton, "info": true }))
-        tryVerify(() => fakeServer.requestCount === 1, 10000)
+        tryVerify(() => fakeServer.heldReplies("quorvin/lst") === 1, 10000)
+        const etat = echange.etat
         echange.destroy()
-        wait(0)
+        tryVerify(() => !etat.vivant, 5000, "page closed")
+        fakeServer.releaseHeld("quorvin/lst")
         tryVerify(() => !en_attente.running, 10000)
-        wait(50)
         compare(s.succes.length + s.morceaux.length + s.fins.length, 0)
         compare(bouton.enabled, false)
         compare(testHost.messages.length, data.messages)

@@ -17,6 +17,15 @@ TestCase {
         id: heldBody
         ignoreUnknownSignals: true
     }
+    // An object the collector may take, to know when a collection has run to its end.
+    Connections {
+        id: temoin
+        ignoreUnknownSignals: true
+    }
+    Component {
+        id: jetable
+        QtObject {}
+    }
 
     Component {
         id: spyComponent
@@ -95,15 +104,27 @@ TestCase {
         heldBody.target = backend.createHttpMultiPart()
     }
 
+    function jeterUnTemoin() {
+        temoin.target = jetable.createObject(null)
+    }
+    // Collects garbage until an object nobody holds has gone: what the collector would take
+    // from the objects under test is gone by then too.
+    function ramasser() {
+        jeterUnTemoin()
+        verify(temoin.target !== null)
+        tryVerify(() => {
+            gc()
+            return temoin.target === null
+        }, 5000, "garbage collected")
+    }
+
     function test_objectsSurviveGarbageCollection() {
         holdNewObjects()
-        gc()
-        wait(0)
+        ramasser()
         verify(heldQuery.target !== null && heldBody.target !== null)
         backend.deleteUrlQuery(heldQuery.target)
         backend.deleteHttpMultiPart(heldBody.target)
-        wait(0)
-        verify(heldQuery.target === null && heldBody.target === null)
+        tryVerify(() => heldQuery.target === null && heldBody.target === null, 5000)
 
         fakeServer.setReplyText("quorvin/enr", '{"action":"enr"}', { "delay": 50 })
         const queries = []
@@ -112,8 +133,7 @@ TestCase {
             queries.push(backend.createUrlQuery())
             bodies.push(backend.createHttpMultiPart())
         }
-        gc()
-        wait(0)
+        ramasser()
         const replies = []
         for (let i = 0; i < 20; ++i) {
             backend.addQueryItem("i", i, queries[i])
@@ -125,8 +145,7 @@ TestCase {
         }
         queries.length = 0
         bodies.length = 0
-        gc()
-        wait(0)
+        ramasser()
         for (const followed of replies) {
             compare(whole(followed), '{"action":"enr"}')
             gc()
@@ -138,8 +157,7 @@ TestCase {
         for (const followed of replies)
             backend.deleteNetworkReply(followed.reply)
         replies.length = 0
-        gc()
-        wait(0)
+        ramasser()
     }
 
     function test_fixtureReply() {

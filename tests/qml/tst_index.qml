@@ -60,6 +60,18 @@ TestCase {
         menu.itemAt(index).triggered()
     }
 
+    // A request of the test's own, followed to its reply: what the frame started before it (a
+    // page, a connection, a turn of the event loop) has gone through by then.
+    function sentinelle() {
+        const query = backend.createUrlQuery()
+        const reply = backend.requeteHTTP("quorvin/sentinelle", query)
+        let fini = false
+        reply.finished.connect(() => { fini = true })
+        tryVerify(() => fini, 10000, "la sentinelle est revenue")
+        backend.deleteNetworkReply(reply)
+        backend.deleteUrlQuery(query)
+    }
+
     name: "Frame"
     when: windowShown
     // A test case is an invisible item by default, and an invisible item gets no clicks.
@@ -167,7 +179,7 @@ TestCase {
         tryVerify(() => cadre.ui_loader.item !== null && cadre.ui_loader.item !== avant, 10000)
         compare(pageChargee().idLu, "ECL2")
         verify(!en_attente.running)
-        wait(50)
+        sentinelle()
         compare(fakeServer.webSocketPaths.length, 1)
     }
 
@@ -177,7 +189,7 @@ TestCase {
         const avant = pageChargee()
         choisirDansMenu(champ("menuEts"), 0)
         verify(!en_attente.running)
-        wait(0)
+        sentinelle()
         compare(cadre.ui_loader.item, avant)
     }
 
@@ -213,7 +225,7 @@ TestCase {
         compare(champ("cptEts").defaultEtsID, data.ets)
         compare(champ("cptEts").enabled, data.actif)
         compare(champ("menuEts").count, data.ecoles.length)
-        wait(0)
+        sentinelle()
         compare(cadre.ui_loader.item, page)
     }
 
@@ -239,7 +251,7 @@ TestCase {
         compare(champ("menu").count, 0)
         compare(cadre.storedb, "bd_quorvin")
         verify(!champ("cptEts").enabled)
-        wait(50)
+        sentinelle()
         compare(fakeServer.webSocketPaths.length, 0)
     }
 
@@ -322,7 +334,7 @@ TestCase {
         entrer([lycee], pagesStock)
         const page = pageChargee()
         cadre.emploiDuTempsAuxParents("/tmp/emploi.pdf")
-        wait(0)
+        sentinelle()
         compare(cadre.ui_loader.item, page)
         compare(champ("menu").currentIndex, 1)
     }
@@ -363,7 +375,7 @@ TestCase {
         mouseClick(findChild(cadre, "plier"))
         tryCompare(colonne, "width", 135, 10000)
         cadre.width = 500
-        wait(50)
+        sentinelle()
         compare(cadre.menuPlie, false)
     }
 }

@@ -18,6 +18,24 @@ TestCase {
         fakeServer.setReplyText("quorvin/seConnecter", JSON.stringify(enveloppe), options || {})
     }
 
+    // One turn of the event loop: what was queued before has been handled once this returns.
+    function tourDeBoucle() {
+        let fait = false
+        Qt.callLater(() => { fait = true })
+        tryVerify(() => fait, 5000, "event loop turned")
+    }
+    // A request of the test's own, followed to its reply: a reply the server wrote before it
+    // has been read by then.
+    function sentinelle() {
+        const query = backend.createUrlQuery()
+        const reply = backend.requeteHTTP("quorvin/sentinelle", query)
+        let fini = false
+        reply.finished.connect(() => { fini = true })
+        tryVerify(() => fini, 10000, "la sentinelle est revenue")
+        backend.deleteNetworkReply(reply)
+        backend.deleteUrlQuery(query)
+    }
+
     function utilisateur(pages, type) {
         return { "id": "USR1", "photo": "", "nom": "Awa Koné", "fonction": "Secrétaire", "type_compte": type || "STANDARD",
                  "ecoles": [{ "id": "ECL1", "nom": "Lycée Moderne", "bd": '{"dossier":"lm"}',
@@ -272,7 +290,7 @@ TestCase {
     // Only the answer to the login sent last counts: an acceptance that arrives after a
     // later refusal opens nothing.
     function test_anEarlierLoginsAnswerIsIgnored() {
-        repondre({ "action": "seConnecter", "message": utilisateur() }, { "delay": 300 })
+        repondre({ "action": "seConnecter", "message": utilisateur() }, { "held": true })
         champ("code_auth").text = "LM"
         champ("login").text = "aya"
         champ("password").text = "secret"
@@ -281,7 +299,9 @@ TestCase {
         repondre({ "action": "erreur", "erreur": "Mot de passe incorrect" })
         cadre.ui_login.seConnecter()
         tryCompare(testHost.messages, "length", 1, 10000)
-        wait(800)
+        // The acceptance comes back after the refusal.
+        compare(fakeServer.releaseHeld("quorvin/seConnecter"), 1)
+        sentinelle()
         compare(connexions.count, 0)
         compare(cadre.echecs_de_cnx, 1)
         compare(findChild(cadre, "vue").currentIndex, 0)
@@ -311,7 +331,7 @@ TestCase {
         const fini = createTemporaryObject(spyComponent, testCase, { "target": xhr, "signalName": "finished" })
         cadre.ui_login.replyCNXInternet(xhr)
         fini.wait(10000)
-        wait(0)
+        tourDeBoucle()
         compare(testHost.messages, data.messages)
         compare(testHost.updateChecks, data.miseAJour)
         verify(!en_attente.running)

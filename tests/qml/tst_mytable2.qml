@@ -79,6 +79,14 @@ TestCase {
         return cells
     }
 
+    // One turn of the event loop: what was queued before (a move's hover, a later call) has
+    // been handled once this returns.
+    function tourDeBoucle() {
+        let fait = false
+        Qt.callLater(() => { fait = true })
+        tryVerify(() => fait, 5000, "event loop turned")
+    }
+
     function test_editReportsTheChange_data() {
         return [
             { tag: "10 to 16", row: 0, column: 2, typed: "16", diff: 6 },
@@ -151,7 +159,7 @@ TestCase {
         const c = cellule(g, 1, 2)
 
         mouseMove(c, 20, 10)
-        wait(0)
+        tourDeBoucle()
         compare(g.table.selectionModel.isRowSelected(1, g.model.index(-1, -1)), !data.editable)
 
         mouseClick(c, 20, 10)
@@ -185,7 +193,7 @@ TestCase {
         const g = grille({})
         mouseClick(cellule(g, 0, 0), 20, 10)
         mouseMove(cellule(g, 2, 0), 20, 10)
-        wait(0)
+        tourDeBoucle()
         compare(cellule(g, 0, 1).color, Qt.color("#ffd3b2"))
         compare(cellule(g, 2, 1).color, Qt.color("#a2d6f2"))
     }

@@ -56,6 +56,45 @@ TestCase {
         return createTemporaryObject(spyComponent, testCase, { "target": target, "signalName": signalName })
     }
 
+    // As long as the header's fade: once it has run to its end, a fade started with it is over.
+    property real tempsDuFondu: 0
+    NumberAnimation {
+        id: autantQueLeFondu
+        target: testCase
+        property: "tempsDuFondu"
+        from: 0
+        to: 1
+        duration: 500
+    }
+    function apresUnFondu() {
+        autantQueLeFondu.restart()
+        tryVerify(() => !autantQueLeFondu.running, 5000, "a fade's time")
+    }
+
+    // The rows shown have landed: each at the left edge, right under the one before it, and the
+    // header's fade is over.
+    function enPlace(t) {
+        tryVerify(() => {
+            const fondu = t.horizHeader.opacity
+            if (fondu !== 0 && fondu !== 1)
+                return false
+            let precedente = null
+            for (let i = 0; i < t.view.count; ++i) {
+                const ligne = t.view.itemAtIndex(i)
+                if (ligne !== null && ligne.x !== 0)
+                    return false
+                if (ligne !== null && precedente !== null && ligne.y !== precedente.y + precedente.height + t.view.spacing)
+                    return false
+                precedente = ligne
+            }
+            return true
+        }, 5000, "rows in place")
+    }
+    // The list has taken in the model's changes and set its current row on its record again.
+    function recale(t) {
+        tryVerify(() => !t.recalageEnAttente, 5000, "current row set again")
+    }
+
     function eleve(id, nom, classe, montant, extra) {
         const cells = [
             { "colonne": nom, "alignment": "left" },
@@ -83,7 +122,7 @@ TestCase {
             t.view.loadFetchMore(lignes)
         waitForRendering(t)
         // Rows that arrive bounce into place.
-        wait(450)
+        enPlace(t)
         return t
     }
 
@@ -111,7 +150,7 @@ TestCase {
         compare(t.readyCount, 1)
         t.myheader = testCase.entetes.slice(0, 2)
         t.view.loadFetchMore(quatreEleves())
-        wait(50)
+        enPlace(t)
         compare(t.readyCount, 1)
         compare(t.view.currentIndex, -1)
         verify(!t.btnedit.visible)
@@ -260,7 +299,7 @@ TestCase {
         for (let i = 0; i < 4; ++i)
             compare(cellules(t, i)[0].bgcolor, i % 2 === 0 ? pair : impair)
         t.sortFilterProxyModel.makeSort(0, Qt.AscendingOrder)
-        wait(450)
+        enPlace(t)
         compare(t.sortFilterProxyModel.get(0).id, "ELV2")
         for (let i = 0; i < 4; ++i)
             compare(cellules(t, i)[0].bgcolor, i % 2 === 0 ? pair : impair)
@@ -292,7 +331,7 @@ TestCase {
         t.filtre = "6eme"
         compare(t.view.count, 2)
         t.sortFilterProxyModel.makeSort(2, Qt.DescendingOrder)
-        wait(450)
+        enPlace(t)
         // Displayed: YAO (150 000) then KOUASSI (12 500).
         mouseClick(cellules(t, 0)[0].field)
         compare(t.view.currentIndex, 0)
@@ -342,7 +381,7 @@ TestCase {
         mouseClick(cellules(t, 7)[1].field)
         compare(idCourant(t), "E7")
         data.action(t)
-        wait(50)
+        recale(t)
         compare(idCourant(t), data.expected)
         compare(t.btnsupp.visible, data.expected !== "")
         if (data.expected !== "") {
@@ -355,7 +394,8 @@ TestCase {
         const t = table({}, [])
         t.view.loadFetchMore(quatreEleves())
         t.view.setCurrentIndex(2)
-        wait(50)
+        recale(t)
+        enPlace(t)
         compare(t.view.currentIndex, 2)
         compare(idCourant(t), "ELV3")
         verify(t.btnedit.visible)
@@ -413,7 +453,9 @@ TestCase {
         const t = table({ "width": 900 }, quatreEleves())
         t.width = data.width
         tryCompare(t.horizHeader, "visible", !data.cards)
-        wait(450)
+        // The cells' widths settle within the header's fade.
+        tryCompare(t.horizHeader, "opacity", data.cards ? 0 : 1, 5000)
+        enPlace(t)
         const cells = cellules(t, 1)
         const w = t.view.width
         if (data.cards) {
@@ -441,12 +483,12 @@ TestCase {
         const t = table({ "width": 800 }, quatreEleves())
         verify(t.horizHeader.visible)
         t.minWidthTable = 900
-        wait(600)
+        apresUnFondu()
         verify(t.horizHeader.visible)
         t.width = 801
         tryCompare(t.horizHeader, "visible", false)
         t.minWidthTable = 500
-        wait(600)
+        apresUnFondu()
         verify(!t.horizHeader.visible)
         t.width = 802
         tryCompare(t.horizHeader, "visible", true)
@@ -543,10 +585,11 @@ TestCase {
         t.forceActiveFocus()
         verify(!cell.ecriture)
         compare(texteAffiche(cell), "99")
+        // The first row goes back to the pool, then comes out of it again.
         t.view.positionViewAtEnd()
-        wait(50)
+        tryVerify(() => t.view.itemAtIndex(0) === null, 5000)
         t.view.positionViewAtBeginning()
-        wait(50)
+        tryVerify(() => t.view.itemAtIndex(0) !== null, 5000)
         compare(texteAffiche(cellules(t, 0)[2]), "0")
     }
 
@@ -558,7 +601,7 @@ TestCase {
             lignes.push(eleve("E" + i, "ELEVE " + i, "CM2", String(i * 10), { "modifiable": true }))
         const t = table({}, lignes)
         t.sortFilterProxyModel.makeSort(2, Qt.AscendingOrder)
-        wait(50)
+        enPlace(t)
         const editee = cellules(t, 1)[2]
         mouseClick(editee.field)
         keyClick(Qt.Key_9)
@@ -571,7 +614,8 @@ TestCase {
         for (let i = 0; i < 100; ++i)
             piece.push(eleve("N" + i, "NOUVEAU " + i, "CP1", String(i * 10 + 5), { "modifiable": true }))
         t.view.loadFetchMore(piece)
-        wait(50)
+        recale(t)
+        enPlace(t)
 
         compare(idCourant(t), "E3")
         compare(t.view.currentIndex, 6)

@@ -45,6 +45,14 @@ TestCase {
         mouseClick(partie(dialogue, "ok"))
     }
 
+    // One turn of the event loop: what was queued before has been handled once this returns.
+    // A popup that starts to close is no longer "opened".
+    function tourDeBoucle() {
+        let fait = false
+        Qt.callLater(() => { fait = true })
+        tryVerify(() => fait, 5000, "event loop turned")
+    }
+
     function test_typedPeriodIsAnsweredInWireForm() {
         const d = declarer(periode)
         const reponses = createTemporaryObject(releves, testCase, { target: d, signalName: "periode" })
@@ -96,7 +104,7 @@ TestCase {
         compare(partie(d, "message").text, refus)
         compare(reponses.count, 0)
         keyClick(Qt.Key_Escape)
-        wait(50)
+        tourDeBoucle()
         verify(d.opened)
     }
 

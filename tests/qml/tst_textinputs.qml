@@ -27,11 +27,19 @@ TestCase {
     function soulignement(champ) {
         return findChild(champ.background, "soulignement")
     }
+    // One turn of the event loop: what was queued before (a move's hover, a later call) has
+    // been handled once this returns.
+    function tourDeBoucle() {
+        let fait = false
+        Qt.callLater(() => { fait = true })
+        tryVerify(() => fait, 5000, "event loop turned")
+    }
+
     function test_plainFieldNeverShowsTheFocusBar() {
         const champ = createTemporaryObject(textField, testCase)
         mouseClick(champ)
         verify(champ.activeFocus)
-        wait(0)
+        tourDeBoucle()
         compare(barre(champ).width, 0)
         verify(soulignement(champ).visible)
         compare(soulignement(champ).height, 2)

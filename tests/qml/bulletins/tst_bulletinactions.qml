@@ -144,10 +144,12 @@ TestCase {
         page.bullSelected.veuillez_enregistrer()
         compare(page.enrBullObligatoire, true)
 
-        hote.repondreEnveloppe("enrBulletin", "Bulletin enregistré.", { "idBull": entrees(["BUL-1"]) }, { "delay": 200 })
+        hote.repondreEnveloppe("enrBulletin", "Bulletin enregistré.", { "idBull": entrees(["BUL-1"]) })
+        hote.retenir("enrBulletin")
         action(page, 0)
-        hote.attendreRequetes("enrBulletin", 1)
+        hote.attendreRetenues("enrBulletin", 1)
         compare(page.menu.itemAt(0).enabled, false, "held while its request is out")
+        hote.relacher("enrBulletin")
         compare(hote.attendreMessage(), { "texte": "Bulletin enregistré.", "titre": "Info" })
         compare(page.menu.itemAt(0).enabled, true)
         const envoyes = bulletinsEnvoyes(0)
@@ -199,11 +201,13 @@ TestCase {
     function test_aSaveAnsweredAfterAFilterEdit() {
         const page = charger("true")
         hote.repondreEnveloppe("enrBulletin", "Bulletins enregistrés.",
-                               { "idBull": entrees(["I1", "I2", "I3", "I4", "I5", "I6"]) }, { "delay": 400 })
+                               { "idBull": entrees(["I1", "I2", "I3", "I4", "I5", "I6"]) })
+        hote.retenir("enrBulletin")
         action(page, 1)
-        hote.attendreRequetes("enrBulletin", 1)
+        hote.attendreRetenues("enrBulletin", 1)
         filtrer(page, "traore")
         tryCompare(page.model_eleves, "count", 1, 5000)
+        hote.relacher("enrBulletin")
         hote.attendreMessage()
         compare([page.model_eleves.get(0).ideleve, page.model_eleves.get(0).idBull], ["6A-E3", "I3"])
         filtrer(page, "")
@@ -222,13 +226,15 @@ TestCase {
     function test_aSaveAnsweredAfterAnotherPeriodWasPicked() {
         const page = charger("true")
         hote.repondreEnveloppe("enrBulletin", "Bulletins enregistrés.",
-                               { "idBull": entrees(["I1", "I2", "I3", "I4", "I5", "I6"]) }, { "delay": 1500 })
+                               { "idBull": entrees(["I1", "I2", "I3", "I4", "I5", "I6"]) })
+        hote.retenir("enrBulletin")
         action(page, 1)
-        hote.attendreRequetes("enrBulletin", 1)
+        hote.attendreRetenues("enrBulletin", 1)
         choisir(page.choixPeriode, 2)
         mouseClick(page.btnRecherche)
         hote.attendreRequetes("appEnseignantBulletins", 2)
         tryCompare(page.model_eleves, "count", 6, 5000)
+        hote.relacher("enrBulletin")
         compare(hote.attendreMessage().titre, "Info")
         compare(carteDe(page, "6A-E1").idBull, "")
         compare(carteDe(page, "6A-E1").from_table_bulletins, false)
@@ -245,15 +251,17 @@ TestCase {
     function test_entriesAreHeldWhileTheirRequestIsOut(data) {
         const page = charger("true")
         ouvrirCarte(page, 1)
-        hote.repondreErreur(data.endpoint, "Plus tard.", { "delay": 400 })
+        hote.repondreErreur(data.endpoint, "Plus tard.")
+        hote.retenir(data.endpoint)
         action(page, data.entree)
         if (data.confirmer) {
             tryCompare(page.confirmer_suppr, "opened", true, 5000)
             page.confirmer_suppr.yes()
             page.confirmer_suppr.close()
         }
-        hote.attendreRequetes(data.endpoint, 1)
+        hote.attendreRetenues(data.endpoint, 1)
         compare(page.menu.itemAt(data.entree).enabled, false)
+        hote.relacher(data.endpoint)
         compare(hote.attendreMessage(), { "texte": "Plus tard.", "titre": "Erreur" })
         tryCompare(page.menu.itemAt(data.entree), "enabled", true, 5000)
     }
@@ -300,7 +308,7 @@ TestCase {
             page.confirmer_suppr.no()
         page.confirmer_suppr.close()
         if (data.idBull === undefined) {
-            wait(50)
+            hote.sentinelle()
             compare(hote.requetes("rmvBulletin").length, 0)
             return
         }
@@ -321,7 +329,7 @@ TestCase {
         page.liste_eleves.currentIndex = -1
         action(page, 2)
         hote.attendreMessage(2)
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("rmvBulletin").length, 0)
     }
 
@@ -332,14 +340,16 @@ TestCase {
         ouvrirCarte(page, 0)
         filtrer(page, "k")
         tryCompare(page.model_eleves, "count", 2, 5000)
-        hote.repondreEnveloppe("moyAnnuelleBulletin", ["11.25", "13.80"], {}, { "delay": 300 })
+        hote.repondreEnveloppe("moyAnnuelleBulletin", ["11.25", "13.80"])
+        hote.retenir("moyAnnuelleBulletin")
         page.moyAnnuelleBulletins()
-        hote.attendreRequetes("moyAnnuelleBulletin", 1)
+        hote.attendreRetenues("moyAnnuelleBulletin", 1)
         compare(hote.champs("moyAnnuelleBulletin"),
                 [["eleves", '[{"ideleve":"6A-E1"},{"ideleve":"6A-E2"}]'], ["idClasse", "CLS-6A"], ["anneeScolaire", "2025-2026"],
                  ["idEtablissement", ets], ["storedb", storedb]])
         filtrer(page, "")
         compare(page.model_eleves.count, 6)
+        hote.relacher("moyAnnuelleBulletin")
         tryCompare(page, "enrBullObligatoire", true, 5000)
         compare(carteDe(page, "6A-E1").moyenne_annulle, "11.25")
         compare(carteDe(page, "6A-E2").moyenne_annulle, "13.80")
@@ -401,7 +411,10 @@ TestCase {
         envois.sort((a, b) => a[1][1] < b[1][1] ? -1 : 1)
         compare(envois[0], champsConduite("6A-E1", "CND-6A-1", "08.00", "INSUFFISANT", "CLS-6A", "1er TRIMESTRE"))
         compare(envois[1], champsConduite("6A-E3", "CND-6A-3", "13.00", "BIEN", "CLS-6A", "1er TRIMESTRE"))
-        wait(100)
+        // Both marks' replies have been handled, and whatever they would load is out.
+        const enCours = page.echange.etat.enCours
+        tryVerify(() => Object.keys(enCours).every(cle => !cle.startsWith("conduite:") || enCours[cle] === 0), 10000)
+        hote.sentinelle()
         compare(hote.requetes("appEnseignantBulletins").length, 1, "another class is shown: nothing to reload")
     }
 
@@ -424,7 +437,7 @@ TestCase {
         const page = charger("false")
         page.delaiConduite = 100
         ouvrirCarte(page, 0)
-        hote.repondreUneFois("enrNoteConduite", hote.enveloppe("enrNoteConduite", "ok"), { "delay": 3000 })
+        hote.repondreUneFois("enrNoteConduite", hote.enveloppe("enrNoteConduite", "ok"), { "held": true })
         page.bullSelected.moyenneConduiteChanged("10.00", "PASSABLE", "CND-6A-1")
         hote.attendreRequetes("enrNoteConduite", 1)
         tryVerify(() => page.replyNoteConduite !== null, 5000)
@@ -446,7 +459,7 @@ TestCase {
         // The refusal is handled once the mark's request is over; a reload would be out by then.
         tryCompare(page, "replyNoteConduite", null, 5000)
         verify(!page.chargementEnCours(), "a refused mark reloads nothing")
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("appEnseignantBulletins").length, 1)
     }
 

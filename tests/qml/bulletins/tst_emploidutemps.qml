@@ -136,7 +136,7 @@ TestCase {
         // The badge removes the slot from the screen only: nobody handles the signal here.
         mouseClick(findChild(slot(g, 0, 0), "badge"))
         compare(g.jour(0).model.count, 2)
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("enrEDT/:classe").length, 0)
     }
 
@@ -245,7 +245,7 @@ TestCase {
         compare(g.enrsilencieux, false)
         hote.attendreRequetes("enrEDT/:classe", 1)
         tryCompare(g, "occupe", false, 10000)
-        wait(50)
+        hote.attendreReponses("enrEDT/:classe", 1)
         compare(hote.messages, data.messages)
         // The next save is no longer silent.
         g.enrEDT("classe", "CLS-6A")
@@ -394,7 +394,7 @@ TestCase {
         const m = ouvrir().mobile
         m.clearEDT()
         m.imprimer("6ème A")
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("toPrint").length, 0, "no pages print nothing")
         compare(hote.objet("en_attente").running, false)
         m.setEDT(semaine())

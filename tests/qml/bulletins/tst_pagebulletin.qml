@@ -180,7 +180,7 @@ TestCase {
         choisir(page.choixPeriode, 2)
         compare(page.model_eleves.count, 0)
         compare(page.btnDeClotureNotes3.cloture, "")
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("appEnseignantBulletins").length, requetes)
     }
 
@@ -234,7 +234,7 @@ TestCase {
         mouseClick(page.btnRecherche)
         if (data.erreur) {
             compare(hote.attendreMessage(), { "texte": "Période introuvable dans l'année scolaire.", "titre": "Erreur" })
-            wait(50)
+            hote.sentinelle()
             compare(hote.requetes("appEnseignantBulletins").length, 0)
             return
         }
@@ -264,7 +264,8 @@ TestCase {
         compare(page.model_eleves.get(0).absence, "7")
 
         filtrer(page, "SSI JEAN")
-        wait(100)
+        const minuterie = findChild(page, "timerflt")
+        tryVerify(() => !minuterie.running, 5000)
         compare(noms(page), ["KOUASSI"])
 
         filtrer(page, "")
@@ -396,7 +397,8 @@ TestCase {
         choisir(page.classe3, 1)
         hote.attendreRequetes("periodeBulletin", 2)
         tryVerify(() => page.choixPeriode.countSuggestions() === 4, 5000)
-        wait(600)
+        // The replaced request's reply comes back too, and is dropped.
+        hote.attendreReponses("periodeBulletin", 2)
         compare(page.choixPeriode.countSuggestions(), 4)
         compare(page.choixPeriode.getSuggestion(1).option, "1er TRIMESTRE")
     }
@@ -405,11 +407,12 @@ TestCase {
         const page = ouvrir()
         choisirClasse(page, 0)
         choisir(page.choixPeriode, 1)
-        hote.repondreFixture("appEnseignantBulletins", "bulletins/cartes6A.json", { "delay": 400 })
+        hote.repondreUneFois("appEnseignantBulletins", fakeServer.fixtureText("bulletins/cartes6A.json"), { "held": true })
         mouseClick(page.btnRecherche)
-        hote.attendreRequetes("appEnseignantBulletins", 1)
+        hote.attendreRetenues("appEnseignantBulletins", 1)
         choisir(page.choixPeriode, 2)
-        wait(700)
+        hote.relacher("appEnseignantBulletins")
+        hote.attendreReponses("appEnseignantBulletins", 1)
         compare(page.model_eleves.count, 0)
         compare(page.btnDeClotureNotes3.cloture, "")
         compare(hote.messages.length, 0)

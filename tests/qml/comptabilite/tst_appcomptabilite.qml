@@ -32,9 +32,11 @@ TestCase {
         return page
     }
 
+    // A menu entry once the page's layout has given the menu its height: a click before
+    // would fall on an entry of no height.
     function entree(page, item_) {
-        const e = findChild(page.menuVertical, "entree_" + item_)
-        verify(e !== null, item_)
+        let e = null
+        tryVerify(() => (e = findChild(page.menuVertical, "entree_" + item_)) !== null && e.height > 0, 5000, item_)
         return e
     }
 

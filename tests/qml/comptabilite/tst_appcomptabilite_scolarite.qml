@@ -242,7 +242,7 @@ TestCase {
         compare(page.ligneChoisie().ideleve, "E2")
         compare(hote.champs("appComptabiliteEleves")[1], ["eleve", "E2"])
         // Asked once per reload, after the last piece.
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("appComptabiliteEleve").length, 1)
         // Hidden by the search: no row is selected.
         page.tableScolarite.filtre = "TRAORÉ"
@@ -260,7 +260,8 @@ TestCase {
         page.lstEleves([], false)
         page.lstEleves([], false)
         tryCompare(page.tableScolarite.model, "count", 3, 10000)
-        wait(600)
+        // The replaced request's reply comes back too, and is dropped.
+        hote.attendreReponses("appComptabiliteEleves", 2)
         compare(page.tableScolarite.model.count, 3)
     }
 
@@ -279,7 +280,7 @@ TestCase {
         tryCompare(page.confirmer_suppr_eleve, "opened", true, 5000)
         page.confirmer_suppr_eleve.no()
         page.confirmer_suppr_eleve.close()
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("rmvEleve").length, 0)
 
         // The pupil held in the panel is deleted: the panel lets it go.
@@ -301,7 +302,7 @@ TestCase {
         hote.attendreRequetes("appComptabiliteEleves", 1)
         compare(hote.champs("appComptabiliteEleves")[1], ["eleve", ""])
         tryCompare(page.tableScolarite.model, "count", 3, 10000)
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("appComptabiliteEleve").length, 0)
     }
 
@@ -340,7 +341,7 @@ TestCase {
         fakeServer.clearRecords()
         page.imprimerScolarite()
         if (data.lignes === 0) {
-            wait(100)
+            hote.sentinelle()
             compare(hote.requetes("toPrint").length, 0)
             return
         }
@@ -395,7 +396,7 @@ TestCase {
         fakeServer.clearRecords()
         page.timerflt.restart()
         tryCompare(page.timerflt, "running", false, 5000)
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("appComptabiliteEleves").length, data.requetes)
     }
 }

@@ -89,7 +89,7 @@ TestCase {
         page.cliqueMenu(3)
         hote.attendreRequetes("appComptabiliteDepenses", 2)
         tryCompare(t.model, "count", 1, 10000)
-        wait(700)
+        hote.attendreReponses("appComptabiliteDepenses", 2)
         compare(t.model.count, 1)
         compare(t.model.get(0).iddepense, "D1")
     }
@@ -202,7 +202,7 @@ TestCase {
         compare(question.text, "Souhaitez-vous supprimer la ligne sélectionnée?")
         question.no()
         question.close()
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("rmvDepense").length, 0)
         cliquer(t, t.btnsupp)
         tryCompare(question, "opened", true, 5000)

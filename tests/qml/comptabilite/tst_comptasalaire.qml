@@ -134,10 +134,11 @@ TestCase {
         editer(page, 0, 1, "160000")
         // The month field is being typed: the lines are still those of May.
         findChild(page, "moisSalaire").text = "07/20"
-        hote.repondreEnveloppe("enr_salaires", "Salaires enregistrés.", {}, { "delay": 300 })
+        hote.repondreUneFois("enr_salaires", hote.enveloppe("enr_salaires", "Salaires enregistrés."), { "held": true })
         enregistrer(page)
-        hote.attendreRequetes("enr_salaires", 1)
+        hote.attendreRetenues("enr_salaires", 1)
         verify(grille(page).verrouille, "no edit while the save is out")
+        hote.relacher("enr_salaires")
         compare(hote.attendreMessage(), { "texte": "Salaires enregistrés.", "titre": "Info" })
         const champs = hote.champs("enr_salaires")
         compare(champs.map(c => c[0]), ["salaires", "mois", "idEtablissement", "anneeScolaire", "storedb"])
@@ -151,7 +152,7 @@ TestCase {
         // With nothing edited, "Enregistrer" sends nothing.
         fakeServer.clearRecords()
         enregistrer(page)
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("enr_salaires").length, 0)
     }
 
@@ -180,7 +181,7 @@ TestCase {
         compare(couleur(page), "#ffffff")
         fakeServer.clearRecords()
         enregistrer(page)
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("enr_salaires").length, 0)
     }
 

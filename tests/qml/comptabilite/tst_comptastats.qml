@@ -87,7 +87,7 @@ TestCase {
         choisir(page, 1)
         hote.attendreRequetes("appComptabiliteStats", 2)
         choisir(page, 0)
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("appComptabiliteStats").length, 2)
         compare(hote.messages, [])
     }

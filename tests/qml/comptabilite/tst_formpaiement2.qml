@@ -126,7 +126,7 @@ TestCase {
         verify(Qt.colorEqual(page.ui_formpaiement2.msg_serveur.color, "darkred"))
         findChild(page.ui_formpaiement2, "reductionScolarite").text = "1000"
         cliquer(page, page.ui_formpaiement2.zoneReduction.btnReduction)
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("paiement").length + hote.requetes("reduction").length, 0)
         verify(page.btnEnrElv.enabled)
         verify(l.btnEnr.enabled)
@@ -138,13 +138,14 @@ TestCase {
         l.montant = "15000"
         hote.repondreEnveloppe("paiement", "Paiement enregistré.", { "action": "enrPaiementEleve" }, { "delay": 300 })
         // The pupil comes back late: a click between the success and the refill sends nothing.
-        hote.repondreFixture("appComptabiliteEleves", "comptabilite/appComptabiliteEleves.json", { "delay": 500 })
+        hote.repondreUneFois("appComptabiliteEleves", fakeServer.fixtureText("comptabilite/appComptabiliteEleves.json"), { "held": true })
         hote.repondreFixture("appComptabiliteEleve", "comptabilite/appComptabiliteEleve.json", { "delay": 800 })
         cliquer(page, l.btnEnr)
         cliquer(page, l.btnEnr)
         tryCompare(page.ui_formpaiement2.msg_serveur, "text", "Info: Paiement enregistré.", 5000)
         verify(!l.btnEnr.enabled)
         cliquer(page, l.btnEnr)
+        hote.relacher("appComptabiliteEleves")
         hote.attendreRequetes("appComptabiliteEleve", 1)
         tryVerify(() => l.btnEnr.enabled === false && l.montant === "", 10000)
         compare(hote.requetes("paiement").length, 1)
@@ -168,21 +169,23 @@ TestCase {
         compare(findChild(f, "reductionScolarite").text, "20000")
         findChild(f, "reductionTransport").text = "3000"
         findChild(f, "reductionCantine").text = "  "
-        hote.repondreEnveloppe("reduction", "Réduction enregistrée.", {}, { "delay": 300 })
+        hote.repondreUneFois("reduction", hote.enveloppe("reduction", "Réduction enregistrée."), { "held": true })
         // The message shows until the list that follows has come back.
-        hote.repondreFixture("appComptabiliteEleves", "comptabilite/appComptabiliteEleves.json", { "delay": 1500 })
+        hote.repondreUneFois("appComptabiliteEleves", fakeServer.fixtureText("comptabilite/appComptabiliteEleves.json"), { "held": true })
         cliquer(page, btn)
         cliquer(page, btn)
-        hote.attendreRequetes("reduction", 1)
+        hote.attendreRetenues("reduction", 1)
         compare(hote.champs("reduction"), [
             ["reduction", "[{\"montant\":\"20000\",\"reductionDe\":\"SCOLARITE\"},{\"montant\":\"3000\",\"reductionDe\":\"TRANSPORT\"}]"],
             ["idEleve", "E2"], ["idEtablissement", ets], ["nomEtablissement", page.nomEtablissement()],
             ["anneeScolaire", "2025-2026"], ["storedb", db]])
         compare(btn.enabled, false)
+        hote.relacher("reduction")
         tryCompare(f.msg_serveur, "text", "Info: Réduction enregistrée.", 5000)
         compare(hote.requetes("reduction").length, 1)
         tryCompare(btn, "enabled", true, 5000)
-        hote.attendreRequetes("appComptabiliteEleves", 1)
+        hote.attendreRetenues("appComptabiliteEleves", 1)
+        hote.relacher("appComptabiliteEleves")
         // Every field emptied: nothing to save.
         for (const id of ["reductionInscription", "reductionScolarite", "reductionCantine", "reductionTransport"])
             findChild(f, id).text = " "
@@ -263,7 +266,7 @@ TestCase {
 
     function test_aPaymentReplyLeavesTheRegistrationHeldWhileItsRequestIsOut() {
         const page = ouvrirEleve()
-        hote.repondreEnveloppe("enrEleve", "Élève mis à jour.", { "newID": "E2" }, { "delay": 1500 })
+        hote.repondreUneFois("enrEleve", hote.enveloppe("enrEleve", "Élève mis à jour.", { "newID": "E2" }), { "held": true })
         hote.repondreEnveloppe("appComptabiliteRPaiementEleve", {})
         hote.repondreEnveloppe("paiement", "Paiement enregistré.", { "action": "enrPaiementEleve" })
         cliquer(page, page.btnEnrElv)
@@ -273,6 +276,7 @@ TestCase {
         cliquer(page, l.btnEnr)
         hote.attendreRequetes("appComptabiliteEleves", 1)
         compare(page.btnEnrElv.enabled, false)
+        hote.relacher("enrEleve")
         hote.attendreRequetes("appComptabiliteRPaiementEleve", 1)
         tryCompare(page.btnEnrElv, "enabled", true, 5000)
     }

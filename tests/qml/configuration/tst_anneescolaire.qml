@@ -121,10 +121,11 @@ TestCase {
         page.d_annee.text = "2026"
         page.f_annee.text = "2027"
         page.modeltrimestre.setProperty(2, "fin", "03/07/2027")
-        hote.repondreEnveloppe("anScolaire", "Année scolaire enregistrée.", {}, { "delay": 200 })
+        hote.repondreUneFois("anScolaire", hote.enveloppe("anScolaire", "Année scolaire enregistrée."), { "held": true })
         appliquer(page)
-        hote.attendreRequetes("anScolaire", 1)
+        hote.attendreRetenues("anScolaire", 1)
         compare(page.btnAppliquer.enabled, false, "held while the request is out")
+        hote.relacher("anScolaire")
         compare(hote.attendreMessage(), { "texte": "Année scolaire enregistrée.", "titre": "Info" })
         compare(page.btnAppliquer.enabled, true)
         compare(hote.champs("anScolaire"), [
@@ -224,10 +225,11 @@ TestCase {
     function test_theSaveGoesToTheEstablishmentOfTheClick() {
         const page = ouvrir(null)
         page.f_annee.text = "2027"
-        hote.repondreEnveloppe("anScolaire", "ok", {}, { "delay": 300 })
+        hote.repondreUneFois("anScolaire", hote.enveloppe("anScolaire", "ok"), { "held": true })
         appliquer(page)
-        hote.attendreRequetes("anScolaire", 1)
+        hote.attendreRetenues("anScolaire", 1)
         hote.cadre.rendreCourant(1)
+        hote.relacher("anScolaire")
         hote.attendreMessage()
         compare(ecoles()[0].annescolaire.id, "2025-2027")
         compare(ecoles()[1].annescolaire.id, "2025-2026")

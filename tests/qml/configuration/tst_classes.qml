@@ -117,8 +117,8 @@ TestCase {
         page.replyLstClasse(hote.cadre.lstClasses(true), true)
         page.lstNiveauClasses(hote.cadre.lstNiveauClasses("6EME"))
         tryCompare(page.modelClasses, "count", 1, 10000)
-        hote.attendreRequetes("lstClasses", 1)
-        wait(900)
+        // The slow full load comes back after it, and is dropped.
+        hote.attendreReponses("lstClasses", 1)
         compare(page.modelClasses.count, 1)
         compare(page.modelClasses.get(0).idClasse, "CLS-101")
     }
@@ -127,13 +127,14 @@ TestCase {
         const page = ouvrirPage()
         compare(page.btnAjouter.enabled, false, "nothing typed")
         remplirEntree(page, "5EME", "3", "SECONDAIRE", "")
-        hote.repondreEnveloppe("enrClasse", "Classe enregistrée.", {}, { "delay": 300 })
+        hote.repondreUneFois("enrClasse", hote.enveloppe("enrClasse", "Classe enregistrée."), { "held": true })
         // A double click creates the class once.
         cliquer(page.btnAjouter)
         cliquer(page.btnAjouter)
-        hote.attendreRequetes("enrClasse", 1)
+        hote.attendreRetenues("enrClasse", 1)
         compare(page.btnAjouter.enabled, false)
         cliquer(page.btnAjouter)
+        hote.relacher("enrClasse")
         tryCompare(page.h_numero, "text", "", 10000)
         compare(corps(hote.parties("enrClasse")),
                 [["niveau", "5EME"], ["numero", "3"], ["cycle", "SECONDAIRE"], ["capacite", ""], ["idClasse", ""],
@@ -189,7 +190,7 @@ TestCase {
         page.enregistrer(0)
         compare(hote.attendreMessage(2).texte, "Veuillez remplir correctement les champs.")
         compare(page.modelClasses.get(0).ok_niveau, false)
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("enrClasse").length, 0)
     }
 
@@ -234,7 +235,7 @@ TestCase {
         compare(page.tableClasses.currentIndex, 1)
         page.confirmer_suppr_classe.no()
         page.confirmer_suppr_classe.close()
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("rmvClasse").length, 0)
         compare(page.modelClasses.count, 3)
         compare(page.tableClasses.currentIndex, 1)
@@ -285,7 +286,7 @@ TestCase {
         compare(page.modelClasses.count, 0)
         verify(!page.btnImprimer.visible)
         page.imprimer()
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("toPrint").length, 0)
         compare(hote.messages.length, 0, "absent lists are no error")
     }

@@ -166,7 +166,7 @@ TestCase {
         page.h_numero.text = "PS"
         waitForItemPolished(page.btnMatieres.parent)
         mouseClick(page.btnMatieres)
-        wait(50)
+        hote.sentinelle()
         compare(page.drawer.visible, false)
         compare(hote.requetes("lstEnseignants").length, 0)
     }
@@ -176,15 +176,17 @@ TestCase {
         const page = ouvrirPage()
         hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_primaire.json")
         fakeServer.queueReplyText("quorvin/lstEnseignants",
-                                  fakeServer.fixtureText("configuration/classes_lstEnseignants.json"), { "delay": 600 })
+                                  fakeServer.fixtureText("configuration/classes_lstEnseignants.json"), { "held": true })
         page.ouvrirDepuisLigne(0, 1)
         tryCompare(page.drawer, "opened", true, 5000)
         page.drawer.close()
         tryCompare(page.drawer, "visible", false, 5000)
         page.ouvrirDepuisLigne(2, 1)
         tryVerify(() => page.modelMatieres.count === 2 && !page.waiting.running, 10000)
-        hote.attendreRequetes("lstEnseignants", 2)
-        wait(900)
+        // The first class's slow reply comes back last, and is dropped.
+        hote.relacher("lstEnseignants")
+        hote.attendreReponses("lstEnseignants", 2)
+        hote.sentinelle()
         compare(hote.requetes("toutesLesMatieres").length, 1)
         compare(hote.champs("toutesLesMatieres")[2], ["niveau", "PRIMAIRE"])
         compare(page.modelMatieres.get(0).check, true, "CLS-201's subject")
@@ -212,7 +214,7 @@ TestCase {
         hote.repondreErreur("lstEnseignants", "Accès refusé.")
         page.ouvrirDepuisLigne(0, 1)
         compare(hote.attendreMessage(), { "texte": "Accès refusé.", "titre": "Erreur" })
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("toutesLesMatieres").length, 0)
         compare(page.waiting.running, false)
     }

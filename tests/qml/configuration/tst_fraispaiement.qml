@@ -211,7 +211,7 @@ TestCase {
         compare(prix(page, 0, "examen", 0), "5")
 
         // "Oui": the table empties at once, then the server's initial schedule fills it.
-        hote.repondreListe("initFrais", [[niveau("6EME"), niveau("CM2")]], { "delay": 300 })
+        hote.repondreUneFois("initFrais", hote.corpsListe("initFrais", [[niveau("6EME"), niveau("CM2")]]), { "held": true })
         mouseClick(page.btnVider)
         tryCompare(page.confirmer_init, "opened", true, 5000)
         page.confirmer_init.yes()
@@ -220,8 +220,9 @@ TestCase {
         compare(page.mymodel.count, 0)
         compare(page.btnVider.text, "Init.")
         verify(page.btnVider.visible)
-        hote.attendreRequetes("initFrais", 1)
+        hote.attendreRetenues("initFrais", 1)
         compare(hote.champs("initFrais"), hote.champs("fraisPaiement"))
+        hote.relacher("initFrais")
         tryCompare(page.mymodel, "count", 2, 10000)
         compare(page.btnVider.text, "Vider")
 

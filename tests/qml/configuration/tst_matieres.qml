@@ -43,7 +43,8 @@ TestCase {
                         && page.fieldGroupe.input !== null && page.fieldMatiere.input !== null, 10000)
         return page
     }
-    // Two clicks in a row on different items must not make a double click.
+    // Two clicks in a row on different items must not make a double click: the platform tells
+    // them apart by the time between them, as it does for a user.
     function cliquer(item) {
         wait(Qt.styleHints.mouseDoubleClickInterval + 20)
         mouseClick(item)
@@ -95,7 +96,8 @@ TestCase {
         hote.repondreFixture("lstMatieres", "configuration/matieres_lst_court.json")
         page.replyLstMatiere(hote.cadre.lstMatieres(false), false)
         tryCompare(page.lstMatieres, "count", 2, 10000)
-        wait(600)
+        // The replaced request's reply comes back too, and is dropped.
+        hote.attendreReponses("lstMatieres", 3)
         compare(page.lstMatieres.count, 2)
         compare(page.lstMatieres.get(0).cycle, "PRIMAIRE")
     }
@@ -116,7 +118,7 @@ TestCase {
         page.replyLstMatiere(hote.cadre.lstMatieres(true), true)
         hote.attendreRequetes("lstMatieres", 1)
         tryCompare(page.lstMatieres, "count", data.sections.length, 10000)
-        wait(50)
+        hote.attendreReponses("lstMatieres", 1)
         compare(hote.messages, [])
         if (data.tag === "numeric coef and ordre") {
             choisir(page, "Chant")
@@ -150,7 +152,8 @@ TestCase {
         tryCompare(page.fieldCoef, "text", "1", 5000)
         compare(page.btnSuppr.visible, false, "the template is not stored")
         page.supprimer()
-        wait(50)
+        hote.sentinelle()
+        compare(page.confirmer_suppr_matiere.visible, false)
         compare(page.confirmer_suppr_matiere.opened, false)
     }
 
@@ -160,12 +163,13 @@ TestCase {
         choisir(page, "Lecture")
         cliquer(findChild(page, "btnVider"))
         remplir(page, "Informatique", "INFO", "2")
-        hote.repondreEnveloppe("enrMatiere", "Matière enregistrée.", {}, { "delay": 200 })
+        hote.repondreUneFois("enrMatiere", hote.enveloppe("enrMatiere", "Matière enregistrée."), { "held": true })
         hote.repondreFixture("lstMatieres", "configuration/matieres_lst_court.json")
         fakeServer.clearRecords()
         enregistrer(page)
-        hote.attendreRequetes("enrMatiere", 1)
+        hote.attendreRetenues("enrMatiere", 1)
         compare(page.btnEnregistrer.enabled, false, "held while the request is out")
+        hote.relacher("enrMatiere")
         compare(hote.attendreMessage(), { "texte": "Matière enregistrée.", "titre": "Info" })
         const champs = hote.champs("enrMatiere")
         compare(champs.map(c => c[0]), ["idMatiere", "matiere", "abreviation", "coef", "groupe", "numOrdre", "ecoles", "index",
@@ -241,7 +245,7 @@ TestCase {
         remplir(page, data.valeurs[0], data.valeurs[1], data.valeurs[2])
         enregistrer(page)
         tryCompare(page[data.champ], "indication", data.texte, 5000)
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("enrMatiere").length, 0)
         compare(hote.messages, [])
     }
@@ -293,7 +297,7 @@ TestCase {
         page.supprimer()
         tryCompare(page.confirmer_suppr_matiere, "opened", true, 5000)
         page.confirmer_suppr_matiere.no()
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("rmvMatiere").length, 0)
     }
 

@@ -90,10 +90,14 @@ TestCase {
         page.classe.input.currentIndex = index
         page.classe.input.activated(index)
     }
+    // The user's click on an entry of the area's menu, once the entry is in place (the menu is
+    // shown and the entry has unfolded to its full height) and no message box covers it.
     function entree(page, libelle) {
-        const rang = ["Nouveau", "Dossier", "", "", "Imprimer", "Elève", "Bulletin", "Absence", "Programme",
-                      "Enseignant", "Notes"].indexOf(libelle)
-        page.cliqueMenu(rang)
+        let e = null
+        tryCompare(hote.objet("messageDialog"), "visible", false, 5000)
+        tryVerify(() => page.menuVertical.visible && (e = findChild(page.menuVertical, "entree_" + libelle)) !== null
+                        && e.height === 25, 5000, "entrée " + libelle)
+        mouseClick(e)
     }
     function calme(page) {
         tryVerify(() => listes.every(e => !page.echange.occupe(e)) && !page.echange.occupe("eleves")
@@ -322,12 +326,15 @@ TestCase {
     function test_staleListsAreDropped(data) {
         const page = ouvrirZone()
         const ligne = (n) => data.endpoint === "appEducateurEleves" ? eleve(n, n, "F") : Object.assign(absence(n, n), { "ideleve": n })
-        hote.repondreUneFois(data.endpoint, hote.corpsListe(data.endpoint, [[ligne("PREMIERE")]]), { "delay": 600 })
+        hote.repondreUneFois(data.endpoint, hote.corpsListe(data.endpoint, [[ligne("PREMIERE")]]), { "held": true })
         hote.repondreUneFois(data.endpoint, hote.corpsListe(data.endpoint, [[ligne("SECONDE")]]))
         data.charger(page, 1)
-        hote.attendreRequetes(data.endpoint, 1)
+        hote.attendreRetenues(data.endpoint, 1)
         data.charger(page, 2)
         hote.attendreRequetes(data.endpoint, 2)
+        tryVerify(() => ids(page[data.table].model).join() === "SECONDE", 10000)
+        // The first reply comes back last, and is dropped.
+        hote.relacher(data.endpoint)
         tryVerify(() => !page.echange.occupe(data.cle), 10000)
         compare(ids(page[data.table].model), ["SECONDE"])
         compare(hote.messages, [])

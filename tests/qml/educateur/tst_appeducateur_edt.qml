@@ -92,6 +92,15 @@ TestCase {
         verify(o !== null, nom)
         return o
     }
+    // The user's click on an entry of the area's menu, once the entry is in place (the menu is
+    // shown and the entry has unfolded to its full height) and no message box covers it.
+    function cliquerEntree(page, libelle) {
+        let e = null
+        tryCompare(hote.objet("messageDialog"), "visible", false, 5000)
+        tryVerify(() => page.menuVertical.visible && (e = findChild(page.menuVertical, "entree_" + libelle)) !== null
+                        && e.height === 25, 5000, "entrée " + libelle)
+        mouseClick(e)
+    }
     function grille(page) {
         return objet(page, "gridProgramme")
     }
@@ -99,7 +108,7 @@ TestCase {
     function ouvrirSemaine() {
         const page = ouvrirZone()
         page.classe.input.currentIndex = 1
-        page.cliqueMenu(8)
+        cliquerEntree(page, "Programme")
         calme(page)
         compare(page.classeSemaine, "CLS-6A")
         fakeServer.clearRecords()
@@ -130,7 +139,8 @@ TestCase {
         objet(page, "fieldSalle").text = salle === undefined ? "" : salle
         mouseClick(objet(page, "btnAppliquer"))
         // The button applies once the click has been handled.
-        wait(20)
+        const ensuite = objet(page, "appliquerEnsuite")
+        tryVerify(() => !ensuite.running, 5000)
     }
 
     // --- Loading ---
@@ -150,7 +160,7 @@ TestCase {
         hote.repondreEnveloppe("appEducateurEDT", semaine(), {}, { "delay": 300 })
         if (data.menu) {
             page.classe.input.currentIndex = 1
-            page.cliqueMenu(8)
+            cliquerEntree(page, "Programme")
         } else {
             page.swipeOfTables.currentIndex = 3
             choisir(page, 1)
@@ -185,7 +195,7 @@ TestCase {
         const g = grille(page)
         mouseClick(findChild(g.jour(0), "titre"))
         hote.repondreUneFois("appEducateurEDT", hote.enveloppe("appEducateurEDT", { "lundi": [creneau("07:00-08:00", "A", "")] }),
-                             { "delay": 600 })
+                             { "held": true })
         hote.repondreUneFois("appEducateurEDT", hote.enveloppe("appEducateurEDT", { "lundi": [creneau("09:00-10:00", "B", "")] }))
         page.appEducateurEDT("CLS-5B", "classe")
         // Emptied at once: nothing of 6ème A's week stays on screen, nothing can be saved.
@@ -197,6 +207,7 @@ TestCase {
         appliquer(page, "08:00-09:00")
         page.appEducateurEDT("CLS-CP1", "classe")
         // Both replies are in (one key counts both): the one to the replaced request was dropped.
+        hote.relacher("appEducateurEDT")
         calme(page)
         compare(heures(g, 0), ["09:00-10:00"])
         compare(page.classeSemaine, "CLS-CP1")
@@ -213,7 +224,7 @@ TestCase {
         page.enregistrerSemaine()
         page.supprimerSemaine()
         appliquer(page, "08:00-09:00")
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("enrEDT/:classe").length + hote.requetes("rmvEDT/:classe").length, 0)
         verify(!objet(page, "confirmer_edt").opened)
         compare(hote.requetes("appEducateurOPTs").length, 1, "no options after a refused week")
@@ -238,7 +249,7 @@ TestCase {
         appliquer(page, data.h, "FRANCAIS", "Salle 3")
         compare(objet(page, "fieldHoraire").indication, data.indication)
         if (data.indication !== "") {
-            wait(50)
+            hote.sentinelle()
             compare(heures(g, 2), [])
             compare(hote.requetes("enrEDT/:classe").length, 0)
             return
@@ -440,7 +451,7 @@ TestCase {
     function test_teachersAndTheirWeek() {
         const page = ouvrirZone()
         page.classe.input.currentIndex = 1
-        page.cliqueMenu(9)
+        cliquerEntree(page, "Enseignant")
         compare(page.swipeOfTables.currentIndex, 4)
         const table = objet(page, "tableEnseignants")
         tryCompare(table.model, "count", 3, 10000)

@@ -161,7 +161,8 @@ TestCase {
             if (data.ouvre) {
                 tryCompare(page.menuDecoupe, "opened", true, 5000)
             } else {
-                wait(50)
+                // A popup that is asked to open is visible at once.
+                compare(page.menuDecoupe.visible, false)
                 compare(page.menuDecoupe.opened, false)
             }
         }
@@ -175,8 +176,8 @@ TestCase {
         page.lstNotes("1er TRIMESTRE")
         page.lstNotes("2eme TRIMESTRE")
         hote.attendreRequetes("notesEleve", 2)
+        // Both replies have come back: the replaced one was dropped.
         calme()
-        wait(500)
         compare(page.modelNotes.count, 1)
         compare(page.modelNotes.get(0).matiere, "RECENTE")
     }

@@ -267,13 +267,14 @@ TestCase {
     }
 
     function test_aLoadReplyAfterViderIsDropped() {
-        hote.repondre("appEducateurEleve", fixture(), { "delay": 500 })
+        hote.repondreUneFois("appEducateurEleve", fixture(), { "held": true })
         const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "ELV-KONAN-01", "classes": classes })
         pret(form)
-        hote.attendreRequetes("appEducateurEleve", 1)
+        hote.attendreRetenues("appEducateurEleve", 1)
         form.clear()
         const id = form.id_eleve
-        wait(900)
+        hote.relacher("appEducateurEleve")
+        hote.attendreReponses("appEducateurEleve", 1)
         compare(form.id_eleve, id)
         compare(champ(form, "nom").text, "")
         compare(form.newInscription, true)

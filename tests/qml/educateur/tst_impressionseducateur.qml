@@ -50,8 +50,17 @@ TestCase {
         tryVerify(() => !page.echange.occupe("appEducateurClasses"), 10000)
         return page
     }
+    // The user's click on an entry of the area's menu, once the entry is in place (the menu is
+    // shown and the entry has unfolded to its full height) and no message box covers it.
+    function cliquerEntree(page, libelle) {
+        let e = null
+        tryCompare(hote.objet("messageDialog"), "visible", false, 5000)
+        tryVerify(() => page.menuVertical.visible && (e = findChild(page.menuVertical, "entree_" + libelle)) !== null
+                        && e.height === 25, 5000, "entrée " + libelle)
+        mouseClick(e)
+    }
     function imprimer(page) {
-        page.cliqueMenu(4)
+        cliquerEntree(page, "Imprimer")
     }
     // The parts of the n-th print request (the last by default): { html, params, user }.
     function impression(n) {
@@ -141,7 +150,7 @@ TestCase {
         const page = ouvrirZone()
         page.classe.input.currentIndex = 1
         page.classe.input.activated(1)
-        page.cliqueMenu(10)
+        cliquerEntree(page, "Notes")
         tryVerify(() => !page.echange.occupe("appEnseignantMatieres") && page.matiere2.countSuggestions() === 2, 10000)
         page.matiere2.input.currentIndex = 1
         const eleves = donnees.notes.map((e, i) => Object.assign({ "idEleve": "E" + i }, e))
@@ -183,7 +192,7 @@ TestCase {
         hote.repondreEnveloppe("appEducateurMatieres", [])
         hote.repondreListe("appEducateurEnseignants", [[]])
         page.classe.input.currentIndex = 1
-        page.cliqueMenu(8)
+        cliquerEntree(page, "Programme")
         tryVerify(() => page.classeSemaine === "CLS-6A"
                   && ["edtClasse", "matieresEDT", "enseignantsEDT", "appEducateurOPTs"].every(c => !page.echange.occupe(c)),
                   10000)
@@ -220,7 +229,7 @@ TestCase {
                                                        [enseignantListe("ESG2", "KONE Mariam", "Français"),
                                                         enseignantListe("ESG3", "TRAORE Issa", "Physique")]])
         page.classe.input.currentIndex = 1
-        page.cliqueMenu(9)
+        cliquerEntree(page, "Enseignant")
         compare(page.swipeOfTables.currentIndex, 4)
         const table = findChild(page, "tableEnseignants")
         tryVerify(() => table.model.count === 3 && !page.echange.occupe("enseignants"), 10000)
@@ -276,7 +285,9 @@ TestCase {
         const b = bulletin(page, data.reglages, data.cartes)
         imprimer(page)
         compare(hote.messages.length > 0 ? hote.dernierMessage() : null, data.message)
-        // Then a card that prints: it is the first request the server gets.
+        // Then a card that prints: it is the first request the server gets. The message box is
+        // closed first, as the user would.
+        tryCompare(hote.objet("messageDialog"), "visible", false, 5000)
         hote.messages = []
         b.model_eleves.set(0, carte())
         b.cycle = "PRIMAIRE"

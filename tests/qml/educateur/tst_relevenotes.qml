@@ -49,8 +49,17 @@ TestCase {
         page.classe.input.currentIndex = index
         page.classe.input.activated(index)
     }
+    // The user's click on an entry of the area's menu, once the entry is in place (the menu is
+    // shown and the entry has unfolded to its full height) and no message box covers it.
+    function cliquerEntree(page, libelle) {
+        let e = null
+        tryCompare(hote.objet("messageDialog"), "visible", false, 5000)
+        tryVerify(() => page.menuVertical.visible && (e = findChild(page.menuVertical, "entree_" + libelle)) !== null
+                        && e.height === 25, 5000, "entrée " + libelle)
+        mouseClick(e)
+    }
     function notes() {
-        page.cliqueMenu(10)
+        cliquerEntree(page, "Notes")
     }
     function calme() {
         tryVerify(() => !page.echange.occupe("notesEleves") && !page.echange.occupe("appEnseignantMatieres"), 10000)
@@ -76,6 +85,7 @@ TestCase {
                                                        ["idUser", "ESG-ADMIN"], ["cycle", "SECONDAIRE"], ["storedb", storedb]])
         calme()
         verify(page.matiere2.visible)
+        tryVerify(() => page.matiere2.input !== null, 10000, "subject choice made")
         compare(page.matiere2.countSuggestions(), 2)
         page.matiere2.input.currentIndex = 1
         compare(page.matiere2.currentValue, "MAT-MA")
@@ -88,7 +98,7 @@ TestCase {
         compare(hote.champs("notesEleves"), [["idClasse", "CLS-6A"], ["periode", "1er TRIMESTRE"], ["cycle", "SECONDAIRE"],
                                              ["matiere", "MAT-MA"], ["anneeScolaire", annee], ["decoupage_annuel", "TRIMESTRE"],
                                              ["idEtablissement", ets], ["storedb", storedb]])
-        tryCompare(page.modelNotes, "count", 2)
+        tryCompare(page.modelNotes, "count", 2, 10000)
         compare(page.tableNotes.footerItem.moyGle.text, "11,75", "the server's text as sent")
         compare(page.tableNotes.currentIndex, -1)
         compare(page.tableNotes.releve, { "classe": "6ème A", "matiere": "MATHEMATIQUES", "periode": "1er TRIMESTRE" })
@@ -99,7 +109,7 @@ TestCase {
 
         // The current period sends nothing; another sends its label; a refusal keeps the rows.
         periode(0)
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("notesEleves").length, 1)
         hote.repondreErreur("notesEleves", "Aucune note pour cette période.")
         periode(1)
@@ -114,7 +124,7 @@ TestCase {
         hote.repondreEnveloppe("notesEleves", "", { "eleves": [], "moyenne_genele": "00.00" })
         choisir(3)
         notes()
-        wait(50)
+        hote.sentinelle()
         verify(!page.matiere2.visible)
         compare(hote.requetes("appEnseignantMatieres").length, 0)
         mouseClick(findChild(page, "btnRecherche"))
@@ -130,7 +140,7 @@ TestCase {
         // No class chosen: the bar holds no label.
         compare(page.menuHorizBas.count, 0)
         page.lstNotes()
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("notesEleves").length, 0)
     }
 

@@ -127,7 +127,7 @@ TestCase {
         mouseClick(entree)
         if (!d.actif) {
             compare(page.bodypage.currentIndex, 1, "an entry that is off ignores clicks")
-            wait(50)
+            hote.sentinelle()
             compare(hote.requetes("appEnseignantClasses").length, 0)
             return
         }
@@ -259,7 +259,7 @@ TestCase {
         compare(hote.attendreMessage(), { "texte": "Veuillez remplir correctement les champs.", "titre": "Erreur" })
         compare(page.date_de_cours.indication, d.indicationDate)
         compare(page.classe.indication, d.indicationClasse)
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("pointageAuCours").length, 0)
     }
 
@@ -269,7 +269,7 @@ TestCase {
         fakeServer.clearRecords()
         cocher(page, 2)
         choisir(page.duree_du_cours, 5)
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("maliste_de_classe").length, 0, "a duration reloads nothing")
         compare(page.modelPointage.get(2).presence, true)
         // A future date picked in the calendar becomes now.
@@ -315,7 +315,7 @@ TestCase {
         const page = ouvrirZone()
         page.pStack.currentIndex = 1
         mouseClick(page.btnRechNote)
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("notesEleves").length, 0, "no class, no search")
         charger(page, 1)
         compare(page.menuHorizBas.model, ["1er TRIMESTRE", "2eme TRIMESTRE", "3eme TRIMESTRE"])
@@ -324,7 +324,7 @@ TestCase {
         compare(page.modelNotes.count, 0, "choosing a class loads no marks")
         // A click on the current tab sends nothing; on another, it loads.
         mouseClick(findChild(page.menuHorizBas, "onglet_0"))
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("notesEleves").length, 0)
         mouseClick(findChild(page.menuHorizBas, "onglet_1"))
         hote.attendreRequetes("notesEleves", 1)
@@ -363,14 +363,16 @@ TestCase {
         const autre = JSON.parse(JSON.stringify(notesFixture))
         autre.eleves = [autre.eleves[0]]
         autre.moyenne_genele = "14.00"
-        hote.repondreUneFois("notesEleves", notesFixture, { "delay": 600 })
+        hote.repondreUneFois("notesEleves", notesFixture, { "held": true })
         hote.repondreUneFois("notesEleves", autre)
         page.lstNotes()
         hote.attendreRequetes("notesEleves", 1)
         page.lstNotes()
         tryCompare(page.moyGle, "text", "14.00", 10000)
+        // The replaced request's reply comes back last, and is dropped.
+        hote.relacher("notesEleves")
         calme(page)
-        wait(700)
+        hote.attendreReponses("notesEleves", 2)
         compare(page.modelNotes.count, 1)
         compare(page.moyGle.text, "14.00")
     }

@@ -318,7 +318,7 @@ TestCase {
         compare(page.fieldNomEleve.currentText, "KONE Awa", "the faulty pupil is shown")
         compare(page.fieldNote.text, "25")
         compare(page.err_note.text, "Note incorrecte")
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("enrNote").length, 0)
     }
 
@@ -422,7 +422,7 @@ TestCase {
         tryCompare(page.confirmer_suppression, "opened", true, 5000)
         page.confirmer_suppression.no()
         page.confirmer_suppression.close()
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("rmvTaf").length, 0)
         page.supprimerTaf()
         page.confirmer_suppression.yes()
@@ -437,16 +437,17 @@ TestCase {
         const lent = hote.corpsListe("appEnseignantsTaf", [[taf("V1", "2025-11-03", "6ème A", "Physique", "DEVOIR", "Vieux")]])
         const neuf = hote.corpsListe("appEnseignantsTaf", [[taf("N1", "2025-11-03", "6ème A", "Physique", "DEVOIR", "Neuf")],
                                                           { "action": "erreur", "erreur": "Un morceau illisible." }])
-        hote.repondreUneFois("appEnseignantsTaf", lent, { "delay": 500 })
+        hote.repondreUneFois("appEnseignantsTaf", lent, { "held": true })
         hote.repondreUneFois("appEnseignantsTaf", neuf)
         fakeServer.clearRecords()
         page.appEnseignantsTaf()
         // The second load leaves once the first has reached the server, so each gets its reply.
-        hote.attendreRequetes("appEnseignantsTaf", 1)
+        hote.attendreRetenues("appEnseignantsTaf", 1)
         page.appEnseignantsTaf()
         compare(hote.attendreMessage(), { "texte": "Un morceau illisible.", "titre": "Erreur" })
+        hote.relacher("appEnseignantsTaf")
+        hote.attendreReponses("appEnseignantsTaf", 2)
         calme(page)
-        wait(600)
         compare(page.tableTaf.model.count, 1)
         compare(page.tableTaf.model.get(0).idtaf, "N1")
     }

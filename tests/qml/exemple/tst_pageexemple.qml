@@ -54,7 +54,7 @@ TestCase {
         tryCompare(page.confirmer_suppr, "opened", true, 5000)
         page.confirmer_suppr.no()
         page.confirmer_suppr.close()
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("rmvExemple").length, 0)
         page.supprimer("L2")
         page.confirmer_suppr.yes()

@@ -153,7 +153,7 @@ TestCase {
     // A history that arrives after another parent was opened is not shown under him.
     function test_aStaleHistoryIsDropped() {
         const page = ouvrir()
-        hote.repondreUneFois("tous_mes_messages", JSON.parse(fakeServer.fixtureText("messagerie/tous_mes_messages.json")), { "delay": 800 })
+        hote.repondreUneFois("tous_mes_messages", JSON.parse(fakeServer.fixtureText("messagerie/tous_mes_messages.json")), { "held": true })
         page.tacheItemCliquer(0, true, "")
         page.terminer()
         page.stackHead.currentIndex = 0
@@ -161,7 +161,9 @@ TestCase {
         hote.repondre("tous_mes_messages", { "action": "messageByIDabonne", "message": [] })
         page.terminer()
         hote.attendreRequetes("tous_mes_messages", 2)
-        wait(1200)
+        // The first parent's history comes back last, and is dropped.
+        hote.relacher("tous_mes_messages")
+        hote.attendreReponses("tous_mes_messages", 2)
         compare(page.curid, "PAR-002")
         compare(page.message_abonne.listmodel.count, 0)
     }
@@ -169,7 +171,8 @@ TestCase {
     function test_aTextIsSentPendingThenSent() {
         const page = ouvrir()
         conversation(page, 0)
-        hote.repondreEnveloppe("tchat", "", { "id_message": "SRV-9", "fichier": "" }, { "delay": 400 })
+        hote.repondreEnveloppe("tchat", "", { "id_message": "SRV-9", "fichier": "" })
+        hote.retenir("tchat")
         page.saisie.text = "La réunion est à 9 h."
         mouseClick(findChild(page.listIco, "icone0"))
         tryCompare(page.message_abonne.listmodel, "count", 3, 10000)
@@ -177,6 +180,8 @@ TestCase {
         compare(page.saisie.text, "")
         const bulle = findChild(page.message_abonne.itemAtIndex(2), "bulle")
         compare(bulle.opacity, 0.5)
+        hote.attendreRetenues("tchat", 1)
+        hote.relacher("tchat")
         tryCompare(dernier(page), "etat_envoi", "ENVOYE", 10000)
         compare(dernier(page).id, "SRV-9")
         compare(bulle.opacity, 1)
@@ -193,7 +198,7 @@ TestCase {
         page.saisie.text = "  \n "
         mouseClick(findChild(page.listIco, "icone0"))
         tryVerify(() => fakeServer.recordedRequests().some(r => r.path === ""), 10000)
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("tchat").length, 0)
         compare(page.message_abonne.listmodel.count, 2)
     }
@@ -201,16 +206,17 @@ TestCase {
     function test_twoSendsAnsweredInReverse() {
         const page = ouvrir()
         conversation(page, 0)
-        hote.repondreUneFois("tchat", { "action": "tchat", "id_message": "S1", "fichier": "" }, { "delay": 900 })
+        hote.repondreUneFois("tchat", { "action": "tchat", "id_message": "S1", "fichier": "" }, { "held": true })
         hote.repondreUneFois("tchat", { "action": "tchat", "id_message": "S2", "fichier": "" })
         page.saisie.text = "un"
         page.sendMsg()
-        hote.attendreRequetes("tchat", 1)
+        hote.attendreRetenues("tchat", 1)
         page.saisie.text = "deux"
         page.sendMsg()
         const m = page.message_abonne.listmodel
         tryVerify(() => m.get(3).etat_envoi === "ENVOYE", 10000)
         compare(m.get(2).etat_envoi, "EN-ATTENTE")
+        hote.relacher("tchat")
         tryVerify(() => m.get(2).etat_envoi === "ENVOYE", 10000)
         compare([m.get(2).message, m.get(2).id], ["un", "S1"])
         compare([m.get(3).message, m.get(3).id], ["deux", "S2"])
@@ -266,7 +272,7 @@ TestCase {
         const url = testFiles.write("secret.txt", "secret")
         page.sendMsgFile({ "id": "X1", "fichier": backend.fromPercentEncoding(url), "message": "secret.txt", "expediteur": ets, "destinataire": "PAR-001" })
         compare(hote.attendreMessage().titre, "Erreur")
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("tchat_file").length, 0)
     }
 
@@ -286,7 +292,7 @@ TestCase {
         fakeServer.pushFrame({ "action": "newMSG", "expediteur": "PAR-001", "id_message": "M9" })
         hote.attendreRequetes("newMessage", 2)
         tryVerify(() => fakeServer.recordedFrames().length >= 2, 5000)
-        wait(200)
+        hote.attendreReponses("newMessage", 2)
         compare(page.message_abonne.listmodel.count, 3)
     }
 
@@ -304,7 +310,8 @@ TestCase {
     function test_sharingATimetableWithTwoParents() {
         const pdf = Qt.resolvedUrl("../../data/messagerie/emploi du temps 6A.pdf").toString()
         const page = ouvrir({ "partage_emploidutemps": pdf })
-        hote.repondre("tchat_file", { "action": "tchat", "message": "", "id_message": "EDT1", "fichier": "" }, { "delay": 300 })
+        hote.repondre("tchat_file", { "action": "tchat", "message": "", "id_message": "EDT1", "fichier": "" })
+        hote.retenir("tchat_file")
         // Nobody ticked: nothing leaves, the timetable waits.
         page.terminer()
         compare(hote.attendreMessage().titre, "Info")
@@ -317,6 +324,8 @@ TestCase {
         tryCompare(page.message_abonne.listmodel, "count", 1, 10000)
         compare(dernier(page).message.split("<br>")[0], "emploi du temps 6A.pdf")
         compare(dernier(page).etat_envoi, "EN-ATTENTE")
+        hote.attendreRetenues("tchat_file", 1)
+        hote.relacher("tchat_file")
         tryCompare(dernier(page), "etat_envoi", "ENVOYE", 10000)
         compare(page.partage_emploidutemps, "")
         const parties = hote.parties("tchat_file")
@@ -329,7 +338,7 @@ TestCase {
         page.tacheItemCliquer(0, true, "")
         page.terminer()
         hote.attendreRequetes("tous_mes_messages", 1)
-        wait(300)
+        hote.sentinelle()
         compare(hote.requetes("tchat_file").length, 1)
     }
 

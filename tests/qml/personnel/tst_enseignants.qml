@@ -142,8 +142,7 @@ TestCase {
         hote.attendreRequetes("getEnseignant", 1)
         if (data.message !== null)
             compare(hote.attendreMessage().texte, data.message)
-        else
-            wait(300)
+        tryVerify(() => !page.echange.occupe("lecture"), 10000)
         compare(page.currentIndex, 0)
         verify(!page.btnFiche.visible)
     }
@@ -155,14 +154,16 @@ TestCase {
         premier.idEnseignant = "ESG0309-0825-2514-101"
         premier.nom = "KOUASSI"
         fakeServer.queueReplyText("quorvin/getEnseignant", JSON.stringify({ "action": "getEnseignant", "message": premier }),
-                                  { "delay": 600 })
+                                  { "held": true })
         fakeServer.queueReplyText("quorvin/getEnseignant", JSON.stringify({ "action": "getEnseignant", "message": enseignantFixture() }))
         choisirLigne(page, 0)
         mouseClick(page.tableEnseignants.btnedit)
         choisirLigne(page, 1)
         mouseClick(page.tableEnseignants.btnedit)
         tryCompare(page, "currentIndex", 1, 10000)
-        wait(900)
+        // The first read comes back last, and is dropped.
+        hote.relacher("getEnseignant")
+        tryVerify(() => !page.echange.occupe("lecture"), 10000)
         compare(page.formEnseignant.curEnseignant.nom, "KONE")
         compare(page.formEnseignant.curEnseignant.rows, "4ème A : Français")
     }
@@ -184,15 +185,18 @@ TestCase {
 
         vueEnPlace(page)
         mouseClick(page.retour)
-        hote.repondre("lstEtablissements", hote.enveloppe("lstEtablissements", [{ "idEts": "E9", "nom": "Tard", "check": true }]),
-                      { "delay": 600 })
+        hote.repondre("lstEtablissements", hote.enveloppe("lstEtablissements", [{ "idEts": "E9", "nom": "Tard", "check": true }]))
+        hote.retenir("lstEtablissements")
         hote.repondreEnveloppe("getEnseignant", enseignantFixture())
         vueEnPlace(page)
         mouseClick(page.btnNouveau)
         choisirLigne(page, 1)
         page.editer()
         tryVerify(() => page.formEnseignant.curEnseignant.idEnseignant === "ESG0309-0825-2514-102", 10000, "enseignant lu")
-        wait(900)
+        // The establishments asked by "Nouveau" come back after the read, and are dropped.
+        hote.attendreRetenues("lstEtablissements", 1)
+        hote.relacher("lstEtablissements")
+        tryVerify(() => !page.formEnseignant.echange.occupe("etablissements"), 10000)
         compare(page.formEnseignant.modelEtablissements.count, 1)
         compare(page.formEnseignant.modelEtablissements.get(0).idEts, "ECL1412-0925-2600-101-K7Q2M")
     }

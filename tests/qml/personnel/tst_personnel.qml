@@ -63,7 +63,10 @@ TestCase {
         const flick = form.contentItem
         const y = item.mapToItem(flick.contentItem, 0, 0).y
         flick.contentY = Math.max(0, Math.min(y - 40, flick.contentHeight - flick.height))
-        wait(0)
+        tryVerify(() => {
+            const centre = item.mapToItem(flick, item.width / 2, item.height / 2)
+            return centre.y >= 0 && centre.y <= flick.height
+        }, 5000, "in view")
         if (deuxFois)
             mouseDoubleClickSequence(item)
         else
@@ -104,9 +107,11 @@ TestCase {
         compare(hote.requetes("lstEmployes").length, 1)
         compare(hote.champs("lstEmployes"), [["params", ""], ["idEtablissement", ets], ["storedb", storedb]])
         // "Actualiser": the table is emptied and filled again, not doubled.
-        hote.repondreListe("lstEmployes", [lignesFixture().slice(0, 2)], { "delay": 300 })
+        hote.repondreListe("lstEmployes", [lignesFixture().slice(0, 2)])
+        hote.retenir("lstEmployes")
         mouseClick(page.liste_du_personnel.btnreload)
         tryCompare(page.liste_du_personnel.model, "count", 0, 5000)
+        hote.relacher("lstEmployes")
         tryCompare(page.liste_du_personnel.model, "count", 2, 10000)
         compare(hote.requetes("lstEmployes").length, 2)
         compare(hote.messages, [])
@@ -115,13 +120,14 @@ TestCase {
     function test_aReloadReplacesTheListOut() {
         const page = ouvrir()
         const lignes = lignesFixture()
-        fakeServer.queueReplyText("quorvin/lstEmployes", hote.corpsListe("lstEmployes", [[lignes[0]]]), { "delay": 600 })
+        fakeServer.queueReplyText("quorvin/lstEmployes", hote.corpsListe("lstEmployes", [[lignes[0]]]), { "held": true })
         fakeServer.queueReplyText("quorvin/lstEmployes", hote.corpsListe("lstEmployes", [lignes.slice(1)]))
         page.lstEmployes("")
         page.lstEmployes("")
         tryCompare(page.liste_du_personnel.model, "count", 2, 10000)
         // The first request's late reply is dropped.
-        wait(800)
+        hote.relacher("lstEmployes")
+        hote.attendreReponses("lstEmployes", 2)
         compare(page.liste_du_personnel.model.count, 2)
         compare(page.liste_du_personnel.model.get(0).id, lignes[1].id)
     }
@@ -353,7 +359,7 @@ TestCase {
         compare(page.confirmer_personnel.text, "Souhaitez-vous supprimer cet enregistrement?")
         page.confirmer_personnel.no()
         page.confirmer_personnel.close()
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("supprEmploye").length, 0)
 
         mouseClick(table.btnsupp)
@@ -381,7 +387,7 @@ TestCase {
         tryCompare(form.confirmer_suppression, "opened", true, 5000)
         form.confirmer_suppression.no()
         form.confirmer_suppression.close()
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("supprEmploye").length, 0)
         cliquer(form, form.btnSupprimer)
         tryCompare(form.confirmer_suppression, "opened", true, 5000)
@@ -393,7 +399,8 @@ TestCase {
         // A new member: "Supprimer" asks nothing and sends nothing.
         form.confirmer_suppression.close()
         cliquer(form, form.btnSupprimer)
-        wait(100)
+        hote.sentinelle()
+        compare(form.confirmer_suppression.visible, false)
         compare(form.confirmer_suppression.opened, false)
         compare(hote.requetes("supprEmploye").length, 1)
     }
@@ -435,7 +442,7 @@ TestCase {
         page.liste_du_personnel.filtre = "QZXWQZ"
         tryCompare(page.liste_du_personnel.view, "count", 0, 5000)
         mouseClick(page.liste_du_personnel.btnprint)
-        wait(200)
+        hote.sentinelle()
         compare(hote.requetes("toPrint").length, 1)
     }
 
@@ -455,7 +462,8 @@ TestCase {
         compare(form.champ("dateNaiss").input.text, "1980-01-01")
         montrerPage(page, 0)
         mouseClick(page.liste_du_personnel.btnsupp)
-        wait(100)
+        hote.sentinelle()
+        compare(page.confirmer_personnel.visible, false)
         compare(page.confirmer_personnel.opened, false)
         compare(hote.requetes("supprEmploye").length, 0)
     }

@@ -35,7 +35,6 @@ TestCase {
         page.captureZone.x = 120.5
         page.captureZone.y = 37.25
         waitForRendering(video)
-        wait(200)
         page.capturer()
         photoFaite.wait(10000)
         const chemin = photoFaite.signalArguments[0][0]

@@ -49,9 +49,12 @@ TestCase {
         compare(entree("menuFichier").enabled, true)
         compare([entree("menuCapture").text, entree("menuColler").text, entree("menuFichier").text],
                 ["Capture", "Coller photo", "Fichier image"])
-        // Nothing is saved without a picture from a camera.
+        // Nothing is saved without a picture from a camera: a grab of the test's own comes back,
+        // and no grab of the page's went before it.
         page.capturer()
-        wait(200)
+        let revenu = false
+        verify(page.videoOutput.grabToImage(() => { revenu = true }))
+        tryVerify(() => revenu, 5000, "grab")
         compare(photoFaite.count, 0)
     }
 
@@ -105,9 +108,11 @@ TestCase {
     }
 
     function test_aPasteWithoutAPictureDoesNothing() {
+        const erreurs = testHost.errMessages.length
         photos.copierTexte("pas une image")
         entree("menuColler").triggered()
-        wait(300)
+        // The paste ends with its refusal, not with a picture.
+        tryVerify(() => testHost.errMessages.length > erreurs, 10000, "refusal")
         compare(photoFaite.count, 0)
         compare(hote.fenCam.opened, true)
         compare(hote.ui_formEleve.photo.choisies, [])

@@ -63,8 +63,12 @@ TestCase {
             r.push(testFiles.write("photo classe " + i + ".jpg", "jpeg " + i))
         return r
     }
+    // A cell's cross once the grid has put the cells in their places: before, they lie on top
+    // of each other and a click lands on the last one.
     function croix(page, rang) {
+        waitForItemPolished(page.grid)
         const cellules = Array.from(page.grid.children).filter(c => c.objectName === "cellule")
+        tryVerify(() => cellules.length < 2 || cellules[1].x !== cellules[0].x || cellules[1].y !== cellules[0].y, 5000, "cells in place")
         return findChild(cellules[rang], "btnX")
     }
 
@@ -105,20 +109,20 @@ TestCase {
         const page = ouvrir(images(d.shown))
         page.choisirFichiers(fichiers(d.chosen))
         compare(hote.messages, [{ "texte": limite, "titre": "Erreur" }])
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("enrImagesloaded").length, 0)
     }
 
     function test_twoDeletionsAnsweredInReverse() {
         const page = ouvrir()
-        hote.repondreUneFois("supprImageGalerie", { "action": "supprImageGalerie", "message": "" }, { "delay": 800 })
+        hote.repondreUneFois("supprImageGalerie", { "action": "supprImageGalerie", "message": "" }, { "held": true })
         hote.repondreUneFois("supprImageGalerie", { "action": "supprImageGalerie", "message": "" })
         mouseClick(croix(page, 0))
         tryCompare(page.confirmer_suppr, "opened", true, 5000)
         page.confirmer_suppr.yes()
         page.confirmer_suppr.close()
         tryCompare(page.confirmer_suppr, "visible", false, 5000)
-        hote.attendreRequetes("supprImageGalerie", 1)
+        hote.attendreRetenues("supprImageGalerie", 1)
         compare(croix(page, 0).enabled, false)
         mouseClick(croix(page, 1))
         compare(page.grid.currentindex, 1)
@@ -126,6 +130,7 @@ TestCase {
         page.confirmer_suppr.close()
         tryCompare(page.modelGalerie, "count", 2, 10000)
         compare(ids(page), ["IMG-C", "IMG-A"])
+        hote.relacher("supprImageGalerie")
         tryCompare(page.modelGalerie, "count", 1, 10000)
         compare(ids(page), ["IMG-A"])
         compare(hote.champs("supprImageGalerie", 0), [["id", "IMG-C"], ["filename", "qrc:/QVECOLE/icones/defaultLogoEcole.jpeg"], ["storedb", storedb]])
@@ -140,7 +145,8 @@ TestCase {
         tryCompare(page.confirmer_suppr, "opened", true, 5000)
         page.confirmer_suppr.no()
         page.confirmer_suppr.close()
-        wait(100)
+        tryCompare(page.confirmer_suppr, "visible", false, 5000)
+        hote.sentinelle()
         compare(hote.requetes("supprImageGalerie").length, 0)
         compare(page.modelGalerie.count, 3)
     }
@@ -166,8 +172,7 @@ TestCase {
     function test_badReplies(d) {
         hote.repondre("loadImageGalerie", d.corps)
         const page = hote.ouvrir("Galerie.qml")
-        hote.attendreRequetes("loadImageGalerie", 1)
-        wait(200)
+        hote.attendreReponses("loadImageGalerie", 1)
         compare(page.modelGalerie.count, d.n)
         compare(page.zone_de_recherche.text, "Images: " + d.n + "/15")
         for (let i = 0; i < d.croix.length; ++i)

@@ -97,7 +97,7 @@ TestCase {
         compare(annees[annees.length - 1], "2000")
         for (const t of [page.tableenstock, page.tablesortie, page.tablerebus])
             compare(t.currentIndex, -1)
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("liste_articles").length, 0, "filling the year choices loads nothing")
     }
 
@@ -194,13 +194,14 @@ TestCase {
     function test_noDeletionWithoutAnswerOrId() {
         const page = ouvrir()
         page.tableenstock.rowToDelete(3)
-        wait(50)
+        hote.sentinelle()
+        compare(page.confirmer_enstock.visible, false, "a blank id is not offered for deletion")
         compare(page.confirmer_enstock.opened, false, "a blank id is not offered for deletion")
         page.tablerebus.rowToDelete(0)
         tryCompare(page.confirmer_rebut, "opened", true, 5000)
         page.confirmer_rebut.no()
         page.confirmer_rebut.close()
-        wait(100)
+        hote.sentinelle()
         compare(hote.requetes("supprArticle").length, 0)
     }
 
@@ -212,7 +213,7 @@ TestCase {
         page.confirmer_rebut.yes()
         page.confirmer_rebut.close()
         compare(hote.attendreMessage(), { "texte": "Article introuvable", "titre": "Erreur" })
-        wait(50)
+        hote.sentinelle()
         compare(hote.requetes("liste_articles").length, 0)
         compare(page.modelrebus.count, 2)
     }
@@ -267,7 +268,7 @@ TestCase {
             const champsForm = ["flddate", "fldmvt", "fldarticle", "fldqte", "fldmotif"]
             for (const c of champsForm)
                 compare(page.drawer[c].indication, (d.indications || {})[c] || "", c)
-            wait(50)
+            hote.sentinelle()
             compare(hote.requetes("enrArticle").length, 0)
             return
         }
