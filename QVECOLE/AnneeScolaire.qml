@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/configuration/anneeScolaire.js" as Annee
-import "js/session.js" as Session
 
 // The school year of the current establishment: its start and end years, its division (by
 // month, trimesters or semesters) and the months or dates of its periods. The hub calls
@@ -111,25 +110,15 @@ MyScrollView {
             appWin.setMessage(verdict.message, "Erreur")
             return
         }
-        // The year goes to the establishment current now, whatever is current at the reply.
+        // The year goes to the establishment current now, whatever is current at the reply;
+        // its success is kept when the page goes meanwhile (another establishment chosen).
         const idEts = ui_index.defaultEts
         echange.envoyer({
-            "endpoint": "anScolaire", "bouton": btnAppliquer, "info": true,
+            "endpoint": "anScolaire", "bouton": btnAppliquer,
             "champs": Annee.champs(verdict.annee, idEts, ui_index.storedb),
-            "capture": { "idEts": idEts, "annee": verdict.annee },
-            "quandSucces": (enveloppe, capture) => flick.enregistree(capture)
+            "capture": { "idEts": idEts, "annee": verdict.annee, "cadre": ui_index, "fenetre": appWin },
+            "quandSuccesToujours": Annee.enregistree
         })
-    }
-
-    function enregistree(capture) {
-        const options = ui_index.appOptions
-        const index = Annee.indexEtablissement(options.user.ecoles, capture.idEts)
-        if (index < 0)
-            return
-        const user = Object.assign({}, options.user)
-        user.ecoles = Session.avecAnnee(user.ecoles, index, capture.annee)
-        ui_index.appOptions = Object.assign({}, options, { "user": user })
-        ui_index.anneescolaireChanged()
     }
 
     // A date box: a click opens the calendar just below it; the chosen date comes back
@@ -347,7 +336,8 @@ MyScrollView {
                                     required property string modelData
 
                                     objectName: "mois" + index
-                                    width: gridViewMensuel.cellWidth < 300 ? 98 : gridViewMensuel.cellWidth - 2
+                                    // A grid narrower than 300 gives each month its whole width.
+                                    width: gridViewMensuel.width < 300 ? gridViewMensuel.cellWidth : 98
                                     height: 38
                                     color: "#f9f9f9"
                                     border { width: 1; color: "darkgray" }

@@ -216,6 +216,10 @@ Item {
                         Menu {
                             id: menuEts
                             objectName: "menuEts"
+                            // Entries made after the menu (its list came later) sit outside the height its list had
+                            // worked out and take no click: the list lays them out again as the menu opens.
+                            onAboutToShow: contentItem.forceLayout()
+                            onOpened: contentItem.forceLayout()
 
                             property var ecoles: []
 
@@ -258,6 +262,10 @@ Item {
                         Menu {
                             id: menuAnnees
                             objectName: "menuAnnees"
+                            // Entries made after the menu (its list came later) sit outside the height its list had
+                            // worked out and take no click: the list lays them out again as the menu opens.
+                            onAboutToShow: contentItem.forceLayout()
+                            onOpened: contentItem.forceLayout()
 
                             property var annees: []
 

@@ -20,6 +20,11 @@ Rectangle {
     property int versionPP: 0
     // Whether a class list (full or level) is out.
     readonly property bool chargementEnCours: echange.occupe("classes")
+    // Whether the subjects and teachers of this opening have arrived. Until then (or after
+    // they failed) the lists may still show another class's rows, unticked: applying them
+    // would empty this class's subjects or teachers.
+    property bool listesChargees: true
+    readonly property bool peutAppliquer: drawer.page === 0 || listesChargees
 
     property alias tableClasses: tableClasses
     property alias modelClasses: modelClasses
@@ -259,6 +264,8 @@ Rectangle {
 
     function ouvreDrawer(idx) {
         drawer.page = idx
+        if (idx === 0)
+            listesChargees = true
         stackpages.currentIndex = idx
         // As high as the page, from the page's top (the frame's bar stays visible above it).
         drawer.y = rootClasses.mapToItem(null, 0, 0).y
@@ -280,6 +287,7 @@ Rectangle {
     }
 
     function replyLstEnseignants(reply, niv) {
+        listesChargees = false
         echange.lire(reply, {
             "endpoint": "lstEnseignants", "cle": "tiroir",
             "quandFin": () => { waiting.running = false },
@@ -307,7 +315,10 @@ Rectangle {
         echange.lire(reply, {
             "endpoint": "toutesLesMatieres", "cle": "tiroir",
             "quandFin": () => { waiting.running = false },
-            "quandSucces": (e) => remplirMatieres(Classes.lireMatieres(e), niv)
+            "quandSucces": (e) => {
+                remplirMatieres(Classes.lireMatieres(e), niv)
+                listesChargees = true
+            }
         })
     }
 
@@ -524,6 +535,8 @@ Rectangle {
     }
 
     function appliquer() {
+        if (!peutAppliquer)
+            return
         const r = Classes.appliquer(drawer.page, tableClasses.curNiv, cartes, matiEnsgCourant())
         if (r !== null && r.ecoles_ !== undefined)
             tableClasses.ecoles_ = r.ecoles_
@@ -910,14 +923,52 @@ Rectangle {
         property int page: 0
         readonly property bool large: page === 1 && Classes.estSecondaire(tableClasses.curNiv)
 
+        // Pressed while the drawer is open: whether the press landed in it (see fermerSiDehors).
+        property bool appuiDedans: false
+        property bool appuiDehors: false
+
+        // The overlay hears every press while the drawer shows, inside it too; the drawer's
+        // own handler says which were inside once the press has gone through.
+        function fermerSiDehors() {
+            if (appuiDehors && !appuiDedans)
+                close()
+            appuiDehors = false
+            appuiDedans = false
+        }
+
         edge: Qt.LeftEdge
         modal: true
+        // Not dragged: a sideways drag in a subject row scrolls the row. A non-interactive
+        // drawer ignores Escape and presses outside, so the drawer closes on them itself.
         interactive: false
         height: rootClasses.height
         width: rootClasses.width > 750 ? (large ? 750 : 400) : rootClasses.width * 0.85
         padding: 0
 
         onClosed: rootClasses.reset()
+        Overlay.onPressed: {
+            // The overlay also reports the press that opens the drawer, made while it was hidden.
+            if (!visible)
+                return
+            // A press while the subjects' teacher list is open is that list's (it closes on
+            // a press outside it); the drawer stays.
+            appuiDehors = !choixEnseignant.visible
+            Qt.callLater(fermerSiDehors)
+        }
+
+        Shortcut {
+            sequences: [StandardKey.Cancel]
+            enabled: drawer.opened
+            onActivated: drawer.close()
+        }
+        // Above the drawer's content, seeing its presses without taking them.
+        Item {
+            anchors.fill: parent
+            z: 100
+            PointHandler {
+                onActiveChanged: if (active) drawer.appuiDedans = true
+            }
+        }
 
         ColumnLayout {
             anchors.fill: parent
@@ -1188,6 +1239,7 @@ Rectangle {
                             anchors.rightMargin: 8
                             spacing: 5
                             CheckBox {
+                                objectName: "cocheEnseignant"
                                 Layout.preferredWidth: 35
                                 Layout.preferredHeight: 35
                                 checked: ligneEnseignant.model.check
@@ -1248,7 +1300,8 @@ Rectangle {
                     text: "Appliquer"
                     color: "white"
                     font.pixelSize: 12
-                    opacity: appliquerZone.containsMouse ? 0.7 : 1
+                    enabled: rootClasses.peutAppliquer
+                    opacity: !enabled ? 0.4 : appliquerZone.containsMouse ? 0.7 : 1
                     MouseArea {
                         id: appliquerZone
                         anchors.fill: parent

@@ -84,9 +84,11 @@ Item {
 
     function choisirPeriode(libelle) {
         decoupeAnnuel.text = libelle
-        if (libelle === Notes.LIBELLE_PERIODE)
+        if (libelle === Notes.LIBELLE_PERIODE) {
+            // No period: a request still out must not fill the table under this caption.
+            echange.oublier("notesEleve")
             modelNotes.clear()
-        else
+        } else
             lstNotes(libelle)
     }
 
@@ -410,6 +412,10 @@ Item {
                     Menu {
                         id: menuDecoupe
                         objectName: "menuDecoupe"
+                        // Entries made after the menu (its list came later) sit outside the height its list had
+                        // worked out and take no click: the list lays them out again as the menu opens.
+                        onAboutToShow: contentItem.forceLayout()
+                        onOpened: contentItem.forceLayout()
 
                         y: decoupeAnnuel.height
                         width: 250

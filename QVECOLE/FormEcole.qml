@@ -156,8 +156,23 @@ Item {
         return { "source": String(champImage.source), "choisi": champImage.choisie }
     }
 
+    // The rows' numbers become what their fields show: an emptied field (which the validator
+    // never lets finish its editing) empties its number, a whole number is taken even before
+    // its editing finished. A partial text is returned as shown, for the checks to refuse.
+    function lireContacts() {
+        const textes = []
+        for (let i = 0; i < modelContacts.count; ++i) {
+            const ligne = repContacts.itemAt(i)
+            const t = ligne ? Form.texteContact(ligne.champ.text) : modelContacts.get(i).numero
+            if (!Form.contactIncomplet(t))
+                modelContacts.setProperty(i, "numero", t)
+            textes.push(t)
+        }
+        return textes
+    }
+
     function enrEcole() {
-        const numeros = listContacts.getContacts().map((c) => c.numero)
+        const numeros = lireContacts()
         const controle = Form.verifier({
             "slogan": slogan.text, "nom": nom.text, "sigle": sigle.text, "ville": villeEnvoyee(),
             "situationgeo": situationgeo.text, "genre": genre.input ? genre.input.currentText : "",

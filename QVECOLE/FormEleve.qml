@@ -42,6 +42,23 @@ MyScrollView {
     property alias echange: echange
     readonly property var appCam: chargeurCam.item
 
+    // The title band stays above the scroll area: it is the scroll view's own child, not
+    // part of what scrolls.
+    property Item bandeTitre: Label {
+        id: titre
+        objectName: "titre"
+        parent: rootFormEleve
+        width: rootFormEleve.width
+        visible: rootFormEleve.hiddenTitle
+        padding: 6
+        text: "FICHE ELEVE"
+        color: "orange"
+        font { pixelSize: 20; weight: Font.DemiBold }
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        background: Rectangle { color: "#434242" }
+    }
+
     signal update_eleves()
 
     function ecole() {
@@ -196,10 +213,15 @@ MyScrollView {
             "id": id_eleve, "anneeScolaire": anneeScolaire(), "idEtablissement": ui_index.defaultEts,
             "storedb": ui_index.storedb
         }, Eleve.photoAEnvoyer(photoField.source, photoField.choisie, photoEnregistrement), fichiers.modelViewFiles)
+        // The reply acts on the pupil saved, and only while the form still shows him ("Vider"
+        // or another pupil meanwhile leaves the form as it is).
         const etaitNouveau = newInscription
+        const idEnvoye = id_eleve
         echange.envoyer({
             "endpoint": "enrEleve", "parties": parties, "info": true,
             "quandSucces": () => {
+                if (rootFormEleve.id_eleve !== idEnvoye || rootFormEleve.newInscription !== etaitNouveau)
+                    return
                 if (etaitNouveau)
                     rootFormEleve.clear()
                 else
@@ -233,6 +255,9 @@ MyScrollView {
 
     contentHeight: contenu.height + 10
     clip: true
+    // The scroll area starts 20 px below the title's place, the title shown or not.
+    topPadding: (hiddenTitle ? titre.height : 0) + 20
+    rightPadding: 5
 
     Component.onCompleted: {
         chargeurCam.setSource("AppCam.qml")
@@ -261,26 +286,13 @@ MyScrollView {
         id: contenu
 
         width: rootFormEleve.availableWidth
-        height: titre.height + gridform.height + 10
-
-        Label {
-            id: titre
-            objectName: "titre"
-            visible: rootFormEleve.hiddenTitle
-            height: rootFormEleve.hiddenTitle ? 34 : 0
-            verticalAlignment: Text.AlignVCenter
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "FICHE ELEVE"
-            font.bold: true
-            font.pixelSize: 16
-        }
+        height: gridform.height + 10
 
         GridLayout {
             id: gridform
 
             objectName: "gridform"
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: titre.bottom
             columns: rootFormEleve.width >= 1200 ? 3 : rootFormEleve.width >= 780 ? 2 : 1
             columnSpacing: 20
             rowSpacing: 10
@@ -384,12 +396,16 @@ MyScrollView {
             }
             Choix { id: engagement; objectName: "engagement"; resultset: set({ "label": "ENGAGEMENT *", "type": "textinput2", "height": 36, "suggestions": Eleve.textesEngagement }) }
 
-            RowLayout {
+            GridLayout {
+                id: grpBtn
+                objectName: "grpBtn"
                 Layout.columnSpan: gridform.columns
-                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
                 Layout.topMargin: 15
                 Layout.bottomMargin: 10
-                spacing: 8
+                columns: gridform.columns
+                columnSpacing: 8
+                rowSpacing: 8
 
                 Bouton {
                     id: btnEnregistrer
@@ -493,6 +509,7 @@ MyScrollView {
 
     component Bouton: MyBtn {
         Layout.fillWidth: false
+        Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 180
         Layout.minimumHeight: 50
         Layout.maximumHeight: 50

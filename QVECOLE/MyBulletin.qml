@@ -29,11 +29,15 @@ Item {
     signal moyAnChanged(string t)
     signal veuillez_enregistrer()
 
+    // The flag is the card's given here, not only a view's change: a view that already held
+    // false would leave the previous card's true (and its deleting entries) in place.
     function setValues(item, cls) {
         if (currentIndex !== 2)
             bullCollege.setValues(item, cls)
         if (currentIndex !== 1)
             bullPrimaire.setValues(item, cls)
+        if (item !== undefined && item !== null)
+            from_table_bulletins = item.from_table_bulletins === true
     }
 
     function setFromTableBulletins(fromtbull) {
@@ -41,6 +45,7 @@ Item {
             bullCollege.setFromTableBulletins(fromtbull)
         if (currentIndex !== 1)
             bullPrimaire.setFromTableBulletins(fromtbull)
+        from_table_bulletins = fromtbull === true
     }
 
     function moyAppreciation(n) {

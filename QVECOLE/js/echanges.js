@@ -30,6 +30,9 @@
 //                whole body's bytes (an ArrayBuffer) once the transfer succeeded
 //   capture      any value: it travels to the handlers (the record the request was about)
 //   quandSucces(enveloppe, capture)   a single envelope with the success word
+//   quandSuccesToujours(enveloppe, capture)  the same, first, and even once the page is gone:
+//                                     a save the server made still counts. It must not touch
+//                                     the page (a library function, given what it needs in capture)
 //   quandMorceau(enveloppe, capture)  each list piece with the success word, in order
 //   quandFin(ok, capture)             last, whatever the outcome (not for a dropped reply)
 //   quandErreur(texte, capture)       the page shows the error itself; without it the
@@ -176,6 +179,7 @@ function traiter(ctx, etat, demande, corps) {
     }
     const lecture = lireEnveloppe(corps, action_)
     if (lecture.ok) {
+        appeler(demande.quandSuccesToujours, lecture.enveloppe, demande.capture)
         if (demande.info === true)
             ctx.setMessage(texte(lecture.enveloppe.message), "Info")
         appeler(demande.quandSucces, lecture.enveloppe, demande.capture)
@@ -231,6 +235,8 @@ function suivre(ctx, etat, reply, demande, corps) {
                 const lecture = lireEnveloppe(tout, actionDe(demande))
                 if (!lecture.ok)
                     ctx.setMessage(lecture.erreur, "Erreur")
+                else
+                    appeler(demande.quandSuccesToujours, lecture.enveloppe, demande.capture)
             }
         } finally {
             recus.length = 0

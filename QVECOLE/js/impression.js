@@ -55,10 +55,11 @@ function liste(valeur) {
     }
 }
 
-// "libelle numero" of each contact that has a number, joined by " - "; "*" never prints.
+// "libelle numero" of each of the first three contacts that has a number, joined by " - ";
+// "*" never prints.
 function ligneTelephone(tel) {
     const lignes = []
-    for (const contact of liste(tel)) {
+    for (const contact of liste(tel).slice(0, 3)) {
         if (!contact || typeof contact !== "object")
             continue
         const numero = texte(contact.numero).replace(/\*/g, "")

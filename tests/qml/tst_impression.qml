@@ -44,6 +44,8 @@ TestCase {
               "ligne": "Secrétariat +225 27 22 - Direction 0707" },
             { "tag": "no number", "tel": '[{"libelle":"A","numero":""},{"libelle":"B","numero":"  "}]', "ligne": "" },
             { "tag": "fewer than three", "tel": [{ "libelle": "Standard", "numero": "01" }], "ligne": "Standard 01" },
+            { "tag": "only the first three entries", "tel": '[{"libelle":"A","numero":"01"},{"libelle":"B","numero":""},{"libelle":"C","numero":"03"},{"libelle":"D","numero":"04"}]',
+              "ligne": "A 01 - C 03" },
             { "tag": "not JSON", "tel": "+225 01", "ligne": "" },
             { "tag": "absent", "tel": undefined, "ligne": "" }
         ]

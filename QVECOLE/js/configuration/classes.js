@@ -317,13 +317,6 @@ const stylePage = "body { font-size:12px; }"
 
 const styleCellule = "border:1px solid black; border-collapse: collapse; padding: 3px; text-align:center;"
 
-// The establishment as its printed header reads it: only the first three contacts.
-function ecoleImprimee(ecole) {
-    const e = Object.assign({}, ecole || {})
-    e.tel = Impression.liste(e.tel).slice(0, 3)
-    return e
-}
-
 // The printed list of classes, every value escaped.
 function pageImpression(ecole, classes) {
     let lignes = Impression.entetes([["NIVEAU", "25%"], ["NUMERO", "25%"], ["CYCLE", "25%"], ["CAPACITE", "25%"]])
@@ -333,7 +326,7 @@ function pageImpression(ecole, classes) {
     }
     return "<html lang=\"fr_CI\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
         + "<style>" + stylePage + "</style></head><body>"
-        + Impression.entete(ecoleImprimee(ecole))
+        + Impression.entete(ecole || {})
         + "<h2 style=\"text-align:center;\">LISTE DES CLASSES</h2><br>"
         + "<table style=\"width:100%;\">" + lignes + "</table></body></html>"
 }

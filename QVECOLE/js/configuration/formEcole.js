@@ -85,6 +85,16 @@ function telephoneComplet(t) {
     return motifTelephone.test(texte(t))
 }
 
+// What a telephone row shows, as the save reads it: blanks only count as no number.
+function texteContact(t) {
+    return vide(t) ? "" : texte(t)
+}
+
+// A row that shows something which is not a whole number (nine digits, "0102030405 - 06").
+function contactIncomplet(t) {
+    return !vide(t) && !telephoneComplet(t)
+}
+
 function emailValide(t) {
     return motifEmail.test(texte(t))
 }
@@ -140,7 +150,7 @@ function valeursRecord(r) {
 }
 
 // The checks of a save. f: { slogan, nom, sigle, ville (the text sent), situationgeo, genre,
-// numeros: [three numbers], niveaux: [bool x8], ministeres: [bool x3] }.
+// numeros: [the three rows' texts as shown], niveaux: [bool x8], ministeres: [bool x3] }.
 function verifier(f) {
     const indications = {}
     let erreurs = 0
@@ -151,7 +161,9 @@ function verifier(f) {
             erreurs += 1
     }
     const numeros = f.numeros || []
-    const telOk = numeros.some((n) => !vide(n) && expReguliere.test(texte(n)))
+    // A row left half typed is refused like a missing number: saving it would keep a number
+    // the screen no longer shows.
+    const telOk = !numeros.some(contactIncomplet) && numeros.some((n) => !vide(n) && expReguliere.test(texte(n)))
     if (!telOk)
         erreurs += 1
     let message = texteErreurs

@@ -318,6 +318,31 @@ TestCase {
         compare(hote.attendreMessage(), { "texte": "Bulletin(s) supprimé(s).", "titre": "Info" })
     }
 
+    // The deleting entries follow the card on display: after a stored secondary card, a primary
+    // class shows the empty card, and nothing of a class never looked at can be deleted.
+    function test_theDeletingEntriesFollowTheCardShown() {
+        const page = charger("true")
+        ouvrirCarte(page, 1)
+        compare(page.bullSelected.from_table_bulletins, true)
+        verify(page.menu.itemAt(2).enabled && page.menu.itemAt(3).enabled)
+        choisirClasse(page, 2)
+        tryCompare(page.bullSelected, "currentIndex", 2, 5000)
+        compare(page.bullSelected.from_table_bulletins, false)
+        mouseClick(page.btnActions)
+        tryCompare(page.menu, "opened", true, 5000)
+        for (const i of [2, 3]) {
+            const entree = page.menu.itemAt(i)
+            tryVerify(() => entree.width > 0, 5000)
+            compare(entree.enabled, false, entree.text)
+        }
+        // A click on the disabled entry neither asks nor closes the menu.
+        mouseClick(page.menu.itemAt(3))
+        compare(page.confirmer_suppr.opened, false)
+        compare(page.menu.opened, true)
+        page.menu.close()
+        tryCompare(page.menu, "visible", false, 5000)
+    }
+
     // An empty id would delete every stored card of the class and period.
     function test_deletingTheChosenCardWithoutAnIdSendsNothing() {
         const page = charger("true")

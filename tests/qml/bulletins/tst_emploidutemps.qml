@@ -258,12 +258,16 @@ TestCase {
             { tag: "success empties the grid", erreur: "", comptes: [0, 0, 0, 0, 0, 0], messages: [] },
             { tag: "a refusal keeps it", erreur: "Suppression impossible.", comptes: [3, 1, 0, 0, 0, 1],
               messages: [{ "texte": "Suppression impossible.", "titre": "Erreur" }] },
+            { tag: "HTTP 500 keeps it", options: { "status": 500 }, comptes: [3, 1, 0, 0, 0, 1], transport: true },
+            { tag: "a cut connection keeps it", options: { "cut": "before" }, comptes: [3, 1, 0, 0, 0, 1], transport: true },
         ]
     }
     function test_deletion(data) {
         const g = ouvrir().grille
         g.setEDT(semaine())
-        if (data.erreur === "")
+        if (data.transport)
+            hote.repondre("rmvEDT/:classe", "panne", data.options)
+        else if (data.erreur === "")
             hote.repondreEnveloppe("rmvEDT/:classe", "")
         else
             hote.repondreErreur("rmvEDT/:classe", data.erreur)
@@ -271,7 +275,10 @@ TestCase {
         hote.attendreRequetes("rmvEDT/:classe", 1)
         tryCompare(g, "occupe", false, 10000)
         compare(comptes(g), data.comptes)
-        compare(hote.messages, data.messages)
+        if (data.transport)
+            compare(hote.messages.map(m => m.titre), ["Erreur"])
+        else
+            compare(hote.messages, data.messages)
         compare(hote.champs("rmvEDT/:classe"), [["idclasse", "CLS-6A"], ["idEtablissement", ets], ["storedb", bd]])
     }
 

@@ -121,11 +121,10 @@ TestCase {
         page.d_annee.text = "2026"
         page.f_annee.text = "2027"
         page.modeltrimestre.setProperty(2, "fin", "03/07/2027")
-        hote.repondreUneFois("anScolaire", hote.enveloppe("anScolaire", "Année scolaire enregistrée."), { "held": true })
+        hote.repondreEnveloppe("anScolaire", "Année scolaire enregistrée.", {}, { "delay": 200 })
         appliquer(page)
-        hote.attendreRetenues("anScolaire", 1)
+        hote.attendreRequetes("anScolaire", 1)
         compare(page.btnAppliquer.enabled, false, "held while the request is out")
-        hote.relacher("anScolaire")
         compare(hote.attendreMessage(), { "texte": "Année scolaire enregistrée.", "titre": "Info" })
         compare(page.btnAppliquer.enabled, true)
         compare(hote.champs("anScolaire"), [
@@ -210,30 +209,92 @@ TestCase {
         compare(page.d_annee.text, "2025")
     }
 
-    function test_aRefusalLeavesTheSessionUnchanged() {
+    // A save that fails leaves the session, the frame and the page as they were.
+    function test_aFailedSaveLeavesTheSessionUnchanged_data() {
+        return [
+            { tag: "refused", corps: { "action": "erreur", "message": "", "erreur": "Année scolaire verrouillée." },
+              options: {}, message: "Année scolaire verrouillée." },
+            { tag: "HTTP 500", corps: "panne", options: { "status": 500 } },
+            { tag: "connection cut", corps: "", options: { "cut": "before" } },
+        ]
+    }
+    function test_aFailedSaveLeavesTheSessionUnchanged(data) {
         const page = ouvrir(null)
         const avant = JSON.stringify(hote.cadre.appOptions)
         page.f_annee.text = "2027"
-        hote.repondreErreur("anScolaire", "Année scolaire verrouillée.")
+        hote.repondre("anScolaire", data.corps, data.options)
         appliquer(page)
-        compare(hote.attendreMessage(), { "texte": "Année scolaire verrouillée.", "titre": "Erreur" })
+        const m = hote.attendreMessage()
+        compare(m.titre, "Erreur")
+        if (data.message)
+            compare(m.texte, data.message)
         compare(JSON.stringify(hote.cadre.appOptions), avant)
         compare(hote.cadre.travail().cptAnnee.text, "2025-2026")
+        compare(hote.cadre.ui_loader.item, page, "nothing reloaded")
+        compare(page.f_annee.text, "2027")
+        compare(page.btnAppliquer.enabled, true)
     }
 
-    // The year goes to the establishment current when "Appliquer" was pressed.
-    function test_theSaveGoesToTheEstablishmentOfTheClick() {
+    // The year goes to the establishment current when "Appliquer" was pressed, and stays in
+    // the session when another one is chosen while the save is out, even once the top bar's
+    // choice has reloaded the page. Only the current establishment's year is announced.
+    function test_aSaveOutWhileTheEstablishmentChanges_data() {
+        return [
+            { tag: "chosen in the top bar, the page reloaded", barre: true },
+            { tag: "made current while the page stays", barre: false },
+        ]
+    }
+    function test_aSaveOutWhileTheEstablishmentChanges(data) {
         const page = ouvrir(null)
         page.f_annee.text = "2027"
-        hote.repondreUneFois("anScolaire", hote.enveloppe("anScolaire", "ok"), { "held": true })
+        hote.repondreEnveloppe("anScolaire", "ok", {}, { "delay": 1000 })
         appliquer(page)
-        hote.attendreRetenues("anScolaire", 1)
-        hote.cadre.rendreCourant(1)
-        hote.relacher("anScolaire")
-        hote.attendreMessage()
-        compare(ecoles()[0].annescolaire.id, "2025-2027")
+        hote.attendreRequetes("anScolaire", 1)
+        if (data.barre) {
+            choisirEtablissement(1)
+            tryVerify(() => hote.cadre.ui_loader.item !== null && hote.cadre.ui_loader.item !== page, 10000)
+        } else {
+            hote.cadre.rendreCourant(1)
+            hote.cadre.montrerAnnees()
+        }
+        tryVerify(() => ecoles()[0].annescolaire.id === "2025-2027", 10000, "the session holds the saved year")
+        compare(hote.messages, [], "no Info for an establishment no longer shown")
         compare(ecoles()[1].annescolaire.id, "2025-2026")
         compare(ecoles()[1].annescolaire.periode, "SEMESTRE")
+        compare(hote.cadre.travail().cptAnnee.text, "2025-2026", "the frame shows the current establishment's year")
+        if (data.barre) {
+            choisirEtablissement(0)
+            tryCompare(hote.cadre.travail().cptAnnee, "text", "2025-2027", 10000)
+        }
+    }
+
+    // The top bar's establishment menu, clicked.
+    function choisirEtablissement(index) {
+        const bouton = hote.objet("cptEts")
+        tryVerify(() => bouton.enabled, 5000)
+        mouseClick(bouton)
+        const menu = hote.objet("menuEts")
+        tryCompare(menu, "opened", true, 5000)
+        tryVerify(() => menu.itemAt(index) !== null && menu.itemAt(index).width > 0, 5000)
+        mouseClick(menu.itemAt(index))
+        tryCompare(menu, "visible", false, 5000)
+        tryCompare(hote.cadre, "defaultEtsIndex", index, 5000)
+    }
+
+    // Below 300 px the month grid gives each month its whole width.
+    function test_aNarrowGridGivesEachMonthItsWidth() {
+        const largeur = hote.win.width
+        const page = ouvrir({ "id": "2025-2026", "periode": "AUCUN", "decoupage": [] })
+        try {
+            hote.win.width = 520
+            tryVerify(() => page.gridViewMensuel.width > 0 && page.gridViewMensuel.width < 300, 5000)
+            tryCompare(cellule(page, 0), "width", page.gridViewMensuel.width, 5000)
+            hote.win.width = 1366
+            tryCompare(page.gridViewMensuel, "width", 300, 5000)
+            tryCompare(cellule(page, 0), "width", 98, 5000)
+        } finally {
+            hote.win.width = largeur
+        }
     }
 
     // A date box opens its calendar, and the date chosen there lands in its row.

@@ -68,6 +68,14 @@ TestCase {
         return page.tableClasses.itemAtIndex(i)
     }
 
+    // "Oui" of a question, once its buttons are laid out.
+    function repondreOui(dialogue) {
+        let oui = null
+        tryVerify(() => (oui = findChild(dialogue.contentItem, "oui")) !== null && oui.width > 0, 5000)
+        waitForItemPolished(oui.parent)
+        mouseClick(oui)
+    }
+
     function test_theHubsLoadFillsTableLevelsAndEstablishments() {
         const page = ouvrirPage()
         compare(page.pagename, "PAGE-CLASSES")
@@ -252,13 +260,30 @@ TestCase {
         compare(page.tableClasses.currentIndex, -1)
     }
 
-    function test_aRefusedDeletionLeavesTheTable() {
+    // A deletion that fails shows why; the table stays as it was and nothing is reloaded.
+    function test_aFailedDeletionLeavesTheTable_data() {
+        return [
+            { tag: "refused", corps: { "action": "erreur", "message": "", "erreur": "Classe utilisée." }, options: {},
+              message: "Classe utilisée." },
+            { tag: "HTTP 500", corps: "panne", options: { "status": 500 } },
+            { tag: "connection cut", corps: "", options: { "cut": "before" } },
+        ]
+    }
+    function test_aFailedDeletionLeavesTheTable(data) {
         const page = ouvrirPage()
-        hote.repondreErreur("rmvClasse", "Classe utilisée.")
-        page.supprimer(0)
-        page.confirmer_suppr_classe.yes()
-        compare(hote.attendreMessage(), { "texte": "Classe utilisée.", "titre": "Erreur" })
+        fakeServer.clearRecords()
+        hote.repondre("rmvClasse", data.corps, data.options)
+        cliquer(findChild(ligne(page, 0), "btnSupprimer"))
+        tryCompare(page.confirmer_suppr_classe, "opened", true, 5000)
+        repondreOui(page.confirmer_suppr_classe)
+        hote.attendreRequetes("rmvClasse", 1)
+        const m = hote.attendreMessage()
+        compare(m.titre, "Erreur")
+        if (data.message)
+            compare(m.texte, data.message)
         compare(page.modelClasses.count, 3)
+        compare([0, 1, 2].map(i => page.modelClasses.get(i).idClasse), ["CLS-101", "CLS-102", "CLS-201"])
+        compare(hote.requetes("lstClasses").length + hote.requetes("lstNiveauClasses").length, 0, "nothing reloaded")
     }
 
     function test_thePrintedListEscapesNames() {

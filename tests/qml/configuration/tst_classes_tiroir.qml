@@ -49,6 +49,57 @@ TestCase {
         return Object.assign({ "nom": "", "idMtr": "", "idEsg": "", "coef": "", "pp": false }, sujet)
     }
 
+    // --- What a user does in the drawer, through its controls ---
+
+    function rangee(page, nomListe, i) {
+        const liste = tiroir(page, nomListe)
+        liste.positionViewAtIndex(i, ListView.Contain)
+        let r = null
+        tryVerify(() => (r = liste.itemAtIndex(i)) !== null && r.visible && r.width > 0, 5000, nomListe + " " + i)
+        waitForItemPolished(liste)
+        return r
+    }
+    function cocherMatiere(page, i, coche) {
+        const c = findChild(rangee(page, "listeMatieres", i), "laCoche")
+        compare(c.checked, !coche)
+        mouseClick(c)
+        compare(page.modelMatieres.get(i).check, coche)
+    }
+    function taperCoef(page, i, texte) {
+        const champ = findChild(rangee(page, "listeMatieres", i), "leCoef")
+        mouseClick(champ)
+        verify(champ.activeFocus)
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        keyClick(Qt.Key_Backspace)
+        for (const c of texte)
+            keyClick(c)
+        compare(champ.text, texte)
+    }
+    function choisirEnseignant(page, i, cible) {
+        mouseClick(findChild(rangee(page, "listeMatieres", i), "l_enseignant"))
+        const choix = findChild(page, "choixEnseignant")
+        tryCompare(choix, "opened", true, 5000)
+        let article = null
+        tryVerify(() => (article = choix.contentItem.itemAtIndex(cible)) !== null && article.width > 0, 5000)
+        mouseClick(article)
+        tryCompare(choix, "visible", false, 5000)
+    }
+    function basculerPP(page, i) {
+        mouseClick(findChild(rangee(page, "listeMatieres", i), "lePP"))
+    }
+    function cocherEnseignant(page, i, coche) {
+        const c = findChild(rangee(page, "listeEnseignants", i), "cocheEnseignant")
+        compare(c.checked, !coche)
+        mouseClick(c)
+        compare(page.modelEnseignants.get(i).check, coche)
+    }
+    function basculerPP2(page, i) {
+        mouseClick(findChild(rangee(page, "listeEnseignants", i), "lePP2"))
+    }
+    function toutCocher(page) {
+        mouseClick(tiroir(page, "chkBoxAll"))
+    }
+
     function test_drawer_data() {
         const fr = { "nom": "FRANCAIS", "idMtr": "MTR-FR" }
         const svt = { "nom": "SVT", "idMtr": "MTR-SVT" }
@@ -60,58 +111,67 @@ TestCase {
               ligne: 0, page: 1, avant: { "matieres": [math, { "idMtr": "MTR-PHILO", "coef": 2 }], "enseignants": [{ "idEsg": "X" }] },
               agir: (p) => {}, matieres: [math], enseignants: [] },
             { tag: "unticking a subject clears its teacher's pp and gives it the first teacher",
-              ligne: 0, page: 1, agir: (p) => { p.cocherMatiere(1, false); p.cocherMatiere(1, true) },
+              ligne: 0, page: 1, agir: (p) => { cocherMatiere(p, 1, false); cocherMatiere(p, 1, true) },
               matieres: [secondaire({ "nom": "MATHEMATIQUES", "idMtr": "MTR-MATH", "idEsg": "ESG-01", "coef": "4" })],
               enseignants: [] },
             { tag: "changes on an unticked subject record nothing until it is ticked",
               ligne: 0, page: 1,
-              agir: (p) => { p.changerCoef(0, "7"); p.choisirEnseignant(0, 2, "7"); p.cocherMatiere(0, true) },
+              agir: (p) => { taperCoef(p, 0, "7"); choisirEnseignant(p, 0, 2); cocherMatiere(p, 0, true) },
               matieres: [math, secondaire(Object.assign({ "idEsg": "ESG-01", "coef": "3" }, fr))], enseignants: [] },
             { tag: "ticking all gives every subject the first teacher",
-              ligne: 0, page: 1, agir: (p) => p.checkedAll(),
+              ligne: 0, page: 1, agir: (p) => toutCocher(p),
               matieres: [secondaire({ "nom": "MATHEMATIQUES", "idMtr": "MTR-MATH", "idEsg": "ESG-01", "coef": "4" }),
                          secondaire(Object.assign({ "idEsg": "ESG-01", "coef": "3" }, fr)),
                          secondaire(Object.assign({ "idEsg": "ESG-01", "coef": "2" }, svt))],
               enseignants: [] },
+            { tag: "unticking the tick-all box unticks everything",
+              ligne: 0, page: 1, agir: (p) => { toutCocher(p); toutCocher(p) }, matieres: [], enseignants: [] },
             { tag: "a teacher's pp is shared by every subject they teach",
               ligne: 0, page: 1,
-              agir: (p) => { p.cocherMatiere(2, true); p.choisirEnseignant(2, 1, "2"); p.basculerPP(2, "2") },
+              agir: (p) => { cocherMatiere(p, 2, true); choisirEnseignant(p, 2, 1); basculerPP(p, 2) },
               matieres: [Object.assign({}, math, { "pp": false }),
                          secondaire(Object.assign({ "idEsg": "ESG-02", "coef": 2 }, svt))],
               enseignants: [] },
             { tag: "a typed coefficient travels as text",
-              ligne: 0, page: 1, agir: (p) => { p.cocherMatiere(2, true); p.changerCoef(2, "5") },
+              ligne: 0, page: 1, agir: (p) => { cocherMatiere(p, 2, true); taperCoef(p, 2, "5") },
               matieres: [math, secondaire(Object.assign({ "idEsg": "ESG-01", "coef": "5" }, svt))], enseignants: [] },
             { tag: "an empty coefficient keeps the previous one",
               ligne: 0, page: 1,
-              agir: (p) => { p.cocherMatiere(0, true); p.changerCoef(0, ""); p.choisirEnseignant(0, 1, ""); p.basculerPP(0, "") },
+              agir: (p) => { cocherMatiere(p, 0, true); taperCoef(p, 0, ""); choisirEnseignant(p, 0, 1); basculerPP(p, 0) },
               matieres: [Object.assign({}, math, { "pp": false }),
                          secondaire(Object.assign({ "idEsg": "ESG-02", "coef": "3", "pp": false }, fr))],
               enseignants: [] },
             { tag: "with no teacher a subject records an empty teacher",
-              ligne: 0, page: 1, listESG: [], agir: (p) => { p.cocherMatiere(0, true); p.basculerPP(0, "3") },
+              ligne: 0, page: 1, listESG: [], agir: (p) => { cocherMatiere(p, 0, true); basculerPP(p, 0) },
               matieres: [secondaire({ "nom": "MATHEMATIQUES", "idMtr": "MTR-MATH", "coef": "4" }),
                          secondaire(Object.assign({ "coef": "3" }, fr))],
               enseignants: [] },
             { tag: "a teacher without identifier can teach a subject",
               ligne: 0, page: 1, avant: { "matieres": [], "enseignants": [] },
               listESG: [{ "idEnseignant": "", "nom": "", "libelle": "A DESIGNER" }, { "idEnseignant": "ESG-02", "nom": "TRAORE" }],
-              agir: (p) => p.cocherMatiere(0, true),
+              agir: (p) => cocherMatiere(p, 0, true),
               matieres: [secondaire(Object.assign({ "coef": "3" }, fr))], enseignants: [] },
             { tag: "a primary class's subjects keep its teachers",
-              ligne: 2, page: 1, agir: (p) => p.cocherMatiere(1, true),
+              ligne: 2, page: 1, agir: (p) => cocherMatiere(p, 1, true),
               matieres: [lect, { "idMtr": "MTR-CALC", "coef": "1" }], enseignants: [kouassi] },
             { tag: "a primary class's teachers keep its subjects",
-              ligne: 2, page: 2, agir: (p) => { p.cocherEnseignant(2, true); p.basculerPP2(2); p.basculerPP2(0) },
+              ligne: 2, page: 2, agir: (p) => { cocherEnseignant(p, 2, true); basculerPP2(p, 2); basculerPP2(p, 0) },
               matieres: [lect], enseignants: [{ "idEsg": "ESG-01", "pp": false }, { "idEsg": "ESG-03", "pp": true }] },
+            { tag: "pp on an unticked teacher records nothing",
+              ligne: 2, page: 2, agir: (p) => { basculerPP2(p, 1) },
+              matieres: [lect], enseignants: [kouassi] },
             { tag: "a teacher unticked and ticked again goes last",
-              ligne: 2, page: 2, agir: (p) => { p.cocherEnseignant(1, true); p.cocherEnseignant(0, false); p.cocherEnseignant(0, true) },
+              ligne: 2, page: 2, agir: (p) => { cocherEnseignant(p, 1, true); cocherEnseignant(p, 0, false); cocherEnseignant(p, 0, true) },
               matieres: [lect], enseignants: [{ "idEsg": "ESG-02", "pp": false }, kouassi] },
+            { tag: "ticking all teachers",
+              ligne: 2, page: 2, agir: (p) => toutCocher(p),
+              matieres: [lect], enseignants: [{ "idEsg": "ESG-01", "pp": true }, { "idEsg": "ESG-02", "pp": false },
+                                              { "idEsg": "ESG-03", "pp": false }] },
             { tag: "closing with x writes nothing",
-              ligne: 0, page: 1, fermer: true, agir: (p) => { p.checkedAll() },
+              ligne: 0, page: 1, fermer: true, agir: (p) => toutCocher(p),
               matieres: [math], enseignants: [] },
             { tag: "applying no subject leaves the class without subjects",
-              ligne: 0, page: 1, agir: (p) => { p.cocherMatiere(1, false) }, matieres: [], enseignants: [] }
+              ligne: 0, page: 1, agir: (p) => cocherMatiere(p, 1, false), matieres: [], enseignants: [] }
         ]
     }
     function test_drawer(data) {
@@ -123,20 +183,17 @@ TestCase {
             hote.repondreEnveloppe("lstEnseignants", "", { "listESG": data.listESG })
         if (data.avant !== undefined)
             page.modelClasses.setProperty(data.ligne, "matiEnsg", JSON.stringify(data.avant))
-        page.ouvrirDepuisLigne(data.ligne, data.page)
+        mouseClick(boutonLigne(page, data.ligne, data.page === 1 ? "btnMatieresLigne" : "btnEnseignantLigne"))
         tryCompare(page.drawer, "opened", true, 5000)
         hote.attendreRequetes("toutesLesMatieres", 1)
-        tryVerify(() => page.modelMatieres.count > 0 && !page.waiting.running, 10000)
+        listesArrivees(page)
         compare(hote.champs("lstEnseignants")[2], ["etat", "ACTIF"])
         compare(hote.champs("toutesLesMatieres")[2], ["niveau", cycle])
         data.agir(page)
-        if (data.fermer)
-            mouseClick(findChild(page.drawer.contentItem, "btnCloseDrawer"))
-        else
-            page.appliquer()
+        mouseClick(tiroir(page, data.fermer ? "btnCloseDrawer" : "btnDrawerApply"))
         tryCompare(page.drawer, "visible", false, 5000)
         compare(page.cartes.ssuperieur.length + page.cartes.enseignantsCoches.length, 0, "the drawer is cleared")
-        page.enregistrer(data.ligne)
+        mouseClick(boutonLigne(page, data.ligne, "btnEnregistrer"))
         hote.attendreRequetes("enrClasse", 1)
         const matiEnsg = JSON.parse(hote.parties("enrClasse").find(p => p.name === "matiEnsg").body)
         compare(matiEnsg.matieres, data.matieres)
@@ -279,5 +336,115 @@ TestCase {
         compare(page.modelMatieres.get(i).check, false)
         compare(coche.checked, false)
         compare(page.cartes.ssuperieur.find(e => e.cle === i), undefined)
+    }
+
+    // --- Through the drawer's own controls ---
+
+    function boutonLigne(page, i, nom) {
+        page.tableClasses.positionViewAtIndex(i, 0)
+        let b = null
+        tryVerify(() => page.tableClasses.itemAtIndex(i) !== null
+                        && (b = findChild(page.tableClasses.itemAtIndex(i), nom)) !== null && b.visible, 5000, nom)
+        waitForItemPolished(b.parent)
+        return b
+    }
+    function tiroir(page, nom) {
+        return findChild(page.drawer.contentItem, nom)
+    }
+    function matiEnsg(page, i) {
+        return JSON.parse(page.modelClasses.get(i).matiEnsg)
+    }
+    // The subjects of a class opened with its row's button, once the lists have come.
+    function ouvrirMatieres(page, i) {
+        mouseClick(boutonLigne(page, i, "btnMatieresLigne"))
+        tryCompare(page.drawer, "opened", true, 5000)
+    }
+    function listesArrivees(page) {
+        tryVerify(() => page.modelMatieres.count > 0 && !page.waiting.running
+                        && tiroir(page, "btnDrawerApply").enabled, 10000)
+    }
+
+    // "Appliquer" waits for the lists of this opening: until they come, the drawer still shows
+    // the previous class's subjects, unticked, and applying them would empty CLS-201's.
+    function test_appliquerWaitsForThisOpeningsLists_data() {
+        return [
+            { tag: "teachers late", endpoint: "lstEnseignants", options: { "delay": 1500 } },
+            { tag: "subjects late", endpoint: "toutesLesMatieres", options: { "delay": 1500 } },
+            { tag: "teachers refused", endpoint: "lstEnseignants", refus: "Accès refusé." },
+            { tag: "subjects refused", endpoint: "toutesLesMatieres", refus: "Base indisponible." },
+            { tag: "subjects cut off", endpoint: "toutesLesMatieres", options: { "cut": "inside" }, echec: true },
+            { tag: "teachers HTTP 500", endpoint: "lstEnseignants", options: { "status": 500 }, echec: true },
+        ]
+    }
+    function test_appliquerWaitsForThisOpeningsLists(data) {
+        const page = ouvrirPage()
+        hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_secondaire.json")
+        ouvrirMatieres(page, 0)
+        listesArrivees(page)
+        mouseClick(tiroir(page, "btnCloseDrawer"))
+        tryCompare(page.drawer, "visible", false, 5000)
+
+        hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_primaire.json")
+        const texte = data.endpoint === "lstEnseignants" ? fakeServer.fixtureText("configuration/classes_lstEnseignants.json")
+                                                         : fakeServer.fixtureText("configuration/classes_toutesLesMatieres_primaire.json")
+        if (data.refus)
+            hote.repondreUneFois(data.endpoint, { "action": "erreur", "message": "", "erreur": data.refus })
+        else
+            hote.repondreUneFois(data.endpoint, texte, data.options)
+        const avant = page.modelClasses.get(2).matiEnsg
+        ouvrirMatieres(page, 2)
+        const appliquer = tiroir(page, "btnDrawerApply")
+        if (data.refus || data.echec) {
+            const m = hote.attendreMessage()
+            compare(m.titre, "Erreur")
+            if (data.refus)
+                compare(m.texte, data.refus)
+            tryCompare(page.waiting, "running", false, 5000)
+        }
+        compare(appliquer.enabled, false)
+        mouseClick(appliquer)
+        compare(page.drawer.opened, true)
+        compare(page.modelClasses.get(2).matiEnsg, avant)
+        if (data.refus || data.echec) {
+            keyClick(Qt.Key_Escape)
+            tryCompare(page.drawer, "visible", false, 5000)
+            compare(page.modelClasses.get(2).matiEnsg, avant)
+            return
+        }
+        listesArrivees(page)
+        compare(page.modelMatieres.get(0).check, true, "CLS-201's subject")
+        mouseClick(appliquer)
+        tryCompare(page.drawer, "visible", false, 5000)
+        compare(matiEnsg(page, 2), { "matieres": [lect], "enseignants": [kouassi] })
+    }
+
+    // Every way out but "Appliquer" writes nothing; a press inside the drawer keeps it open.
+    function test_closingWithoutApplying_data() {
+        return [
+            { tag: "x", fermer: (page) => mouseClick(tiroir(page, "btnCloseDrawer")) },
+            { tag: "Escape", fermer: (page) => keyClick(Qt.Key_Escape) },
+            { tag: "a press outside", fermer: (page) => mouseClick(hote.win.contentItem, hote.win.width - 30, hote.win.height / 2) },
+        ]
+    }
+    function test_closingWithoutApplying(data) {
+        const page = ouvrirPage()
+        hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_secondaire.json")
+        ouvrirMatieres(page, 0)
+        listesArrivees(page)
+        mouseClick(tiroir(page, "chkBoxAll"))
+        tryVerify(() => page.cartes.ssuperieur.length === page.modelMatieres.count, 5000)
+        // On the drawer's title band, away from its controls.
+        const bande = tiroir(page, "chkBoxAll").parent
+        mouseClick(bande, bande.width / 2 + 60, bande.height / 2)
+        tryCompare(page.drawer, "appuiDehors", false, 5000)
+        compare(page.drawer.opened, true)
+        data.fermer(page)
+        tryCompare(page.drawer, "visible", false, 5000)
+        compare(page.cartes.ssuperieur.length, 0, "the drawer is cleared")
+        mouseClick(boutonLigne(page, 0, "btnEnregistrer"))
+        hote.attendreRequetes("enrClasse", 1)
+        const envoye = JSON.parse(hote.parties("enrClasse").find(p => p.name === "matiEnsg").body)
+        compare(envoye, { "matieres": [math], "enseignants": [] })
+        hote.attendreMessage()
     }
 }

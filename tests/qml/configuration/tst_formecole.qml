@@ -60,7 +60,7 @@ TestCase {
         f.nom.text = "Lycée Moderne"
         f.sigle.text = "LM"
         f.situationgeo.text = "Centre"
-        f.modelContacts.setProperty(0, "numero", "0102030405")
+        findChild(f.listContacts, "contacts_0").text = "0102030405"
         f.modelNivEcole.setProperty(3, "check", true)
         f.modelMinistere.setProperty(0, "check", true)
     }
@@ -152,16 +152,30 @@ TestCase {
         compare(hote.requetes("enrEcole").length, 0)
     }
 
-    function test_refusalKeepsTheForm() {
+    function test_aFailedSaveKeepsTheForm_data() {
+        return [
+            { tag: "refused", corps: { "action": "erreur", "message": "", "erreur": "Refusé" }, options: {}, message: "Refusé" },
+            { tag: "HTTP 500", corps: "panne", options: { "status": 500 } },
+            { tag: "connection cut", corps: "", options: { "cut": "before" } },
+        ]
+    }
+    function test_aFailedSaveKeepsTheForm(data) {
         const f = nouveau()
         remplir(f)
         const id = f.idEcole.text
-        hote.repondreErreur("enrEcole", "Refusé")
-        f.enrEcole()
-        compare(hote.attendreMessage().titre, "Erreur")
+        hote.repondre("enrEcole", data.corps, data.options)
+        cliquer(f, f.btnEnregistrer)
+        hote.attendreRequetes("enrEcole", 1)
+        const m = hote.attendreMessage()
+        compare(m.titre, "Erreur")
+        if (data.message)
+            compare(m.texte, data.message)
         compare(f.idEcole.text, id)
         compare(f.nom.text, "Lycée Moderne")
-        compare(hote.requetes("maLstEcole").length, 0)
+        compare(f.newEts, true)
+        compare(f.modelContacts.get(0).numero, "0102030405")
+        compare(hote.requetes("maLstEcole").length, 0, "nothing reloaded")
+        tryCompare(f.btnEnregistrer, "enabled", true, 5000)
     }
 
     function test_aCityListThatFailsIsShownAndLeavesTheListAsItWas_data() {
@@ -203,5 +217,69 @@ TestCase {
         compare(champ.text, "0708123456 - 012")
         keyClick(Qt.Key_Backspace)
         compare(champ.text, "0708123456 - 01")
+    }
+
+    // Scrolls the form so that the item shows, then clicks it as a user would.
+    function cliquer(f, item) {
+        const flick = findChild(f, "flick").contentItem
+        const p = item.mapToItem(flick.contentItem, 0, 0)
+        flick.contentY = Math.max(0, Math.min(p.y - 20, flick.contentHeight - flick.height))
+        tryVerify(() => item.mapToItem(flick, 0, 0).y >= 0 && item.mapToItem(flick, 0, item.height).y <= flick.height, 5000)
+        mouseClick(item)
+    }
+
+    // What the telephone rows show is what is saved: emptied, half typed or typed without ending
+    // the editing, the record's numbers ("2723452020", "0707070707", none) change on the screen
+    // only, then "Enregistrer" is clicked.
+    function test_theSavedTelephonesAreTheShownOnes_data() {
+        const ligne = "Renseignez au moins un numéro téléphonique valide."
+        return [
+            { tag: "fixed number emptied", saisies: [[0, ""]], envoyes: ["", "0707070707", ""] },
+            { tag: "both numbers emptied", saisies: [[0, ""], [1, ""]], refus: ligne },
+            { tag: "a partial number beside a valid one", saisies: [[0, "01020"]], refus: ligne },
+            { tag: "a partial second Mobile Money number", saisies: [[2, "010203040506"]], refus: ligne },
+            { tag: "a number whose editing did not end", saisies: [[0, "0102030405"]],
+              envoyes: ["0102030405", "0707070707", ""] },
+        ]
+    }
+    function test_theSavedTelephonesAreTheShownOnes(data) {
+        const page = ouvrir()
+        page.getEcole("ECL1412-0925-2600-102-P3D8R")
+        const f = page.formEcole
+        tryCompare(f, "newEts", false, 10000)
+        for (const [rang, texte] of data.saisies) {
+            const champ = findChild(f.listContacts, "contacts_" + rang)
+            cliquer(f, champ)
+            tryVerify(() => champ.activeFocus, 5000)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Backspace)
+            for (const c of texte)
+                keyClick(Qt.Key_0 + Number(c))
+            compare(champ.text.replace(/\D/g, ""), texte)
+        }
+        cliquer(f, f.btnEnregistrer)
+        if (data.refus) {
+            compare(hote.attendreMessage().titre, "Erreur")
+            compare(f.errContacts.text, data.refus)
+            verify(f.errContacts.visible)
+            // A later save that is let through shows nothing was sent meanwhile.
+            hote.repondreEnveloppe("enrEcole", "Etablissement enregistré")
+            // A message box still closing would take the click.
+            tryCompare(hote.objet("messageDialog"), "visible", false, 5000)
+            for (const [rang] of data.saisies)
+                findChild(f.listContacts, "contacts_" + rang).text = ""
+            findChild(f.listContacts, "contacts_1").text = "0505050505"
+            cliquer(f, f.btnEnregistrer)
+            hote.attendreRequetes("enrEcole", 1)
+            compare(hote.requetes("enrEcole").length, 1)
+            compare(JSON.parse(String(hote.parties("enrEcole").find((x) => x.name === "contacts").body))[1].numero,
+                    "0505050505")
+            return
+        }
+        hote.attendreRequetes("enrEcole", 1)
+        const contacts = JSON.parse(String(hote.parties("enrEcole").find((x) => x.name === "contacts").body))
+        compare(contacts.map((c) => c.numero), data.envoyes)
+        compare(hote.attendreMessage().titre, "Info")
+        compare(f.errContacts.text, "")
     }
 }

@@ -70,6 +70,14 @@ TestCase {
         cliquer(page.btnEnregistrer)
     }
 
+    // "Oui" of a question, once its buttons are laid out.
+    function repondreOui(dialogue) {
+        let oui = null
+        tryVerify(() => (oui = findChild(dialogue.contentItem, "oui")) !== null && oui.width > 0, 5000)
+        waitForItemPolished(oui.parent)
+        mouseClick(oui)
+    }
+
     function test_theListInBothForms() {
         const page = ouvrir()
         compare(hote.champs("lstMatieres"), [["idEtablissement", ets0], ["anneeScolaire", "2025-2026"], ["loadEts", "true"],
@@ -289,6 +297,43 @@ TestCase {
         page.confirmer_suppr_matiere.yes()
         hote.attendreMessage()
         compare(hote.champs("rmvMatiere")[0], ["idEtablissement", JSON.stringify(data.ecoles)])
+    }
+
+    // A save or a removal that fails shows why and leaves the form, the list and the server's
+    // list alone: nothing is reloaded.
+    function test_aFailedSaveOrRemovalChangesNothing_data() {
+        const refus = { "action": "erreur", "message": "", "erreur": "Matière utilisée." }
+        return [
+            { tag: "save refused", endpoint: "enrMatiere", corps: refus, options: {}, message: "Matière utilisée." },
+            { tag: "save HTTP 500", endpoint: "enrMatiere", corps: "panne", options: { "status": 500 } },
+            { tag: "save cut off", endpoint: "enrMatiere", corps: "", options: { "cut": "before" } },
+            { tag: "removal refused", endpoint: "rmvMatiere", corps: refus, options: {}, message: "Matière utilisée." },
+            { tag: "removal HTTP 500", endpoint: "rmvMatiere", corps: "panne", options: { "status": 500 } },
+            { tag: "removal cut off", endpoint: "rmvMatiere", corps: "", options: { "cut": "inside" } },
+        ]
+    }
+    function test_aFailedSaveOrRemovalChangesNothing(data) {
+        const page = ouvrir()
+        choisir(page, "Lecture")
+        fakeServer.clearRecords()
+        const avant = [page.idMatiere.text, page.fieldMatiere.text, page.fieldAbrt.text, page.fieldCoef.text, page.lstMatieres.count]
+        hote.repondre(data.endpoint, data.corps, data.options)
+        if (data.endpoint === "enrMatiere") {
+            enregistrer(page)
+        } else {
+            cliquer(page.btnSuppr)
+            tryCompare(page.confirmer_suppr_matiere, "opened", true, 5000)
+            repondreOui(page.confirmer_suppr_matiere)
+        }
+        hote.attendreRequetes(data.endpoint, 1)
+        const m = hote.attendreMessage()
+        compare(m.titre, "Erreur")
+        if (data.message)
+            compare(m.texte, data.message)
+        compare([page.idMatiere.text, page.fieldMatiere.text, page.fieldAbrt.text, page.fieldCoef.text, page.lstMatieres.count], avant)
+        compare(page.btnSuppr.visible, true)
+        compare(hote.requetes("lstMatieres").length, 0, "nothing reloaded")
+        tryCompare(data.endpoint === "enrMatiere" ? page.btnEnregistrer : page.btnSuppr, "enabled", true, 5000)
     }
 
     function test_answeringNoSendsNothing() {

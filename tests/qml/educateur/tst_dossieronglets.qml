@@ -182,6 +182,33 @@ TestCase {
         compare(page.modelNotes.get(0).matiere, "RECENTE")
     }
 
+    // The menu's caption chosen while a period's marks are out: the late reply is dropped.
+    function test_theCaptionForgetsTheMarksStillOut() {
+        hote.repondreEnveloppe("pediodesScolaire", ["PERIODE D'EVALUATION", "1er TRIMESTRE"])
+        hote.repondreEnveloppe("notesEleve", [
+            { "matiere": "MATHEMATIQUES", "coefmatiere": "4", "notes": [{ "decoupage": "1er TRIMESTRE",
+              "notation": [note("14", "20", "2")] }] }], {}, { "delay": 800 })
+        onglet(2)
+        tryCompare(page.decoupeAnnuel, "enabled", true)
+        const choisir = (i) => {
+            mouseClick(page.decoupeAnnuel)
+            tryCompare(page.menuDecoupe, "opened", true, 5000)
+            tryVerify(() => page.menuDecoupe.itemAt(i) !== null && page.menuDecoupe.itemAt(i).width > 0, 5000)
+            mouseClick(page.menuDecoupe.itemAt(i))
+            tryCompare(page.menuDecoupe, "visible", false, 5000)
+        }
+        choisir(1)
+        compare(page.decoupeAnnuel.text, "1er TRIMESTRE")
+        hote.attendreRequetes("notesEleve", 1)
+        verify(page.echange.occupe("notesEleve"), "the marks are still out")
+        choisir(0)
+        compare(page.decoupeAnnuel.text, "PERIODE D'EVALUATION")
+        calme()
+        compare(page.modelNotes.count, 0)
+        compare(page.decoupeAnnuel.text, "PERIODE D'EVALUATION")
+        compare(hote.requetes("notesEleve").length, 1)
+    }
+
     // --- Absences ---
 
     function absence(id, date, motif, extra) {

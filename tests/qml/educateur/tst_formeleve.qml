@@ -266,6 +266,36 @@ TestCase {
         compare(form.btnSupprimer.enabled, false)
     }
 
+    // Scrolls the form so that the button shows, then clicks it.
+    function cliquer(form, item) {
+        const p = item.mapToItem(form.contentItem.contentItem, 0, 0)
+        form.contentItem.contentY = Math.max(0, Math.min(p.y - 20, form.contentHeight - form.availableHeight))
+        mouseClick(item)
+    }
+
+    // "Vider" while the save is out: the success reloads nobody and leaves the new pupil's form
+    // open for saving.
+    function test_viderWhileTheSaveIsOut() {
+        const form = ouvrirEleve()
+        hote.repondreEnveloppe("enrEleve", "Enregistré.", {}, { "delay": 800 })
+        cliquer(form, form.btnEnregistrer)
+        hote.attendreRequetes("enrEleve", 1)
+        compare(form.btnEnregistrer.enabled, false, "held while the save is out")
+        cliquer(form, form.btnVider)
+        compare(form.newInscription, true)
+        const id = form.id_eleve
+        verify(id !== "ELV-KONAN-01")
+        compare(hote.attendreMessage(), { "texte": "Enregistré.", "titre": "Info" })
+        // A reload would be out now: the success handler has run.
+        compare(form.echange.occupe("appEducateurEleve"), false)
+        compare(hote.requetes("appEducateurEleve").length, 1)
+        compare(form.id_eleve, id)
+        compare(form.newInscription, true)
+        compare(champ(form, "nom").text, "")
+        tryCompare(form.btnEnregistrer, "enabled", true, 5000)
+        compare(form.chargementEchoue, false)
+    }
+
     function test_aLoadReplyAfterViderIsDropped() {
         hote.repondreUneFois("appEducateurEleve", fixture(), { "held": true })
         const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "ELV-KONAN-01", "classes": classes })
@@ -322,6 +352,37 @@ TestCase {
         const w = form.width
         form.width = data.w
         compare(form.gridform.columns, data.c)
+        // The buttons are a grid of as many columns: side by side, or one under the other.
+        const boutons = findChild(form, "grpBtn")
+        compare(boutons.columns, data.c)
+        const b1 = form.btnEnregistrer, b2 = form.btnVider
+        if (data.c === 1)
+            tryVerify(() => b2.mapToItem(boutons, 0, 0).y >= b1.mapToItem(boutons, 0, 0).y + b1.height, 5000)
+        else
+            tryVerify(() => b2.mapToItem(boutons, 0, 0).y === b1.mapToItem(boutons, 0, 0).y
+                            && b2.mapToItem(boutons, 0, 0).x > b1.mapToItem(boutons, 0, 0).x, 5000)
+        compare(b1.width, 180)
         form.width = w
+    }
+
+    // "FICHE ELEVE" is a band across the form; the scroll area starts 20 px below it, or 20 px
+    // from the top when the pupil file hides it.
+    function test_theTitleBand() {
+        const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "", "classes": classes })
+        const titre = findChild(form, "titre")
+        verify(titre.visible)
+        compare(titre.text, "FICHE ELEVE")
+        compare(titre.width, form.width)
+        compare(titre.mapToItem(form, 0, 0).y, 0)
+        verify(Qt.colorEqual(titre.color, "orange"))
+        verify(Qt.colorEqual(titre.background.color, "#434242"))
+        compare([titre.font.pixelSize, titre.font.weight, titre.padding], [20, Font.DemiBold, 6])
+        compare(form.contentItem.mapToItem(form, 0, 0).y, titre.height + 20)
+        // The band does not scroll with the fields.
+        form.contentItem.contentY = 100
+        compare(titre.mapToItem(form, 0, 0).y, 0)
+        form.hiddenTitle = false
+        verify(!titre.visible)
+        tryCompare(form.contentItem, "y", 20, 5000)
     }
 }
