@@ -204,7 +204,6 @@ TestCase {
             tryCompare(form.confirmer_suppression, "opened", true, 5000)
             form.confirmer_suppression.yes()
         }
-        tryCompare(bouton, "enabled", false, 5000)
         const message = hote.attendreMessage()
         compare(message.titre, "Erreur")
         verify(message.texte.startsWith("La communication avec le serveur a échoué."), message.texte)

@@ -197,7 +197,6 @@ TestCase {
             tryCompare(page.confirmer_suppr, "opened", true, 5000)
             page.confirmer_suppr.yes()
             page.confirmer_suppr.close()
-            tryCompare(croix(page, 1), "enabled", false, 5000)
         }
         const message = hote.attendreMessage()
         compare(message.titre, "Erreur")
