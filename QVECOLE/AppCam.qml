@@ -25,6 +25,8 @@ Item {
     // GStreamer back end a session holding a camera runs a stand-in picture pipeline even
     // without a device, and tearing that pipeline down with the page can hang the program.
     property bool cameraBranchee: false
+    // Captures and pastes this page asked for whose end has not been announced yet.
+    property int enAttente: 0
     // Once the user moved the zone, a new size only keeps it inside; before, it stays centred.
     property bool zoneDeplacee: false
     readonly property string avis: Cam.avis(cameras ? cameras.length : 0, camera.active, imageRecue, erreurCamera)
@@ -105,11 +107,13 @@ Item {
         const taille = Qt.size(Math.round(lv * echelle), Math.round(hv * echelle))
         videoOutput.grabToImage(function(resultat) {
             const r = Cam.rectangleCapture(zx, zy, lv, hv, taille.width, taille.height)
+            vueCam.enAttente += 1
             backend.save_photo_edite(resultat.image, r.x, r.y, r.width, r.height, "")
         }, taille)
     }
 
     function coller() {
+        enAttente += 1
         backend.loadPhoto()
     }
 
@@ -134,10 +138,19 @@ Item {
 
     Connections {
         target: backend
-        // Only the page on screen takes the photo: another form may have asked for it.
+        // The photo is this page's while it is on screen, or while one of its own captures or
+        // pastes is unanswered (the popup may have been closed meanwhile); otherwise another
+        // form's camera page asked for it. Each request ends with one photo or one error.
         function onCapturePhotoTerminer(path) {
-            if (vueCam.visible)
+            const attendue = vueCam.enAttente > 0
+            if (attendue)
+                vueCam.enAttente -= 1
+            if (vueCam.visible || attendue)
                 vueCam.photoLivree(path)
+        }
+        function onErrMessage() {
+            if (vueCam.enAttente > 0)
+                vueCam.enAttente -= 1
         }
     }
 

@@ -546,7 +546,13 @@ Item {
         echange.envoyer({
             "endpoint": "rmvDepense", "cle": "rmvDepense", "attente": false, "info": true,
             "champs": [["iddepense", id], ["idEtablissement", c.E], ["anneeScolaire", c.A], ["storedb", ui_index.storedb]],
-            "quandSucces": () => lstDepenses([])
+            "quandSucces": () => lstDepenses([]),
+            // A failed transfer also closes the drawer; a refusal leaves it as it is.
+            "quandErreur": (message, capture, transport) => {
+                if (transport)
+                    drawer.close()
+                appWin.setMessage(message, "Erreur")
+            }
         })
     }
     // The printed list of the rows shown, in the order shown, as it would be sent.
@@ -775,9 +781,8 @@ Item {
 
                         Layout.alignment: Qt.AlignRight
                         Layout.topMargin: 10
-                        Layout.leftMargin: 6
+                        Layout.leftMargin: pageScolarite.width < 400 ? 0 : 6
                         Layout.preferredHeight: 35
-                        visible: pageScolarite.width >= 400
                         text: Logique.texteInscrits(tableScolarite.nbr_inscrits)
                         color: "darkgreen"
                         padding: 6

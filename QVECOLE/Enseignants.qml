@@ -43,7 +43,9 @@ SwipeView {
         return i < 0 ? null : tableEnseignants.sortFilterProxyModel.get(i)
     }
 
+    // A teacher read still on its way would fill the new form over what the user types.
     function nouveau() {
+        echange.oublier("lecture")
         formEnseignant.replyLstEcoles(ui_index.lstEtablissements())
         formEnseignant.clear()
         swipeView.currentIndex = 1
@@ -100,6 +102,7 @@ SwipeView {
     }
 
     function retourListe() {
+        echange.oublier("lecture")
         retour.forceActiveFocus()
         swipeView.currentIndex = 0
         formEnseignant.curEnseignant = ({})

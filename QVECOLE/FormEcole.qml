@@ -92,9 +92,10 @@ Item {
             modelMinistere.setProperty(i, "check", v.ministeres[i] === true)
         for (let j = 0; j < modelNivEcole.count; ++j)
             modelNivEcole.setProperty(j, "check", v.niveaux[j] === true)
-        logo.source = v.logo
-        signature.source = v.signature
-        couverture.source = v.couverture
+        for (const image of [[logo, v.logo], [signature, v.signature], [couverture, v.couverture]]) {
+            image[0].source = image[1]
+            image[0].sourceEnregistree = image[1]
+        }
         documents.modelViewFiles.clear()
         for (const d of v.documents)
             documents.modelViewFiles.append(d)
@@ -152,10 +153,6 @@ Item {
         return ville.input ? String(ville.input.field.text) : ""
     }
 
-    function image(champImage) {
-        return { "source": String(champImage.source), "choisi": champImage.choisie }
-    }
-
     // The rows' numbers become what their fields show: an emptied field (which the validator
     // never lets finish its editing) empties its number, a whole number is taken even before
     // its editing finished. A partial text is returned as shown, for the checks to refuse.
@@ -191,8 +188,9 @@ Item {
         }
         const v = { "ville": villeEnvoyee(), "genre": genre.input.currentText, "idEcole": idEcole.text,
                     "contacts": listContacts.getContacts(), "niveaux": controle.niveaux,
-                    "ministeres": controle.ministeres, "logo": image(logo), "signature": image(signature),
-                    "couverture": image(couverture), "documents": documents.modelViewFiles,
+                    "ministeres": controle.ministeres, "logo": logo.pictureToSend(),
+                    "signature": signature.pictureToSend(), "couverture": couverture.pictureToSend(),
+                    "documents": documents.modelViewFiles,
                     "idUser": ui_index.appOptions.user.id, "storedb": ui_index.storedb }
         for (const c of Form.caches)
             v[c[0]] = cache(c[0]).text

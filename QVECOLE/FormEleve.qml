@@ -23,8 +23,6 @@ MyScrollView {
     // the shown text when an entry has no id, as the pupil's unknown class has.
     readonly property string classe: idClasse(classeField.currentText)
     readonly property string statut: statutField.currentText
-    // The record's picture as the server named it: sent back by name unless another is chosen.
-    property string photoEnregistrement: ""
     // The class choices of the list: the host's, with the pupil's unknown class first if any.
     // The host's classes hold from the start: a list input may be made before the form completes.
     property var choixClasses: Eleve.choixClasses(classes, "")
@@ -94,7 +92,6 @@ MyScrollView {
         echange.oublier("appEducateurEleve")
         chargementEchoue = false
         newInscription = true
-        photoEnregistrement = ""
         photoField.clear()
         photoField.source = ""
         genererMatricule()
@@ -123,8 +120,8 @@ MyScrollView {
         clear()
         newInscription = false
         const v = Eleve.lireEnregistrement(datas)
-        photoEnregistrement = v.photo
         photoField.source = Eleve.estBlanc(v.photo) || !v.photo.toLowerCase().includes("http") ? "" : v.photo
+        photoField.sourceEnregistree = v.photo
         matricule.text = v.matricule
         nomField.text = v.nom
         prenomField.text = v.prenom
@@ -212,7 +209,7 @@ MyScrollView {
             "classe": rootFormEleve.classe, "statut": statutField.currentText, "handicap": M(handicap.text),
             "id": id_eleve, "anneeScolaire": anneeScolaire(), "idEtablissement": ui_index.defaultEts,
             "storedb": ui_index.storedb
-        }, Eleve.photoAEnvoyer(photoField.source, photoField.choisie, photoEnregistrement), fichiers.modelViewFiles)
+        }, photoField.pictureToSend(), fichiers.modelViewFiles)
         // The reply acts on the pupil saved, and only while the form still shows him ("Vider"
         // or another pupil meanwhile leaves the form as it is).
         const etaitNouveau = newInscription

@@ -100,6 +100,7 @@ Rectangle {
         echange.oublier("etablissements")
         curEnseignant = record
         photo.source = Liste.texte(record.photo)
+        photo.sourceEnregistree = Liste.texte(record.photo)
         for (const c of champsTexte())
             c[1].text = Liste.texte(record[c[0]])
         dateNaiss.text = Form.dateAffichee(record.date_naiss)
@@ -167,7 +168,7 @@ Rectangle {
             "date_depart": dateDepart.getDate(), "info_supp": info_supp.text, "etat": etat.currentText,
             "anneeScolaire": Liste.anneeScolaire(ui_index), "storedb": ui_index.storedb
         }
-        const parties = Form.partiesEnregistrement(v, { "source": String(photo.source), "choisi": photo.choisie },
+        const parties = Form.partiesEnregistrement(v, photo.pictureToSend(),
                                                    documents.modelViewFiles, niveaux.parNiveau,
                                                    Form.ecolesEnvoyees(modelEtablissements, ui_index.defaultEts))
         echange.envoyer({
@@ -186,7 +187,7 @@ Rectangle {
             return
         echange.envoyer({
             "endpoint": "rmvEnseignant", "bouton": btnSupprimer, "cle": "suppression",
-            "champs": Form.champsSuppression(params, String(photo.source), documents.modelViewFiles,
+            "champs": Form.champsSuppression(params, photo.pictureToSend().source, documents.modelViewFiles,
                                              Liste.anneeScolaire(ui_index), ui_index.defaultEts, ui_index.storedb),
             "quandSucces": (enveloppe) => {
                 rootFormEcole.enseignantSupprime()

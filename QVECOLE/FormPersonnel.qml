@@ -12,7 +12,6 @@ MyScrollView {
     // The id of the member shown, empty for a new member.
     property string id_employer: ""
     // The picture of the record shown, as stored: sent back by name unless another is chosen.
-    property string photoEnregistrement: ""
     property var groupe: Form.typesContrat
     // Single-line fields are as wide as the host page, at most its widest field.
     property real largeurChamp: Math.min(itemRoot.width, itemRoot.maxWidthLineEdit)
@@ -40,8 +39,8 @@ MyScrollView {
     // Shows the values of the library's valeursAffichees (field id -> text).
     function montrer(valeurs) {
         id_employer = valeurs.id_employer
-        photoEnregistrement = valeurs.photo
         photo.source = valeurs.photoAffichee
+        photo.sourceEnregistree = valeurs.photo
         for (const c of Form.champsTexte.concat(Form.champsDate).concat(Form.champsChoix))
             champ(c[0]).text = valeurs[c[0]]
     }
@@ -83,7 +82,7 @@ MyScrollView {
             "type_contrat": typeContrat.currentText, "info_supp": information_supplementaires.text,
             "etat": etat.currentText, "dateEdit": backend.currentDateENG(),
             "idEtablissement": ui_index.defaultEts, "storedb": ui_index.storedb
-        }, Form.photoAEnvoyer(photo.source, photo.choisie, photoEnregistrement))
+        }, photo.pictureToSend())
         echange.envoyer({
             "endpoint": "enrEmploye", "parties": parties, "bouton": btnEnregistrer, "info": true,
             "quandSucces": () => {

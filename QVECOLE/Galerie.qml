@@ -1,3 +1,4 @@
+import QtCore
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -274,6 +275,7 @@ Rectangle {
 
         title: "Choisir un fichier"
         fileMode: FileDialog.OpenFiles
+        currentFolder: StandardPaths.standardLocations(StandardPaths.PicturesLocation)[0]
         nameFilters: Galerie.filtres
         onAccepted: itemRoot.choisirFichiers(selectedFiles)
     }

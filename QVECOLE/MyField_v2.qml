@@ -26,6 +26,10 @@ ColumnLayout {
     // by the field itself while no picker is loaded, and handed over when one is.
     readonly property string sourceChoisie: choix_.url
     readonly property bool choisie: choix_.url !== "" && source === choix_.url
+    // The picture a record named, as the form filled it in: what a save or a deletion names
+    // when the picture was not chosen in this session, even if it failed to load (the box then
+    // drops it from `source`). Forgotten by clear() and once the user chooses a picture.
+    property string sourceEnregistree: ""
     property ListModel modelViewFiles: ownFiles
     property font font
     property bool no_label: false
@@ -118,9 +122,22 @@ ColumnLayout {
         choix_.url = source
     }
 
+    // Empties the input and the field's own copy of its value, so that the next value written,
+    // the one shown before included, reaches the input.
     function clear() {
         if (input)
             input.clear()
+        sourceEnregistree = ""
+        const kind = FieldTypes.linkKind(type)
+        if (kind === "text" || kind === "date" || kind === "heure")
+            text = input ? text_(input.text) : ""
+        else if (kind === "image" && !input)
+            source = ""
+    }
+
+    // The picture a save or a deletion names, as Fichiers.picturePart takes it.
+    function pictureToSend() {
+        return Fichiers.pictureToSend(source, choisie, sourceEnregistree)
     }
 
     function find(t) {
@@ -239,6 +256,9 @@ ColumnLayout {
         inp.field.placeholderText = text_(params["placeholderText"])
         if (params["suggestions"] !== undefined)
             inp.suggestions = params["suggestions"]
+        // Choices the screen gave the field before its input was made (a reply that came first).
+        if (suggestions && suggestions.length > 0)
+            inp.suggestions = suggestions
         if (inp.editable) {
             inp.field.text = text
             currentText = text
@@ -308,6 +328,7 @@ ColumnLayout {
             input.suggestions = mine
     }
     onCheckedChanged: if (linkKind_ === "checkbox" && checked !== input.checked) input.checked = checked
+    onSourceChoisieChanged: if (sourceChoisie !== "") sourceEnregistree = ""
     onSourceChanged: {
         if (source !== choix_.url)
             choix_.url = ""

@@ -1,3 +1,4 @@
+import QtCore
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -115,6 +116,7 @@ Label {
 
         title: "Choisir une image"
         fileMode: FileDialog.OpenFile
+        currentFolder: StandardPaths.standardLocations(StandardPaths.PicturesLocation)[0]
         nameFilters: ["Images(*.JPEG *.jpeg *.JPG *.jpg *.PNG *.png)"]
         onAccepted: root.accept(selectedFile)
     }

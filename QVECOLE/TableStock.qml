@@ -53,6 +53,9 @@ MyTable {
         const p = Stock.plages(donnees, filtres, nomListe)
         if (plages !== null && JSON.stringify(p) === JSON.stringify(plages))
             return
+        // A new model or current row gives the keyboard to the current row (the view is a focus
+        // scope): the filter field being typed in takes it back, so that every key reaches it.
+        const saisie = champDeLEntete(tableau.Window.activeFocusItem)
         synchro_ = true
         const tout = p.length === 0 ? donnees.length === 0 : p.length === 1 && p[0][1] === donnees.length
         montres.clear()
@@ -68,6 +71,17 @@ MyTable {
         plages = p
         currentIndex = vueDe(ligneSource)
         synchro_ = false
+        if (saisie && !saisie.activeFocus)
+            saisie.forceActiveFocus()
+    }
+
+    // The item when it lies in the header (a filter field), else null.
+    function champDeLEntete(item) {
+        for (let i = item; i; i = i.parent) {
+            if (i === headerItem)
+                return item
+        }
+        return null
     }
 
     // The shown position of a list row, -1 when it is hidden.

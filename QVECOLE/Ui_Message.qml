@@ -128,20 +128,22 @@ Rectangle {
     function terminer() {
         btnTerminer.forceActiveFocus()
         const nombre = selection.ids.length
-        if (nombre === 0) {
-            if (!Messages.estBlanc(partage_emploidutemps))
-                appWin.setMessage("Veuillez cocher au moins un parent à qui envoyer l'emploi du temps.", "Info")
-            return
+        if (nombre > 0) {
+            stackHead.currentIndex = 1
+            if (nombre === 1)
+                messageByIDabonne(curid)
+            message_abonne.listmodel.clear()
         }
-        stackHead.currentIndex = 1
-        if (nombre === 1)
-            messageByIDabonne(curid)
-        message_abonne.listmodel.clear()
+        // Unticked whatever the count, so that the next click on the box selects everyone.
         chkBoxTousParents.checked = false
         selection = Messages.selection()
         listview.nbrSelected = 0
         cocherLaGrille()
-        if (!Messages.estBlanc(partage_emploidutemps))
+        if (Messages.estBlanc(partage_emploidutemps))
+            return
+        if (nombre === 0)
+            appWin.setMessage("Veuillez cocher au moins un parent à qui envoyer l'emploi du temps.", "Info")
+        else
             replyCNXInternetAvantPartageEDT(ui_index.testAdresseIP())
     }
 
@@ -448,14 +450,13 @@ Rectangle {
                         visible: itemRoot.curphoto !== ""
                         anchors.verticalCenter: parent.verticalCenter
 
-                        Image {
+                        PhotoParent {
                             id: photoEntete
+                            objectName: "photoEntete"
                             anchors.fill: parent
-                            source: itemRoot.curphoto
+                            voulue: itemRoot.curphoto
                             sourceSize.width: 45
                             fillMode: Image.PreserveAspectCrop
-                            asynchronous: true
-                            onStatusChanged: if (status === Image.Error) source = appWin.qrc + "icones/photoUser.png"
                         }
                     }
                     Column {
@@ -778,13 +779,12 @@ Rectangle {
                     clip: true
                     color: "lightgray"
 
-                    Image {
+                    PhotoParent {
+                        objectName: "photoInfos"
                         anchors.fill: parent
-                        source: Messages.estBlanc(popupInfos.photo) ? appWin.qrc + "icones/photoUser.png" : popupInfos.photo
+                        voulue: popupInfos.photo
                         sourceSize.width: 70
                         fillMode: Image.PreserveAspectCrop
-                        asynchronous: true
-                        onStatusChanged: if (status === Image.Error) source = appWin.qrc + "icones/photoUser.png"
                     }
                 }
                 Text {
@@ -855,6 +855,18 @@ Rectangle {
     ListModel { id: listmodel }
 
     // The grid's tick box, and the header's.
+    // A parent's picture, the default one when it is blank or fails to load. The failure belongs
+    // to the address that failed: the next address wanted is loaded afresh.
+    component PhotoParent: Image {
+        property string voulue: ""
+        property bool echec: false
+
+        source: echec || Messages.estBlanc(voulue) ? appWin.qrc + "icones/photoUser.png" : voulue
+        asynchronous: true
+        onVoulueChanged: echec = false
+        onStatusChanged: if (status === Image.Error && !echec) echec = true
+    }
+
     component CaseACocher: Rectangle {
         id: caseCocher
 
@@ -933,15 +945,13 @@ Rectangle {
                     checked: cellule.selected
                     onBascule: itemRoot.tacheItemCliquer(cellule.index, !cellule.selected, cellule.nom)
                 }
-                Image {
+                PhotoParent {
                     width: 60
                     height: Math.min(fond.height, implicitWidth > 0 ? 60 * implicitHeight / implicitWidth : 60)
                     anchors.verticalCenter: parent.verticalCenter
-                    source: Messages.estBlanc(cellule.photo) ? appWin.qrc + "icones/photoUser.png" : cellule.photo
+                    voulue: cellule.photo
                     sourceSize.width: 60
                     fillMode: Image.PreserveAspectFit
-                    asynchronous: true
-                    onStatusChanged: if (status === Image.Error) source = appWin.qrc + "icones/photoUser.png"
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter

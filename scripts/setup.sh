@@ -14,7 +14,7 @@ packages=(
   qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-qmlmodels qml6-module-qtqml-workerscript
   qml6-module-qtqml
   qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia gstreamer1.0-plugins-base
-  qml6-module-qtqml-models
+  qml6-module-qtqml-models qml6-module-qtcore
   build-essential cmake ninja-build openssl libgl1-mesa-dri fonts-dejavu-core
   xvfb xauth poppler-utils
 )

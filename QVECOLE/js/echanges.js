@@ -35,8 +35,10 @@
 //                                     the page (a library function, given what it needs in capture)
 //   quandMorceau(enveloppe, capture)  each list piece with the success word, in order
 //   quandFin(ok, capture)             last, whatever the outcome (not for a dropped reply)
-//   quandErreur(texte, capture)       the page shows the error itself; without it the
-//                                     window's message box does, titled "Erreur"
+//   quandErreur(texte, capture, transport)  the page shows the error itself (`transport` true
+//                                     when the transfer failed, false for a refusal or an
+//                                     unreadable reply); without it the window's message
+//                                     box does, titled "Erreur"
 //   quandEnvoye(reply, capture)       once the request is out (the handle is released with
 //                                     the reply: keep it only until quandFin)
 //
@@ -154,9 +156,9 @@ function appeler(fonction, ...args) {
         fonction(...args)
 }
 
-function montrerErreur(ctx, etat, demande, message) {
+function montrerErreur(ctx, etat, demande, message, transport) {
     if (etat.vivant && typeof demande.quandErreur === "function")
-        demande.quandErreur(message, demande.capture)
+        demande.quandErreur(message, demande.capture, transport === true)
     else
         ctx.setMessage(message, "Erreur")
 }
@@ -212,7 +214,7 @@ function suivre(ctx, etat, reply, demande, corps) {
             if (!backend.noNetworkError(reply)) {
                 const message = texteEchec(backend, reply)
                 if (etat.vivant) {
-                    montrerErreur(ctx, etat, demande, message)
+                    montrerErreur(ctx, etat, demande, message, true)
                     appeler(demande.quandFin, false, demande.capture)
                 } else {
                     ctx.setMessage(message, "Erreur")

@@ -119,6 +119,15 @@ function picturePart(name, source, choisi) {
     return { "name": name, "datas": text === "" ? "" : baseName(text), "file": false }
 }
 
+// The picture a save or a deletion names, as { source, choisi } for picturePart: the one chosen
+// in this session, else the record's (`enregistree`), which goes back by name even when it
+// did not load and the box dropped it.
+function pictureToSend(source, choisie, enregistree) {
+    const texte = (v) => v === undefined || v === null ? "" : String(v)
+    return choisie === true ? { "source": texte(source), "choisi": true }
+                            : { "source": texte(enregistree), "choisi": false }
+}
+
 // The two parts of a document list: "x" + name holds the server's list as JSON text, name
 // the chosen files (a file part per entry), or the text "[]" when none was chosen.
 function fileListParts(name, rows, skipEmpty) {

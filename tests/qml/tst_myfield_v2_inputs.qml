@@ -88,11 +88,13 @@ TestCase {
         compare(field.textSignals, 1)
     }
 
-    function test_suggestionsBeforeLoadAreNotHandedOver() {
+    // Choices a reply gave the field before its input was made reach the input when it is made.
+    function test_suggestionsBeforeLoadAreHandedOver() {
         const field = createTemporaryObject(listField, testCase, {
             "suggestions": ["A", "B"], "descriptor": { "label": "X", "type": "textinput2", "height": 36 } })
         tryCompare(field, "readyCount", 1)
-        compare(field.countSuggestions(), 0)
+        compare(field.countSuggestions(), 2)
+        compare(field.input.textAt(1), "B")
         field.suggestions = ["C", "D", "E"]
         compare(field.countSuggestions(), 3)
         field.suggestions = []
@@ -191,6 +193,29 @@ TestCase {
         tryCompare(pair.amount, "readyCount", before + 1)
         compare(pair.amount.input.text, "15000")
         compare(findChild(pair.amount, "caption").text, "MONTANT CHEQUE")
+    }
+
+    // A form fills a record after clear(): the value shown before, written again, shows again.
+    function test_aClearedFieldShowsTheSameValueWrittenAgain_data() {
+        return [
+            { tag: "date", type: "date", valeur: "12/03/1985" },
+            { tag: "date and time", type: "dateheure", valeur: "12/03/1985 08:30" },
+            { tag: "text", type: "basictextinput", valeur: "KONE" },
+            { tag: "long text", type: "textedit", valeur: "Lycée Moderne" }
+        ]
+    }
+    function test_aClearedFieldShowsTheSameValueWrittenAgain(data) {
+        const field = createTemporaryObject(plainField, testCase, {
+            "descriptor": { "label": "X", "type": data.type, "height": 40 } })
+        tryCompare(field, "readyCount", 1)
+        field.text = data.valeur
+        compare(field.input.text, data.valeur)
+        field.clear()
+        compare([field.text, field.input.text], ["", ""])
+        field.text = data.valeur
+        compare(field.input.text, data.valeur)
+        if (data.type.startsWith("date"))
+            compare(field.getDate(), "1985-03-12")
     }
 
     function test_dateAndTimeFieldsGetTheirTypeAndYears_data() {

@@ -128,12 +128,6 @@ function parentsJson(parents) {
     return JSON.stringify(o)
 }
 
-// The picture a save sends: the one chosen in this session, else the record's, by name.
-function photoAEnvoyer(source, choisie, photoEnregistrement) {
-    return choisie === true ? { "source": texte(source), "choisi": true }
-                            : { "source": texte(photoEnregistrement), "choisi": false }
-}
-
 // The 24 parts of "quorvin/enrEleve", in order, as [name, value, isFile]. `v` holds the values
 // by part name as they are to travel (dates "yyyy-MM-dd" or "", `parents` an object of the
 // three persons, `redoublant` a boolean); `photo` = {source, choisi}; `fichiers` the document

@@ -91,13 +91,6 @@ function matricule(sigle, numero) {
     return texte(sigle) + "-" + texte(numero)
 }
 
-// The picture a save sends: the one chosen in this session, else the record's, by name. A
-// record's picture that did not load (the picker dropped it) still goes back as it was.
-function photoAEnvoyer(source, choisie, photoEnregistrement) {
-    return choisie === true ? { "source": texte(source), "choisi": true }
-                            : { "source": texte(photoEnregistrement), "choisi": false }
-}
-
 // The 21 parts of "quorvin/enrEmploye", in order, as [name, value, isFile]. `v` holds the
 // values by wire name (dates already "yyyy-MM-dd" or empty), `photo` = { source, choisi }:
 // only a picture chosen in this session travels as a file; any other goes back by name.

@@ -383,6 +383,26 @@ TestCase {
         compare(findChild(page, "nbr_inscrit").text, data.attendu + " INSCRITS")
     }
 
+    // The count label shows at every width, smaller below 400 px.
+    function test_theCountLabelAtEveryWidth_data() {
+        return [
+            { "tag": "narrow", "largeur": 380, "taille": 11 },
+            { "tag": "wide", "largeur": 1200, "taille": 13 }
+        ]
+    }
+    function test_theCountLabelAtEveryWidth(data) {
+        const page = ouvrir()
+        const libelle = findChild(page, "nbr_inscrit")
+        page.width = data.largeur
+        const pageScolarite = findChild(page, "pageScolarite")
+        tryVerify(() => pageScolarite.width > 0 && (pageScolarite.width < 400) === (data.largeur < 400), 5000,
+                  "page at " + data.largeur)
+        verify(libelle.visible)
+        compare(libelle.text, "3 INSCRITS")
+        compare(libelle.font.pixelSize, data.taille)
+        verify(libelle.width > 0 && libelle.height > 0)
+    }
+
     function test_theFilterTimerPerPage_data() {
         return [
             { "tag": "Scolarité reloads the fee list", "page": 0, "requetes": 1 },

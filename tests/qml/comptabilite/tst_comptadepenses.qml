@@ -86,10 +86,11 @@ TestCase {
         fakeServer.clearRecords()
         hote.repondreUneFois("appComptabiliteDepenses", hote.corpsListe("appComptabiliteDepenses", [piece([depense("V1", "Vieux", "1")])]), { "delay": 500 })
         page.cliqueMenu(3)
+        // The late reply goes to the first click, whatever connection each request takes.
+        hote.attendreRequetes("appComptabiliteDepenses", 1)
         page.cliqueMenu(3)
         hote.attendreRequetes("appComptabiliteDepenses", 2)
-        tryCompare(t.model, "count", 1, 10000)
-        hote.attendreReponses("appComptabiliteDepenses", 2)
+        tryVerify(() => !page.echange.occupe("depenses"), 10000, "both replies in")
         compare(t.model.count, 1)
         compare(t.model.get(0).iddepense, "D1")
     }
@@ -187,6 +188,73 @@ TestCase {
         compare(hote.attendreMessage(), { "texte": "Année close.", "titre": "Erreur" })
         compare(findChild(page, "fieldMotif").text, "Craies")
         tryCompare(findChild(page, "btnDrawerApply"), "enabled", true, 5000)
+    }
+
+    // A save that fails in transport keeps the form and reloads nothing.
+    function test_aSaveFailedInTransportKeepsTheForm_data() {
+        return [{ "tag": "HTTP 500", "options": { "status": 500 } }, { "tag": "cut", "options": { "cut": "inside" } }]
+    }
+    function test_aSaveFailedInTransportKeepsTheForm(d) {
+        const page = ouvrir([piece([depense("D1", "Craies", "15 000")])])
+        const t = table(page)
+        tryCompare(t.model, "count", 1, 10000)
+        cliquer(t, t.btnadd)
+        tryCompare(findChild(page, "drawer"), "opened", true, 5000)
+        remplir(page, { "fieldMotif": "Encre", "fieldMontantDepense": "7500" })
+        fakeServer.clearRecords()
+        hote.repondreEnveloppe("enrDepense", "Dépense enregistrée.", {}, Object.assign({ "delay": 300 }, d.options))
+        appliquer(page)
+        const message = hote.attendreMessage()
+        compare(message.titre, "Erreur")
+        verify(message.texte.startsWith("La communication avec le serveur a échoué."), message.texte)
+        tryCompare(findChild(page, "btnDrawerApply"), "enabled", true, 5000)
+        compare([findChild(page, "fieldMotif").text, findChild(page, "fieldMontantDepense").text], ["Encre", "7500"])
+        verify(findChild(page, "drawer").opened)
+        compare(t.model.count, 1)
+        compare(hote.requetes("appComptabiliteDepenses").length, 0)
+    }
+
+    // A deletion refused keeps the drawer as it is; one that fails in transport closes it. Both
+    // show why, and the list stays as it was.
+    function test_aFailedDeletion_data() {
+        return [
+            { "tag": "refused", "options": null, "ferme": false },
+            { "tag": "HTTP 500", "options": { "status": 500 }, "ferme": true },
+            { "tag": "cut", "options": { "cut": "inside" }, "ferme": true }
+        ]
+    }
+    function test_aFailedDeletion(d) {
+        const page = ouvrir([piece([depense("D1", "Craies", "15 000"), depense("D2", "Eau", "48 000")])])
+        const t = table(page)
+        const drawer = findChild(page, "drawer")
+        tryCompare(t.model, "count", 2, 10000)
+        if (d.options === null)
+            hote.repondreErreur("rmvDepense", "Exercice clos.", { "delay": 600 })
+        else
+            hote.repondreEnveloppe("rmvDepense", "Dépense supprimée.", {}, Object.assign({ "delay": 600 }, d.options))
+        t.view.setCurrentIndex(0)
+        cliquer(t, t.btnsupp)
+        const question = findChild(page, "confirmer_suppression")
+        tryCompare(question, "opened", true, 5000)
+        fakeServer.clearRecords()
+        question.yes()
+        question.close()
+        tryCompare(question, "visible", false, 5000)
+        // The drawer opened while the deletion is out.
+        cliquer(t, t.btnadd)
+        tryCompare(drawer, "opened", true, 5000)
+        const message = hote.attendreMessage()
+        compare(message.titre, "Erreur")
+        if (d.ferme) {
+            verify(message.texte.startsWith("La communication avec le serveur a échoué."), message.texte)
+            tryCompare(drawer, "visible", false, 5000)
+        } else {
+            compare(message.texte, "Exercice clos.")
+            verify(drawer.opened)
+        }
+        compare(hote.requetes("rmvDepense").length, 1)
+        compare(t.model.count, 2)
+        compare(hote.requetes("appComptabiliteDepenses").length, 0)
     }
 
     function test_theDeletionNamesTheExpenseSelectedWhenAsked() {

@@ -156,13 +156,29 @@ TestCase {
         compare(hote.requetes("enr_salaires").length, 0)
     }
 
-    function test_aFailedSaveKeepsTheLines() {
+    function test_aFailedSaveKeepsTheLines_data() {
+        return [
+            { "tag": "refused", "options": null },
+            { "tag": "HTTP 500", "options": { "status": 500 } },
+            { "tag": "cut", "options": { "cut": "inside" } }
+        ]
+    }
+    function test_aFailedSaveKeepsTheLines(d) {
         const page = ouvrir(reponse("05/2026", [ligne("S1", "150000", "10000")]))
         charge(page, 1)
         editer(page, 0, 16, "1000")
-        hote.repondreErreur("enr_salaires", "Mois clôturé.")
+        if (d.options === null)
+            hote.repondreErreur("enr_salaires", "Mois clôturé.")
+        else
+            hote.repondreEnveloppe("enr_salaires", "Salaires enregistrés.", {}, d.options)
         enregistrer(page)
-        compare(hote.attendreMessage(), { "texte": "Mois clôturé.", "titre": "Erreur" })
+        const message = hote.attendreMessage()
+        compare(message.titre, "Erreur")
+        if (d.options === null)
+            compare(message.texte, "Mois clôturé.")
+        else
+            verify(message.texte.startsWith("La communication avec le serveur a échoué."), message.texte)
+        compare(hote.requetes("appComptabiliteSalaires").length, 1)
         compare(grille(page).ordreEnr, [0])
         compare(couleur(page), "#00d4d6")
         verify(!grille(page).verrouille)

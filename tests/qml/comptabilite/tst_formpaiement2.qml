@@ -162,6 +162,43 @@ TestCase {
         compare(l.montant, "15000")
     }
 
+    // A payment or a reduction that fails in transport says so in the drawer, frees its button,
+    // keeps the amounts typed and reloads nothing.
+    function test_aFailedTransferFreesTheButton_data() {
+        return [
+            { "tag": "payment, HTTP 500", "endpoint": "paiement", "options": { "status": 500 } },
+            { "tag": "payment, cut", "endpoint": "paiement", "options": { "cut": "inside" } },
+            { "tag": "reduction, HTTP 500", "endpoint": "reduction", "options": { "status": 500 } },
+            { "tag": "reduction, cut", "endpoint": "reduction", "options": { "cut": "inside" } }
+        ]
+    }
+    function test_aFailedTransferFreesTheButton(data) {
+        const page = ouvrirEleve()
+        const f = page.ui_formpaiement2
+        hote.repondre(data.endpoint, hote.enveloppe(data.endpoint, "Fait."), Object.assign({ "delay": 300 }, data.options))
+        let bouton = null
+        let saisie = null
+        if (data.endpoint === "paiement") {
+            const l = zone(page, "fieldFrsAnnexe").ligne(1)
+            l.montant = "15000"
+            bouton = l.btnEnr
+            saisie = () => l.montant
+        } else {
+            const champ = findChild(f, "reductionTransport")
+            champ.text = "3000"
+            bouton = f.zoneReduction.btnReduction
+            saisie = () => champ.text.trim()
+        }
+        cliquer(page, bouton)
+        hote.attendreRequetes(data.endpoint, 1)
+        tryVerify(() => f.msg_serveur.text.startsWith("La communication avec le serveur a échoué."), 10000, f.msg_serveur.text)
+        tryCompare(bouton, "enabled", true, 5000)
+        compare(saisie(), data.endpoint === "paiement" ? "15000" : "3000")
+        compare(hote.requetes(data.endpoint).length, 1)
+        compare(hote.requetes("appComptabiliteEleves").length, 0)
+        compare(hote.messages, [])
+    }
+
     function test_reductions() {
         const page = ouvrirEleve()
         const f = page.ui_formpaiement2

@@ -113,7 +113,8 @@ TestCase {
         page.getEcole("ECL1412-0925-2600-102-P3D8R")
         const f = page.formEcole
         tryCompare(f, "newEts", false, 10000)
-        // The record's logo is not a picture: its load fails in the background and leaves no picture.
+        // The record's logo is not a picture: its load fails in the background and leaves the box
+        // empty, but the record's name still goes back, so the server keeps its reference.
         tryCompare(f.logo, "source", "", 10000)
         f.documents.modelViewFiles.setProperty(0, "supprimer", true)
         f.enrEcole()
@@ -123,7 +124,7 @@ TestCase {
         compare(p.length, 39)
         const valeur = (n) => p.find((x) => x.name === n)
         verify(!valeur("logo").fileName, "a record's logo is never read from disk")
-        compare(String(valeur("logo").body), "", "the record's logo failed to load: no picture")
+        compare(String(valeur("logo").body), "secret.txt", "the record's logo failed to load: its name goes back")
         compare(JSON.parse(String(valeur("xdocs").body)), [{ "filename": "agrement.pdf", "supprimer": true },
                                                           { "filename": "secret.txt", "supprimer": false }])
         compare(String(valeur("docs").body), "[]")

@@ -380,6 +380,47 @@ TestCase {
         hote.attendreRequetes("lstUsers", 2)
     }
 
+    // An account saved or deleted while the transfer fails: the error is shown, the drawer
+    // keeps what was typed, the list stays as it was and is not reloaded.
+    function test_aFailedTransferKeepsTheAccounts_data() {
+        return [
+            { tag: "save, HTTP 500", endpoint: "enrUser", options: { "status": 500 } },
+            { tag: "save, cut", endpoint: "enrUser", options: { "cut": "inside" } },
+            { tag: "deletion, HTTP 500", endpoint: "rmvUser", options: { "status": 500 } },
+            { tag: "deletion, cut", endpoint: "rmvUser", options: { "cut": "inside" } }
+        ]
+    }
+    function test_aFailedTransferKeepsTheAccounts(data) {
+        const page = ouvrirComptes()
+        hote.repondreEnveloppe(data.endpoint, "Fait.", {}, Object.assign({ "delay": 300 }, data.options))
+        if (data.endpoint === "enrUser") {
+            attendreForm(page)
+            mouseClick(page.tableUsers.btnadd)
+            tryCompare(page.drawer, "opened", true, 5000)
+            tryCompare(page.modelEcoles, "count", 3, 10000)
+            page.champLogin.text = "a.kouassi"
+            page.champPwd.text = "pw"
+            page.champType.text = "DIRECTION"
+            appliquer(page)
+        } else {
+            choisirCompte(page, "KONE", 0)
+            mouseClick(page.tableUsers.btnsupp)
+            tryCompare(page.confirmerSuppr, "opened", true, 5000)
+            page.confirmerSuppr.yes()
+        }
+        const m = message()
+        compare(m.titre, "Erreur")
+        verify(m.texte.startsWith("La communication avec le serveur a échoué."), m.texte)
+        compare(hote.requetes(data.endpoint).length, 1)
+        if (data.endpoint === "enrUser") {
+            verify(page.drawer.opened)
+            compare([page.champLogin.text, page.champType.text], ["a.kouassi", "DIRECTION"])
+            tryCompare(page.btnAppliquer, "enabled", true, 5000)
+        }
+        compare(page.tableUsers.model.count, 3)
+        compare(hote.requetes("lstUsers").length, 1)
+    }
+
     function test_aRefusalInTheListIsShown() {
         const page = ouvrirTypes()
         hote.repondreErreur("lstUsers", "Session expirée.")

@@ -111,6 +111,77 @@ TestCase {
         compare(coches(page), [])
     }
 
+    // The class filter as a user picks it: its list opened with a click, a class clicked.
+    function test_theClassFilterThroughItsList() {
+        const page = ouvrir()
+        const input = page.rechclasse.input
+        compare(input.count, 4)
+        mouseClick(input)
+        tryCompare(input.popup, "opened", true, 5000)
+        const liste = findChild(input.popup.contentItem, "liste")
+        tryVerify(() => liste.itemAtIndex(2) !== null && liste.itemAtIndex(2).height > 0, 5000, "rows shown")
+        compare(input.textAt(2), "5ème B")
+        mouseClick(liste.itemAtIndex(2))
+        tryCompare(input.popup, "visible", false, 5000)
+        compare(ids(page), ["PAR-003", "PAR-001"])
+        compare(page.rechclasse.text, "5ème B")
+    }
+
+    // "TERMINER" with nobody left ticked unticks "Tous les parents": the next click on it
+    // ticks everyone again.
+    function test_terminerWithNobodyTickedUnticksTheSelectAllBox() {
+        const page = ouvrir()
+        mouseClick(page.chkBoxTousParents)
+        compare(page.listview.nbrSelected, 5)
+        for (let rang = 0; rang < 5; ++rang)
+            mouseClick(cellule(page, rang))
+        compare(page.listview.nbrSelected, 0)
+        verify(page.chkBoxTousParents.checked)
+        mouseClick(page.btnTerminer)
+        compare(page.chkBoxTousParents.checked, false)
+        compare(page.stackHead.currentIndex, 0)
+        mouseClick(page.chkBoxTousParents)
+        compare(page.listview.nbrSelected, 5)
+        compare(coches(page), ["PAR-001", "PAR-002", "PAR-003", "PAR-004", "PAR-005"])
+    }
+
+    // A parent's picture that fails to load shows the default one, and the next parent's
+    // picture still shows: in the header and in the parent's popup.
+    function test_aPictureThatFailsDoesNotHideTheNextOnes() {
+        const ppm = "P3\n2 1\n255\n255 0 0 0 0 255\n"
+        fakeServer.setReplyText("medias/parents/yao.ppm", ppm, { "contentType": "image/x-portable-pixmap" })
+        const absente = fakeServer.baseAddress + "/medias/parents/absente.png"
+        const presente = fakeServer.baseAddress + "/medias/parents/yao.ppm"
+        const reponse = JSON.parse(fakeServer.fixtureText("messagerie/lstParents.json"))
+        for (const classe in reponse.message.parents) {
+            for (const p of reponse.message.parents[classe])
+                p.photo = p.id === "PAR-001" ? absente : p.id === "PAR-002" ? presente : ""
+        }
+        hote.repondre("lstParents", reponse)
+        const page = ouvrir()
+        const defaut = hote.win.qrc + "icones/photoUser.png"
+        const entete = findChild(page, "photoEntete")
+        mouseClick(cellule(page, 0))
+        tryCompare(entete, "source", defaut, 10000)
+        mouseClick(cellule(page, 0))
+        mouseClick(cellule(page, 1))
+        compare(page.curnom, "YAO Koffi")
+        tryCompare(entete, "status", Image.Ready, 10000)
+        compare(String(entete.source), presente)
+
+        const popup = findChild(page, "popupInfos")
+        const photo = findChild(popup.contentItem, "photoInfos")
+        for (const cas of [[0, defaut], [1, presente]]) {
+            const c = cellule(page, cas[0])
+            mousePress(c)
+            tryCompare(popup, "opened", true, 5000)
+            mouseRelease(c)
+            tryVerify(() => String(photo.source) === cas[1] && photo.status === Image.Ready, 10000, "photo " + cas[1])
+            popup.close()
+            tryCompare(popup, "visible", false, 5000)
+        }
+    }
+
     function test_theNameFilter_data() {
         return [
             { tag: "all classes", classe: "", textes: ["ko"], ids: ["PAR-001", "PAR-002", "PAR-004"] },

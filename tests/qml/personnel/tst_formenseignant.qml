@@ -71,6 +71,149 @@ TestCase {
         return page.formEnseignant
     }
 
+    // Reads `record` once more (the form may already show it) and waits until the reply is handled.
+    function relire(page, record) {
+        const avant = hote.requetes("getEnseignant").length
+        hote.repondreEnveloppe("getEnseignant", record)
+        page.replyGetEnseignant(hote.objet("ui_index").getEnseignant(record.idEnseignant), "")
+        hote.attendreRequetes("getEnseignant", avant + 1)
+        tryVerify(() => !page.echange.occupe("lecture"), 10000, "lecture traitée")
+        return page.formEnseignant
+    }
+    // Scrolls the form so that `item` is in view, then clicks it.
+    function cliquer(form, item) {
+        const flick = findChild(form, "vueFormulaire").contentItem
+        const y = item.mapToItem(flick.contentItem, 0, 0).y
+        flick.contentY = Math.max(0, Math.min(y - 40, flick.contentHeight - flick.height))
+        tryVerify(() => item.mapToItem(form, 0, 0).y >= 0 && item.mapToItem(form, 0, item.height).y <= form.height,
+                  5000, "bouton visible")
+        mouseClick(item)
+    }
+    function datesMontrees(form) {
+        return [form.dateNaiss.input.text, form.dateEmbauche.input.text, form.dateDepart.input.text]
+    }
+
+    // Reading a teacher again, or another one with the same dates, shows and sends its dates.
+    function test_aTeacherReadAgainShowsAndSendsItsDates_data() {
+        return [
+            { "tag": "the same teacher", "autre": null },
+            { "tag": "another teacher with the same dates",
+              "autre": { "idEnseignant": "ESG0309-0825-2514-203", "nom": "YAO", "prenoms": "Ange" } }
+        ]
+    }
+    function test_aTeacherReadAgainShowsAndSendsItsDates(data) {
+        const page = ouvrir()
+        const lu = enseignantFixture()
+        lu.date_depart = "2026-07-31"
+        let form = lire(page, lu)
+        compare(datesMontrees(form), ["12/03/1985", "16/09/2019", "31/07/2026"])
+        form = relire(page, Object.assign({}, lu, data.autre || {}))
+        compare(form.nom.text, data.autre ? "YAO" : "KONE")
+        compare(datesMontrees(form), ["12/03/1985", "16/09/2019", "31/07/2026"])
+        hote.repondreEnveloppe("enrEnseignant", "Enseignant enregistré.")
+        cliquer(form, form.btnEnregistrer)
+        hote.attendreRequetes("enrEnseignant", 1)
+        const c = corps(hote.parties("enrEnseignant"))
+        compare([c[0], c[5], c[17], c[18]], [["id", data.autre ? data.autre.idEnseignant : lu.idEnseignant],
+            ["date_naiss", "1985-03-12"], ["date_embauche", "2019-09-16"], ["date_depart", "2026-07-31"]])
+    }
+
+    // A server photo that does not load leaves the box empty, but the save and the deletion still
+    // name it, so the server keeps it.
+    function test_aServerPhotoThatFailsToLoadGoesBackByName_data() {
+        return [
+            { "tag": "missing, saved", "nom": "absente.jpg", "corps": null, "action": "enregistrer" },
+            { "tag": "unreadable, deleted", "nom": "abimee.jpg", "corps": "pas une image", "action": "supprimer" }
+        ]
+    }
+    function test_aServerPhotoThatFailsToLoadGoesBackByName(data) {
+        if (data.corps !== null)
+            fakeServer.setReplyText("medias/enseignants/" + data.nom, data.corps, { "contentType": "image/jpeg" })
+        const page = ouvrir()
+        const lu = enseignantFixture()
+        lu.photo = fakeServer.baseAddress + "/medias/enseignants/" + data.nom
+        const form = lire(page, lu)
+        tryVerify(() => fakeServer.recordedRequests("medias/enseignants/" + data.nom).length > 0 && form.photo.source === "",
+                  10000, "photo abandonnée")
+        compare(form.photo.choisie, false)
+        if (data.action === "enregistrer") {
+            hote.repondreEnveloppe("enrEnseignant", "Enseignant enregistré.")
+            cliquer(form, form.btnEnregistrer)
+            hote.attendreRequetes("enrEnseignant", 1)
+            const photo = hote.parties("enrEnseignant")[1]
+            compare([photo.name, photo.body, photo.fileName === undefined || photo.fileName === null], ["photo", data.nom, true])
+        } else {
+            hote.repondreEnveloppe("rmvEnseignant", "Enseignant supprimé.")
+            cliquer(form, form.btnSupprimer)
+            tryCompare(form.confirmer_suppression, "opened", true, 5000)
+            form.confirmer_suppression.yes()
+            hote.attendreRequetes("rmvEnseignant", 1)
+            compare(hote.champs("rmvEnseignant")[1], ["photo", data.nom])
+        }
+    }
+
+    // A teacher read still on its way when the user leaves it never fills the form afterwards.
+    function test_leavingATeacherForgetsItsReadOnItsWay_data() {
+        return [{ "tag": "Nouveau", "bouton": "btnNouveau" }, { "tag": "back arrow", "bouton": "retour" }]
+    }
+    function test_leavingATeacherForgetsItsReadOnItsWay(data) {
+        const page = ouvrir()
+        const lu = enseignantFixture()
+        let form = page.formEnseignant
+        if (data.bouton === "retour")
+            form = lire(page, Object.assign({}, lu, { "idEnseignant": "ESG-AVANT", "nom": "AVANT" }))
+        hote.repondreEnveloppe("getEnseignant", lu, {}, { "delay": 400 })
+        hote.repondreEnveloppe("lstEtablissements", [])
+        page.replyGetEnseignant(hote.objet("ui_index").getEnseignant(lu.idEnseignant), "")
+        verify(page.echange.occupe("lecture"))
+        mouseClick(page[data.bouton])
+        const attendue = data.bouton === "retour" ? 0 : 1
+        tryCompare(page, "currentIndex", attendue, 5000)
+        if (data.bouton === "btnNouveau") {
+            cliquer(form, form.nom.input.field)
+            keyClick("T")
+            keyClick("A")
+            compare(form.nom.text, "TA")
+        }
+        const nom = form.nom.text
+        hote.attendreRequetes("getEnseignant", data.bouton === "retour" ? 2 : 1)
+        tryVerify(() => !page.echange.occupe("lecture"), 10000, "lecture terminée")
+        compare(page.currentIndex, attendue)
+        compare(form.nom.text, nom)
+        verify(form.idEnseignant !== lu.idEnseignant)
+        compare(hote.messages, [])
+    }
+
+    // A save or a deletion that fails in transport shows why and leaves the form and the list
+    // as they were, its button released.
+    function test_aFailedTransferKeepsTheForm_data() {
+        return [
+            { "tag": "save, HTTP 500", "endpoint": "enrEnseignant", "options": { "status": 500 } },
+            { "tag": "save, cut", "endpoint": "enrEnseignant", "options": { "cut": "inside" } },
+            { "tag": "deletion, HTTP 500", "endpoint": "rmvEnseignant", "options": { "status": 500 } },
+            { "tag": "deletion, cut", "endpoint": "rmvEnseignant", "options": { "cut": "inside" } }
+        ]
+    }
+    function test_aFailedTransferKeepsTheForm(data) {
+        const page = ouvrir()
+        const form = lire(page, enseignantFixture())
+        hote.repondre(data.endpoint, hote.enveloppe(data.endpoint, "Fait."), Object.assign({ "delay": 400 }, data.options))
+        const bouton = data.endpoint === "enrEnseignant" ? form.btnEnregistrer : form.btnSupprimer
+        cliquer(form, bouton)
+        if (data.endpoint === "rmvEnseignant") {
+            tryCompare(form.confirmer_suppression, "opened", true, 5000)
+            form.confirmer_suppression.yes()
+        }
+        const message = hote.attendreMessage()
+        compare(message.titre, "Erreur")
+        verify(message.texte.startsWith("La communication avec le serveur a échoué."), message.texte)
+        tryCompare(bouton, "enabled", true, 5000)
+        compare([form.nom.text, form.idEnseignant, form.curEnseignant.idEnseignant, page.currentIndex],
+                ["KONE", "ESG0309-0825-2514-102", "ESG0309-0825-2514-102", 1])
+        compare(datesMontrees(form), ["12/03/1985", "16/09/2019", ""])
+        compare(hote.requetes("appEducateurEnseignants").length, 1)
+    }
+
     function test_aNewTeacherGoesToTheCurrentEstablishment() {
         const page = ouvrir()
         const form = nouveau(page, [{ "id": "E2", "idEts": "E2", "nom": "Groupe Scolaire Les Palmiers" }])

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import QVECOLE
 import "qrc:/QVECOLE/js/personnel/formPersonnel.js" as Form
+import "qrc:/QVECOLE/js/fichiers.js" as Fichiers
 
 // The staff form's library: the checks, the record shown, the choices and the save's parts.
 TestCase {
@@ -100,7 +101,7 @@ TestCase {
     }
     function test_thePhotoShownAndSent(data) {
         compare(Form.valeursAffichees({ "photo": data.enregistree }).photoAffichee, data.affichee)
-        compare(Form.photoAEnvoyer(data.source, data.choisie, data.enregistree), data.envoi)
+        compare(Fichiers.pictureToSend(data.source, data.choisie, data.enregistree), data.envoi)
     }
 
     // The picture part: only a picture chosen here is a file; any other goes back by name.

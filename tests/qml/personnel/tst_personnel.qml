@@ -321,6 +321,60 @@ TestCase {
         compare(form.champ("dateNaiss").input.m_dateD.text, "03/07/1972")
     }
 
+    // The member opened again through the list, after the back arrow, shows and sends its dates.
+    function test_aMemberOpenedAgainSendsItsDates() {
+        const page = ouvrir()
+        const form = page.formPersonnel
+        for (let fois = 0; fois < 2; ++fois) {
+            if (fois > 0) {
+                pageEnPlace(page)
+                mouseClick(findChild(page, "retour"))
+                pageEnPlace(page)
+            }
+            choisirLigne(page, 0)
+            mouseClick(page.liste_du_personnel.btnedit)
+            compare(page.swipeView.currentIndex, 1)
+        }
+        compare([form.champ("dateNaiss").input.text, form.champ("dateEmbauche").input.text], ["14/02/1979", "02/09/2008"])
+        pageEnPlace(page)
+        hote.repondreEnveloppe("enrEmploye", "Modifié.")
+        cliquer(form, form.btnEnregistrer)
+        hote.attendreRequetes("enrEmploye", 1)
+        const c = corps(hote.parties("enrEmploye"))
+        compare([c[5], c[14]], [["datenaiss", "1979-02-14"], ["date_embauche", "2008-09-02"]])
+    }
+
+    // A save or a deletion that fails in transport shows why; the form, the list and the page stay.
+    function test_aFailedTransferKeepsTheForm_data() {
+        return [
+            { "tag": "save, HTTP 500", "endpoint": "enrEmploye", "options": { "status": 500 } },
+            { "tag": "save, cut", "endpoint": "enrEmploye", "options": { "cut": "inside" } },
+            { "tag": "deletion, HTTP 500", "endpoint": "supprEmploye", "options": { "status": 500 } },
+            { "tag": "deletion, cut", "endpoint": "supprEmploye", "options": { "cut": "inside" } }
+        ]
+    }
+    function test_aFailedTransferKeepsTheForm(data) {
+        const page = ouvrir()
+        const form = page.formPersonnel
+        const ligne = lignesFixture()[0]
+        form.setValues(ligne)
+        montrerPage(page, 1)
+        hote.repondre(data.endpoint, hote.enveloppe(data.endpoint, "Fait."), Object.assign({ "delay": 400 }, data.options))
+        const bouton = data.endpoint === "enrEmploye" ? form.btnEnregistrer : form.btnSupprimer
+        cliquer(form, bouton)
+        if (data.endpoint === "supprEmploye") {
+            tryCompare(form.confirmer_suppression, "opened", true, 5000)
+            form.confirmer_suppression.yes()
+        }
+        const message = hote.attendreMessage()
+        compare(message.titre, "Erreur")
+        verify(message.texte.startsWith("La communication avec le serveur a échoué."), message.texte)
+        tryCompare(bouton, "enabled", true, 5000)
+        compare([form.champ("nom").text, form.id_employer, form.champ("dateNaiss").input.text, page.swipeView.currentIndex],
+                [ligne.nom, ligne.id, "14/02/1979", 1])
+        compare(hote.requetes("lstEmployes").length, 1)
+    }
+
     // Stored values that are not among the entries show the first entry and are saved so.
     function test_unknownStoredChoicesAreSavedAsTheFirstEntry() {
         const page = ouvrir()

@@ -15,9 +15,11 @@ TestCase {
     HoteCam { id: hote }
 
     SignalSpy { id: photoFaite; target: backend; signalName: "capturePhotoTerminer" }
+    SignalSpy { id: photoRatee; target: backend; signalName: "errMessage" }
 
     function init() {
         photoFaite.clear()
+        photoRatee.clear()
         hote.ui_formEleve.photo.source = ""
         hote.ui_formEleve.photo.choisies = []
         hote.ui_formEleve.photo.input.ouvertures = 0
@@ -116,6 +118,44 @@ TestCase {
         compare(photoFaite.count, 0)
         compare(hote.fenCam.opened, true)
         compare(hote.ui_formEleve.photo.choisies, [])
+        photos.viderPressePapiers()
+    }
+
+    // A paste asked here and finished after the popup was closed still becomes the photo.
+    function test_aPasteFinishedAfterTheCloseIsTaken() {
+        photos.copierImage(100, 60)
+        entree("menuColler").triggered()
+        hote.fenCam.close()
+        tryCompare(hote.fenCam, "visible", false, 5000)
+        photoFaite.wait(10000)
+        compare(hote.ui_formEleve.photo.choisies, ["file:///" + photoFaite.signalArguments[0][0]])
+        compare(hote.page.enAttente, 0)
+        photos.viderPressePapiers()
+    }
+
+    // A photo this page did not ask for, or no longer waits for (its paste failed), is another
+    // form's while the popup is closed.
+    function test_anotherFormsPhotoIsLeftAlone() {
+        photos.copierTexte("pas une image")
+        entree("menuColler").triggered()
+        photoRatee.wait(10000)
+        compare(hote.page.enAttente, 0)
+        hote.fenCam.close()
+        tryCompare(hote.fenCam, "visible", false, 5000)
+        backend.capturePhotoTerminer("/tmp/autre-formulaire.png")
+        compare(hote.ui_formEleve.photo.choisies, [])
+        photos.viderPressePapiers()
+    }
+
+    // The picture dialog opens in the folder where the pasted and captured photos are written.
+    function test_thePictureDialogOpensWhereThePhotosAreWritten() {
+        photos.copierImage(40, 40)
+        entree("menuColler").triggered()
+        photoFaite.wait(10000)
+        const chemin = String(photoFaite.signalArguments[0][0])
+        const dossier = chemin.substring(0, chemin.lastIndexOf("/"))
+        const picker = createTemporaryQmlObject("import QVECOLE; MyImagePicker { width: 100; height: 100 }", testCase)
+        compare(String(picker.dialog.currentFolder).replace(/\/$/, ""), "file://" + dossier)
         photos.viderPressePapiers()
     }
 

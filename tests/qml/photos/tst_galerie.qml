@@ -169,14 +169,55 @@ TestCase {
             { tag: "empty list", corps: { "action": "loadImageGalerie", "message": [] }, n: 0, croix: [] }
         ]
     }
+    // From a filled grid: the reply replaces what it showed.
     function test_badReplies(d) {
+        const page = ouvrir()
         hote.repondre("loadImageGalerie", d.corps)
-        const page = hote.ouvrir("Galerie.qml")
-        hote.attendreReponses("loadImageGalerie", 1)
-        compare(page.modelGalerie.count, d.n)
+        page.loadImageGalerie()
+        tryCompare(page.modelGalerie, "count", d.n, 10000)
+        compare(hote.requetes("loadImageGalerie").length, 2)
         compare(page.zone_de_recherche.text, "Images: " + d.n + "/15")
         for (let i = 0; i < d.croix.length; ++i)
             compare(croix(page, i).visible, d.croix[i])
+    }
+
+    // An upload or a deletion that fails in transport shows why and leaves the grid as it was,
+    // its buttons free again.
+    function test_aFailedTransferLeavesTheGrid_data() {
+        return [
+            { tag: "upload, HTTP 500", endpoint: "enrImagesloaded", options: { "status": 500 } },
+            { tag: "upload, cut", endpoint: "enrImagesloaded", options: { "cut": "inside" } },
+            { tag: "deletion, HTTP 500", endpoint: "supprImageGalerie", options: { "status": 500 } },
+            { tag: "deletion, cut", endpoint: "supprImageGalerie", options: { "cut": "inside" } }
+        ]
+    }
+    function test_aFailedTransferLeavesTheGrid(d) {
+        const page = ouvrir()
+        hote.repondreEnveloppe(d.endpoint, { "id_": "NEW", "nom": "qrc:/QVECOLE/icones/fond.jpg" }, {},
+                               Object.assign({ "delay": 300 }, d.options))
+        if (d.endpoint === "enrImagesloaded") {
+            page.choisirFichiers(fichiers(1))
+            compare(page.btnFileBrowser.enabled, false)
+        } else {
+            mouseClick(croix(page, 1))
+            tryCompare(page.confirmer_suppr, "opened", true, 5000)
+            page.confirmer_suppr.yes()
+            page.confirmer_suppr.close()
+        }
+        const message = hote.attendreMessage()
+        compare(message.titre, "Erreur")
+        verify(message.texte.startsWith("La communication avec le serveur a échoué."), message.texte)
+        tryVerify(() => page.btnFileBrowser.enabled && croix(page, 1).enabled, 5000, "buttons free")
+        compare(ids(page), ["IMG-C", "IMG-B", "IMG-A"])
+        compare(page.zone_de_recherche.text, "Images: 3/15")
+        compare(hote.requetes(d.endpoint).length, 1)
+        compare(hote.requetes("loadImageGalerie").length, 1)
+    }
+
+    // The file dialog opens in the user's Pictures folder, where the camera page writes too.
+    function test_theDialogOpensInThePicturesFolder() {
+        const page = ouvrir()
+        verify(/\/Pictures\/?$/.test(String(page.fileDialog.currentFolder)), String(page.fileDialog.currentFolder))
     }
 
     function test_columnsFollowTheWidth_data() {

@@ -390,6 +390,68 @@ TestCase {
         tryCompare(d, "visible", false, 5000)
     }
 
+    // Every key typed in a filter field stays in it, also when the filter was emptied on the way
+    // and the current row came back into view.
+    function test_aFilterFieldKeepsEveryKey() {
+        const page = ouvrir()
+        const t = page.tableenstock
+        t.currentIndex = 2
+        const champ = findChild(t.headerItem, "filtre_h_qte")
+        tryVerify(() => champ.visible && champ.width > 0, 5000)
+        mouseClick(champ)
+        tryVerify(() => champ.activeFocus, 5000)
+        // "<" alone keeps no row; emptied, the filter shows every row again.
+        keyClick("<")
+        compare(t.count, 0)
+        keyClick(Qt.Key_Backspace)
+        compare(champ.text, "")
+        compare([t.count, t.currentIndex], [4, 2])
+        keyClick("=")
+        keyClick("5")
+        compare(champ.text, "=5")
+        verify(champ.activeFocus)
+        compare(t.headerItem.h_qte, "=5")
+    }
+
+    // A save or a deletion that fails in transport shows why and changes nothing on screen.
+    function test_aFailedTransferChangesNothing_data() {
+        return [
+            { tag: "save, HTTP 500", endpoint: "enrArticle", options: { "status": 500 } },
+            { tag: "save, cut", endpoint: "enrArticle", options: { "cut": "inside" } },
+            { tag: "deletion, HTTP 500", endpoint: "supprArticle", options: { "status": 500 } },
+            { tag: "deletion, cut", endpoint: "supprArticle", options: { "cut": "inside" } }
+        ]
+    }
+    function test_aFailedTransferChangesNothing(d) {
+        const page = ouvrir()
+        hote.repondreEnveloppe(d.endpoint, "Fait.", {}, d.options)
+        const dr = page.drawer
+        let id = ""
+        if (d.endpoint === "enrArticle") {
+            mouseClick(findChild(page, "ajouter"))
+            tryCompare(dr, "opened", true, 5000)
+            champsPrets(page)
+            id = dr.id_article.text
+            remplir(page, { fldmvt: "ENTREE", fldarticle: "Cahier", fldqte: "3" })
+            enregistrer(page)
+        } else {
+            page.tablerebus.rowToDelete(1)
+            tryCompare(page.confirmer_rebut, "opened", true, 5000)
+            page.confirmer_rebut.yes()
+            page.confirmer_rebut.close()
+        }
+        const message = hote.attendreMessage()
+        compare(message.titre, "Erreur")
+        verify(message.texte.startsWith("La communication avec le serveur a échoué."), message.texte)
+        compare(hote.requetes(d.endpoint).length, 1)
+        if (d.endpoint === "enrArticle") {
+            compare([dr.fldarticle.text, dr.fldqte.text, dr.id_article.text], ["Cahier", "3", id])
+            tryCompare(dr.btnEnregistrer, "enabled", true, 5000)
+        }
+        compare([page.modelenstock.count, page.modelsortie.count, page.modelrebus.count], [4, 3, 2])
+        compare(hote.requetes("liste_articles").length, 0)
+    }
+
     function test_filtersNarrowTheTableAndThePrintHoldsEveryRow() {
         const page = ouvrir()
         const t = page.tableenstock
