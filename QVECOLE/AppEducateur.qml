@@ -684,6 +684,7 @@ Item {
                 Label {
                     anchors { left: glyphe.right; right: parent.right; top: parent.top; bottom: parent.bottom }
                     text: Logique.libelleDe(entree.item_)
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -1303,6 +1304,7 @@ Item {
                                         Label {
                                             anchors.fill: parent
                                             text: periode.modelData
+                                            textFormat: Text.PlainText
                                             color: periode.courante ? "black" : "white"
                                             font.pixelSize: 12
                                             horizontalAlignment: Text.AlignHCenter

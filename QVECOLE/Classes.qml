@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/configuration/classes.js" as Classes
 import "js/impression.js" as Impression
+import "js/texteRiche.js" as TexteRiche
 
 // The classes of the current establishment and school year: a level filter, an entry row to
 // add a class, one editable row per class grouped by establishment, the printed list, and a
@@ -1007,7 +1008,7 @@ Rectangle {
                                 Image {
                                     id: logo
                                     anchors.fill: parent
-                                    source: ligneEcole.model.logo
+                                    source: TexteRiche.image(ligneEcole.model.logo, backend.urlServeur(), "")
                                     fillMode: Image.PreserveAspectFit
                                     asynchronous: true
                                     visible: status === Image.Ready
@@ -1017,6 +1018,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: parent.width - 120
                                 text: ligneEcole.model.nom
+                                textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
                                 font { italic: true; pixelSize: 12; weight: ligneEcole.coche ? Font.DemiBold : Font.Normal }
                                 color: ligneEcole.coche ? AppStyle.background_ : "black"
@@ -1080,6 +1082,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: ligneMatiere.secondaire ? 250 : 300
                                 text: ligneMatiere.model.nom
+                                textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font { italic: true; pixelSize: 12; weight: ligneMatiere.coche ? Font.DemiBold : Font.Normal }
                                 color: ligneMatiere.coche ? AppStyle.background_ : "black"
@@ -1127,6 +1130,7 @@ Rectangle {
                                     elide: Text.ElideRight
                                     font.pixelSize: 12
                                     text: l_enseignant.currentText
+                                    textFormat: Text.PlainText
                                 }
                                 Text {
                                     anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
@@ -1197,16 +1201,19 @@ Rectangle {
                                 Layout.fillWidth: true
                                 Label {
                                     text: ligneEnseignant.model.nom + " " + ligneEnseignant.model.prenoms
+                                    textFormat: Text.PlainText
                                     font { italic: true; pixelSize: 12; weight: ligneEnseignant.coche ? Font.DemiBold : Font.Normal }
                                     color: ligneEnseignant.coche ? AppStyle.background_ : "black"
                                 }
                                 Label {
                                     text: ligneEnseignant.model.statut
+                                    textFormat: Text.PlainText
                                     font { italic: true; pixelSize: 11; weight: ligneEnseignant.coche ? Font.DemiBold : Font.Normal }
                                     color: ligneEnseignant.coche ? AppStyle.background_ : "black"
                                 }
                                 Label {
                                     text: Classes.cyclesEnseignant(ligneEnseignant.model)
+                                    textFormat: Text.PlainText
                                     font { italic: true; pixelSize: 11; weight: ligneEnseignant.coche ? Font.DemiBold : Font.Normal }
                                     color: ligneEnseignant.coche ? AppStyle.background_ : "black"
                                 }
@@ -1276,6 +1283,25 @@ Rectangle {
         font.pixelSize: 12
         leftPadding: 5
         rightPadding: 5
+        // Levels are shown as typed: markup in a level's name never renders (nor fetches).
+        // (Wrapped in a Component by hand: an inline component's delegate is not wrapped for it.)
+        delegate: Component {
+            ItemDelegate {
+                id: rangBoite
+                required property int index
+                width: boite.width
+                highlighted: boite.highlightedIndex === index
+                text: boite.textAt(index)
+                font: boite.font
+                contentItem: Text {
+                    text: rangBoite.text
+                    textFormat: Text.PlainText
+                    font: rangBoite.font
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
         background: Rectangle {
             color: "white"
             border.color: boite.activeFocus ? AppStyle.background_ : "white"
@@ -1336,12 +1362,21 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             model: choixEnseignant.visible ? modelEnseignants : null
             delegate: ItemDelegate {
+                id: rangEnseignant
                 required property int index
                 required property var model
                 width: ListView.view.width
                 height: 32
                 font.pixelSize: 12
                 text: Classes.texte(model.libelle)
+                // Names are shown as typed: markup in a name never renders (nor fetches).
+                contentItem: Text {
+                    text: rangEnseignant.text
+                    textFormat: Text.PlainText
+                    font: rangEnseignant.font
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                }
                 onClicked: choixEnseignant.choisir(index)
             }
             ScrollIndicator.vertical: ScrollIndicator {}

@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import QVECOLE
 import "js/messagerie/messages.js" as Messages
+import "js/texteRiche.js" as TexteRiche
 
 // Messaging: the staff choose parents, read a parent's history, send texts and files in the
 // establishment's name, see a parent's new message arrive and share a printed timetable.
@@ -451,7 +452,7 @@ Rectangle {
                         Image {
                             id: photoEntete
                             anchors.fill: parent
-                            source: itemRoot.curphoto
+                            source: TexteRiche.image(itemRoot.curphoto, backend.urlServeur(), appWin.qrc + "icones/photoUser.png")
                             sourceSize.width: 45
                             fillMode: Image.PreserveAspectCrop
                             asynchronous: true
@@ -777,7 +778,7 @@ Rectangle {
 
                     Image {
                         anchors.fill: parent
-                        source: Messages.estBlanc(popupInfos.photo) ? appWin.qrc + "icones/photoUser.png" : popupInfos.photo
+                        source: TexteRiche.image(popupInfos.photo, backend.urlServeur(), appWin.qrc + "icones/photoUser.png")
                         sourceSize.width: 70
                         fillMode: Image.PreserveAspectCrop
                         asynchronous: true
@@ -934,7 +935,7 @@ Rectangle {
                     width: 60
                     height: Math.min(fond.height, implicitWidth > 0 ? 60 * implicitHeight / implicitWidth : 60)
                     anchors.verticalCenter: parent.verticalCenter
-                    source: Messages.estBlanc(cellule.photo) ? appWin.qrc + "icones/photoUser.png" : cellule.photo
+                    source: TexteRiche.image(cellule.photo, backend.urlServeur(), appWin.qrc + "icones/photoUser.png")
                     sourceSize.width: 60
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true
