@@ -1286,20 +1286,12 @@ Rectangle {
         // Levels are shown as typed: markup in a level's name never renders (nor fetches).
         // (Wrapped in a Component by hand: an inline component's delegate is not wrapped for it.)
         delegate: Component {
-            ItemDelegate {
-                id: rangBoite
+            RangChoix {
                 required property int index
                 width: boite.width
                 highlighted: boite.highlightedIndex === index
                 text: boite.textAt(index)
                 font: boite.font
-                contentItem: Text {
-                    text: rangBoite.text
-                    textFormat: Text.PlainText
-                    font: rangBoite.font
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
-                }
             }
         }
         background: Rectangle {
@@ -1361,25 +1353,29 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: choixEnseignant.visible ? modelEnseignants : null
-            delegate: ItemDelegate {
-                id: rangEnseignant
+            // Names are shown as typed: markup in a name never renders (nor fetches).
+            delegate: RangChoix {
                 required property int index
                 required property var model
                 width: ListView.view.width
                 height: 32
                 font.pixelSize: 12
                 text: Classes.texte(model.libelle)
-                // Names are shown as typed: markup in a name never renders (nor fetches).
-                contentItem: Text {
-                    text: rangEnseignant.text
-                    textFormat: Text.PlainText
-                    font: rangEnseignant.font
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
-                }
                 onClicked: choixEnseignant.choisir(index)
             }
             ScrollIndicator.vertical: ScrollIndicator {}
+        }
+    }
+
+    // A row of a choice list: its text as typed, never read as markup.
+    component RangChoix: ItemDelegate {
+        id: rangChoix
+        contentItem: Text {
+            text: rangChoix.text
+            textFormat: Text.PlainText
+            font: rangChoix.font
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
         }
     }
 

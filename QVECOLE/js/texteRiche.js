@@ -115,8 +115,17 @@ function attributGarde(balise, nom, valeur) {
 function estLettre(c) {
     return (c >= "a" && c <= "z") || (c >= "A" && c <= "Z")
 }
-function estBlanc(c) {
-    return c === " " || c === "\t" || c === "\n" || c === "\r" || c === "\f"
+
+const finDeNom = /[\s\/>]/g
+const finDeNomAttribut = /[\s\/>=]/g
+const finDeValeur = /[\s>]/g
+const nonBlanc = /\S/g
+
+// The index of the first match of `re` (global) from `i` on, or the text's length.
+function prochain(re, t, i) {
+    re.lastIndex = i
+    const m = re.exec(t)
+    return m ? m.index : t.length
 }
 
 // Reads the tag that starts at `i` ("<" then a letter, or "</" then a letter): its name,
@@ -128,30 +137,29 @@ function lireBalise(t, i) {
     if (fin)
         ++j
     const debutNom = j
-    while (j < t.length && !estBlanc(t.charAt(j)) && t.charAt(j) !== "/" && t.charAt(j) !== ">")
-        ++j
+    j = prochain(finDeNom, t, j)
     const nom = t.substring(debutNom, j).toLowerCase()
     const attributs = []
     while (j < t.length) {
+        j = prochain(nonBlanc, t, j)
         const c = t.charAt(j)
         if (c === ">")
             return { "nom": nom, "fin": fin, "attributs": attributs, "suite": j + 1 }
-        if (estBlanc(c) || c === "/") {
+        if (c === "/") {
             ++j
             continue
         }
+        if (j >= t.length)
+            break
         const debut = j
-        while (j < t.length && !estBlanc(t.charAt(j)) && t.charAt(j) !== "/" && t.charAt(j) !== ">" && t.charAt(j) !== "=")
+        j = prochain(finDeNomAttribut, t, j)
+        if (j === debut)
             ++j
-        const nomAttribut = t.substring(debut, j === debut ? ++j : j).toLowerCase()
-        let k = j
-        while (k < t.length && estBlanc(t.charAt(k)))
-            ++k
+        const nomAttribut = t.substring(debut, j).toLowerCase()
+        let k = prochain(nonBlanc, t, j)
         let valeur = ""
         if (t.charAt(k) === "=") {
-            ++k
-            while (k < t.length && estBlanc(t.charAt(k)))
-                ++k
+            k = prochain(nonBlanc, t, k + 1)
             const q = t.charAt(k)
             if (q === "\"" || q === "'") {
                 const f = t.indexOf(q, k + 1)
@@ -161,8 +169,7 @@ function lireBalise(t, i) {
                 k = f + 1
             } else {
                 const d = k
-                while (k < t.length && !estBlanc(t.charAt(k)) && t.charAt(k) !== ">")
-                    ++k
+                k = prochain(finDeValeur, t, k)
                 valeur = t.substring(d, k)
             }
             j = k
