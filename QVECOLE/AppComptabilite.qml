@@ -1161,6 +1161,7 @@ Item {
                                     }
                                     height: 20
                                     text: modelData === undefined || modelData === null ? "" : String(modelData)
+                                    textFormat: Text.PlainText
                                     font.pixelSize: 12
                                     font.weight: Font.DemiBold
                                     horizontalAlignment: Text.AlignRight

@@ -688,6 +688,7 @@ Item {
                 Label {
                     anchors { left: glyphe.right; right: parent.right; top: parent.top; bottom: parent.bottom }
                     text: Logique.libelleDe(entree.item_)
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -1313,6 +1314,7 @@ Item {
                                         Label {
                                             anchors.fill: parent
                                             text: periode.modelData
+                                            textFormat: Text.PlainText
                                             color: periode.courante ? "black" : "white"
                                             font.pixelSize: 12
                                             horizontalAlignment: Text.AlignHCenter

@@ -6,6 +6,7 @@ import "js/enseignant/enseignant.js" as Logique
 import "js/enseignant/notes.js" as Notes
 import "js/impression.js" as Impression
 import "js/lectures.js" as Lectures
+import "js/texteRiche.js" as TexteRiche
 
 // The teacher's work area: the own timetable, the pupils' page (a lesson's roll call, the
 // class marks sheet, homework) and the report cards. The mark rows and the timetable views it
@@ -1160,7 +1161,7 @@ Rectangle {
                                         Label {
                                             width: lignePointage.uneColonne ? tablepointage.width : tablepointage.arrayWidth[0]
                                             height: Math.max(40, implicitHeight)
-                                            text: lignePointage.model.nom
+                                            text: TexteRiche.reduire(lignePointage.model.nom)
                                             textFormat: Text.RichText
                                             padding: 6
                                             font.pixelSize: lignePointage.uneColonne ? 12 : 14
@@ -1172,6 +1173,7 @@ Rectangle {
                                             width: lignePointage.uneColonne ? tablepointage.width : tablepointage.arrayWidth[1]
                                             height: Math.max(40, implicitHeight)
                                             text: lignePointage.model.sexe
+                                            textFormat: Text.PlainText
                                             padding: 6
                                             font.pixelSize: lignePointage.uneColonne ? 12 : 14
                                             wrapMode: Text.Wrap
@@ -1441,6 +1443,7 @@ Rectangle {
                                     anchors.centerIn: parent
                                     width: 185
                                     text: onglet.modelData
+                                    textFormat: Text.PlainText
                                     color: onglet.courante ? "black" : "white"
                                     font.pixelSize: 13
                                     horizontalAlignment: Text.AlignHCenter
@@ -1866,6 +1869,7 @@ Rectangle {
                                         height: ListView.view.height
                                         padding: 5
                                         text: texte(modelData.note)
+                                        textFormat: Text.PlainText
                                         color: ListView.isCurrentItem ? "green" : "black"
                                         horizontalAlignment: Text.AlignHCenter
                                         verticalAlignment: Text.AlignVCenter

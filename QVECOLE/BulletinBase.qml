@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QVECOLE
 import "js/bulletins/bulletin.js" as Bulletin
+import "js/texteRiche.js" as TexteRiche
 
 // One pupil's report card on screen, laid out like the printed card: identity, subject lines,
 // figures, annual average and remarks. The secondary and primary cards (BulletinCollege,
@@ -54,7 +55,7 @@ Rectangle {
         if (item === undefined || item === null)
             return
         remplissage = true
-        photo.source = Bulletin.texte(item.photo)
+        photo.source = TexteRiche.image(item.photo, backend.urlServeur(), "")
         identite = Bulletin.lignesIdentite(item, cls)
         total.text = Bulletin.texte(item.total)
         moyenne.text = Bulletin.texte(item.moyenne)
@@ -65,7 +66,7 @@ Rectangle {
         moyFaible.text = Bulletin.texte(item.moyenne_faible_classe)
         remarqueEnseignant.remplir(item.appreciation_proviseur)
         remarqueConseil.remplir(item.appreciation_conseil)
-        signature.source = Bulletin.texte(item.appreciation_directeur)
+        signature.source = TexteRiche.image(item.appreciation_directeur, backend.urlServeur(), "")
         tableau.text = Bulletin.libelleMenu(item.tableaudhonneur, Bulletin.menuTableau)
         sanction.text = Bulletin.libelleMenu(item.sanction, Bulletin.menuSanction)
         rappel.text = Bulletin.texte(item.rappel)

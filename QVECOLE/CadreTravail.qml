@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/session.js" as Session
+import "js/texteRiche.js" as TexteRiche
 
 // The work frame that the frame shows after a login: the menu column, the top bar with the
 // establishment and school-year choices, the page loader, and the popup that asks which
@@ -57,6 +58,7 @@ Item {
                 Text {
                     width: item.width - 34
                     text: item.titre
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font { pixelSize: item.courant ? 14 : 12; weight: item.courant ? Font.DemiBold : Font.Normal }
                     color: "white"
@@ -232,6 +234,7 @@ Item {
                                     required property int index
                                     contentItem: Text {
                                         text: Session.texte(modelData.nom)
+                                        textFormat: Text.PlainText
                                         font.pixelSize: 11
                                         wrapMode: Text.Wrap
                                     }
@@ -403,7 +406,7 @@ Item {
                                 Image {
                                     id: image
                                     anchors.fill: parent
-                                    source: logo
+                                    source: TexteRiche.image(logo, backend.urlServeur(), "")
                                     fillMode: Image.PreserveAspectFit
                                 }
                                 Text {
@@ -417,6 +420,7 @@ Item {
                             Text {
                                 Layout.fillWidth: true
                                 text: nom
+                                textFormat: Text.PlainText
                                 font.pixelSize: 12
                                 wrapMode: Text.Wrap
                                 horizontalAlignment: Text.AlignHCenter

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
+import "js/texteRiche.js" as TexteRiche
 
 // One cell of the data table: an optional title box (the card layout) beside a rich-text area
 // that reports when it takes the focus and, for a modifiable cell, lets the user type while it
@@ -110,8 +111,9 @@ Item {
             anchors.fill: parent
             opacity: chargeurEditeur.active ? 0 : 1
             padding: 6
-            text: cellule.texteAffiche
-            textFormat: Text.AutoText
+            // Rich text reduced to formatting: a cell never fetches, embeds or runs anything.
+            text: TexteRiche.affiche(cellule.texteAffiche)
+            textFormat: TexteRiche.estRiche(cellule.texteAffiche) ? Text.RichText : Text.PlainText
             wrapMode: Text.Wrap
             verticalAlignment: Text.AlignVCenter
             onLinkActivated: (link) => cellule.linkActivated(link)
@@ -130,7 +132,9 @@ Item {
 
                 focus: true
                 padding: 6
-                textFormat: TextEdit.AutoText
+                // The user edits the text itself; a read-only cell shows its reduced rich text.
+                textFormat: cellule.editable || !TexteRiche.estRiche(cellule.texteAffiche) ? TextEdit.PlainText
+                                                                                          : TextEdit.RichText
                 wrapMode: TextEdit.Wrap
                 verticalAlignment: TextEdit.AlignVCenter
                 horizontalAlignment: affichage.horizontalAlignment
@@ -143,7 +147,7 @@ Item {
 
                 // Filled once: from then on the user's typing leads and the cell follows it.
                 Component.onCompleted: {
-                    text = cellule.texteAffiche
+                    text = cellule.editable ? cellule.texteAffiche : TexteRiche.affiche(cellule.texteAffiche)
                     if (cellule.editable)
                         selectAll()
                 }

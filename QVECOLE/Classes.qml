@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/configuration/classes.js" as Classes
 import "js/impression.js" as Impression
+import "js/texteRiche.js" as TexteRiche
 
 // The classes of the current establishment and school year: a level filter, an entry row to
 // add a class, one editable row per class grouped by establishment, the printed list, and a
@@ -1058,7 +1059,7 @@ Rectangle {
                                 Image {
                                     id: logo
                                     anchors.fill: parent
-                                    source: ligneEcole.model.logo
+                                    source: TexteRiche.image(ligneEcole.model.logo, backend.urlServeur(), "")
                                     fillMode: Image.PreserveAspectFit
                                     asynchronous: true
                                     visible: status === Image.Ready
@@ -1068,6 +1069,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: parent.width - 120
                                 text: ligneEcole.model.nom
+                                textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
                                 font { italic: true; pixelSize: 12; weight: ligneEcole.coche ? Font.DemiBold : Font.Normal }
                                 color: ligneEcole.coche ? AppStyle.background_ : "black"
@@ -1131,6 +1133,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: ligneMatiere.secondaire ? 250 : 300
                                 text: ligneMatiere.model.nom
+                                textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font { italic: true; pixelSize: 12; weight: ligneMatiere.coche ? Font.DemiBold : Font.Normal }
                                 color: ligneMatiere.coche ? AppStyle.background_ : "black"
@@ -1178,6 +1181,7 @@ Rectangle {
                                     elide: Text.ElideRight
                                     font.pixelSize: 12
                                     text: l_enseignant.currentText
+                                    textFormat: Text.PlainText
                                 }
                                 Text {
                                     anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
@@ -1249,16 +1253,19 @@ Rectangle {
                                 Layout.fillWidth: true
                                 Label {
                                     text: ligneEnseignant.model.nom + " " + ligneEnseignant.model.prenoms
+                                    textFormat: Text.PlainText
                                     font { italic: true; pixelSize: 12; weight: ligneEnseignant.coche ? Font.DemiBold : Font.Normal }
                                     color: ligneEnseignant.coche ? AppStyle.background_ : "black"
                                 }
                                 Label {
                                     text: ligneEnseignant.model.statut
+                                    textFormat: Text.PlainText
                                     font { italic: true; pixelSize: 11; weight: ligneEnseignant.coche ? Font.DemiBold : Font.Normal }
                                     color: ligneEnseignant.coche ? AppStyle.background_ : "black"
                                 }
                                 Label {
                                     text: Classes.cyclesEnseignant(ligneEnseignant.model)
+                                    textFormat: Text.PlainText
                                     font { italic: true; pixelSize: 11; weight: ligneEnseignant.coche ? Font.DemiBold : Font.Normal }
                                     color: ligneEnseignant.coche ? AppStyle.background_ : "black"
                                 }
@@ -1329,6 +1336,17 @@ Rectangle {
         font.pixelSize: 12
         leftPadding: 5
         rightPadding: 5
+        // Levels are shown as typed: markup in a level's name never renders (nor fetches).
+        // (Wrapped in a Component by hand: an inline component's delegate is not wrapped for it.)
+        delegate: Component {
+            RangChoix {
+                required property int index
+                width: boite.width
+                highlighted: boite.highlightedIndex === index
+                text: boite.textAt(index)
+                font: boite.font
+            }
+        }
         background: Rectangle {
             color: "white"
             border.color: boite.activeFocus ? AppStyle.background_ : "white"
@@ -1388,7 +1406,8 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: choixEnseignant.visible ? modelEnseignants : null
-            delegate: ItemDelegate {
+            // Names are shown as typed: markup in a name never renders (nor fetches).
+            delegate: RangChoix {
                 required property int index
                 required property var model
                 width: ListView.view.width
@@ -1398,6 +1417,18 @@ Rectangle {
                 onClicked: choixEnseignant.choisir(index)
             }
             ScrollIndicator.vertical: ScrollIndicator {}
+        }
+    }
+
+    // A row of a choice list: its text as typed, never read as markup.
+    component RangChoix: ItemDelegate {
+        id: rangChoix
+        contentItem: Text {
+            text: rangChoix.text
+            textFormat: Text.PlainText
+            font: rangChoix.font
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
         }
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import "js/bulletins/lignesNotes.js" as Lignes
+import "js/texteRiche.js" as TexteRiche
 
 // One pupil's row of a class marks sheet: the name, the marks by period block, the average.
 // Its host declares `tableNotes`; in an editable sheet also the teacher's mark form ids that
@@ -66,7 +67,7 @@ FocusScope {
 
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
-                text: Lignes.texte(ligne.model.nom)
+                text: TexteRiche.reduire(ligne.model.nom)
                 textFormat: Text.RichText
                 font.pixelSize: 12
                 font.weight: ligne.courante ? Font.DemiBold : Font.Normal
@@ -156,6 +157,7 @@ FocusScope {
                                 anchors.fill: parent
                                 anchors.margins: 1
                                 text: bloc.modelData.decoupage
+                                textFormat: Text.PlainText
                                 font.pixelSize: 11
                                 font.bold: true
                                 fontSizeMode: Text.HorizontalFit
@@ -213,6 +215,7 @@ FocusScope {
                                                 id: matiere
                                                 width: parent.width
                                                 text: Lignes.texte(note.modelData.nom_matiere)
+                                                textFormat: Text.PlainText
                                                 color: "black"
                                                 font.pixelSize: 11
                                                 leftPadding: 5
@@ -222,6 +225,7 @@ FocusScope {
                                                 id: abvt
                                                 width: parent.width
                                                 text: Lignes.texte(note.modelData.abvt)
+                                                textFormat: Text.PlainText
                                                 color: "gray"
                                                 font.pixelSize: 8
                                                 leftPadding: 5
@@ -233,6 +237,7 @@ FocusScope {
                                                 width: parent.width
                                                 height: Math.max(0, parent.height - matiere.height - abvt.height - jour.height)
                                                 text: Lignes.texteNote(note.modelData)
+                                                textFormat: Text.PlainText
                                                 color: couleur !== "" ? couleur : palette.windowText
                                                 font.family: webfont.name
                                                 font.pixelSize: 12
@@ -244,6 +249,7 @@ FocusScope {
                                                 id: jour
                                                 width: parent.width
                                                 text: Lignes.texte(note.modelData.date)
+                                                textFormat: Text.PlainText
                                                 color: "gray"
                                                 font.pixelSize: 8
                                                 horizontalAlignment: Text.AlignHCenter
@@ -282,6 +288,7 @@ FocusScope {
                 anchors { left: parent.left; right: parent.right; top: parent.top }
                 height: ligne.uneColonne ? 30 : parent.height
                 text: Lignes.texte(ligne.model.moyenne)
+                textFormat: Text.PlainText
                 color: couleur !== "" ? couleur : palette.windowText
                 font.family: webfont.name
                 font.pixelSize: 13

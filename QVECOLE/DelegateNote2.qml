@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QVECOLE
 import "js/bulletins/lignesNotes.js" as Lignes
+import "js/texteRiche.js" as TexteRiche
 
 // One subject's row of a pupil's marks: the subject, its marks by period block, the pupil's
 // average in it. Read-only; its host declares `tableNotes`.
@@ -51,7 +52,7 @@ Item {
 
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
-                text: Lignes.texte(ligne.model.matiere)
+                text: TexteRiche.reduire(ligne.model.matiere)
                 textFormat: Text.RichText
                 font.pixelSize: 12
                 font.weight: ligne.courante ? Font.DemiBold : Font.Normal
@@ -101,6 +102,7 @@ Item {
                                 anchors.fill: parent
                                 anchors.margins: 1
                                 text: bloc.modelData.decoupage
+                                textFormat: Text.PlainText
                                 font.pixelSize: 11
                                 font.bold: true
                                 fontSizeMode: Text.HorizontalFit
@@ -142,6 +144,7 @@ Item {
                                             id: abvt
                                             width: note.width - 4
                                             text: Lignes.texte(note.modelData.abvt)
+                                            textFormat: Text.PlainText
                                             color: "gray"
                                             font.pixelSize: 11
                                             leftPadding: 5
@@ -153,6 +156,7 @@ Item {
                                             width: note.width - 4
                                             height: Math.max(0, note.height - 4 - abvt.height - jour.height)
                                             text: Lignes.texteNote(note.modelData)
+                                            textFormat: Text.PlainText
                                             color: couleur !== "" ? couleur : palette.windowText
                                             font.family: webfont.name
                                             font.pixelSize: 12
@@ -164,6 +168,7 @@ Item {
                                             id: jour
                                             width: note.width - 4
                                             text: Lignes.texte(note.modelData.date)
+                                            textFormat: Text.PlainText
                                             color: "gray"
                                             font.pixelSize: 11
                                             horizontalAlignment: Text.AlignHCenter
@@ -192,6 +197,7 @@ Item {
 
                 anchors.fill: parent
                 text: Lignes.texte(ligne.model.moyenne)
+                textFormat: Text.PlainText
                 color: couleur !== "" ? couleur : palette.windowText
                 font.family: webfont.name
                 font.pixelSize: 12

@@ -394,6 +394,7 @@ Item {
                         Label {
                             Layout.fillWidth: true
                             text: decoupeAnnuel.text
+                            textFormat: Text.PlainText
                             color: decoupeAnnuel.pressed ? "white" : "black"
                             font { pixelSize: 12; weight: Font.DemiBold }
                             elide: Text.ElideRight

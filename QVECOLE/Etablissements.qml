@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/configuration/etablissements.js" as Etablissements
+import "js/texteRiche.js" as TexteRiche
 
 // The establishment list: the session's establishments as a grid of logos and names, and the
 // establishment form beside it, opened empty by "Nouveau" or filled from the server by
@@ -192,7 +193,7 @@ SwipeView {
                             Image {
                                 id: image
                                 anchors.fill: parent
-                                source: boiteLogo.perdu ? "" : cellule.logo
+                                source: boiteLogo.perdu ? "" : TexteRiche.image(cellule.logo, backend.urlServeur(), "")
                                 fillMode: Image.PreserveAspectFit
                                 asynchronous: true
                                 onStatusChanged: {
@@ -211,6 +212,7 @@ SwipeView {
                             width: parent.width - boiteLogo.width - parent.spacing
                             height: parent.height
                             text: cellule.nom
+                            textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             elide: Text.ElideRight
                             verticalAlignment: Text.AlignVCenter

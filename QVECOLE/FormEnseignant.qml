@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/personnel/enseignants.js" as Liste
 import "js/personnel/formEnseignant.js" as Form
+import "js/texteRiche.js" as TexteRiche
 
 // The form of one teacher, held by the teacher page. It keeps the record last read (printed by
 // the teacher sheet as read), the levels and the establishments of the teacher shown.
@@ -115,7 +116,7 @@ Rectangle {
         for (const d of (Array.isArray(record.documents) ? record.documents : []))
             if (d && typeof d === "object" && Liste.texte(d.filename) !== "")
                 documents.modelViewFiles.append({ "filename": Liste.texte(d.filename), "supprimer": false })
-        matieres_esg.text = Liste.texte(record.rows)
+        matieres_esg.text = TexteRiche.reduire(record.rows)
         idEnseignant = Liste.texte(record.idEnseignant)
     }
 

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QVECOLE
 import "js/photos/galerie.js" as Galerie
+import "js/texteRiche.js" as TexteRiche
 
 // The establishment's gallery: up to fifteen pictures on the server, added from files and
 // deleted one by one (after a question). The add button waits for a choice's uploads, so two
@@ -232,7 +233,7 @@ Rectangle {
                             width: cellule.width * 0.98
                             height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
                             anchors.horizontalCenter: parent.horizontalCenter
-                            source: cellule.model.nom
+                            source: TexteRiche.image(cellule.model.nom, backend.urlServeur(), "")
                             sourceSize.width: Math.max(1, Math.round(width))
                             autoTransform: true
                             asynchronous: true

@@ -433,6 +433,7 @@ Rectangle {
                         Label {
                             anchors.centerIn: parent
                             text: sectionVue.cycle
+                            textFormat: Text.PlainText
                             font.pixelSize: 13
                         }
                     }
@@ -489,6 +490,7 @@ Rectangle {
                                     Label {
                                         anchors.centerIn: parent
                                         text: Matieres.texte(celluleMatiere.modelData.ordre)
+                                        textFormat: Text.PlainText
                                         font.pixelSize: 11
                                         color: "lightgray"
                                     }
@@ -503,6 +505,7 @@ Rectangle {
                                 Label {
                                     anchors { left: badge.right; right: parent.right; verticalCenter: parent.verticalCenter; margins: 4 }
                                     text: Matieres.texte(celluleMatiere.modelData.matiere)
+                                    textFormat: Text.PlainText
                                     font.pixelSize: 12
                                     horizontalAlignment: Text.AlignHCenter
                                     wrapMode: Text.Wrap

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import "js/fichiers.js" as Fichiers
+import "js/texteRiche.js" as TexteRiche
 
 // One picture of a form (logo, signature, photo) in a fixed frame, with a caption while empty.
 Label {
@@ -56,7 +57,9 @@ Label {
         } else {
             picture.visible = false
             text = txt
-            if ((status === Image.Error || status === Image.Null) && String(source) !== "")
+            // A picture refused before loading (not the school server's) shows nothing and
+            // keeps its name; only a load that failed empties the picker.
+            if (status === Image.Error && String(source) !== "")
                 source = ""
         }
         refresh()
@@ -96,7 +99,9 @@ Label {
         asynchronous: true
         cache: false
         fillMode: Image.PreserveAspectFit
-        source: root.source
+        // A picture of a record is shown only from the school server (or data:, or the
+        // program's own); the one the user chose in this session shows whatever its address.
+        source: root.choisie ? root.source : TexteRiche.image(root.source, backend.urlServeur(), "")
         onStatusChanged: root.statusChanged_(status)
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Fusion
+import "js/texteRiche.js" as TexteRiche
 
 // The message box of the program: a title, a message in rich text and "OK".
 CarteDialogue {
@@ -12,7 +13,8 @@ CarteDialogue {
         active: dialogue.dejaOuvert
         sourceComponent: Label {
             objectName: "message"
-            text: dialogue.text
+            // The server's messages keep their formatting, never a picture, frame or script.
+            text: TexteRiche.reduire(dialogue.text)
             color: "#595959"
             wrapMode: Text.Wrap
             textFormat: Text.RichText

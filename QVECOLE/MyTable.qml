@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import "js/tableaux.js" as Tableaux
+import "js/texteRiche.js" as TexteRiche
 
 // The plain list table: captions, striped rows, optional sections and three row gestures.
 // Screens fill `model` themselves, give the column widths in `arrayWidth` and usually bring
@@ -183,8 +184,11 @@ ListView {
                     width: ligne.uneColonne ? table.width
                                             : (table.arrayWidth[index] === undefined ? 0 : table.arrayWidth[index])
                     height: ligne.uneColonne ? implicitHeight : ligne.hauteurCellules
-                    text: ligne.uneColonne ? Tableaux.texteUneColonne(model.label_, model.colonne)
-                                           : (model.colonne === undefined ? "" : model.colonne)
+                    readonly property string brut_: ligne.uneColonne ? Tableaux.texteUneColonne(model.label_, model.colonne)
+                                                                     : (model.colonne === undefined ? "" : model.colonne)
+                    // Rich text reduced to formatting: a cell never fetches, embeds or runs anything.
+                    text: TexteRiche.affiche(brut_)
+                    textFormat: TexteRiche.estRiche(brut_) ? Text.RichText : Text.PlainText
                     horizontalAlignment: ligne.uneColonne ? Text.AlignLeft
                                                           : table.cellTextAlignment(model.textAlignement === undefined
                                                                                     ? "" : model.textAlignement)
@@ -197,7 +201,7 @@ ListView {
                     background: Rectangle { color: ligne.courante ? "#ffd3b2" : table.gcolor(ligne.index) }
                     onLinkActivated: (link) => {
                         if (Tableaux.estLienWeb(link))
-                            Qt.openUrlExternally(link)
+                            backend.ouvreCeFichier(link)
                     }
                 }
             }

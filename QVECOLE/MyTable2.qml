@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQml.Models
 import "js/tableaux.js" as Tableaux
+import "js/texteRiche.js" as TexteRiche
 
 // The editable grid: captions (with an optional filter field under each), cells edited in
 // place, and a footer of totals. Each committed edit reports the change of the cell's whole
@@ -258,7 +259,8 @@ Item {
 
                 anchors.fill: parent
                 visible: !cellule.enEdition
-                text: cellule.display === undefined || cellule.display === null ? "" : String(cellule.display)
+                // Rich text reduced to formatting: a cell never fetches, embeds or runs anything.
+                text: TexteRiche.reduire(cellule.display)
                 textFormat: Text.RichText
                 padding: 6
                 font.pixelSize: grille.pixelSizeBody
@@ -269,7 +271,7 @@ Item {
                 clip: true
                 onLinkActivated: (link) => {
                     if (Tableaux.estLienWeb(link))
-                        Qt.openUrlExternally(link)
+                        backend.ouvreCeFichier(link)
                 }
 
                 MouseArea {

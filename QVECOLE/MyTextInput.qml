@@ -5,6 +5,7 @@ import QtQml.Models
 import Qt5Compat.GraphicalEffects
 import QVECOLE
 import "js/saisie.js" as Saisie
+import "js/texteRiche.js" as TexteRiche
 
 // The older labelled list input (the small-screen timetable's day selector): a caption, an
 // editable box over a plain list and an indication line. Its filter asks the backend for the
@@ -262,8 +263,10 @@ FocusScope {
                 height: 40
                 highlighted: boite.highlightedIndex === index
                 contentItem: Label {
-                    text: Saisie.texteElement(ligne.modelData, boite.textRole)
-                    textFormat: Text.StyledText
+                    readonly property string brut_: Saisie.texteElement(ligne.modelData, boite.textRole)
+                    // Rich text reduced to formatting: a row never fetches, embeds or runs anything.
+                    text: TexteRiche.affiche(brut_)
+                    textFormat: TexteRiche.estRiche(brut_) ? Text.RichText : Text.PlainText
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                     verticalAlignment: Text.AlignVCenter

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQml.Models
 import QVECOLE
 import "js/saisie.js" as Saisie
+import "js/texteRiche.js" as TexteRiche
 
 // The list input of the form fields: a text typed freely (editable) or a row picked from a
 // list, with a filter row in the popup once the list is long. The rows live in a list model,
@@ -247,9 +248,11 @@ ComboBox {
             hoverEnabled: true
             highlighted: ligne.ListView.isCurrentItem
             contentItem: Label {
-                text: boite.textRole !== "" && ligne.model[boite.textRole] !== undefined
-                      ? String(ligne.model[boite.textRole]) : ""
-                textFormat: Text.StyledText
+                readonly property string brut_: boite.textRole !== "" && ligne.model[boite.textRole] !== undefined
+                                                ? String(ligne.model[boite.textRole]) : ""
+                // Rich text reduced to formatting: a row never fetches, embeds or runs anything.
+                text: TexteRiche.affiche(brut_)
+                textFormat: TexteRiche.estRiche(brut_) ? Text.RichText : Text.PlainText
                 color: ligne.highlighted ? "white" : AppStyle.darkcolor
                 font: boite.font
                 elide: Text.ElideRight

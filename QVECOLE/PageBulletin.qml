@@ -573,7 +573,8 @@ Item {
             backend.ouvreDsps(octets, nom)
             return
         }
-        appWin.setMessage(Bulletin.texteRefusExport(octets.byteLength > 0 ? octets.toString() : ""), "Erreur")
+        // Only the start of a body of any size is read: the message shows about 2,000 characters.
+        appWin.setMessage(Bulletin.texteRefusExport(octets.byteLength > 0 ? octets.slice(0, 16384).toString() : ""), "Erreur")
     }
 
     Echangeur { id: echange }

@@ -151,6 +151,7 @@ Item {
                     width: 100
                     height: parent.height
                     text: modelData ? String(modelData.matricule === undefined ? "" : modelData.matricule) : ""
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
@@ -164,6 +165,7 @@ Item {
                     width: 250
                     height: parent.height
                     text: modelData ? String(modelData.nom === undefined ? "" : modelData.nom) : ""
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 11
                     font.weight: Font.DemiBold

@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import QVECOLE
 import "js/messagerie/messages.js" as Messages
+import "js/texteRiche.js" as TexteRiche
 
 // Messaging: the staff choose parents, read a parent's history, send texts and files in the
 // establishment's name, see a parent's new message arrive and share a printed timetable.
@@ -854,19 +855,21 @@ Rectangle {
 
     ListModel { id: listmodel }
 
-    // The grid's tick box, and the header's.
     // A parent's picture, the default one when it is blank or fails to load. The failure belongs
     // to the address that failed: the next address wanted is loaded afresh.
     component PhotoParent: Image {
         property string voulue: ""
         property bool echec: false
 
-        source: echec || Messages.estBlanc(voulue) ? appWin.qrc + "icones/photoUser.png" : voulue
+        // Only pictures of the school server (or data: and the program's own) are fetched.
+        source: echec ? appWin.qrc + "icones/photoUser.png"
+                      : TexteRiche.image(voulue, backend.urlServeur(), appWin.qrc + "icones/photoUser.png")
         asynchronous: true
         onVoulueChanged: echec = false
         onStatusChanged: if (status === Image.Error && !echec) echec = true
     }
 
+    // The grid's tick box, and the header's.
     component CaseACocher: Rectangle {
         id: caseCocher
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import "js/messagerie/messages.js" as Messages
+import "js/texteRiche.js" as TexteRiche
 
 // The bubbles of one conversation: the establishment's messages on the right, the parents' on
 // the left. A message's text is shown as plain text, whoever wrote it; an attachment's
@@ -15,7 +16,11 @@ ListView {
     function ouvrir(fichier, message) {
         if (Messages.estBlanc(fichier))
             return
-        backend.ouvreCeFichier_v2(fichier, "DOCUMENTS", Messages.nomFichier(message), "QUORVIN_MEDIAS")
+        const piece = Messages.pieceJointe(fichier, message, backend.urlServeur())
+        if (piece.ouvrir)
+            backend.ouvreCeFichier_v2(fichier, "DOCUMENTS", piece.nom, "QUORVIN_MEDIAS")
+        else
+            appWin.setMessage(piece.message, "Erreur")
     }
 
     clip: true
@@ -88,7 +93,7 @@ ListView {
                             sourceSize.width: 60
                             cache: false
                             asynchronous: true
-                            source: Messages.estBlanc(voulu) ? defaut : voulu
+                            source: TexteRiche.image(voulu, backend.urlServeur(), defaut)
                             onStatusChanged: if (status === Image.Error && String(source) !== defaut) source = defaut
                         }
                     }

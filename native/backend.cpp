@@ -119,7 +119,7 @@ QHttpMultiPart *Backend::createHttpMultiPart(const QString &)
 void Backend::addHttpPart(const QString &name, const QVariant &datas, bool file, QHttpMultiPart *multipart)
 {
     for (const QString &unreadable : network::addParts(multipart, name, plainValue(datas), file))
-        emit errMessage(tr("Le fichier « %1 » ne peut pas être lu : il n'a pas été joint.").arg(unreadable));
+        emit errMessage(tr("Le fichier « %1 » ne peut pas être lu : il n'a pas été joint.").arg(unreadable.toHtmlEscaped()));
 }
 
 void Backend::deleteHttpMultiPart(QObject *multiPart)
@@ -581,7 +581,7 @@ namespace {
 QString lockFile(const char *name) { return QDir::currentPath() + u'/' + QLatin1String(name); }
 QString notSaved(const QString &name)
 {
-    return QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré.").arg(name);
+    return QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré.").arg(name.toHtmlEscaped());
 }
 } // namespace
 

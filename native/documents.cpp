@@ -52,7 +52,7 @@ bool saveAndOpen(
     QString error;
     const QString path = localfiles::writeInto(folder, name, bytes, &error);
     if (path.isEmpty()) {
-        onError(QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : %2").arg(name, error));
+        onError(QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : %2").arg(name.toHtmlEscaped(), error.toHtmlEscaped()));
         return false;
     }
     openLocal(path, onError);
@@ -86,7 +86,7 @@ void openServerDocument(QNetworkAccessManager *manager, const QString &url, cons
     const QString name = documentName(url, originalName);
     const QString path = cachePath(kind, folder, url, originalName);
     if (localfiles::kindFolder(kind).isEmpty())
-        return onError(QStringLiteral("Dossier de documents inconnu : « %1 ».").arg(kind));
+        return onError(QStringLiteral("Dossier de documents inconnu : « %1 ».").arg(kind.toHtmlEscaped()));
     if (path.isEmpty())
         return onError(QStringLiteral("Nom de document invalide."));
     if (const QString refused = refusal(path); !refused.isEmpty())
@@ -104,7 +104,7 @@ void openServerDocument(QNetworkAccessManager *manager, const QString &url, cons
     auto file = std::make_shared<QSaveFile>(path);
     if (!file->open(QIODevice::WriteOnly))
         return onError(QStringLiteral("Le document « %1 » n'a pas pu être enregistré : %2")
-                           .arg(name, file->errorString()));
+                           .arg(name.toHtmlEscaped(), file->errorString().toHtmlEscaped()));
     auto written = std::make_shared<qint64>(0);
     auto writeFailed = std::make_shared<bool>(false);
 
@@ -121,7 +121,7 @@ void openServerDocument(QNetworkAccessManager *manager, const QString &url, cons
             if (reply->error() != QNetworkReply::NoError) {
                 file->cancelWriting();
                 return onError(QStringLiteral("Le document « %1 » n'a pas pu être téléchargé : %2")
-                                   .arg(name, reply->errorString()));
+                                   .arg(name.toHtmlEscaped(), reply->errorString().toHtmlEscaped()));
             }
             const QByteArray rest = reply->readAll();
             if (!*writeFailed && file->write(rest) != rest.size())
@@ -129,11 +129,11 @@ void openServerDocument(QNetworkAccessManager *manager, const QString &url, cons
             *written += rest.size();
             if (*written == 0) {
                 file->cancelWriting();
-                return onError(QStringLiteral("Le document « %1 » reçu du serveur est vide.").arg(name));
+                return onError(QStringLiteral("Le document « %1 » reçu du serveur est vide.").arg(name.toHtmlEscaped()));
             }
             if (*writeFailed || !file->commit())
                 return onError(QStringLiteral("Le document « %1 » n'a pas pu être enregistré : %2")
-                                   .arg(name, file->errorString()));
+                                   .arg(name.toHtmlEscaped(), file->errorString().toHtmlEscaped()));
             openLocal(path, onError);
         });
 }

@@ -17,12 +17,12 @@ Handler &handler()
 QString addressRefusal(const QUrl &url)
 {
     return QStringLiteral("Cette adresse ne peut pas être ouverte : %1")
-        .arg(url.toDisplayString(QUrl::RemovePassword));
+        .arg(url.toDisplayString(QUrl::RemovePassword).toHtmlEscaped());
 }
 
 QString fileTypeRefusal(const QString &name)
 {
-    return QStringLiteral("Ce type de fichier ne peut pas être ouvert : %1").arg(name);
+    return QStringLiteral("Ce type de fichier ne peut pas être ouvert : %1").arg(name.toHtmlEscaped());
 }
 
 // A local file is refused by its name, by its permissions, and, for a link, by its target.

@@ -117,7 +117,7 @@ std::unique_ptr<PdfStreams::Stream> PdfStreams::start(const Key &key)
     const QString path
         = safename::pathInside(folder, fileStem(key.fileName) + m_uniquePart() + QStringLiteral(".pdf"));
     if (path.isEmpty() || !localfiles::ensureFolder(folder)) {
-        stream->fail(QStringLiteral("le dossier %1 n'est pas accessible").arg(folder));
+        stream->fail(QStringLiteral("le dossier %1 n'est pas accessible").arg(folder.toHtmlEscaped()));
         return stream;
     }
     QFile::remove(path);

@@ -32,7 +32,7 @@ QImage loadLocal(const QUrl &url, QString *error)
     QImage image = reader.read();
     if (image.isNull())
         *error = QStringLiteral("L'image « %1 » n'a pas pu être lue.")
-                     .arg(QFileInfo(url.toLocalFile()).fileName());
+                     .arg(QFileInfo(url.toLocalFile()).fileName().toHtmlEscaped());
     return image;
 }
 

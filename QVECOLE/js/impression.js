@@ -1,5 +1,7 @@
 .pragma library
 
+.import "texteRiche.js" as TexteRiche
+
 // The print composer of the work areas: the pages they send to the print service are made
 // here, so that every value from the server or the user goes into the page as text.
 //
@@ -7,6 +9,7 @@
 //   placeholder that this composer or the print service would fill ("{logo}" prints as
 //   written).
 // - brut(html): marks HTML this program composed itself, inserted as it stands.
+// - riche(html): the server's rich text, reduced to formatting, inserted as such.
 // - remplir(modele, valeurs): fills "{cle}" placeholders in one pass; inserted text is never
 //   read again for placeholders; unknown placeholders stay for the print service.
 // - ligneTelephone, entete, pageListe, parametres: the pieces the list prints share.
@@ -20,14 +23,29 @@ function texte(valeur) {
 
 const entites = { "&": "&amp;", "<": "&lt;", ">": "&gt;", "\"": "&quot;", "'": "&#39;", "{": "&#123;", "}": "&#125;" }
 
+// Only what brut() made is composed HTML: an object of the same shape read from a server
+// reply is a value like any other and prints escaped.
+class Compose {
+    constructor(html) {
+        this.__html = html
+        Object.freeze(this)
+    }
+}
+
 function echapper(valeur) {
-    if (valeur !== null && typeof valeur === "object" && valeur.__html !== undefined)
+    if (valeur instanceof Compose)
         return valeur.__html
     return texte(valeur).replace(/[&<>"'{}]/g, c => entites[c])
 }
 
 function brut(html) {
-    return { "__html": texte(html) }
+    return new Compose(texte(html))
+}
+
+// The server's rich text reduced to formatting (no picture, frame, script or foreign link),
+// then inserted as composed HTML.
+function riche(html, balises) {
+    return brut(TexteRiche.reduire(html, balises))
 }
 
 // Escaped text whose line breaks ("\n") print as line breaks.

@@ -264,7 +264,9 @@ function texteUneColonne(titre, texte) {
 }
 
 function estRiche(texte) {
-    return /<\/?[a-zA-Z!][^>]*>/.test(texte)
+    const t = String(texte)
+    const i = t.search(/<\/?[a-zA-Z!]/)
+    return i >= 0 && t.indexOf(">", i) > 0
 }
 
 // Links in cells come from the server: only web pages are handed to the system, never a local

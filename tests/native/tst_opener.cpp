@@ -113,6 +113,13 @@ private slots:
             QStringLiteral("Ce type de fichier ne peut pas être ouvert : installeur.msi"));
     }
 
+    // The message box shows rich text: a name is written as it is, never read as markup.
+    void refusalsWriteNamesAsText()
+    {
+        QCOMPARE(opener::refusal(opener::fromText(QStringLiteral("/tmp/<img src=x>&<b>.exe")), Scope::WebAndLocal),
+            QStringLiteral("Ce type de fichier ne peut pas être ouvert : &lt;img src=x&gt;&amp;&lt;b&gt;.exe"));
+    }
+
     void onlyAllowedTargetsReachTheHandler()
     {
         QList<QUrl> opened;

@@ -43,18 +43,52 @@ TestCase {
     // A picture that cannot be read leaves the picker empty, and the save sends an empty text.
     function test_unreadablePictureEmptiesThePicker_data() {
         return [
-            { tag: "missing file", source: "file:///nonexistent/folder/p.png" },
+            { tag: "missing file chosen here", source: "file:///nonexistent/folder/p.png", choisie: true },
             { tag: "not an image", source: "qrc:/QVECOLE/my_config.ini" }
         ]
     }
     function test_unreadablePictureEmptiesThePicker(data) {
         const picker = createTemporaryObject(pickerComponent, testCase)
         ignoreWarning(new RegExp(".*"))
-        picker.source = data.source
+        if (data.choisie)
+            picker.choisir(data.source)
+        else
+            picker.source = data.source
         tryCompare(picker, "source", "")
         compare(picker.text, "PHOTO")
         compare(picker.existe, false)
         compare(Fichiers.picturePart("photo", picker.source), { "name": "photo", "datas": "", "file": false })
+    }
+
+    // A picture of a record shows only from the school server or as data; a local file or a
+    // network share named by a record is neither shown nor read, and keeps its name. The same
+    // file chosen here shows.
+    function test_recordPicturesShowOnlyFromTheServer_data() {
+        const ppm = "P3\n2 1\n255\n255 0 0 0 0 255\n"
+        return [
+            { tag: "data", source: "data:image/x-portable-pixmap;base64," + Qt.btoa(ppm), montree: true },
+            { tag: "a local file", source: "fichier", montree: false },
+            { tag: "a network share", source: "file://host/share/p.png", montree: false },
+            { tag: "another host", source: "https://t.example/p.png", montree: false },
+            { tag: "the same local file chosen here", source: "fichier", choisie: true, montree: true },
+        ]
+    }
+    function test_recordPicturesShowOnlyFromTheServer(data) {
+        const source = data.source === "fichier" ? testFiles.write("photo.ppm", "P3\n2 1\n255\n255 0 0 0 0 255\n") : data.source
+        const picker = createTemporaryObject(pickerComponent, testCase)
+        if (data.choisie)
+            picker.choisir(source)
+        else
+            picker.source = source
+        if (data.montree) {
+            tryCompare(picker.image, "status", Image.Ready, 10000)
+            compare(picker.text, "")
+        } else {
+            compare(String(picker.image.source), "")
+            compare(picker.image.status, Image.Null)
+            compare(picker.text, "PHOTO")
+        }
+        compare(String(picker.source), source)
     }
 
     function test_acceptedChoiceWithoutMouseAreaEndsThePicker() {

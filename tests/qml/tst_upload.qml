@@ -99,7 +99,8 @@ TestCase {
     }
 
     // Pictures as plain-text PPM, so that a recorded part compares byte for byte. The "secret"
-    // is a picture too: it loads and stays shown, so a save really has it as its source.
+    // is a picture too: only a record names it, so it is never shown, and a save still has it
+    // as its source.
     readonly property var pictures: ({
         "secret": { "name": "secret.txt", "bytes": "P3\n1 1\n255\n10 20 30\n" },
         "photo": { "name": "photo.ppm", "bytes": "P3\n2 1\n255\n255 0 0 0 0 255\n" }
@@ -167,8 +168,14 @@ TestCase {
         }
         const last = data.steps[data.steps.length - 1][1]
         const picker = data.holder === "picker" ? holder : holder.input
-        // The last picture is shown: nothing can empty the picker behind the save's back.
-        tryVerify(() => picker.image.status === Image.Ready && String(picker.source) === urls[last], 10000)
+        // The last picture is kept: nothing can empty the picker behind the save's back. It shows
+        // when the user chose it here; a record's local file is neither shown nor read.
+        if (data.file) {
+            tryVerify(() => picker.image.status === Image.Ready && String(picker.source) === urls[last], 10000)
+        } else {
+            tryVerify(() => String(picker.source) === urls[last], 10000)
+            compare(String(picker.image.source), "")
+        }
         compare(String(holder.source), urls[last])
         compare(holder.choisie, data.file)
         compare(holder.sourceChoisie, data.file ? urls[last] : "")

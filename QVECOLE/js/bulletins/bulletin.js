@@ -1,5 +1,7 @@
 .pragma library
 
+.import "../texteRiche.js" as TexteRiche
+
 // The report cards' rules, shared by the card views and the report-card page: the remark word
 // of an average, the conduct mark as typed, who may edit what, the dates of a period, the
 // lock button's looks, and the lines the screen composes as rich text (every value from the
@@ -324,7 +326,8 @@ const ecrireIci = "Ecrire ici"
 
 // What a remark editor starts with.
 function remarqueAffichee(valeur) {
-    return estVide(valeur) ? ecrireIci : texte(valeur)
+    // The server's rich text keeps its formatting; nothing in it may fetch, embed or run.
+    return estVide(valeur) ? ecrireIci : TexteRiche.reduire(TexteRiche.corps(valeur))
 }
 
 // Whether the editor's text says something: not blank, and not still the invitation.
@@ -492,15 +495,18 @@ function cleConduite(marque) {
 }
 
 // What the user reads of an export body that is no workbook: the server's `erreur` when the
-// body is its error envelope, else the body itself as text.
+// body is its error envelope, else the body itself as text; either cut to about 2,000
+// characters, so that a page of any size never floods the message box.
 function texteRefusExport(corps) {
     const t = texte(corps)
     try {
         const e = JSON.parse(t)
         if (e !== null && typeof e === "object" && typeof e.erreur === "string" && !estVide(e.erreur))
-            return e.erreur
+            return TexteRiche.abrege(e.erreur, longueurRefusMax)
     } catch (err) {
         // Not JSON: the body is the explanation.
     }
-    return estVide(t) ? "Le serveur a envoyé un classeur vide." : echapper(t)
+    return estVide(t) ? "Le serveur a envoyé un classeur vide." : echapper(TexteRiche.abrege(t, longueurRefusMax))
 }
+
+const longueurRefusMax = 2000

@@ -164,7 +164,7 @@ const remplacementsRecap = [
 
 // The fee list print: `lignes` the rows shown, in the order shown; `recapDe(ligne)` gives the
 // row's recap HTML with the replacements made (the page passes Field.replaceIn). Names, class
-// and registration number are escaped; the recap is the server's HTML.
+// and registration number are escaped; the recap is the server's HTML, reduced to formatting.
 function pageScolarite(ecole, titre, compte, lignes, recapDe) {
     const entete = "<tr>" + enteteCellule(texteInscrits(compte), "", 3) + "</tr>"
         + "<tr>" + enteteCellule("NOM & PRENOM(S)", "25%") + enteteCellule("CLASSE", "15%")
@@ -174,7 +174,7 @@ function pageScolarite(ecole, titre, compte, lignes, recapDe) {
         const nom = Impression.echapper(texte(l.nom) + " " + texte(l.prenom)) + "<br><small>"
             + Impression.echapper(l.matricule) + "</small>"
         corps += "<tr style=\"break-inside:avoid;\">" + corpsCellule(Impression.brut(nom), "left")
-            + corpsCellule(l.classe, "center") + corpsCellule(Impression.brut(recapDe(l)), "") + "</tr>"
+            + corpsCellule(l.classe, "center") + corpsCellule(Impression.riche(recapDe(l)), "") + "</tr>"
     }
     return pageImprimee(ecole, titre, entete, corps, { "corps": 12, "tableau": 10 })
 }

@@ -1,6 +1,7 @@
 .pragma library
 
 .import "../impression.js" as Impression
+.import "../texteRiche.js" as TexteRiche
 
 // What the educator area prints, without a window: the four lists (pupils, absences,
 // teachers, marks sheet) in the shared list frame, and one pupil's report card from its
@@ -237,59 +238,11 @@ function blocCodeBarre(codebarre) {
 // --- Remarks: the server's rich text, reduced ---
 
 const balisesGardees = ["p", "br", "span", "b", "strong", "i", "em", "u"]
-const balisesSansContenu = ["script", "style", "head", "title", "textarea", "noscript", "template", "iframe", "object",
-                            "svg", "math", "xmp", "noembed", "noframes"]
 
-// Text between tags as it may stand in HTML: entities kept, anything that could open markup
-// or a placeholder escaped.
-function texteRiche(t) {
-    return t.replace(/&(?!(#\d+|#x[0-9a-fA-F]+|[A-Za-z][A-Za-z0-9]*);)/g, "&amp;")
-        .replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/\{/g, "&#123;").replace(/\}/g, "&#125;")
-}
-
-// A style attribute's value, unless it could fetch or run something.
-function styleGarde(attributs) {
-    const m = /(?:^|\s)style\s*=\s*(?:"([^"]*)"|'([^']*)')/i.exec(attributs)
-    if (!m)
-        return ""
-    const v = m[1] !== undefined ? m[1] : m[2]
-    if (/url\s*\(|expression|@import|javascript:|[<>\\]/i.test(v))
-        return ""
-    return " style=\"" + texteRiche(v).replace(/"/g, "&quot;") + "\""
-}
-
-// Keeps the body's content with p, br, span, b, strong, i, em and u (and their style alone);
-// other tags go, and scripts, styles and the like go with their content.
+// Keeps the body's content with p, br, span, b, strong, i, em and u (and their plain style
+// alone); other tags go, and scripts, styles and the like go with their content.
 function remarque(valeur) {
-    let t = texte(valeur)
-    const corps = /<body[^>]*>([\s\S]*?)(<\/body\s*>|$)/i.exec(t)
-    if (corps)
-        t = corps[1]
-    t = t.replace(/<!--[\s\S]*?(-->|$)/g, "").replace(/<!\[CDATA\[[\s\S]*?(\]\]>|$)/g, "").replace(/<![^>]*>/g, "")
-    let sortie = ""
-    const balise = /<(\/?)([A-Za-z][A-Za-z0-9]*)((?:[^>"']|"[^"]*"|'[^']*')*)>/g
-    let depuis = 0
-    let m
-    while ((m = balise.exec(t)) !== null) {
-        sortie += texteRiche(t.substring(depuis, m.index))
-        depuis = balise.lastIndex
-        const nom = m[2].toLowerCase()
-        if (m[1] === "" && balisesSansContenu.indexOf(nom) >= 0) {
-            const fin = new RegExp("</" + nom + "\\s*>", "ig")
-            fin.lastIndex = depuis
-            const f = fin.exec(t)
-            depuis = f ? fin.lastIndex : t.length
-            balise.lastIndex = depuis
-            continue
-        }
-        if (balisesGardees.indexOf(nom) < 0)
-            continue
-        if (nom === "br")
-            sortie += m[1] === "" ? "<br>" : ""
-        else
-            sortie += m[1] === "/" ? "</" + nom + ">" : "<" + nom + styleGarde(m[3]) + ">"
-    }
-    return brut(sortie + texteRiche(t.substring(depuis)))
+    return brut(TexteRiche.reduire(TexteRiche.corps(valeur), balisesGardees))
 }
 
 // --- The card's page ---

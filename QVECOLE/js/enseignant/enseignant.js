@@ -1,6 +1,7 @@
 .pragma library
 
 .import "../impression.js" as Impression
+.import "../texteRiche.js" as TexteRiche
 
 // The teacher's work area: the roll call's durations and fields, the period tabs of the
 // marks sheet, the appreciation word of a mark, the request fields and the printed marks
@@ -262,7 +263,7 @@ function boitesNotes(ligne) {
 }
 
 // d: { ecole, annee, classe, matiere, periode, eleves, moyenneGenerale }. Each row's `nom` is
-// the server's rich text and goes as sent; every other value is escaped.
+// the server's rich text, reduced to formatting; every other value is escaped.
 function pageLivret(d) {
     const e = Impression.echapper
     const cel = (contenu, style) => "<td style=\"" + styleCellule + (style || "") + "\">" + contenu + "</td>"
@@ -273,7 +274,7 @@ function pageLivret(d) {
         + "<td style=\"text-align:center;width:6%;\">MOYENNES</td></tr>"
     for (const ligne of liste(d.eleves)) {
         const l = ligne || {}
-        lignes += "<tr>" + cel(texte(l.nom), "text-align:center;")
+        lignes += "<tr>" + cel(TexteRiche.reduire(l.nom), "text-align:center;")
             + cel("<div style=\"display:flex;flex-wrap:wrap;gap:3px;\">" + boitesNotes(l) + "</div>", "text-align:center;")
             + cel(e(l.moyenne), "text-align:center;") + "</tr>"
     }

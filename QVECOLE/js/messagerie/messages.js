@@ -1,5 +1,7 @@
 .pragma library
 
+.import "../texteRiche.js" as TexteRiche
+
 // The messaging page's rules: the parents of the reply, the chosen recipients, the name
 // filter, the records of the messages it sends and what a message view shows of a text.
 
@@ -225,38 +227,45 @@ function nomFichier(message) {
     return (i < 0 ? m : m.substring(0, i)).trim()
 }
 
-function echapper(t) {
-    return texte(t).replace(/&(?![a-zA-Z]+;|#[0-9]+;|#x[0-9a-fA-F]+;)/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
+// --- Attachments ---
+
+// The only types a parent's attachment may have: documents and media that the desktop shows
+// without running anything.
+const typesPieceJointe = ["pdf", "png", "jpg", "jpeg", "gif", "webp", "mp3", "mp4", "txt", "csv", "docx", "xlsx",
+                          "pptx", "odt", "ods"]
+
+// The extension of the file an address names (its path's last component), in lower case.
+function extensionAdresse(adresse) {
+    const chemin = texte(adresse).split(/[?#]/)[0]
+    const nom = chemin.substring(chemin.lastIndexOf("/") + 1)
+    const i = nom.lastIndexOf(".")
+    return i <= 0 ? "" : nom.substring(i + 1).toLowerCase()
+}
+
+// What a double click on an attachment does: { "ouvrir": true, "nom": name to save it under }
+// for a file of an allowed type on the school's server, else { "ouvrir": false, "message" }.
+// The type is the server address's; the typed description only names the copy, and gets the
+// server's extension when it has another one.
+function pieceJointe(fichier, message, serveur) {
+    const adresse = texte(fichier).trim()
+    if (!TexteRiche.sousServeur(adresse, serveur))
+        return { "ouvrir": false, "message": "Cette pièce jointe ne vient pas du serveur de l'établissement : elle n'est pas ouverte." }
+    const ext = extensionAdresse(adresse)
+    if (typesPieceJointe.indexOf(ext) < 0)
+        return { "ouvrir": false, "message": "Ce type de pièce jointe ne s'ouvre pas depuis la messagerie"
+                 + (ext === "" ? "." : " (." + ext + ").") }
+    let nom = nomFichier(message)
+    if (nom === "")
+        return { "ouvrir": true, "nom": "" }
+    if (!nom.toLowerCase().endsWith("." + ext))
+        nom += "." + ext
+    return { "ouvrir": true, "nom": nom }
 }
 
 // The server's rich text of a name kept to b, i, u, br and span (a span keeps a plain style);
 // every other tag goes, with its attributes: no picture is fetched, no link is offered.
 function texteRicheLimite(valeur) {
-    const t = texte(valeur)
-    const balise = /<\s*(\/?)\s*([a-zA-Z][a-zA-Z0-9]*)([^>]*)>/g
-    let sortie = ""
-    let depuis = 0
-    let m
-    while ((m = balise.exec(t)) !== null) {
-        sortie += echapper(t.substring(depuis, m.index))
-        depuis = balise.lastIndex
-        const nom = m[2].toLowerCase()
-        const fin = m[1] === "/"
-        if (nom === "b" || nom === "i" || nom === "u")
-            sortie += fin ? "</" + nom + ">" : "<" + nom + ">"
-        else if (nom === "br")
-            sortie += fin ? "" : "<br>"
-        else if (nom === "span") {
-            if (fin) {
-                sortie += "</span>"
-            } else {
-                const style = /style\s*=\s*"([^"<>]*)"/i.exec(m[3])
-                sortie += style && !/url|expression|@import/i.test(style[1])
-                        ? "<span style=\"" + style[1] + "\">" : "<span>"
-            }
-        }
-    }
-    return sortie + echapper(t.substring(depuis))
+    return TexteRiche.reduire(valeur, ["b", "i", "u", "br", "span"])
 }
 
 // --- Pushed messages ---

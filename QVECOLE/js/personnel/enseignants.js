@@ -3,6 +3,7 @@
 .import "../session.js" as Session
 
 .import "../impression.js" as Impression
+.import "../texteRiche.js" as TexteRiche
 
 // The teacher list: its columns, its list request, its printed page.
 
@@ -54,7 +55,7 @@ function cellule(contenu, centre) {
 }
 
 // Every row given, in the order given. Names are escaped; `classe_matieres` is the server's own
-// markup and goes in as it is.
+// markup, reduced to formatting.
 function pageImprimee(ecole, enseignants) {
     let lignes = "<tr>" + entetes.map(c => "<td align=\"center\" valign=\"middle\" width=\"" + c[0] + "\">"
                                       + Impression.echapper(c[1]) + "</td>").join("") + "</tr>"
@@ -62,7 +63,7 @@ function pageImprimee(ecole, enseignants) {
         const e = ligne || {}
         lignes += "<tr>" + cellule(Impression.echapper(texte(e.nom) + " " + texte(e.prenoms)), false)
             + cellule(Impression.echapper(e.matricule), true) + cellule(Impression.echapper(e.etat), true)
-            + cellule(texte(e.classe_matieres), false) + "</tr>"
+            + cellule(TexteRiche.reduire(e.classe_matieres), false) + "</tr>"
     }
     return "<html lang=\"fr_CI\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
         + "<style type=\"text/css\">" + styles + "</style></head><body>"

@@ -1,6 +1,7 @@
 .pragma library
 
 .import "../impression.js" as Impression
+.import "../texteRiche.js" as TexteRiche
 
 // The stock page's rules: which lists a reply replaces, what a save sends, how far a line may
 // leave, what the form refuses, which rows a filter keeps, and the printed page.
@@ -346,11 +347,11 @@ const styles = "body { font-size:12px; }"
     + "td { padding: 3px; }"
 
 // The printed page of a tab: the establishment's values escaped, each row's `html` (the
-// server's own markup) as it stands, every row of the list.
+// server's own table-row markup) reduced to formatting, every row of the list.
 function page(ecole, titre, rows) {
     const e = ecole || {}
     const E = Impression.echapper
-    const corps = rows.map(r => texte(r.html)).join("")
+    const corps = rows.map(r => TexteRiche.reduire(r.html)).join("")
     return "<html lang=\"fr_CI\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
         + "<style type=\"text/css\">" + styles + "</style></head><body>"
         + "<div style=\"display:flex; flex-direction:row; margin-left:10px;\">"

@@ -224,6 +224,8 @@ TestCase {
         compare(Bulletin.remarqueAffichee("  \n "), "Ecrire ici")
         compare(Bulletin.remarqueAffichee(undefined), "Ecrire ici")
         compare(Bulletin.remarqueAffichee("<b>Bon travail</b>"), "<b>Bon travail</b>")
+        compare(Bulletin.remarqueAffichee("<html><head><style>p{}</style></head><body><p>Bon <img src=\"https://t.example/p.png\">travail</p></body></html>"),
+                "<p>Bon travail</p>")
         verify(Bulletin.remarqueDonnee("Bon travail"))
         verify(!Bulletin.remarqueDonnee("   "))
         verify(!Bulletin.remarqueDonnee("Ecrire ici"))

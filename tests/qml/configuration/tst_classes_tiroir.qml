@@ -302,6 +302,74 @@ TestCase {
         verify(boite.currentText !== avant)
     }
 
+    // A level or a teacher named with markup (any account that edits them can type one) shows
+    // as typed in the level box and in the teacher choice: nothing renders, nothing is fetched,
+    // and the program keeps running.
+    function test_namesWithMarkupShowAsTyped_data() {
+        return [
+            { tag: "a picture of this server", nom: "<img src=\"" + fakeServer.baseAddress + "/medias/espion.png\">" },
+            { tag: "a picture elsewhere", nom: "Maths<img src=\"https://t.example/p.png\">" },
+            { tag: "bold", nom: "<b>gras</b>" },
+            { tag: "escaped markup", nom: "&lt;b&gt;" },
+        ]
+    }
+    function test_namesWithMarkupShowAsTyped(d) {
+        const classes = JSON.parse(fakeServer.fixtureText("configuration/classes_lstClasses.json"))
+        classes.nivOnly.push({ "niveau": d.nom })
+        hote.repondre("lstClasses", classes)
+        const enseignants = JSON.parse(fakeServer.fixtureText("configuration/classes_lstEnseignants.json"))
+        enseignants.listESG[1].libelle = d.nom
+        hote.repondre("lstEnseignants", enseignants)
+        const page = hote.ouvrir("Classes.qml")
+        page.replyLstClasse(hote.cadre.lstClasses(true), true)
+        tryCompare(page.modelClasses, "count", 3, 10000)
+
+        // The entry row's level box, opened and chosen with the mouse.
+        const boite = page.h_niveau
+        mouseClick(boite)
+        tryCompare(boite.popup, "opened", true, 5000)
+        const niveaux = boite.popup.contentItem
+        tryVerify(() => niveaux.itemAtIndex(4) !== null, 5000)
+        const rang = niveaux.itemAtIndex(4)
+        compare(rang.contentItem.text, d.nom)
+        compare(rang.contentItem.textFormat, Text.PlainText)
+        waitForRendering(niveaux)
+        mouseClick(rang)
+        tryCompare(boite.popup, "visible", false, 5000)
+        compare(boite.currentText, d.nom)
+
+        // The teacher choice of a subject row.
+        hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_secondaire.json")
+        page.ouvrirDepuisLigne(0, 1)
+        tryCompare(page.drawer, "opened", true, 5000)
+        tryVerify(() => page.modelMatieres.count > 0 && page.modelEnseignants.count > 1 && !page.waiting.running, 10000)
+        const liste = findChild(page.drawer.contentItem, "listeMatieres")
+        tryVerify(() => liste && liste.itemAtIndex(1) !== null, 5000)
+        page.cocherMatiere(1, true)
+        const l_enseignant = findChild(liste.itemAtIndex(1), "l_enseignant")
+        tryVerify(() => l_enseignant.width > 0, 5000)
+        mouseClick(l_enseignant)
+        const choix = findChild(page, "choixEnseignant")
+        tryCompare(choix, "opened", true, 5000)
+        let i = page.modelEnseignants.count - 1
+        while (i >= 0 && page.modelEnseignants.get(i).libelle !== d.nom)
+            --i
+        verify(i >= 0)
+        tryVerify(() => choix.contentItem.itemAtIndex(i) !== null, 5000)
+        const enseignant = choix.contentItem.itemAtIndex(i)
+        compare(enseignant.contentItem.text, d.nom)
+        compare(enseignant.contentItem.textFormat, Text.PlainText)
+        waitForRendering(choix.contentItem)
+        mouseClick(enseignant)
+        tryCompare(choix, "visible", false, 5000)
+        compare(l_enseignant.currentText, d.nom)
+
+        // Nothing was fetched: a later request of the page, then the records.
+        page.replyLstClasse(hote.cadre.lstClasses(true), true)
+        hote.attendreRequetes("lstClasses", 2)
+        compare(fakeServer.recordedRequests().filter(r => r.path.indexOf("medias/") >= 0 || r.path.indexOf("p.png") >= 0), [])
+    }
+
     // A subject is ticked and unticked with the mouse in its row, and its coefficient typed
     // there: digits only.
     function test_aSubjectIsTickedAndItsCoefficientTypedInItsRow() {

@@ -437,6 +437,91 @@ TestCase {
         compare(desktop.opened, [])
     }
 
+    // A parent's attachment opens only from the school's server and for a document or media
+    // type; it is kept under the typed name with the server's extension.
+    function test_attachmentsOpenedOrRefused_data() {
+        const ici = fakeServer.baseAddress + "/medias/"
+        return [
+            { tag: "a PDF of the server", fichier: ici + "pj/devoir.pdf", message: "devoir.pdf<br>PDF - 12 Kio", ouvert: "devoir.pdf" },
+            { tag: "a typed name of another type", fichier: ici + "pj/devoir.pdf", message: "devoir.exe<br>PDF", ouvert: "devoir.exe.pdf" },
+            { tag: "an upper-case extension", fichier: ici + "pj/PHOTO.JPG", message: "photo.jpg", ouvert: "photo.jpg" },
+            { tag: "a program of the server", fichier: ici + "pj/facture.exe", message: "facture.pdf<br>PDF", refus: "(.exe)" },
+            { tag: "a shortcut of the server", fichier: ici + "pj/lien.url", message: "lien.pdf", refus: "(.url)" },
+            { tag: "a macro workbook", fichier: ici + "pj/notes.xlsm", message: "notes.xlsx", refus: "(.xlsm)" },
+            { tag: "a disc image", fichier: ici + "pj/cours.iso", message: "cours.pdf", refus: "(.iso)" },
+            { tag: "no extension", fichier: ici + "pj/document", message: "document.pdf", refus: "messagerie." },
+            { tag: "another host", fichier: "https://t.example/devoir.pdf", message: "devoir.pdf", refus: "serveur de l'établissement" },
+            { tag: "a network share", fichier: "file://host/share/devoir.pdf", message: "devoir.pdf", refus: "serveur de l'établissement" },
+        ]
+    }
+    function test_attachmentsOpenedOrRefused(d) {
+        fakeServer.setReplyFixture(d.fichier.substring(fakeServer.baseAddress.length + 1), "messagerie/emploi du temps 6A.pdf")
+        const page = ouvrir()
+        conversation(page, 0)
+        page.addValue({ "id": "H1", "date": "", "message": d.message, "nom": "X", "photo": "", "fichier": d.fichier,
+                        "expediteur": "PAR-001", "destinataire": "", "etat_envoi": "ENVOYE", "idEtablissement": "" })
+        mouseDoubleClickSequence(findChild(page.message_abonne.itemAtIndex(2), "bulle"))
+        if (d.ouvert !== undefined) {
+            tryCompare(desktop.opened, "length", 1, 10000)
+            verify(desktop.opened[0].endsWith("/" + d.ouvert), desktop.opened[0])
+            compare(hote.messages, [])
+        } else {
+            const m = hote.attendreMessage()
+            compare(m.titre, "Erreur")
+            verify(m.texte.indexOf(d.refus) >= 0, m.texte)
+            compare(desktop.opened, [])
+            compare(fakeServer.recordedRequests().filter(r => r.path.startsWith("medias/")), [])
+        }
+    }
+
+    // A parent's photo shows only from the school's server or as data; any other address
+    // (another host, a local file, a network share) shows the default picture and is never
+    // fetched.
+    function test_parentPhotosShownOrDefault_data() {
+        const ppm = "P3\n2 1\n255\n255 0 0 0 0 255\n"
+        return [
+            { tag: "school server", photo: fakeServer.baseAddress + "/medias/parents/kone.ppm", montree: true },
+            { tag: "data", photo: "data:image/x-portable-pixmap;base64," + Qt.btoa(ppm), montree: true },
+            { tag: "another host name of the same machine", photo: "https://localhost:" + fakeServer.port + "/medias/parents/kone.ppm", montree: false },
+            { tag: "another host", photo: "https://t.example/p.png", montree: false },
+            { tag: "a local file", photo: "file:///etc/hostname", montree: false },
+            { tag: "a network share", photo: "file://host/share/p.png", montree: false },
+            { tag: "a UNC path", photo: "\\\\host\\share\\p.png", montree: false },
+        ]
+    }
+    function test_parentPhotosShownOrDefault(d) {
+        fakeServer.setReplyText("medias/parents/kone.ppm", "P3\n2 1\n255\n255 0 0 0 0 255\n", { "contentType": "image/x-portable-pixmap" })
+        const parents = JSON.parse(fakeServer.fixtureText("messagerie/lstParents.json"))
+        for (const classe in parents.message.parents)
+            for (const p of parents.message.parents[classe])
+                if (p.id === "PAR-001")
+                    p.photo = d.photo
+        hote.repondre("lstParents", parents)
+        const page = ouvrir()
+        const rang = ids(page).indexOf("PAR-001")
+        const images = []
+        const chercher = (item) => {
+            if (item.sourceSize !== undefined && item.fillMode !== undefined && item.status !== undefined)
+                images.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                chercher(item.children[i])
+        }
+        chercher(cellule(page, rang))
+        compare(images.length, 1)
+        const photo = images[0]
+        if (d.montree) {
+            compare(String(photo.source), d.photo)
+            tryCompare(photo, "status", Image.Ready, 10000)
+        } else {
+            compare(String(photo.source), hote.win.qrc + "icones/photoUser.png")
+        }
+        // Nothing but the school server's own picture was fetched: a later request, then the records.
+        page.lstParents()
+        hote.attendreRequetes("lstParents", 2)
+        const recues = fakeServer.recordedRequests("medias/parents/kone.ppm").length
+        verify(d.tag === "school server" ? recues >= 1 : recues === 0, recues)
+    }
+
     function test_badReplies_data() {
         return [
             { tag: "parents empty", corps: { "action": "lstParents", "message": { "parents": {}, "enfants": {} } }, n: 0 },

@@ -236,7 +236,8 @@ TestCase {
         verify(html.indexOf("Bureau 27 22 44 - Fax 01 02</span>") > 0)
         verify(html.indexOf("<image style=\"width:auto; height:40px;\" src=\"{logoEcole}\" alt=\"\">") > 0)
         verify(html.indexOf("<h2><center>ARTCLES EN STOCK</center></h2><br>") > 0)
-        verify(html.endsWith("<th width=\"30%\">DESCRIPTION</th></tr><tr><td>a</td></tr><tr><td>{b}</td></tr></table></body></html>"))
+        // The rows' braces are written as text: no row can form a placeholder of the print service.
+        verify(html.endsWith("<th width=\"30%\">DESCRIPTION</th></tr><tr><td>a</td></tr><tr><td>&#123;b&#125;</td></tr></table></body></html>"))
         compare(Stock.parametres("ARTICLES SORTIES", "https://x/logo.png"), {
             "keymodule": "stck", "filename": "ARTICLES SORTIES", "urlimg": "https://x/logo.png", "format": "Pdf",
             "orientation": "Portrait", "w": 793, "h": 1100, "pageSize": "A4", "margins": [10, 10, 10, 10] })

@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Qt.labs.qmlmodels
+import QVECOLE
+
+// Names typed by users, as the shared pieces of the pages show them: data-table cells, list
+// table cells, grid cells, the rows of both list inputs. Those roads are rich text: the
+// formatting stays, a picture never shows and is never fetched, escaped markup stays text.
+TestCase {
+    id: testCase
+    name: "HostileText"
+    when: windowShown
+    visible: true
+    width: 1100
+    height: 700
+
+    Component {
+        id: tableV3
+        MyTable_v3 {
+            width: 1000
+            height: 300
+            fontname: webfont.name
+            myheader: [{ "nom": "nom", "texte": "NOM", "min": 250, "max": 0.5, "order": true }]
+        }
+    }
+    Component {
+        id: tableListe
+        MyTable {
+            width: 1000
+            height: 300
+            arrayWidth: [999]
+            headermodel: ListModel { ListElement { colonne: "NOM"; percent: 100 } }
+            model: ListModel {}
+        }
+    }
+    Component {
+        id: grille
+        MyTable2 {
+            width: 800
+            height: 300
+            headermodel: ["NOM"]
+            columnWidths: [400]
+            cellsAlignement: [Text.AlignLeft]
+            model: TableModel {
+                TableModelColumn { display: "nom" }
+            }
+        }
+    }
+    Component { id: entreeAncienne; MyTextInput { width: 300; label: "NOM" } }
+    Component { id: entree; MyTextInput_v2 { width: 300; height: 36 } }
+
+    function noms_data() {
+        return [
+            { tag: "a picture of the school server", nom: "<img src=\"" + fakeServer.baseAddress + "/medias/espion.png\">", montre: "" },
+            { tag: "a picture elsewhere", nom: "Maths<img src=\"https://t.example/p.png\">", montre: "Maths" },
+            { tag: "bold", nom: "<b>gras</b>", montre: "<b>gras</b>" },
+            { tag: "escaped markup", nom: "&lt;b&gt;", montre: "&lt;b&gt;" },
+            { tag: "a frame and a script", nom: "A<iframe src=\"file:///etc/passwd\"></iframe><script>x()</script>B", montre: "AB" },
+        ]
+    }
+
+    // The text items under an item, depth first.
+    function textes(item) {
+        let r = []
+        if (item.textFormat !== undefined && item.text !== undefined)
+            r.push(item)
+        for (let i = 0; i < item.children.length; ++i)
+            r = r.concat(textes(item.children[i]))
+        return r
+    }
+    function montre(items, attendu) {
+        const trouve = items.filter(t => t.text === attendu && t.visible)
+        verify(trouve.length > 0, "shown: " + attendu + " among " + JSON.stringify(items.map(t => t.text)))
+        for (const t of items) {
+            verify(t.text.indexOf("<img") < 0 && t.text.indexOf("<iframe") < 0 && t.text.indexOf("<script") < 0, t.text)
+            verify(t.textFormat !== Text.AutoText && t.textFormat !== Text.StyledText, t.text)
+        }
+    }
+    // Nothing was fetched: a later request, then the records.
+    function rienDeCharge() {
+        const avant = fakeServer.recordedRequests("sentinelle").length
+        backend.requeteGET(fakeServer.baseAddress + "/sentinelle")
+        tryVerify(() => fakeServer.recordedRequests("sentinelle").length > avant, 10000)
+        compare(fakeServer.recordedRequests().filter(r => r.path.indexOf("medias/") >= 0 || r.path.indexOf("p.png") >= 0), [])
+    }
+
+    function test_dataTableCells_data() { return noms_data() }
+    function test_dataTableCells(d) {
+        const t = createTemporaryObject(tableV3, testCase)
+        t.view.loadFetchMore([{ "colonnes": JSON.stringify([{ "colonne": d.nom, "alignment": "left" }]) }])
+        tryVerify(() => t.view.itemAtIndex(0) !== null, 5000)
+        waitForRendering(t)
+        montre(textes(t.view.itemAtIndex(0)), d.montre)
+        rienDeCharge()
+    }
+
+    function test_listTableCells_data() { return noms_data() }
+    function test_listTableCells(d) {
+        const t = createTemporaryObject(tableListe, testCase)
+        t.model.append({ "niveau": "", "row": [{ "colonne": d.nom, "label_": "NOM", "textAlignement": "" }] })
+        tryVerify(() => t.itemAtIndex(0) !== null, 5000)
+        waitForRendering(t)
+        montre(textes(t.itemAtIndex(0)), d.montre)
+        rienDeCharge()
+    }
+
+    function test_gridCells_data() { return noms_data() }
+    function test_gridCells(d) {
+        const g = createTemporaryObject(grille, testCase)
+        g.model.appendRow({ "nom": d.nom })
+        tryVerify(() => g.table.itemAtCell(Qt.point(0, 0)) !== null, 5000)
+        waitForRendering(g)
+        montre(textes(g.table.itemAtCell(Qt.point(0, 0))), d.montre)
+        rienDeCharge()
+    }
+
+    function test_listInputRows_data() { return noms_data() }
+    function test_listInputRows(d) {
+        const e = createTemporaryObject(entree, testCase)
+        e.suggestions = ["CP1", d.nom]
+        e.ouvrepopup()
+        tryCompare(e.popup, "opened", true)
+        const vue = findChild(e.popup.contentItem, "liste")
+        tryVerify(() => vue.itemAtIndex(1) !== null, 5000)
+        waitForRendering(testCase)
+        montre(textes(vue.itemAtIndex(1)), d.montre)
+        mouseClick(vue.itemAtIndex(1))
+        tryCompare(e.popup, "visible", false)
+        rienDeCharge()
+    }
+
+    function test_olderListInputRows_data() { return noms_data() }
+    function test_olderListInputRows(d) {
+        const e = createTemporaryObject(entreeAncienne, testCase, { suggestions: ["CP1", d.nom] })
+        mouseClick(e.contentItem.parent.indicator)
+        tryCompare(e.popup, "opened", true)
+        const vue = findChild(e.popup.contentItem, "liste")
+        tryVerify(() => vue.itemAtIndex(1) !== null, 5000)
+        waitForRendering(testCase)
+        montre(textes(vue.itemAtIndex(1)), d.montre)
+        // A pick copies the name itself into the field.
+        mouseClick(vue.itemAtIndex(1))
+        compare(e.text, d.nom)
+        rienDeCharge()
+    }
+}
