@@ -659,18 +659,6 @@ Rectangle {
         })
     }
 
-    // "Oui" to dropping the marks not sent: the form is emptied, the opener's choices stay.
-    function abandonnerNotes() {
-        const garde = { "eleve": fieldNomEleve.currentIndex, "idCls": idCls.text, "periode": fieldPeriode.currentIndex,
-                        "matiere": idMtre.currentIndex, "table": formnotes.valueInTable }
-        drawer.clear(1)
-        formnotes.valueInTable = garde.table
-        idCls.text = garde.idCls
-        fieldPeriode.currentIndex = garde.periode
-        idMtre.currentIndex = garde.matiere
-        fieldNomEleve.currentIndex = garde.eleve
-    }
-
     function notesEnregistrees(env) {
         const r = env && typeof env === "object" ? env : {}
         if (r.action === "enrNote") {
@@ -861,11 +849,17 @@ Rectangle {
 
         Rectangle {
             id: menuRect
+            objectName: "menuRect"
 
-            Layout.fillWidth: true
+            // The page's width, reached in 500 ms.
+            property real largeur: rootrect.width
+
+            Layout.preferredWidth: largeur
             Layout.preferredHeight: 35
             color: "#4f5659"
             clip: true
+
+            Behavior on largeur { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
 
             ListView {
                 id: menuVertical
@@ -1051,10 +1045,13 @@ Rectangle {
                                     MyField_v2 {
                                         id: date_de_cours
                                         objectName: "date_de_cours"
+                                        // The field's width, reached in `duration` ms.
+                                        property real largeur: Math.min(105, rootrect.width)
                                         Layout.alignment: Qt.AlignTop
-                                        Layout.preferredWidth: Math.min(150, rootrect.width)
+                                        Layout.preferredWidth: largeur
                                         Layout.minimumWidth: Layout.preferredWidth
                                         Layout.maximumWidth: Layout.preferredWidth
+                                        Behavior on largeur { NumberAnimation { duration: rootrect.duration; easing.type: Easing.OutQuad } }
                                         resultset: set({ "label": "DATE", "type": "dateheure", "height": 36,
                                                          "annees": Field.myYears(2023, "ASC") })
                                         onDateEdited: {
@@ -1070,6 +1067,7 @@ Rectangle {
                                             id: duree_du_cours
                                             objectName: "duree_du_cours"
                                             width: Math.min(75, rootrect.width - 40)
+                                            Behavior on width { NumberAnimation { duration: rootrect.duration; easing.type: Easing.OutQuad } }
                                             resultset: set({ "label": "DUREE", "type": "textinput2", "height": 36 })
                                             onInputready: {
                                                 input.editable = false
@@ -1096,10 +1094,12 @@ Rectangle {
                                     MyField_v2 {
                                         id: classe
                                         objectName: "classe"
+                                        property real largeur: Math.min(rootrect.maxWidthLineEdit, rootrect.width - 10)
                                         Layout.alignment: Qt.AlignTop
-                                        Layout.preferredWidth: Math.min(rootrect.maxWidthLineEdit, rootrect.width - 10)
+                                        Layout.preferredWidth: largeur
                                         Layout.minimumWidth: Layout.preferredWidth
                                         Layout.maximumWidth: Layout.preferredWidth
+                                        Behavior on largeur { NumberAnimation { duration: rootrect.duration; easing.type: Easing.OutQuad } }
                                         resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36 })
                                         onInputready: rootrect.remplirChoix(classe, rootrect.lignesClasses(), "classe", "id")
                                     }
@@ -1107,14 +1107,16 @@ Rectangle {
                                     MyField_v2 {
                                         id: matiere
                                         objectName: "matiere"
+                                        property real largeur: Math.min(rootrect.maxWidthLineEdit, rootrect.width - 10)
                                         Layout.alignment: Qt.AlignTop
-                                        Layout.preferredWidth: Math.min(rootrect.maxWidthLineEdit, rootrect.width - 10)
+                                        Layout.preferredWidth: largeur
                                         Layout.minimumWidth: Layout.preferredWidth
                                         Layout.maximumWidth: Layout.preferredWidth
                                         visible: {
                                             const l = rootrect.classeDe(classe)
                                             return l !== null && !Logique.cycleAMois(l.cycle)
                                         }
+                                        Behavior on largeur { NumberAnimation { duration: rootrect.duration; easing.type: Easing.OutQuad } }
                                         resultset: set({ "label": "MATIERE", "type": "textinput2", "height": 36 })
                                         onInputready: {
                                             input.editable = false
@@ -1245,10 +1247,12 @@ Rectangle {
                                     MyField_v2 {
                                         id: classe2
                                         objectName: "classe2"
+                                        property real largeur: Math.min(rootrect.maxWidthLineEdit, rootrect.width - 10)
                                         Layout.topMargin: 6
-                                        Layout.preferredWidth: Math.min(rootrect.maxWidthLineEdit, rootrect.width - 10)
+                                        Layout.preferredWidth: largeur
                                         Layout.minimumWidth: Layout.preferredWidth
                                         Layout.maximumWidth: Layout.preferredWidth
+                                        Behavior on largeur { NumberAnimation { duration: rootrect.duration; easing.type: Easing.OutQuad } }
                                         resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36 })
                                         onInputready: rootrect.remplirChoix(classe2, rootrect.lignesClasses(), "classe", "id")
                                         function myfct() {
@@ -1259,7 +1263,7 @@ Rectangle {
                                         id: matiere2
                                         objectName: "matiere2"
                                         Layout.topMargin: 6
-                                        Layout.preferredWidth: classe2.Layout.preferredWidth
+                                        Layout.preferredWidth: classe2.largeur
                                         Layout.minimumWidth: Layout.preferredWidth
                                         Layout.maximumWidth: Layout.preferredWidth
                                         visible: {
@@ -1372,9 +1376,13 @@ Rectangle {
                                 id: tableTaf
                                 objectName: "tableTaf"
 
-                                anchors { fill: parent; topMargin: 10 }
+                                y: 10
+                                width: parent.width
+                                height: parent.height - 10
                                 clip: true
                                 fontname: webfont.name
+                                // "Actualiser" as its icon alone on a narrow list.
+                                reloadIconeSeule: width < 600
                                 titre: ""
                                 myheader: [
                                     { "nom": "date", "texte": "DATE", "min": 150, "max": 0.15, "order": false },
@@ -1388,6 +1396,7 @@ Rectangle {
                                 onEdit: rootrect.editerTaf()
                                 onReload: rootrect.differer(() => { tableTaf.forceActiveFocus(); rootrect.appEnseignantsTaf() })
                                 Component.onCompleted: view.currentIndex = -1
+                                Behavior on width { NumberAnimation { duration: rootrect.duration; easing.type: Easing.OutQuad } }
                             }
                             Connections {
                                 target: tableTaf.btnadd
@@ -1509,16 +1518,23 @@ Rectangle {
         id: drawer
         objectName: "drawer"
 
-        // Empties page idx, shows it and opens the drawer.
-        function ouvreDrawer(idx) {
+        // Empties page idx, shows it and opens the drawer; then `suite`, when given, makes the
+        // opener's choices on the emptied page. Marks stored and not sent are dropped only on
+        // "Oui": until the answer the opener writes nothing, so "Non" leaves the form, its mode
+        // and the sheet as they were, shown in the drawer for the teacher to send.
+        function ouvreDrawer(idx, suite) {
+            const ouvrir = () => {
+                clear(idx)
+                if (typeof suite === "function")
+                    suite()
+            }
             if (idx === 1 && formnotes.nonEnvoye) {
-                // The opener's choices are made at once; "Oui" empties the cache and keeps them.
                 stackpages.currentIndex = 1
                 open()
-                confirmer_abandon.demander(() => rootrect.abandonnerNotes())
+                confirmer_abandon.demander(ouvrir)
                 return
             }
-            clear(idx)
+            ouvrir()
         }
         function clear(idx) {
             if (idx === 1)
@@ -1531,7 +1547,10 @@ Rectangle {
 
         width: rootrect.width < 700 ? 0.95 * rootrect.width : 500
         height: rootrect.height
-        interactive: false
+        // Escape and a press outside close it (a drawer that is not interactive ignores both);
+        // with no drag margin no swipe from the edge opens it.
+        interactive: true
+        dragMargin: 0
         modal: true
         edge: Qt.LeftEdge
 
@@ -1624,6 +1643,7 @@ Rectangle {
                                 id: fieldNomEleve
                                 objectName: "fieldNomEleve"
                                 width: parent.width
+                                Behavior on width { NumberAnimation { duration: stackpages.duration; easing.type: Easing.OutQuad } }
                                 resultset: set({ "label": "NOM & PRENOM(S)", "type": "textinput2", "height": 36 })
                                 onInputready: {
                                     input.editable = false
@@ -1678,6 +1698,7 @@ Rectangle {
                             objectName: "fieldDate"
                             x: 5
                             width: Math.min(200, parent.width - 5)
+                            Behavior on width { NumberAnimation { duration: stackpages.duration; easing.type: Easing.OutQuad } }
                             resultset: set({ "label": "DATE EVALUATION", "type": "date", "height": 36,
                                              "annees": Field.myYears(2023) })
                             onInputready: text = rootrect.aujourdhui()
@@ -1692,12 +1713,15 @@ Rectangle {
                                 Layout.alignment: Qt.AlignTop
                                 Label {
                                     id: labelNote
-                                    readonly property bool focusNote: fieldNote.input !== null && fieldNote.input.activeFocus
+                                    objectName: "labelNote"
+                                    readonly property bool focusNote: (fieldNote.input !== null && fieldNote.input.activeFocus)
+                                                                      || (fieldSur.input !== null && fieldSur.input.activeFocus)
+                                                                      || (fieldCoef.input !== null && fieldCoef.input.activeFocus)
                                     text: "Note & coéficient"
                                     leftPadding: focusNote ? 1 : 6
                                     color: focusNote ? "#e91e63" : stackpages.labelcolor
                                     font { pixelSize: 14; weight: Font.DemiBold }
-                                    Behavior on leftPadding { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
+                                    Behavior on leftPadding { NumberAnimation { duration: stackpages.duration; easing.type: Easing.OutQuad } }
                                 }
                                 Row {
                                     topPadding: 3
@@ -1916,6 +1940,7 @@ Rectangle {
                                 id: fieldLibelle
                                 objectName: "fieldLibelle"
                                 width: parent.width
+                                Behavior on width { NumberAnimation { duration: stackpages.duration; easing.type: Easing.OutQuad } }
                                 resultset: set({ "label": "EVALUATION", "type": "textinput2", "height": 36 })
                                 onInputready: input.editable = false
                             }
@@ -1923,6 +1948,7 @@ Rectangle {
                                 id: idMtre
                                 objectName: "idMtre"
                                 width: parent.width
+                                Behavior on width { NumberAnimation { duration: stackpages.duration; easing.type: Easing.OutQuad } }
                                 resultset: set({ "label": "MATIERE", "type": "textinput2", "height": 36 })
                                 onInputready: {
                                     input.editable = false
@@ -1934,6 +1960,7 @@ Rectangle {
                                 id: copies
                                 objectName: "copies"
                                 width: parent.width
+                                Behavior on width { NumberAnimation { duration: stackpages.duration; easing.type: Easing.OutQuad } }
                                 resultset: set({ "label": "COPIES", "type": "filesBox2", "height": 40 })
                                 onInputready: {
                                     input.nameFilters = ["Fichiers (*.JPEG *.JPG *.PNG *.PDF *.jpeg *.jpg *.png *.pdf)"]
@@ -1944,6 +1971,7 @@ Rectangle {
                                 id: fieldPeriode
                                 objectName: "fieldPeriode"
                                 width: parent.width
+                                Behavior on width { NumberAnimation { duration: stackpages.duration; easing.type: Easing.OutQuad } }
                                 resultset: set({ "label": "PERIODE", "type": "textinput2", "height": 36 })
                                 onInputready: input.editable = false
                             }
@@ -1974,6 +2002,7 @@ Rectangle {
                             objectName: "fieldDatetaf"
                             x: 5
                             width: parent.width - 5
+                            Behavior on width { NumberAnimation { duration: stackpages.duration; easing.type: Easing.OutQuad } }
                             resultset: set({ "label": "DATE", "type": "date", "height": 36, "annees": Field.myYears(2023) })
                             onInputready: text = rootrect.aujourdhui()
                             onDateEdited: rootrect.dateTafChoisie()
@@ -1983,6 +2012,7 @@ Rectangle {
                             objectName: "idClsTaf"
                             x: 5
                             width: parent.width - 5
+                            Behavior on width { NumberAnimation { duration: stackpages.duration; easing.type: Easing.OutQuad } }
                             resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36 })
                             onInputready: rootrect.remplirChoix(idClsTaf, rootrect.lignesClasses(), "classe", "id")
                         }
@@ -1993,6 +2023,7 @@ Rectangle {
                             property string tmp: ""
                             x: 5
                             width: parent.width - 5
+                            Behavior on width { NumberAnimation { duration: stackpages.duration; easing.type: Easing.OutQuad } }
                             resultset: set({ "label": "MATIERE", "type": "textinput2", "height": 36 })
                             onInputready: {
                                 input.editable = false
@@ -2004,6 +2035,7 @@ Rectangle {
                             id: tache
                             objectName: "tache"
                             width: parent.width
+                            Behavior on width { NumberAnimation { duration: stackpages.duration; easing.type: Easing.OutQuad } }
                             resultset: set({ "label": "TÂCHE", "type": "textinput2", "height": 36 })
                             onInputready: {
                                 input.editable = false
@@ -2014,6 +2046,7 @@ Rectangle {
                             id: descriptiontaf
                             objectName: "descriptiontaf"
                             width: parent.width
+                            Behavior on width { NumberAnimation { duration: stackpages.duration; easing.type: Easing.OutQuad } }
                             resultset: set({ "label": "DESCRIPTION", "type": "textedit", "height": 150 })
                         }
                         Text { id: idTaf; objectName: "idTaf"; visible: false }

@@ -28,6 +28,8 @@ Rectangle {
     property alias btnedit: btnedit
     property alias btnsupp: btnsupp
     property alias btnreload: btnreload
+    // "Actualiser" as its icon alone, 38 pixels wide (a page turns it on for a narrow list).
+    property bool reloadIconeSeule: false
     property int minWidthTable: 768
     property string fontname: ""
     property bool autoscroll: true
@@ -289,10 +291,10 @@ Rectangle {
                 MyBtn_2 {
                     id: btnreload
 
-                    width: Math.max(78, implicitWidth)
+                    width: table.reloadIconeSeule ? 38 : Math.max(78, implicitWidth)
                     height: 25
                     ico: "\uf2f1"
-                    text: qsTr("Actualiser")
+                    text: table.reloadIconeSeule ? "" : qsTr("Actualiser")
                     onClicked: table.reload()
                 }
             }

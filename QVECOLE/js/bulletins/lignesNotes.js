@@ -166,23 +166,26 @@ function periodeCourante(menuHorizBas) {
     return texte(libelles[menuHorizBas.currentIndex])
 }
 
-// The "+" of a row: a new mark for this row's pupil, in the form's order of writes.
+// The "+" of a row: a new mark for this row's pupil. The drawer runs the writes once the form
+// is emptied, which may wait for the teacher's answer about marks not yet sent (none on "Non").
 function nouvelleNote(h, ligne) {
-    h.tableNotes.currentIndex = ligne.index
-    h.drawer.ouvreDrawer(1)
-    h.fieldNomEleve.currentIndex = choixEleve(h.fieldNomEleve.suggestions, ligne.idEleve, ligne.index)
-    h.idCls.text = texte(ligne.idclasse)
-    h.fieldPeriode.currentIndex = position(h.fieldPeriode, periodeCourante(h.menuHorizBas))
-    h.idMtre.currentIndex = position(h.idMtre, texte(h.matiere2.currentText))
+    h.drawer.ouvreDrawer(1, function () {
+        h.tableNotes.currentIndex = ligne.index
+        h.fieldNomEleve.currentIndex = choixEleve(h.fieldNomEleve.suggestions, ligne.idEleve, ligne.index)
+        h.idCls.text = texte(ligne.idclasse)
+        h.fieldPeriode.currentIndex = position(h.fieldPeriode, periodeCourante(h.menuHorizBas))
+        h.idMtre.currentIndex = position(h.idMtre, texte(h.matiere2.currentText))
+    })
 }
 
-// Opening a mark of the table. The table's row, block and mark are set before the pupil,
-// since choosing the pupil is what makes the form load the marks.
+// Opening a mark of the table, on the same terms. The table's row, block and mark are set
+// before the pupil, since choosing the pupil is what makes the form load the marks.
 function ouvrirNote(h, ligne, indexBloc, indexNote) {
-    h.drawer.ouvreDrawer(1)
-    h.formnotes.valueInTable = true
-    h.tableNotes.currentIndex = ligne.index
-    h.tableNotes.idxDecoupageSelect = indexBloc
-    h.tableNotes.idxNoteSelect = indexNote
-    h.fieldNomEleve.currentIndex = choixEleve(h.fieldNomEleve.suggestions, ligne.idEleve, ligne.index)
+    h.drawer.ouvreDrawer(1, function () {
+        h.formnotes.valueInTable = true
+        h.tableNotes.currentIndex = ligne.index
+        h.tableNotes.idxDecoupageSelect = indexBloc
+        h.tableNotes.idxNoteSelect = indexNote
+        h.fieldNomEleve.currentIndex = choixEleve(h.fieldNomEleve.suggestions, ligne.idEleve, ligne.index)
+    })
 }

@@ -72,8 +72,10 @@ Item {
 
     QtObject {
         id: drawer
-        function ouvreDrawer(idx) {
+        // Empties at once: the opener's writes follow.
+        function ouvreDrawer(idx, suite) {
             hoteNotes.noter("ouvreDrawer(" + idx + ")")
+            suite()
         }
     }
     QtObject {

@@ -207,7 +207,7 @@ TestCase {
             const bande = enfant(ligne(rang), "bande")
             verify(Qt.colorEqual(bande.color, Qt.rgba(0, 0, 0, 0.2)))
             mouseClick(enfant(ligne(rang), "plus"))
-            compare(h.journal, ["currentIndex=" + rang, "ouvreDrawer(1)", "fieldNomEleve=" + (rang + 1),
+            compare(h.journal, ["ouvreDrawer(1)", "currentIndex=" + rang, "fieldNomEleve=" + (rang + 1),
                                 "idCls=" + (rang === 1 ? "CL6B" : "CL6A"), "fieldPeriode=2", "idMtre=2"])
         }
         // A label the form's lists lack gives their first entry.

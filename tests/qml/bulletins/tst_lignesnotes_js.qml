@@ -108,8 +108,11 @@ TestCase {
         entete.destroy()
     }
 
-    function journalisant() {
+    // A host that records the writes; its drawer empties the form at once, or, when `attend`,
+    // keeps the opener's writes as a question about unsent marks would until its answer.
+    function journalisant(attend) {
         const journal = []
+        const suites = []
         const champ = (nom, entrees) => ({
             set currentIndex(v) { journal.push(nom + "=" + v) },
             find: t => entrees.indexOf(t)
@@ -119,7 +122,14 @@ TestCase {
             "tableNotes": { set currentIndex(v) { journal.push("currentIndex=" + v) },
                             set idxDecoupageSelect(v) { journal.push("idxDecoupageSelect=" + v) },
                             set idxNoteSelect(v) { journal.push("idxNoteSelect=" + v) } },
-            "drawer": { ouvreDrawer: i => journal.push("ouvreDrawer(" + i + ")") },
+            "suites": suites,
+            "drawer": { ouvreDrawer: (i, suite) => {
+                journal.push("ouvreDrawer(" + i + ")")
+                if (attend)
+                    suites.push(suite)
+                else
+                    suite()
+            } },
             "formnotes": { set valueInTable(v) { journal.push("valueInTable=" + v) } },
             "fieldNomEleve": { suggestions: [{ "eleve": "" }, { "eleve": "E1" }, { "eleve": "E2" }],
                                set currentIndex(v) { journal.push("fieldNomEleve=" + v) } },
@@ -134,12 +144,26 @@ TestCase {
     function test_writeOrders() {
         const plus = journalisant()
         Lignes.nouvelleNote(plus, { "index": 1, "idEleve": "E2", "idclasse": "CL1" })
-        compare(plus.journal, ["currentIndex=1", "ouvreDrawer(1)", "fieldNomEleve=2", "idCls=CL1", "fieldPeriode=2",
+        compare(plus.journal, ["ouvreDrawer(1)", "currentIndex=1", "fieldNomEleve=2", "idCls=CL1", "fieldPeriode=2",
                                "idMtre=0"])
         const note = journalisant()
         Lignes.ouvrirNote(note, { "index": 0, "idEleve": "E1", "idclasse": "CL1" }, 2, 1)
         compare(note.journal, ["ouvreDrawer(1)", "valueInTable=true", "currentIndex=0", "idxDecoupageSelect=2",
                                "idxNoteSelect=1", "fieldNomEleve=1"])
+    }
+
+    // While the drawer waits for an answer the gestures write nothing; the answer "Oui" makes
+    // the same writes, with the period tab current when it comes.
+    function test_writesWaitForTheDrawer() {
+        const plus = journalisant(true)
+        Lignes.nouvelleNote(plus, { "index": 1, "idEleve": "E2", "idclasse": "CL1" })
+        const note = journalisant(true)
+        Lignes.ouvrirNote(note, { "index": 0, "idEleve": "E1", "idclasse": "CL1" }, 2, 1)
+        compare([plus.journal, note.journal], [["ouvreDrawer(1)"], ["ouvreDrawer(1)"]])
+        plus.menuHorizBas.currentIndex = 0
+        plus.suites[0]()
+        compare(plus.journal, ["ouvreDrawer(1)", "currentIndex=1", "fieldNomEleve=2", "idCls=CL1", "fieldPeriode=1",
+                               "idMtre=0"])
     }
 
     function test_noteCliquable() {

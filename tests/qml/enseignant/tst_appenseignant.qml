@@ -86,7 +86,7 @@ TestCase {
                                                           ["idEtablissement", ets], ["storedb", storedb]])
         compare(hote.champs("appEducateurEDT2", 0), [["params", prof], ["typeuser", "ENSEIGNANT"], ["anneeScolaire", "2025-2026"],
                                                       ["idEtablissement", ets], ["storedb", storedb]])
-        tryCompare(page.lstClasses, "length", 4, 10000)
+        tryVerify(() => page.lstClasses.length === 4, 10000)
         compare(page.lstClasses, classesFixture)
         tryVerify(() => vuePc(page) !== null && vuePc(page).recus.length > 0, 10000)
         compare(vuePc(page).recus[vuePc(page).recus.length - 1], edt)
@@ -414,5 +414,24 @@ TestCase {
         const page = ouvrirZone()
         compare(page.noteAppreciation(16, 20), "TRES BIEN")
         compare(page.noteAppreciation(15, 0), "")
+    }
+
+    // The roll call's DATE is 105 pixels wide; the sheet's fields and the menu bar reach a new
+    // width in 500 ms rather than at once.
+    function test_sizesAndTheirMotion() {
+        const page = ouvrirZone()
+        tryCompare(page.date_de_cours, "width", 105, 5000)
+        mouseClick(findChild(page, "radio_NOTE"))
+        tryCompare(page.pStack, "currentIndex", 1, 5000)
+        const barre = findChild(page, "menuRect")
+        tryCompare(page.classe2, "width", 380, 5000)
+        tryCompare(barre, "width", page.width, 5000)
+        const largeur = page.width
+        page.width = 300
+        verify(page.classe2.width > 290 && barre.width > 300, "on their way")
+        tryCompare(page.classe2, "width", 290, 5000)
+        tryCompare(barre, "width", 300, 5000)
+        page.width = largeur
+        tryCompare(barre, "width", largeur, 5000)
     }
 }

@@ -74,25 +74,57 @@ TestCase {
         fakeServer.clearRecords()
         return page
     }
-    // What the "+" of a row does, in its order.
+    function ligne(page, rang) {
+        let item = null
+        tryVerify(() => (item = page.tableNotes.itemAtIndex(rang)) !== null, 5000, "row " + rang)
+        return item
+    }
+    // The rows are under the drawer: it is closed first.
+    function fermerDrawer(page) {
+        if (page.drawer.visible)
+            mouseClick(findChild(page.drawer.contentItem, "btnCloseDrawer"))
+        tryCompare(page.drawer, "visible", false, 5000)
+    }
+    // A click on the "+" of a row; `question` when the form holds marks not sent.
+    function cliquerPlus(page, rang) {
+        fermerDrawer(page)
+        mouseClick(findChild(ligne(page, rang), "plus"))
+    }
     function plus(page, rang) {
-        page.tableNotes.currentIndex = rang
-        page.drawer.ouvreDrawer(1)
-        page.fieldNomEleve.currentIndex = rang + 1
-        page.idCls.text = page.lignesNotes[rang].idclasse
-        page.fieldPeriode.currentIndex = Math.max(0, page.fieldPeriode.find(page.periodeCourante()))
-        page.idMtre.currentIndex = Math.max(0, page.idMtre.find(page.matiere2.currentText))
+        cliquerPlus(page, rang)
         tryCompare(page.drawer, "opened", true, 5000)
     }
-    // What the second click on a mark does.
+    // Opens a mark of the sheet: a first click selects it unless it is its block's selected one.
+    function cliquerMarque(page, rang, bloc, note) {
+        fermerDrawer(page)
+        const b = findChild(ligne(page, rang), "bloc_" + bloc)
+        const n = findChild(b, "note_" + bloc + "_" + note)
+        verify(n !== null, "mark " + bloc + "/" + note)
+        if (b.courante !== note)
+            mouseClick(n)
+        mouseClick(n)
+    }
     function marque(page, rang, bloc, note) {
-        page.drawer.ouvreDrawer(1)
-        page.formnotes.valueInTable = true
-        page.tableNotes.currentIndex = rang
-        page.tableNotes.idxDecoupageSelect = bloc
-        page.tableNotes.idxNoteSelect = note
-        page.fieldNomEleve.currentIndex = rang + 1
+        cliquerMarque(page, rang, bloc, note)
         tryCompare(page.drawer, "opened", true, 5000)
+    }
+    // Types a mark with the keyboard in place of the note shown.
+    function saisir(page, note) {
+        mouseClick(page.fieldNote.input)
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        keyClick(Qt.Key_Delete)
+        for (const c of note)
+            keyClick(c)
+        compare(page.fieldNote.text, note)
+    }
+    function repondreQuestion(page, bouton) {
+        const q = findChild(page, "confirmer_abandon")
+        tryCompare(q, "opened", true, 5000)
+        waitForRendering(hote.win.contentItem)
+        let b = null
+        tryVerify(() => (b = findChild(q.contentItem, bouton)) !== null && b.width > 0, 5000)
+        mouseClick(b)
+        tryCompare(q, "visible", false, 5000)
     }
     function taper(page, note) {
         page.fieldNote.text = note
@@ -122,7 +154,9 @@ TestCase {
 
     function test_entryModeAndTheCache() {
         const page = feuille()
-        plus(page, 1)
+        // The second pupil's row is locked: he is reached from the first one.
+        plus(page, 0)
+        mouseClick(page.flcDroit)
         compare(page.fieldNomEleve.currentText, "BAMBA Ibrahim")
         compare([page.fieldNote.text, page.fieldSur.currentText, page.fieldCoef.currentText], ["", "", "1.00"])
         verify(page.flcGauche.enabled && page.flcDroit.enabled)
@@ -230,17 +264,23 @@ TestCase {
 
     function test_emptyCacheAndTableModeClass() {
         const page = feuille()
-        marque(page, 2, 0, 0)
-        page.fieldLibelle.currentIndex = 1
-        page.fieldPeriode.currentIndex = 1
-        page.idMtre.currentIndex = 1
+        plus(page, 2)
         appliquer(page)
         hote.attendreRequetes("enrNote", 1)
-        const parties = hote.parties("enrNote")
+        let parties = hote.parties("enrNote")
         compare(parties[0].body, "{}")
         compare(parties.filter(p => (p.fileName || "") !== "").length, 0)
-        compare(parties[2].body, "C6A", "table mode sends the sheet's class")
         hote.attendreMessage()
+        calme(page)
+        // Table mode: the block taken over goes out, under the sheet's class.
+        marque(page, 0, 0, 0)
+        compare(page.idCls.text, "")
+        appliquer(page)
+        hote.attendreRequetes("enrNote", 2)
+        parties = hote.parties("enrNote")
+        compare(JSON.parse(parties[0].body)["E1"].notes.map(n => n.idnotes), ["N11", "N12"])
+        compare(parties[2].body, "C6A", "table mode sends the sheet's class")
+        hote.attendreMessage(2)
     }
 
     function test_recordCopyNamedFileIsNeverUploaded() {
@@ -335,21 +375,109 @@ TestCase {
                 ["", "Champs obligatoire", "Champs obligatoire"])
     }
 
-    function test_reopeningAsksBeforeDroppingMarks() {
+    // A gesture on the sheet while the form holds marks not sent asks first. "Oui" gives the
+    // gesture's own form: a new mark (entry mode, no mark id) or the marks of the sheet (table
+    // mode); "Non" leaves the form, its mode and the sheet as they were, so that a later
+    // "Appliquer" sends the kept marks with their period and class.
+    //   Entry mode: "+" of KONE Awa, note 12, then the sheet moves to the second period.
+    //   Table mode: KONE Awa's 15 (mark N12, second period) opened and changed to 16.
+    //   Entry mode on TRAORE: "+" of his row, note 7 (first period).
+    function test_askingBeforeDroppingMarks_data() {
+        const entree = { "premier": "plus", "rang": 0, "note": "12", "onglet": 1 }
+        const table = { "premier": "marque", "rang": 0, "note": "16" }
+        const traore = { "premier": "plus", "rang": 2, "note": "7" }
+        const kone = [["12", "N11"], ["16", "N12"]]
+        return [
+            { tag: "entry to entry, Oui", avant: entree, second: ["plus", 2], bouton: "oui", puis: "7",
+              forme: [false, "TRAORE <Mariam>", "", 2, "2eme TRIMESTRE"], envoi: { "E3": [["7", ""]] }, periode: "2eme TRIMESTRE" },
+            { tag: "entry to entry, Non", avant: entree, second: ["plus", 2], bouton: "non", puis: "reprendre",
+              forme: [false, "", "", -1, "1er TRIMESTRE"], envoi: { "E1": [["12", ""]] }, periode: "1er TRIMESTRE" },
+            { tag: "table to entry, Oui", avant: table, second: ["plus", 0], bouton: "oui", puis: "7",
+              forme: [false, "KONE Awa", "", 0, "1er TRIMESTRE"], envoi: { "E1": [["7", ""]] }, periode: "1er TRIMESTRE" },
+            { tag: "table to entry, Non", avant: table, second: ["plus", 0], bouton: "non", puis: "",
+              forme: [true, "KONE Awa", "N12", 0, "2eme TRIMESTRE"], envoi: { "E1": kone }, periode: "2eme TRIMESTRE" },
+            { tag: "entry to table, Oui", avant: traore, second: ["marque", 0], bouton: "oui", puis: "16",
+              forme: [true, "KONE Awa", "N12", 0, "2eme TRIMESTRE"], envoi: { "E1": kone }, periode: "2eme TRIMESTRE" },
+            { tag: "entry to table, Non", avant: traore, second: ["marque", 0], bouton: "non", puis: "",
+              forme: [false, "TRAORE <Mariam>", "", 2, "1er TRIMESTRE"], envoi: { "E3": [["7", ""]] }, periode: "1er TRIMESTRE" },
+        ]
+    }
+    function test_askingBeforeDroppingMarks(d) {
+        const page = feuille()
+        if (d.avant.premier === "plus")
+            plus(page, d.avant.rang)
+        else
+            marque(page, d.avant.rang, 0, 1)
+        saisir(page, d.avant.note)
+        if (d.avant.onglet !== undefined) {
+            fermerDrawer(page)
+            mouseClick(page.menuHorizBas.itemAtIndex(d.avant.onglet))
+            hote.attendreRequetes("notesEleves", 1)
+            calme(page)
+            tryCompare(page.fieldNomEleve, "currentIndex", 0, 5000)
+        }
+        if (d.second[0] === "plus")
+            cliquerPlus(page, d.second[1])
+        else
+            cliquerMarque(page, d.second[1], 0, 1)
+        repondreQuestion(page, d.bouton)
+        tryCompare(page.drawer, "opened", true, 5000)
+        compare([page.formnotes.valueInTable, page.fieldNomEleve.currentText, page.idNote.text, page.tableNotes.currentIndex,
+                 page.fieldPeriode.currentText], d.forme)
+        if (d.puis === "reprendre")
+            mouseClick(page.flcDroit)
+        else if (d.puis !== "")
+            saisir(page, d.puis)
+        appliquer(page)
+        hote.attendreRequetes("enrNote", 1)
+        const parties = hote.parties("enrNote")
+        const eleves = JSON.parse(parties[0].body)
+        const envoi = {}
+        for (const e in eleves)
+            envoi[e] = eleves[e].notes.map(n => [n.note, n.idnotes])
+        compare(envoi, d.envoi)
+        compare([parties[2].name, parties[2].body], ["classe", "C6A"])
+        compare(parties.find(p => p.name === "periode").body, d.periode)
+        hote.attendreMessage()
+    }
+
+    // Escape and a press outside close the drawer as its "x" does, leaving the form as it is;
+    // no swipe from the window's edge opens it.
+    function test_drawerClosesWithoutTouchingTheForm_data() {
+        return [{ tag: "Escape" }, { tag: "a press outside" }, { tag: "x" }]
+    }
+    function test_drawerClosesWithoutTouchingTheForm(d) {
         const page = feuille()
         plus(page, 0)
-        taper(page, "12")
-        plus(page, 1)
-        tryVerify(() => findChild(page, "confirmer_abandon").opened, 5000)
-        findChild(page, "confirmer_abandon").no()
-        findChild(page, "confirmer_abandon").close()
-        compare(cache(page)["E1"].notes[0].note, "12", "Non keeps the cache")
-        compare(page.fieldNomEleve.currentText, "BAMBA Ibrahim")
-        plus(page, 2)
-        tryVerify(() => findChild(page, "confirmer_abandon").opened, 5000)
-        findChild(page, "confirmer_abandon").yes()
-        compare(cache(page), {})
-        compare(page.fieldNomEleve.currentText, "TRAORE <Mariam>", "the opener's pupil stays chosen")
+        saisir(page, "12")
+        if (d.tag === "Escape")
+            keyClick(Qt.Key_Escape)
+        else if (d.tag === "a press outside")
+            mouseClick(hote.win.contentItem, hote.win.contentItem.width - 20, hote.win.contentItem.height / 2)
+        else
+            mouseClick(findChild(page.drawer.contentItem, "btnCloseDrawer"))
+        tryCompare(page.drawer, "visible", false, 5000)
+        compare([cache(page)["E1"].notes[0].note, page.fieldNomEleve.currentText, page.fieldNote.text], ["12", "KONE Awa", "12"])
+        mouseDrag(hote.win.contentItem, 1, hote.win.contentItem.height / 2, 300, 0)
+        compare(page.drawer.position, 0)
+        verify(!page.drawer.visible)
+    }
+
+    // The label of the note block shows the focus of the note, SUR and COEF alike, its inset
+    // moving in 500 ms.
+    function test_labelFollowsTheFocusOfTheNumbers_data() {
+        return [{ tag: "note", champ: "fieldNote" }, { tag: "SUR", champ: "fieldSur" }, { tag: "COEF", champ: "fieldCoef" }]
+    }
+    function test_labelFollowsTheFocusOfTheNumbers(d) {
+        const page = feuille()
+        plus(page, 0)
+        const label = findChild(page.drawer.contentItem, "labelNote")
+        mouseClick(page.flcDroit)
+        tryCompare(label, "leftPadding", 6, 5000)
+        page[d.champ].input.forceActiveFocus()
+        verify(label.focusNote)
+        verify(label.leftPadding > 1, "on its way")
+        tryCompare(label, "leftPadding", 1, 5000)
     }
 
     // --- Homework ---
