@@ -97,6 +97,42 @@ TestCase {
     }
 
     // Reloads share one key: the reply to a replaced request is dropped.
+    // A subject named with markup (any account that edits subjects can type one) shows as
+    // typed in its cell and in the form: nothing renders, nothing is fetched.
+    function test_subjectNamesWithMarkupShowAsTyped_data() {
+        return [
+            { tag: "a picture of this server", nom: "Maths<img src=\"" + fakeServer.baseAddress + "/medias/p.png\">" },
+            { tag: "bold", nom: "<b>gras</b>" },
+            { tag: "escaped markup", nom: "&lt;b&gt;" },
+        ]
+    }
+    function test_subjectNamesWithMarkupShowAsTyped(d) {
+        const liste = JSON.parse(fakeServer.fixtureText("configuration/matieres_lst.json"))
+        liste.message.matieres[0].lstmatieres[0].matiere = d.nom
+        const page = hote.ouvrir("Matieres.qml")
+        hote.repondre("lstMatieres", liste)
+        page.replyLstMatiere(hote.cadre.lstMatieres(true), true)
+        tryCompare(page.lstMatieres, "count", 2, 10000)
+        const c = cellule(page, d.nom)
+        const textes = []
+        const chercher = (item) => {
+            if (item.textFormat !== undefined && item.text === d.nom)
+                textes.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                chercher(item.children[i])
+        }
+        chercher(c)
+        compare(textes.length, 1)
+        compare(textes[0].textFormat, Text.PlainText)
+        waitForRendering(page.viewMatieres)
+        cliquer(c)
+        tryCompare(page.fieldMatiere, "text", d.nom, 5000)
+        // Nothing was fetched: a later request of the page, then the records.
+        page.replyLstMatiere(hote.cadre.lstMatieres(false), false)
+        hote.attendreRequetes("lstMatieres", 2)
+        compare(fakeServer.recordedRequests().filter(r => r.path.indexOf("medias/") >= 0), [])
+    }
+
     function test_aReplacedReloadIsDropped() {
         const page = ouvrir()
         hote.repondreUneFois("lstMatieres", { "action": "lstMatieres", "message": [{ "cycle": "ANCIENNE", "lstmatieres": [] }] }, { "delay": 400 })
