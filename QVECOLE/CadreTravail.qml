@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
+import "js/cadre.js" as Cadre
 import "js/session.js" as Session
 import "js/texteRiche.js" as TexteRiche
 
@@ -218,10 +219,8 @@ Item {
                         Menu {
                             id: menuEts
                             objectName: "menuEts"
-                            // Entries made after the menu (its list came later) sit outside the height its list had
-                            // worked out and take no click: the list lays them out again as the menu opens.
-                            onAboutToShow: contentItem.forceLayout()
-                            onOpened: contentItem.forceLayout()
+                            onAboutToShow: Cadre.relayoutMenu(menuEts)
+                            onOpened: Cadre.relayoutMenu(menuEts)
 
                             property var ecoles: []
 
@@ -265,10 +264,8 @@ Item {
                         Menu {
                             id: menuAnnees
                             objectName: "menuAnnees"
-                            // Entries made after the menu (its list came later) sit outside the height its list had
-                            // worked out and take no click: the list lays them out again as the menu opens.
-                            onAboutToShow: contentItem.forceLayout()
-                            onOpened: contentItem.forceLayout()
+                            onAboutToShow: Cadre.relayoutMenu(menuAnnees)
+                            onOpened: Cadre.relayoutMenu(menuAnnees)
 
                             property var annees: []
 

@@ -954,7 +954,14 @@ Rectangle {
             // A press while the subjects' teacher list is open is that list's (it closes on
             // a press outside it); the drawer stays.
             appuiDehors = !choixEnseignant.visible
-            Qt.callLater(fermerSiDehors)
+            apresAppui.restart()
+        }
+
+        // Once the press has gone through the drawer's own handler.
+        Timer {
+            id: apresAppui
+            interval: 0
+            onTriggered: drawer.fermerSiDehors()
         }
 
         Shortcut {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
+import "js/cadre.js" as Cadre
 import "js/educateur/dossierEleve.js" as Dossier
 import "js/educateur/dossierNotes.js" as Notes
 import "js/educateur/dossierAbsences.js" as Absences
@@ -413,10 +414,8 @@ Item {
                     Menu {
                         id: menuDecoupe
                         objectName: "menuDecoupe"
-                        // Entries made after the menu (its list came later) sit outside the height its list had
-                        // worked out and take no click: the list lays them out again as the menu opens.
-                        onAboutToShow: contentItem.forceLayout()
-                        onOpened: contentItem.forceLayout()
+                        onAboutToShow: Cadre.relayoutMenu(menuDecoupe)
+                        onOpened: Cadre.relayoutMenu(menuDecoupe)
 
                         y: decoupeAnnuel.height
                         width: 250

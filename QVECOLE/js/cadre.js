@@ -140,3 +140,11 @@ function calculeMoyG(tNote) {
 function pourcentEnPixels(maxValeur, pourcent) {
     return Math.round(maxValeur * pourcent / 100)
 }
+
+// A menu whose entries were added after it was made: its list lays them out again, or the
+// later ones stay outside the height it had worked out and take no click.
+function relayoutMenu(menu) {
+    const liste = menu ? menu.contentItem : null
+    if (liste && typeof liste.forceLayout === "function")
+        liste.forceLayout()
+}
