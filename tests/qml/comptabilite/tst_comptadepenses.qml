@@ -103,7 +103,10 @@ TestCase {
         mouseClick(bouton)
     }
 
+    // The form's fields are made asynchronously: they are filled once each has its input.
     function remplir(page, valeurs) {
+        const noms = Object.keys(valeurs).concat(["fieldDateDepense"])
+        tryVerify(() => noms.every(nom => findChild(page, nom).input !== null), 10000, "champs prêts")
         for (const nom in valeurs)
             findChild(page, nom).text = valeurs[nom]
     }
