@@ -289,6 +289,7 @@ TestCase {
     function test_narrowListReloadsByItsIcon() {
         const page = zoneTaf()
         const largeur = page.width
+        const vue = page.tableEDTEnseignant.nom
         page.width = 900
         tryCompare(page.tableTaf.btnreload, "text", "Actualiser", 5000)
         verify(page.tableTaf.btnreload.width >= 78)
@@ -296,7 +297,10 @@ TestCase {
         tryCompare(page.tableTaf.btnreload, "width", 38, 5000)
         compare(page.tableTaf.btnreload.text, "")
         sentinelle(page)
+        // The timetable page narrowed too: its view is made again at the width given back.
         page.width = largeur
+        tryVerify(() => page.tableEDTEnseignant.nom === vue && page.tableEDTEnseignant.pret(), 10000)
+        calme(page)
     }
 
     // --- The timetable's export ---
