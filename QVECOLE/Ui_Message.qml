@@ -552,6 +552,9 @@ Rectangle {
                         onInputready: {
                             input.editable = false
                             input.activated.connect((index) => itemRoot.choisirClasse(input.textAt(index)))
+                            // The classes of a list that came before the choice list was made.
+                            if (rechclasse.suggestions.length > 0)
+                                input.suggestions = rechclasse.suggestions
                         }
                     }
                     MyField_v2 {
