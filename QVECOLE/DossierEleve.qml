@@ -593,6 +593,9 @@ Item {
         id: drawer
         objectName: "drawer"
 
+        // The length last chosen: the duration list may be made after the form was filled.
+        property string dureeChoisie: "0"
+
         function ouvreDrawer(idx) {
             clear(idx)
             y = flick.mapToItem(null, 0, 0).y
@@ -610,6 +613,7 @@ Item {
         }
         // The hours offered, with a recorded length that is none of them as one more entry.
         function choisirDuree(valeur) {
+            dureeChoisie = valeur
             const entrees = Absences.durees(valeur)
             if (duree_du_cours.input && JSON.stringify(duree_du_cours.input.suggestions) !== JSON.stringify(entrees))
                 duree_du_cours.input.suggestions = entrees
@@ -707,7 +711,7 @@ Item {
                                              "suggestions": Absences.DUREES })
                             onInputready: {
                                 input.editable = false
-                                drawer.choisirDuree("0")
+                                drawer.choisirDuree(drawer.dureeChoisie)
                             }
                             Behavior on width {
                                 NumberAnimation { duration: typeof rootrect !== "undefined" && rootrect ? rootrect.duration : flick.duration }

@@ -138,8 +138,10 @@ TestCase {
     }
 
     function test_aRefusalInsideTheLoadIsShown() {
-        const page = hote.ouvrir("FraisPaiement.qml")
+        // The reply is in place before the page's own load, which a slow machine may answer
+        // before the reload below replaces it.
         hote.repondreListe("fraisPaiement", [[sixieme], { "action": "erreur", "message": "", "erreur": "Année scolaire close." }, [cm2]])
+        const page = hote.ouvrir("FraisPaiement.qml")
         page.fraisDePaiement()
         compare(messageLu(), { "texte": "Année scolaire close.", "titre": "Erreur" })
         compare(page.mymodel.count, 2)

@@ -277,6 +277,8 @@ TestCase {
         page.tableAbsences.edit()
         tryCompare(page.drawer, "opened", true)
         tryCompare(findChild(page, "idAbsence"), "text", "A2")
+        // The drawer's choice lists are made asynchronously; what it shows is read once they are.
+        tryVerify(() => ["duree_du_cours", "fieldDateAbsence", "fieldJustifiee"].every(n => findChild(page, n).input !== null), 10000)
         compare(findChild(page, "fieldMotif").text, "Retard")
         compare(findChild(page, "heure_abs").text, "10:15")
         compare(findChild(page, "duree_du_cours").currentText, "45", "a roll call's minutes are offered as they are")
@@ -310,6 +312,7 @@ TestCase {
         calme()
         mouseClick(page.tableAbsences.btnadd)
         tryCompare(page.drawer, "opened", true)
+        tryVerify(() => ["duree_du_cours", "fieldDateAbsence", "fieldJustifiee"].every(n => findChild(page, n).input !== null), 10000)
         compare(findChild(page, "fieldDateAbsence").getDate(), Qt.formatDate(new Date(), "yyyy-MM-dd"))
         compare(findChild(page, "duree_du_cours").currentText, "0")
         compare(findChild(page, "fieldJustifiee").currentText, "OUI")

@@ -85,6 +85,7 @@ TestCase {
         compare(hote.champs("lstParents"), [["idEtablissement", ets], ["storedb", storedb]])
         compare(ids(page), ["PAR-001", "PAR-002", "PAR-003", "PAR-004", "PAR-005"])
         compare(coches(page), [])
+        tryVerify(() => page.rechclasse.input !== null, 10000, "class filter made")
         compare(page.rechclasse.input.count, 4)
         compare(page.stackHead.currentIndex, 0)
     }
