@@ -175,9 +175,9 @@ SwipeView {
                 id: filtreEtat
 
                 objectName: "filtreEtat"
+                // 36 px is the choice's own height: its caption stands above it.
                 x: 5
                 width: 250
-                height: 36
                 resultset: set({ "label": "ACTIF/INACTIF", "type": "textinput2", "height": 36, "width": 250,
                                  "suggestions": ["", "ACTIF", "INACTIF"] })
                 onInputready: input.editable = false

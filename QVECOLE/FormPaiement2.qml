@@ -134,11 +134,13 @@ Item {
                     c.text = ""
             }
 
+            // The title stands on the band's upper border, its rule over the border: centred
+            // on it, the title would cover the first field and the save glyph sit on the border.
             width: parent.width
-            height: 50 + titreReduction.height / 2 + 20
+            height: titreReduction.height - 2 + 50 + 20
 
             Rectangle {
-                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: titreReduction.height / 2 }
+                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: titreReduction.height - 2 }
                 height: 50
                 color: "transparent"
                 border { color: "orange"; width: 2 }

@@ -149,6 +149,9 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; top: barreOutils.bottom; margins: 5 }
         model: mymodel
         reuseItems: false
+        // The lines between cells are 1 px gaps: a scroll that stops between two pixels would
+        // blur some of them away.
+        pixelAligned: true
         headercolor: "#23a8f2"
         contentWidth: Frais.largeurContenu(width)
         arrayWidth: Frais.largeursColonnes(contentWidth)
@@ -204,10 +207,13 @@ Item {
             height: 45
             color: ui_index.bgcolorSecondaire
 
+            // 15 px from the right edge of what the table shows: the band is as wide as the
+            // table's content, wider than the page on most screens.
             MyBtn {
                 id: btnEnr
                 objectName: "btnEnregistrer"
-                anchors { right: parent.right; rightMargin: 15; verticalCenter: parent.verticalCenter }
+                x: Math.min(parent.width, table.contentX - table.originX + table.width) - width - 15
+                anchors.verticalCenter: parent.verticalCenter
                 width: 150
                 text: "ENREGISTRER"
                 onClicked: rootRect.enrFraisPaiement()

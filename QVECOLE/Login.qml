@@ -155,8 +155,29 @@ Item {
         onTriggered: page.replyCNXInternet(cadre.testAdresseIP())
     }
 
-    Image {
+    // The picture is a small one (400 x 300): stretched over a whole screen it turned into a
+    // blur of pixels. It shows at most at its own size, in the middle, behind the fields, and
+    // its own pale-blue shading continues above and below it to the page's edges.
+    Rectangle {
+        id: degrade
+
+        readonly property real haut: height > 0 ? Math.max(0, fond.y) / height : 0
+        readonly property real bas: height > 0 ? Math.min(height, fond.y + fond.height) / height : 1
+
         anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#f8f9fb" }
+            GradientStop { position: degrade.haut; color: "#f8f9fb" }
+            GradientStop { position: degrade.bas; color: "#d0e3f1" }
+            GradientStop { position: 1; color: "#d0e3f1" }
+        }
+    }
+    Image {
+        id: fond
+        objectName: "fondConnexion"
+        anchors.centerIn: parent
+        width: Math.min(parent.width, implicitWidth)
+        height: Math.min(parent.height, implicitHeight)
         source: "icones/security.jpg"
         fillMode: Image.PreserveAspectCrop
         asynchronous: true

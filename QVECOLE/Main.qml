@@ -153,6 +153,7 @@ ApplicationWindow {
         onWebsocketDisconected: appWin.reconnecter()
         onBinaryMessageReceived: (msg) => appWin.recevoir(msg)
         onErrMessage: (erreur) => appWin.setMessage(erreur, "Erreur")
+        onMessage: (mess) => appWin.setMessage(mess, "Info")
         onFinTelechargement: en_attente.running = false
         onUrlServerDialog: appWin.ouvrirAdresseServeur()
     }

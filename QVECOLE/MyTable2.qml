@@ -227,6 +227,11 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         columnWidthProvider: (colonne) => grille.largeurColonne(colonne)
         selectionBehavior: TableView.SelectRows
+        // Columns beyond the right edge are reached with the bar as well as by dragging.
+        ScrollBar.horizontal: ScrollBar {
+            objectName: "barreHorizontale"
+            policy: ScrollBar.AsNeeded
+        }
         selectionModel: ItemSelectionModel { model: vue.model }
 
         Keys.onPressed: (event) => {

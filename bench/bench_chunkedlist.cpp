@@ -8,6 +8,7 @@
 // callback: joining, decoding, splitting, parsing and appending the rows to the table.
 #include "fakeserver.h"
 #include "startup.h"
+#include "workfolder.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -132,6 +133,7 @@ double median(std::vector<double> v)
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
+    const bench::WorkFolder workFolder;
     QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const QByteArray body = chunkedBody();

@@ -7,6 +7,7 @@
 #include "fakeserver.h"
 #include "scene.h"
 #include "startup.h"
+#include "workfolder.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -139,6 +140,7 @@ Item {
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
+    const bench::WorkFolder workFolder;
     QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 

@@ -284,11 +284,15 @@ QString Backend::platforme() { return identity::platformWord(); }
 QString Backend::version_application() { return QCoreApplication::applicationVersion(); }
 QString Backend::nom_application() { return QCoreApplication::applicationName(); }
 
+// A saved file that no program of the desktop takes is still saved: the user is told where.
 void Backend::onTelechargerRequest(const QString &fichier)
 {
-    if (const QString refused = opener::open(opener::fromText(fichier), opener::Scope::WebAndLocal);
-        !refused.isEmpty())
-        emit errMessage(refused);
+    const QUrl url = opener::fromText(fichier);
+    const opener::Outcome outcome = opener::tryOpen(url, opener::Scope::WebAndLocal);
+    if (!outcome.refusal.isEmpty())
+        emit errMessage(outcome.refusal);
+    else if (!outcome.opened && url.isLocalFile())
+        emit message(opener::notOpenedMessage(url.toLocalFile()));
 }
 
 void Backend::wasmOpenUrl(const QString &) {}

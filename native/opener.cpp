@@ -78,10 +78,21 @@ QString refusal(const QUrl &url, Scope scope)
 
 QString open(const QUrl &url, Scope scope)
 {
-    QString refused = refusal(url, scope);
-    if (refused.isEmpty())
-        handler()(url);
-    return refused;
+    return tryOpen(url, scope).refusal;
+}
+
+Outcome tryOpen(const QUrl &url, Scope scope)
+{
+    Outcome outcome { refusal(url, scope) };
+    if (outcome.refusal.isEmpty())
+        outcome.opened = handler()(url);
+    return outcome;
+}
+
+QString notOpenedMessage(const QString &filePath)
+{
+    return QStringLiteral("Le document a été enregistré dans %1 mais aucun programme n'a pu l'ouvrir.")
+        .arg(QDir::toNativeSeparators(QFileInfo(filePath).absolutePath()));
 }
 
 HandlerOverride::HandlerOverride(Handler replacement)

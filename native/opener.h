@@ -25,6 +25,16 @@ QString refusal(const QUrl &url, Scope scope);
 // Opens url when refusal() allows it. Returns the refusal, or the empty text once handed over.
 QString open(const QUrl &url, Scope scope);
 
+// What became of an opening: refused (and why), or handed over and taken by a program or not.
+struct Outcome {
+    QString refusal;
+    bool opened = false;
+};
+Outcome tryOpen(const QUrl &url, Scope scope);
+
+// What the user is told when a file was saved but no program of the desktop could open it.
+QString notOpenedMessage(const QString &filePath);
+
 // The platform's handler, the desktop's by default.
 using Handler = std::function<bool(const QUrl &)>;
 

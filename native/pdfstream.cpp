@@ -99,6 +99,8 @@ QVariantList PdfStreams::Result::toVariant() const
     QVariantList list { ok, path };
     if (!shown.isEmpty())
         list << shown;
+    if (!shown.isEmpty() && !title.isEmpty())
+        list << title;
     return list;
 }
 
@@ -166,7 +168,18 @@ PdfStreams::Result PdfStreams::finish(const StreamId &id)
     const QString path = QFileInfo(stream->file.fileName()).absoluteFilePath();
     if (id.first.contains(QStringLiteral("partage")))
         return { true, path, {} };
-    return { true, {}, opener::open(QUrl::fromLocalFile(path), opener::Scope::WebAndLocal) };
+    return opened(path);
+}
+
+// The document is saved whatever follows; a refusal or no program to open it is said.
+PdfStreams::Result PdfStreams::opened(const QString &path)
+{
+    const opener::Outcome outcome = opener::tryOpen(QUrl::fromLocalFile(path), opener::Scope::WebAndLocal);
+    if (!outcome.refusal.isEmpty())
+        return { true, {}, outcome.refusal };
+    if (!outcome.opened)
+        return { true, {}, opener::notOpenedMessage(path), QStringLiteral("Info") };
+    return { true, {}, {} };
 }
 
 PdfStreams::Result PdfStreams::oneShot(const QByteArray &bytes)
@@ -179,7 +192,7 @@ PdfStreams::Result PdfStreams::oneShot(const QByteArray &bytes)
         = localfiles::writeInto(folder, m_uniquePart() + QStringLiteral(".pdf"), bytes, &error);
     if (path.isEmpty())
         return { false, {}, failedMessage(error) };
-    return { true, {}, opener::open(QUrl::fromLocalFile(path), opener::Scope::WebAndLocal) };
+    return opened(path);
 }
 
 bool PdfStreams::abort(const QString &k, const QString &idFlux)

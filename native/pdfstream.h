@@ -26,7 +26,8 @@ public:
         bool ok = false;
         QString path; // the saved file, for a shared document only
         QString shown; // what to show instead of a document: the refused body, or the failure
-        QVariantList toVariant() const;
+        QString title; // the title of what is shown when it is no error (a document no program opened)
+        QVariantList toVariant() const; // ok, path, then shown and title when there are
     };
 
     // folder: where documents go; uniquePart: a fresh text that follows the stem in a name.
@@ -53,6 +54,7 @@ private:
     using StreamId = std::pair<QString, QString>;
     Result finish(const StreamId &id);
     Result oneShot(const QByteArray &bytes);
+    static Result opened(const QString &path);
     std::unique_ptr<Stream> start(const Key &key);
 
     std::function<QString()> m_folder;

@@ -217,6 +217,10 @@ void SystemPrintDialog::exec(QPrinter &printer, const Accepted &accepted)
 {
     QPrintDialog dialog(&printer);
     dialog.setWindowTitle(QStringLiteral("Imprimer Document(s)"));
+    // Left to itself the dialog can open at the size of its folded form, its content cut: it
+    // opens at least as large as its content asks, and never smaller than a usable size.
+    dialog.adjustSize();
+    dialog.resize(dialog.size().expandedTo(dialog.sizeHint()).expandedTo(QSize(560, 440)));
     m_current = &dialog;
     // The result decides, as every platform's dialog reports it.
     if (dialog.exec() == QDialog::Accepted)

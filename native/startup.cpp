@@ -5,12 +5,14 @@
 #include "tlsdefaults.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSettings>
+#include <QTranslator>
 #include <QtQml/qqml.h>
 
 #include <memory>
@@ -95,6 +97,21 @@ void completeTlsAfterFirstFrame(QObject *root)
                      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
+int installQtTranslations(QCoreApplication &app)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    int installed = 0;
+    for (const char *catalogue : { "qtbase", "qtdeclarative", "qtmultimedia" }) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(QLatin1String(catalogue) + QStringLiteral("_fr"), folder)
+            && QCoreApplication::installTranslator(translator))
+            ++installed;
+        else
+            delete translator;
+    }
+    return installed;
+}
+
 int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<void(QObject *)> &loaded)
 {
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
@@ -107,6 +124,7 @@ int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<vo
     resetUpdateState(settings);
 
     QApplication app(argc, argv);
+    installQtTranslations(app);
     registerNativeTypes();
 
     int code = 0;

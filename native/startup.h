@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+class QCoreApplication;
 class QObject;
 class QQmlEngine;
 class QSettings;
@@ -33,6 +34,11 @@ void preloadIconFont(QQmlEngine &engine);
 // Completes the process's TLS defaults once the main window has shown its first frame (at once
 // when the root is no window): loading the TLS backend would otherwise hold the window back.
 void completeTlsAfterFirstFrame(QObject *root);
+
+// Qt's own texts (the print and file dialogs, the controls' menus) in French, as every text
+// of the program is; the catalogues come from Qt's translations folder. Returns how many
+// catalogues were installed: none where the translations are not installed.
+int installQtTranslations(QCoreApplication &app);
 
 // Everything after the scale factor: style, identity, settings, types, engine, TLS, event
 // loop. Returns the program's exit code (-1 when the main document cannot be created).

@@ -16,6 +16,7 @@ packages=(
   qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia gstreamer1.0-plugins-base
   qml6-module-qtqml-models qml6-module-qtcore
   build-essential cmake ninja-build openssl libgl1-mesa-dri fonts-dejavu-core
+  qt6-translations-l10n
   xvfb xauth poppler-utils
 )
 

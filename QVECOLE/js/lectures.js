@@ -183,7 +183,8 @@ function lireDocument(ctx, reply, keymodule, atFinished, corps) {
             }
             const resultat = backend.pdfFromServer(backend.readAllNetwork(reply), keymodule, true, flux)
             if (resultat.length > 2 && !estBlanc(resultat[2]))
-                ctx.setMessage(resultat[0] ? String(resultat[2]) : refusDe(resultat[2]), "Erreur")
+                ctx.setMessage(resultat[0] ? String(resultat[2]) : refusDe(resultat[2]),
+                               resultat.length > 3 ? String(resultat[3]) : "Erreur")
             else if (estAPartager(keymodule, resultat[1]))
                 ctx.partager(String(resultat[1]))
             if (typeof atFinished === "function")

@@ -7,9 +7,6 @@
 // The database every request names before an establishment is chosen.
 const bdInitiale = "bd_quorvin"
 
-// The account type of the super user, whose menu index is not shifted.
-const superUtilisateur = "ADMINISTRATEUR**"
-
 // Menu glyphs by page label (icon font code points); a label without a glyph gives no item.
 const glyphes = {
     "Personnel": "\uf0c0",
@@ -22,6 +19,15 @@ const glyphes = {
     "Galérie": "\uf302",
     "Parent": "\uf302"
 }
+
+// The account's default page always has an item when the menu shows, so that a user who
+// left it can come back; these are the glyphs of the default pages that have none above.
+const glyphesParDefaut = {
+    "Enseignant": "\uf51c",
+    "Direction": "\uf19c",
+    "Back Office": "\uf085"
+}
+const glypheParDefaut = "\uf015"
 
 const separateurItem = " | "
 
@@ -60,16 +66,20 @@ function sessionVide() {
     return { "user": utilisateur({}) }
 }
 
+function positionParDefaut(pages) {
+    return liste(pages).findIndex(p => estObjet(p) && p["default"] === true)
+}
+
 // The page opened after login and the menu index the login page announces with it: the
-// first page marked default; its position less one, or the position itself for the super
-// user; no default page gives "" and 0.
+// first page marked default, and the position of its own item in the menu (it always has
+// one); no default page gives "" and 0.
 function pageParDefaut(user) {
     const pages = liste(user ? user.pages : undefined)
-    const position = pages.findIndex(p => estObjet(p) && p["default"] === true)
+    const position = positionParDefaut(pages)
     if (position < 0)
         return { "page": "", "index": 0 }
-    const type = user.type_compte
-    return { "page": texte(pages[position].qml), "index": type === superUtilisateur ? position : position - 1 }
+    const avant = entreesMenu(pages.slice(0, position)).length
+    return { "page": texte(pages[position].qml), "index": avant }
 }
 
 // One menu entry for a page, or null when its label has no glyph. A "Parent" entry names no
@@ -84,8 +94,23 @@ function entreeMenu(page) {
     return { "item_": glyphes[label] + separateurItem + label, "qml": qml }
 }
 
+// The item of the default page when its label has none of its own: the label with a glyph
+// that fits it.
+function entreeParDefaut(page) {
+    const label = texte(page.label)
+    const glyphe = Object.prototype.hasOwnProperty.call(glyphesParDefaut, label) ? glyphesParDefaut[label]
+                                                                                : glypheParDefaut
+    return { "item_": glyphe + separateurItem + label, "qml": texte(page.qml) }
+}
+
+// The menu's entries in the server's order: the pages with a glyph, and the default page.
 function entreesMenu(pages) {
-    return liste(pages).map(entreeMenu).filter(e => e !== null)
+    const l = liste(pages)
+    const defaut = positionParDefaut(l)
+    return l.map((p, i) => {
+        const e = entreeMenu(p)
+        return e === null && i === defaut ? entreeParDefaut(p) : e
+    }).filter(e => e !== null)
 }
 
 // The glyph and the title an item shows.

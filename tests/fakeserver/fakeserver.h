@@ -129,7 +129,7 @@ public:
     // workbook's bytes. A "/" of a route is written "%2F" in its file's name
     // ("enrEDT%2F:classe.json" answers "quorvin/enrEDT/:classe"). Returns the number of
     // replies (JSON fixtures and workbooks).
-    int loadFixtures(const QString &folder);
+    Q_INVOKABLE int loadFixtures(const QString &folder);
     void clearRoutes(); // back to the root reply alone; unknown "quorvin/" paths get the error envelope
 
     int requestCount() const { return int(m_requests.size()); }

@@ -84,6 +84,31 @@ private slots:
         QCOMPARE(m_opened.size(), 2);
     }
 
+    // Saved is saved: a desktop with no program for the document says where it lies, as an
+    // information (the fourth value titles it), whole or streamed, and for a file opened again.
+    void aDocumentNoProgramOpensIsSavedAndSaid()
+    {
+        const opener::HandlerOverride noProgram([](const QUrl &) { return false; });
+        const QString said = QStringLiteral("Le document a été enregistré dans %1 mais aucun programme n'a pu l'ouvrir.")
+                                 .arg(QDir::toNativeSeparators(m_media));
+        Backend backend;
+        QCOMPARE(backend.pdfFromServer(pdf, QString(), true).toList(), QVariantList({ true, QString(), said, "Info" }));
+        backend.pdfFromServer(pdf.left(7), "m|Recu", false);
+        QCOMPARE(backend.pdfFromServer(pdf.mid(7), "m|Recu", true).toList(), QVariantList({ true, QString(), said, "Info" }));
+        QCOMPARE(mediaFiles().size(), 2);
+        for (const QString &name : mediaFiles())
+            QCOMPARE(readFile(m_media + '/' + name), pdf);
+
+        QSignalSpy infos(&backend, &Backend::message);
+        QSignalSpy errors(&backend, &Backend::errMessage);
+        backend.onTelechargerRequest(m_media + '/' + mediaFiles().first());
+        QCOMPARE(infos.size(), 1);
+        QCOMPARE(infos.first().first().toString(), said);
+        backend.onTelechargerRequest(QStringLiteral("https://ecole.example.ci/telechargement"));
+        QCOMPARE(infos.size(), 1);
+        QCOMPARE(errors.size(), 0);
+    }
+
     void destroyingBackendKeepsWhatWasWritten()
     {
         {

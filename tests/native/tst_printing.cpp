@@ -1,7 +1,10 @@
 #include "backend.h"
 #include "printing.h"
+#include "startup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QPrintDialog>
 #include <QJSEngine>
 #include <QJsonArray>
@@ -9,10 +12,12 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 // Stands in for the person at the print dialog: "accepts" by choosing a PDF file, or cancels.
 class PdfDialog : public printing::PrintDialog {
@@ -444,6 +449,39 @@ private slots:
         QVERIFY(remembered);
         QCOMPARE(printed, accept ? 1 : 0);
         QVERIFY(!dialog.current());
+    }
+
+    // With Qt's translations that start-up installs, the system dialog speaks French, and it
+    // opens large enough to show what it holds.
+    void theSystemDialogSpeaksFrenchAndShowsAll()
+    {
+        QVERIFY(startup::installQtTranslations(*QCoreApplication::instance()) > 0);
+        const auto englishAgain = qScopeGuard([] {
+            for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly))
+                QCoreApplication::removeTranslator(t);
+        });
+        printing::SystemPrintDialog dialog;
+        QPrinter printer;
+        QStringList texts;
+        QSize size, needed;
+        QTimer::singleShot(0, [&] {
+            auto *shown = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            QVERIFY(shown);
+            for (const QGroupBox *box : shown->findChildren<QGroupBox *>())
+                texts << box->title();
+            for (const QAbstractButton *button : shown->findChildren<QAbstractButton *>())
+                texts << button->text().remove(u'&');
+            size = shown->size();
+            needed = shown->minimumSizeHint().expandedTo(shown->sizeHint());
+            shown->reject();
+        });
+        dialog.exec(printer, [](QPrinter *) {});
+        QVERIFY2(texts.contains(QStringLiteral("Imprimante")), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.contains(QStringLiteral("Annuler")), qPrintable(texts.join(u'|')));
+        QVERIFY2(!texts.contains(QStringLiteral("Printer")) && !texts.contains(QStringLiteral("Cancel")),
+            qPrintable(texts.join(u'|')));
+        QVERIFY2(size.width() >= needed.width() && size.height() >= needed.height(),
+            qPrintable(QStringLiteral("%1x%2 < %3x%4").arg(size.width()).arg(size.height()).arg(needed.width()).arg(needed.height())));
     }
 
     void acceptedPrintWithoutPrinterDoesNothing()

@@ -18,6 +18,8 @@ class DesktopStandIn : public QObject
     Q_OBJECT
     // What was handed over, in order: local paths for files, addresses for the rest.
     Q_PROPERTY(QStringList opened READ opened NOTIFY openedChanged)
+    // A desktop without any program for what it is given: nothing is opened (until clear()).
+    Q_PROPERTY(bool noProgram MEMBER m_noProgram)
 
 public:
     using QObject::QObject;
@@ -26,6 +28,7 @@ public:
 
     Q_INVOKABLE void clear()
     {
+        m_noProgram = false;
         m_opened.clear();
         emit openedChanged();
     }
@@ -48,7 +51,10 @@ signals:
 
 private:
     QStringList m_opened;
+    bool m_noProgram = false;
     opener::HandlerOverride m_handler { [this](const QUrl &url) {
+        if (m_noProgram)
+            return false;
         m_opened << (url.isLocalFile() ? url.toLocalFile() : url.toString());
         emit openedChanged();
         return true;

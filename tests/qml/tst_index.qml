@@ -304,6 +304,34 @@ TestCase {
         verify(!findChild(cadre, "avisPage").visible)
     }
 
+    // A user who left his default page (a teacher gone to the messages) comes back to it
+    // through its own item, current whenever that page shows.
+    function test_defaultPageHasAnItemToComeBackTo_data() {
+        return [
+            { tag: "teacher", pages: [{ "label": "Enseignant", "qml": "PageEssai.qml", "default": true },
+                                      { "label": "Discussion", "qml": "Ui_Message.qml" }],
+              titres: ["\uf51c | Enseignant", "\uf086 | Discussion"], defaut: 0, autre: 1 },
+            { tag: "management, after another item", pages: [{ "label": "Discussion", "qml": "Ui_Message.qml" },
+                                                             { "label": "Back Office", "qml": "PageVide.qml" },
+                                                             { "label": "Direction", "qml": "PageEssai.qml", "default": true }],
+              titres: ["\uf086 | Discussion", "\uf19c | Direction"], defaut: 1, autre: 0 }
+        ]
+    }
+
+    function test_defaultPageHasAnItemToComeBackTo(data) {
+        entrer([lycee], data.pages)
+        compare(titresMenu(), data.titres)
+        compare(pageChargee().objectName, "pageEssai")
+        const menu = champ("menu")
+        compare(menu.currentIndex, data.defaut)
+        tryCompare(champ("colonneMenu"), "width", 135, 10000)
+        mouseClick(menu.itemAtIndex(data.autre))
+        tryVerify(() => cadre.ui_loader.item !== null && cadre.ui_loader.item.objectName === "messagerie", 10000)
+        mouseClick(menu.itemAtIndex(data.defaut))
+        compare(menu.currentIndex, data.defaut)
+        tryVerify(() => cadre.ui_loader.item !== null && cadre.ui_loader.item.objectName === "pageEssai", 10000)
+    }
+
     function test_parentEntryNamesNoDocument() {
         entrer([lycee], [{ "label": "Parent", "qml": "PageEssai.qml", "default": true }, { "label": "Stock", "qml": "PageEssai.qml" }])
         compare(champ("menu").model.get(0).qml, "--PageEssai.qml")

@@ -273,8 +273,11 @@ TestCase {
         const pages = [{ "label": "Direction", "qml": "Direction.qml" }, { "label": "Personnel", "qml": "Personnel.qml" },
                        { "label": "Stock", "qml": "PageEssai.qml", "default": true }]
         return [
-            { tag: "super user", type: "ADMINISTRATEUR**", pages: pages, page: "PageEssai.qml", index: 2 },
+            { tag: "super user", type: "ADMINISTRATEUR**", pages: pages, page: "PageEssai.qml", index: 1 },
             { tag: "other account", type: "ADMINISTRATEUR", pages: pages, page: "PageEssai.qml", index: 1 },
+            { tag: "default page first, without a glyph", type: "ENSEIGNANT",
+              pages: [{ "label": "Enseignant", "qml": "PageEssai.qml", "default": true }, { "label": "Discussion", "qml": "Ui_Message.qml" }],
+              page: "PageEssai.qml", index: 0 },
             { tag: "no default page", type: "STANDARD", pages: [{ "label": "Stock", "qml": "PageEssai.qml" }], page: "", index: 0 }
         ]
     }

@@ -41,13 +41,17 @@ TestCase {
         const pages = [{ "label": "Back Office", "qml": "Direction.qml" }, { "label": "Personnel", "qml": "Personnel.qml" },
                        { "label": "Stock", "qml": "Stocke.qml", "default": true }, { "label": "Galérie", "qml": "Galerie.qml", "default": true }]
         return [
-            { tag: "super user: the position", type: "ADMINISTRATEUR**", pages: pages, page: "Stocke.qml", index: 2 },
-            { tag: "other account: the position less one", type: "ADMINISTRATEUR", pages: pages, page: "Stocke.qml", index: 1 },
+            { tag: "super user: the position of its item", type: "ADMINISTRATEUR**", pages: pages, page: "Stocke.qml", index: 1 },
+            { tag: "other account: the position of its item", type: "ADMINISTRATEUR", pages: pages, page: "Stocke.qml", index: 1 },
+            { tag: "default page without a glyph of its own", type: "ENSEIGNANT",
+              pages: [{ "label": "Personnel", "qml": "Personnel.qml" }, { "label": "Direction", "qml": "Direction.qml" },
+                      { "label": "Enseignant", "qml": "AppEnseignant.qml", "default": true }, { "label": "Discussion", "qml": "Ui_Message.qml" }],
+              page: "AppEnseignant.qml", index: 1 },
             { tag: "no default page", type: "STANDARD", pages: [{ "label": "Stock", "qml": "Stocke.qml", "default": "true" }],
               page: "", index: 0 },
             { tag: "no page at all", type: "STANDARD", pages: [], page: "", index: 0 },
             { tag: "first page default", type: "STANDARD", pages: [{ "label": "Enseignant", "qml": "AppEnseignant.qml", "default": true }],
-              page: "AppEnseignant.qml", index: -1 }
+              page: "AppEnseignant.qml", index: 0 }
         ]
     }
 
@@ -62,6 +66,27 @@ TestCase {
                                              { "label": "Stock", "qml": "Stocke.qml" }])
         compare(entrees, [{ "item_": "\uf0c0 | Personnel", "qml": "Personnel.qml" },
                           { "item_": "\uf466 | Stock", "qml": "Stocke.qml" }])
+    }
+
+    // A user who left the default page can always come back to it: it has an item, the others
+    // without a glyph still have none.
+    function test_defaultPageHasAnItem_data() {
+        return [
+            { tag: "Enseignant", label: "Enseignant", glyphe: "\uf51c" },
+            { tag: "Direction", label: "Direction", glyphe: "\uf19c" },
+            { tag: "Back Office", label: "Back Office", glyphe: "\uf085" },
+            { tag: "any other label", label: "Accueil", glyphe: "\uf015" },
+            { tag: "label with a glyph of its own", label: "Stock", glyphe: "\uf466" }
+        ]
+    }
+
+    function test_defaultPageHasAnItem(data) {
+        const entrees = Session.entreesMenu([{ "label": "Direction", "qml": "Autre.qml" },
+                                             { "label": data.label, "qml": "Defaut.qml", "default": true },
+                                             { "label": "Enseignant", "qml": "Autre2.qml", "default": true },
+                                             { "label": "Discussion", "qml": "Ui_Message.qml" }])
+        compare(entrees, [{ "item_": data.glyphe + " | " + data.label, "qml": "Defaut.qml" },
+                          { "item_": "\uf086 | Discussion", "qml": "Ui_Message.qml" }])
     }
 
     function test_glyphOfEachLabel_data() {

@@ -254,6 +254,21 @@ TestCase {
         compare(desktop.opened.length, 0)
     }
 
+    // The receipt is saved even where no program of the desktop opens it: the user is told
+    // where it is, as information, not as an error.
+    function test_theReceiptNoProgramOpens() {
+        const page = ouvrirEleve()
+        hote.repondre("appComptabilitePaiementEleve", "%PDF-1.4\n%%EOF\n", { "contentType": "application/pdf" })
+        desktop.noProgram = true
+        cliquer(page, zone(page, "fieldScolarite").ligne(2).btnImp)
+        const avis = hote.attendreMessage()
+        compare(avis.titre, "Info")
+        const m = /^Le document a été enregistré dans (.+) mais aucun programme n'a pu l'ouvrir\.$/.exec(avis.texte)
+        verify(m !== null, avis.texte)
+        verify(desktop.isFolder(m[1]), m[1])
+        compare(desktop.opened, [])
+    }
+
     function test_theDrawerClearsAndFillsTheZones() {
         const page = ouvrirEleve()
         const f = page.ui_formpaiement2

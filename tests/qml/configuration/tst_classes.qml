@@ -286,6 +286,25 @@ TestCase {
         compare(hote.requetes("lstClasses").length + hote.requetes("lstNiveauClasses").length, 0, "nothing reloaded")
     }
 
+    // The list is saved even where no program of the desktop opens it, and the user is told where.
+    function test_aPrintNoProgramOpensIsSaidWhereItIs() {
+        const page = ouvrirPage()
+        hote.repondre("toPrint", "%PDF-1.4\n%%EOF\n", { "contentType": "application/pdf" })
+        desktop.noProgram = true
+        try {
+            cliquer(page.btnImprimer)
+            const avis = hote.attendreMessage()
+            compare(avis.titre, "Info")
+            const m = /^Le document a été enregistré dans (.+) mais aucun programme n'a pu l'ouvrir\.$/.exec(avis.texte)
+            verify(m !== null, avis.texte)
+            verify(/quorvin_medias$/.test(m[1]) && desktop.isFolder(m[1]), m[1])
+            compare(desktop.opened, [])
+        } finally {
+            desktop.clear()
+            fakeServer.removeRoute("quorvin/toPrint")
+        }
+    }
+
     function test_thePrintedListEscapesNames() {
         const page = ouvrirPage()
         cliquer(page.btnImprimer)

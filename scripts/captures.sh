@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# A picture of every page: the demo school's data served on this machine, the program's main
+# window on a virtual 1366 x 768 screen, and a tour (scripts/captures/visite.qml) that logs in
+# as the secretary and then as the teacher and opens every page, tab and drawer a user would.
+# Each stop is written as one PNG, numbered in the order of the tour.
+#
+#   scripts/captures.sh                 into build/captures
+#   scripts/captures.sh FOLDER          into FOLDER
+#
+# Uses the test build (build/, made if missing): the tour runs in the page-test runner, which
+# serves tests/data/demo with its own certificate authority and stands in for the desktop, so
+# nothing is opened or printed on this machine.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${QUORVIN_BUILD_DIR:-$top/build}
+out=$(mkdir -p "${1:-$build/captures}" && cd "${1:-$build/captures}" && pwd)
+
+"$top/scripts/setup.sh"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_BUILD_TESTS=ON >/dev/null
+fi
+nice cmake --build "$build" --target tst_qml -j3
+
+# The tour's own home and working folder: what the program saves stays out of the user's.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/.config" "$home/.local/share" "$home/.cache" "$home/run"
+chmod 700 "$home/run"
+rm -f "$out"/*.png
+
+status=0
+(cd "$out" && env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" LC_ALL=C.UTF-8 \
+    FONTCONFIG_FILE="$build/test-fonts.conf" QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 1366x768x24" \
+    "$build/tests/qml/tst_qml" -input "$top/scripts/captures/visite.qml") || status=$?
+
+echo "$(ls "$out"/*.png 2>/dev/null | wc -l) pictures in $out"
+exit "$status"
