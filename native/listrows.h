@@ -4,7 +4,6 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
-#include <QStringMatcher>
 #include <QVarLengthArray>
 #include <optional>
 
@@ -66,10 +65,15 @@ public:
     bool isEmpty() const { return m_text.isEmpty(); }
     QString text() const { return m_text; }
     bool accepts(const Row &row) const;
+    // True when every row this filter keeps, wider keeps too, seen from the texts alone: each
+    // word extends the word of wider at its place (and the whole text extends wider's), with
+    // neither holding a comparison or an expression. A search keystroke that adds a letter
+    // then only tests the rows wider kept.
+    bool narrows(const Filter &wider) const;
 
 private:
     struct Word {
-        QStringMatcher matcher; // of the folded word
+        QString text; // folded
         Comparison comparison;
     };
     bool acceptsCells(const Row &row) const;
@@ -79,7 +83,7 @@ private:
     QList<Word> m_words;
     bool m_anyComparison = false;
     Comparison m_whole;
-    QStringMatcher m_literal; // the folded text, when it holds no expression characters
+    QString m_literal; // the folded text, when it holds no expression characters
     QRegularExpression m_expression;
     bool m_useExpression = false;
 };

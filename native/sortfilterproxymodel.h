@@ -4,6 +4,7 @@
 
 #include <QAbstractProxyModel>
 #include <QQmlParserStatus>
+#include <QTimer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -87,6 +88,8 @@ private:
     bool refreshKeyRole();
     const listrows::Row &row(int sourceRow) const;
     void forgetRows(int first, int last);
+    void readLater();
+    void readSome();
     bool accepts(int sourceRow) const;
     void prepareKeys();
     bool sortsBefore(int left, int right) const;
@@ -130,8 +133,8 @@ private:
     bool m_dynamic = true;
     bool m_localeAware = false;
 
-    // Per source row: its value as read (on first need), whether the filter keeps it, and its
-    // sort key on the sort column.
+    // Per source row: its value as read (on first need, or while the program waits), whether
+    // the filter keeps it, and its sort key on the sort column.
     int m_keyRole = -1;
     QString m_keyMember;
     mutable QList<std::optional<listrows::Row>> m_rows;
@@ -140,6 +143,8 @@ private:
     bool m_keysNeedCollation = false;
     QString m_keysLocale;
     QCollator m_collator;
+    QTimer m_reader; // reads the rows not read yet, a slice at a time, while the program waits
+    int m_readFrom = 0; // the rows before it are read
 
     QList<int> m_order; // every source row, in the order shown
     QList<int> m_proxyToSource;
