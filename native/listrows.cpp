@@ -446,6 +446,30 @@ QString Row::sortText(int column, Qt::SortOrder order) const
     return keys.mid(start, bar < 0 ? -1 : bar - start);
 }
 
+QString TextPool::keep(QStringView text)
+{
+    constexpr qsizetype blockSize = 64 * 1024;
+    const qsizetype n = text.size();
+    if (n == 0)
+        return {};
+    if (m_blocks.empty() || m_capacity - m_used < n) {
+        m_capacity = std::max(blockSize, n);
+        m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(size_t(m_capacity)));
+        m_used = 0;
+    }
+    char16_t *at = m_blocks.back().get() + m_used;
+    std::copy(text.utf16(), text.utf16() + n, at);
+    m_used += n;
+    m_kept += n;
+    return QString::fromRawData(reinterpret_cast<const QChar *>(at), n);
+}
+
+void TextPool::clear()
+{
+    m_blocks.clear();
+    m_used = m_capacity = m_kept = 0;
+}
+
 Row readRow(QStringView value, const QString &member)
 {
     Row row;

@@ -300,13 +300,39 @@ const listrows::Row &SortFilterProxyModel::row(int sourceRow) const
         if (m_keyRole >= 0)
             value = sourceModel()->index(sourceRow, 0).data(m_keyRole).toString();
         r = listrows::readRow(value, m_keyMember);
+        keepFolded(*r);
     }
     return *r;
 }
 
+// Moves a row's folded text into the pool, which is made anew, rows in order, once it holds
+// more forgotten texts than live ones.
+void SortFilterProxyModel::keepFolded(listrows::Row &r) const
+{
+    if (m_folded.size() > 2 * m_foldedLive + 256 * 1024) {
+        listrows::TextPool fresh;
+        for (auto &other : m_rows) {
+            if (other)
+                other->foldedText = fresh.keep(other->foldedText);
+        }
+        std::swap(m_folded, fresh);
+    }
+    r.foldedText = m_folded.keep(r.foldedText);
+    m_foldedLive += r.foldedText.size();
+}
+
 void SortFilterProxyModel::forgetRows(int first, int last)
 {
+    if (first == 0 && last == m_rows.size() - 1) {
+        m_rows.fill(std::nullopt);
+        std::fill(m_keys.begin(), m_keys.end(), std::nullopt);
+        m_folded.clear();
+        m_foldedLive = 0;
+        return;
+    }
     for (int s = first; s <= last; ++s) {
+        if (m_rows[s])
+            m_foldedLive -= m_rows[s]->foldedText.size();
         m_rows[s].reset();
         m_keys[s].reset();
     }
@@ -483,6 +509,8 @@ void SortFilterProxyModel::readAll()
     // A declaration reads its source once complete, whatever order its properties came in.
     const int n = sourceModel() && m_complete ? sourceModel()->rowCount() : 0;
     m_rows = QList<std::optional<listrows::Row>>(n);
+    m_folded.clear();
+    m_foldedLive = 0;
     m_keys = QList<std::optional<listrows::SortKey>>(n);
     m_keysNeedCollation = false;
     m_accepted = QList<bool>(n, true);
@@ -700,6 +728,10 @@ void SortFilterProxyModel::onRowsRemoved(const QModelIndex &parent, int first, i
     if (parent.isValid() || !m_complete || m_resetting)
         return;
     const int removed = last - first + 1;
+    for (int s = first; s <= last; ++s) {
+        if (m_rows[s])
+            m_foldedLive -= m_rows[s]->foldedText.size();
+    }
     m_rows.remove(first, removed);
     m_keys.remove(first, removed);
     m_accepted.remove(first, removed);
@@ -786,6 +818,8 @@ void SortFilterProxyModel::onSourceDestroyed()
     beginResetModel();
     m_connections.clear();
     m_rows.clear();
+    m_folded.clear();
+    m_foldedLive = 0;
     m_keys.clear();
     m_accepted.clear();
     m_order.clear();

@@ -87,6 +87,7 @@ private:
     // Reading rows.
     bool refreshKeyRole();
     const listrows::Row &row(int sourceRow) const;
+    void keepFolded(listrows::Row &r) const;
     void forgetRows(int first, int last);
     void readLater();
     void readSome();
@@ -138,6 +139,9 @@ private:
     int m_keyRole = -1;
     QString m_keyMember;
     mutable QList<std::optional<listrows::Row>> m_rows;
+    // The rows' folded texts; those of rows forgotten stay until the pool is made anew.
+    mutable listrows::TextPool m_folded;
+    mutable qsizetype m_foldedLive = 0; // the characters of rows still read
     QList<bool> m_accepted;
     QList<std::optional<listrows::SortKey>> m_keys;
     bool m_keysNeedCollation = false;
