@@ -336,6 +336,29 @@ private:
     QString m_scratch;
 };
 
+// Whether needle occurs in haystack, comparing code units. Search words are short and rows'
+// texts a few dozen characters: looking for the word's first character with QStringView's
+// vectorised search, then comparing the rest there, beats a Boyer-Moore matcher's set-up and
+// skips on such texts.
+bool occurs(QStringView needle, QStringView haystack)
+{
+    const qsizetype n = needle.size();
+    if (n == 0)
+        return true;
+    const QChar first = needle.front();
+    const char16_t *rest = reinterpret_cast<const char16_t *>(needle.data()) + 1;
+    const char16_t *hay = reinterpret_cast<const char16_t *>(haystack.data());
+    const qsizetype last = haystack.size() - n;
+    for (qsizetype at = 0; at <= last; ++at) {
+        at = haystack.first(last + 1).indexOf(first, at);
+        if (at < 0)
+            return false;
+        if (std::equal(rest, rest + n - 1, hay + at + 1))
+            return true;
+    }
+    return false;
+}
+
 bool isGroupBlank(char16_t c)
 {
     return c == u' ' || c == 0x00A0 || c == 0x202F;
@@ -423,6 +446,30 @@ QString Row::sortText(int column, Qt::SortOrder order) const
     return keys.mid(start, bar < 0 ? -1 : bar - start);
 }
 
+QString TextPool::keep(QStringView text)
+{
+    constexpr qsizetype blockSize = 64 * 1024;
+    const qsizetype n = text.size();
+    if (n == 0)
+        return {};
+    if (m_blocks.empty() || m_capacity - m_used < n) {
+        m_capacity = std::max(blockSize, n);
+        m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(size_t(m_capacity)));
+        m_used = 0;
+    }
+    char16_t *at = m_blocks.back().get() + m_used;
+    std::copy(text.utf16(), text.utf16() + n, at);
+    m_used += n;
+    m_kept += n;
+    return QString::fromRawData(reinterpret_cast<const QChar *>(at), n);
+}
+
+void TextPool::clear()
+{
+    m_blocks.clear();
+    m_used = m_capacity = m_kept = 0;
+}
+
 Row readRow(QStringView value, const QString &member)
 {
     Row row;
@@ -485,7 +532,7 @@ Filter::Filter(const QString &text)
     if (m_text.isEmpty())
         return;
     for (const QStringView word : QStringView(m_text).split(u' ', Qt::SkipEmptyParts)) {
-        const Word w { QStringMatcher(folded(word), Qt::CaseSensitive), Comparison::parse(word) };
+        const Word w { folded(word), Comparison::parse(word) };
         m_anyComparison = m_anyComparison || w.comparison.op != Comparison::None;
         m_words.append(w);
     }
@@ -503,7 +550,7 @@ Filter::Filter(const QString &text)
             m_expression.optimize();
     }
     if (!m_useExpression)
-        m_literal = QStringMatcher(folded(m_text), Qt::CaseSensitive);
+        m_literal = folded(m_text);
 }
 
 bool Filter::accepts(const Row &row) const
@@ -513,10 +560,26 @@ bool Filter::accepts(const Row &row) const
     return row.kind == Row::Cells ? acceptsCells(row) : acceptsText(row);
 }
 
+bool Filter::narrows(const Filter &wider) const
+{
+    if (wider.isEmpty())
+        return true;
+    const auto plain = [](const Filter &f) {
+        return !f.m_useExpression && !f.m_anyComparison && f.m_whole.op == Comparison::None;
+    };
+    if (isEmpty() || !plain(*this) || !plain(wider) || m_words.size() != wider.m_words.size())
+        return false;
+    for (qsizetype i = 0; i < m_words.size(); ++i) {
+        if (!m_words[i].text.contains(wider.m_words[i].text))
+            return false;
+    }
+    return m_literal.contains(wider.m_literal);
+}
+
 bool Filter::acceptsCells(const Row &row) const
 {
     for (const Word &w : m_words) {
-        if (w.matcher.indexIn(row.foldedText) >= 0)
+        if (occurs(w.text, row.foldedText))
             return true;
     }
     if (!m_anyComparison)
@@ -538,7 +601,7 @@ bool Filter::acceptsText(const Row &row) const
         return true;
     if (m_useExpression)
         return m_expression.match(row.text).hasMatch();
-    return m_literal.indexIn(row.foldedText) >= 0;
+    return occurs(m_literal, row.foldedText);
 }
 
 int compare(const SortKey &left, const SortKey &right)

@@ -4,9 +4,10 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
-#include <QStringMatcher>
 #include <QVarLengthArray>
+#include <memory>
 #include <optional>
+#include <vector>
 
 // How the list model reads a row's value: JSON text of cells (a table row's "colonnes"), a JSON
 // object, or plain text; which rows a filter text keeps; and the keys rows sort by. Each row is
@@ -26,18 +27,38 @@ QString folded(QStringView text);
 struct Row {
     enum Kind : quint8 { Text, Object, Cells };
 
-    Kind kind = Text;
     QString text; // Cells: the cells' texts joined by '\n'; Object: the member's text; Text: as is
-    QString foldedText; // text, case-folded
     QVarLengthArray<int, 8> cellEnds; // Cells: where each cell ends in text
     QVarLengthArray<double, 4> numbers; // the cells (or the text) that are numbers
     QString asc, desc; // a one-cell row's sort keys, one per column, separated by "|"
+    // Last, what a search reads of every row: next to whatever follows the row in memory (the
+    // list model's "read" flag), so that a search touches one cache line per row.
+    Kind kind = Text;
+    QString foldedText; // text, case-folded
 
     int cellCount() const { return int(cellEnds.size()); }
     QStringView cell(int i) const;
     // The text this row sorts by on a column: a section row (fewer than two cells) by its
     // "asc" or "desc" key of that column, a row of cells by that cell, others by their text.
     QString sortText(int column, Qt::SortOrder order) const;
+};
+
+// Where the list model keeps its rows' folded texts: one after the other in large blocks, so
+// that a search's pass over the rows in order reads memory in order rather than a small
+// allocation per row scattered over the heap (at 100,000 rows the scattered reads cost more
+// than the comparisons).
+class TextPool {
+public:
+    // A copy of text, valid until clear() or until the pool is destroyed.
+    QString keep(QStringView text);
+    void clear();
+    qsizetype size() const { return m_kept; } // the characters kept since the last clear()
+
+private:
+    std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+    qsizetype m_used = 0; // in the last block
+    qsizetype m_capacity = 0; // of the last block
+    qsizetype m_kept = 0;
 };
 
 // Reads a row's value. member names the object member an object value is read by.
@@ -66,10 +87,15 @@ public:
     bool isEmpty() const { return m_text.isEmpty(); }
     QString text() const { return m_text; }
     bool accepts(const Row &row) const;
+    // True when every row this filter keeps, wider keeps too, seen from the texts alone: each
+    // word extends the word of wider at its place (and the whole text extends wider's), with
+    // neither holding a comparison or an expression. A search keystroke that adds a letter
+    // then only tests the rows wider kept.
+    bool narrows(const Filter &wider) const;
 
 private:
     struct Word {
-        QStringMatcher matcher; // of the folded word
+        QString text; // folded
         Comparison comparison;
     };
     bool acceptsCells(const Row &row) const;
@@ -79,7 +105,7 @@ private:
     QList<Word> m_words;
     bool m_anyComparison = false;
     Comparison m_whole;
-    QStringMatcher m_literal; // the folded text, when it holds no expression characters
+    QString m_literal; // the folded text, when it holds no expression characters
     QRegularExpression m_expression;
     bool m_useExpression = false;
 };

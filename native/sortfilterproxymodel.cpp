@@ -1,5 +1,6 @@
 #include "sortfilterproxymodel.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
@@ -17,11 +18,18 @@ Q_CONSTRUCTOR_FUNCTION(registerFilterSyntax)
 // search that reshuffles thousands of rows would otherwise send thousands of row signals.
 constexpr int maxRunsToSignal = 32;
 
+// How long one slice of reading rows in waiting time may take, so that the program stays
+// responsive while a long list is read.
+constexpr int readSliceMs = 4;
+
 } // namespace
 
 SortFilterProxyModel::SortFilterProxyModel(QObject *parent)
     : QAbstractProxyModel(parent)
 {
+    m_reader.setSingleShot(true);
+    m_reader.setInterval(0);
+    connect(&m_reader, &QTimer::timeout, this, &SortFilterProxyModel::readSome);
 }
 
 SortFilterProxyModel::~SortFilterProxyModel() = default;
@@ -65,12 +73,17 @@ void SortFilterProxyModel::setFilterString(const QString &text)
     m_filterString = text;
     listrows::Filter filter(text);
     const bool same = filter.text() == m_filter.text();
+    const bool narrowing = filter.narrows(m_filter);
     m_filter = std::move(filter);
     if (same || !m_complete)
         return;
     const bool reread = refreshKeyRole();
-    for (int s = 0; s < m_accepted.size(); ++s)
-        m_accepted[s] = accepts(s);
+    // A narrower filter keeps no row the wider one left out.
+    const bool onlyKept = narrowing && !reread;
+    for (int s = 0; s < m_accepted.size(); ++s) {
+        if (!onlyKept || m_accepted[s])
+            m_accepted[s] = accepts(s);
+    }
     if (reread)
         resort();
     show(shown());
@@ -170,6 +183,7 @@ void SortFilterProxyModel::invalidate()
         m_accepted[s] = accepts(s);
     resort();
     show(shown());
+    readLater();
 }
 
 void SortFilterProxyModel::classBegin()
@@ -286,24 +300,73 @@ const listrows::Row &SortFilterProxyModel::row(int sourceRow) const
         if (m_keyRole >= 0)
             value = sourceModel()->index(sourceRow, 0).data(m_keyRole).toString();
         r = listrows::readRow(value, m_keyMember);
+        keepFolded(*r);
     }
     return *r;
 }
 
+// Moves a row's folded text into the pool, which is made anew, rows in order, once it holds
+// more forgotten texts than live ones.
+void SortFilterProxyModel::keepFolded(listrows::Row &r) const
+{
+    if (m_folded.size() > 2 * m_foldedLive + 256 * 1024) {
+        listrows::TextPool fresh;
+        for (auto &other : m_rows) {
+            if (other)
+                other->foldedText = fresh.keep(other->foldedText);
+        }
+        std::swap(m_folded, fresh);
+    }
+    r.foldedText = m_folded.keep(r.foldedText);
+    m_foldedLive += r.foldedText.size();
+}
+
 void SortFilterProxyModel::forgetRows(int first, int last)
 {
+    if (first == 0 && last == m_rows.size() - 1) {
+        m_rows.fill(std::nullopt);
+        std::fill(m_keys.begin(), m_keys.end(), std::nullopt);
+        m_folded.clear();
+        m_foldedLive = 0;
+        return;
+    }
     for (int s = first; s <= last; ++s) {
+        if (m_rows[s])
+            m_foldedLive -= m_rows[s]->foldedText.size();
         m_rows[s].reset();
         m_keys[s].reset();
     }
 }
 
-// Reads the row too, even for an empty filter: rows are read as they arrive, so that the
-// first search of a long list costs no more than the next.
+// An empty filter reads no row: rows arriving unsorted and unfiltered are shown at once and
+// read afterwards, while the program waits (readLater), so that the first search of a long
+// list still finds them read and costs no more than the next.
 bool SortFilterProxyModel::accepts(int sourceRow) const
 {
-    const listrows::Row &r = row(sourceRow);
-    return m_filter.isEmpty() || m_filter.accepts(r);
+    return m_filter.isEmpty() || m_filter.accepts(row(sourceRow));
+}
+
+void SortFilterProxyModel::readLater()
+{
+    m_readFrom = 0;
+    m_reader.start();
+}
+
+// One slice of reading the rows not read yet; the next slice waits for the next turn.
+void SortFilterProxyModel::readSome()
+{
+    QElapsedTimer slice;
+    slice.start();
+    const int n = int(m_rows.size());
+    while (m_readFrom < n) {
+        if (!m_rows[m_readFrom])
+            row(m_readFrom);
+        ++m_readFrom;
+        if ((m_readFrom & 63) == 0 && slice.elapsed() >= readSliceMs) {
+            m_reader.start();
+            return;
+        }
+    }
 }
 
 // Gives every row its key on the sort column. A column of numbers needs no collation keys;
@@ -446,6 +509,8 @@ void SortFilterProxyModel::readAll()
     // A declaration reads its source once complete, whatever order its properties came in.
     const int n = sourceModel() && m_complete ? sourceModel()->rowCount() : 0;
     m_rows = QList<std::optional<listrows::Row>>(n);
+    m_folded.clear();
+    m_foldedLive = 0;
     m_keys = QList<std::optional<listrows::SortKey>>(n);
     m_keysNeedCollation = false;
     m_accepted = QList<bool>(n, true);
@@ -455,6 +520,7 @@ void SortFilterProxyModel::readAll()
     m_proxyToSource = shown();
     m_sourceToProxy = QList<int>(n, -1);
     reindexFrom(0);
+    readLater();
 }
 
 void SortFilterProxyModel::rebuild()
@@ -600,22 +666,45 @@ void SortFilterProxyModel::onRowsInserted(const QModelIndex &parent, int first, 
     if (parent.isValid() || !m_complete || m_resetting)
         return;
     const int added = last - first + 1;
+    const bool atEnd = first == m_rows.size();
     m_rows.insert(first, added, std::nullopt);
     m_keys.insert(first, added, std::nullopt);
     m_accepted.insert(first, added, false);
     m_sourceToProxy.insert(first, added, -1);
-    for (int &s : m_order)
-        s += s >= first ? added : 0;
-    for (int &s : m_proxyToSource)
-        s += s >= first ? added : 0;
+    if (!atEnd) {
+        for (int &s : m_order)
+            s += s >= first ? added : 0;
+        for (int &s : m_proxyToSource)
+            s += s >= first ? added : 0;
+    }
     if (refreshKeyRole()) {
         invalidate();
         return;
     }
+    readLater();
     QList<int> rows(added);
     std::iota(rows.begin(), rows.end(), first);
     for (const int s : rows)
         m_accepted[s] = accepts(s);
+    if (!m_sorted && atEnd) {
+        // In source order, the rows of a piece appended at the end are shown after the others:
+        // one insertion, without comparing the whole list.
+        m_order.append(rows);
+        const int shownBefore = count();
+        QList<int> appended;
+        for (const int s : std::as_const(rows)) {
+            if (m_accepted[s])
+                appended.append(s);
+        }
+        if (!appended.isEmpty()) {
+            beginInsertRows(QModelIndex(), shownBefore, shownBefore + int(appended.size()) - 1);
+            m_proxyToSource.append(appended);
+            reindexFrom(shownBefore);
+            endInsertRows();
+        }
+        notifyCount();
+        return;
+    }
     if (m_sorted) {
         placeAgain(rows);
     } else {
@@ -639,6 +728,10 @@ void SortFilterProxyModel::onRowsRemoved(const QModelIndex &parent, int first, i
     if (parent.isValid() || !m_complete || m_resetting)
         return;
     const int removed = last - first + 1;
+    for (int s = first; s <= last; ++s) {
+        if (m_rows[s])
+            m_foldedLive -= m_rows[s]->foldedText.size();
+    }
     m_rows.remove(first, removed);
     m_keys.remove(first, removed);
     m_accepted.remove(first, removed);
@@ -706,6 +799,7 @@ void SortFilterProxyModel::onDataChanged(
         if (m_sorted)
             placeAgain(rows);
         show(shown());
+        readLater();
     }
     int top = count();
     int bottom = -1;
@@ -724,6 +818,8 @@ void SortFilterProxyModel::onSourceDestroyed()
     beginResetModel();
     m_connections.clear();
     m_rows.clear();
+    m_folded.clear();
+    m_foldedLive = 0;
     m_keys.clear();
     m_accepted.clear();
     m_order.clear();

@@ -4,6 +4,7 @@
 
 #include <QAbstractProxyModel>
 #include <QQmlParserStatus>
+#include <QTimer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -86,7 +87,10 @@ private:
     // Reading rows.
     bool refreshKeyRole();
     const listrows::Row &row(int sourceRow) const;
+    void keepFolded(listrows::Row &r) const;
     void forgetRows(int first, int last);
+    void readLater();
+    void readSome();
     bool accepts(int sourceRow) const;
     void prepareKeys();
     bool sortsBefore(int left, int right) const;
@@ -130,16 +134,21 @@ private:
     bool m_dynamic = true;
     bool m_localeAware = false;
 
-    // Per source row: its value as read (on first need), whether the filter keeps it, and its
-    // sort key on the sort column.
+    // Per source row: its value as read (on first need, or while the program waits), whether
+    // the filter keeps it, and its sort key on the sort column.
     int m_keyRole = -1;
     QString m_keyMember;
     mutable QList<std::optional<listrows::Row>> m_rows;
+    // The rows' folded texts; those of rows forgotten stay until the pool is made anew.
+    mutable listrows::TextPool m_folded;
+    mutable qsizetype m_foldedLive = 0; // the characters of rows still read
     QList<bool> m_accepted;
     QList<std::optional<listrows::SortKey>> m_keys;
     bool m_keysNeedCollation = false;
     QString m_keysLocale;
     QCollator m_collator;
+    QTimer m_reader; // reads the rows not read yet, a slice at a time, while the program waits
+    int m_readFrom = 0; // the rows before it are read
 
     QList<int> m_order; // every source row, in the order shown
     QList<int> m_proxyToSource;

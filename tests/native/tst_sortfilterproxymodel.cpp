@@ -163,6 +163,11 @@ private slots:
         QTest::newRow("word, any case") << pupils << "KOU" << QList<int> { 0 };
         QTest::newRow("any word suffices") << pupils << "jean awa" << QList<int> { 0, 1 };
         QTest::newRow("no word matches") << pupils << "zzz" << QList<int> {};
+        QTest::newRow("first letter repeated")
+            << QStringList { cells({ "aaab" }), cells({ "aab" }), cells({ "ab" }) } << "AAB" << QList<int> { 0, 1 };
+        QTest::newRow("word longer than the row") << QStringList { cells({ "KONE" }) } << "konetti" << QList<int> {};
+        QTest::newRow("not across two cells") << QStringList { cells({ "ab", "cd" }), cells({ "abcd" }) } << "bc"
+                                              << QList<int> { 1 };
         QTest::newRow("grouped amount above") << pupils << ">10000" << QList<int> { 0 };
         QTest::newRow("amounts at most") << pupils << "<=9000" << QList<int> { 1, 2 };
         QTest::newRow("negative below zero") << pupils << "<0" << QList<int> { 2 };
@@ -191,6 +196,93 @@ private slots:
         QCOMPARE(shown(proxy), expected);
         QCOMPARE(proxy.count(), expected.size());
         QCOMPARE(proxy.filterString(), filter);
+    }
+
+    // A keystroke that extends the search only tests the rows shown; each step of a search
+    // typed, extended, shortened or changed shows the rows a fresh model shows.
+    void filterStepsGiveTheRowsOfAFreshFilter_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("steps");
+        const QStringList pupils = { cells({ "KOUASSI Jean", "12 500" }), cells({ "KONAN Awa", "9 000" }),
+            cells({ "YAO Koffi", "-3" }), cells({ "KOUAMÉ Ali (CM2)", "150" }), cells({ "Émile BAMBA" }) };
+        const QStringList texts = { "Awa", "Jean Kouassi", "Ali", "awa.b", "Koné" };
+        QTest::newRow("letters added") << pupils << QStringList { "k", "ko", "kou", "koua", "kouass" };
+        QTest::newRow("letters taken away") << pupils << QStringList { "kouass", "kou", "k", "" };
+        QTest::newRow("letters added before") << pupils << QStringList { "ou", "kou", "akou" };
+        QTest::newRow("two words extended") << pupils << QStringList { "kou ya", "koua yao", "kouas yao" };
+        QTest::newRow("a word added widens") << pupils << QStringList { "kouassi", "kouassi yao" };
+        QTest::newRow("a word taken away") << pupils << QStringList { "kouassi yao", "kouassi" };
+        QTest::newRow("words swapped") << pupils << QStringList { "yao kon", "kon yao", "kona yao" };
+        QTest::newRow("other letters") << pupils << QStringList { "ko", "ok", "oka" };
+        QTest::newRow("any case") << pupils << QStringList { "é", "ém", "ÉMI" };
+        QTest::newRow("comparisons") << pupils << QStringList { ">1", ">10", ">100", ">1000", ">10000" };
+        QTest::newRow("into a comparison") << pupils << QStringList { "1", "1>", "1>1", "<1" };
+        QTest::newRow("into an expression") << pupils << QStringList { "(", "(c", "(cm", "(cm2)" };
+        QTest::newRow("texts, letters added") << texts << QStringList { "a", "aw", "awa", "awa.", "awa.b" };
+        QTest::newRow("texts, expression") << texts << QStringList { "a.", "a.a", "a.a|", "a.a|j" };
+    }
+    void filterStepsGiveTheRowsOfAFreshFilter()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, steps);
+        Rows rows;
+        rows.entries = entriesOf(values);
+        SortFilterProxyModel proxy;
+        proxy.setSourceModel(&rows);
+        proxy.setSortRole("colonnes");
+        for (const QString &step : std::as_const(steps)) {
+            proxy.setFilterString(step);
+            SortFilterProxyModel fresh;
+            fresh.setSourceModel(&rows);
+            fresh.setSortRole("colonnes");
+            fresh.setFilterString(step);
+            QVERIFY2(shownIds(proxy) == shownIds(fresh), qPrintable(step));
+        }
+    }
+
+    // A piece appended at the end of an unsorted list is one insertion of the rows the filter
+    // keeps, after the others, whether or not a search is on.
+    void piecesAppendedUnsortedAreOneInsertion_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("no search") << QString();
+        QTest::newRow("a search") << QStringLiteral("kouassi");
+    }
+    void piecesAppendedUnsortedAreOneInsertion()
+    {
+        QFETCH(QString, filter);
+        Rows rows;
+        QRandomGenerator random(7);
+        for (int i = 0; i < 200; ++i)
+            rows.entries.append(randomPupil(random, i));
+        SortFilterProxyModel proxy;
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        proxy.setSourceModel(&rows);
+        proxy.setSortRole("colonnes");
+        proxy.setFilterString(filter);
+        QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&proxy, &QAbstractItemModel::rowsInserted);
+        const int before = proxy.count();
+        QList<Rows::Entry> piece;
+        for (int i = 200; i < 700; ++i)
+            piece.append(randomPupil(random, i));
+        rows.insert(200, piece);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.at(0).at(1).toInt(), before);
+        QCOMPARE(inserted.at(0).at(2).toInt(), proxy.count() - 1);
+        SortFilterProxyModel fresh;
+        fresh.setSourceModel(&rows);
+        fresh.setSortRole("colonnes");
+        fresh.setFilterString(filter);
+        QCOMPARE(shownIds(proxy), shownIds(fresh));
+        // Searched at once, before the rows were read while waiting.
+        proxy.setFilterString("yao");
+        fresh.setFilterString("yao");
+        QCOMPARE(shownIds(proxy), shownIds(fresh));
+        for (int i = 0; i < proxy.count(); ++i)
+            QCOMPARE(proxy.proxyRow(proxy.sourceRow(i)), i);
     }
 
     void sorts_data()
@@ -522,7 +614,8 @@ private slots:
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
         proxy.setSourceModel(&rows);
         proxy.setSortRole("colonnes");
-        const QStringList filters = { "", "kou", "a", ">5000", "<=100 yao", "jean kou", "zzz", "soldé", "(" };
+        const QStringList filters = { "", "kou", "a", ">5000", "<=100 yao", "jean kou", "zzz", "soldé", "(", "k",
+            "ko", "kouassi", "kou ya", "koua yao", "so", "sold" };
         bool sorted = false;
         int column = 0;
         Qt::SortOrder order = Qt::AscendingOrder;

@@ -1,0 +1,148 @@
+#!/bin/sh
+# Builds and runs every benchmark of bench/, then prints one table of their ratios with the goal
+# beside each. Usage: bench/run-all.sh [build folder, default "build"]
+# Each benchmark runs offscreen in a folder of its own (a temporary one, also its HOME), so that
+# no file of the checkout (my_config.ini and the like) is written. A benchmark's full output is
+# kept in that folder's log, named in the table's notes when the run fails.
+set -u
+
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(dirname "$here")
+build=${1:-build}
+case $build in /*) ;; *) build=$(pwd)/$build ;; esac
+
+benches=$(sed -n 's/^qt_add_executable(\(bench_[a-z_]*\).*/\1/p' "$here/CMakeLists.txt")
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_BUILD_TESTS=ON || exit 1
+fi
+# shellcheck disable=SC2086
+nice cmake --build "$build" -j3 --target $benches || exit 1
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quorvin-bench.XXXXXX")
+results="$work/results.txt"
+: >"$results"
+for bench in $benches; do
+    dir="$work/$bench"
+    mkdir -p "$dir"
+    echo "running $bench..." >&2
+    if (cd "$dir" && HOME="$dir" XDG_CONFIG_HOME="$dir/.config" QT_QPA_PLATFORM=offscreen \
+        "$build/bench/$bench" >"$dir/out.txt" 2>"$dir/err.txt"); then
+        printf '#%s ok\n' "$bench" >>"$results"
+    else
+        printf '#%s failed %s\n' "$bench" "$dir/err.txt" >>"$results"
+    fi
+    sed "s/^/$bench	/" "$dir/out.txt" >>"$results"
+done
+
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg); outputs in $work"
+echo
+awk -F'\t' '
+# The goals of the slow spots being worked on; the other rows keep the goal their benchmark
+# states, or none.
+function goal(bench, step) {
+    if (bench == "bench_notes" && step ~ /^reply to first frame/) return "1.5";
+    if (bench == "bench_notes" && step ~ /^scroll one page/) return "1.5";
+    if (bench == "bench_messages" && step ~ /^all parents once/) return "2";
+    if (bench == "bench_messages" && step ~ /^name filter keystroke/) return "2";
+    if (bench == "bench_classes" && step ~ /^reply to rows shown/) return "1.5";
+    if (bench == "bench_classes" && step ~ /^MATIERES/) return "1.5";
+    if (bench == "bench_chunkedlist" && step ~ /into MyTable/) return "1.5";
+    if (bench == "bench_startup" && step ~ /^login page/) return "1.2";
+    if (bench == "bench_listmodel" && step ~ /^filter narrowing/ && step ~ /100000/) return "5 ms";
+    if (bench == "bench_listmodel" && step ~ /^append a chunk/) return "3";
+    return "";
+}
+function trim(s) {
+    gsub(/^[ \t]+|[ \t:]+$/, "", s);
+    if (s ~ /^\(/) { sub(/^\(/, "", s); sub(/\)$/, "", s) }
+    return s;
+}
+function row(bench, step, ours, base, ratio, stated,    g, verdict) {
+    g = goal(bench, step);
+    if (g == "") g = stated;
+    verdict = "";
+    if (g ~ / ms$/) {
+        verdict = (ours + 0 <= g + 0) ? "ok" : "OVER";
+        g = "<= " g;
+    } else if (g != "" && ratio != "-") {
+        verdict = (ratio + 0 <= g + 0) ? "ok" : "OVER";
+        g = "<= " g "x";
+    } else if (g == "") {
+        g = "-";
+    }
+    n++;
+    B[n] = bench; S[n] = step; O[n] = ours; L[n] = base; R[n] = ratio; G[n] = g; V[n] = verdict;
+}
+function flush(    i) {
+    for (i = 1; i <= np; i++) row(cur, PS[i], PM[i], "-", "-", "");
+    np = 0;
+}
+/^#/ {
+    flush();
+    split(substr($1, 2), h, " ");
+    cur = h[1]; inTable = 0;
+    if (h[2] == "failed") row(cur, "(the run failed: see " h[3] ")", "-", "-", "-", "");
+    next;
+}
+{
+    line = $2;
+    # scene.h: "step   12.34 ms   5.67 ms   2.18x", or "step   12.34 ms   -   -"
+    if (match(line, /[ ]+[0-9.]+ ms[ ]+[0-9.]+ ms[ ]+[0-9.inf]+x$/)) {
+        split(substr(line, RSTART), f, " +");
+        sub(/x$/, "", f[6]);
+        row(cur, trim(substr(line, 1, RSTART - 1)), f[2], f[4], f[6], "");
+        next;
+    }
+    if (match(line, /[ ]+[0-9.]+ ms[ ]+-[ ]+-$/)) {
+        split(substr(line, RSTART), f, " +");
+        row(cur, trim(substr(line, 1, RSTART - 1)), f[2], "-", "-", "");
+        next;
+    }
+    # bench_listmodel: "operation  rows  model ms  QSFPM ms  ratio" then one line per operation
+    if (line ~ /^operation +rows +model ms/) { inTable = 1; next }
+    if (inTable && match(line, /[ ]+[0-9]+[ ]+[0-9.]+[ ]+[0-9.]+[ ]+[0-9.a-z]+$/)) {
+        split(substr(line, RSTART), f, " +");
+        row(cur, trim(substr(line, 1, RSTART - 1)) ", " f[2] " rows", f[3], f[4], f[5], "");
+        next;
+    }
+    # The others: "  label:   12.3 ms", "  label:  45.6 ms  ratio 3.70 (goal: at most 1.5)",
+    # and bench_chunkedlist s "  ratio:  2.30 (goal: at most 3)" after its two figures.
+    if (cur == "bench_listmodel") next;
+    stated = "";
+    if (match(line, /\(goal: at most [0-9.]+\)/)) stated = substr(line, RSTART + 15, RLENGTH - 16);
+    if (match(line, /^ +ratio: +[0-9.]+/)) {
+        split(line, f, " +");
+        # the baseline first, then the measured figure, then figures of detail
+        base = PM[1]; step = PS[2]; ours = PM[2];
+        for (i = 3; i <= np; i++) { PS[i - 2] = PS[i]; PM[i - 2] = PM[i] }
+        np -= 2;
+        row(cur, step, ours, base, f[3], stated);
+        flush();
+        next;
+    }
+    if (match(line, /:? +[0-9.]+ ms([ )]|$)/)) {
+        step = trim(substr(line, 1, RSTART - 1));
+        split(substr(line, RSTART), f, " +");
+        ms = (f[1] == ":" || f[1] == "") ? f[2] : f[1];
+        if (ms !~ /^[0-9.]+$/) ms = f[3];
+        if (match(line, /ratio [0-9.]+/)) {
+            ratio = substr(line, RSTART + 6, RLENGTH - 6);
+            base = np > 0 ? PM[np] : (ratio > 0 ? sprintf("%.1f", ms / ratio) : "-");
+            if (np > 0) np--; # that figure was the baseline
+            flush();
+            row(cur, step, ms, base, ratio, stated);
+        } else {
+            np++; PS[np] = step; PM[np] = ms;
+        }
+    }
+}
+END {
+    flush();
+    w = 10;
+    for (i = 1; i <= n; i++) if (length(S[i]) > w) w = length(S[i]);
+    fmt = "%-18s %-" w "s %11s %11s %8s %10s %5s\n";
+    printf fmt, "benchmark", "step", "ours ms", "base ms", "ratio", "goal", "";
+    for (i = 1; i <= n; i++) printf fmt, B[i], S[i], O[i], L[i], R[i] (R[i] == "-" ? "" : "x"), G[i], V[i];
+}
+' "$results"
