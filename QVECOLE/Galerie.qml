@@ -18,6 +18,8 @@ Rectangle {
     property alias zone_de_recherche: zone_de_recherche
     property alias fileDialog: fileDialog
     property alias confirmer_suppr: confirmer_suppr
+    // The page's requests, for whoever needs to know which are out.
+    property alias echange: echange
     // Uploads of the last choices still out, and the pictures whose deletion is out.
     property int envoisEnCours: 0
     property var suppressionsEnCours: ({})

@@ -162,10 +162,15 @@ QtObject {
         return r ? r.parts : null
     }
     // The server received that many requests of the endpoint and the page has handled every
-    // reply: the busy indicator stops only after the last request out has been dealt with.
+    // reply: the busy indicator stops only after the last request out has been dealt with, and
+    // a page that shows its exchanges (`echange`) has none out (a page may stop the indicator
+    // itself).
     function attendreReponses(endpoint, nombre) {
         attendreRequetes(endpoint, nombre === undefined ? 1 : nombre)
-        test.tryVerify(() => !objet("en_attente").running, 10000, "réponses de " + endpoint + " traitées")
+        const page = cadre && cadre.ui_loader ? cadre.ui_loader.item : null
+        const dehors = () => page && page.echange && page.echange.etat
+                             && Object.keys(page.echange.etat.enCours).some(cle => page.echange.etat.enCours[cle] > 0)
+        test.tryVerify(() => !objet("en_attente").running && !dehors(), 10000, "réponses de " + endpoint + " traitées")
         return requetes(endpoint)
     }
     // A reply given with { "held": true } waits at the server until the test lets it go, so
