@@ -144,6 +144,8 @@ TestCase {
         const page = hote.ouvrir("FraisPaiement.qml")
         page.fraisDePaiement()
         compare(messageLu(), { "texte": "Année scolaire close.", "titre": "Erreur" })
+        // The refusal is shown as it arrives; the piece after it may still be on its way.
+        hote.attendreReponses("fraisPaiement", 1)
         compare(page.mymodel.count, 2)
         compare(page.mymodel.get(0).niveau, "6EME")
     }
