@@ -44,6 +44,12 @@ QByteArray fixture(const char *name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // Waits for a reply to finish; returns it for reading.
 QNetworkReply *finished(QNetworkReply *reply)
 {
@@ -363,8 +369,7 @@ private slots:
         QFETCH(QString, answer);
         QTemporaryDir folder;
         const auto write = [&folder](const QString &name, const QByteArray &bytes) {
-            QFile file(folder.filePath(name));
-            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+            return writeFile(folder.filePath(name), bytes);
         };
         QVERIFY(write(QStringLiteral("periodeBulletin.json"), R"({"action":"periodeBulletin","message":"secondaire"})"));
         QVERIFY(write(QStringLiteral("periodeBulletin.selon.json"),
@@ -393,8 +398,7 @@ private slots:
         QFETCH(QString, answer);
         QTemporaryDir folder;
         const auto write = [&folder](const QString &name, const QByteArray &bytes) {
-            QFile file(folder.filePath(name));
-            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+            return writeFile(folder.filePath(name), bytes);
         };
         QVERIFY(write(QStringLiteral("notesEleve.json"), R"({"message":"habituelle"})"));
         QVERIFY(write(QStringLiteral("notesEleve.selon.json"), QStringLiteral(R"({"champ":["idEleve","periode"],"reponses":{)"
