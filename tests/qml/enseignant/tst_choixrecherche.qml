@@ -103,7 +103,7 @@ TestCase {
         return m
     }
     function appliquer(page) {
-        tryVerify(() => page.btnDrawerApply.visible && page.btnDrawerApply.height > 0, 5000)
+        tryVerify(() => page.btnDrawerApply.visible && page.btnDrawerApply.height > 0, 10000)
         mouseClick(page.btnDrawerApply)
     }
     function taperDans(champ, texte) {

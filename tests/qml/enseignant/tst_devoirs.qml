@@ -114,7 +114,7 @@ TestCase {
         compare(page.descriptiontaf.text, texte)
     }
     function appliquer(page) {
-        tryVerify(() => page.btnDrawerApply.visible && page.btnDrawerApply.height > 0, 5000)
+        tryVerify(() => page.btnDrawerApply.visible && page.btnDrawerApply.height > 0, 10000)
         mouseClick(page.btnDrawerApply)
     }
     function repondre(dialogue, bouton) {

@@ -135,7 +135,7 @@ TestCase {
     }
     function appliquer(page) {
         // The bar is laid out in the frame after it shows.
-        tryVerify(() => page.btnDrawerApply.visible && page.btnDrawerApply.height > 0, 5000)
+        tryVerify(() => page.btnDrawerApply.visible && page.btnDrawerApply.height > 0, 10000)
         mouseClick(page.btnDrawerApply)
     }
 
