@@ -15,6 +15,19 @@ QtObject {
         return champ.input !== undefined ? champ.input : champ
     }
 
+    // Widths may still be moving in when a page or sub-page shows: a click waits until its
+    // target stands still between two looks.
+    function immobile(item) {
+        let avant = ""
+        test.tryVerify(() => {
+            const p = item.mapToItem(null, 0, 0)
+            const ici = [p.x, p.y, item.width, item.height].join(",")
+            const pareil = ici === avant
+            avant = ici
+            return pareil && item.width > 0
+        }, 5000, "immobile")
+    }
+
     function ouvrir(champ) {
         const entree = entreeDe(champ)
         test.tryVerify(() => entree.visible && entree.width > 0 && entree.height > 0, 5000, "liste visible")
@@ -22,8 +35,10 @@ QtObject {
         const fenetre = entree.Window.window
         fenetre.requestActivate()
         test.tryVerify(() => fenetre.active, 5000, "fenêtre active")
-        test.mouseClick(entree.editable ? entree.indicator : entree.field)
-        test.tryCompare(entree.popup, "opened", true, 5000)
+        const cible = entree.editable ? entree.indicator : entree.field
+        immobile(cible)
+        test.mouseClick(cible)
+        test.tryCompare(entree.popup, "opened", true, 10000)
         // The popup's column is laid out at the window's next frame.
         const rangee = test.findChild(entree.popup.contentItem, "rangeeFiltre")
         const liste = test.findChild(entree.popup.contentItem, "liste")

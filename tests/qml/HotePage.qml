@@ -144,6 +144,18 @@ QtObject {
     function requetes(endpoint) {
         return fakeServer.recordedRequests(route(endpoint))
     }
+    // Rows and widths may still be moving in: a click waits until its target stands still
+    // between two looks.
+    function immobile(item) {
+        let avant = ""
+        test.tryVerify(() => {
+            const p = item.mapToItem(null, 0, 0)
+            const ici = [p.x, p.y, item.width, item.height].join(",")
+            const pareil = ici === avant
+            avant = ici
+            return pareil && item.width > 0
+        }, 5000, "immobile")
+    }
     function attendreRequetes(endpoint, nombre) {
         test.tryVerify(() => requetes(endpoint).length >= nombre, 10000,
                        "requêtes " + endpoint + " attendues : " + nombre)

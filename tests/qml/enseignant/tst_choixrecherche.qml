@@ -75,18 +75,6 @@ TestCase {
         mouseClick(findChild(page, radio))
         calme(page)
     }
-    // Widths move in over half a second once a sub-page shows: a click waits until its target
-    // stands still between two looks.
-    function immobile(item) {
-        let avant = ""
-        tryVerify(() => {
-            const p = item.mapToItem(null, 0, 0)
-            const ici = [p.x, p.y, item.width, item.height].join(",")
-            const pareil = ici === avant
-            avant = ici
-            return pareil && item.width > 0
-        }, 5000, "immobile")
-    }
     // A row of a short list (no search row), clicked in its popup.
     function cliquerLigne(champ, rang) {
         const entree = choix.ouvrir(champ)
@@ -126,7 +114,7 @@ TestCase {
                   tryCompare(page.modelPointage, "count", 13, 10000)
                   calme(page)
                   tryVerify(() => findChild(page.tablepointage, "coche_3") !== null, 5000)
-                  immobile(findChild(page.tablepointage, "coche_3"))
+                  choix.immobile(findChild(page.tablepointage, "coche_3"))
                   mouseClick(findChild(page.tablepointage, "coche_3"))
                   mouseClick(page.btnPointage)
                   compare(hote.attendreMessage(), { "texte": "Pointage enregistré.", "titre": "Info" })
@@ -163,7 +151,7 @@ TestCase {
         const page = zone()
         sousPage(page, d.radio)
         if (d.tiroir) {
-            immobile(page.tableTaf.btnadd)
+            choix.immobile(page.tableTaf.btnadd)
             mouseClick(page.tableTaf.btnadd)
             tryCompare(page.drawer, "opened", true, 5000)
         }

@@ -88,7 +88,9 @@ TestCase {
     // A click on the "+" of a row; `question` when the form holds marks not sent.
     function cliquerPlus(page, rang) {
         fermerDrawer(page)
-        mouseClick(findChild(ligne(page, rang), "plus"))
+        const p = findChild(ligne(page, rang), "plus")
+        hote.immobile(p)
+        mouseClick(p)
     }
     function plus(page, rang) {
         cliquerPlus(page, rang)
@@ -100,6 +102,7 @@ TestCase {
         const b = findChild(ligne(page, rang), "bloc_" + bloc)
         const n = findChild(b, "note_" + bloc + "_" + note)
         verify(n !== null, "mark " + bloc + "/" + note)
+        hote.immobile(n)
         if (b.courante !== note)
             mouseClick(n)
         mouseClick(n)
