@@ -144,17 +144,25 @@ QtObject {
     function requetes(endpoint) {
         return fakeServer.recordedRequests(route(endpoint))
     }
-    // Rows and widths may still be moving in: a click waits until its target stands still
-    // between two looks.
-    function immobile(item) {
+    // Rows and widths may still be moving in, and rows may be made again: a click waits until
+    // its target (an item, or a function finding it afresh) stands still between two looks.
+    // Returns the target.
+    function immobile(cible) {
         let avant = ""
+        let item = null
         test.tryVerify(() => {
+            item = typeof cible === "function" ? cible() : cible
+            if (!item || !item.parent) {
+                avant = ""
+                return false
+            }
             const p = item.mapToItem(null, 0, 0)
             const ici = [p.x, p.y, item.width, item.height].join(",")
             const pareil = ici === avant
             avant = ici
             return pareil && item.width > 0
         }, 5000, "immobile")
+        return item
     }
     function attendreRequetes(endpoint, nombre) {
         test.tryVerify(() => requetes(endpoint).length >= nombre, 10000,

@@ -151,6 +151,8 @@ TestCase {
         const page = zone()
         sousPage(page, d.radio)
         if (d.tiroir) {
+            // The list widens to its page in 500 ms once shown; its buttons stand still after.
+            tryVerify(() => page.tableTaf.width === page.tableTaf.parent.width && page.tableTaf.width > 0, 5000)
             choix.immobile(page.tableTaf.btnadd)
             mouseClick(page.tableTaf.btnadd)
             tryCompare(page.drawer, "opened", true, 5000)

@@ -71,6 +71,10 @@ TestCase {
         page.lstNotes()
         tryCompare(page.modelNotes, "count", 3, 10000)
         calme(page)
+        // The mark form's lists are made in the background: a gesture that picks a pupil waits
+        // until they are there to take the pick.
+        tryVerify(() => [page.fieldNomEleve, page.fieldPeriode, page.idMtre, page.fieldLibelle, page.fieldSur, page.fieldCoef]
+                  .every(f => f.input !== null && f.input !== undefined), 10000, "mark form lists made")
         fakeServer.clearRecords()
         return page
     }
@@ -88,9 +92,10 @@ TestCase {
     // A click on the "+" of a row; `question` when the form holds marks not sent.
     function cliquerPlus(page, rang) {
         fermerDrawer(page)
-        const p = findChild(ligne(page, rang), "plus")
-        hote.immobile(p)
-        mouseClick(p)
+        mouseClick(hote.immobile(() => {
+            const r = page.tableNotes.itemAtIndex(rang)
+            return r ? findChild(r, "plus") : null
+        }))
     }
     function plus(page, rang) {
         cliquerPlus(page, rang)
@@ -99,10 +104,13 @@ TestCase {
     // Opens a mark of the sheet: a first click selects it unless it is its block's selected one.
     function cliquerMarque(page, rang, bloc, note) {
         fermerDrawer(page)
+        const n = hote.immobile(() => {
+            const r = page.tableNotes.itemAtIndex(rang)
+            const bl = r ? findChild(r, "bloc_" + bloc) : null
+            return bl ? findChild(bl, "note_" + bloc + "_" + note) : null
+        })
         const b = findChild(ligne(page, rang), "bloc_" + bloc)
-        const n = findChild(b, "note_" + bloc + "_" + note)
         verify(n !== null, "mark " + bloc + "/" + note)
-        hote.immobile(n)
         if (b.courante !== note)
             mouseClick(n)
         mouseClick(n)
