@@ -1,5 +1,9 @@
 .pragma library
 
+.import "valeurs.js" as Valeurs
+
+var { entier } = Valeurs
+
 // The clock face's geometry and arithmetic. Coordinates are the dial's own: origin at its
 // top-left corner, x to the right, y downwards; angles are whole degrees, 0 pointing up and
 // growing clockwise.
@@ -102,11 +106,6 @@ function anneau(page, x, y, taille) {
     if (page === PAGE_HEURES && d2 <= milieu * milieu && d2 > dedans * dedans)
         return "interieur"
     return ""
-}
-
-function entier(texte) {
-    const t = String(texte).trim()
-    return /^[0-9]+$/.test(t) ? parseInt(t, 10) : NaN
 }
 
 // The hour and minute that an opening shows for the host's text: a blank text keeps the

@@ -1,11 +1,11 @@
 .pragma library
 
+.import "valeurs.js" as Valeurs
+
+var { texte, nombre } = Valeurs
+
 // The frame's shared helpers: the list requests several pages make, the print request,
 // model fillers, and the colours and mean of the mark screens.
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
 
 // The context every request carries, read from the session without failing when it is
 // not complete yet (no establishment, no school year).
@@ -94,16 +94,6 @@ function addINTO_2(msg) {
         return
     for (let i = 0; i < msg.datas.length; ++i)
         msg.model.append(msg.datas[i])
-}
-
-// A mark or an average as a number, a comma counting as the decimal point; NaN otherwise.
-function nombre(valeur) {
-    if (typeof valeur === "number")
-        return Number.isFinite(valeur) ? valeur : NaN
-    const t = texte(valeur).trim().replace(",", ".")
-    if (t === "" || !/^[-+]?(\d+\.?\d*|\.\d+)$/.test(t))
-        return NaN
-    return Number(t)
 }
 
 const couleurs = ["#ff3b44", "#ff8a16", "#f55bff", "#5ba600"]

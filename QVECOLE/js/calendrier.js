@@ -1,5 +1,9 @@
 .pragma library
 
+.import "valeurs.js" as Valeurs
+
+var { estBlanc: estVide, entier } = Valeurs
+
 // The calendar popup's reckoning: what the host's text says, what the header and the year
 // page show, how the hour and minute fields are kept in range and what "OK" hands back.
 // Dates are local dates; texts are the display forms of the French locale.
@@ -14,18 +18,8 @@ function locale() {
     return Qt.locale("fr_FR")
 }
 
-function estVide(texte) {
-    return texte === undefined || texte === null || String(texte).trim().length === 0
-}
-
 function estDateValide(d) {
     return d instanceof Date && !isNaN(d.getTime())
-}
-
-// A whole number written with digits only; anything else (blank, "8a", "-") is not one.
-function entier(texte) {
-    const t = String(texte === undefined || texte === null ? "" : texte).trim()
-    return /^[0-9]+$/.test(t) ? parseInt(t, 10) : NaN
 }
 
 // The local midnight of an existing day, or null: 31/04 and 29/02 of a common year do not

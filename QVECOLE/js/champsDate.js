@@ -1,5 +1,9 @@
 .pragma library
 
+.import "valeurs.js" as Valeurs
+
+var { estBlanc: estVide, entier } = Valeurs
+
 // The date and time fields' reckoning: how a value is spread over the start and end parts,
 // what a picker's choice makes of the value, the conversions between the display and
 // exchange forms, and the length of a period in hours.
@@ -8,10 +12,6 @@ const SANS_DEBUT = "..."
 
 function locale() {
     return Qt.locale("fr_FR")
-}
-
-function estVide(texte) {
-    return texte === undefined || texte === null || String(texte).trim().length === 0
 }
 
 function estPeriode(type) {
@@ -150,11 +150,6 @@ function minutesDuJour(hhmm) {
     const h = entier(morceaux[0])
     const m = entier(morceaux[1])
     return h * 60 + m
-}
-
-function entier(texte) {
-    const t = String(texte === undefined || texte === null ? "" : texte).trim()
-    return /^[0-9]+$/.test(t) ? parseInt(t, 10) : NaN
 }
 
 // Hours of an "hh:mm-hh:mm" period within one day; a start alone is not a period.

@@ -1,6 +1,9 @@
 .pragma library
 
 .import "session.js" as Session
+.import "valeurs.js" as Valeurs
+
+var { estBlanc } = Valeurs
 
 // The login page's rules: what the login request sends, what its answer means, and the
 // growing lock-out after repeated refusals.
@@ -19,10 +22,6 @@ const messageChampsVides = "Nom utilisateur ou mot de passe incorrecte !!!"
 const messageServeurMuet = "Impossible de se connecter au serveur."
 const messageReponseIllisible = "Le serveur a envoyé une réponse illisible. Veuillez réessayer."
 const messageCompteAbsent = "Le serveur n'a pas envoyé le compte de l'utilisateur. Veuillez réessayer."
-
-function estBlanc(valeur) {
-    return Session.estBlanc(valeur)
-}
 
 // A login is worth sending only with a user name and a password.
 function peutSeConnecter(nom, motDePasse) {

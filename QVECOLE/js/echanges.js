@@ -1,6 +1,9 @@
 .pragma library
 
 .import "lectures.js" as Lectures
+.import "valeurs.js" as Valeurs
+
+var { texte } = Valeurs
 
 // How the work-area pages ask the server: one call sends a request and hands the page what
 // came back. Everything every request needs is done here once: the busy indicator, the
@@ -46,10 +49,6 @@
 // a transport failure, shown like any other.
 
 const endpointPrefix = "quorvin/"
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
 
 // The page's side of its exchanges: the serial number of each key's latest request, the
 // requests out per key, and whether the page is still there.

@@ -1,6 +1,9 @@
 .pragma library
 
 .import "texteRiche.js" as TexteRiche
+.import "valeurs.js" as Valeurs
+
+var { texte } = Valeurs
 
 // The print composer of the work areas: the pages they send to the print service are made
 // here, so that every value from the server or the user goes into the page as text.
@@ -16,10 +19,6 @@
 // - nomFichier: a title made fit to be a file name.
 // - envoyer(cadre, html, params): hands the page to the frame's sendToPrinter, which posts it
 //   and opens the PDF (or shows the server's refusal).
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
 
 const entites = { "&": "&amp;", "<": "&lt;", ">": "&gt;", "\"": "&quot;", "'": "&#39;", "{": "&#123;", "}": "&#125;" }
 
@@ -59,18 +58,11 @@ function remplir(modele, valeurs) {
         Object.prototype.hasOwnProperty.call(v, cle) ? echapper(v[cle]) : tout)
 }
 
-// A list given as JSON text or as a list; anything else is empty.
+// A list given as a list or as JSON text, in which "*" never prints; anything else is empty.
 function liste(valeur) {
-    if (Array.isArray(valeur))
-        return valeur
-    if (valeur && typeof valeur === "object" && typeof valeur.length === "number")
-        return Array.from(valeur)
-    try {
-        const l = JSON.parse(texte(valeur).replace(/\*/g, ""))
-        return Array.isArray(l) ? l : []
-    } catch (e) {
-        return []
-    }
+    if (valeur !== null && typeof valeur === "object")
+        return Valeurs.listeOuSuite(valeur)
+    return Valeurs.listeOuJson(texte(valeur).replace(/\*/g, ""))
 }
 
 // "libelle numero" of each of the first three contacts that has a number, joined by " - ";

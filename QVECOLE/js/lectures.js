@@ -1,5 +1,9 @@
 .pragma library
 
+.import "valeurs.js" as Valeurs
+
+var { estBlanc } = Valeurs
+
 // How the main window reads the server's replies: chunked lists, streamed documents, the
 // update check and the reachability test. The readers take what they touch in a context
 // object, so the same code serves the window and the tests:
@@ -17,10 +21,6 @@ function objetDe(texte) {
     } catch (e) {
         return ({})
     }
-}
-
-function estBlanc(texte) {
-    return texte === undefined || texte === null || String(texte).trim() === ""
 }
 
 // The envelopes of a chunked list in body order: those that answer `action_`, the error

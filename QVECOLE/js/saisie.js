@@ -1,5 +1,9 @@
 .pragma library
 
+.import "valeurs.js" as Valeurs
+
+var { estBlanc } = Valeurs
+
 // Pure rules of the text and list inputs, kept apart from the documents so that they can be
 // checked without a window.
 
@@ -25,11 +29,6 @@ function premiereLigne(texte) {
     const t = texte === undefined || texte === null ? "" : String(texte)
     const m = /<br\s*\/?>/i.exec(t)
     return m ? t.substring(0, m.index) : t
-}
-
-// Nothing but blanks.
-function estBlanc(texte) {
-    return texte === undefined || texte === null || /^\s*$/.test(String(texte))
 }
 
 // The length of a list that may be a script array, a list from C++ or nothing.

@@ -1,5 +1,9 @@
 .pragma library
 
+.import "valeurs.js" as Valeurs
+
+var { texte, estObjet, estBlanc, liste } = Valeurs
+
 // The session the frame holds: who is logged in, which establishment and school year are
 // current, and the menu of work areas the account may open. Everything here reads the
 // server's records without trusting them to be complete.
@@ -30,22 +34,6 @@ const glyphesParDefaut = {
 const glypheParDefaut = "\uf015"
 
 const separateurItem = " | "
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-function estObjet(valeur) {
-    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
-}
-
-function liste(valeur) {
-    return Array.isArray(valeur) ? valeur : []
-}
-
-function estBlanc(valeur) {
-    return texte(valeur).trim() === ""
-}
 
 // The user record as the frame keeps it: the seven keys of the login's answer, as texts and
 // lists even where the server left one out.

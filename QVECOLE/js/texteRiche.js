@@ -1,5 +1,9 @@
 .pragma library
 
+.import "valeurs.js" as Valeurs
+
+var { texte } = Valeurs
+
 // What text from the server or from other users may become on screen and in prints.
 //
 // Such text is shown as plain text (Text.PlainText), or, where it is rich text by design
@@ -19,10 +23,6 @@
 // - sousServeur(adresse, serveur): whether an address lies under the school server.
 // - abrege(t, max): a body cut for a message box.
 // - corps(html): what lies between <body …> and </body> (the whole text without them).
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
 
 // Text between tags: entities kept; anything that could open markup or a placeholder escaped.
 function echapper(valeur) {

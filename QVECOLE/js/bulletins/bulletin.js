@@ -1,38 +1,14 @@
 .pragma library
 
 .import "../texteRiche.js" as TexteRiche
+.import "../valeurs.js" as Valeurs
+
+var { texte, estBlanc: estVide, nombreSansSigne: nombreStrict, echapper } = Valeurs
 
 // The report cards' rules, shared by the card views and the report-card page: the remark word
 // of an average, the conduct mark as typed, who may edit what, the dates of a period, the
 // lock button's looks, and the lines the screen composes as rich text (every value from the
 // server goes in as text).
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-// Blank once white space is collapsed; undefined and null count as blank.
-function estVide(valeur) {
-    return texte(valeur).replace(/\s+/g, " ").trim() === ""
-}
-
-const entites = { "&": "&amp;", "<": "&lt;", ">": "&gt;", "\"": "&quot;", "'": "&#39;" }
-
-// A value as text inside the rich text the screen composes.
-function echapper(valeur) {
-    return texte(valeur).replace(/[&<>"']/g, c => entites[c])
-}
-
-// A number written in full: digits, at most one decimal point, no sign, no exponent. The first
-// "," counts as the decimal point. NaN for anything else, the empty text included.
-function nombreStrict(valeur) {
-    if (typeof valeur === "number")
-        return Number.isFinite(valeur) ? valeur : NaN
-    const t = texte(valeur).trim().replace(",", ".")
-    if (!/^(\d+\.?\d*|\.\d+)$/.test(t))
-        return NaN
-    return Number(t)
-}
 
 // An average as the remark word reads it: a number, or a text that is a number (a leading
 // "-" allowed, since −1 still has a word); NaN otherwise.
@@ -229,7 +205,7 @@ function carte(valeur) {
     const c = {}
     for (const cle of clesTexte)
         c[cle] = texte(v[cle])
-    c.from_table_bulletins = v.from_table_bulletins === true || v.from_table_bulletins === "true"
+    c.from_table_bulletins = Valeurs.vrai(v.from_table_bulletins)
     c.disciplines = disciplines(v.disciplines)
     return c
 }

@@ -1,6 +1,9 @@
 .pragma library
 
 .import "../impression.js" as Impression
+.import "../valeurs.js" as Valeurs
+
+var { texte, estObjet } = Valeurs
 
 // A week's timetable apart from its views: the days and their slots as the views hold them,
 // what a save and a deletion send, the checks of a slot's times, the subject list of the slot
@@ -13,14 +16,6 @@ const COULEURS = ["teal", "plum", "olive", "beige", "darkseagreen", "mediumslate
 
 // The five keys a slot is saved with.
 const CLES_CRENEAU = ["heure", "enseignants", "idmatiere", "matiere", "salle"]
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-function estObjet(valeur) {
-    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
-}
 
 // Whether a week record holds anything at all: an object with at least one key.
 function aDesCles(items) {

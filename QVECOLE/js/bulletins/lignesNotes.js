@@ -1,6 +1,9 @@
 .pragma library
 
 .import "../cadre.js" as Cadre
+.import "../valeurs.js" as Valeurs
+
+var { texte, listeSouple: liste } = Valeurs
 
 // The mark rows of the marks tables (DelegateNote, DelegateNote2): what a row draws from its
 // record, its colours and sizes, and the gestures that open the teacher's mark form. The
@@ -17,32 +20,6 @@ const HAUTEUR_NOTE2 = 50
 const LARGEUR_BANDE = 30
 const FOND_COURANT = "#ffd3b2"
 const FOND_VERROU = "#e13554"
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-// A list the row holds, as an array: rows of a ListModel come as they are read, anything that
-// is no list gives none.
-function liste(valeur) {
-    if (valeur === undefined || valeur === null || typeof valeur === "string")
-        return []
-    if (Array.isArray(valeur))
-        return valeur
-    if (typeof valeur.count === "number" && typeof valeur.get === "function") {
-        const lignes = []
-        for (let i = 0; i < valeur.count; ++i)
-            lignes.push(valeur.get(i))
-        return lignes
-    }
-    if (typeof valeur.length === "number") {
-        const lignes = []
-        for (let i = 0; i < valeur.length; ++i)
-            lignes.push(valeur[i])
-        return lignes
-    }
-    return []
-}
 
 // The period blocks of a row, each { decoupage, notation: [marks] }; a block without marks is
 // kept (it still shows its label), a mark that is no record is left out.

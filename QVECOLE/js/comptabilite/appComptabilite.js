@@ -1,6 +1,9 @@
 .pragma library
 
 .import "../impression.js" as Impression
+.import "../valeurs.js" as Valeurs
+
+var { texte } = Valeurs
 
 // The accounting work area: its page menu, its filter dispatcher and the print page that every
 // print of the area shares.
@@ -9,10 +12,6 @@
 const PAGES = ["Scolarité", "Salaire", "Statistiques", "Dépenses"]
 const FILLER = "."
 const LARGEUR_ENTREE = 180
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
 
 function entreesMenu() {
     return PAGES.concat([FILLER]).map(t => ({ "item_": t }))

@@ -2,17 +2,12 @@
 
 .import "../impression.js" as Impression
 .import "appComptabilite.js" as Zone
+.import "../valeurs.js" as Valeurs
+
+var { texte, estBlanc: blanc } = Valeurs
 
 // The expense page's rules: the balance line, the totals strip, the form's checks and fields,
 // the row the form is filled from, and the printed list.
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-function blanc(valeur) {
-    return texte(valeur).trim() === ""
-}
 
 // The table's columns.
 const colonnes = [

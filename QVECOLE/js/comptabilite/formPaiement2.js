@@ -1,16 +1,12 @@
 .pragma library
 
+.import "../valeurs.js" as Valeurs
+
+var { texte, estObjet } = Valeurs
+
 // The payment form of the accounting drawer: its zones, the rule that shows instalment lines,
 // the date typing aid, the reductions it sends, the balance it reads back, and the fields of
 // the four requests the drawer sends for it (payment, reduction, recap, receipt).
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-function estObjet(valeur) {
-    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
-}
 
 // The six fee zones, top to bottom: title shown, label sent, recap key, line count, the
 // prefix of their lines' names, and whether the zone follows the registration fee's rule.

@@ -1,6 +1,9 @@
 .pragma library
 
 .import "../educateur/eleve.js" as Eleve
+.import "../valeurs.js" as Valeurs
+
+var { texte, estObjet } = Valeurs
 
 // The pupil block of the payment drawer: the load of a pupil by id or registration number,
 // the quick registration's checks and parts (the pupil form's builder, with the few values
@@ -10,14 +13,6 @@ const textesSexe = Eleve.textesSexe
 const textesStatut = Eleve.textesStatut
 const obligatoire = Eleve.obligatoire
 const avisErreurs = Eleve.avisErreurs
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-function estObjet(valeur) {
-    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
-}
 
 // `ctx`: the frame's context { E: establishment, A: school year, S: storedb }.
 function champsEleve(idelv, classe, matricule, ctx) {
@@ -56,7 +51,7 @@ function lireRecord(message) {
         "ideleve": texte(m.ideleve), "matricule": texte(m.matricule), "nom": texte(m.nom),
         "prenom": texte(m.prenom), "tel": texte(m.tel), "sexe": texte(m.sexe), "statut": texte(m.statut),
         "classe": texte(m.classe),
-        "redouble": m.redouble === true || texte(m.redouble).trim().toLowerCase() === "true",
+        "redouble": Valeurs.vraiSouple(m.redouble),
         "recap": recap, "reductions": estObjet(m.reductions) ? m.reductions : {}
     }
 }

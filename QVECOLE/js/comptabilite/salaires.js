@@ -2,14 +2,13 @@
 
 .import "../impression.js" as Impression
 .import "appComptabilite.js" as Zone
+.import "../valeurs.js" as Valeurs
+
+var { texte } = Valeurs
 
 // The salary grid's rules: the 21 pay items of a line, what an edited cell recomputes (the
 // line's gross, total retention and net, and the footer totals), the lines waiting to be saved,
 // what a save sends, the typed month and the printed pay sheet.
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
 
 // --- Columns ---
 

@@ -1,13 +1,12 @@
 .pragma library
 
 .import "../impression.js" as Impression
+.import "../valeurs.js" as Valeurs
+
+var { texte } = Valeurs
 
 // The financial report page's rules: the report kinds, the request's fields, how a reply is
 // told to be an error, and which page images may be shown.
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
 
 const rapports = [{ "option": "CHOISIR ..." }, { "option": "SCOLARITE" }, { "option": "TRANSPORT" },
                   { "option": "CANTINE" }, { "option": "POINT FINANCIER" }]

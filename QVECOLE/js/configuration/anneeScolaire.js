@@ -1,5 +1,9 @@
 .pragma library
 
+.import "../valeurs.js" as Valeurs
+
+var { texte, estObjet, liste } = Valeurs
+
 // The school year of the current establishment: reading the session's record into the page,
 // checking what the user entered, and the save request with the record the session keeps
 // after it. Dates come and go through `outils` (the page hands the program's own date
@@ -21,18 +25,6 @@ const messages = [
     "Veuillez remplir correctement les champs de 'TRIMESTRE'.",
     "Veuillez remplir correctement les champs de 'SEMESTRE'."
 ]
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-function estObjet(valeur) {
-    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
-}
-
-function liste(valeur) {
-    return Array.isArray(valeur) ? valeur : []
-}
 
 // The school year of the establishment at `index`; {} when there is none.
 function anneeCourante(ecoles, index) {

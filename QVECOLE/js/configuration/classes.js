@@ -1,22 +1,13 @@
 .pragma library
 
 .import "../impression.js" as Impression
+.import "../valeurs.js" as Valeurs
+
+var { texte, estBlanc: estVide, liste, vrai } = Valeurs
 
 // The classes page and its drawer, without a window: the checks of a class, the bodies of
 // its save and deletion, the reading of the list replies, the drawer's working maps and what
 // "Appliquer" writes, and the printed list.
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-function estVide(valeur) {
-    return texte(valeur).trim() === ""
-}
-
-function liste(valeur) {
-    return Array.isArray(valeur) ? valeur : []
-}
 
 // --- Cycles and levels ---
 
@@ -126,10 +117,6 @@ function ligneClasse(c) {
 
 function ligneEtablissement(e) {
     return { "id": texte(e.id), "nom": texte(e.nom), "logo": texte(e.logo), "check": false }
-}
-
-function vrai(v) {
-    return v === true || v === "true"
 }
 
 // A teacher as the drawer's list keeps it.

@@ -1,19 +1,15 @@
 .pragma library
 
+.import "../valeurs.js" as Valeurs
+
+var { texte, estObjet } = Valeurs
+
 // The establishment list: what the grid shows of the session's establishments, who may create
 // one, the fields of its two requests and what their answers may change.
 
 // The only account type offered "Nouveau". Hiding the button is a convenience: the server
 // decides from the session whether an establishment may be created.
 const superUtilisateur = "ADMINISTRATEUR**"
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-function estObjet(valeur) {
-    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
-}
 
 function peutCreer(typeCompte) {
     return typeCompte === superUtilisateur

@@ -1,6 +1,9 @@
 .pragma library
 
 .import "../fichiers.js" as Fichiers
+.import "../valeurs.js" as Valeurs
+
+var { texte, estBlanc: vide } = Valeurs
 
 // The establishment form's rules: its telephone rows and their key rewrite, the fill from a
 // record and the clear, the "ECL" identifier, the checks before a save and the save's parts.
@@ -33,14 +36,6 @@ const motifEmail = /^[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)*\.[A-Za-z]
 const motifSaisieEmail = /^[A-Za-z0-9._%+-]*(@[A-Za-z0-9.-]*)?$/
 // "ECL", the date and time as ddhh-MMmm-yyss-zzz, "-" and five characters: 27 in all.
 const motifId = /^ECL\d{4}-\d{4}-\d{4}-\d{3}-[A-Z0-8]{5}$/
-
-function texte(v) {
-    return v === undefined || v === null ? "" : String(v)
-}
-
-function vide(v) {
-    return texte(v).trim() === ""
-}
 
 // A row of the telephone list: the Mobile Money row takes up to three numbers.
 function ligneContact(libelle, numero) {

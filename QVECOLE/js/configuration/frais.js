@@ -1,5 +1,9 @@
 .pragma library
 
+.import "../valeurs.js" as Valeurs
+
+var { texte, estObjet } = Valeurs
+
 // The fee schedule: the fee kinds, the pupil statuses of the amount columns, the schedule's
 // rows as the table holds them, the pending changes and the lines a save sends.
 
@@ -26,14 +30,6 @@ const colonnes = [{ "colonne": "NIVEAU", "min": 180, "max": -1 }, { "colonne": "
 
 // Gaps of one pixel between the columns.
 const ecart = 1
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-function estObjet(valeur) {
-    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
-}
 
 function typeDe(cle) {
     return TypePaiement.find(t => t.cle === cle) || null

@@ -1,6 +1,9 @@
 .pragma library
 
 .import "../impression.js" as Impression
+.import "../valeurs.js" as Valeurs
+
+var { texte, estObjet, liste, cocheSouple: coche } = Valeurs
 
 // The subject catalogue: the list reply read into sections, the new-subject template, the
 // checks and fields of a save and of a removal, and the printed list.
@@ -10,23 +13,6 @@ const groupes = ["", "SCIENCES", "LETTRES", "AUTRES"]
 const champsObligatoire = "Champs obligatoire"
 const coefficientIncorrect = "Coefficient incorrect"
 const question = "<b>Souhaitez-vous supprimer cette matière</b>?"
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-function estObjet(valeur) {
-    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
-}
-
-function liste(valeur) {
-    return Array.isArray(valeur) ? valeur : []
-}
-
-// A check box state as the server may write it.
-function coche(valeur) {
-    return valeur === true || valeur === 1 || texte(valeur).toLowerCase() === "true" || texte(valeur) === "1"
-}
 
 function etablissementDe(e) {
     const r = estObjet(e) ? e : ({})

@@ -3,6 +3,9 @@
 .import "../session.js" as Session
 
 .import "../impression.js" as Impression
+.import "../valeurs.js" as Valeurs
+
+var { texte, estObjet, estBlanc, listeOuJson: liste } = Valeurs
 
 // The accounts page: the rights of each account type (the grid, what a choice writes, the
 // object saved for all types) and the login accounts (their rows with the password taken out,
@@ -11,18 +14,6 @@
 // Passwords: a row of "quorvin/lstUsers" carries its account's password in `pwd`. The row a
 // table gets has no `pwd` and shows "..." in the password column; the password goes aside,
 // by account id, only to fill the form's masked field. Nothing here writes to the debug output.
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-function estObjet(valeur) {
-    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
-}
-
-function estBlanc(valeur) {
-    return texte(valeur).trim() === ""
-}
 
 // --- Account types and their rights ---
 
@@ -184,21 +175,6 @@ const colonnes = [
 ]
 
 const masque = "..."
-
-// A list given as a list or as JSON text; anything else is empty.
-function liste(valeur) {
-    if (Array.isArray(valeur))
-        return valeur
-    if (typeof valeur === "string") {
-        try {
-            const l = JSON.parse(valeur)
-            return Array.isArray(l) ? l : []
-        } catch (e) {
-            return []
-        }
-    }
-    return []
-}
 
 // The display cells of a row with "..." in the password column, whatever the server put there
 // (a row with fewer cells gets empty ones up to it).

@@ -1,12 +1,12 @@
 .pragma library
 
+.import "../valeurs.js" as Valeurs
+
+var { texte } = Valeurs
+
 // The educator work area's rules, apart from its window: the menu and what each entry or a
 // class choice does on each tab, the period labels a class puts on the marks tab's bar, the
 // width of the left menu, and the fields of the area's requests.
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
 
 // --- Menu and tabs ---
 

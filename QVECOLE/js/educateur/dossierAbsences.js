@@ -2,6 +2,9 @@
 
 .import "../fichiers.js" as Fichiers
 .import "../tableaux.js" as Tableaux
+.import "../valeurs.js" as Valeurs
+
+var { texte, listeOuModele: liste } = Valeurs
 
 // The pupil file's absences tab: the search period, the drawer's choices, filling the drawer
 // from a row, the HEURE typing aid, the checks and the parts of a save.
@@ -9,10 +12,6 @@
 // Whole hours the pupil file records.
 const DUREES = ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"]
 const JUSTIFIEE = ["OUI", "NON"]
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
 
 // --- Search ---
 
@@ -38,19 +37,6 @@ function recherche(d1, d2, r) {
 function durees(valeur) {
     const v = texte(valeur)
     return v === "" || DUREES.indexOf(v) >= 0 ? DUREES.slice() : DUREES.concat([v])
-}
-
-// A list as an array: a list model's rows as they are read, anything else none.
-function liste(valeur) {
-    if (Array.isArray(valeur))
-        return valeur
-    if (valeur && typeof valeur.count === "number" && typeof valeur.get === "function") {
-        const r = []
-        for (let i = 0; i < valeur.count; ++i)
-            r.push(valeur.get(i))
-        return r
-    }
-    return []
 }
 
 // What "Editer" puts in the drawer from the model row behind the selection.

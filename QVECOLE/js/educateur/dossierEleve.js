@@ -1,10 +1,10 @@
 .pragma library
 
-// The pupil file's tab bar: its entries, which of them a click may use, and what each loads.
+.import "../valeurs.js" as Valeurs
 
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
+var { texte } = Valeurs
+
+// The pupil file's tab bar: its entries, which of them a click may use, and what each loads.
 
 // The four tabs, then a filler that takes the rest of the bar.
 const ONGLETS = ["INFOS GENERALES", "INSCRIPTION & SCOLARITE", "NOTES", "ABSENCES", "."]

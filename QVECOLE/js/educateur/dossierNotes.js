@@ -2,20 +2,15 @@
 
 .import "../cadre.js" as Cadre
 .import "../bulletins/lignesNotes.js" as Lignes
+.import "../valeurs.js" as Valeurs
+
+var { texte, liste: tableau } = Valeurs
 
 // The pupil file's fees and marks tabs: the fee totals of a list piece, the period menu, and
 // the subjects' and general averages of a marks reply.
 
 // The menu's own caption: choosing it empties the table without asking the server.
 const LIBELLE_PERIODE = "PERIODE D'EVALUATION"
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-function tableau(valeur) {
-    return Array.isArray(valeur) ? valeur : []
-}
 
 // --- Fees ---
 

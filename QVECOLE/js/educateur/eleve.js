@@ -1,6 +1,9 @@
 .pragma library
 
 .import "../fichiers.js" as Fichiers
+.import "../valeurs.js" as Valeurs
+
+var { texte, estObjet, estBlanc } = Valeurs
 
 // A pupil as the server knows it: the statuses in their order (the fee schedule's status
 // columns follow it), the record read from "quorvin/appEducateurEleve", the checks before a
@@ -30,18 +33,6 @@ const recordIllisible = "Le serveur a envoyé une fiche d'élève illisible."
 const PERSONNES = ["pere", "mere", "tuteur"]
 const CHAMPS_PERSONNE = ["nom", "profession", "domicile", "tel"]
 
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-function estBlanc(valeur) {
-    return texte(valeur).trim() === ""
-}
-
-function estObjet(valeur) {
-    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
-}
-
 // Upper case of the whole text, accented letters included ("é" gives "É").
 function majuscules(valeur) {
     return texte(valeur).toUpperCase()
@@ -65,7 +56,7 @@ function lireEnregistrement(datas) {
                        "handicap", "engagement", "id_eleves"])
         v[cle] = texte(d[cle])
     // Only a JSON true (or its text) ticks the box: the text "false" is not a tick.
-    v.redoublant = d.redoublant === true || texte(d.redoublant).trim().toLowerCase() === "true"
+    v.redoublant = Valeurs.vraiSouple(d.redoublant)
     const parents = estObjet(d.parents) ? d.parents : {}
     v.parents = {}
     for (const p of PERSONNES) {

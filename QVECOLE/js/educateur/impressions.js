@@ -2,20 +2,16 @@
 
 .import "../impression.js" as Impression
 .import "../texteRiche.js" as TexteRiche
+.import "../valeurs.js" as Valeurs
+
+var { texte, objet } = Valeurs
+var echapper = Impression.echapper
 
 // What the educator area prints, without a window: the four lists (pupils, absences,
 // teachers, marks sheet) in the shared list frame, and one pupil's report card from its
 // cycle's template. Everything works on plain objects copied out of the models first; every
 // value from the server or the user goes in as text (numbers included), except the remarks,
 // which are the server's rich text reduced to a few harmless elements.
-
-function texte(valeur) {
-    return Impression.texte(valeur)
-}
-
-function echapper(valeur) {
-    return Impression.echapper(valeur)
-}
 
 function brut(html) {
     return Impression.brut(html)
@@ -25,24 +21,7 @@ function brut(html) {
 
 // A list given as a list, a list model (count and get) or JSON text; anything else is empty.
 function enListe(valeur) {
-    if (Array.isArray(valeur))
-        return valeur
-    if (valeur !== null && typeof valeur === "object" && typeof valeur.count === "number"
-            && typeof valeur.get === "function") {
-        const l = []
-        for (let i = 0; i < valeur.count; ++i)
-            l.push(valeur.get(i))
-        return l
-    }
-    if (typeof valeur === "string") {
-        try {
-            const l = JSON.parse(valeur)
-            return Array.isArray(l) ? l : []
-        } catch (e) {
-            return []
-        }
-    }
-    return []
+    return typeof valeur === "string" ? Valeurs.listeOuJson(valeur) : Valeurs.listeOuModele(valeur)
 }
 
 // A plain copy of a model row: nested list models become lists, functions are left out.
@@ -62,10 +41,6 @@ function copie(valeur) {
 // Every row of a model, whatever a search shows of it.
 function lignes(modele) {
     return enListe(modele).map(copie)
-}
-
-function objet(valeur) {
-    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur) ? valeur : {}
 }
 
 // --- The four lists ---

@@ -1,12 +1,11 @@
 .pragma library
 
 .import "../bulletins/lignesNotes.js" as Lignes
+.import "../valeurs.js" as Valeurs
+
+var { texte } = Valeurs
 
 // The educator area's class marks sheet: what its two requests send and what a load shows.
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
 
 // The sheet's columns: name 20 %, marks 74 %, average 6 % of the width less the column gaps.
 const COLONNES = [20, 74, 6]
@@ -45,7 +44,7 @@ function lignes(eleves) {
         const l = Object.assign({}, e)
         for (const cle of ["idEleve", "nom", "idclasse", "cycle", "moyenne"])
             l[cle] = texte(e[cle])
-        l.bulletin = e.bulletin === true || e.bulletin === "true"
+        l.bulletin = Valeurs.vrai(e.bulletin)
         l.notes = Lignes.notesEnTexte(e.notes)
         return l
     })

@@ -2,22 +2,13 @@
 
 .import "../impression.js" as Impression
 .import "../texteRiche.js" as TexteRiche
+.import "../valeurs.js" as Valeurs
+
+var { texte, listeOuSuite: liste } = Valeurs
 
 // The teacher's work area: the roll call's durations and fields, the period tabs of the
 // marks sheet, the appreciation word of a mark, the request fields and the printed marks
 // booklet. The page (AppEnseignant.qml) keeps the state; everything here is a plain function.
-
-function texte(v) {
-    return v === undefined || v === null ? "" : String(v)
-}
-
-function liste(v) {
-    if (Array.isArray(v))
-        return v
-    if (v && typeof v === "object" && typeof v.length === "number")
-        return Array.from(v)
-    return []
-}
 
 // --- Classes ---
 

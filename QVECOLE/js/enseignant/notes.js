@@ -2,6 +2,9 @@
 
 .import "../fichiers.js" as Fichiers
 .import "enseignant.js" as Enseignant
+.import "../valeurs.js" as Valeurs
+
+var { texte, listeOuSuite: liste } = Valeurs
 
 // The mark-entry form's cache and its save. The cache maps a pupil id to
 // { eleve, nomeleve, notes }, `notes` being the pupil's marks as the form keeps and sends them:
@@ -10,18 +13,6 @@
 // Beside it the page keeps the order in which pupils entered (`ordre`) and, per mark, the full
 // address of each server copy held under its bare name (`adresses`), so that a copy shown
 // again is still the server's. Every function here returns new values and changes nothing.
-
-function texte(v) {
-    return v === undefined || v === null ? "" : String(v)
-}
-
-function liste(v) {
-    if (Array.isArray(v))
-        return v
-    if (v && typeof v === "object" && typeof v.length === "number")
-        return Array.from(v)
-    return []
-}
 
 function copie(v) {
     return v === undefined ? undefined : JSON.parse(JSON.stringify(v))

@@ -1,21 +1,12 @@
 .pragma library
 
 .import "../texteRiche.js" as TexteRiche
+.import "../valeurs.js" as Valeurs
+
+var { texte, estObjet, estBlanc } = Valeurs
 
 // The messaging page's rules: the parents of the reply, the chosen recipients, the name
 // filter, the records of the messages it sends and what a message view shows of a text.
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-function estBlanc(valeur) {
-    return texte(valeur).trim() === ""
-}
-
-function estObjet(valeur) {
-    return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur)
-}
 
 // --- Parents of the "lstParents" reply ---
 

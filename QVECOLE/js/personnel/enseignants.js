@@ -4,6 +4,9 @@
 
 .import "../impression.js" as Impression
 .import "../texteRiche.js" as TexteRiche
+.import "../valeurs.js" as Valeurs
+
+var { texte } = Valeurs
 
 // The teacher list: its columns, its list request, its printed page.
 
@@ -18,10 +21,6 @@ const colonnes = [
     { "nom": "etat", "texte": "ETAT", "min": 120, "max": 0.10, "order": false },
     { "nom": "mati", "texte": "CLASSE & MATIERE", "min": 225, "max": 0.50, "order": false }
 ]
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
 
 // The current school year's id and the user's id, as the session holds them.
 function anneeScolaire(cadre) {

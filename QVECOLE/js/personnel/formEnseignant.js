@@ -1,6 +1,9 @@
 .pragma library
 
 .import "../fichiers.js" as Fichiers
+.import "../valeurs.js" as Valeurs
+
+var { texte, coche } = Valeurs
 
 // The teacher form's record: what a save and a deletion send, and how read values are shown.
 
@@ -12,15 +15,6 @@ const niveaux = ["maternelle", "primaire", "secondaire", "superieur"]
 const avisErreurs = "Veuillez renseigner correctement les champs."
 const avisNiveau = "<br> - Veuilez choisir au moins un niveau"
 const obligatoire = "Champs obligatoire"
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-// A level flag as the server may write it.
-function coche(valeur) {
-    return valeur === true || valeur === 1 || valeur === "true" || valeur === "1"
-}
 
 // A read date as the date fields show it: "yyyy-MM-dd" turned round, anything else unchanged.
 function dateAffichee(valeur) {

@@ -1,6 +1,9 @@
 .pragma library
 
 .import "../fichiers.js" as Fichiers
+.import "../valeurs.js" as Valeurs
+
+var { texte, estBlanc } = Valeurs
 
 // The staff form: its choice lists, the record shown in its fields, the checks before a save
 // and the parts of "quorvin/enrEmploye".
@@ -27,14 +30,6 @@ const champsChoix = [
     ["situation_matrimoniale", "situation_matrimoniale", situations], ["nbrEnfant", "nbr_enfant", enfants],
     ["typeContrat", "type_contrat", typesContrat], ["etat", "etat", etats]
 ]
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-function estBlanc(valeur) {
-    return texte(valeur).trim() === ""
-}
 
 // The entry a choice shows for a stored value: the entry equal to it, else the first.
 function choix(entrees, valeur) {

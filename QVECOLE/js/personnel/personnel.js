@@ -1,6 +1,9 @@
 .pragma library
 
 .import "../impression.js" as Impression
+.import "../valeurs.js" as Valeurs
+
+var { texte } = Valeurs
 
 // The staff list: its columns, its list request and its printed page.
 
@@ -18,10 +21,6 @@ const colonnes = [
     { "nom": "ctt", "texte": "TYPE CONTRAT", "min": 100, "max": 0.15, "order": false },
     { "nom": "etat", "texte": "ETAT", "min": 100, "max": 0.11, "order": false }
 ]
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
 
 // The fields of "quorvin/lstEmployes": the filter goes as JSON text unless it is empty.
 function champsListe(params, idEtablissement, storedb) {

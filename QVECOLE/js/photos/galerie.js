@@ -1,5 +1,9 @@
 .pragma library
 
+.import "../valeurs.js" as Valeurs
+
+var { texte, estObjet: estImage } = Valeurs
+
 // The gallery's rules, without a window: columns, counter, the limit of fifteen pictures,
 // the order shown and the bodies of its three requests.
 
@@ -7,10 +11,6 @@ const limite = 15
 const messageLimite = "Vous ne pouvez pas charger plus de 15 images, veuillez supprimer quelques une et recommencez."
 // Both cases of the patterns: a dialog may match them exactly on some systems.
 const filtres = ["Images(*.JPEG *.JPG *.jpeg *.jpg)"]
-
-function texte(v) {
-    return v === undefined || v === null ? "" : String(v)
-}
 
 function colonnes(largeur) {
     return largeur >= 900 ? 3 : largeur >= 600 ? 2 : 1
@@ -23,10 +23,6 @@ function compteur(n) {
 // A picture record as a row: its id (may be empty: then it has no cross) and its address.
 function ligne(r) {
     return { "id_": texte(r.id_), "nom": texte(r.nom) }
-}
-
-function estImage(r) {
-    return r !== null && typeof r === "object" && !Array.isArray(r)
 }
 
 // The rows of a list reply in the order shown: the server's last record first.

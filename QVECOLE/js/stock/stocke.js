@@ -2,17 +2,12 @@
 
 .import "../impression.js" as Impression
 .import "../texteRiche.js" as TexteRiche
+.import "../valeurs.js" as Valeurs
+
+var { texte, estBlanc: blanc, nombreGroupe: nombre } = Valeurs
 
 // The stock page's rules: which lists a reply replaces, what a save sends, how far a line may
 // leave, what the form refuses, which rows a filter keeps, and the printed page.
-
-function texte(valeur) {
-    return valeur === undefined || valeur === null ? "" : String(valeur)
-}
-
-function blanc(valeur) {
-    return texte(valeur).trim() === ""
-}
 
 // --- Lists ---
 
@@ -84,15 +79,6 @@ function paramsSuppression(n, id, annee) {
 }
 
 // --- Numbers ---
-
-// A quantity or a bound as the whole text, trimmed, group blanks removed, a comma for the
-// decimal point; NaN when it is not a number.
-function nombre(valeur) {
-    const t = texte(valeur).trim().replace(/[ \u00a0\u202f]/g, "").replace(",", ".")
-    if (!/^-?(\d+(\.\d*)?|\.\d+)$/.test(t))
-        return NaN
-    return Number(t)
-}
 
 // An exit or scrap quantity ("5/…") counts by its part before the first "/".
 function partQuantite(quantite) {
