@@ -96,6 +96,7 @@ Item {
         background: Item {}
         contentItem: Text {
             text: bouton.text
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             horizontalAlignment: bouton.centre ? Text.AlignHCenter : Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
@@ -274,8 +275,16 @@ Item {
                             Instantiator {
                                 model: menuAnnees.annees
                                 delegate: MenuItem {
+                                    id: entreeAnnee
                                     required property var modelData
                                     text: Session.texte(modelData.id)
+                                    contentItem: Text {
+                                        text: entreeAnnee.text
+                                        textFormat: Text.PlainText
+                                        font: entreeAnnee.font
+                                        elide: Text.ElideRight
+                                        verticalAlignment: Text.AlignVCenter
+                                    }
                                     onTriggered: travail.cadre.changerAnnee(modelData)
                                 }
                                 onObjectAdded: (index, object) => menuAnnees.insertItem(index, object)

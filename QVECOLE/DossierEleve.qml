@@ -433,6 +433,7 @@ Item {
                                 text: article.modelData
                                 contentItem: Label {
                                     text: article.modelData
+                                    textFormat: Text.PlainText
                                     font.pixelSize: 12
                                     horizontalAlignment: Text.AlignLeft
                                     wrapMode: Text.Wrap
@@ -779,6 +780,7 @@ Item {
     // A figure of the totals: 12-pixel demi-bold centred text, white on its colour.
     component Cellule: Label {
         id: cellule
+        textFormat: Text.PlainText
 
         property color fond: "transparent"
 
