@@ -32,6 +32,11 @@ FocusScope {
         return h
     }
     readonly property real hauteur: Lignes.hauteurLigne([hauteurBlocs])
+    // The mark cells are made once the row comes near what its page shows, so that a long
+    // sheet shows its first screen before the rest are made; once made, they stay. The row's
+    // size comes from its record alone, so it is the same before and after.
+    property bool notesFaites: false
+    property var suivis: []
 
     // The mark form's ids, reached only by the editable gestures.
     function hote() {
@@ -42,9 +47,43 @@ FocusScope {
     function enregistrement() {
         return { "index": idxDelegate, "idEleve": model.idEleve, "idclasse": model.idclasse }
     }
+    function voir() {
+        // A row its view let go keeps its signals until it is deleted, its imports already gone.
+        if (notesFaites || !Lignes || !Lignes.dansLaVue(ligne, Lignes.MARGE_VUE))
+            return
+        notesFaites = true
+        oublier()
+    }
+    function oublier() {
+        for (const a of suivis) {
+            a.yChanged.disconnect(ligne, ligne.voir)
+            a.heightChanged.disconnect(ligne, ligne.voir)
+        }
+        suivis = []
+    }
+    // Whatever moves the row on the page (its own place, a scroll, a resize above it) looks again.
+    function suivre() {
+        const l = []
+        for (let a = ligne; a; a = a.parent) {
+            a.yChanged.connect(ligne, ligne.voir)
+            a.heightChanged.connect(ligne, ligne.voir)
+            l.push(a)
+        }
+        suivis = l
+    }
 
     width: tableNotes.width
     height: grille.height + (uneColonne ? 0 : 1)
+
+    onVisibleChanged: voir()
+    // A row taken out of its view makes nothing more, whatever moves while the view lets it go.
+    ListView.onRemove: oublier()
+    Component.onCompleted: {
+        suivre()
+        // The view places every row but its first after making it.
+        if (index === 0)
+            voir()
+    }
 
     Grid {
         id: grille
@@ -126,149 +165,13 @@ FocusScope {
         Rectangle {
             objectName: "celluleNotes"
             width: ligne.largeurNotes
-            height: ligne.uneColonne ? pileBlocs.implicitHeight : ligne.hauteur
+            height: ligne.uneColonne ? ligne.hauteurBlocs : ligne.hauteur
             color: ligne.fond
 
-            Column {
-                id: pileBlocs
+            Loader {
                 width: parent.width
-
-                Repeater {
-                    model: ligne.blocs
-
-                    Row {
-                        id: bloc
-
-                        required property int index
-                        required property var modelData
-                        // The mark a click selected last; the first one when drawn anew.
-                        property int courante: 0
-
-                        objectName: "bloc_" + index
-                        height: notes.count > 0 ? grilleNotes.height : Lignes.HAUTEUR_MIN
-
-                        Rectangle {
-                            width: Lignes.LARGEUR_ETIQUETTE
-                            height: bloc.height
-                            color: ligne.fond
-
-                            // Long labels shrink to keep whole words ("1er TRIMESTRE").
-                            Label {
-                                anchors.fill: parent
-                                anchors.margins: 1
-                                text: bloc.modelData.decoupage
-                                textFormat: Text.PlainText
-                                font.pixelSize: 11
-                                font.bold: true
-                                fontSizeMode: Text.HorizontalFit
-                                minimumPixelSize: 7
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                wrapMode: Text.WordWrap
-                            }
-                            Rectangle { anchors { right: parent.right; top: parent.top; bottom: parent.bottom } width: 1; color: Qt.rgba(0, 0, 0, 0.2) }
-                            Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Qt.rgba(0, 0, 0, 0.2) }
-                        }
-
-                        Rectangle {
-                            width: Math.max(0, ligne.largeurNotes - Lignes.LARGEUR_ETIQUETTE)
-                            height: bloc.height
-                            color: ligne.fond
-
-                            Flow {
-                                id: grilleNotes
-                                width: parent.width
-
-                                Repeater {
-                                    id: notes
-
-                                    model: bloc.modelData.notation
-
-                                    Item {
-                                        id: note
-
-                                        required property int index
-                                        required property var modelData
-                                        readonly property bool cliquable: Lignes.noteCliquable(ligne.readOnly, ligne.verrouillee)
-
-                                        objectName: "note_" + bloc.index + "_" + index
-                                        width: Lignes.LARGEUR_NOTE
-                                        height: Lignes.HAUTEUR_NOTE
-                                        activeFocusOnTab: false
-                                        opacity: cliquable && zoneNote.containsMouse ? 0.8 : 1
-
-                                        function cliquer() {
-                                            if (!note.cliquable)
-                                                return
-                                            const r = Lignes.clicNote(bloc.courante, note.index)
-                                            bloc.courante = r.courante
-                                            if (!r.ouvrir)
-                                                return
-                                            note.forceActiveFocus()
-                                            Lignes.ouvrirNote(ligne.hote(), ligne.enregistrement(), bloc.index, note.index)
-                                        }
-
-                                        Column {
-                                            anchors { fill: parent; margins: 2 }
-
-                                            Label {
-                                                id: matiere
-                                                width: parent.width
-                                                text: Lignes.texte(note.modelData.nom_matiere)
-                                                textFormat: Text.PlainText
-                                                color: "black"
-                                                font.pixelSize: 11
-                                                leftPadding: 5
-                                                elide: Text.ElideRight
-                                            }
-                                            Label {
-                                                id: abvt
-                                                width: parent.width
-                                                text: Lignes.texte(note.modelData.abvt)
-                                                textFormat: Text.PlainText
-                                                color: "gray"
-                                                font.pixelSize: 8
-                                                leftPadding: 5
-                                                elide: Text.ElideRight
-                                            }
-                                            Label {
-                                                objectName: "valeur"
-                                                readonly property string couleur: Lignes.couleurNote(note.modelData.note, note.modelData.noteSur, p => ui_index.colorNote(p))
-                                                width: parent.width
-                                                height: Math.max(0, parent.height - matiere.height - abvt.height - jour.height)
-                                                text: Lignes.texteNote(note.modelData)
-                                                textFormat: Text.PlainText
-                                                color: couleur !== "" ? couleur : palette.windowText
-                                                font.family: webfont.name
-                                                font.pixelSize: 12
-                                                horizontalAlignment: Text.AlignHCenter
-                                                verticalAlignment: Text.AlignVCenter
-                                                background: Rectangle { color: "#e7e7e7" }
-                                            }
-                                            Label {
-                                                id: jour
-                                                width: parent.width
-                                                text: Lignes.texte(note.modelData.date)
-                                                textFormat: Text.PlainText
-                                                color: "gray"
-                                                font.pixelSize: 8
-                                                horizontalAlignment: Text.AlignHCenter
-                                            }
-                                        }
-                                        MouseArea {
-                                            id: zoneNote
-                                            anchors.fill: parent
-                                            enabled: note.cliquable
-                                            hoverEnabled: true
-                                            cursorShape: note.cliquable ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                            onClicked: note.cliquer()
-                                        }
-                                    }
-                                }
-                            }
-                        }
-                    }
-                }
+                active: ligne.notesFaites
+                sourceComponent: pileBlocs
             }
         }
 
@@ -298,6 +201,159 @@ FocusScope {
                 verticalAlignment: Text.AlignVCenter
                 padding: 6
                 background: Rectangle { color: ligne.fond }
+            }
+        }
+    }
+
+    // The period blocks of a row, made by its cell once the row comes into view.
+    Component {
+        id: pileBlocs
+
+        Column {
+            width: ligne.largeurNotes
+
+            Repeater {
+                model: ligne.blocs
+
+                Row {
+                    id: bloc
+
+                    required property int index
+                    required property var modelData
+                    // The mark a click selected last; the first one when drawn anew.
+                    property int courante: 0
+
+                    objectName: "bloc_" + index
+                    height: notes.count > 0 ? grilleNotes.height : Lignes.HAUTEUR_MIN
+
+                    Rectangle {
+                        width: Lignes.LARGEUR_ETIQUETTE
+                        height: bloc.height
+                        color: ligne.fond
+
+                        // Long labels shrink to keep whole words ("1er TRIMESTRE").
+                        Label {
+                            anchors.fill: parent
+                            anchors.margins: 1
+                            text: bloc.modelData.decoupage
+                            textFormat: Text.PlainText
+                            font.pixelSize: 11
+                            font.bold: true
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 7
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.WordWrap
+                        }
+                        Rectangle { anchors { right: parent.right; top: parent.top; bottom: parent.bottom } width: 1; color: Qt.rgba(0, 0, 0, 0.2) }
+                        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Qt.rgba(0, 0, 0, 0.2) }
+                    }
+
+                    Rectangle {
+                        width: Math.max(0, ligne.largeurNotes - Lignes.LARGEUR_ETIQUETTE)
+                        height: bloc.height
+                        color: ligne.fond
+
+                        Flow {
+                            id: grilleNotes
+                            width: parent.width
+
+                            Repeater {
+                                id: notes
+
+                                model: bloc.modelData.notation
+
+                                Item {
+                                    id: note
+
+                                    required property int index
+                                    required property var modelData
+                                    readonly property bool cliquable: Lignes.noteCliquable(ligne.readOnly, ligne.verrouillee)
+                                // The record goes with the reply that brought it: a cell that
+                                // outlives it for a moment reads it with "?.".
+
+                                    objectName: "note_" + bloc.index + "_" + index
+                                    width: Lignes.LARGEUR_NOTE
+                                    height: Lignes.HAUTEUR_NOTE
+                                    activeFocusOnTab: false
+                                    opacity: cliquable && zoneNote.containsMouse ? 0.8 : 1
+
+                                    function cliquer() {
+                                        if (!note.cliquable)
+                                            return
+                                        const r = Lignes.clicNote(bloc.courante, note.index)
+                                        bloc.courante = r.courante
+                                        if (!r.ouvrir)
+                                            return
+                                        note.forceActiveFocus()
+                                        Lignes.ouvrirNote(ligne.hote(), ligne.enregistrement(), bloc.index, note.index)
+                                    }
+
+                                    // Plain texts, not controls: a sheet holds thousands of them.
+                                    Column {
+                                        anchors { fill: parent; margins: 2 }
+
+                                        Text {
+                                            id: matiere
+                                            width: parent.width
+                                            text: Lignes.texte(note.modelData?.nom_matiere)
+                                            textFormat: Text.PlainText
+                                            color: "black"
+                                            font.pixelSize: 11
+                                            leftPadding: 5
+                                            elide: Text.ElideRight
+                                        }
+                                        Text {
+                                            id: abvt
+                                            width: parent.width
+                                            text: Lignes.texte(note.modelData?.abvt)
+                                            textFormat: Text.PlainText
+                                            color: "gray"
+                                            font.pixelSize: 8
+                                            leftPadding: 5
+                                            elide: Text.ElideRight
+                                        }
+                                        Rectangle {
+                                            width: parent.width
+                                            height: Math.max(0, parent.height - matiere.height - abvt.height - jour.height)
+                                            color: "#e7e7e7"
+
+                                            Text {
+                                                objectName: "valeur"
+                                                readonly property string couleur: Lignes.couleurNote(note.modelData?.note, note.modelData?.noteSur, p => ui_index.colorNote(p))
+                                                anchors.fill: parent
+                                                text: Lignes.texteNote(note.modelData ?? {})
+                                                textFormat: Text.PlainText
+                                                color: couleur !== "" ? couleur : palette.windowText
+                                                font.family: webfont.name
+                                                font.pixelSize: 12
+                                                horizontalAlignment: Text.AlignHCenter
+                                                verticalAlignment: Text.AlignVCenter
+                                            }
+                                        }
+                                        Text {
+                                            id: jour
+                                            width: parent.width
+                                            text: Lignes.texte(note.modelData?.date)
+                                            textFormat: Text.PlainText
+                                            color: "gray"
+                                            font.pixelSize: 8
+                                            horizontalAlignment: Text.AlignHCenter
+                                        }
+                                    }
+                                    MouseArea {
+                                        id: zoneNote
+                                        anchors.fill: parent
+                                        enabled: note.cliquable
+                                        hoverEnabled: true
+                                        cursorShape: note.cliquable ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                        onClicked: note.cliquer()
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
             }
         }
     }

@@ -4,23 +4,15 @@
 // reader into a bare data table, and a plain join of the same cells.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_depenses [runs]
-#include "fakeserver.h"
+#include "programwindow.h"
 #include "scene.h"
-#include "startup.h"
-#include "workfolder.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlApplicationEngine>
-#include <QQmlComponent>
-#include <QQmlContext>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -139,45 +131,17 @@ Item {
 
 int main(int argc, char **argv)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    const bench::WorkFolder workFolder;
-    QGuiApplication app(argc, argv);
+    bench::ProgramWindow program(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
-    if (!fake::FakeServer::trustAuthority())
-        qFatal("The fake server's authority is missing");
-    fake::FakeServer server;
-    if (!server.start())
-        qFatal("The fake server cannot start: %s", qPrintable(server.errorString()));
-    const auto json = [](const QByteArray &b) { return fake::Reply::text(b, "application/json; charset=utf-8"); };
-    server.setReply(QStringLiteral("quorvin/appComptabiliteDepenses"), json(chunkedBody(QStringLiteral("appComptabiliteDepenses"))));
-    server.setReply(QStringLiteral("quorvin/liste"), json(chunkedBody(QStringLiteral("liste"))));
-    server.setReply(QStringLiteral("quorvin/appComptabiliteEleves"), json(R"({"action":"appComptabiliteEleves","message":[]})"));
-    server.setReply(QStringLiteral("quorvin/appComptabiliteClasses"),
-        json(R"({"action":"appComptabiliteClasses","message":[{"id":"","classe":"","niveau":""}]})"));
+    program.replyJson(QStringLiteral("quorvin/appComptabiliteDepenses"), chunkedBody(QStringLiteral("appComptabiliteDepenses")));
+    program.replyJson(QStringLiteral("quorvin/liste"), chunkedBody(QStringLiteral("liste")));
+    program.replyJson(QStringLiteral("quorvin/appComptabiliteEleves"), R"({"action":"appComptabiliteEleves","message":[]})");
+    program.replyJson(QStringLiteral("quorvin/appComptabiliteClasses"), R"({"action":"appComptabiliteClasses","message":[{"id":"","classe":"","niveau":""}]})");
 
-    startup::registerNativeTypes();
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/QVECOLE/Main.qml")));
-    if (engine.rootObjects().isEmpty())
-        qFatal("Main.qml did not load");
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    QObject *backend = window->findChild<QObject *>(QStringLiteral("backend"));
-    QMetaObject::invokeMethod(backend, "setUrlServeur", Q_ARG(QString, QStringLiteral("127.0.0.1")), Q_ARG(int, server.port()));
-
-    QQmlComponent bare(&engine);
-    bare.setData(bareDocument, QUrl(QStringLiteral("qrc:/QVECOLE/BenchTableNue.qml")));
-    QObject *nue = bare.create(qmlContext(window));
-    if (!nue)
-        qFatal("%s", qPrintable(bare.errorString()));
-    qobject_cast<QQuickItem *>(nue)->setParentItem(window->contentItem());
-
-    QQmlComponent area(&engine, QUrl(QStringLiteral("qrc:/QVECOLE/AppComptabilite.qml")));
-    QObject *page = area.create(qmlContext(window));
-    if (!page)
-        qFatal("%s", qPrintable(area.errorString()));
-    qobject_cast<QQuickItem *>(page)->setParentItem(window->contentItem());
+    program.open();
+    QObject *nue = program.add(QStringLiteral("BenchTableNue.qml"), bareDocument);
+    QObject *page = program.add(QStringLiteral("AppComptabilite.qml"));
     QObject *table = page->findChild<QObject *>(QStringLiteral("tableMvt"));
     QObject *model = table->property("model").value<QObject *>();
     QObject *proxy = table->property("sortFilterProxyModel").value<QObject *>();

@@ -8,11 +8,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_messages
 
 #include "scene.h"
-#include "startup.h"
 
-#include <QApplication>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickView>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -78,22 +74,14 @@ int benchmark(QQuickView &view)
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    startup::registerNativeTypes();
-
-    QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
     // What the message view reaches of the frame by id.
-    QObject *shared = bench::standIn(view.engine(),
-        "import QtQuick\nQtObject {\n"
-        "    property string qrc: \"qrc:/QVECOLE/\"\n"
-        "    property string defaultEts: \"ECL1\"\n"
-        "    property string defaultEtsLogo: \"qrc:/QVECOLE/icones/defaultLogoEcole.jpeg\"\n"
-        "    property string name: \"\"\n"
-        "}");
-    for (const char *id : { "appWin", "ui_index", "webfont" })
-        view.rootContext()->setContextProperty(QString::fromLatin1(id), shared);
-    if (!bench::showScene(view, QStringLiteral(QUORVIN_BENCH_DIR "/bench_messages.qml"), 1200, 700))
-        return 1;
-    return benchmark(view);
+    return bench::runScene(argc, argv, QUORVIN_BENCH_DIR "/bench_messages.qml", { 1200, 700 },
+        { { { QStringLiteral("appWin"), QStringLiteral("ui_index"), QStringLiteral("webfont") },
+            "import QtQuick\nQtObject {\n"
+            "    property string qrc: \"qrc:/QVECOLE/\"\n"
+            "    property string defaultEts: \"ECL1\"\n"
+            "    property string defaultEtsLogo: \"qrc:/QVECOLE/icones/defaultLogoEcole.jpeg\"\n"
+            "    property string name: \"\"\n"
+            "}" } },
+        benchmark);
 }

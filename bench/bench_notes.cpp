@@ -8,12 +8,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_notes
 
 #include "scene.h"
-#include "startup.h"
 
-#include <QApplication>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickView>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -78,22 +73,14 @@ int benchmark(QQuickView &view)
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    startup::registerNativeTypes();
-
-    QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
     // The mark rows reach the frame's grading colours and the icon font by their ids.
-    QObject *uiIndex = bench::standIn(view.engine(),
-        "import QtQuick\nQtObject {\n"
-        "    property string bgcolorSecondaire: \"#ececec\"\n"
-        "    function colorNote(p) { return p < 50 ? \"#ff3b44\" : p < 60 ? \"#ff8a16\" : p < 80 ? \"#f55bff\" : \"#5ba600\" }\n"
-        "    function colorMoyenne(n) { return n < 10 ? \"#ff3b44\" : n < 12 ? \"#ff8a16\" : n < 16 ? \"#f55bff\" : \"#5ba600\" }\n"
-        "}");
-    QObject *webfont = bench::standIn(view.engine(), "import QtQuick\nQtObject { property string name: \"DejaVu Sans\" }");
-    view.rootContext()->setContextProperty(QStringLiteral("ui_index"), uiIndex);
-    view.rootContext()->setContextProperty(QStringLiteral("webfont"), webfont);
-    if (!bench::showScene(view, QStringLiteral(QUORVIN_BENCH_DIR "/bench_notes.qml"), 1300, 700))
-        return 1;
-    return benchmark(view);
+    return bench::runScene(argc, argv, QUORVIN_BENCH_DIR "/bench_notes.qml", { 1300, 700 },
+        { { { QStringLiteral("ui_index") },
+              "import QtQuick\nQtObject {\n"
+              "    property string bgcolorSecondaire: \"#ececec\"\n"
+              "    function colorNote(p) { return p < 50 ? \"#ff3b44\" : p < 60 ? \"#ff8a16\" : p < 80 ? \"#f55bff\" : \"#5ba600\" }\n"
+              "    function colorMoyenne(n) { return n < 10 ? \"#ff3b44\" : n < 12 ? \"#ff8a16\" : n < 16 ? \"#f55bff\" : \"#5ba600\" }\n"
+              "}" },
+            { { QStringLiteral("webfont") }, "import QtQuick\nQtObject { property string name: \"DejaVu Sans\" }" } },
+        benchmark);
 }

@@ -7,13 +7,9 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_stock
 
 #include "scene.h"
-#include "startup.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
@@ -84,15 +80,8 @@ int benchmark(QQuickView &view)
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    startup::registerNativeTypes();
-
-    QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
     // The table's header reaches the frame's colours by the frame's id.
-    QObject *uiIndex = bench::standIn(view.engine(), "import QtQuick\nQtObject { property string bgcolorSecondaire: \"#ececec\" }");
-    view.rootContext()->setContextProperty(QStringLiteral("ui_index"), uiIndex);
-    if (!bench::showScene(view, QStringLiteral(QUORVIN_BENCH_DIR "/bench_stock.qml"), 1200, 700))
-        return 1;
-    return benchmark(view);
+    return bench::runScene(argc, argv, QUORVIN_BENCH_DIR "/bench_stock.qml", { 1200, 700 },
+        { { { QStringLiteral("ui_index") }, "import QtQuick\nQtObject { property string bgcolorSecondaire: \"#ececec\" }" } },
+        benchmark);
 }

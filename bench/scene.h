@@ -1,17 +1,23 @@
 #pragma once
 
-// What the Qt Quick benchmarks share: a scene that calls its document's functions and waits
-// for the frame that shows a step, a wait for a condition, the median of the runs, and the
-// report's lines.
+// What the Qt Quick benchmarks share: a view set up as the program's window is for its
+// documents, a scene that calls its document's functions and waits for the frame that shows a
+// step, a wait for a condition, the median of the runs, and the report's lines.
 
+#include "startup.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QList>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSize>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
@@ -89,6 +95,33 @@ inline bool showScene(QQuickView &view, const QString &file, int width, int heig
     view.resize(width, height);
     view.show();
     return true;
+}
+
+// One object made from a few lines of QML, standing in for the main window's ids named.
+struct StandIn {
+    QStringList ids;
+    const char *qml;
+};
+
+// Runs a benchmark on a scene file of bench/ (QUORVIN_BENCH_DIR) in a view set up as the
+// program's window is for its documents: the native types, the module's import path and the
+// stand-ins; 1 when the scene does not load.
+inline int runScene(int &argc, char **argv, const char *file, QSize size, const QList<StandIn> &standIns,
+    const std::function<int(QQuickView &)> &benchmark)
+{
+    QApplication app(argc, argv);
+    startup::registerNativeTypes();
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    for (const StandIn &s : standIns) {
+        QObject *object = standIn(view.engine(), s.qml);
+        for (const QString &id : s.ids)
+            view.rootContext()->setContextProperty(id, object);
+    }
+    if (!showScene(view, QString::fromUtf8(file), size.width(), size.height()))
+        return 1;
+    return benchmark(view);
 }
 
 inline double median(QList<double> values)

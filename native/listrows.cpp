@@ -560,14 +560,24 @@ bool Filter::accepts(const Row &row) const
     return row.kind == Row::Cells ? acceptsCells(row) : acceptsText(row);
 }
 
+bool Filter::acceptsFolded(Row::Kind kind, QStringView foldedText) const
+{
+    if (isEmpty())
+        return true;
+    if (kind != Row::Cells)
+        return occurs(m_literal, foldedText);
+    for (const Word &w : m_words) {
+        if (occurs(w.text, foldedText))
+            return true;
+    }
+    return false;
+}
+
 bool Filter::narrows(const Filter &wider) const
 {
     if (wider.isEmpty())
         return true;
-    const auto plain = [](const Filter &f) {
-        return !f.m_useExpression && !f.m_anyComparison && f.m_whole.op == Comparison::None;
-    };
-    if (isEmpty() || !plain(*this) || !plain(wider) || m_words.size() != wider.m_words.size())
+    if (isEmpty() || !isPlain() || !wider.isPlain() || m_words.size() != wider.m_words.size())
         return false;
     for (qsizetype i = 0; i < m_words.size(); ++i) {
         if (!m_words[i].text.contains(wider.m_words[i].text))

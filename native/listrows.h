@@ -87,6 +87,10 @@ public:
     bool isEmpty() const { return m_text.isEmpty(); }
     QString text() const { return m_text; }
     bool accepts(const Row &row) const;
+    // A filter of plain words (no comparison, no expression) reads nothing of a row but its
+    // kind and folded text; acceptsFolded then answers as accepts would.
+    bool isPlain() const { return !m_useExpression && !m_anyComparison && m_whole.op == Comparison::None; }
+    bool acceptsFolded(Row::Kind kind, QStringView foldedText) const;
     // True when every row this filter keeps, wider keeps too, seen from the texts alone: each
     // word extends the word of wider at its place (and the whole text extends wider's), with
     // neither holding a comparison or an expression. A search keystroke that adds a letter

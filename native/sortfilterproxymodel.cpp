@@ -80,9 +80,21 @@ void SortFilterProxyModel::setFilterString(const QString &text)
     const bool reread = refreshKeyRole();
     // A narrower filter keeps no row the wider one left out.
     const bool onlyKept = narrowing && !reread;
-    for (int s = 0; s < m_accepted.size(); ++s) {
-        if (!onlyKept || m_accepted[s])
-            m_accepted[s] = accepts(s);
+    const int n = int(m_accepted.size());
+    if (m_filter.isPlain() && !m_filter.isEmpty()) {
+        for (int s = 0; s < n; ++s) {
+            if (onlyKept && !m_accepted[s])
+                continue;
+            if (!m_searched[s].read)
+                row(s);
+            const Searched &f = m_searched[s];
+            m_accepted[s] = m_filter.acceptsFolded(f.kind, QStringView(f.folded, f.size));
+        }
+    } else {
+        for (int s = 0; s < n; ++s) {
+            if (!onlyKept || m_accepted[s])
+                m_accepted[s] = accepts(s);
+        }
     }
     if (reread)
         resort();
@@ -301,8 +313,15 @@ const listrows::Row &SortFilterProxyModel::row(int sourceRow) const
             value = sourceModel()->index(sourceRow, 0).data(m_keyRole).toString();
         r = listrows::readRow(value, m_keyMember);
         keepFolded(*r);
+        noteSearched(sourceRow);
     }
     return *r;
+}
+
+void SortFilterProxyModel::noteSearched(int sourceRow) const
+{
+    const listrows::Row &r = *m_rows[sourceRow];
+    m_searched[sourceRow] = { r.foldedText.constData(), int(r.foldedText.size()), r.kind, true };
 }
 
 // Moves a row's folded text into the pool, which is made anew, rows in order, once it holds
@@ -311,9 +330,11 @@ void SortFilterProxyModel::keepFolded(listrows::Row &r) const
 {
     if (m_folded.size() > 2 * m_foldedLive + 256 * 1024) {
         listrows::TextPool fresh;
-        for (auto &other : m_rows) {
-            if (other)
-                other->foldedText = fresh.keep(other->foldedText);
+        for (int s = 0; s < m_rows.size(); ++s) {
+            if (m_rows[s]) {
+                m_rows[s]->foldedText = fresh.keep(m_rows[s]->foldedText);
+                noteSearched(s);
+            }
         }
         std::swap(m_folded, fresh);
     }
@@ -325,6 +346,7 @@ void SortFilterProxyModel::forgetRows(int first, int last)
 {
     if (first == 0 && last == m_rows.size() - 1) {
         m_rows.fill(std::nullopt);
+        m_searched.fill(Searched());
         std::fill(m_keys.begin(), m_keys.end(), std::nullopt);
         m_folded.clear();
         m_foldedLive = 0;
@@ -334,6 +356,7 @@ void SortFilterProxyModel::forgetRows(int first, int last)
         if (m_rows[s])
             m_foldedLive -= m_rows[s]->foldedText.size();
         m_rows[s].reset();
+        m_searched[s] = Searched();
         m_keys[s].reset();
     }
 }
@@ -509,6 +532,7 @@ void SortFilterProxyModel::readAll()
     // A declaration reads its source once complete, whatever order its properties came in.
     const int n = sourceModel() && m_complete ? sourceModel()->rowCount() : 0;
     m_rows = QList<std::optional<listrows::Row>>(n);
+    m_searched = QList<Searched>(n);
     m_folded.clear();
     m_foldedLive = 0;
     m_keys = QList<std::optional<listrows::SortKey>>(n);
@@ -668,6 +692,7 @@ void SortFilterProxyModel::onRowsInserted(const QModelIndex &parent, int first, 
     const int added = last - first + 1;
     const bool atEnd = first == m_rows.size();
     m_rows.insert(first, added, std::nullopt);
+    m_searched.insert(first, added, Searched());
     m_keys.insert(first, added, std::nullopt);
     m_accepted.insert(first, added, false);
     m_sourceToProxy.insert(first, added, -1);
@@ -733,6 +758,7 @@ void SortFilterProxyModel::onRowsRemoved(const QModelIndex &parent, int first, i
             m_foldedLive -= m_rows[s]->foldedText.size();
     }
     m_rows.remove(first, removed);
+    m_searched.remove(first, removed);
     m_keys.remove(first, removed);
     m_accepted.remove(first, removed);
     m_sourceToProxy.remove(first, removed);
@@ -770,6 +796,7 @@ void SortFilterProxyModel::onRowsMoved(
             list[newRow(s)] = std::move(old[s]);
     };
     permute(m_rows);
+    permute(m_searched);
     permute(m_keys);
     permute(m_accepted);
     for (int &s : m_proxyToSource)
@@ -818,6 +845,7 @@ void SortFilterProxyModel::onSourceDestroyed()
     beginResetModel();
     m_connections.clear();
     m_rows.clear();
+    m_searched.clear();
     m_folded.clear();
     m_foldedLive = 0;
     m_keys.clear();

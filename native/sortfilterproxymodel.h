@@ -92,6 +92,7 @@ private:
     void readLater();
     void readSome();
     bool accepts(int sourceRow) const;
+    void noteSearched(int sourceRow) const;
     void prepareKeys();
     bool sortsBefore(int left, int right) const;
     void resort();
@@ -139,6 +140,16 @@ private:
     int m_keyRole = -1;
     QString m_keyMember;
     mutable QList<std::optional<listrows::Row>> m_rows;
+    // What a search of plain words reads of each row, side by side in row order: where its
+    // folded text lies in the pool, and its kind. A pass over 100,000 rows then reads a couple
+    // of megabytes in order instead of one scattered row record each.
+    struct Searched {
+        const QChar *folded = nullptr;
+        int size = 0;
+        listrows::Row::Kind kind = listrows::Row::Text;
+        bool read = false;
+    };
+    mutable QList<Searched> m_searched;
     // The rows' folded texts; those of rows forgotten stay until the pool is made anew.
     mutable listrows::TextPool m_folded;
     mutable qsizetype m_foldedLive = 0; // the characters of rows still read

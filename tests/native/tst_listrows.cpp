@@ -332,7 +332,12 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, filter);
         QFETCH(bool, accepted);
-        QCOMPARE(listrows::Filter(filter).accepts(listrows::readRow(value, QStringLiteral("nom"))), accepted);
+        const listrows::Filter f(filter);
+        const listrows::Row row = listrows::readRow(value, QStringLiteral("nom"));
+        QCOMPARE(f.accepts(row), accepted);
+        // A filter of plain words answers the same from the row's kind and folded text alone.
+        if (f.isPlain())
+            QCOMPARE(f.acceptsFolded(row.kind, row.foldedText), accepted);
     }
 
     void sortKeysCompareNumbersByValueAndTextsByCollation_data()

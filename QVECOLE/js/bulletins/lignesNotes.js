@@ -101,6 +101,25 @@ function hauteurLigne(hauteursBlocs) {
     return Math.max(HAUTEUR_MIN, hauteursBlocs.reduce((s, h) => s + h, 0))
 }
 
+// How far beyond what is shown a row's marks are made ahead of a scroll.
+const MARGE_VUE = 120
+
+// Whether an item lies, within `marge` pixels, inside what every clipping ancestor (the views
+// and pages that scroll it) and its window show of it. A hidden item is not in view.
+function dansLaVue(item, marge) {
+    if (!item || !item.visible)
+        return false
+    for (let p = item.parent; p; p = p.parent) {
+        const montre = p.clip || p.parent === null || p.parent === undefined
+        if (!montre)
+            continue
+        const y = item.mapToItem(p, 0, 0).y
+        if (y + item.height < -marge || y > p.height + marge)
+            return false
+    }
+    return true
+}
+
 // The row's background: the current row's colour, else the table's stripes.
 function fond(index, indexCourant, gcolor) {
     return index === indexCourant ? FOND_COURANT : gcolor(index)

@@ -11,6 +11,9 @@ Item {
     property var journal: []
     property bool lectureSeule: false
     property bool parMatiere: false
+    // The teacher's sheet: the table as tall as its rows, the page scrolling it.
+    property bool pleineHauteur: false
+    property alias feuille: feuille
     property alias tableNotes: tableNotes
     property alias modelNotes: modelNotes
     property alias fieldNomEleve: fieldNomEleve
@@ -36,29 +39,40 @@ Item {
 
     ListModel { id: modelNotes }
 
-    MyTable {
-        id: tableNotes
+    Flickable {
+        id: feuille
 
-        property int idxDecoupageSelect: -1
-        property int idxNoteSelect: -1
+        anchors.fill: parent
+        clip: true
+        interactive: hoteNotes.pleineHauteur
+        contentWidth: width
+        contentHeight: tableNotes.height
 
-        width: parent.width
-        height: parent.height
-        widthMaxOneColumn: 800
-        diviseHeaderBy: 100
-        widthMax: width - 2
-        headercolor: "#23a8f2"
-        model: modelNotes
-        headermodel: ListModel {
-            ListElement { colonne: "NOM & PRENOM(S)"; percent: 20 }
-            ListElement { colonne: "NOTES"; percent: 74 }
-            ListElement { colonne: "MOYENNES"; percent: 6 }
+        MyTable {
+            id: tableNotes
+
+            property int idxDecoupageSelect: -1
+            property int idxNoteSelect: -1
+
+            width: feuille.width
+            height: hoteNotes.pleineHauteur ? tableNotes.contentHeight : feuille.height
+            interactive: !hoteNotes.pleineHauteur
+            widthMaxOneColumn: 800
+            diviseHeaderBy: 100
+            widthMax: width - 2
+            headercolor: "#23a8f2"
+            model: modelNotes
+            headermodel: ListModel {
+                ListElement { colonne: "NOM & PRENOM(S)"; percent: 20 }
+                ListElement { colonne: "NOTES"; percent: 74 }
+                ListElement { colonne: "MOYENNES"; percent: 6 }
+            }
+            delegate: hoteNotes.parMatiere ? ligneMatiere : ligneEleve
+
+            onCurrentIndexChanged: hoteNotes.noter("currentIndex=" + currentIndex)
+            onIdxDecoupageSelectChanged: hoteNotes.noter("idxDecoupageSelect=" + idxDecoupageSelect)
+            onIdxNoteSelectChanged: hoteNotes.noter("idxNoteSelect=" + idxNoteSelect)
         }
-        delegate: hoteNotes.parMatiere ? ligneMatiere : ligneEleve
-
-        onCurrentIndexChanged: hoteNotes.noter("currentIndex=" + currentIndex)
-        onIdxDecoupageSelectChanged: hoteNotes.noter("idxDecoupageSelect=" + idxDecoupageSelect)
-        onIdxNoteSelectChanged: hoteNotes.noter("idxNoteSelect=" + idxNoteSelect)
     }
 
     Component {

@@ -137,6 +137,33 @@ TestCase {
         verify(enfant(etroite, "celluleMoyenne").height >= 35)
     }
 
+    // A long sheet in its page shows its first screen before its other rows make their marks;
+    // a row scrolled to shows them, at the size it had, and its marks open as anywhere.
+    function test_rowsScrolledToShowTheirMarks() {
+        h.pleineHauteur = true
+        const lignes = []
+        for (let i = 0; i < 40; ++i)
+            lignes.push(eleve("E" + i, "ELEVE " + i, [{ "decoupage": "JANV", "notation": [marque(String(i % 20), "20")] }]))
+        remplir(lignes)
+        verify(valeur(0, 0, 0) !== null, "the first screen shows its marks")
+        const derniere = ligne(39)
+        compare(findChild(derniere, "note_0_0"), null, "a row far below waits")
+        compare(derniere.height, 66)
+        const y = derniere.y
+        tryVerify(() => {
+            mouseWheel(h.feuille, 600, 300, 0, -240)
+            return findChild(derniere, "note_0_0") !== null
+                   && derniere.mapToItem(h.feuille, 0, 0).y + derniere.height <= h.feuille.height
+        }, 10000, "the row scrolled to makes its marks")
+        compare(derniere.height, 66)
+        compare(derniere.y, y)
+        compare(valeur(39, 0, 0).text, "19 / 20")
+        const note = hote.immobile(() => findChild(derniere, "note_0_0"))
+        h.reinitialiser()
+        mouseClick(note)
+        verify(h.journal.indexOf("currentIndex=39") >= 0, h.journal.join(", "))
+    }
+
     function test_subjectRowsAreNeverClickable() {
         h.parMatiere = true
         remplir([eleve("E1", "", [{ "decoupage": "T1", "notation": [marque("12", "20"), marque("8", "20")] }],
