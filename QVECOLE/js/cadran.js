@@ -2,7 +2,8 @@
 
 .import "valeurs.js" as Valeurs
 
-var { entier } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function entier(valeur) { return Valeurs.entier(valeur) }
 
 // The clock face's geometry and arithmetic. Coordinates are the dial's own: origin at its
 // top-left corner, x to the right, y downwards; angles are whole degrees, 0 pointing up and

@@ -2,7 +2,9 @@
 
 .import "valeurs.js" as Valeurs
 
-var { texte, nombre } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function nombre(valeur) { return Valeurs.nombre(valeur) }
 
 // The frame's shared helpers: the list requests several pages make, the print request,
 // model fillers, and the colours and mean of the mark screens.

@@ -2,7 +2,9 @@
 
 .import "valeurs.js" as Valeurs
 
-var { estBlanc: estVide, entier } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function estVide(valeur) { return Valeurs.estBlanc(valeur) }
+function entier(valeur) { return Valeurs.entier(valeur) }
 
 // The calendar popup's reckoning: what the host's text says, what the header and the year
 // page show, how the hour and minute fields are kept in range and what "OK" hands back.

@@ -2,7 +2,9 @@
 
 .import "valeurs.js" as Valeurs
 
-var { estBlanc: estVide, entier } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function estVide(valeur) { return Valeurs.estBlanc(valeur) }
+function entier(valeur) { return Valeurs.entier(valeur) }
 
 // The date and time fields' reckoning: how a value is spread over the start and end parts,
 // what a picker's choice makes of the value, the conversions between the display and

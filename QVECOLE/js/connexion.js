@@ -3,7 +3,8 @@
 .import "session.js" as Session
 .import "valeurs.js" as Valeurs
 
-var { estBlanc } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
 
 // The login page's rules: what the login request sends, what its answer means, and the
 // growing lock-out after repeated refusals.

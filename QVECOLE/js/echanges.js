@@ -3,7 +3,8 @@
 .import "lectures.js" as Lectures
 .import "valeurs.js" as Valeurs
 
-var { texte } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
 
 // How the work-area pages ask the server: one call sends a request and hands the page what
 // came back. Everything every request needs is done here once: the busy indicator, the

@@ -3,7 +3,8 @@
 .import "texteRiche.js" as TexteRiche
 .import "valeurs.js" as Valeurs
 
-var { texte } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
 
 // The print composer of the work areas: the pages they send to the print service are made
 // here, so that every value from the server or the user goes into the page as text.

@@ -2,7 +2,8 @@
 
 .import "valeurs.js" as Valeurs
 
-var { estBlanc } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
 
 // How the main window reads the server's replies: chunked lists, streamed documents, the
 // update check and the reachability test. The readers take what they touch in a context

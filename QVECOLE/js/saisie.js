@@ -2,7 +2,8 @@
 
 .import "valeurs.js" as Valeurs
 
-var { estBlanc } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
 
 // Pure rules of the text and list inputs, kept apart from the documents so that they can be
 // checked without a window.

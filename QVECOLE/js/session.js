@@ -2,7 +2,11 @@
 
 .import "valeurs.js" as Valeurs
 
-var { texte, estObjet, estBlanc, liste } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function estObjet(valeur) { return Valeurs.estObjet(valeur) }
+function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
+function liste(valeur) { return Valeurs.liste(valeur) }
 
 // The session the frame holds: who is logged in, which establishment and school year are
 // current, and the menu of work areas the account may open. Everything here reads the

@@ -2,7 +2,8 @@
 
 .import "valeurs.js" as Valeurs
 
-var { texte } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
 
 // What text from the server or from other users may become on screen and in prints.
 //

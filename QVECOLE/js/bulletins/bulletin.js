@@ -3,7 +3,11 @@
 .import "../texteRiche.js" as TexteRiche
 .import "../valeurs.js" as Valeurs
 
-var { texte, estBlanc: estVide, nombreSansSigne: nombreStrict, echapper } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function estVide(valeur) { return Valeurs.estBlanc(valeur) }
+function nombreStrict(valeur) { return Valeurs.nombreSansSigne(valeur) }
+function echapper(valeur) { return Valeurs.echapper(valeur) }
 
 // The report cards' rules, shared by the card views and the report-card page: the remark word
 // of an average, the conduct mark as typed, who may edit what, the dates of a period, the

@@ -3,7 +3,9 @@
 .import "../impression.js" as Impression
 .import "../valeurs.js" as Valeurs
 
-var { texte, estObjet } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function estObjet(valeur) { return Valeurs.estObjet(valeur) }
 
 // A week's timetable apart from its views: the days and their slots as the views hold them,
 // what a save and a deletion send, the checks of a slot's times, the subject list of the slot

@@ -3,7 +3,9 @@
 .import "../cadre.js" as Cadre
 .import "../valeurs.js" as Valeurs
 
-var { texte, listeSouple: liste } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function liste(valeur) { return Valeurs.listeSouple(valeur) }
 
 // The mark rows of the marks tables (DelegateNote, DelegateNote2): what a row draws from its
 // record, its colours and sizes, and the gestures that open the teacher's mark form. The

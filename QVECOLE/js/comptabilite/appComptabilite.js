@@ -3,7 +3,8 @@
 .import "../impression.js" as Impression
 .import "../valeurs.js" as Valeurs
 
-var { texte } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
 
 // The accounting work area: its page menu, its filter dispatcher and the print page that every
 // print of the area shares.

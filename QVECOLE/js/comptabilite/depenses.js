@@ -4,7 +4,9 @@
 .import "appComptabilite.js" as Zone
 .import "../valeurs.js" as Valeurs
 
-var { texte, estBlanc: blanc } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function blanc(valeur) { return Valeurs.estBlanc(valeur) }
 
 // The expense page's rules: the balance line, the totals strip, the form's checks and fields,
 // the row the form is filled from, and the printed list.

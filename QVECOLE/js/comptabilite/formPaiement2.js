@@ -2,7 +2,9 @@
 
 .import "../valeurs.js" as Valeurs
 
-var { texte, estObjet } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function estObjet(valeur) { return Valeurs.estObjet(valeur) }
 
 // The payment form of the accounting drawer: its zones, the rule that shows instalment lines,
 // the date typing aid, the reductions it sends, the balance it reads back, and the fields of

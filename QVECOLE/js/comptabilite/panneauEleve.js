@@ -3,7 +3,9 @@
 .import "../educateur/eleve.js" as Eleve
 .import "../valeurs.js" as Valeurs
 
-var { texte, estObjet } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function estObjet(valeur) { return Valeurs.estObjet(valeur) }
 
 // The pupil block of the payment drawer: the load of a pupil by id or registration number,
 // the quick registration's checks and parts (the pupil form's builder, with the few values

@@ -4,7 +4,8 @@
 .import "appComptabilite.js" as Zone
 .import "../valeurs.js" as Valeurs
 
-var { texte } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
 
 // The salary grid's rules: the 21 pay items of a line, what an edited cell recomputes (the
 // line's gross, total retention and net, and the footer totals), the lines waiting to be saved,

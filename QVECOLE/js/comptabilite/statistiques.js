@@ -3,7 +3,8 @@
 .import "../impression.js" as Impression
 .import "../valeurs.js" as Valeurs
 
-var { texte } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
 
 // The financial report page's rules: the report kinds, the request's fields, how a reply is
 // told to be an error, and which page images may be shown.

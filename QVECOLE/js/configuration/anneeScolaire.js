@@ -2,7 +2,10 @@
 
 .import "../valeurs.js" as Valeurs
 
-var { texte, estObjet, liste } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function estObjet(valeur) { return Valeurs.estObjet(valeur) }
+function liste(valeur) { return Valeurs.liste(valeur) }
 
 // The school year of the current establishment: reading the session's record into the page,
 // checking what the user entered, and the save request with the record the session keeps

@@ -3,7 +3,11 @@
 .import "../impression.js" as Impression
 .import "../valeurs.js" as Valeurs
 
-var { texte, estBlanc: estVide, liste, vrai } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function estVide(valeur) { return Valeurs.estBlanc(valeur) }
+function liste(valeur) { return Valeurs.liste(valeur) }
+function vrai(valeur) { return Valeurs.vrai(valeur) }
 
 // The classes page and its drawer, without a window: the checks of a class, the bodies of
 // its save and deletion, the reading of the list replies, the drawer's working maps and what

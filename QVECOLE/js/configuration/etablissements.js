@@ -2,7 +2,9 @@
 
 .import "../valeurs.js" as Valeurs
 
-var { texte, estObjet } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function estObjet(valeur) { return Valeurs.estObjet(valeur) }
 
 // The establishment list: what the grid shows of the session's establishments, who may create
 // one, the fields of its two requests and what their answers may change.

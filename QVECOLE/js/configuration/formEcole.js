@@ -3,7 +3,9 @@
 .import "../fichiers.js" as Fichiers
 .import "../valeurs.js" as Valeurs
 
-var { texte, estBlanc: vide } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function vide(valeur) { return Valeurs.estBlanc(valeur) }
 
 // The establishment form's rules: its telephone rows and their key rewrite, the fill from a
 // record and the clear, the "ECL" identifier, the checks before a save and the save's parts.

@@ -2,7 +2,9 @@
 
 .import "../valeurs.js" as Valeurs
 
-var { texte, estObjet } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function estObjet(valeur) { return Valeurs.estObjet(valeur) }
 
 // The fee schedule: the fee kinds, the pupil statuses of the amount columns, the schedule's
 // rows as the table holds them, the pending changes and the lines a save sends.

@@ -3,7 +3,11 @@
 .import "../impression.js" as Impression
 .import "../valeurs.js" as Valeurs
 
-var { texte, estObjet, liste, cocheSouple: coche } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function estObjet(valeur) { return Valeurs.estObjet(valeur) }
+function liste(valeur) { return Valeurs.liste(valeur) }
+function coche(valeur) { return Valeurs.cocheSouple(valeur) }
 
 // The subject catalogue: the list reply read into sections, the new-subject template, the
 // checks and fields of a save and of a removal, and the printed list.

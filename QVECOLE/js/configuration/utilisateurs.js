@@ -5,7 +5,11 @@
 .import "../impression.js" as Impression
 .import "../valeurs.js" as Valeurs
 
-var { texte, estObjet, estBlanc, listeOuJson: liste } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function estObjet(valeur) { return Valeurs.estObjet(valeur) }
+function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
+function liste(valeur) { return Valeurs.listeOuJson(valeur) }
 
 // The accounts page: the rights of each account type (the grid, what a choice writes, the
 // object saved for all types) and the login accounts (their rows with the password taken out,

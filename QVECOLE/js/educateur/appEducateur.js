@@ -2,7 +2,8 @@
 
 .import "../valeurs.js" as Valeurs
 
-var { texte } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
 
 // The educator work area's rules, apart from its window: the menu and what each entry or a
 // class choice does on each tab, the period labels a class puts on the marks tab's bar, the

@@ -4,7 +4,9 @@
 .import "../tableaux.js" as Tableaux
 .import "../valeurs.js" as Valeurs
 
-var { texte, listeOuModele: liste } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function liste(valeur) { return Valeurs.listeOuModele(valeur) }
 
 // The pupil file's absences tab: the search period, the drawer's choices, filling the drawer
 // from a row, the HEURE typing aid, the checks and the parts of a save.

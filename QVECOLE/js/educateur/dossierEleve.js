@@ -2,7 +2,8 @@
 
 .import "../valeurs.js" as Valeurs
 
-var { texte } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
 
 // The pupil file's tab bar: its entries, which of them a click may use, and what each loads.
 

@@ -4,7 +4,9 @@
 .import "../bulletins/lignesNotes.js" as Lignes
 .import "../valeurs.js" as Valeurs
 
-var { texte, liste: tableau } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function tableau(valeur) { return Valeurs.liste(valeur) }
 
 // The pupil file's fees and marks tabs: the fee totals of a list piece, the period menu, and
 // the subjects' and general averages of a marks reply.

@@ -3,7 +3,10 @@
 .import "../fichiers.js" as Fichiers
 .import "../valeurs.js" as Valeurs
 
-var { texte, estObjet, estBlanc } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function estObjet(valeur) { return Valeurs.estObjet(valeur) }
+function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
 
 // A pupil as the server knows it: the statuses in their order (the fee schedule's status
 // columns follow it), the record read from "quorvin/appEducateurEleve", the checks before a

@@ -4,8 +4,10 @@
 .import "../texteRiche.js" as TexteRiche
 .import "../valeurs.js" as Valeurs
 
-var { texte, objet } = Valeurs
-var echapper = Impression.echapper
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function objet(valeur) { return Valeurs.objet(valeur) }
+function echapper(valeur) { return Impression.echapper(valeur) }
 
 // What the educator area prints, without a window: the four lists (pupils, absences,
 // teachers, marks sheet) in the shared list frame, and one pupil's report card from its

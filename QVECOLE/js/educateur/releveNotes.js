@@ -3,7 +3,8 @@
 .import "../bulletins/lignesNotes.js" as Lignes
 .import "../valeurs.js" as Valeurs
 
-var { texte } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
 
 // The educator area's class marks sheet: what its two requests send and what a load shows.
 

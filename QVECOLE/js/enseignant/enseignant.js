@@ -4,7 +4,9 @@
 .import "../texteRiche.js" as TexteRiche
 .import "../valeurs.js" as Valeurs
 
-var { texte, listeOuSuite: liste } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function liste(valeur) { return Valeurs.listeOuSuite(valeur) }
 
 // The teacher's work area: the roll call's durations and fields, the period tabs of the
 // marks sheet, the appreciation word of a mark, the request fields and the printed marks

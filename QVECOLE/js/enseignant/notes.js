@@ -4,7 +4,9 @@
 .import "enseignant.js" as Enseignant
 .import "../valeurs.js" as Valeurs
 
-var { texte, listeOuSuite: liste } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function liste(valeur) { return Valeurs.listeOuSuite(valeur) }
 
 // The mark-entry form's cache and its save. The cache maps a pupil id to
 // { eleve, nomeleve, notes }, `notes` being the pupil's marks as the form keeps and sends them:

@@ -3,7 +3,10 @@
 .import "../texteRiche.js" as TexteRiche
 .import "../valeurs.js" as Valeurs
 
-var { texte, estObjet, estBlanc } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function estObjet(valeur) { return Valeurs.estObjet(valeur) }
+function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
 
 // The messaging page's rules: the parents of the reply, the chosen recipients, the name
 // filter, the records of the messages it sends and what a message view shows of a text.

@@ -6,7 +6,8 @@
 .import "../texteRiche.js" as TexteRiche
 .import "../valeurs.js" as Valeurs
 
-var { texte } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
 
 // The teacher list: its columns, its list request, its printed page.
 

@@ -3,7 +3,9 @@
 .import "../fichiers.js" as Fichiers
 .import "../valeurs.js" as Valeurs
 
-var { texte, coche } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function coche(valeur) { return Valeurs.coche(valeur) }
 
 // The teacher form's record: what a save and a deletion send, and how read values are shown.
 

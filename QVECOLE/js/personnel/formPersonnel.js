@@ -3,7 +3,9 @@
 .import "../fichiers.js" as Fichiers
 .import "../valeurs.js" as Valeurs
 
-var { texte, estBlanc } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
 
 // The staff form: its choice lists, the record shown in its fields, the checks before a save
 // and the parts of "quorvin/enrEmploye".

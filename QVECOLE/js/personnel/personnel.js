@@ -3,7 +3,8 @@
 .import "../impression.js" as Impression
 .import "../valeurs.js" as Valeurs
 
-var { texte } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
 
 // The staff list: its columns, its list request and its printed page.
 

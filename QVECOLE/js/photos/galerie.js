@@ -2,7 +2,9 @@
 
 .import "../valeurs.js" as Valeurs
 
-var { texte, estObjet: estImage } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function estImage(valeur) { return Valeurs.estObjet(valeur) }
 
 // The gallery's rules, without a window: columns, counter, the limit of fifteen pictures,
 // the order shown and the bodies of its three requests.

@@ -4,7 +4,10 @@
 .import "../texteRiche.js" as TexteRiche
 .import "../valeurs.js" as Valeurs
 
-var { texte, estBlanc: blanc, nombreGroupe: nombre } = Valeurs
+// Values are read by the shared readers, under the names used here and by the documents.
+function texte(valeur) { return Valeurs.texte(valeur) }
+function blanc(valeur) { return Valeurs.estBlanc(valeur) }
+function nombre(valeur) { return Valeurs.nombreGroupe(valeur) }
 
 // The stock page's rules: which lists a reply replaces, what a save sends, how far a line may
 // leave, what the form refuses, which rows a filter keeps, and the printed page.
