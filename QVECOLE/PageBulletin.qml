@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/bulletins/bulletin.js" as Bulletin
@@ -15,12 +14,10 @@ Item {
     // The cycle of the class the user last picked (the print reads it).
     property string cycle: ""
     property int duration: 500
-    // The conduct request sent last, while it is out.
-    property var replyNoteConduite: null
-    // How long a conduct mark waits for the user to stop typing before it is sent.
-    property int delaiConduite: 5000
-    // The conduct marks waiting, one per card: { "classe|periode|ideleve": { timer, marque } }.
-    property var attentesConduite: ({})
+    // The conduct request sent last, while it is out, and how long a conduct mark waits for
+    // the user to stop typing before it is sent.
+    property alias replyNoteConduite: conduite.replyNoteConduite
+    property alias delaiConduite: conduite.delaiConduite
     // Per pupil, what the user changed since the card's last load or save (see bulletin.js).
     property var modifs: ({})
     property var differes: []
@@ -33,16 +30,16 @@ Item {
     property alias currentIndexEleve: liste_eleves.currentIndex
     property alias enrBullObligatoire: liste_eleves.enrBullObligatoire
     property alias bullSelected: bullSelected
-    property alias classename: classe3.currentText
-    property alias classeid: classe3.currentValue
-    property alias periode: choixPeriode.currentText
-    property alias classe3: classe3
-    property alias choixPeriode: choixPeriode
+    property alias classename: barreChoix.classename
+    property alias classeid: barreChoix.classeid
+    property alias periode: barreChoix.periode
+    property alias classe3: barreChoix.classe3
+    property alias choixPeriode: barreChoix.choixPeriode
     property alias liste_eleves: liste_eleves
-    property alias btnDeClotureNotes3: btnDeClotureNotes3
-    property alias btnRecherche: btnRecherche
-    property alias btnActions: btnActions
-    property alias menu: menu
+    property alias btnDeClotureNotes3: barreChoix.btnDeClotureNotes3
+    property alias btnRecherche: barreChoix.btnRecherche
+    property alias btnActions: barreChoix.btnActions
+    property alias menu: barreChoix.menu
     property alias timerflt: timerflt
     property alias confirmer_suppr: confirmer_suppr
 
@@ -487,70 +484,14 @@ Item {
 
     // --- Conduct marks ---
 
-    // A mark typed on the card shown waits for the user to stop typing; each card has its
-    // own wait, and the mark keeps the pupil, class and period it was typed for.
     function conduiteSaisie(t, app, idN) {
-        const i = liste_eleves.currentIndex
-        if (i < 0 || i >= model_eleves.count)
-            return
-        const marque = { "note": t, "obs": app, "idnote": idN, "eleve": Bulletin.texte(model_eleves.get(i).ideleve),
-                         "classe": Bulletin.texte(classeid), "periode": periode, "annee": idAnnee() }
-        const cle = Bulletin.cleConduite(marque)
-        // The mark still out for this card is replaced by the new one.
-        echange.interrompre("conduite:" + cle)
-        let attente = attentesConduite[cle]
-        if (!attente) {
-            const timer = attenteConduite.createObject(rootbull)
-            timer.triggered.connect(() => rootbull.attenteConduiteFinie(cle))
-            attente = attentesConduite[cle] = { "timer": timer, "marque": null }
-        }
-        attente.marque = marque
-        attente.timer.interval = delaiConduite
-        attente.timer.restart()
+        conduite.conduiteSaisie(t, app, idN)
     }
-
-    function attenteConduiteFinie(cle) {
-        const attente = attentesConduite[cle]
-        if (!attente)
-            return
-        delete attentesConduite[cle]
-        attente.timer.destroy()
-        const m = attente.marque
-        plusTard(() => rootbull.enrConduite(m.note, m.obs, m.idnote, m))
-    }
-
-    // Whether a conduct mark waits to be sent.
     function conduiteEnAttente() {
-        return Object.keys(attentesConduite).length > 0
+        return conduite.conduiteEnAttente()
     }
-
-    // marque: the pupil, class and period the mark was typed for (the current ones by default).
     function enrConduite(note, obs, idnote, marque) {
-        const i = liste_eleves.currentIndex
-        const m = marque ? marque : {
-            "eleve": i >= 0 && i < model_eleves.count ? Bulletin.texte(model_eleves.get(i).ideleve) : "",
-            "classe": Bulletin.texte(classeid), "periode": periode, "annee": idAnnee()
-        }
-        const cle = "conduite:" + Bulletin.cleConduite(m)
-        echange.envoyer({
-            "endpoint": "enrNoteConduite", "cle": cle, "attente": false,
-            "champs": [["idconduite", idnote], ["eleve", m.eleve], ["note", note], ["sur", "20"], ["coef", "1"],
-                       ["observation", obs], ["classe", m.classe], ["periode", m.periode],
-                       ["date", Qt.formatDate(new Date(), "yyyy-MM-dd")], ["anneescolaire", m.annee],
-                       ["etablissement", ui_index.defaultEts], ["storedb", ui_index.storedb]],
-            "capture": m,
-            "quandEnvoye": (reply) => { rootbull.replyNoteConduite = reply },
-            "quandSucces": (enveloppe, marqueEnvoyee) => rootbull.conduiteEnregistree(marqueEnvoyee),
-            "quandErreur": (texte) => appWin.setMessage(texte, "Erreur - conduite"),
-            "quandFin": () => { rootbull.replyNoteConduite = null }
-        })
-    }
-
-    // The stored mark brings the server's new figures: the cards of that class and period
-    // load again, keeping what was not saved.
-    function conduiteEnregistree(marque) {
-        if (memeChoix(marque) && !Field.isEmpty(classe3.text) && !Field.isEmpty(choixPeriode.text))
-            appEnseignantBulletins(marque.eleve)
+        conduite.enrConduite(note, obs, idnote, marque)
     }
 
     // --- The class's workbook ---
@@ -592,9 +533,9 @@ Item {
         }
     }
 
-    Component {
-        id: attenteConduite
-        Timer { repeat: false }
+    PageBulletinConduite {
+        id: conduite
+        page: rootbull
     }
     ListModel { id: model_eleves }
 
@@ -620,238 +561,32 @@ Item {
         columnSpacing: 0
 
         // --- Class, period and the buttons ---
-        Item {
+        PageBulletinChoix {
+            id: barreChoix
+
             Layout.columnSpan: 2
             Layout.fillWidth: true
             Layout.leftMargin: liste_eleves.width
             Layout.topMargin: 10
             Layout.bottomMargin: 10
-            Layout.preferredHeight: formBull.implicitHeight
-
-            GridLayout {
-                id: formBull
-
-                anchors.centerIn: parent
-                columns: parent.width < 400 ? 2 : 3
-                columnSpacing: 10
-                rowSpacing: 0
-
-                MyField_v2 {
-                    id: classe3
-                    objectName: "classe3"
-                    Layout.preferredWidth: 240
-                    Layout.leftMargin: 30
-                    Behavior on Layout.preferredWidth { NumberAnimation { duration: rootbull.duration; easing.type: Easing.OutQuad } }
-                    resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36, "width": 240,
-                                     "suggestions": rootbull.lstClasses })
-                    onInputready: {
-                        input.editable = false
-                        input.textRole = "classe"
-                        input.valueRole = "id"
-                    }
-                }
-
-                MyField_v2 {
-                    id: choixPeriode
-                    objectName: "choixPeriode"
-                    Layout.preferredWidth: 210
-                    Behavior on Layout.preferredWidth { NumberAnimation { duration: rootbull.duration; easing.type: Easing.OutQuad } }
-                    resultset: set({ "label": "PEDIODE", "type": "textinput2", "height": 36, "width": 210 })
-                    onInputready: input.editable = false
-                }
-
-                Row {
-                    Layout.columnSpan: formBull.columns < 3 ? formBull.columns : 1
-                    Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                    Layout.topMargin: formBull.columns < 3 ? -15 : -1
-                    spacing: 6
-
-                    MyBtn_2 {
-                        id: btnRecherche
-                        objectName: "btnRecherche"
-                        ico: "\uf002"
-                        text: "Recherche"
-                        anchors.verticalCenter: parent.verticalCenter
-                        onClicked: rootbull.rechercher()
-                    }
-
-                    MyBtn_2 {
-                        id: btnDeClotureNotes3
-                        objectName: "btnDeClotureNotes3"
-
-                        property string cloture: ""
-                        property string date: ""
-                        property string idCloture: ""
-                        // The state before the last click, given back when the server did not apply it.
-                        property string clotureAvant: ""
-
-                        width: 70
-                        clip: true
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "Verrou"
-                        ico: Bulletin.boutonVerrou(cloture).ico
-                        color: Bulletin.boutonVerrou(cloture).couleur
-                        visible: Bulletin.verrouMontre(ui_index.appOptions.user ? ui_index.appOptions.user.type_compte : "")
-                        onClicked: rootbull.verrouClique()
-                    }
-
-                    MyBtn {
-                        id: btnActions
-                        objectName: "btnActions"
-                        width: 90
-                        radius: 2
-                        text: "Actions"
-                        anchors.verticalCenter: parent.verticalCenter
-                        onClicked: menu.popup(btnActions, 0, btnActions.height)
-
-                        Menu {
-                            id: menu
-                            objectName: "menu"
-
-                            MenuItem {
-                                text: "Enr. bulletin choisi"
-                                enabled: btnDeClotureNotes3.cloture === "true" && !echange.occupe("enrChoisi")
-                                onTriggered: rootbull.enrBulletin(liste_eleves.currentIndex, "choisi")
-                            }
-                            MenuItem {
-                                text: "Enr. tous les bulletins"
-                                enabled: btnDeClotureNotes3.cloture === "true" && !echange.occupe("enrTout")
-                                onTriggered: rootbull.enrBulletin(-1, "tout")
-                            }
-                            MenuItem {
-                                text: "Suppr. bulletin choisi"
-                                enabled: bullSelected.from_table_bulletins && !echange.occupe("rmvChoisi")
-                                onTriggered: rootbull.supprimerChoisi()
-                            }
-                            MenuItem {
-                                text: "Suppr. tous les bulletins"
-                                enabled: bullSelected.from_table_bulletins && !echange.occupe("rmvTout")
-                                onTriggered: rootbull.supprimerTout()
-                            }
-                            MenuItem {
-                                text: "DSPS"
-                                enabled: !echange.occupe("dsps")
-                                onTriggered: rootbull.appEnseignantDsps()
-                            }
-                        }
-                    }
-                }
-            }
+            Layout.preferredHeight: barreChoix.hauteur
+            page: rootbull
+            echange: rootbull.echange
+            lstClasses: rootbull.lstClasses
+            bulletinStocke: bullSelected.from_table_bulletins
+            duration: rootbull.duration
         }
 
         // --- The pupils ---
-        ListView {
+        PageBulletinEleves {
             id: liste_eleves
             objectName: "liste_eleves"
 
-            property var tmpmodel: []
-            property int precendentIndex: -1
-            property bool enrBullObligatoire: false
-            // The header, with its notice `enr` and its filter field `filtre`.
-            readonly property var enTete: headerItem
-
             Layout.preferredWidth: 290
             Layout.fillHeight: true
-            clip: true
-
-            Rectangle {
-                parent: liste_eleves
-                anchors.fill: parent
-                z: -1
-                color: "white"
-            }
-            boundsBehavior: Flickable.StopAtBounds
-            currentIndex: -1
             model: model_eleves
-            headerPositioning: ListView.OverlayHeader
-            activeFocusOnTab: true
-
-            header: Rectangle {
-                property alias enr: veuillez_enregistrer
-                property alias filtre: filtre
-                property real hauteurAvant: 42
-
-                // The rows under the header move with it, so that none hides behind it.
-                onHeightChanged: {
-                    liste_eleves.contentY -= height - hauteurAvant
-                    hauteurAvant = height
-                }
-
-                z: 2
-                width: liste_eleves.width
-                height: veuillez_enregistrer.visible ? 72 : 42
-                color: ui_index.bgcolorSecondaire
-                clip: true
-
-                Column {
-                    width: parent.width
-                    spacing: 0
-
-                    Label {
-                        id: veuillez_enregistrer
-                        objectName: "veuillez_enregistrer"
-                        visible: liste_eleves.enrBullObligatoire
-                        text: "* Veuillez enregistrer"
-                        font { pixelSize: 14; bold: true }
-                        color: "darkred"
-                        topPadding: 5
-                        leftPadding: 5
-                        height: visible ? 30 : 0
-                    }
-                    TextField {
-                        id: filtre
-                        objectName: "filtre"
-                        width: parent.width
-                        height: 40
-                        font { pixelSize: 13; capitalization: Font.AllUppercase }
-                        leftPadding: 6
-                        topPadding: 8
-                        rightPadding: 6
-                        bottomPadding: 3
-                        selectByMouse: true
-                        placeholderText: "filtre"
-                        color: "black"
-                        background: Rectangle { color: "white"; radius: 4; border { width: 1; color: "gray" } }
-                        onTextEdited: rootbull.filtreEdite()
-                    }
-                }
-            }
-
-            delegate: Label {
-                id: rangee
-
-                required property int index
-                required property string nom
-                required property string prenom
-                required property string matricule
-                readonly property bool courante: ListView.isCurrentItem
-
-                width: liste_eleves.width
-                text: Bulletin.ligneEleve({ "nom": nom, "prenom": prenom, "matricule": matricule })
-                textFormat: Text.RichText
-                wrapMode: Text.WordWrap
-                verticalAlignment: Text.AlignVCenter
-                topPadding: 12
-                bottomPadding: 14
-                leftPadding: 6
-                rightPadding: 6
-                font { pixelSize: 13; weight: courante ? Font.DemiBold : Font.Normal }
-                color: courante ? "#23a9f2" : "black"
-                opacity: zoneRangee.containsMouse ? 0.8 : 1
-
-                Rectangle {
-                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                    height: 1
-                    color: "#23a9f2"
-                }
-                MouseArea {
-                    id: zoneRangee
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: rootbull.ouvrirCarte(rangee.index)
-                }
-            }
+            onFiltreEdite: rootbull.filtreEdite()
+            onEleveClique: (index) => rootbull.ouvrirCarte(index)
         }
 
         // --- The card ---

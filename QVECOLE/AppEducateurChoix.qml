@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QVECOLE
+import "js/educateur/appEducateur.js" as Logique
+
+// The educator area's choice row over the tabs: the class, the marks sheet's subject and its
+// search button, and the counts of the pupil list shown.
+RowLayout {
+    id: rangeeChoix
+
+    // The educator area: its class picker helpers, the marks tab's period bar and the marks load.
+    required property var cadre
+    // The width of the two choices, the tab shown and the pupils listed.
+    property real largeurChamp: 380
+    property int onglet: 0
+    property int nombreEleves: 0
+
+    property alias classe: classe
+    property alias matiere2: matiere2
+    property alias rwnbr: rwnbr
+    property alias nbr_eleves: nbr_eleves
+    property alias nbr_gar: nbr_gar
+    property alias nbr_fem: nbr_fem
+
+    visible: rangeeChoix.onglet !== Logique.ONGLET_BULLETIN
+    spacing: 10
+
+    MyField_v2 {
+        id: classe
+        objectName: "classe"
+
+        // The cycle of the option at idx (the chosen one without idx); puts the
+        // cycle's period labels on the marks tab's bar when the bar holds another.
+        function myfct(idx) {
+            const i = idx === undefined || idx === null || idx === 0 ? rangeeChoix.cadre.indexClasse() : idx
+            const option = rangeeChoix.cadre.optionEn(i)
+            const barre = rangeeChoix.cadre.menuHorizBas
+            const etape = Logique.etapePeriodes(option ? option.cycle : "", barre.cycle,
+                                                rangeeChoix.cadre.periodeAnnee(), backend.myMonths("NONE"))
+            if (etape.changer) {
+                barre.model = etape.model
+                barre.cycle = etape.cycle
+            }
+            return etape.cycle
+        }
+
+        Layout.preferredWidth: rangeeChoix.largeurChamp
+        Layout.alignment: Qt.AlignBottom
+        resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36 })
+        onInputready: rangeeChoix.cadre.remplirClasses()
+    }
+
+    MyField_v2 {
+        id: matiere2
+        objectName: "matiere2"
+
+        Layout.preferredWidth: classe.Layout.preferredWidth
+        Layout.alignment: Qt.AlignBottom
+        visible: false
+        resultset: set({ "label": "MATIERE", "type": "textinput2", "height": 36 })
+        onInputready: {
+            input.editable = false
+            input.textRole = "matiere"
+            input.valueRole = "id"
+            // The subjects that came before the list was made.
+            if (matiere2.suggestions.length > 0)
+                input.suggestions = matiere2.suggestions
+        }
+    }
+
+    MyBtn_2 {
+        id: btnRecherche
+        objectName: "btnRecherche"
+
+        Layout.preferredWidth: 35
+        Layout.preferredHeight: 36
+        Layout.alignment: Qt.AlignBottom
+        Layout.bottomMargin: classe.indication === "" ? 0 : 18
+        visible: rangeeChoix.onglet === Logique.ONGLET_NOTES
+        ico: "\uf002"
+        text: ""
+        onClicked: {
+            if (rangeeChoix.cadre.classeEstChoisie())
+                rangeeChoix.cadre.lstNotes()
+        }
+    }
+
+    Item { Layout.fillWidth: true }
+
+    Row {
+        id: rwnbr
+        objectName: "rwnbr"
+
+        property var sexe_eleves: ({ "garssons": 0, "filles": 0 })
+        readonly property bool avecEleves: rangeeChoix.nombreEleves > 0
+
+        Layout.alignment: Qt.AlignVCenter
+        visible: rangeeChoix.onglet === Logique.ONGLET_ELEVES
+        spacing: 12
+
+        Label {
+            id: nbr_eleves
+            objectName: "nbr_eleves"
+            visible: rwnbr.avecEleves
+            text: rangeeChoix.nombreEleves + " ELEVES"
+            color: "darkgreen"
+            font { pixelSize: 13; weight: Font.DemiBold }
+        }
+        Label {
+            id: nbr_gar
+            objectName: "nbr_gar"
+            visible: rwnbr.avecEleves
+            text: rwnbr.sexe_eleves.garssons + " GARÇONS"
+            color: "blue"
+            font { pixelSize: 13; weight: Font.DemiBold }
+        }
+        Label {
+            id: nbr_fem
+            objectName: "nbr_fem"
+            visible: rwnbr.avecEleves
+            text: rwnbr.sexe_eleves.filles + " FILLES"
+            color: "#ff5372"
+            font { pixelSize: 13; weight: Font.DemiBold }
+        }
+    }
+}

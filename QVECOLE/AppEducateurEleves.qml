@@ -1,0 +1,95 @@
+import QtQuick
+import QVECOLE
+import "js/educateur/appEducateur.js" as Logique
+
+// The educator area's first tab: the chosen class's pupils, with their counts by sex, the
+// opening of a pupil's file and the deletion of a pupil.
+Item {
+    id: ongletEleves
+
+    // The educator area: its exchange, its confirmation, its counts row and its file page.
+    required property var cadre
+    // The class the pupil list on screen was loaded for, as its print names it.
+    property string classeListeEleves: ""
+
+    property alias mytable: mytable
+
+    function appEducateurEleves(vParams) {
+        mytable.model.clear()
+        classeListeEleves = vParams && vParams.classe !== undefined ? Logique.texte(vParams.classe) : ""
+        cadre.swipeOfTables.currentIndex = Logique.ONGLET_ELEVES
+        const compteur = cadre.rwnbr
+        cadre.echange.envoyer({
+            "endpoint": "appEducateurEleves", "cle": "eleves", "liste": true, "table": mytable,
+            "champs": Logique.champsEleves(vParams, cadre.contexte()),
+            "quandMorceau": (morceau) => { compteur.sexe_eleves = Logique.comptesApres(morceau, compteur.sexe_eleves) }
+        })
+    }
+
+    // The pupil of the row the user selected, through the search that may hide other rows.
+    function eleveChoisi() {
+        const position = mytable.view.currentIndex
+        if (position < 0)
+            return null
+        const ligne = mytable.sourceRow(position)
+        return ligne < 0 ? null : mytable.model.get(ligne)
+    }
+
+    function editerChoisi() {
+        const eleve = eleveChoisi()
+        if (eleve)
+            cadre.ouvrirDossier(eleve.ideleve)
+    }
+
+    // The deletion names the pupil shown as selected when "Suppimer" was clicked.
+    function supprimerChoisi() {
+        const eleve = eleveChoisi()
+        if (!eleve || Logique.texte(eleve.ideleve) === "")
+            return
+        cadre.confirmer_suppression.demander((idEleve) => Qt.callLater(ongletEleves.rmvEleve, idEleve),
+                                             Logique.texte(eleve.ideleve))
+    }
+
+    function rmvEleve(ideleve) {
+        const eleve = ideleve === undefined ? eleveChoisi() : null
+        const id = ideleve === undefined ? (eleve ? Logique.texte(eleve.ideleve) : "") : Logique.texte(ideleve)
+        if (id === "")
+            return
+        cadre.echange.envoyer({
+            "endpoint": "rmvEleve", "champs": Logique.champsSuppression(id, cadre.contexte()), "capture": id,
+            "bouton": mytable.btnsupp,
+            "quandSucces": (enveloppe, idSupprime) => {
+                for (let i = mytable.model.count - 1; i >= 0; --i) {
+                    if (Logique.texte(mytable.model.get(i).ideleve) === idSupprime)
+                        mytable.model.remove(i)
+                }
+            }
+        })
+    }
+
+    MyTable_v3 {
+        id: mytable
+        objectName: "mytable"
+
+        anchors.fill: parent
+        fontname: webfont.name
+        alternateRowColor: true
+        myheader: [
+            { "nom": "mat", "texte": "MATRICULE", "min": 150, "max": 0.15, "order": false },
+            { "nom": "nom", "texte": "NOM & PRENOMS", "min": 250, "max": 0.25, "order": false },
+            { "nom": "sexe", "texte": "SEXE", "min": 100, "max": 0.15, "order": false },
+            { "nom": "statut", "texte": "STATUT", "min": 100, "max": 0.15, "order": false },
+            { "nom": "classe", "texte": "CLASSE", "min": 100, "max": 0.15, "order": false },
+            { "nom": "pac", "texte": "PERSONNE A CONTACTER", "min": 250, "max": 0.15, "order": false }
+        ]
+        btnadd.visible: false
+        btnreload.visible: false
+        btnprint.visible: false
+        onEdit: ongletEleves.editerChoisi()
+        Component.onCompleted: view.currentIndex = -1
+    }
+    Connections {
+        target: mytable.btnsupp
+        function onClicked() { ongletEleves.supprimerChoisi() }
+    }
+}

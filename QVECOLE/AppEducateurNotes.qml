@@ -1,0 +1,167 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QVECOLE
+import "js/educateur/appEducateur.js" as Logique
+import "js/educateur/releveNotes.js" as Releve
+
+// The educator area's marks tab: the chosen class's marks sheet over its period bar, for one
+// subject where the class's cycle has subjects to choose.
+Item {
+    id: ongletNotes
+
+    // The educator area: its exchange, its class and subject choices and its tabs.
+    required property var cadre
+
+    property alias tableNotes: tableNotes
+    property alias modelNotes: modelNotes
+    property alias menuHorizBas: menuHorizBas
+
+    // The chosen class's subjects, for the sheet's subject choice.
+    function appEnseignantMatieres() {
+        cadre.swipeOfTables.currentIndex = Logique.ONGLET_NOTES
+        const option = cadre.optionEn(cadre.indexClasse())
+        const matiere2 = cadre.matiere2
+        cadre.echange.envoyer({
+            "endpoint": "appEnseignantMatieres",
+            "champs": Releve.champsMatieres(cadre.classe.currentValue, option ? option.cycle : "", cadre.contexte()),
+            "quandSucces": (enveloppe) => {
+                // A class without subjects offers none: the previous class's must not be sent.
+                const matieres = Array.isArray(enveloppe.message) ? enveloppe.message : []
+                matiere2.suggestions = matieres
+                if (matiere2.input)
+                    matiere2.input.remplacerLignes(matieres)
+            }
+        })
+    }
+
+    // The chosen class's marks in the current period (and subject); nothing without a period.
+    function lstNotes() {
+        cadre.swipeOfTables.currentIndex = Logique.ONGLET_NOTES
+        const option = cadre.optionEn(cadre.indexClasse())
+        const classe = cadre.classe
+        const matiere2 = cadre.matiere2
+        const demande = Releve.demandeNotes({
+            "classeId": classe.currentValue, "classeNom": classe.currentText, "cycle": option ? option.cycle : "",
+            "periodes": menuHorizBas.model, "indexPeriode": menuHorizBas.currentIndex,
+            "matiereVisible": matiere2.visible, "matiereId": matiere2.currentValue, "matiereNom": matiere2.currentText,
+            "decoupage": cadre.periodeAnnee()
+        }, cadre.contexte())
+        if (!demande)
+            return
+        cadre.echange.envoyer({
+            "endpoint": "notesEleves", "champs": demande.champs, "capture": demande.releve,
+            "quandSucces": (enveloppe, releve) => {
+                tableNotes.currentIndex = -1
+                ui_index.addINTO_2({ "model": modelNotes, "datas": Releve.lignes(enveloppe.eleves) })
+                tableNotes.moyenneGenerale = Logique.texte(enveloppe.moyenne_genele)
+                tableNotes.releve = releve
+            }
+        })
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ListModel { id: modelNotes }
+
+        MyTable {
+            id: tableNotes
+            objectName: "tableNotes"
+
+            property int idxDecoupageSelect: -1
+            property int idxNoteSelect: -1
+            property string moyenneGenerale: "0.00"
+            // The class, subject and period of the marks shown.
+            property var releve: ({ "classe": "", "matiere": "", "periode": "" })
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 5
+            Layout.rightMargin: 6
+            Layout.topMargin: width < 800 ? 0 : 3
+            headercolor: "#23a8f2"
+            headermodel: ListModel {
+                ListElement { colonne: "NOM & PRENOM(S)"; percent: 20 }
+                ListElement { colonne: "NOTES"; percent: 74 }
+                ListElement { colonne: "MOYENNES"; percent: 6 }
+            }
+            widthMax: width - 2
+            arrayWidth: Releve.largeurs(widthMax)
+            diviseHeaderBy: 100
+            widthMaxOneColumn: 800
+            model: modelNotes
+            delegate: DelegateNote { readOnly: true }
+            footer: PiedMoyenne {
+                largeur: tableNotes.width
+                largeurValeur: tableNotes.arrayWidth[2]
+                uneColonne: tableNotes.width < tableNotes.widthMaxOneColumn
+                valeur: tableNotes.moyenneGenerale
+            }
+        }
+
+        Rectangle {
+            id: rectMenuHorizontal
+
+            Layout.fillWidth: true
+            Layout.preferredHeight: 35
+            color: "#4f5659"
+
+            ListView {
+                id: menuHorizBas
+                objectName: "menuHorizBas"
+
+                // The cycle whose labels the bar holds.
+                property string cycle: ""
+
+                anchors.fill: parent
+                orientation: ListView.Horizontal
+                layoutDirection: Qt.LeftToRight
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                model: []
+                currentIndex: 0
+
+                onModelChanged: currentIndex = 0
+
+                delegate: Rectangle {
+                    id: periode
+
+                    required property int index
+                    required property var modelData
+                    readonly property bool courante: ListView.isCurrentItem
+
+                    width: 175
+                    height: ListView.view.height
+                    color: courante ? ui_index.bgcolorSecondaire : "transparent"
+                    opacity: zonePeriode.containsMouse ? 0.7 : 1
+
+                    Behavior on color { ColorAnimation { duration: 800 } }
+
+                    Label {
+                        anchors.fill: parent
+                        text: periode.modelData
+                        textFormat: Text.PlainText
+                        color: periode.courante ? "black" : "white"
+                        font.pixelSize: 12
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    MouseArea {
+                        id: zonePeriode
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            if (periode.index === menuHorizBas.currentIndex)
+                                return
+                            menuHorizBas.currentIndex = periode.index
+                            ongletNotes.lstNotes()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import "js/bulletins/bulletin.js" as Bulletin
+
+// The report-card page's pupils: a name filter over the list, the notice that cards wait to be
+// saved, and one row per card. The page keeps the cards and says which one is current.
+ListView {
+    id: liste_eleves
+
+    property var tmpmodel: []
+    property int precendentIndex: -1
+    property bool enrBullObligatoire: false
+    // The header, with its notice `enr` and its filter field `filtre`.
+    readonly property var enTete: headerItem
+
+    // The filter text was edited; a pupil's row was clicked.
+    signal filtreEdite()
+    signal eleveClique(int index)
+
+    clip: true
+
+    Rectangle {
+        parent: liste_eleves
+        anchors.fill: parent
+        z: -1
+        color: "white"
+    }
+    boundsBehavior: Flickable.StopAtBounds
+    currentIndex: -1
+    headerPositioning: ListView.OverlayHeader
+    activeFocusOnTab: true
+
+    header: Rectangle {
+        property alias enr: veuillez_enregistrer
+        property alias filtre: filtre
+        property real hauteurAvant: 42
+
+        // The rows under the header move with it, so that none hides behind it.
+        onHeightChanged: {
+            liste_eleves.contentY -= height - hauteurAvant
+            hauteurAvant = height
+        }
+
+        z: 2
+        width: liste_eleves.width
+        height: veuillez_enregistrer.visible ? 72 : 42
+        color: ui_index.bgcolorSecondaire
+        clip: true
+
+        Column {
+            width: parent.width
+            spacing: 0
+
+            Label {
+                id: veuillez_enregistrer
+                objectName: "veuillez_enregistrer"
+                visible: liste_eleves.enrBullObligatoire
+                text: "* Veuillez enregistrer"
+                font { pixelSize: 14; bold: true }
+                color: "darkred"
+                topPadding: 5
+                leftPadding: 5
+                height: visible ? 30 : 0
+            }
+            TextField {
+                id: filtre
+                objectName: "filtre"
+                width: parent.width
+                height: 40
+                font { pixelSize: 13; capitalization: Font.AllUppercase }
+                leftPadding: 6
+                topPadding: 8
+                rightPadding: 6
+                bottomPadding: 3
+                selectByMouse: true
+                placeholderText: "filtre"
+                color: "black"
+                background: Rectangle { color: "white"; radius: 4; border { width: 1; color: "gray" } }
+                onTextEdited: liste_eleves.filtreEdite()
+            }
+        }
+    }
+
+    delegate: Label {
+        id: rangee
+
+        required property int index
+        required property string nom
+        required property string prenom
+        required property string matricule
+        readonly property bool courante: ListView.isCurrentItem
+
+        width: liste_eleves.width
+        text: Bulletin.ligneEleve({ "nom": nom, "prenom": prenom, "matricule": matricule })
+        textFormat: Text.RichText
+        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignVCenter
+        topPadding: 12
+        bottomPadding: 14
+        leftPadding: 6
+        rightPadding: 6
+        font { pixelSize: 13; weight: courante ? Font.DemiBold : Font.Normal }
+        color: courante ? "#23a9f2" : "black"
+        opacity: zoneRangee.containsMouse ? 0.8 : 1
+
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 1
+            color: "#23a9f2"
+        }
+        MouseArea {
+            id: zoneRangee
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: liste_eleves.eleveClique(rangee.index)
+        }
+    }
+}
