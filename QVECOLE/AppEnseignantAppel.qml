@@ -1,0 +1,295 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QVECOLE
+import "js/enseignant/enseignant.js" as Logique
+import "js/texteRiche.js" as TexteRiche
+
+// The teacher's roll call of a lesson: the date and length of the lesson, the class and its
+// subject, the class list with a tick per pupil absent, and the button that records it.
+// `cadre` is the teacher work area that shows it: the class choices and the exchange are its.
+MyScrollView {
+    id: pagepointage
+
+    required property var cadre
+
+    property alias date_de_cours: date_de_cours
+    property alias duree_du_cours: duree_du_cours
+    property alias classe: classe
+    property alias matiere: matiere
+    property alias libunite: libunite
+    property alias tablepointage: tablepointage
+    property alias modelPointage: modelPointage
+    property alias btnPointage: btnPointage
+
+    function initPointage() {
+        date_de_cours.text = cadre.maintenant()
+    }
+
+    function lstdesEleves() {
+        const ligne = cadre.classeDe(classe)
+        if (!ligne)
+            return
+        cadre.echange.envoyer({
+            "endpoint": "maliste_de_classe", "cle": "pointage",
+            "champs": Logique.champsListeClasse(ligne.id, cadre.contexte()),
+            "capture": ligne,
+            "quandSucces": (e, c) => {
+                const eleves = Logique.liste(e.eleves)
+                modelPointage.clear()
+                for (const r of eleves)
+                    modelPointage.append(Logique.lignePointage(r))
+                tablepointage.elevesCoches = Logique.cochesInitiales(eleves)
+                cadre.remplirMatieres(matiere, e.matieres)
+            }
+        })
+    }
+
+    function cocher(rang) {
+        const r = modelPointage.get(rang)
+        if (r.presence) {
+            modelPointage.setProperty(rang, "presence", false)
+            tablepointage.elevesCoches = Logique.decocher(tablepointage.elevesCoches, rang)
+        } else {
+            modelPointage.setProperty(rang, "presence", true)
+            tablepointage.elevesCoches = Logique.cocher(tablepointage.elevesCoches, rang, r)
+        }
+    }
+
+    function pointageAuCours() {
+        const dh = Logique.dateEtHeure(date_de_cours.text)
+        const dateOk = backend.dateIsValid("-", dh.date, "eng")
+        const heureOk = backend.timeIsValid(dh.heure)
+        date_de_cours.indication = !dateOk ? "Date incorrecte" : (!heureOk ? "Heure incorrecte" : "")
+        const ligne = cadre.classeDe(classe)
+        classe.indication = ligne && cadre.texte(ligne.id) !== "" ? "" : "Champs obligatoire"
+        if (!dateOk || !heureOk || !ligne || cadre.texte(ligne.id) === "") {
+            en_attente.running = false
+            appWin.setMessage("Veuillez remplir correctement les champs.", "Erreur")
+            return
+        }
+        cadre.echange.envoyer({
+            "endpoint": "pointageAuCours", "cle": "enrPointage", "bouton": btnPointage, "info": true,
+            "champs": Logique.champsPointage({ "idPointage": tablepointage.idPointage, "dateHeure": date_de_cours.text,
+                                               "classe": ligne, "idMatiere": matiere.currentValue,
+                                               "duree": duree_du_cours.currentText, "coches": tablepointage.elevesCoches,
+                                               "nomEtablissement": cptEts.text }, cadre.contexte()),
+            "quandSucces": () => {
+                for (let i = 0; i < modelPointage.count; ++i)
+                    modelPointage.setProperty(i, "presence", false)
+                tablepointage.elevesCoches = []
+            }
+        })
+    }
+
+    objectName: "pagepointage"
+
+    Column {
+        width: pagepointage.availableWidth
+        spacing: 10
+
+        GridLayout {
+            id: grillePointage
+            x: 5
+            y: 10
+            width: parent.width - 10
+            columns: pagepointage.width < 700 ? 1 : 4
+            columnSpacing: 5
+            rowSpacing: 3
+
+            MyField_v2 {
+                id: date_de_cours
+                objectName: "date_de_cours"
+                // The field's width, reached in `duration` ms.
+                property real largeur: Math.min(105, pagepointage.cadre.width)
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: largeur
+                Layout.minimumWidth: Layout.preferredWidth
+                Layout.maximumWidth: Layout.preferredWidth
+                Behavior on largeur { NumberAnimation { duration: pagepointage.cadre.duration; easing.type: Easing.OutQuad } }
+                resultset: set({ "label": "DATE", "type": "dateheure", "height": 36,
+                                 "annees": Field.myYears(2023, "ASC") })
+                onDateEdited: {
+                    const dh = Logique.dateEtHeure(text)
+                    if (Field.isSuperieurToDay("-", dh.date, "eng"))
+                        text = pagepointage.cadre.maintenant()
+                }
+            }
+
+            Row {
+                Layout.alignment: Qt.AlignTop
+                MyField_v2 {
+                    id: duree_du_cours
+                    objectName: "duree_du_cours"
+                    width: Math.min(75, pagepointage.cadre.width - 40)
+                    Behavior on width { NumberAnimation { duration: pagepointage.cadre.duration; easing.type: Easing.OutQuad } }
+                    resultset: set({ "label": "DUREE", "type": "textinput2", "height": 36 })
+                    onInputready: {
+                        input.editable = false
+                        input.suggestions = Logique.durees
+                        libunite.visible = true
+                    }
+                }
+                Label {
+                    id: libunite
+                    objectName: "libunite"
+                    width: 40
+                    height: 36
+                    y: 16
+                    visible: false
+                    text: Logique.libunite(duree_du_cours.currentIndex)
+                    color: "black"
+                    font.pixelSize: 13
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    background: Rectangle { color: "lightgray" }
+                }
+            }
+
+            MyField_v2 {
+                id: classe
+                objectName: "classe"
+                property real largeur: Math.min(pagepointage.cadre.maxWidthLineEdit, pagepointage.cadre.width - 10)
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: largeur
+                Layout.minimumWidth: Layout.preferredWidth
+                Layout.maximumWidth: Layout.preferredWidth
+                Behavior on largeur { NumberAnimation { duration: pagepointage.cadre.duration; easing.type: Easing.OutQuad } }
+                resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36 })
+                onInputready: pagepointage.cadre.remplirChoix(classe, pagepointage.cadre.lignesClasses(), "classe", "id")
+            }
+
+            MyField_v2 {
+                id: matiere
+                objectName: "matiere"
+                property real largeur: Math.min(pagepointage.cadre.maxWidthLineEdit, pagepointage.cadre.width - 10)
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: largeur
+                Layout.minimumWidth: Layout.preferredWidth
+                Layout.maximumWidth: Layout.preferredWidth
+                visible: {
+                    const l = pagepointage.cadre.classeDe(classe)
+                    return l !== null && !Logique.cycleAMois(l.cycle)
+                }
+                Behavior on largeur { NumberAnimation { duration: pagepointage.cadre.duration; easing.type: Easing.OutQuad } }
+                resultset: set({ "label": "MATIERE", "type": "textinput2", "height": 36 })
+                onInputready: {
+                    input.editable = false
+                    input.textRole = "matiere"
+                    input.valueRole = "id"
+                }
+            }
+        }
+
+        MyTable {
+            id: tablepointage
+            objectName: "tablepointage"
+
+            // The pupils ticked absent, in ticking order: [{ rang, id, nom }].
+            property var elevesCoches: []
+            property string idPointage: ""
+
+            x: 5
+            width: parent.width - 10
+            height: contentHeight
+            interactive: false
+            model: ListModel { id: modelPointage }
+            headercolor: "#23a8f2"
+            widthMaxOneColumn: 500
+            widthMax: width - 2
+            arrayWidth: [0.70 * widthMax, 0.20 * widthMax, 0.10 * widthMax]
+            headermodel: ListModel {
+                ListElement { colonne: "NOM & PRENOM(S)" }
+                ListElement { colonne: "SEXE" }
+                ListElement { colonne: "ABSENCE" }
+            }
+
+            delegate: Grid {
+                id: lignePointage
+
+                required property int index
+                required property var model
+                readonly property bool uneColonne: tablepointage.width < tablepointage.widthMaxOneColumn
+
+                width: tablepointage.width
+                columns: uneColonne ? 1 : 3
+                columnSpacing: uneColonne ? 0 : 1
+
+                Label {
+                    width: lignePointage.uneColonne ? tablepointage.width : tablepointage.arrayWidth[0]
+                    height: Math.max(40, implicitHeight)
+                    text: TexteRiche.reduire(lignePointage.model.nom)
+                    textFormat: Text.RichText
+                    padding: 6
+                    font.pixelSize: lignePointage.uneColonne ? 12 : 14
+                    wrapMode: Text.Wrap
+                    verticalAlignment: Text.AlignVCenter
+                    background: Rectangle { color: tablepointage.gcolor(lignePointage.index) }
+                }
+                Label {
+                    width: lignePointage.uneColonne ? tablepointage.width : tablepointage.arrayWidth[1]
+                    height: Math.max(40, implicitHeight)
+                    text: lignePointage.model.sexe
+                    textFormat: Text.PlainText
+                    padding: 6
+                    font.pixelSize: lignePointage.uneColonne ? 12 : 14
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: lignePointage.uneColonne ? Text.AlignLeft : Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    background: Rectangle { color: tablepointage.gcolor(lignePointage.index) }
+                }
+                Rectangle {
+                    width: lignePointage.uneColonne ? tablepointage.width : tablepointage.arrayWidth[2]
+                    height: 40
+                    color: lignePointage.model.presence ? "#24aa17" : "#3d454c"
+                    CheckBox {
+                        objectName: "coche_" + lignePointage.index
+                        anchors.centerIn: parent
+                        height: 35
+                        checked: lignePointage.model.presence
+                        onClicked: pagepointage.cocher(lignePointage.index)
+                        indicator: Rectangle {
+                            implicitWidth: 26
+                            implicitHeight: 26
+                            x: (parent.width - width) / 2
+                            y: (parent.height - height) / 2
+                            radius: 2
+                            color: lignePointage.model.presence ? "transparent" : "lightgray"
+                            Text {
+                                anchors.centerIn: parent
+                                visible: lignePointage.model.presence
+                                text: "\uf00c"
+                                color: "white"
+                                font { family: webfont.name; pointSize: 20; italic: true }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Item {
+            width: parent.width
+            height: 40
+            Button {
+                id: btnPointage
+                objectName: "btnPointage"
+                anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                width: 180
+                visible: modelPointage.count > 0
+                text: "Enregistrer"
+                onClicked: pagepointage.pointageAuCours()
+            }
+        }
+
+        Connections {
+            target: classe.input
+            ignoreUnknownSignals: true
+            function onActivated(index) { pagepointage.lstdesEleves() }
+        }
+        Connections {
+            target: duree_du_cours.input
+            ignoreUnknownSignals: true
+            function onActivated(index) { classe.forceActiveFocus() }
+        }
+    }
+}

@@ -1,0 +1,586 @@
+import QtQuick
+import QtQuick.Controls
+import QVECOLE
+import "js/enseignant/enseignant.js" as Logique
+import "js/enseignant/notes.js" as Notes
+import "js/lectures.js" as Lectures
+
+// The mark form of the teacher's drawer: the pupil, the date, the mark row, the evaluation,
+// subject, copies and period. Marks typed for several pupils wait in a cache (`formnotes`)
+// until "Appliquer" sends them all. `cadre` is the teacher work area: its marks sheet, period
+// bar, drawer and exchange.
+MyScrollView {
+    id: flicknotes
+
+    required property var cadre
+    // The width animation of the fields and the label colour, as the drawer gives them.
+    property int duration: 500
+    property string labelcolor: "black"
+
+    property alias formnotes: formnotes
+    property alias fieldNomEleve: fieldNomEleve
+    property alias fieldDate: fieldDate
+    property alias fieldNote: ligneNote.fieldNote
+    property alias fieldSur: ligneNote.fieldSur
+    property alias fieldCoef: ligneNote.fieldCoef
+    property alias fieldAppreciation: fieldAppreciation
+    property alias fieldLibelle: fieldLibelle
+    property alias fieldPeriode: fieldPeriode
+    property alias idMtre: idMtre
+    property alias copies: copies
+    property alias idCls: idCls
+    property alias idNote: idNote
+    property alias idEnseignant: idEnseignant
+    property alias viewnotes: ligneNote.viewnotes
+    property alias btnGroup2: ligneNote.btnGroup2
+    property alias flcGauche: flcGauche
+    property alias flcDroit: flcDroit
+    property alias flcGauche2: ligneNote.flcGauche2
+    property alias flcDroit2: ligneNote.flcDroit2
+    property alias addNote: ligneNote.addNote
+    property alias err_note: err_note
+
+    // The sheet's row of a pupil, found by id: the pupil choice and the sheet need not list
+    // pupils at the same positions. -1 when the sheet has no such pupil.
+    function rangDansReleve(eleve) {
+        return eleve === "" ? -1 : cadre.lignesNotes.findIndex(l => l && cadre.texte(l.idEleve) === eleve)
+    }
+
+    function eleveCourant() {
+        const i = fieldNomEleve.currentIndex
+        if (i <= 0 || i >= fieldNomEleve.countSuggestions())
+            return null
+        const s = fieldNomEleve.getSuggestion(i)
+        return s ? { "eleve": cadre.texte(s.eleve), "nomeleve": cadre.texte(s.nomeleve) } : null
+    }
+
+    function etatCache() {
+        return { "cache": formnotes.formNotes, "ordre": formnotes.ordre, "adresses": formnotes.adresses }
+    }
+
+    function positionDe(eleve) {
+        const p = fieldNote.idx[eleve]
+        return typeof p === "number" ? p : -1
+    }
+
+    function fixerPosition(eleve, p) {
+        const m = Object.assign({}, fieldNote.idx)
+        m[eleve] = p
+        fieldNote.idx = m
+    }
+
+    function lignesDuBoitier() {
+        const l = []
+        const m = copies.modelViewFiles
+        for (let i = 0; m && i < m.count; ++i) {
+            const r = m.get(i)
+            l.push({ "filename": cadre.texte(r.filename), "supprimer": r.supprimer === true, "choisi": r.choisi === true })
+        }
+        return l
+    }
+
+    function remplirBoitier(lignes) {
+        const m = copies.modelViewFiles
+        if (!m)
+            return
+        m.clear()
+        for (const l of lignes)
+            m.append({ "filename": l.filename, "supprimer": l.supprimer === true, "choisi": l.choisi === true })
+    }
+
+    function montrerNotes(eleve, position) {
+        const entree = formnotes.formNotes[eleve]
+        viewnotes.model = entree ? JSON.parse(JSON.stringify(entree.notes)) : []
+        viewnotes.currentIndex = position
+    }
+
+    // A pupil shown with no mark: empty note, the last scale and its coefficient.
+    function marqueVierge() {
+        fieldNote.text = ""
+        fieldSur.currentIndex = Math.max(0, fieldSur.find(fieldSur.lastSur))
+        fieldCoef.currentIndex = Math.max(0, fieldCoef.find(Notes.coefPourSur(fieldSur.lastSur)))
+        remplirBoitier([])
+        idNote.text = ""
+        fieldAppreciation.text = ""
+    }
+
+    function noteForm(unEleve, set) {
+        if (!unEleve || cadre.texte(unEleve.eleve) === "") {
+            if (!set) {
+                marqueVierge()
+                viewnotes.model = []
+                viewnotes.currentIndex = -1
+            }
+            return
+        }
+        const eleve = cadre.texte(unEleve.eleve)
+        idElv.text = eleve
+        nomElv.text = cadre.texte(unEleve.nomeleve)
+        if (set) {
+            const r = Notes.marqueDuFormulaire({
+                "date": fieldDate.text, "libelle": fieldLibelle.currentText, "note": fieldNote.text,
+                "sur": fieldSur.currentText, "coef": fieldCoef.currentText, "appreciation": fieldAppreciation.text,
+                "copies": lignesDuBoitier(), "idnotes": idNote.text, "idmatiere": idMtre.currentValue,
+                "nom_matiere": idMtre.currentText
+            }, positionDe(eleve))
+            const st = Notes.stocker(etatCache(), eleve, unEleve.nomeleve, positionDe(eleve), r.marque, r.adresses)
+            formnotes.formNotes = st.cache
+            formnotes.ordre = st.ordre
+            formnotes.adresses = st.adresses
+            formnotes.nonEnvoye = true
+            fixerPosition(eleve, st.idx)
+            montrerNotes(eleve, st.idx)
+            return
+        }
+        const enCache = Object.prototype.hasOwnProperty.call(formnotes.formNotes, eleve)
+        if (formnotes.valueInTable)
+            cadre.tableNotes.currentIndex = rangDansReleve(eleve)
+        if (formnotes.valueInTable && !enCache) {
+            const ligne = cadre.lignesNotes[cadre.tableNotes.currentIndex]
+            const bloc = Notes.marquesDuBloc(ligne, cadre.tableNotes.idxDecoupageSelect, cadre.tableNotes.idxNoteSelect)
+            if (bloc.notes.length > 0) {
+                const st = Notes.remplacer(etatCache(), eleve, unEleve.nomeleve, bloc.notes)
+                formnotes.formNotes = st.cache
+                formnotes.ordre = st.ordre
+                formnotes.adresses = st.adresses
+            }
+            if (bloc.idx >= 0)
+                fieldPeriode.currentIndex = Math.max(0, fieldPeriode.find(bloc.periode))
+            fixerPosition(eleve, bloc.idx)
+        } else if (formnotes.valueInTable) {
+            const n = formnotes.formNotes[eleve].notes.length
+            fixerPosition(eleve, cadre.tableNotes.idxNoteSelect >= 0 && cadre.tableNotes.idxNoteSelect < n ? cadre.tableNotes.idxNoteSelect : -1)
+        } else if (!enCache) {
+            fixerPosition(eleve, -1)
+        }
+        const p = positionDe(eleve)
+        marqueVierge()
+        montrerNotes(eleve, p)
+        if (p >= 0)
+            btnGroup2.doAction()
+    }
+
+    // Stores the shown mark when a pupil is chosen.
+    function stockerForm() {
+        const e = eleveCourant()
+        if (e)
+            noteForm(e, true)
+    }
+
+    function eleveChoisi() {
+        noteForm(eleveCourant() || { "eleve": "", "nomeleve": "" }, false)
+    }
+
+    // Moves the pupil choice by one (the arrows); in table mode the sheet's row moves with it.
+    function deplacerEleve(sens) {
+        const cible = fieldNomEleve.currentIndex + sens
+        if (cible < 1 || cible >= fieldNomEleve.countSuggestions())
+            return
+        if (formnotes.valueInTable) {
+            cadre.tableNotes.currentIndex = cadre.tableNotes.currentIndex + sens
+            cadre.tableNotes.idxNoteSelect = 0
+        }
+        fieldNomEleve.currentIndex = cible
+        fieldNomEleve.forceActiveFocus()
+    }
+
+    function deplacerNote(sens) {
+        const cible = viewnotes.currentIndex + sens
+        if (cible < 0 || cible >= viewnotes.count)
+            return
+        if (formnotes.valueInTable)
+            cadre.tableNotes.idxNoteSelect = cible
+        viewnotes.currentIndex = cible
+        btnGroup2.doAction()
+    }
+
+    function nouvelleMarque() {
+        const e = eleveCourant()
+        if (e)
+            fixerPosition(e.eleve, -1)
+        fieldNote.text = ""
+        idNote.text = ""
+        fieldAppreciation.text = ""
+        fieldNote.forceActiveFocus()
+    }
+
+    function majAppreciation() {
+        fieldAppreciation.text = Notes.ligneAppreciation(fieldNote.text, fieldSur.currentText)
+    }
+
+    function surChoisi() {
+        const v = fieldSur.currentText
+        if (v !== "")
+            fieldSur.lastSur = v
+        if (fieldNote.text === "" || v === "") {
+            fieldAppreciation.text = ""
+            return
+        }
+        fieldCoef.currentIndex = Math.max(0, fieldCoef.find(Notes.coefPourSur(v)))
+        majAppreciation()
+        stockerForm()
+    }
+
+    function dateNoteChoisie() {
+        const d = fieldDate.text
+        if (Field.isSuperieurToDay("/", d, "fr"))
+            fieldDate.text = cadre.aujourdhui()
+        stockerForm()
+    }
+
+    function viderNotes() {
+        fieldNomEleve.currentIndex = 0
+        fieldDate.text = cadre.aujourdhui()
+        fieldNote.text = ""
+        fieldNote.idx = ({})
+        fieldSur.currentIndex = 0
+        fieldSur.lastSur = ""
+        fieldCoef.currentIndex = Math.max(0, fieldCoef.find("1.00"))
+        viewnotes.model = []
+        viewnotes.currentIndex = -1
+        fieldLibelle.currentIndex = 0
+        fieldPeriode.currentIndex = 0
+        idMtre.currentIndex = 0
+        remplirBoitier([])
+        idCls.text = ""
+        idEnseignant.text = cadre.texte(ui_index.appOptions.user.id)
+        idNote.text = ""
+        nomElv.text = ""
+        idElv.text = ""
+        leCycle.text = ""
+        fieldAppreciation.text = ""
+        formnotes.formNotes = ({})
+        formnotes.ordre = []
+        formnotes.adresses = ({})
+        formnotes.valueInTable = false
+        formnotes.nonEnvoye = false
+    }
+
+    // The whole cache is checked: the first faulty mark is shown with its indications.
+    function montrerFaute(faute) {
+        const position = Logique.liste(fieldNomEleve.getSuggestion()).findIndex(s => s && cadre.texte(s.eleve) === faute.eleve)
+        if (position > 0 && position !== fieldNomEleve.currentIndex)
+            fieldNomEleve.currentIndex = position
+        montrerNotes(faute.eleve, faute.idx)
+        btnGroup2.doAction()
+        fieldDate.indication = faute.date ? "Date incorrecte" : ""
+        fieldLibelle.indication = faute.libelle ? "Champs obligatoire" : ""
+        idMtre.indication = faute.matiere ? "Champs obligatoire" : ""
+        err_note.text = faute.note ? "Note incorrecte" : ""
+    }
+
+    function appliquerNotes() {
+        let erreurs = 0
+        const dateOk = Notes.dateEnAnglais(fieldDate.text) !== ""
+        fieldDate.indication = dateOk ? "" : "Date incorrecte"
+        erreurs += dateOk ? 0 : 1
+        err_note.text = ""
+        for (const champ of [fieldLibelle, fieldPeriode, idMtre]) {
+            const vide = cadre.texte(champ.currentText) === ""
+            champ.indication = vide ? "Champs obligatoire" : ""
+            erreurs += vide ? 1 : 0
+        }
+        if (erreurs === 0) {
+            const faute = Notes.premiereFaute(formnotes.formNotes, formnotes.ordre)
+            if (faute) {
+                montrerFaute(faute)
+                erreurs += 1
+            }
+        }
+        if (erreurs > 0) {
+            appWin.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
+            return
+        }
+        const ligne = cadre.classeDe(cadre.classe2)
+        const e = cadre.ecole()
+        cadre.echange.envoyer({
+            "endpoint": "enrNote", "cle": "enrNote", "attente": false, "brut": true, "bouton": cadre.btnDrawerApply,
+            "parties": Notes.partiesEnrNote(formnotes.formNotes, formnotes.ordre, {
+                "enseignant": idEnseignant.text, "classe": idCls.text !== "" ? idCls.text : (ligne ? ligne.id : ""),
+                "idEts": ui_index.defaultEts, "nomEtablissement": cptEts.text, "periode": fieldPeriode.currentText,
+                "anneescolaire": e.annescolaire ? e.annescolaire.id : "", "cycle": ligne ? ligne.cycle : "",
+                "storedb": ui_index.storedb
+            }),
+            "quandSucces": (octets) => flicknotes.notesEnregistrees(backend.parseJSON(octets)),
+            "quandErreur": (t) => appWin.setMessage(t, "Erreur")
+        })
+    }
+
+    function notesEnregistrees(env) {
+        const r = env && typeof env === "object" ? env : {}
+        if (r.action === "enrNote") {
+            cadre.lstNotes()
+            appWin.setMessage(cadre.texte(r.message), "Info")
+            cadre.drawer.clear(1)
+        } else if (r.action === "verrou") {
+            formnotes.nonEnvoye = false
+            cadre.drawer.close()
+            appWin.setMessage(cadre.texte(r.verrou), "Info")
+        } else {
+            appWin.setMessage(Lectures.estBlanc(r.erreur) ? "Le serveur a envoyé une réponse illisible." : cadre.texte(r.erreur),
+                              "Erreur")
+        }
+    }
+
+    // Loads the mark at the marks list's current position into the form.
+    function chargerMarque() {
+        const e = eleveCourant()
+        const l = Logique.liste(viewnotes.model)
+        const i = viewnotes.currentIndex
+        if (!e || i < 0 || i >= l.length)
+            return
+        const m = l[i]
+        fieldDate.text = Notes.dateEnFrancais(m.date)
+        fixerPosition(e.eleve, i)
+        fieldLibelle.currentIndex = Math.max(0, fieldLibelle.find(cadre.texte(m.libelle)))
+        fieldNote.text = cadre.texte(m.note)
+        fieldSur.currentIndex = Math.max(0, fieldSur.find(Notes.surAffiche(m.sur)))
+        fieldCoef.currentIndex = Math.max(0, fieldCoef.find(Notes.coefAffiche(m.coef)))
+        idNote.text = cadre.texte(m.idnotes)
+        idMtre.currentIndex = Math.max(0, idMtre.find(cadre.texte(m.nom_matiere)))
+        remplirBoitier(Notes.lignesCopies(m, Notes.adressesDe(etatCache(), e.eleve, i)))
+        majAppreciation()
+        fieldNote.forceActiveFocus()
+    }
+
+    // What the drawer asks of the page it shows.
+    function vider() {
+        viderNotes()
+    }
+    function appliquer() {
+        appliquerNotes()
+    }
+    function peutAppliquer() {
+        return cadre.texte(fieldNomEleve.currentText) !== ""
+    }
+
+
+    Column {
+        id: formnotes
+        objectName: "formnotes"
+
+        // The cache: pupil id -> { eleve, nomeleve, notes }.
+        property var formNotes: ({})
+        property bool valueInTable: false
+        // The order the pupils entered the cache, and the server copies' addresses.
+        property var ordre: []
+        property var adresses: ({})
+        // Marks stored since the last opening and not yet saved.
+        property bool nonEnvoye: false
+
+        // Laid out at a usable width also while the drawer is closed.
+        width: Math.max(280, flicknotes.availableWidth - 10)
+
+        Column {
+            x: 5
+            width: parent.width - 5
+            topPadding: 10
+            bottomPadding: 20
+            spacing: 2
+
+            MyField_v2 {
+                id: fieldNomEleve
+                objectName: "fieldNomEleve"
+                width: parent.width
+                Behavior on width { NumberAnimation { duration: flicknotes.duration; easing.type: Easing.OutQuad } }
+                resultset: set({ "label": "NOM & PRENOM(S)", "type": "textinput2", "height": 36 })
+                onInputready: {
+                    input.editable = false
+                    input.textRole = "nomeleve"
+                    input.valueRole = "eleve"
+                }
+            }
+            Row {
+                x: 5
+                Label {
+                    id: flcGauche
+                    objectName: "flcGauche"
+                    width: backend.platforme() !== "ORDINATEUR" ? 37 : 25
+                    height: 25
+                    enabled: fieldNomEleve.currentIndex > 1
+                    text: "\uf104"
+                    font { family: webfont.name; pixelSize: 22 }
+                    horizontalAlignment: Text.AlignHCenter
+                    opacity: !enabled ? 0.3 : (zoneG.containsMouse ? 0.7 : 1)
+                    MouseArea {
+                        id: zoneG
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: flicknotes.deplacerEleve(-1)
+                    }
+                }
+                Label {
+                    id: flcDroit
+                    objectName: "flcDroit"
+                    width: flcGauche.width
+                    height: width
+                    enabled: fieldNomEleve.currentIndex < fieldNomEleve.countSuggestions() - 1
+                             && fieldNomEleve.currentIndex >= 0 && fieldNomEleve.countSuggestions() > 1
+                    text: "\uf105"
+                    font { family: webfont.name; pixelSize: 22 }
+                    horizontalAlignment: Text.AlignHCenter
+                    opacity: !enabled ? 0.3 : (zoneD.containsMouse ? 0.7 : 1)
+                    MouseArea {
+                        id: zoneD
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: flicknotes.deplacerEleve(1)
+                    }
+                }
+            }
+        }
+
+        MyField_v2 {
+            id: fieldDate
+            objectName: "fieldDate"
+            x: 5
+            width: Math.min(200, parent.width - 5)
+            Behavior on width { NumberAnimation { duration: flicknotes.duration; easing.type: Easing.OutQuad } }
+            resultset: set({ "label": "DATE EVALUATION", "type": "date", "height": 36,
+                             "annees": Field.myYears(2023) })
+            onInputready: text = flicknotes.cadre.aujourdhui()
+            onDateEdited: flicknotes.dateNoteChoisie()
+        }
+
+        AppEnseignantNoteLigne {
+        id: ligneNote
+        x: 5
+        width: parent.width - 5
+        form: flicknotes
+        duration: flicknotes.duration
+        labelcolor: flicknotes.labelcolor
+    }
+
+        Label {
+            id: err_note
+            objectName: "err_note"
+            x: 5
+            color: "darkred"
+            opacity: text === "" ? 0 : 1
+            Behavior on opacity { NumberAnimation { duration: 500 } }
+        }
+        Label {
+            id: fieldAppreciation
+            objectName: "fieldAppreciation"
+            x: 5
+            topPadding: 5
+            leftPadding: ligneNote.labelNote.focusNote ? 1 : 6
+            clip: true
+            font { pixelSize: 13; weight: Font.DemiBold }
+            Behavior on leftPadding { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
+        }
+
+        Column {
+            x: 5
+            width: parent.width - 5
+            topPadding: 10
+            spacing: 3
+            MyField_v2 {
+                id: fieldLibelle
+                objectName: "fieldLibelle"
+                width: parent.width
+                Behavior on width { NumberAnimation { duration: flicknotes.duration; easing.type: Easing.OutQuad } }
+                resultset: set({ "label": "EVALUATION", "type": "textinput2", "height": 36 })
+                onInputready: input.editable = false
+            }
+            MyField_v2 {
+                id: idMtre
+                objectName: "idMtre"
+                width: parent.width
+                Behavior on width { NumberAnimation { duration: flicknotes.duration; easing.type: Easing.OutQuad } }
+                resultset: set({ "label": "MATIERE", "type": "textinput2", "height": 36 })
+                onInputready: {
+                    input.editable = false
+                    input.textRole = "matiere"
+                    input.valueRole = "id"
+                }
+            }
+            MyField_v2 {
+                id: copies
+                objectName: "copies"
+                width: parent.width
+                Behavior on width { NumberAnimation { duration: flicknotes.duration; easing.type: Easing.OutQuad } }
+                resultset: set({ "label": "COPIES", "type": "filesBox2", "height": 40 })
+                onInputready: {
+                    input.nameFilters = ["Fichiers (*.JPEG *.JPG *.PNG *.PDF *.jpeg *.jpg *.png *.pdf)"]
+                    input.fileMode = 1
+                }
+            }
+            MyField_v2 {
+                id: fieldPeriode
+                objectName: "fieldPeriode"
+                width: parent.width
+                Behavior on width { NumberAnimation { duration: flicknotes.duration; easing.type: Easing.OutQuad } }
+                resultset: set({ "label": "PERIODE", "type": "textinput2", "height": 36 })
+                onInputready: input.editable = false
+            }
+        }
+
+        // Hidden holders the save reads.
+        Text { id: idEnseignant; visible: false; text: flicknotes.cadre.texte(ui_index.appOptions.user.id) }
+        Text { id: idCls; objectName: "idCls"; visible: false }
+        Text { id: idNote; objectName: "idNote"; visible: false }
+        Text { id: nomElv; visible: false }
+        Text { id: idElv; visible: false }
+        Text { id: leCycle; visible: false }
+
+        Connections {
+            target: fieldNomEleve
+            function onCurrentIndexChanged() {
+                flicknotes.eleveChoisi()
+            }
+        }
+        Connections {
+            target: fieldNomEleve.input
+            ignoreUnknownSignals: true
+            function onActivated(index) {
+                if (formnotes.valueInTable) {
+                    const choix = fieldNomEleve.getSuggestion(index)
+                    flicknotes.cadre.tableNotes.currentIndex = Math.max(0, flicknotes.rangDansReleve(flicknotes.cadre.texte(choix ? choix.eleve : "")))
+                    flicknotes.cadre.tableNotes.idxNoteSelect = 0
+                    flicknotes.eleveChoisi()
+                }
+                fieldNomEleve.forceActiveFocus()
+            }
+        }
+        Connections {
+            target: flicknotes.fieldSur.input
+            ignoreUnknownSignals: true
+            function onActivated(index) { flicknotes.surChoisi() }
+        }
+        Connections {
+            target: flicknotes.fieldCoef.input
+            ignoreUnknownSignals: true
+            function onActivated(index) { flicknotes.stockerForm() }
+        }
+        Connections {
+            target: fieldLibelle.input
+            ignoreUnknownSignals: true
+            function onActivated(index) { flicknotes.stockerForm() }
+        }
+        Connections {
+            target: idMtre.input
+            ignoreUnknownSignals: true
+            function onActivated(index) {
+                flicknotes.cadre.matiere2.currentIndex = Math.max(0, flicknotes.cadre.matiere2.find(idMtre.currentText))
+                flicknotes.stockerForm()
+            }
+        }
+        Connections {
+            target: copies.input
+            ignoreUnknownSignals: true
+            function onFilesChanged() { flicknotes.stockerForm() }
+        }
+        Connections {
+            target: fieldPeriode.input
+            ignoreUnknownSignals: true
+            function onActivated(index) {
+                const i = Logique.liste(flicknotes.cadre.menuHorizBas.model).indexOf(fieldPeriode.currentText)
+                if (i >= 0)
+                    flicknotes.cadre.menuHorizBas.currentIndex = i
+            }
+        }
+    }
+}

@@ -1,0 +1,153 @@
+import QtQuick
+import QVECOLE
+import "js/enseignant/notes.js" as Notes
+
+// The homework form of the teacher's drawer: date, class, subject, task and description. It
+// saves through the exchange of `cadre`, the teacher work area, and reloads its list.
+MyScrollView {
+    id: flicktaf
+
+    required property var cadre
+    // The width animation of the drawer's fields.
+    property int duration: 500
+
+    property alias formtaf: formtaf
+    property alias fieldDatetaf: fieldDatetaf
+    property alias idClsTaf: idClsTaf
+    property alias idMtretaf: idMtretaf
+    property alias tache: tache
+    property alias descriptiontaf: descriptiontaf
+    property alias idTaf: idTaf
+
+    // Shows a row of the list for editing; its subject is chosen when the subjects arrive.
+    function remplir(taf) {
+        fieldDatetaf.text = Notes.dateEnFrancais(taf.date)
+        idClsTaf.currentIndex = Math.max(0, idClsTaf.find(taf.nomclasse))
+        tache.currentIndex = Math.max(0, tache.find(taf.tache))
+        descriptiontaf.text = taf.description
+        idTaf.text = taf.idtaf
+        idMtretaf.tmp = taf.matiere
+        cadre.appEnseignantMatieres()
+    }
+
+    function dateTafChoisie() {
+        if (Field.isSuperieurToDay("/", fieldDatetaf.text, "fr"))
+            fieldDatetaf.text = cadre.aujourdhui()
+    }
+
+    function enrTaf() {
+        const dateOk = Notes.dateEnAnglais(fieldDatetaf.text) !== ""
+        fieldDatetaf.indication = dateOk ? "" : "Date incorrecte"
+        const ligne = cadre.classeDe(idClsTaf)
+        idClsTaf.indication = ligne ? "" : "Champs obligatoire"
+        const matiereOk = cadre.texte(idMtretaf.currentText) !== ""
+        idMtretaf.indication = matiereOk ? "" : "Champs obligatoire"
+        const descriptionOk = cadre.texte(descriptiontaf.text).trim() !== ""
+        descriptiontaf.indication = descriptionOk ? "" : "Champs obligatoire"
+        if (!dateOk || !ligne || !matiereOk || !descriptionOk) {
+            appWin.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
+            return
+        }
+        cadre.echange.envoyer({
+            "endpoint": "enrTaf", "cle": "enrTaf", "attente": false, "bouton": cadre.btnDrawerApply, "info": true,
+            "champs": Notes.champsTaf({ "idTaf": idTaf.text, "date": fieldDatetaf.text, "idMatiere": idMtretaf.currentValue,
+                                        "tache": tache.currentText, "description": descriptiontaf.text,
+                                        "idClasse": ligne.id }, cadre.contexte()),
+            "quandSucces": () => {
+                flicktaf.cadre.appEnseignantsTaf()
+                flicktaf.cadre.drawer.clear(2)
+            }
+        })
+    }
+
+    function viderTaf() {
+        fieldDatetaf.text = cadre.aujourdhui()
+        tache.currentIndex = 0
+        idMtretaf.tmp = ""
+        idMtretaf.currentIndex = 0
+        descriptiontaf.text = ""
+        idTaf.text = ""
+        idClsTaf.currentIndex = 0
+        for (const champ of [fieldDatetaf, idClsTaf, idMtretaf, descriptiontaf])
+            champ.indication = ""
+    }
+
+    // What the drawer asks of the page it shows.
+    function vider() {
+        viderTaf()
+    }
+    function appliquer() {
+        enrTaf()
+    }
+    function peutAppliquer() {
+        return tache.currentText !== ""
+    }
+
+    Column {
+        id: formtaf
+        objectName: "formtaf"
+        width: Math.max(280, flicktaf.availableWidth - 10)
+        topPadding: 10
+        spacing: 3
+
+        MyField_v2 {
+            id: fieldDatetaf
+            objectName: "fieldDatetaf"
+            x: 5
+            width: parent.width - 5
+            Behavior on width { NumberAnimation { duration: flicktaf.duration; easing.type: Easing.OutQuad } }
+            resultset: set({ "label": "DATE", "type": "date", "height": 36, "annees": Field.myYears(2023) })
+            onInputready: text = flicktaf.cadre.aujourdhui()
+            onDateEdited: flicktaf.dateTafChoisie()
+        }
+        MyField_v2 {
+            id: idClsTaf
+            objectName: "idClsTaf"
+            x: 5
+            width: parent.width - 5
+            Behavior on width { NumberAnimation { duration: flicktaf.duration; easing.type: Easing.OutQuad } }
+            resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36 })
+            onInputready: flicktaf.cadre.remplirChoix(idClsTaf, flicktaf.cadre.lignesClasses(), "classe", "id")
+        }
+        MyField_v2 {
+            id: idMtretaf
+            objectName: "idMtretaf"
+            // The subject to select again when the subjects arrive.
+            property string tmp: ""
+            x: 5
+            width: parent.width - 5
+            Behavior on width { NumberAnimation { duration: flicktaf.duration; easing.type: Easing.OutQuad } }
+            resultset: set({ "label": "MATIERE", "type": "textinput2", "height": 36 })
+            onInputready: {
+                input.editable = false
+                input.textRole = "matiere"
+                input.valueRole = "id"
+            }
+        }
+        MyField_v2 {
+            id: tache
+            objectName: "tache"
+            width: parent.width
+            Behavior on width { NumberAnimation { duration: flicktaf.duration; easing.type: Easing.OutQuad } }
+            resultset: set({ "label": "TÂCHE", "type": "textinput2", "height": 36 })
+            onInputready: {
+                input.editable = false
+                input.suggestions = ["", "EXERCICE", "DEVOIR"]
+            }
+        }
+        MyField_v2 {
+            id: descriptiontaf
+            objectName: "descriptiontaf"
+            width: parent.width
+            Behavior on width { NumberAnimation { duration: flicktaf.duration; easing.type: Easing.OutQuad } }
+            resultset: set({ "label": "DESCRIPTION", "type": "textedit", "height": 150 })
+        }
+        Text { id: idTaf; objectName: "idTaf"; visible: false }
+
+        Connections {
+            target: idClsTaf.input
+            ignoreUnknownSignals: true
+            function onActivated(index) { flicktaf.cadre.appEnseignantMatieres() }
+        }
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import QVECOLE
+import "js/enseignant/notes.js" as Notes
+
+// The teacher's homework list ("T.A.F"): reloaded when the tab is chosen; a row is edited in
+// the drawer of `cadre`, the teacher work area, or deleted after the question.
+Item {
+    id: pageTaf
+
+    required property var cadre
+
+    property alias tableTaf: tableTaf
+
+    function appEnseignantsTaf() {
+        tableTaf.model.clear()
+        cadre.echange.envoyer({
+            "endpoint": "appEnseignantsTaf", "cle": "taf", "liste": true, "table": tableTaf,
+            "champs": Notes.champsListeTaf(cadre.contexte())
+        })
+    }
+
+    function tafChoisi() {
+        const position = tableTaf.view.currentIndex
+        if (position < 0)
+            return null
+        const ligne = tableTaf.sourceRow(position)
+        return ligne < 0 ? null : tableTaf.model.get(ligne)
+    }
+
+    function editerTaf() {
+        const t = tafChoisi()
+        if (!t)
+            return
+        const texte = cadre.texte
+        const taf = { "idtaf": texte(t.idtaf), "date": texte(t.date), "nomclasse": texte(t.nomclasse),
+                      "matiere": texte(t.matiere), "tache": texte(t.tache), "description": texte(t.description) }
+        cadre.drawer.ouvreDrawer(2)
+        cadre.formulaireTaf.remplir(taf)
+    }
+
+    function supprimerTaf() {
+        const t = tafChoisi()
+        if (!t || cadre.texte(t.idtaf) === "")
+            return
+        cadre.confirmer_suppression.demander((id) => pageTaf.cadre.differer(() => pageTaf.rmvTaf(id)), cadre.texte(t.idtaf))
+    }
+
+    function rmvTaf(idtaf) {
+        const id = cadre.texte(idtaf)
+        if (id === "")
+            return
+        cadre.echange.envoyer({
+            "endpoint": "rmvTaf", "cle": "rmvTaf", "champs": Notes.champsRmvTaf(id, cadre.contexte()), "capture": id,
+            "quandSucces": (e, idSupprime) => {
+                for (let i = tableTaf.model.count - 1; i >= 0; --i) {
+                    if (pageTaf.cadre.texte(tableTaf.model.get(i).idtaf) === idSupprime)
+                        tableTaf.model.remove(i)
+                }
+            }
+        })
+    }
+
+    MyTable_v3 {
+        id: tableTaf
+        objectName: "tableTaf"
+
+        y: 10
+        width: parent.width
+        height: parent.height - 10
+        clip: true
+        fontname: webfont.name
+        // "Actualiser" as its icon alone on a narrow list.
+        reloadIconeSeule: width < 600
+        titre: ""
+        myheader: [
+            { "nom": "date", "texte": "DATE", "min": 150, "max": 0.15, "order": false },
+            { "nom": "classe", "texte": "CLASSE", "min": 200, "max": 0.20, "order": false },
+            { "nom": "matiere", "texte": "MATIERE", "min": 200, "max": 0.25, "order": false },
+            { "nom": "tache", "texte": "TACHE", "min": 300, "max": 0.40, "order": false }
+        ]
+        btnprint.visible: false
+        btnedit.visible: view.currentIndex >= 0
+        btnsupp.visible: view.currentIndex >= 0
+        onEdit: pageTaf.editerTaf()
+        onReload: pageTaf.cadre.differer(() => { tableTaf.forceActiveFocus(); pageTaf.appEnseignantsTaf() })
+        Component.onCompleted: view.currentIndex = -1
+        Behavior on width { NumberAnimation { duration: pageTaf.cadre.duration; easing.type: Easing.OutQuad } }
+    }
+    Connections {
+        target: tableTaf.btnadd
+        function onClicked() { pageTaf.cadre.drawer.ouvreDrawer(2) }
+    }
+    Connections {
+        target: tableTaf.btnsupp
+        function onClicked() { pageTaf.supprimerTaf() }
+    }
+}
