@@ -1,0 +1,202 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QVECOLE
+import "js/comptabilite/appComptabilite.js" as Logique
+import "js/impression.js" as Impression
+
+// The accounting page "Scolarité": the pupils' fee list. A row opens the pupil in the frame's
+// drawer; the list is reloaded after every change made there.
+Item {
+    id: frais
+
+    // The accounting frame: its exchange, its drawer and the pupil it holds.
+    required property var cadre
+    // The school year the list's title names.
+    property string annee: ""
+
+    property alias tableScolarite: tableScolarite
+
+    function lstEleves(vParams, form) {
+        tableScolarite.model.clear()
+        tableScolarite.view.currentIndex = -1
+        cadre.echange.envoyer({
+            "endpoint": "appComptabiliteEleves", "cle": "eleves", "liste": true, "table": tableScolarite,
+            "champs": Logique.champsEleves(vParams, cadre.idElv.text, cadre.contexte()),
+            "quandMorceau": (morceau) => {
+                tableScolarite.nbr_inscrits = Logique.compteApres(morceau, tableScolarite.nbr_inscrits)
+            },
+            "quandFin": (ok) => {
+                if (cadre.idElv.text === "")
+                    return
+                // Once per reload, after the last piece: the held pupil again, and its row.
+                if (ok)
+                    cadre.editRowEleve(0, cadre.idElv.text, cadre.fieldClasse.currentText, "")
+                selectionnerTenu()
+                cadre.ui_formpaiement2.msg_serveur.text = ""
+                cadre.ui_formpaiement2.msg_serveur.color = "black"
+            }
+        })
+    }
+
+    // The rows shown, in the order shown.
+    function lignesMontrees() {
+        const vue = tableScolarite.sortFilterProxyModel
+        const lignes = []
+        for (let i = 0; i < vue.count; ++i)
+            lignes.push(vue.get(i))
+        return lignes
+    }
+
+    // Selects the shown row of the held pupil; none when the search hides it.
+    function selectionnerTenu() {
+        const position = Logique.positionDuTenu(lignesMontrees(), cadre.idElv.text)
+        if (position >= 0)
+            tableScolarite.view.setCurrentIndex(position)
+        else
+            tableScolarite.view.currentIndex = -1
+    }
+
+    // The record of the row selected among the rows shown; null when none is.
+    function ligneChoisie() {
+        const i = tableScolarite.view.currentIndex
+        return i < 0 || i >= tableScolarite.sortFilterProxyModel.count ? null : tableScolarite.sortFilterProxyModel.get(i)
+    }
+
+    function editerChoisi() {
+        const ligne = ligneChoisie()
+        if (ligne)
+            cadre.editRowEleve(tableScolarite.view.currentIndex, Logique.texte(ligne.ideleve), Logique.texte(ligne.classe), "")
+    }
+
+    // The pupil named when the question opens is the one deleted.
+    function supprimerChoisi() {
+        const ligne = ligneChoisie()
+        if (!ligne || Logique.texte(ligne.ideleve) === "")
+            return
+        cadre.confirmer_suppr_eleve.demander((id) => Qt.callLater(frais.rmvEleve, id), Logique.texte(ligne.ideleve))
+    }
+
+    function rmvEleve(idEleve) {
+        cadre.echange.envoyer({
+            "endpoint": "rmvEleve", "champs": Logique.champsSuppression(idEleve, cadre.contexte()), "capture": idEleve,
+            "info": true,
+            "quandSucces": (enveloppe, idSupprime) => {
+                // A deleted pupil held in the panel would be asked for at every reload.
+                if (cadre.idElv.text === idSupprime)
+                    cadre.drawer.clear(0)
+                lstEleves([], false)
+            }
+        })
+    }
+
+    // The printed fee list of the rows shown, in the order shown.
+    function pageImprimeeScolarite(lignes) {
+        return Logique.pageScolarite(Impression.ecoleCourante(ui_index), tableScolarite.titre, tableScolarite.nbr_inscrits,
+                                     lignes, (l) => Field.replaceIn(Logique.texte(l["recap paiement"]), Logique.remplacementsRecap))
+    }
+
+    // The print of the rows shown, as it would be sent.
+    function htmlScolarite() {
+        return pageImprimeeScolarite(lignesMontrees())
+    }
+
+    function imprimerScolarite() {
+        const lignes = lignesMontrees()
+        if (lignes.length === 0)
+            return
+        Impression.envoyer(ui_index, pageImprimeeScolarite(lignes),
+                           Logique.parametresScolarite(tableScolarite.titre, ui_index.defaultEtsLogo))
+    }
+
+    opacity: SwipeView.isCurrentItem ? 1 : 0
+    Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
+
+    // The frame's secondary colour, with the frame's transparency.
+    Rectangle {
+        anchors.fill: parent
+        color: ui_index.bgcolorSecondaire
+        opacity: ui_index.flouBG
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Label {
+            id: nbr_inscrit
+            objectName: "nbr_inscrit"
+
+            Layout.alignment: Qt.AlignRight
+            Layout.topMargin: 10
+            Layout.leftMargin: frais.width < 400 ? 0 : 6
+            Layout.preferredHeight: 35
+            text: Logique.texteInscrits(tableScolarite.nbr_inscrits)
+            color: "darkgreen"
+            padding: 6
+            verticalAlignment: Text.AlignVCenter
+            font { pixelSize: frais.width < 400 ? 11 : 13; weight: Font.DemiBold }
+        }
+
+        MyTable_v3 {
+            id: tableScolarite
+            objectName: "tableScolarite"
+
+            property string nbr_inscrits: ""
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            fontname: webfont.name
+            autoscroll: true
+            alternateRowColor: true
+            myheader: [
+                { "nom": "eleve", "texte": "ELEVE", "min": 250, "max": 0.35, "order": false },
+                { "nom": "classe", "texte": "CLASSE", "min": 160, "max": 0.18, "order": false },
+                { "nom": "recap", "texte": "RECAP PAIEMENT (FCFA)", "min": 300, "max": 0.47, "order": false }
+            ]
+            titre: "RECAP SCOLARITE " + frais.annee
+            orientation: "Portrait"
+            w: 793
+            h: 1100
+            pageSize: "A4"
+            margins: [10, 10, 10, 10]
+            btnsupp.visible: view.currentIndex !== -1
+                             && Logique.suppressionPermise(ui_index.appOptions && ui_index.appOptions["user"]
+                                                           ? ui_index.appOptions["user"].type_compte : "")
+
+            onReady: frais.lstEleves([], false)
+            onEdit: frais.editerChoisi()
+            onReload: actualiser.restart()
+            Component.onCompleted: {
+                view.currentIndex = -1
+                // Rows of several lines would land over each other at the end of
+                // the table's arrival bounce: they come in at once.
+                view.add = null
+            }
+        }
+    }
+
+    Connections {
+        target: tableScolarite.btnadd
+        function onClicked() { frais.cadre.drawer.ouvreDrawer(0) }
+    }
+    Connections {
+        target: tableScolarite.btnsupp
+        function onClicked() { frais.supprimerChoisi() }
+    }
+    Connections {
+        target: tableScolarite.btnprint
+        function onClicked() { frais.imprimerScolarite() }
+    }
+
+    // "Actualiser" reloads on the next turn of the event loop, the table holding the focus.
+    Timer {
+        id: actualiser
+
+        interval: 0
+        onTriggered: {
+            tableScolarite.view.forceActiveFocus()
+            frais.lstEleves([], false)
+        }
+    }
+}

@@ -1,0 +1,403 @@
+import QtQuick
+import QtQuick.Controls
+import QVECOLE
+import "js/comptabilite/panneauEleve.js" as Panneau
+import "js/comptabilite/formPaiement2.js" as Paiement
+import "js/impression.js" as Impression
+import "js/touches.js" as Touches
+
+// Page 0 of the accounting drawer: a pupil (new or found by its registration number) and the
+// payment form of its fees: payments, reductions, the recap and the receipts.
+Item {
+    id: paiement
+
+    // The accounting frame: its exchange, its drawer, its class list and the fee list.
+    required property var cadre
+    // True while the panel holds a pupil the server does not know yet.
+    property bool nouvelEleve: true
+    // The width of the pupil block's fields.
+    property int largeurChamp: 380
+
+    property alias idElv: idElv
+    property alias fieldMatricule: fieldMatricule
+    property alias fieldNom: fieldNom
+    property alias fieldPrenom: fieldPrenom
+    property alias fieldSexe: fieldSexe
+    property alias fieldTel: fieldTel
+    property alias fieldStatut: fieldStatut
+    property alias fieldClasse: fieldClasse
+    property alias fieldRedouble: fieldRedouble
+    property alias btnEnrElv: btnEnrElv
+    property alias ui_formpaiement2: ui_formpaiement2
+
+    // The class field shows `classe` and gives `id`; a new list stands on element 0.
+    function remplirClasses() {
+        const entree = fieldClasse.input
+        if (!entree)
+            return
+        entree.editable = false
+        entree.textRole = "classe"
+        entree.valueRole = "id"
+        entree.suggestions = JSON.parse(JSON.stringify(cadre.classes))
+    }
+
+    // Empties the panel for a new pupil.
+    function viderEleve() {
+        for (const f of [fieldMatricule, fieldNom, fieldPrenom, fieldTel])
+            f.text = ""
+        for (const f of [fieldMatricule, fieldNom, fieldPrenom, fieldSexe, fieldTel, fieldStatut, fieldClasse])
+            f.indication = ""
+        fieldSexe.text = ""
+        fieldStatut.text = ""
+        choisirClasse("")
+        idElv.text = ""
+        fieldRedouble.checked = false
+        ui_formpaiement2.viderZones()
+        cadre.stackpages.nouveleleve = true
+        ui_formpaiement2.msg_serveur.text = ""
+        ui_formpaiement2.msg_serveur.color = "black"
+    }
+
+    function editRowEleve(idx, idelv, classe, matricule) {
+        cadre.echange.envoyer({
+            "endpoint": "appComptabiliteEleve", "cle": "eleve",
+            "champs": Panneau.champsEleve(idelv, classe, matricule, cadre.contexte()),
+            "quandSucces": (enveloppe) => remplirEleve(Panneau.lireRecord(enveloppe.message))
+        })
+    }
+
+    function remplirEleve(r) {
+        cadre.drawer.ouvreDrawer(0)
+        fieldMatricule.text = r.matricule
+        fieldNom.text = r.nom
+        fieldPrenom.text = r.prenom
+        fieldTel.text = r.tel
+        fieldSexe.text = Panneau.textesSexe[Panneau.indexTexte(Panneau.textesSexe, r.sexe)]
+        fieldStatut.text = Panneau.textesStatut[Panneau.indexTexte(Panneau.textesStatut, r.statut)]
+        choisirClasse(r.classe)
+        idElv.text = r.ideleve
+        fieldRedouble.checked = r.redouble
+        ui_formpaiement2.remplirZones(r.recap)
+        ui_formpaiement2.zoneReduction.setValues(r.reductions)
+        cadre.stackpages.nouveleleve = false
+    }
+
+    // A class name not in the list stands on element 0, no class.
+    function choisirClasse(nom) {
+        const i = Panneau.indexClasse(cadre.classes, nom)
+        fieldClasse.text = i > 0 ? cadre.texte(cadre.classes[i].classe) : ""
+        if (fieldClasse.input)
+            fieldClasse.input.currentIndex = i
+    }
+
+    function indexClasse() {
+        return fieldClasse.input ? fieldClasse.input.currentIndex : -1
+    }
+
+    function classeChoisie() {
+        const i = indexClasse()
+        return i > 0 && i < cadre.classes.length ? cadre.classes[i] : null
+    }
+
+    function cliqueEnrElv() {
+        if (!btnEnrElv.enabled)
+            return
+        btnEnrElv.forceActiveFocus()
+        btnEnrElv.enabled = false
+        if (cadre.stackpages.nouveleleve)
+            idElv.text = Panneau.nouvelId(backend.genererID())
+        Qt.callLater(paiement.new_eleve)
+    }
+
+    function message(texteMessage, couleur) {
+        ui_formpaiement2.msg_serveur.text = texteMessage
+        ui_formpaiement2.msg_serveur.color = couleur
+    }
+
+    function new_eleve() {
+        const verdict = Panneau.verifier({ "nom": fieldNom.text, "prenom": fieldPrenom.text,
+                                           "sexe": fieldSexe.input ? fieldSexe.input.currentIndex : 0,
+                                           "classe": indexClasse() })
+        fieldNom.indication = verdict.indications.nom
+        fieldPrenom.indication = verdict.indications.prenom
+        fieldSexe.indication = verdict.indications.sexe
+        fieldClasse.indication = verdict.indications.classe
+        if (!verdict.ok) {
+            btnEnrElv.enabled = true
+            message(verdict.message, "darkred")
+            return
+        }
+        const classe = classeChoisie()
+        cadre.echange.envoyer({
+            "endpoint": "enrEleve", "cle": "enrEleve",
+            "parties": Panneau.partiesEnregistrement({
+                "matricule": fieldMatricule.text, "nom": fieldNom.text, "prenom": fieldPrenom.text,
+                "sexe": fieldSexe.currentText, "tel": fieldTel.text, "redoublant": fieldRedouble.checked,
+                "classe": classe ? cadre.texte(classe.id) : "", "statut": fieldStatut.currentText, "id": idElv.text
+            }, cadre.contexte()),
+            "quandSucces": (enveloppe) => {
+                // The returned id first, and the pupil known from now on: a second click
+                // updates this pupil instead of making another.
+                const etaitNouveau = cadre.stackpages.nouveleleve
+                const nouvelId = cadre.texte(enveloppe.newID)
+                if (nouvelId !== "" && nouvelId !== idElv.text)
+                    idElv.text = nouvelId
+                cadre.stackpages.nouveleleve = false
+                recap_paiement_eleve()
+                message("Info: " + cadre.texte(enveloppe.message), "darkgreen")
+                if (etaitNouveau)
+                    cadre.lstEleves([], false)
+            },
+            "quandErreur": (texteErreur) => message(texteErreur, "darkred"),
+            "quandFin": () => { btnEnrElv.enabled = true }
+        })
+    }
+
+    // --- Payments, reductions, recap and receipts ---
+
+    function enrPaiementAvant(idpaie, montant_verse, datepaie, description) {
+        const ligne = ui_formpaiement2.ligneEnvoyee
+        Qt.callLater(() => paiement.enr_paiement(idpaie, montant_verse, datepaie, description, ligne))
+    }
+
+    function relacher(ligne) {
+        if (ligne)
+            ligne.retenu = false
+    }
+
+    function enr_paiement(idpaie, montant_verse, datepaie, description, ligne) {
+        // Money is never recorded against no pupil.
+        if (idElv.text === "" || cadre.stackpages.nouveleleve) {
+            relacher(ligne)
+            cadre.btnsAppliquer()
+            message("Veuillez d'abord enregistrer l'élève.", "darkred")
+            return
+        }
+        if (!Field.dateIsValid("/", datepaie, "fr")) {
+            relacher(ligne)
+            cadre.btnsAppliquer()
+            message(cadre.texte(description) + ": Veuillez renseigner correctement la date(Date incorrecte).", "darkred")
+            return
+        }
+        cadre.echange.envoyer({
+            "endpoint": "paiement", "action": "enrPaiementEleve", "cle": "paiement-" + Math.random(),
+            "champs": Paiement.champsPaiement(Field.dateToEng("/", datepaie), description, montant_verse, idElv.text,
+                                              idpaie, cadre.contexte(), cadre.nomEtablissement()),
+            "quandSucces": (enveloppe) => {
+                message("Info: " + cadre.texte(enveloppe.message), "darkgreen")
+                cadre.stackpages.nouveleleve = false
+                cadre.lstEleves([], false)
+            },
+            "quandErreur": (texteErreur) => {
+                relacher(ligne)
+                message(texteErreur, "darkred")
+            },
+            "quandFin": () => cadre.btnsAppliquer()
+        })
+    }
+
+    function enr_reduction(reductions) {
+        if (idElv.text === "" || cadre.stackpages.nouveleleve) {
+            cadre.btnsAppliquer()
+            message("Veuillez d'abord enregistrer l'élève.", "darkred")
+            return
+        }
+        ui_formpaiement2.zoneReduction.enCours = true
+        const idEleve = idElv.text
+        Qt.callLater(() => cadre.echange.envoyer({
+            "endpoint": "reduction", "cle": "reduction",
+            "champs": Paiement.champsReduction(reductions, idEleve, cadre.contexte(), cadre.nomEtablissement()),
+            "quandSucces": (enveloppe) => {
+                message("Info: " + cadre.texte(enveloppe.message), "darkgreen")
+                cadre.stackpages.nouveleleve = false
+                cadre.lstEleves([], false)
+            },
+            "quandErreur": (texteErreur) => message(texteErreur, "darkred"),
+            "quandFin": () => {
+                ui_formpaiement2.zoneReduction.enCours = cadre.echange.occupe("reduction")
+                cadre.btnsAppliquer()
+            }
+        }))
+    }
+
+    function recap_paiement_eleve() {
+        const classe = classeChoisie()
+        cadre.echange.envoyer({
+            "endpoint": "appComptabiliteRPaiementEleve", "cle": "recap",
+            "champs": Paiement.champsRecap(idElv.text, classe ? cadre.texte(classe.niveau) : "", fieldStatut.currentText,
+                                           cadre.contexte()),
+            "quandSucces": (enveloppe) => {
+                ui_formpaiement2.remplirZones(enveloppe.message)
+                ui_formpaiement2.zoneReduction.setValues(enveloppe.reductions)
+                cadre.stackpages.nouveleleve = false
+            }
+        })
+    }
+
+    function printRessuPaiement(paiementDe, num, montant, dateduPaiement, reste) {
+        const ecole = Impression.ecoleCourante(ui_index)
+        const chiffres = cadre.texte(reste)
+        const champs = Paiement.champsRecu({
+            "paiementDe": paiementDe, "idEleve": idElv.text, "logo": ui_index.defaultEtsLogo, "ecole": ecole,
+            "telephone": Impression.ligneTelephone(ecole.tel), "num": num, "nom": fieldNom.text,
+            "prenom": fieldPrenom.text, "matricule": fieldMatricule.text, "classe": fieldClasse.currentText,
+            "reste": chiffres === "" ? "" : backend.millier(chiffres)
+        }, cadre.contexte())
+        const envoi = Paiement.envoyerRecu(backend, champs)
+        appWin.binaryFromServer(envoi.reply, "rs_paiement|RPAIE", null, null, envoi.corps)
+        en_attente.running = true
+    }
+
+    Text { id: idElv; objectName: "idElv"; visible: false }
+
+    Flickable {
+        id: defilementPaiement
+        objectName: "defilementPaiement"
+
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: blocEleve.width + panneauForm.width
+        contentHeight: rangeePaiement.height + 10
+        ScrollBar.vertical: ScrollBar { width: 10; policy: ScrollBar.AsNeeded }
+        ScrollBar.horizontal: ScrollBar { height: 10; policy: ScrollBar.AsNeeded }
+
+        Row {
+            id: rangeePaiement
+
+            height: Math.max(defilementPaiement.height, blocEleve.height, panneauForm.height)
+
+            // The pupil block.
+            Column {
+                id: blocEleve
+
+                width: paiement.largeurChamp + 20
+                leftPadding: 10
+                rightPadding: 10
+                topPadding: 15
+                spacing: 4
+
+                MyField_v2 {
+                    id: fieldMatricule
+                    objectName: "fieldMatricule"
+                    width: paiement.largeurChamp
+                    resultset: set({ "label": "MATRICULE", "type": "textinput2", "height": 36 })
+                }
+                MyField_v2 {
+                    id: fieldNom
+                    objectName: "fieldNom"
+                    width: paiement.largeurChamp
+                    enabled: paiement.nouvelEleve
+                    resultset: set({ "label": "NOM", "type": "textinput2", "height": 36 })
+                }
+                MyField_v2 {
+                    id: fieldPrenom
+                    objectName: "fieldPrenom"
+                    width: paiement.largeurChamp
+                    enabled: paiement.nouvelEleve
+                    resultset: set({ "label": "PRENOM(S)", "type": "textinput2", "height": 36 })
+                }
+                MyField_v2 {
+                    id: fieldSexe
+                    objectName: "fieldSexe"
+                    width: paiement.largeurChamp
+                    enabled: paiement.nouvelEleve
+                    resultset: set({ "label": "SEXE", "type": "textinput2", "height": 36,
+                                     "suggestions": Panneau.textesSexe })
+                    onInputready: input.editable = false
+                }
+                MyField_v2 {
+                    id: fieldTel
+                    objectName: "fieldTel"
+                    width: paiement.largeurChamp
+                    enabled: paiement.nouvelEleve
+                    resultset: set({ "label": "CONTACT(S)", "type": "textinput2", "height": 36 })
+                }
+                MyField_v2 {
+                    id: fieldStatut
+                    objectName: "fieldStatut"
+                    width: paiement.largeurChamp
+                    resultset: set({ "label": "STATUT(AFF/NAFF/AUTRES)", "type": "textinput2", "height": 36,
+                                     "suggestions": Panneau.textesStatut })
+                    onInputready: input.editable = false
+                }
+                MyField_v2 {
+                    id: fieldClasse
+                    objectName: "fieldClasse"
+                    width: paiement.largeurChamp
+                    resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36 })
+                    onInputready: paiement.remplirClasses()
+                }
+                MyField_v2 {
+                    id: fieldRedouble
+                    objectName: "fieldRedouble"
+                    width: paiement.largeurChamp
+                    resultset: set({ "label": "REDOUBLANT ?", "type": "checkbox", "height": 36 })
+                }
+
+                Item { width: 1; height: 46 }
+
+                Rectangle {
+                    id: btnEnrElv
+                    objectName: "btnEnrElv"
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 180
+                    height: 36
+                    color: "#23a8f2"
+                    opacity: zoneEnrElv.containsMouse ? 0.7 : 1
+
+                    Label {
+                        anchors.centerIn: parent
+                        text: "Appliquer"
+                        color: "white"
+                        font.pointSize: 13
+                    }
+                    MouseArea {
+                        id: zoneEnrElv
+
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: paiement.cliqueEnrElv()
+                    }
+                }
+            }
+
+            // Enter in MATRICULE searches the registration number.
+            Connections {
+                target: fieldMatricule.input
+                ignoreUnknownSignals: true
+                function onKeyPressed(event) {
+                    if (Touches.estEntree(event))
+                        paiement.editRowEleve(0, "", fieldClasse.currentText, fieldMatricule.text)
+                }
+            }
+
+            // The payment form, enabled while a class is chosen.
+            Rectangle {
+                id: panneauForm
+
+                // The form keeps room for its three columns of lines.
+                width: Math.max(560, defilementPaiement.width - blocEleve.width)
+                height: ui_formpaiement2.height
+                color: ui_index.bgcolorSecondaire
+
+                FormPaiement2 {
+                    id: ui_formpaiement2
+                    objectName: "ui_formpaiement2"
+
+                    x: 8
+                    width: parent.width - 16
+                    enabled: paiement.indexClasse() > 0
+
+                    onEnr: (date, montant, idInBD, description) =>
+                           paiement.enrPaiementAvant(idInBD, montant, date, description)
+                    onImp: (date, montant, reste, idInBD, description) =>
+                           paiement.printRessuPaiement(description, idInBD, montant, date, reste)
+                    onEnrReduction: (reductions) => paiement.enr_reduction(reductions)
+                }
+            }
+        }
+    }
+}

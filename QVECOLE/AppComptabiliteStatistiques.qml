@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import QVECOLE
+import "js/comptabilite/statistiques.js" as Statistiques
+import "js/impression.js" as Composeur
+
+// The accounting page "Statistiques": a financial report chosen in a list, shown as the
+// pictures of its pages, its PDF a click away.
+Item {
+    id: statistiques
+
+    // The accounting frame: its exchange and its context.
+    required property var cadre
+
+    function lstStats(vCritere) {
+        const c = cadre.contexte()
+        cadre.echange.envoyer({
+            "endpoint": "appComptabiliteStats", "cle": "stats", "brut": true,
+            "champs": Statistiques.champs(vCritere, Composeur.ecoleCourante(ui_index), ui_index.defaultEtsLogo,
+                                          backend.urlServeur(), c.A, c.E, ui_index.storedb),
+            "quandSucces": (octets) => {
+                const court = Statistiques.texteCourt(octets)
+                if (court !== null && Statistiques.estRefus(court)) {
+                    appWin.setMessage(Statistiques.messageRefus(court), "Erreur")
+                    return
+                }
+                const p = Statistiques.paquet(Field.savePKGfile(octets), backend.urlServeur())
+                if (!p.ok) {
+                    appWin.setMessage(Statistiques.messageVide, "Erreur")
+                    return
+                }
+                pdfview.model = p.images
+                pdfview.document = p.document
+            }
+        })
+    }
+
+    opacity: SwipeView.isCurrentItem ? 1 : 0
+    Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
+
+    Rectangle {
+        anchors.fill: parent
+        color: ui_index.bgcolorSecondaire
+        opacity: ui_index.flouBG
+    }
+
+    Row {
+        id: outilsStats
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.leftMargin: 20
+        height: 40
+        spacing: 10
+
+        MyField_v2 {
+            id: liste_types_paie
+            objectName: "liste_types_paie"
+
+            width: 320
+            height: 40
+            no_label: true
+            resultset: set({ "label": "", "type": "textinput2", "height": 36, "width": 320,
+                             "suggestions": Statistiques.rapports })
+            onInputready: {
+                input.editable = false
+                input.textRole = "option"
+                input.valueRole = "option"
+                input.activated.connect((index) => {
+                    if (index > 0)
+                        statistiques.lstStats(input.textAt(index))
+                })
+            }
+        }
+        MyBtn_2 {
+            id: btnPdfStats
+            objectName: "btnPdfStats"
+
+            anchors.verticalCenter: parent.verticalCenter
+            visible: pdfview.document !== ""
+            onClicked: {
+                btnPdfStats.forceActiveFocus()
+                backend.onTelechargerRequest(pdfview.document)
+            }
+        }
+    }
+
+    Item {
+        id: zoneStats
+
+        anchors.top: outilsStats.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        ListView {
+            id: pdfview
+            objectName: "pdfview"
+
+            // The saved PDF of the report shown.
+            property string document: ""
+
+            anchors.centerIn: parent
+            width: zoneStats.width * 0.95
+            height: zoneStats.height * 0.98
+            spacing: 8
+            clip: true
+            model: []
+            ScrollIndicator.vertical: ScrollIndicator {}
+
+            delegate: Item {
+                required property var modelData
+
+                width: pdfview.width
+                height: pdfview.height
+
+                Rectangle {
+                    anchors.fill: imagePage
+                    color: "white"
+                }
+                Image {
+                    id: imagePage
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(implicitWidth, pdfview.width)
+                    height: Math.min(implicitHeight, parent.height)
+                    fillMode: Image.PreserveAspectFit
+                    asynchronous: true
+                    sourceSize.width: pdfview.width
+                    source: typeof modelData === "string" ? modelData : ""
+                }
+            }
+        }
+    }
+}
