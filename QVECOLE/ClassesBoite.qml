@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import QVECOLE
+
+// A choice cell of the classes table (entry row and class rows), underlined in red when its
+// value was refused.
+ComboBox {
+    id: boite
+    property bool ok: true
+    height: 40
+    font.pixelSize: 12
+    leftPadding: 5
+    rightPadding: 5
+    // Levels are shown as typed: markup in a level's name never renders (nor fetches).
+    delegate: Component {
+        ClassesRangChoix {
+            required property int index
+            width: boite.width
+            highlighted: boite.highlightedIndex === index
+            text: boite.textAt(index)
+            font: boite.font
+        }
+    }
+    background: Rectangle {
+        color: "white"
+        border.color: boite.activeFocus ? AppStyle.background_ : "white"
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 2
+            color: "darkred"
+            visible: !boite.ok
+        }
+    }
+}

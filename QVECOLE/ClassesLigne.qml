@@ -1,0 +1,134 @@
+import QtQuick
+import QVECOLE
+import "js/configuration/classes.js" as Classes
+
+// A class row of the classes table: its cells, read-only until "Editer", and its actions.
+// Every change goes to the page's model row through the page's functions.
+Rectangle {
+    id: ligne
+
+    required property int index
+    required property var model
+    // The classes page: its row actions, its exchanges and its table.
+    property var cadre
+    readonly property var tableClasses: cadre.tableClasses
+
+    readonly property bool courante: ligne.tableClasses.currentIndex === index
+    readonly property bool primaire: Classes.estPrimaire(col_cycle.currentText)
+                                     || Classes.estPrimaire(model.cycle)
+
+    width: ligne.tableClasses.width
+    height: 42
+    color: ui_index.bgcolorSecondaire
+    border { color: courante ? "#23a8f2" : "transparent"; width: courante ? 2 : 0 }
+
+    Row {
+        x: 1
+        y: 1
+        height: 40
+
+        ClassesBoite {
+            id: col_niveau
+            objectName: "col_niveau"
+            width: ligne.tableClasses.arrayWidth[0]
+            model: ligne.tableClasses.choixNiv
+            textRole: "niveau"
+            enabled: ligne.model.edition
+            ok: ligne.model.ok_niveau
+            currentIndex: Classes.indexNiveau(ligne.model.niveau, ligne.tableClasses.choixNiv)
+            onActivated: (i) => ligne.cadre.modifier(ligne.index, "niveau", textAt(i))
+            onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+        }
+        ClassesChamp {
+            id: col_numero
+            objectName: "col_numero"
+            width: ligne.tableClasses.arrayWidth[1]
+            text: ligne.model.numero
+            readOnly: !ligne.model.edition
+            ok: ligne.model.ok_numero
+            topPadding: 8
+            bottomPadding: 8
+            onTextEdited: ligne.cadre.modifier(ligne.index, "numero", text)
+            onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+        }
+        ClassesBoite {
+            id: col_cycle
+            objectName: "col_cycle"
+            width: ligne.tableClasses.arrayWidth[2]
+            model: Classes.cycles
+            enabled: ligne.model.edition
+            ok: ligne.model.ok_cycle
+            currentIndex: Classes.cycles.indexOf(ligne.model.cycle)
+            onActivated: (i) => ligne.cadre.modifier(ligne.index, "cycle", textAt(i))
+            onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+        }
+        ClassesChamp {
+            id: col_capacite
+            objectName: "col_capacite"
+            width: ligne.tableClasses.arrayWidth[3]
+            text: ligne.model.capacite
+            readOnly: !ligne.model.edition
+            topPadding: 8
+            bottomPadding: 8
+            validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+            onTextEdited: ligne.cadre.modifier(ligne.index, "capacite", text)
+            onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+        }
+        Item {
+            width: ligne.tableClasses.arrayWidth[4]
+            height: 40
+
+            Row {
+                anchors { right: parent.right; rightMargin: 5; verticalCenter: parent.verticalCenter }
+                spacing: 5
+
+                MyBtn_2 {
+                    objectName: "btnEditer"
+                    ico: "\uf5a1"
+                    text: "Editer"
+                    onClicked: ligne.cadre.editer(ligne.index)
+                }
+                MyBtn_2 {
+                    objectName: "btnMatieresLigne"
+                    ico: Classes.estPrimaire(ligne.model.cycle) ? "\uf02d" : "\uf085"
+                    text: Classes.estPrimaire(ligne.model.cycle) ? "Matières" : "Matières | Enseignants"
+                    color: "#95fff9"
+                    onClicked: ligne.cadre.ouvrirDepuisLigne(ligne.index, 1)
+                }
+                MyBtn_2 {
+                    objectName: "btnEnseignantLigne"
+                    ico: "\ue53d"
+                    text: "Enseignant"
+                    color: "#eebf2d"
+                    visible: ligne.primaire
+                    onClicked: ligne.cadre.ouvrirDepuisLigne(ligne.index, 2)
+                }
+                MyBtn_2 {
+                    objectName: "btnEnregistrer"
+                    ico: "\uf0c7"
+                    text: "Enregistrer"
+                    color: "#b7e1ff"
+                    enabled: !ligne.cadre.echange.occupe("enrClasse:" + ligne.model.idClasse)
+                    opacity: enabled ? 1 : 0.5
+                    onClicked: {
+                        forceActiveFocus()
+                        const i = ligne.index
+                        ligne.cadre.plusTard(() => ligne.cadre.enregistrer(i))
+                    }
+                }
+                MyBtn_2 {
+                    objectName: "btnSupprimer"
+                    ico: "\uf2ed"
+                    text: "Suppimer"
+                    color: "#ff8e8e"
+                    enabled: !ligne.cadre.echange.occupe("rmvClasse:" + ligne.model.idClasse)
+                    opacity: enabled ? 1 : 0.5
+                    onClicked: {
+                        forceActiveFocus()
+                        ligne.cadre.supprimer(ligne.index)
+                    }
+                }
+            }
+        }
+    }
+}

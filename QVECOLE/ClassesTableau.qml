@@ -1,0 +1,178 @@
+import QtQuick
+import QtQuick.Controls
+import QVECOLE
+import "js/configuration/classes.js" as Classes
+
+// The classes table: the column captions, the entry row where a class is typed before
+// "Ajouter", then one row per class (ClassesLigne.qml), grouped by establishment.
+MyScrollView {
+    id: defilement
+
+    // The classes page: its models, its actions and its exchanges.
+    property var cadre
+
+    property alias tableClasses: tableClasses
+    property alias h_niveau: h_niveau
+    property alias h_numero: h_numero
+    property alias h_cycle: h_cycle
+    property alias h_capacite: h_capacite
+    property alias btnEcole: btnEcole
+    property alias btnMatieres: btnMatieres
+    property alias btnEnseignant: btnEnseignant
+    property alias btnAjouter: btnAjouter
+
+    contentWidth: Math.max(1120, availableWidth)
+    contentHeight: availableHeight
+
+    Column {
+        width: defilement.contentWidth
+        height: defilement.availableHeight
+
+        Rectangle {
+            id: blocEntete
+
+            width: parent.width
+            height: 82
+            color: ui_index.bgcolorSecondaire
+            z: 2
+
+            Column {
+                Row {
+                    spacing: 1
+                    Repeater {
+                        model: ["NIVEAU", "NUMERO", "CYCLE", "CAPACITE", "ACTIONS"]
+                        Label {
+                            required property int index
+                            required property string modelData
+                            width: tableClasses.arrayWidth[index] - (index < 4 ? 1 : 0)
+                            height: 40
+                            text: modelData
+                            color: "white"
+                            font { pixelSize: 11; weight: Font.DemiBold }
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.Wrap
+                            background: Rectangle { color: "#23a8f2" }
+                        }
+                    }
+                }
+
+                // The entry row.
+                Row {
+                    height: 40
+
+                    ClassesBoite {
+                        id: h_niveau
+                        objectName: "h_niveau"
+                        width: tableClasses.arrayWidth[0]
+                        model: tableClasses.choixNiv
+                        textRole: "niveau"
+                    }
+                    ClassesChamp {
+                        id: h_numero
+                        objectName: "h_numero"
+                        width: tableClasses.arrayWidth[1]
+                    }
+                    ClassesBoite {
+                        id: h_cycle
+                        objectName: "h_cycle"
+                        width: tableClasses.arrayWidth[2]
+                        model: Classes.cycles
+                    }
+                    ClassesChamp {
+                        id: h_capacite
+                        objectName: "h_capacite"
+                        width: tableClasses.arrayWidth[3]
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                    }
+                    Item {
+                        width: tableClasses.arrayWidth[4]
+                        height: 40
+
+                        Row {
+                            anchors { right: parent.right; rightMargin: 5; verticalCenter: parent.verticalCenter }
+                            spacing: 5
+
+                            readonly property bool remplie: Classes.entreeRemplie(h_niveau.currentText, h_numero.text,
+                                                                                  h_cycle.currentText, h_capacite.text)
+                            readonly property bool primaire: Classes.estPrimaire(h_cycle.currentText)
+
+                            MyBtn_2 {
+                                id: btnEcole
+                                objectName: "btnEcole"
+                                ico: "\uf549"
+                                text: "Ecole"
+                                color: "#cfffca"
+                                enabled: parent.remplie
+                                opacity: enabled ? 1 : 0.5
+                                onClicked: defilement.cadre.ouvrirEcoles()
+                            }
+                            MyBtn_2 {
+                                id: btnMatieres
+                                objectName: "btnMatieres"
+                                ico: parent.primaire ? "\uf02d" : "\uf085"
+                                text: parent.primaire ? "Matières" : "  Matières | Enseignants"
+                                color: "#95fff9"
+                                enabled: parent.remplie
+                                opacity: enabled ? 1 : 0.5
+                                onClicked: defilement.cadre.ouvrirMatieresEntree()
+                            }
+                            MyBtn_2 {
+                                id: btnEnseignant
+                                objectName: "btnEnseignant"
+                                ico: "\ue53d"
+                                text: "Enseignant"
+                                color: "#eebf2d"
+                                visible: parent.primaire
+                                enabled: parent.remplie
+                                opacity: enabled ? 1 : 0.5
+                                onClicked: defilement.cadre.ouvrirEnseignantsEntree()
+                            }
+                            MyBtn_2 {
+                                id: btnAjouter
+                                objectName: "btnAjouter"
+                                ico: "\uf067"
+                                text: "Ajouter"
+                                color: "#b7e1ff"
+                                enabled: parent.remplie && !tableClasses.ajoutDemande && !defilement.cadre.echange.occupe("ajout")
+                                opacity: enabled ? 1 : 0.5
+                                onClicked: defilement.cadre.demanderAjout()
+                            }
+                        }
+                    }
+                }
+
+                Rectangle {
+                    width: blocEntete.width
+                    height: 2
+                    color: "#0790dc"
+                }
+            }
+        }
+
+        MyTable {
+            id: tableClasses
+            objectName: "tableClasses"
+
+            property var nivOnly: []
+            readonly property var choixNiv: Classes.choixNiveaux(nivOnly)
+            property var matiEnsg: Classes.matiEnsgVide()
+            property var ecoles_: []
+            property string curNiv: ""
+            property bool ajoutDemande: false
+
+            width: parent.width
+            height: parent.height - blocEntete.height
+            model: defilement.cadre.modelClasses
+            arrayWidth: [160, 160, 160, 160, Math.max(480, width - 640)]
+            header: null
+            footer: null
+            striped: false
+            linescolor: ui_index.bgcolorSecondaire
+            flickableDirection: Flickable.VerticalFlick
+            section.property: "nomEtablissement"
+
+            delegate: ClassesLigne { cadre: defilement.cadre }
+        }
+    }
+}

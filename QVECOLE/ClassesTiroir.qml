@@ -1,0 +1,542 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QVECOLE
+import "js/configuration/classes.js" as Classes
+import "js/texteRiche.js" as TexteRiche
+
+// The classes page's drawer: the establishments of a new class (ECOLES), the subjects and
+// coefficients of a class with their teachers (MATIERES, ClassesTiroirMatieres.qml) and the
+// teachers of a primary class (ENSEIGNANTS). What is ticked is kept in the page's working maps
+// (`cartes`, see js/configuration/classes.js) and becomes the class's `matiEnsg` or its
+// establishments on "Appliquer"; it reaches the server only when the class is added or saved.
+Drawer {
+    id: drawer
+
+    // The classes page: its models, its working maps and its table.
+    property var cadre
+
+    property alias waiting: waiting
+    property alias chkBoxAll: chkBoxAll
+
+    // 0 ECOLES, 1 MATIERES, 2 ENSEIGNANTS; chosen at opening.
+    property int page: 0
+    readonly property bool large: page === 1 && Classes.estSecondaire(drawer.cadre.tableClasses.curNiv)
+
+    // Pressed while the drawer is open: whether the press landed in it (see fermerSiDehors).
+    property bool appuiDedans: false
+    property bool appuiDehors: false
+
+    // The overlay hears every press while the drawer shows, inside it too; the drawer's
+    // own handler says which were inside once the press has gone through.
+    function fermerSiDehors() {
+        if (appuiDehors && !appuiDedans)
+            close()
+        appuiDehors = false
+        appuiDedans = false
+    }
+
+    // The teachers of a reply, with those of the class ticked.
+    function remplirEnseignants(enseignants) {
+        drawer.cadre.modelEnseignants.clear()
+        drawer.cadre.cartes.enseignantsCoches = []
+        // All rows in one insertion: the views and the subject rows' boxes update once.
+        if (enseignants.length > 0)
+            drawer.cadre.modelEnseignants.append(enseignants)
+        drawer.cadre.versionPP += 1
+        const ensgs = Classes.listesMatiEnsg(drawer.cadre.matiEnsgCourant()).enseignants
+        if (ensgs.length > 0)
+            setCheckedEnseignants(ensgs)
+    }
+
+    // The subjects of a reply, with those of the class ticked with their coefficients and
+    // (secondary and higher) their teachers.
+    function remplirMatieres(matieresCycle, niv) {
+        drawer.cadre.modelMatieres.clear()
+        drawer.cadre.cartes.ssuperieur = []
+        drawer.cadre.cartes.matieresCoches = []
+        if (matieresCycle.length > 0)
+            drawer.cadre.modelMatieres.append(matieresCycle)
+        const matieres = Classes.listesMatiEnsg(drawer.cadre.matiEnsgCourant()).matieres
+        if (matieres.length === 0)
+            return
+        setCheckedMatieres(matieres)
+        if (Classes.estSecondaire(niv))
+            setIndexEnseignant(matieres)
+    }
+
+    function lignes(modele) {
+        const l = []
+        for (let i = 0; i < modele.count; ++i)
+            l.push(modele.get(i))
+        return l
+    }
+
+    function setCheckedEcoles(datas) {
+        const l = lignes(drawer.cadre.modelEtablissements)
+        for (const d of Classes.liste(datas)) {
+            const i = Classes.indexDe(l, "id", Classes.idDeEcole(d))
+            if (i >= 0)
+                cocherEcole(i, true)
+        }
+    }
+
+    function setCheckedMatieres(datas) {
+        const l = lignes(drawer.cadre.modelMatieres)
+        for (const d of Classes.liste(datas)) {
+            const i = Classes.indexDe(l, "idMatiere", d.idMtr)
+            if (i < 0)
+                continue
+            drawer.cadre.modelMatieres.setProperty(i, "coef", d.coef === undefined || d.coef === null ? "" : d.coef)
+            cocherMatiere(i, true)
+        }
+    }
+
+    function setCheckedEnseignants(ensgs) {
+        const l = lignes(drawer.cadre.modelEnseignants)
+        for (const d of Classes.liste(ensgs)) {
+            const i = Classes.indexDe(l, "idEnseignant", d.idEsg)
+            if (i < 0)
+                continue
+            changerPP(i, d.pp === true)
+            cocherEnseignant(i, true)
+        }
+    }
+
+    function setIndexEnseignant(mEnsg) {
+        const lm = lignes(drawer.cadre.modelMatieres)
+        const le = lignes(drawer.cadre.modelEnseignants)
+        for (const d of Classes.liste(mEnsg)) {
+            const im = Classes.indexDe(lm, "idMatiere", d.idMtr)
+            const ie = Classes.indexDe(le, "idEnseignant", d.idEsg)
+            if (im < 0 || ie < 0)
+                continue
+            changerPP(ie, d.pp === true)
+            cocherEnseignant(ie, true)
+            drawer.cadre.modelMatieres.setProperty(im, "index_", ie)
+            const m = drawer.cadre.modelMatieres.get(im)
+            if (m.check) {
+                const avant = Classes.valeurDe(drawer.cadre.cartes.ssuperieur, im)
+                Classes.poser(drawer.cadre.cartes.ssuperieur, im,
+                              Classes.entreeSecondaire(m, enseignantA(ie), avant ? avant.coef : m.coef))
+            }
+        }
+    }
+
+    function enseignantA(i) {
+        return i >= 0 && i < drawer.cadre.modelEnseignants.count ? drawer.cadre.modelEnseignants.get(i) : null
+    }
+
+    // A teacher's `pp` changes for every entry that names the teacher.
+    function changerPP(i, pp) {
+        const t = enseignantA(i)
+        if (!t)
+            return
+        drawer.cadre.modelEnseignants.setProperty(i, "pp", pp)
+        Classes.propagerPP(drawer.cadre.cartes.ssuperieur, t.idEnseignant, pp)
+        Classes.propagerPP(drawer.cadre.cartes.enseignantsCoches, t.idEnseignant, pp)
+        drawer.cadre.versionPP += 1
+    }
+
+    function ppDe(i) {
+        const t = enseignantA(i)
+        return drawer.cadre.versionPP >= 0 && t !== null && t.pp === true
+    }
+
+    function cocherEcole(i, coche) {
+        drawer.cadre.modelEtablissements.setProperty(i, "check", coche)
+        if (coche)
+            Classes.poser(drawer.cadre.cartes.ecoles, i, drawer.cadre.modelEtablissements.get(i).id)
+        else
+            Classes.retirer(drawer.cadre.cartes.ecoles, i)
+    }
+
+    function cocherMatiere(i, coche) {
+        drawer.cadre.modelMatieres.setProperty(i, "check", coche)
+        const m = drawer.cadre.modelMatieres.get(i)
+        const niv = drawer.cadre.tableClasses.curNiv
+        if (Classes.estSecondaire(niv)) {
+            if (coche) {
+                Classes.poser(drawer.cadre.cartes.ssuperieur, i, Classes.entreeSecondaire(m, enseignantA(m.index_), m.coef))
+            } else {
+                changerPP(m.index_, false)
+                drawer.cadre.modelMatieres.setProperty(i, "index_", 0)
+                Classes.retirer(drawer.cadre.cartes.ssuperieur, i)
+            }
+        } else if (Classes.estPrimaire(niv)) {
+            if (coche)
+                Classes.poser(drawer.cadre.cartes.matieresCoches, i, Classes.entreePrimaire(m, m.coef))
+            else
+                Classes.retirer(drawer.cadre.cartes.matieresCoches, i)
+        }
+    }
+
+    function cocherEnseignant(i, coche) {
+        drawer.cadre.modelEnseignants.setProperty(i, "check", coche)
+        const t = drawer.cadre.modelEnseignants.get(i)
+        if (coche)
+            Classes.poser(drawer.cadre.cartes.enseignantsCoches, i, { "idEsg": t.idEnseignant, "pp": t.pp === true })
+        else
+            Classes.retirer(drawer.cadre.cartes.enseignantsCoches, i)
+    }
+
+    // Typing a coefficient: only a ticked subject and a number are recorded.
+    function changerCoef(i, texteChamp) {
+        const m = drawer.cadre.modelMatieres.get(i)
+        if (!m.check || !Classes.coefValide(texteChamp))
+            return
+        drawer.cadre.modelMatieres.setProperty(i, "coef", texteChamp)
+        if (Classes.estSecondaire(drawer.cadre.tableClasses.curNiv))
+            Classes.poser(drawer.cadre.cartes.ssuperieur, i, Classes.entreeSecondaire(m, enseignantA(m.index_), texteChamp))
+        else if (Classes.estPrimaire(drawer.cadre.tableClasses.curNiv))
+            Classes.poser(drawer.cadre.cartes.matieresCoches, i, Classes.entreePrimaire(m, texteChamp))
+    }
+
+    function coefPrecedent(i) {
+        const avant = Classes.valeurDe(drawer.cadre.cartes.ssuperieur, i)
+        return avant ? avant.coef : drawer.cadre.modelMatieres.get(i).coef
+    }
+
+    function choisirEnseignant(i, t, texteChamp) {
+        const m = drawer.cadre.modelMatieres.get(i)
+        if (!m.check || !Classes.estSecondaire(drawer.cadre.tableClasses.curNiv))
+            return
+        drawer.cadre.modelMatieres.setProperty(i, "index_", t)
+        Classes.poser(drawer.cadre.cartes.ssuperieur, i, Classes.entreeSecondaire(m, enseignantA(t),
+                                                                   Classes.coefDuChamp(texteChamp, coefPrecedent(i))))
+    }
+
+    function basculerPP(i, texteChamp) {
+        const m = drawer.cadre.modelMatieres.get(i)
+        if (drawer.cadre.modelEnseignants.count === 0 || !m.check || !Classes.estSecondaire(drawer.cadre.tableClasses.curNiv))
+            return
+        const t = m.index_
+        const coef = Classes.coefDuChamp(texteChamp, coefPrecedent(i))
+        changerPP(t, !(enseignantA(t) && enseignantA(t).pp === true))
+        Classes.poser(drawer.cadre.cartes.ssuperieur, i, Classes.entreeSecondaire(m, enseignantA(t), coef))
+    }
+
+    function basculerPP2(i) {
+        if (drawer.cadre.modelEnseignants.count === 0)
+            return
+        const t = drawer.cadre.modelEnseignants.get(i)
+        if (!t.check)
+            return
+        changerPP(i, !(t.pp === true))
+        Classes.poser(drawer.cadre.cartes.enseignantsCoches, i, { "idEsg": t.idEnseignant, "pp": t.pp === true })
+    }
+
+    function checkedAll() {
+        chkBoxAll.checked = true
+        if (drawer.page === 0) {
+            for (let i = 0; i < drawer.cadre.modelEtablissements.count; ++i)
+                cocherEcole(i, true)
+        } else if (drawer.page === 1) {
+            for (let i = 0; i < drawer.cadre.modelMatieres.count; ++i) {
+                drawer.cadre.modelMatieres.setProperty(i, "index_", 0)
+                cocherMatiere(i, true)
+            }
+        } else {
+            // Teachers without an identifier are not shown, so they are not ticked either.
+            for (let i = 0; i < drawer.cadre.modelEnseignants.count; ++i) {
+                if (!Classes.estVide(drawer.cadre.modelEnseignants.get(i).idEnseignant))
+                    cocherEnseignant(i, true)
+            }
+        }
+    }
+
+    function reset() {
+        drawer.cadre.cartes = Classes.cartesVides()
+        chkBoxAll.checked = false
+        for (let i = 0; i < drawer.cadre.modelEtablissements.count; ++i)
+            drawer.cadre.modelEtablissements.setProperty(i, "check", false)
+        for (let i = 0; i < drawer.cadre.modelMatieres.count; ++i) {
+            drawer.cadre.modelMatieres.setProperty(i, "check", false)
+            drawer.cadre.modelMatieres.setProperty(i, "index_", 0)
+        }
+        for (let i = 0; i < drawer.cadre.modelEnseignants.count; ++i) {
+            drawer.cadre.modelEnseignants.setProperty(i, "check", false)
+            drawer.cadre.modelEnseignants.setProperty(i, "pp", false)
+        }
+        drawer.cadre.versionPP += 1
+    }
+
+    function appliquer() {
+        if (!drawer.cadre.peutAppliquer)
+            return
+        const r = Classes.appliquer(drawer.page, drawer.cadre.tableClasses.curNiv, drawer.cadre.cartes, drawer.cadre.matiEnsgCourant())
+        if (r !== null && r.ecoles_ !== undefined)
+            drawer.cadre.tableClasses.ecoles_ = r.ecoles_
+        if (r !== null && r.matiEnsg !== undefined) {
+            const i = drawer.cadre.tableClasses.currentIndex
+            if (i >= 0 && i < drawer.cadre.modelClasses.count)
+                drawer.cadre.modelClasses.setProperty(i, "matiEnsg", JSON.stringify(r.matiEnsg))
+            else
+                drawer.cadre.tableClasses.matiEnsg = r.matiEnsg
+        }
+        reset()
+        drawer.close()
+    }
+
+    objectName: "drawer"
+    edge: Qt.LeftEdge
+    modal: true
+    // Not dragged: a sideways drag in a subject row scrolls the row. A non-interactive
+    // drawer ignores Escape and presses outside, so the drawer closes on them itself.
+    interactive: false
+    height: drawer.cadre.height
+    width: drawer.cadre.width > 750 ? (large ? 750 : 400) : drawer.cadre.width * 0.85
+    padding: 0
+
+    onClosed: drawer.reset()
+    Overlay.onPressed: {
+        // The overlay also reports the press that opens the drawer, made while it was hidden.
+        if (!visible)
+            return
+        // A press while the subjects' teacher list is open is that list's (it closes on
+        // a press outside it); the drawer stays.
+        appuiDehors = !listeMatieres.choixEnseignant.visible
+        apresAppui.restart()
+    }
+
+    // Once the press has gone through the drawer's own handler.
+    Timer {
+        id: apresAppui
+        interval: 0
+        onTriggered: drawer.fermerSiDehors()
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        enabled: drawer.opened
+        onActivated: drawer.close()
+    }
+    // Above the drawer's content, seeing its presses without taking them.
+    Item {
+        anchors.fill: parent
+        z: 100
+        PointHandler {
+            onActiveChanged: if (active) drawer.appuiDedans = true
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 10
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+            color: "#23a8f2"
+
+            CheckBox {
+                id: chkBoxAll
+                objectName: "chkBoxAll"
+                x: 2
+                y: 2
+                width: 35
+                height: 35
+                onToggled: checked ? drawer.checkedAll() : drawer.reset()
+            }
+            Label {
+                anchors.centerIn: parent
+                text: ["ECOLES", "MATIERES", "ENSEIGNANTS"][drawer.page]
+                color: "white"
+                font.pixelSize: 12
+            }
+            Label {
+                id: btnCloseDrawer
+                objectName: "btnCloseDrawer"
+                anchors { right: parent.right; top: parent.top }
+                width: 40
+                height: 40
+                text: "x"
+                font { bold: true; pixelSize: 12 }
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                opacity: fermer.containsMouse ? 0.8 : 1
+                background: Rectangle { color: "white"; opacity: 0.3 }
+                MouseArea {
+                    id: fermer
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: drawer.close()
+                }
+            }
+        }
+
+        StackLayout {
+            id: stackpages
+            objectName: "stackpages"
+
+            currentIndex: drawer.page
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ListView {
+                objectName: "listeEcoles"
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: drawer.cadre.modelEtablissements
+                delegate: ClassesLigneTiroir {
+                    id: ligneEcole
+                    required property int index
+                    required property var model
+                    width: ListView.view.width
+                    height: 65
+                    coche: model.check
+
+                    Row {
+                        anchors.fill: parent
+                        spacing: 5
+                        CheckBox {
+                            anchors.verticalCenter: parent.verticalCenter
+                            height: 35
+                            checked: ligneEcole.model.check
+                            onToggled: drawer.cocherEcole(ligneEcole.index, checked)
+                        }
+                        Rectangle {
+                            width: 65
+                            height: 65
+                            color: "lightgray"
+                            Label {
+                                anchors.centerIn: parent
+                                visible: logo.status !== Image.Ready && logo.status !== Image.Error
+                                text: "LOGO"
+                                font.pixelSize: 12
+                            }
+                            Image {
+                                id: logo
+                                anchors.fill: parent
+                                source: TexteRiche.image(ligneEcole.model.logo, backend.urlServeur(), "")
+                                fillMode: Image.PreserveAspectFit
+                                asynchronous: true
+                                visible: status === Image.Ready
+                            }
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - 120
+                            text: ligneEcole.model.nom
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font { italic: true; pixelSize: 12; weight: ligneEcole.coche ? Font.DemiBold : Font.Normal }
+                            color: ligneEcole.coche ? AppStyle.background_ : "black"
+                        }
+                    }
+                }
+            }
+
+            ClassesTiroirMatieres {
+                id: listeMatieres
+                cadre: drawer.cadre
+            }
+
+            ListView {
+                objectName: "listeEnseignants"
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                // Rows are made only while this page shows: a long list of teachers is
+                // filled with every subject list too.
+                model: stackpages.currentIndex === 2 ? drawer.cadre.modelEnseignants : null
+                delegate: ClassesLigneTiroir {
+                    id: ligneEnseignant
+                    required property int index
+                    required property var model
+                    width: ListView.view.width
+                    // A teacher without an identifier is not shown here.
+                    height: Classes.estVide(model.idEnseignant) ? 0 : 75
+                    visible: height > 0
+                    coche: model.check
+
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.rightMargin: 8
+                        spacing: 5
+                        CheckBox {
+                            objectName: "cocheEnseignant"
+                            Layout.preferredWidth: 35
+                            Layout.preferredHeight: 35
+                            checked: ligneEnseignant.model.check
+                            onToggled: drawer.cocherEnseignant(ligneEnseignant.index, checked)
+                        }
+                        Column {
+                            Layout.fillWidth: true
+                            Label {
+                                text: ligneEnseignant.model.nom + " " + ligneEnseignant.model.prenoms
+                                textFormat: Text.PlainText
+                                font { italic: true; pixelSize: 12; weight: ligneEnseignant.coche ? Font.DemiBold : Font.Normal }
+                                color: ligneEnseignant.coche ? AppStyle.background_ : "black"
+                            }
+                            Label {
+                                text: ligneEnseignant.model.statut
+                                textFormat: Text.PlainText
+                                font { italic: true; pixelSize: 11; weight: ligneEnseignant.coche ? Font.DemiBold : Font.Normal }
+                                color: ligneEnseignant.coche ? AppStyle.background_ : "black"
+                            }
+                            Label {
+                                text: Classes.cyclesEnseignant(ligneEnseignant.model)
+                                textFormat: Text.PlainText
+                                font { italic: true; pixelSize: 11; weight: ligneEnseignant.coche ? Font.DemiBold : Font.Normal }
+                                color: ligneEnseignant.coche ? AppStyle.background_ : "black"
+                            }
+                        }
+                        Rectangle {
+                            id: lePP2
+                            objectName: "lePP2"
+                            readonly property bool actif: drawer.cadre.versionPP >= 0 && ligneEnseignant.model.pp === true
+                            Layout.preferredWidth: 40
+                            Layout.preferredHeight: 40
+                            radius: 20
+                            color: actif ? "#24aa17" : "white"
+                            border.color: actif ? "darkgreen" : "gray"
+                            Label {
+                                anchors.centerIn: parent
+                                text: "pp"
+                                color: lePP2.actif ? "white" : "black"
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: drawer.basculerPP2(ligneEnseignant.index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+            color: "#23a8f2"
+
+            Label {
+                id: btnDrawerApply
+                objectName: "btnDrawerApply"
+                anchors.centerIn: parent
+                text: "Appliquer"
+                color: "white"
+                font.pixelSize: 12
+                enabled: drawer.cadre.peutAppliquer
+                opacity: !enabled ? 0.4 : appliquerZone.containsMouse ? 0.7 : 1
+                MouseArea {
+                    id: appliquerZone
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: drawer.appliquer()
+                }
+            }
+        }
+    }
+
+    BusyIndicator {
+        id: waiting
+        objectName: "waiting"
+        anchors.centerIn: parent
+        running: false
+    }
+}

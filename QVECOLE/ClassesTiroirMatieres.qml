@@ -1,0 +1,201 @@
+import QtQuick
+import QtQuick.Controls
+import QVECOLE
+import "js/configuration/classes.js" as Classes
+
+// The drawer's MATIERES page: one row per subject of the class's cycle, ticked with its
+// coefficient and, for secondary and higher classes, its teacher and whether that teacher is
+// the class's main one ("pp"). Every change goes through the page's functions.
+ListView {
+    id: listeMatieres
+
+    // The classes page: its models and its drawer's functions.
+    property var cadre
+    // The teachers offered to a subject row, one list shared by every row.
+    property alias choixEnseignant: choixEnseignant
+
+    objectName: "listeMatieres"
+    // A row wider than a narrow drawer scrolls sideways with the whole list,
+    // rather than in a flickable of its own.
+    readonly property bool secondaire: Classes.estSecondaire(listeMatieres.cadre.tableClasses.curNiv)
+    readonly property int largeurLigne: secondaire ? 740 : 390
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    contentWidth: Math.max(width, largeurLigne)
+    flickableDirection: Flickable.AutoFlickIfNeeded
+    model: listeMatieres.cadre.modelMatieres
+    // Light items only: a list of sixty subjects shows at once, and a check box
+    // and a text field of the Controls per row made it slow to open.
+    delegate: ClassesLigneTiroir {
+        id: ligneMatiere
+        required property int index
+        required property var model
+        readonly property bool secondaire: listeMatieres.secondaire
+        width: ListView.view.contentWidth
+        height: 65
+        coche: model.check
+        onCocheChanged: leCoef.text = Classes.texte(ligneMatiere.model.coef)
+
+        Row {
+            height: 65
+            spacing: 5
+            MouseArea {
+                id: laCoche
+                objectName: "laCoche"
+                readonly property bool checked: ligneMatiere.coche
+                anchors.verticalCenter: parent.verticalCenter
+                width: 35
+                height: 35
+                cursorShape: Qt.PointingHandCursor
+                onClicked: listeMatieres.cadre.cocherMatiere(ligneMatiere.index, !checked)
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 22
+                    height: 22
+                    color: laCoche.checked ? AppStyle.background_ : "white"
+                    border.color: laCoche.pressed ? "black" : "gray"
+                    Text {
+                        anchors.centerIn: parent
+                        visible: laCoche.checked
+                        text: "\uf00c"
+                        color: "white"
+                        font { family: webfont.name; pixelSize: 14 }
+                    }
+                }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: ligneMatiere.secondaire ? 250 : 300
+                text: ligneMatiere.model.nom
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font { italic: true; pixelSize: 12; weight: ligneMatiere.coche ? Font.DemiBold : Font.Normal }
+                color: ligneMatiere.coche ? AppStyle.background_ : "black"
+            }
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 40
+                height: 36
+                color: "white"
+                border.color: leCoef.activeFocus ? AppStyle.background_ : "white"
+                TextInput {
+                    id: leCoef
+                    objectName: "leCoef"
+                    anchors { fill: parent; leftMargin: 5; rightMargin: 5 }
+                    verticalAlignment: TextInput.AlignVCenter
+                    clip: true
+                    activeFocusOnTab: true
+                    selectByMouse: true
+                    font.pixelSize: 12
+                    text: Classes.texte(ligneMatiere.model.coef)
+                    validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                    onActiveFocusChanged: if (activeFocus) selectAll()
+                    onTextEdited: listeMatieres.cadre.changerCoef(ligneMatiere.index, text)
+                }
+            }
+            // One light box per row; the list of teachers is one popup shared by
+            // every row, built only when opened (a choice list per row made the
+            // drawer slow to open with many teachers).
+            Rectangle {
+                id: l_enseignant
+                objectName: "l_enseignant"
+                readonly property int currentIndex: listeMatieres.cadre.modelEnseignants.count > 0 ? ligneMatiere.model.index_ : -1
+                readonly property string currentText: listeMatieres.cadre.versionPP >= 0 && currentIndex >= 0
+                    && currentIndex < listeMatieres.cadre.modelEnseignants.count ? Classes.texte(listeMatieres.cadre.modelEnseignants.get(currentIndex).libelle) : ""
+                anchors.verticalCenter: parent.verticalCenter
+                visible: ligneMatiere.secondaire
+                width: 350
+                height: 36
+                radius: 2
+                color: choixZone.pressed ? "#e0e0e0" : "white"
+                border.color: "#bdbdbd"
+                Text {
+                    anchors { fill: parent; leftMargin: 8; rightMargin: 28 }
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    font.pixelSize: 12
+                    text: l_enseignant.currentText
+                    textFormat: Text.PlainText
+                }
+                Text {
+                    anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                    font { family: webfont.name; pixelSize: 14 }
+                    text: "\uf107"
+                }
+                MouseArea {
+                    id: choixZone
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: choixEnseignant.ouvrirPour(l_enseignant, ligneMatiere.index, leCoef)
+                }
+            }
+            Rectangle {
+                id: lePP
+                objectName: "lePP"
+                readonly property bool actif: listeMatieres.cadre.ppDe(ligneMatiere.model.index_)
+                anchors.verticalCenter: parent.verticalCenter
+                visible: ligneMatiere.secondaire
+                width: 36
+                height: 36
+                radius: 18
+                color: actif ? "#24aa17" : "white"
+                border.color: actif ? "darkgreen" : "gray"
+                Text {
+                    anchors.centerIn: parent
+                    text: "pp"
+                    color: lePP.actif ? "white" : "black"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: listeMatieres.cadre.basculerPP(ligneMatiere.index, leCoef.text)
+                }
+            }
+        }
+    }
+
+    // The teachers offered to a subject row, shared by every row of MATIERES.
+    Popup {
+        id: choixEnseignant
+        objectName: "choixEnseignant"
+        property int ligne: -1
+        property var champCoef: null
+        function ouvrirPour(boite, i, coef) {
+            ligne = i
+            champCoef = coef
+            const p = boite.mapToItem(listeMatieres.cadre, 0, boite.height)
+            x = p.x
+            y = Math.max(0, Math.min(p.y, listeMatieres.cadre.height - height))
+            width = boite.width
+            open()
+        }
+        function choisir(i) {
+            const coef = champCoef ? champCoef.text : ""
+            close()
+            if (ligne >= 0)
+                listeMatieres.cadre.choisirEnseignant(ligne, i, coef)
+        }
+        // Over the page, in the page's coordinates, whatever row opened it.
+        parent: listeMatieres.cadre
+        height: Math.min(implicitContentHeight + topPadding + bottomPadding, 300)
+        padding: 1
+        onClosed: champCoef = null
+        contentItem: ListView {
+            implicitHeight: contentHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: choixEnseignant.visible ? listeMatieres.cadre.modelEnseignants : null
+            // Names are shown as typed: markup in a name never renders (nor fetches).
+            delegate: ClassesRangChoix {
+                required property int index
+                required property var model
+                width: ListView.view.width
+                height: 32
+                font.pixelSize: 12
+                text: Classes.texte(model.libelle)
+                onClicked: choixEnseignant.choisir(index)
+            }
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+    }
+}
