@@ -39,6 +39,12 @@ function idParent(p) {
     if (!estObjet(p))
         return ""
     const id = typeof p.id === "string" ? p.id : texte(p.id)
+    // An id that starts and ends with a visible ASCII character is not blank: no trimmed copy
+    // is made for it (a copy per row is what wakes the collector over a school's parents).
+    const premier = id.charCodeAt(0)
+    const dernier = id.charCodeAt(id.length - 1)
+    if (premier > 32 && premier < 127 && dernier > 32 && dernier < 127)
+        return id
     return id.trim() === "" ? "" : id
 }
 
