@@ -1,10 +1,8 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import QVECOLE
 import "js/messagerie/messages.js" as Messages
-import "js/texteRiche.js" as TexteRiche
 
 // Messaging: the staff choose parents, read a parent's history, send texts and files in the
 // establishment's name, see a parent's new message arrive and share a printed timetable.
@@ -12,6 +10,11 @@ import "js/texteRiche.js" as TexteRiche
 // The chosen recipients are one set of ids (see js/messagerie/messages.js): it makes the count,
 // the recipient list `curid` and the ticks of every fill of the grid, whatever the filters did
 // in between.
+//
+// This document holds the page's behaviour; what it shows is in documents of its own: the
+// header (Ui_MessageEntete), the parents' filters and grid (Ui_MessageParents, one cell
+// Ui_MessageCelluleParent), the conversation and its composer (Ui_MessageConversation) and a
+// parent's information (Ui_MessageInfosParent). They call back the functions below.
 Rectangle {
     id: itemRoot
 
@@ -22,16 +25,16 @@ Rectangle {
     property string curnom: ""
     property string curtype: ""
     property alias listmodel: listmodel
-    property alias stackHead: stackHead
-    property alias message_abonne: message_abonne
-    property alias rechclasse: rechclasse
-    property alias rech: rech
-    property alias listview: listview
-    property alias saisie: saisie
-    property alias listIco: listIco
+    property alias stackHead: entete.stackHead
+    property alias message_abonne: conversation.message_abonne
+    property alias rechclasse: pageParents.rechclasse
+    property alias rech: pageParents.rech
+    property alias listview: pageParents.listview
+    property alias saisie: conversation.saisie
+    property alias listIco: conversation.listIco
     property alias popupInfos: popupInfos
-    property alias chkBoxTousParents: chkBoxTousParents
-    property alias btnTerminer: btnTerminer
+    property alias chkBoxTousParents: entete.chkBoxTousParents
+    property alias btnTerminer: pageParents.btnTerminer
     // The chosen recipients, and the files the user picked in this page's dialog (the only
     // local files a send may read, with the waiting timetable).
     property var selection: Messages.selection()
@@ -120,8 +123,9 @@ Rectangle {
 
     function cocherLaGrille() {
         for (let i = 0; i < listmodel.count; ++i) {
-            const coche = Messages.estChoisi(selection, listmodel.get(i).id)
-            if (listmodel.get(i).selected !== coche)
+            const rangee = listmodel.get(i)
+            const coche = Messages.estChoisi(selection, rangee.id)
+            if (rangee.selected !== coche)
                 listmodel.setProperty(i, "selected", coche)
         }
     }
@@ -396,328 +400,32 @@ Rectangle {
         opacity: ui_index.flouBG
     }
 
-    // The header: the select-all box on the parents page, the recipient on the conversation.
-    Rectangle {
+    Ui_MessageEntete {
         id: entete
 
         width: parent.width
-        height: 45
-        color: "#4f5d73"
-        clip: true
-
-        StackLayout {
-            id: stackHead
-
-            objectName: "stackHead"
-            anchors.fill: parent
-            currentIndex: 0
-
-            Item {
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 8
-
-                    CaseACocher {
-                        id: chkBoxTousParents
-
-                        objectName: "chkBoxTousParents"
-                        anchors.verticalCenter: parent.verticalCenter
-                        onBascule: {
-                            checked = !checked
-                            itemRoot.tacheItemCliquer(-1, checked, "Tout")
-                        }
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "Tous les parents"
-                        color: "white"
-                        font.pixelSize: 13
-                        font.weight: Font.DemiBold
-                    }
-                }
-            }
-            Item {
-                Row {
-                    anchors.centerIn: parent
-                    width: Math.min(implicitWidth, entete.width - 80)
-                    spacing: 8
-
-                    Rectangle {
-                        width: 45
-                        height: Math.max(45, photoEntete.implicitWidth > 0 ? 45 * photoEntete.implicitHeight / photoEntete.implicitWidth : 45)
-                        radius: 22.5
-                        clip: true
-                        color: "transparent"
-                        visible: itemRoot.curphoto !== ""
-                        anchors.verticalCenter: parent.verticalCenter
-
-                        PhotoParent {
-                            id: photoEntete
-                            objectName: "photoEntete"
-                            anchors.fill: parent
-                            voulue: itemRoot.curphoto
-                            sourceSize.width: 45
-                            fillMode: Image.PreserveAspectCrop
-                        }
-                    }
-                    Column {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(Math.max(nomEntete.implicitWidth, typeEntete.implicitWidth), entete.width - 150)
-
-                        Text {
-                            id: nomEntete
-                            objectName: "curnom"
-                            width: parent.width
-                            text: itemRoot.curnom
-                            textFormat: Text.PlainText
-                            color: "white"
-                            font.pixelSize: 13
-                            font.weight: Font.DemiBold
-                            elide: Text.ElideRight
-                        }
-                        Text {
-                            id: typeEntete
-                            objectName: "curtype"
-                            width: parent.width
-                            text: itemRoot.curtype
-                            textFormat: Text.PlainText
-                            color: "#f7f7f7"
-                            font.pixelSize: 12
-                            elide: Text.ElideRight
-                        }
-                        Text {
-                            objectName: "curid"
-                            visible: false
-                            text: itemRoot.curid
-                        }
-                    }
-                }
-            }
-        }
-    }
-
-    // Back to the parents, reloaded.
-    Rectangle {
-        id: btnRetour
-
-        objectName: "btnRetour"
-        anchors { top: parent.top; right: parent.right; topMargin: 6; rightMargin: 6 }
-        width: 30
-        height: 30
-        radius: 8
-        color: "#1aa4ff"
-        opacity: zoneRetour.containsMouse ? 0.7 : 1
-
-        Text {
-            anchors.centerIn: parent
-            text: "\uf2d2"
-            font.family: webfont.name
-            font.pixelSize: 13
-            color: "white"
-        }
-        MouseArea {
-            id: zoneRetour
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: itemRoot.retour()
-        }
+        curphoto: itemRoot.curphoto
+        curnom: itemRoot.curnom
+        curtype: itemRoot.curtype
+        curid: itemRoot.curid
+        onTousBascule: (coche) => itemRoot.tacheItemCliquer(-1, coche, "Tout")
+        onRetour: itemRoot.retour()
     }
 
     StackLayout {
         id: corpsPage
 
         anchors { fill: parent; topMargin: 45 + 12 }
-        currentIndex: stackHead.currentIndex
+        currentIndex: entete.stackHead.currentIndex
 
-        // The parents page.
-        Item {
-            ColumnLayout {
-                width: parent.width * 0.9
-                anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: 8 }
-                spacing: 10
-
-                Row {
-                    Layout.alignment: Qt.AlignHCenter
-                    spacing: 10
-
-                    MyField_v2 {
-                        id: rechclasse
-
-                        property var listeparents: ({})
-                        property var enfants_par_idparent: ({})
-                        property var classes: []
-
-                        objectName: "rechclasse"
-                        width: 250
-                        resultset: set({ "label": "Filtre classe", "type": "textinput2", "height": 36 })
-                        onInputready: {
-                            input.editable = false
-                            input.activated.connect((index) => itemRoot.choisirClasse(input.textAt(index)))
-                            // The parents may have arrived while the list was being made.
-                            if (classes.length > 0)
-                                input.suggestions = [""].concat(classes)
-                        }
-                    }
-                    MyField_v2 {
-                        id: rech
-
-                        objectName: "rech"
-                        width: Math.max(300, Math.min(400, corpsPage.width * 0.9 - 260))
-                        resultset: set({ "label": "Filtre", "type": "textinput2", "height": 36 })
-                        onInputready: {
-                            input.editable = true
-                            input.textEdited.connect(() => itemRoot.filtrerNoms(input.valeur()))
-                        }
-                    }
-                }
-
-                GridView {
-                    id: listview
-
-                    property int nbrSelected: 0
-
-                    objectName: "listview"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.leftMargin: 6
-                    Layout.rightMargin: 6
-                    clip: true
-                    model: listmodel
-                    cellWidth: width >= 600 ? 500 : width * 0.9
-                    cellHeight: 90
-                    boundsBehavior: Flickable.StopAtBounds
-                    ScrollIndicator.vertical: ScrollIndicator {}
-
-                    delegate: CelluleParent {}
-                }
-
-                Item {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: btnTerminer.height + 10
-                    Layout.bottomMargin: 10
-
-                    Rectangle {
-                        id: btnTerminer
-
-                        objectName: "btnTerminer"
-                        activeFocusOnTab: true
-                        anchors.centerIn: parent
-                        width: parent.width >= 600 ? 200 : parent.width
-                        height: texteTerminer.implicitHeight + 20
-                        color: "#1aa4ff"
-                        opacity: zoneTerminer.containsMouse ? 0.7 : 1
-
-                        Text {
-                            id: texteTerminer
-                            anchors.centerIn: parent
-                            text: "TERMINER"
-                            color: "white"
-                            font.pixelSize: 13
-                        }
-                        MouseArea {
-                            id: zoneTerminer
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: itemRoot.terminer()
-                        }
-                    }
-                }
-            }
+        Ui_MessageParents {
+            id: pageParents
+            cadre: itemRoot
+            modele: listmodel
         }
-
-        // The conversation page.
-        Item {
-            ViewMessages {
-                id: message_abonne
-
-                objectName: "message_abonne"
-                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: composeur.top; bottomMargin: 6 }
-                onInfo_de_labonne: (id, expediteur) => itemRoot.ouvrirInfos(id, expediteur[0], expediteur[1])
-            }
-
-            Item {
-                id: composeur
-
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 10 }
-                height: 90
-
-                Rectangle {
-                    anchors { left: parent.left; right: listIco.left; top: parent.top; bottom: parent.bottom; leftMargin: 10; rightMargin: 10 }
-                    color: "#f6f6f6"
-                    radius: 10
-                    border.width: 1
-                    border.color: saisie.activeFocus ? "#008eec" : "lightgray"
-
-                    ScrollView {
-                        anchors.fill: parent
-                        anchors.margins: 2
-
-                        TextArea {
-                            id: saisie
-
-                            objectName: "saisie"
-                            font.pixelSize: 12
-                            wrapMode: TextEdit.WordWrap
-                            padding: 6
-                            selectByMouse: true
-                            textFormat: TextEdit.PlainText
-                            background: null
-                        }
-                    }
-                }
-
-                ListView {
-                    id: listIco
-
-                    objectName: "listIco"
-                    anchors { right: parent.right; rightMargin: 10; top: parent.top }
-                    width: 40
-                    height: 92
-                    interactive: false
-                    boundsBehavior: Flickable.StopAtBounds
-                    currentIndex: 0
-                    model: ["\uf1d8", "\uf0c6"]
-
-                    delegate: Item {
-                        id: cellule
-
-                        required property int index
-                        required property string modelData
-
-                        objectName: "icone" + index
-                        width: 40
-                        height: 46
-                        opacity: zoneIcone.pressed ? 0.7 : 1
-
-                        Rectangle {
-                            anchors.centerIn: parent
-                            width: 40
-                            height: 40
-                            radius: 20
-                            color: "#f6bf27"
-
-                            Text {
-                                anchors.centerIn: parent
-                                padding: 5
-                                text: cellule.modelData
-                                font.family: webfont.name
-                                font.pixelSize: 13
-                                color: "white"
-                            }
-                        }
-                        MouseArea {
-                            id: zoneIcone
-                            anchors.fill: parent
-                            onClicked: {
-                                listIco.currentIndex = cellule.index
-                                itemRoot.replyCNXInternet(ui_index.testAdresseIP())
-                            }
-                        }
-                    }
-                }
-            }
+        Ui_MessageConversation {
+            id: conversation
+            cadre: itemRoot
         }
     }
 
@@ -730,273 +438,13 @@ Rectangle {
         onAccepted: itemRoot.fichierChoisi(selectedFile)
     }
 
-    // A parent's photo, name and children.
-    Popup {
+    Ui_MessageInfosParent {
         id: popupInfos
 
-        property string photo: ""
-        property string nom: ""
-        property var enfants: []
-
-        objectName: "popupInfos"
         parent: itemRoot
         width: itemRoot.width
         height: itemRoot.height
-        modal: true
-        padding: 1
-        background: Rectangle {
-            border.color: "lightgray"
-            radius: 2
-            clip: true
-
-            Image {
-                anchors.fill: parent
-                source: appWin.qrc + "icones/fond.jpg"
-                fillMode: Image.PreserveAspectCrop
-                opacity: 0.35
-                asynchronous: true
-            }
-        }
-
-        Rectangle {
-            id: carte
-
-            anchors.centerIn: parent
-            width: popupInfos.width > 400 ? 380 : popupInfos.width * 0.85
-            height: Math.min(550, popupInfos.availableHeight)
-            radius: 8
-            color: Qt.rgba(1, 1, 1, 0.8)
-
-            Row {
-                id: identite
-
-                anchors { top: parent.top; left: parent.left; right: parent.right; topMargin: 8; leftMargin: 10; rightMargin: 10 }
-                spacing: 10
-
-                Rectangle {
-                    width: 70
-                    height: 70
-                    radius: 35
-                    clip: true
-                    color: "lightgray"
-
-                    PhotoParent {
-                        objectName: "photoInfos"
-                        anchors.fill: parent
-                        voulue: popupInfos.photo
-                        sourceSize.width: 70
-                        fillMode: Image.PreserveAspectCrop
-                    }
-                }
-                Text {
-                    objectName: "nomInfos"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: identite.width - 80
-                    text: popupInfos.nom
-                    textFormat: Text.PlainText
-                    color: "black"
-                    font.pixelSize: 16
-                    font.weight: Font.DemiBold
-                    wrapMode: Text.Wrap
-                }
-            }
-
-            ListView {
-                objectName: "enfants"
-                anchors { top: identite.bottom; left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10 }
-                clip: true
-                spacing: 5
-                model: popupInfos.enfants
-
-                delegate: Rectangle {
-                    required property var modelData
-
-                    width: ListView.view.width
-                    height: nomEnfant.implicitHeight
-                    color: Qt.rgba(1, 1, 1, 0.9)
-
-                    Text {
-                        id: nomEnfant
-                        width: parent.width
-                        padding: 8
-                        text: parent.modelData.nom
-                        textFormat: Text.RichText
-                        font.pixelSize: 12
-                        wrapMode: Text.Wrap
-                    }
-                }
-            }
-        }
-
-        Rectangle {
-            objectName: "fermerInfos"
-            x: popupInfos.availableWidth - 25
-            y: -25
-            width: 50
-            height: 50
-            radius: 25
-            color: "#1aa4ff"
-            opacity: zoneFermer.containsMouse ? 0.7 : 1
-
-            Text {
-                anchors.centerIn: parent
-                text: "X"
-                color: "white"
-                font.pixelSize: 13
-            }
-            MouseArea {
-                id: zoneFermer
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: popupInfos.close()
-            }
-        }
     }
 
     ListModel { id: listmodel }
-
-    // A parent's picture, the default one when it is blank or fails to load. The failure belongs
-    // to the address that failed: the next address wanted is loaded afresh.
-    component PhotoParent: Image {
-        property string voulue: ""
-        property bool echec: false
-
-        // Only pictures of the school server (or data: and the program's own) are fetched.
-        source: echec ? appWin.qrc + "icones/photoUser.png"
-                      : TexteRiche.image(voulue, backend.urlServeur(), appWin.qrc + "icones/photoUser.png")
-        asynchronous: true
-        onVoulueChanged: echec = false
-        onStatusChanged: if (status === Image.Error && !echec) echec = true
-    }
-
-    // The grid's tick box, and the header's.
-    component CaseACocher: Rectangle {
-        id: caseCocher
-
-        property bool checked: false
-
-        signal bascule()
-
-        width: 26
-        height: 26
-        radius: 3
-        color: "white"
-        border.color: zoneCase.pressed ? "#1aa4ff" : "#0d5c90"
-
-        Rectangle {
-            x: 6
-            y: 6
-            width: 14
-            height: 14
-            radius: 2
-            visible: caseCocher.checked
-            color: caseCocher.border.color
-        }
-        MouseArea {
-            id: zoneCase
-            anchors.fill: parent
-            onClicked: caseCocher.bascule()
-        }
-    }
-
-    // One parent of the grid, with his unread badge.
-    component CelluleParent: Item {
-        id: cellule
-
-        required property int index
-        required property var model
-        readonly property string idParent: model.id
-        readonly property string photo: model.photo
-        readonly property string nom: model.nom
-        readonly property string type: model.type
-        readonly property bool selected: model.selected
-        property string badge: appWin.message_nonlus[idParent] === undefined ? "" : String(appWin.message_nonlus[idParent])
-
-        width: listview.cellWidth
-        height: listview.cellHeight
-
-        Connections {
-            target: appWin
-            function onMessages_nonlus_changed(id_expediteur) {
-                if (id_expediteur === cellule.idParent)
-                    cellule.badge = appWin.message_nonlus[cellule.idParent] === undefined ? "" : String(appWin.message_nonlus[cellule.idParent])
-            }
-        }
-
-        Rectangle {
-            id: fond
-
-            width: parent.width * 0.98
-            height: parent.height * 0.9
-            anchors.verticalCenter: parent.verticalCenter
-            color: cellule.selected ? "#008eec" : Qt.rgba(1, 1, 1, 0.9)
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: itemRoot.tacheItemCliquer(cellule.index, !cellule.selected, cellule.nom)
-                onPressAndHold: itemRoot.ouvrirInfos(cellule.idParent, cellule.photo, cellule.nom)
-            }
-
-            Row {
-                width: parent.width * 0.95
-                anchors.centerIn: parent
-                spacing: 10
-
-                CaseACocher {
-                    objectName: "case"
-                    anchors.verticalCenter: parent.verticalCenter
-                    checked: cellule.selected
-                    onBascule: itemRoot.tacheItemCliquer(cellule.index, !cellule.selected, cellule.nom)
-                }
-                PhotoParent {
-                    width: 60
-                    height: Math.min(fond.height, implicitWidth > 0 ? 60 * implicitHeight / implicitWidth : 60)
-                    anchors.verticalCenter: parent.verticalCenter
-                    voulue: cellule.photo
-                    sourceSize.width: 60
-                    fillMode: Image.PreserveAspectFit
-                }
-                Column {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: fond.width * 0.95 - 26 - 60 - 20 - 40
-
-                    Text {
-                        width: parent.width
-                        text: cellule.nom
-                        textFormat: Text.PlainText
-                        font.pixelSize: 13
-                        font.weight: Font.DemiBold
-                        color: cellule.selected ? "white" : "black"
-                        elide: Text.ElideRight
-                    }
-                    Text {
-                        width: parent.width
-                        visible: cellule.type !== ""
-                        text: cellule.type
-                        textFormat: Text.PlainText
-                        font.pixelSize: 12
-                        color: cellule.selected ? "lightgray" : "gray"
-                        elide: Text.ElideRight
-                    }
-                }
-            }
-        }
-
-        Rectangle {
-            objectName: "badge"
-            visible: cellule.badge.trim() !== ""
-            width: 30
-            height: 30
-            radius: 15
-            color: "#1aa4ff"
-            anchors { right: fond.right; rightMargin: 3; verticalCenter: fond.verticalCenter }
-
-            Text {
-                anchors.centerIn: parent
-                text: cellule.badge
-                color: "white"
-                font.pixelSize: 9
-            }
-        }
-    }
 }

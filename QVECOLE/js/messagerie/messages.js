@@ -12,6 +12,10 @@ function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
 // filter, the records of the messages it sends and what a message view shows of a text.
 
 // --- Parents of the "lstParents" reply ---
+//
+// A school has thousands of parents and the grid is refilled on every keystroke of the name
+// filter: the functions below walk the lists with indexed loops (the engine's for-of and array
+// callbacks cost several times more per row) and read each row's id once.
 
 // The reply's `parents` and `enfants` as objects, whatever the server sent.
 function annuaire(message) {
@@ -21,7 +25,21 @@ function annuaire(message) {
 
 // A parent the page can show and choose: an object with an id.
 function estParent(p) {
-    return estObjet(p) && !estBlanc(p.id)
+    return idParent(p) !== ""
+}
+
+// The id of a parent the page can show and choose, as text; "" for anything else.
+function idParent(p) {
+    if (!estObjet(p))
+        return ""
+    const id = typeof p.id === "string" ? p.id : texte(p.id)
+    // An id that starts and ends with a visible ASCII character is not blank: no trimmed copy
+    // is made for it (a copy per row is what wakes the collector over a school's parents).
+    const premier = id.charCodeAt(0)
+    const dernier = id.charCodeAt(id.length - 1)
+    if (premier > 32 && premier < 127 && dernier > 32 && dernier < 127)
+        return id
+    return id.trim() === "" ? "" : id
 }
 
 // One grid row of a parent: the keys the cell reads, always present.
@@ -32,7 +50,14 @@ function ligne(p) {
 // The parents listed under one class, in the reply's order (none for a class that is not a list).
 function parentsDeClasse(parents, classe) {
     const liste = estObjet(parents) ? parents[texte(classe)] : undefined
-    return Array.isArray(liste) ? liste.filter(estParent) : []
+    const gardes = []
+    if (!Array.isArray(liste))
+        return gardes
+    for (let i = 0; i < liste.length; ++i) {
+        if (idParent(liste[i]) !== "")
+            gardes.push(liste[i])
+    }
+    return gardes
 }
 
 // Every parent of every class once, in one pass: a parent keeps the place of his first class
@@ -41,16 +66,26 @@ function tousLesParents(parents, classes) {
     // A plain object as the index: the engine's Map looks keys up one by one.
     const rang = Object.create(null)
     const tous = []
-    for (const classe of classes || []) {
-        if (estBlanc(classe))
+    const lesClasses = classes || []
+    if (!estObjet(parents))
+        return tous
+    for (let c = 0; c < lesClasses.length; ++c) {
+        if (estBlanc(lesClasses[c]))
             continue
-        for (const p of parentsDeClasse(parents, classe)) {
-            const id = texte(p.id)
-            if (rang[id] === undefined) {
+        const liste = parents[texte(lesClasses[c])]
+        if (!Array.isArray(liste))
+            continue
+        for (let i = 0; i < liste.length; ++i) {
+            const p = liste[i]
+            const id = idParent(p)
+            if (id === "")
+                continue
+            const r = rang[id]
+            if (r === undefined) {
                 rang[id] = tous.length
                 tous.push(p)
             } else {
-                tous[rang[id]] = p
+                tous[r] = p
             }
         }
     }
@@ -64,7 +99,31 @@ function filtrer(parents, classes, classe, texteCherche) {
     const cherche = texte(texteCherche).toLocaleLowerCase()
     if (cherche === "")
         return liste
-    return liste.filter(p => texte(p.nom).toLocaleLowerCase().includes(cherche))
+    const gardes = []
+    for (let i = 0; i < liste.length; ++i) {
+        if (enMinuscules(texte(liste[i].nom)).includes(cherche))
+            gardes.push(liste[i])
+    }
+    return gardes
+}
+
+// The names already lowered, from one keystroke to the next: the locale's lowering is the
+// dearest step of a filter. The cache starts afresh when it grows past a few schools' worth.
+let minuscules = Object.create(null)
+let nombreMinuscules = 0
+
+function enMinuscules(nom) {
+    let m = minuscules[nom]
+    if (m === undefined) {
+        if (nombreMinuscules >= 20000) {
+            minuscules = Object.create(null)
+            nombreMinuscules = 0
+        }
+        m = nom.toLocaleLowerCase()
+        minuscules[nom] = m
+        ++nombreMinuscules
+    }
+    return m
 }
 
 // The children of a parent for the information popup, each name as limited rich text.
@@ -146,10 +205,17 @@ function entete(sel, photoParDefaut) {
 // The rows of a fill, each ticked exactly when its id is chosen.
 function lignesCochees(parents, sel) {
     const choisis = Object.create(null)
-    for (const id of sel.ids)
-        choisis[id] = true
-    return (parents || []).filter(estParent).map(p => ({ "id": texte(p.id), "photo": texte(p.photo), "nom": texte(p.nom),
-                                                         "type": texte(p.type), "selected": choisis[texte(p.id)] === true }))
+    for (let i = 0; i < sel.ids.length; ++i)
+        choisis[sel.ids[i]] = true
+    const liste = parents || []
+    const lignes = []
+    for (let i = 0; i < liste.length; ++i) {
+        const p = liste[i]
+        const id = idParent(p)
+        if (id !== "")
+            lignes.push({ "id": id, "photo": texte(p.photo), "nom": texte(p.nom), "type": texte(p.type), "selected": choisis[id] === true })
+    }
+    return lignes
 }
 
 // --- Messages ---
