@@ -47,6 +47,10 @@ ColumnLayout {
     // the caption (check box, picture).
     property string linkKind_: ""
     property bool captionHidden_: false
+    // Which of `text` and `currentIndex` the page wrote last while no input was linked
+    // ("text", "index" or ""): a list input made later starts on that one, so a row the page
+    // picked before the input existed is the row it shows and acts on.
+    property string writtenAhead_: ""
 
     signal inputready()
     signal genclicked()
@@ -243,6 +247,7 @@ ColumnLayout {
             break
         }
         linkKind_ = kind
+        writtenAhead_ = ""
         // A picture may have loaded (or failed) while it was handed over, before the link.
         if (kind === "image") {
             source = text_(inp.source)
@@ -265,7 +270,9 @@ ColumnLayout {
             currentValue = text
             return
         }
-        const idx = inp.find(text)
+        const byIndex = writtenAhead_ === "index" && currentIndex >= 0
+                        && currentIndex < inp.countSuggestions()
+        const idx = byIndex ? currentIndex : inp.find(text)
         inp.currentIndex = idx
         if (currentIndex !== inp.currentIndex)
             currentIndex = inp.currentIndex
@@ -311,8 +318,14 @@ ColumnLayout {
     clip: true
 
     onApplying_: (descriptor, noLabel) => apply_(descriptor, noLabel)
-    onTextChanged: fieldTextChanged_()
+    onTextChanged: {
+        if (linkKind_ === "")
+            writtenAhead_ = "text"
+        fieldTextChanged_()
+    }
     onCurrentIndexChanged: {
+        if (linkKind_ === "")
+            writtenAhead_ = "index"
         if (linkKind_ !== "list")
             return
         if (currentIndex !== input.currentIndex)

@@ -167,7 +167,8 @@ TestCase {
         ouvrirFenetre("secretaire")
         // Configuration, its seven pages and their drawers.
         etape("configuration_etablissements", () => menu("Configuration"))
-        etape("configuration_etablissement_fiche", () => cliquer("Editer"))
+        // "Editer" shows once an establishment is chosen in the list.
+        etape("configuration_etablissement_fiche", () => cliquer("Lycée Moderne Les Flamboyants") && (poser() || cliquer("Editer")))
         fermer()
         etape("configuration_annee_scolaire", () => cliquer("Année scolaire"))
         etape("configuration_classes", () => cliquer("Classe"))
@@ -199,7 +200,8 @@ TestCase {
         etape("stock_en_stock", () => menu("Stock"))
         etape("stock_sortie", () => cliquer("Sortie"))
         etape("stock_rebut", () => cliquer("Rebut"))
-        etape("stock_tiroir", () => cliquer("Ajouter"))
+        // The movement form opens from "Ajouter" of the "En stock" tab.
+        etape("stock_tiroir", () => cliquer("En stock") && (poser() || cliquer("Ajouter")))
         fermer()
         etape("galerie", () => menu("Galérie"))
         fermerFenetre()

@@ -101,6 +101,29 @@ TestCase {
         compare(field.countSuggestions(), 3)
     }
 
+    // The page writes the row or the text while the input is still being made: the input starts
+    // on what was written last, and a row picked then is the row shown and acted on.
+    function test_whatThePageWroteBeforeTheInputIsWhatItShows_data() {
+        return [
+            { tag: "index", writes: [["currentIndex", 2]], index: 2, shown: "FEMININ" },
+            { tag: "text then index", writes: [["text", "MASCULIN"], ["currentIndex", 2]], index: 2, shown: "FEMININ" },
+            { tag: "index then text", writes: [["currentIndex", 2], ["text", "MASCULIN"]], index: 1, shown: "MASCULIN" },
+            { tag: "index past the rows", writes: [["currentIndex", 7]], index: 0, shown: "" }
+        ]
+    }
+    function test_whatThePageWroteBeforeTheInputIsWhatItShows(data) {
+        const field = createTemporaryObject(listField, testCase)
+        verify(field.input === null, "the input is made asynchronously")
+        for (const [property, value] of data.writes)
+            field[property] = value
+        tryCompare(field, "readyCount", 1)
+        compare(field.input.currentIndex, data.index)
+        compare(field.input.currentText, data.shown)
+        compare(field.currentIndex, data.index)
+        compare(field.currentText, data.shown)
+        compare(field.text, data.shown)
+    }
+
     function test_reappliedDescriptorKeepsTheText() {
         const field = createTemporaryObject(listField, testCase, {
             "editable": false,

@@ -4,8 +4,8 @@ import ".."
 
 // The teacher's work area in the real frame, logged in as a teacher against the fake server:
 // start-up, the menu and its "Bulletin" rule, the subjects of each sub-page, the timetable's
-// two views, the roll call and the class marks sheet (with the stand-ins of this folder for
-// the timetable views and the report-card page).
+// two views, the roll call and the class marks sheet (with the stand-in of this folder for the
+// report-card page). The teacher moves around by clicks on the menu and the sub-page buttons.
 TestCase {
     id: testCase
 
@@ -26,6 +26,11 @@ TestCase {
         session: "enseignant/seConnecter.json"
         dossierPages: Qt.resolvedUrl(".")
     }
+    GestesEnseignant {
+        id: gestes
+        test: testCase
+        hote: hote
+    }
 
     function initTestCase() {
         hote.demarrer()
@@ -42,6 +47,7 @@ TestCase {
         hote.repondreFixture("maliste_de_classe", "enseignant/maliste_de_classe.json")
         hote.repondreFixture("notesEleves", "enseignant/notesEleves.json")
         hote.repondreEnveloppe("pointageAuCours", "Pointage enregistré.")
+        hote.repondreListe("appEnseignantsTaf", [[]])
     }
     function cleanup() {
         hote.fermer()
@@ -57,8 +63,9 @@ TestCase {
         tryVerify(() => !page.echange.occupe("classes") && !page.echange.occupe("programme"), 10000)
         tryVerify(() => page.fieldSur.countSuggestions() === 11 && page.duree_du_cours.countSuggestions() === 40, 10000)
         // The pupils' page, where the roll call and the marks sheet are.
-        page.menuVertical.currentIndex = 1
-        page.bodypage.currentIndex = 1
+        gestes.menu(page, "Elève")
+        compare([page.menuVertical.currentIndex, page.bodypage.currentIndex], [1, 1])
+        calme(page)
         fakeServer.clearRecords()
         return page
     }
@@ -68,11 +75,16 @@ TestCase {
         champ.input.activated(index)
     }
     function calme(page) {
-        tryVerify(() => ["classes", "programme", "matieres1", "matieres2", "matieres0", "pointage", "enrPointage", "notes"]
+        tryVerify(() => ["classes", "programme", "matieres1", "matieres2", "matieres0", "pointage", "enrPointage", "notes", "taf"]
                   .every(c => !page.echange.occupe(c)), 10000)
     }
-    function vuePc(page) {
-        return findChild(page.tableEDTEnseignant, "EmploiDuTemps")
+    // The slot the desktop grid shows first on a day, as its cell says it.
+    function creneauPc(page, jour) {
+        const vue = page.tableEDTEnseignant.vue
+        const colonne = vue ? findChild(vue, "jour_" + jour) : null
+        const creneau = colonne ? findChild(colonne, "creneau_0") : null
+        return creneau ? { "heure": creneau.heure, "matiere": creneau.matiere, "salle": creneau.salle,
+                           "texte": findChild(creneau, "contenu").text } : null
     }
 
     // --- Start-up and menu ---
@@ -88,8 +100,13 @@ TestCase {
                                                       ["idEtablissement", ets], ["storedb", storedb]])
         tryVerify(() => page.lstClasses.length === 4, 10000)
         compare(page.lstClasses, classesFixture)
-        tryVerify(() => vuePc(page) !== null && vuePc(page).recus.length > 0, 10000)
-        compare(vuePc(page).recus[vuePc(page).recus.length - 1], edt)
+        // The week shows in the desktop grid, Monday's slot in its column and nothing elsewhere.
+        tryVerify(() => creneauPc(page, "lundi") !== null, 10000)
+        const lundi = creneauPc(page, "lundi")
+        compare([lundi.heure, lundi.matiere, lundi.salle], ["07:30-09:30", "Mathématiques", "12"])
+        verify(lundi.texte.indexOf("07:30<br>09:30") >= 0 && lundi.texte.indexOf("Mathématiques<br><small>12</small>") >= 0,
+               lundi.texte)
+        compare(page.tableEDTEnseignant.vue.jours().map(j => j.length), [1, 0, 0, 0, 0, 0])
         compare(page.tableEDTEnseignant.type, "pc")
         // Every class field offers the empty entry first; the report-card page gets the list as sent.
         tryCompare(page.classe2, "currentIndex", 0, 10000)
@@ -116,15 +133,15 @@ TestCase {
     }
     function test_bulletinFollowsTheChosenClass(d) {
         const page = ouvrirZone()
-        page.pStack.currentIndex = 1
+        gestes.sousPage(page, "NOTE")
         choisir(page.classe2, d.index)
         calme(page)
         fakeServer.clearRecords()
         page.pageBulletin.model_eleves.append({ "nom": "KONE Awa" })
-        const entree = findChild(page.menuVertical, "menu_Bulletin")
+        const entree = gestes.entree(page, "Bulletin")
         verify(entree !== null)
         compare(entree.actif, d.actif)
-        mouseClick(entree)
+        gestes.menu(page, "Bulletin")
         if (!d.actif) {
             compare(page.bodypage.currentIndex, 1, "an entry that is off ignores clicks")
             hote.sentinelle()
@@ -142,12 +159,12 @@ TestCase {
 
     function test_menuProgrammeAndEleve() {
         const page = ouvrirZone()
-        mouseClick(findChild(page.menuVertical, "menu_Programme"))
+        gestes.menu(page, "Programme")
         compare(page.bodypage.currentIndex, 0)
         hote.attendreRequetes("appEducateurEDT2", 1)
         hote.attendreRequetes("appEnseignantClasses", 1)
         calme(page)
-        mouseClick(findChild(page.menuVertical, "menu_Elève"))
+        gestes.menu(page, "Elève")
         compare(page.bodypage.currentIndex, 1)
         compare(page.menuVertical.currentIndex, 1)
         hote.attendreRequetes("appEnseignantClasses", 2)
@@ -158,13 +175,13 @@ TestCase {
     // A subject reply goes to the sub-page that asked, whatever is shown when it arrives.
     function test_subjectsReachTheAskingSubPage() {
         const page = ouvrirZone()
-        page.pStack.currentIndex = 1
+        gestes.sousPage(page, "NOTE")
         hote.repondreEnveloppe("appEnseignantMatieres", matieres, {}, { "delay": 400 })
         choisir(page.classe2, 1)
         compare(hote.attendreRequetes("appEnseignantMatieres", 1)[0].fields.map(f => [f.name, f.value]),
                 [["anneeScolaire", "2025-2026"], ["idEtablissement", ets], ["cycle", "SECONDAIRE"], ["idClasse", "C6A"],
                  ["idUser", prof], ["storedb", storedb]])
-        page.pStack.currentIndex = 2
+        gestes.sousPage(page, "T.A.F")
         calme(page)
         tryCompare(page.matiere2, "currentText", "Mathématiques", 5000)
         compare(page.idMtre.countSuggestions(), 2)
@@ -183,13 +200,20 @@ TestCase {
         const largeur = page.width
         page.width = 560
         tryCompare(page.tableEDTEnseignant, "type", "mobile", 5000)
-        tryVerify(() => findChild(page.tableEDTEnseignant, "Emploi_du_temps_mobile") !== null, 5000)
         hote.attendreRequetes("appEducateurEDT2", 1)
-        tryVerify(() => findChild(page.tableEDTEnseignant, "Emploi_du_temps_mobile").recus.length === 1, 10000)
+        // The mobile view shows the week a day at a time, Monday first, with its slot.
+        let vue = null
+        tryVerify(() => (vue = page.tableEDTEnseignant.vue) !== null && vue.selector !== undefined
+                        && vue.jours().length === 6, 10000)
+        compare(vue.jours()[0].map(c => [c.heure, c.matiere, c.salle]), [["07:30-09:30", "Mathématiques", "12"]])
+        compare(vue.jours().slice(1).map(j => j.length), [0, 0, 0, 0, 0])
+        compare(vue.mymodel.currentIndex, 0)
         compare(page.tableEDTEnseignant.width, page.scrollEDT.width)
         page.width = largeur
         tryCompare(page.tableEDTEnseignant, "type", "pc", 5000)
         hote.attendreRequetes("appEducateurEDT2", 2)
+        tryVerify(() => creneauPc(page, "lundi") !== null, 10000)
+        compare(creneauPc(page, "lundi").heure, "07:30-09:30")
         calme(page)
     }
 
@@ -305,7 +329,7 @@ TestCase {
     // --- Marks sheet ---
 
     function charger(page, index) {
-        page.pStack.currentIndex = 1
+        gestes.sousPage(page, "NOTE")
         choisir(page.classe2, index)
         calme(page)
         fakeServer.clearRecords()
@@ -313,8 +337,8 @@ TestCase {
 
     function test_sheetSearchAndTabs() {
         const page = ouvrirZone()
-        page.pStack.currentIndex = 1
-        mouseClick(page.btnRechNote)
+        gestes.sousPage(page, "NOTE")
+        mouseClick(hote.immobile(page.btnRechNote))
         hote.sentinelle()
         compare(hote.requetes("notesEleves").length, 0, "no class, no search")
         charger(page, 1)
@@ -421,8 +445,7 @@ TestCase {
     function test_sizesAndTheirMotion() {
         const page = ouvrirZone()
         tryCompare(page.date_de_cours, "width", 105, 5000)
-        mouseClick(findChild(page, "radio_NOTE"))
-        tryCompare(page.pStack, "currentIndex", 1, 5000)
+        gestes.sousPage(page, "NOTE")
         const barre = findChild(page, "menuRect")
         tryCompare(page.classe2, "width", 380, 5000)
         tryCompare(barre, "width", page.width, 5000)

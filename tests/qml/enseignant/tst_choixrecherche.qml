@@ -24,6 +24,11 @@ TestCase {
         session: "enseignant/seConnecter.json"
         dossierPages: Qt.resolvedUrl(".")
     }
+    GestesEnseignant {
+        id: gestes
+        test: testCase
+        hote: hote
+    }
     ChoixParRecherche {
         id: choix
         test: testCase
@@ -66,13 +71,13 @@ TestCase {
         tryVerify(() => [page.classe, page.classe2, page.idClsTaf].every(c => c.countSuggestions() === 14)
                         && page.fieldSur.countSuggestions() === 11, 10000)
         calme(page)
-        mouseClick(findChild(page.menuVertical, "menu_Elève"))
+        gestes.menu(page, "Elève")
         tryCompare(page.bodypage, "currentIndex", 1)
         calme(page)
         return page
     }
     function sousPage(page, radio) {
-        mouseClick(findChild(page, radio))
+        gestes.sousPage(page, radio.replace("radio_", ""))
         calme(page)
     }
     // A row of a short list (no search row), clicked in its popup.

@@ -23,6 +23,11 @@ TestCase {
         session: "enseignant/seConnecter.json"
         dossierPages: Qt.resolvedUrl(".")
     }
+    GestesEnseignant {
+        id: gestes
+        test: testCase
+        hote: hote
+    }
 
     function initTestCase() {
         hote.demarrer()
@@ -65,9 +70,7 @@ TestCase {
         const page = hote.ouvrir("AppEnseignant.qml")
         tryVerify(() => page.idClsTaf.countSuggestions() === 5 && page.tache.countSuggestions() === 3, 10000)
         calme(page)
-        mouseClick(findChild(page.menuVertical, "menu_Elève"))
-        tryCompare(page.bodypage, "currentIndex", 1, 5000)
-        mouseClick(findChild(page, "radio_T.A.F"))
+        gestes.sousPage(page, "T.A.F")
         tryCompare(page.tableTaf.model, "count", 3, 10000)
         calme(page)
         // The list widens to its page in 500 ms once shown; its buttons stand still after.
@@ -306,17 +309,27 @@ TestCase {
     // --- The timetable's export ---
 
     function test_exporterPrintsTheTeachersTimetable() {
+        hote.repondre("appEducateurEDT2", { "action": "appEducateurEDT", "message": {
+            "mardi": [{ "heure": "10:00-12:00", "matiere": "Physique", "salle": "Labo <2>" }] } })
         const page = hote.ouvrir("AppEnseignant.qml")
         calme(page)
-        let vue = null
-        tryVerify(() => (vue = findChild(page.tableEDTEnseignant, "EmploiDuTemps")) !== null && page.tableEDTEnseignant.pret(), 10000)
+        // The week is in the desktop grid before the teacher exports it.
+        tryVerify(() => page.tableEDTEnseignant.pret() && page.tableEDTEnseignant.type === "pc"
+                        && page.tableEDTEnseignant.vue.jours()[1].length === 1, 10000)
         const bouton = findChild(page, "btnExporter")
         verify(bouton.visible)
-        mouseClick(bouton)
-        compare(vue.imprimes, ["KOUASSI Yao Bernard"])
-        // The print stops the indicator when its reply comes; the stand-in view has none.
-        const attente = hote.objet("en_attente")
-        verify(attente.running)
-        attente.running = false
+        mouseClick(hote.immobile(bouton))
+        hote.attendreRequetes("toPrint", 1)
+        const parties = hote.parties("toPrint")
+        compare(parties.map(p => p.name), ["html", "params", "user"])
+        const params = JSON.parse(parties[1].body)
+        compare([params.keymodule, params.filename, params.orientation],
+                ["pgm_KOUASSIYaoBernard", "EMPLOI DU TEMPS KOUASSI Yao Bernard", "Landscape"])
+        const html = parties[0].body
+        verify(html.indexOf("EMPLOI DU TEMPS KOUASSI Yao Bernard") >= 0, html)
+        verify(html.indexOf("10:00<br>12:00") >= 0 && html.indexOf("Labo &lt;2&gt;") >= 0, html)
+        // The fake server has no PDF to give back: its refusal is shown, and the indicator stops.
+        hote.attendreMessage(1)
+        compare(hote.objet("en_attente").running, false)
     }
 }

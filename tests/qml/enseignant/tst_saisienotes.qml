@@ -15,16 +15,21 @@ TestCase {
     readonly property string storedb: '{"dossier":"lmf","base":"quorvin_lmf"}'
     readonly property string prof: "ESG0309-0825-2514-101"
     readonly property var matieres: [{ "id": "M1", "matiere": "Mathématiques" }, { "id": "M2", "matiere": "Physique" }]
-    // Local files the teacher "chose": documents of this folder.
-    readonly property string copieA1: Qt.resolvedUrl("EmploiDuTemps.qml").toString()
-    readonly property string copieA2: Qt.resolvedUrl("PageBulletin.qml").toString()
-    readonly property string copieB1: Qt.resolvedUrl("Emploi_du_temps_mobile.qml").toString()
+    // Local files the teacher "chose": scanned copies of this area's data.
+    readonly property string copieA1: Qt.resolvedUrl("../../data/enseignant/copies/copie_kone_1.txt").toString()
+    readonly property string copieA2: Qt.resolvedUrl("../../data/enseignant/copies/copie_kone_2.txt").toString()
+    readonly property string copieB1: Qt.resolvedUrl("../../data/enseignant/copies/copie_traore.txt").toString()
 
     HotePage {
         id: hote
         test: testCase
         session: "enseignant/seConnecter.json"
         dossierPages: Qt.resolvedUrl(".")
+    }
+    GestesEnseignant {
+        id: gestes
+        test: testCase
+        hote: hote
     }
 
     function initTestCase() {
@@ -64,8 +69,7 @@ TestCase {
         tryVerify(() => page.classe2.countSuggestions() === 5 && page.fieldSur.countSuggestions() === 11
                         && page.fieldCoef.countSuggestions() === 11, 10000)
         calme(page)
-        page.bodypage.currentIndex = 1
-        page.pStack.currentIndex = 1
+        gestes.sousPage(page, "NOTE")
         choisir(page.classe2, 1)
         calme(page)
         page.lstNotes()
@@ -256,8 +260,8 @@ TestCase {
                 [["eleves", false], ["enseignant", false], ["classe", false], ["docsE1", true], ["docsE1", true],
                  ["docsE3", true], ["idEts", false], ["nomEtablissement", false], ["periode", false],
                  ["anneescolaire", false], ["cycle", false], ["storedb", false]])
-        compare(parties.map(p => p.fileName || "").filter(n => n !== ""), ["EmploiDuTemps.qml", "PageBulletin.qml",
-                                                                        "Emploi_du_temps_mobile.qml"])
+        compare(parties.map(p => p.fileName || "").filter(n => n !== ""), ["copie_kone_1.txt", "copie_kone_2.txt",
+                                                                        "copie_traore.txt"])
         const eleves = JSON.parse(parties[0].body)
         compare(Object.keys(eleves), ["E1", "E3"])
         compare(eleves["E3"].notes[0].xdocs, [{ "filename": "b0.pdf", "supprimer": false }])
@@ -308,7 +312,7 @@ TestCase {
         hote.attendreRequetes("enrNote", 1)
         const parties = hote.parties("enrNote")
         compare(parties.filter(p => (p.fileName || "") !== "").length, 0)
-        compare(JSON.parse(parties[0].body)["E1"].notes[0].xdocs, [{ "filename": "EmploiDuTemps.qml", "supprimer": false }])
+        compare(JSON.parse(parties[0].body)["E1"].notes[0].xdocs, [{ "filename": "copie_kone_1.txt", "supprimer": false }])
         hote.attendreMessage()
     }
 
@@ -506,8 +510,7 @@ TestCase {
         hote.repondreListe("appEnseignantsTaf", [[taf("T1", "2025-11-03", "6ème A", "Physique", "DEVOIR", "Lire p. 12"),
                                                   taf("T2", "2025-11-04", "CM2", "Mathématiques", "EXERCICE", "Ex. 4")],
                                                  [taf("T3", "2025-11-05", "6ème A", "Mathématiques", "EXERCICE", "Ex. 9")]])
-        page.bodypage.currentIndex = 1
-        mouseClick(findChild(page, "radio_T.A.F"))
+        gestes.sousPage(page, "T.A.F")
         tryCompare(page.tableTaf.model, "count", 3, 10000)
         calme(page)
         compare(hote.champs("appEnseignantsTaf"), [["idEtablissement", ets], ["idUser", prof], ["storedb", storedb]])
