@@ -95,7 +95,10 @@ QtObject {
         return cadre.ui_loader.item
     }
 
+    // The page's last exchanges end first: a reply that came after the test would otherwise be
+    // shown (and recorded) in the next test's page.
     function fermer() {
+        test.tryVerify(() => !objet("en_attente").running, 10000, "échanges de la page terminés")
         cadre.ui_loader.clear()
     }
 
@@ -161,7 +164,7 @@ QtObject {
             const pareil = ici === avant
             avant = ici
             return pareil && item.width > 0
-        }, 5000, "immobile")
+        }, 10000, "immobile")
         return item
     }
     function attendreRequetes(endpoint, nombre) {

@@ -36,7 +36,7 @@ TestCase {
     // would fall on an entry of no height.
     function entree(page, item_) {
         let e = null
-        tryVerify(() => (e = findChild(page.menuVertical, "entree_" + item_)) !== null && e.height > 0, 5000, item_)
+        tryVerify(() => (e = findChild(page.menuVertical, "entree_" + item_)) !== null && e.height > 0, 10000, item_)
         return e
     }
 
@@ -59,7 +59,8 @@ TestCase {
             { "item_": "Scolarité", "index": 0, "page": "" }
         ]
         for (const c of cas) {
-            mouseClick(entree(page, c.item_))
+            // The menu slides in after the login: each click waits until its entry stands still.
+            mouseClick(hote.immobile(entree(page, c.item_)))
             compare(page.swipeView.currentIndex, c.index, c.item_)
             compare(page.menuVertical.currentIndex, c.index, c.item_)
             if (c.page !== "") {

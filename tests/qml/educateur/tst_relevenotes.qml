@@ -55,8 +55,8 @@ TestCase {
         let e = null
         tryCompare(hote.objet("messageDialog"), "visible", false, 5000)
         tryVerify(() => page.menuVertical.visible && (e = findChild(page.menuVertical, "entree_" + libelle)) !== null
-                        && e.height === 25, 5000, "entrée " + libelle)
-        mouseClick(e)
+                        && e.height === 25, 10000, "entrée " + libelle)
+        mouseClick(hote.immobile(e))
     }
     function notes() {
         cliquerEntree(page, "Notes")

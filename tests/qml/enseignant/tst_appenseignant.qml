@@ -347,10 +347,10 @@ TestCase {
         verify(page.rectMenuHorizontal.visible)
         compare(page.modelNotes.count, 0, "choosing a class loads no marks")
         // A click on the current tab sends nothing; on another, it loads.
-        mouseClick(findChild(page.menuHorizBas, "onglet_0"))
+        mouseClick(hote.immobile(() => findChild(page.menuHorizBas, "onglet_0")))
         hote.sentinelle()
         compare(hote.requetes("notesEleves").length, 0)
-        mouseClick(findChild(page.menuHorizBas, "onglet_1"))
+        mouseClick(hote.immobile(() => findChild(page.menuHorizBas, "onglet_1")))
         hote.attendreRequetes("notesEleves", 1)
         compare(hote.champs("notesEleves"), [["idClasse", "C6A"], ["periode", "2eme TRIMESTRE"], ["cycle", "SECONDAIRE"],
                                              ["matiere", "M1"], ["anneeScolaire", "2025-2026"], ["decoupage_annuel", "TRIMESTRE"],

@@ -85,16 +85,19 @@ TestCase {
         let item = null
         tryVerify(() => (item = vue.itemAtIndex(rang)) !== null, 5000, "row " + rang)
         // The rows bounce in as they arrive: the click waits until they stand in their places.
+        // Only the rows the view has made are looked at: those scrolled far out are not made.
         tryVerify(() => {
-            let y = 0
+            let avant = null
             for (let i = 0; i < vue.count; ++i) {
                 const r = vue.itemAtIndex(i)
-                if (r === null || Math.abs(r.y - y) > 0.5)
+                if (r !== null && avant !== null && Math.abs(r.y - (avant.y + avant.height + vue.spacing)) > 0.5)
                     return false
-                y += r.height + vue.spacing
+                if (r !== null && avant === null && i === 0 && Math.abs(r.y) > 0.5)
+                    return false
+                avant = r
             }
-            return true
-        }, 5000, "rows in place")
+            return vue.itemAtIndex(rang) !== null
+        }, 10000, "rows in place")
         // The list follows the rows as they arrive: scrolled back to the row.
         vue.positionViewAtIndex(rang, ListView.Contain)
         waitForRendering(page.tableTaf)

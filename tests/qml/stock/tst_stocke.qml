@@ -263,8 +263,9 @@ TestCase {
         hote.repondreEnveloppe("enrArticle", "Article enregistré.")
         enregistrer(page)
         if (d.attendu === undefined) {
-            compare(hote.attendreMessage(), d.message !== undefined ? { "texte": d.message, "titre": "Erreur" }
-                                                                     : { "texte": "Veuillez renseigner correctement les champs.", "titre": "Erreur" })
+            compare(JSON.stringify(hote.attendreMessage()),
+                    JSON.stringify(d.message !== undefined ? { "texte": d.message, "titre": "Erreur" }
+                                                           : { "texte": "Veuillez renseigner correctement les champs.", "titre": "Erreur" }))
             const champsForm = ["flddate", "fldmvt", "fldarticle", "fldqte", "fldmotif"]
             for (const c of champsForm)
                 compare(page.drawer[c].indication, (d.indications || {})[c] || "", c)
@@ -272,7 +273,7 @@ TestCase {
             compare(hote.requetes("enrArticle").length, 0)
             return
         }
-        compare(hote.attendreMessage(), { "texte": "Article enregistré.", "titre": "Info" })
+        compare(JSON.stringify(hote.attendreMessage()), JSON.stringify({ "texte": "Article enregistré.", "titre": "Info" }))
         const champs = hote.champs("enrArticle")
         const noms = champs.map(c => c[0])
         const valeur = (nom) => { const c = champs.find(x => x[0] === nom); return c ? c[1] : null }
@@ -348,7 +349,7 @@ TestCase {
         hote.repondreEnveloppe("enrArticle", "Article enregistré.", {}, { "delay": 300 })
         enregistrer(page)
         tryCompare(d.btnEnregistrer, "enabled", false, 5000)
-        compare(hote.attendreMessage(), { "texte": "Article enregistré.", "titre": "Info" })
+        compare(JSON.stringify(hote.attendreMessage()), JSON.stringify({ "texte": "Article enregistré.", "titre": "Info" }))
         compare(d.btnEnregistrer.enabled, true)
         compare(hote.requetes("enrArticle").length, 1)
         hote.attendreRequetes("liste_articles", 1)
@@ -481,7 +482,8 @@ TestCase {
         tryCompare(page.drawer, "visible", false, 5000)
 
         mouseClick(findChild(page, "imprimer_enstock"))
-        hote.attendreRequetes("toPrint", 1)
+        // The print's reply is awaited here: a late one would land in the next test's page.
+        hote.attendreReponses("toPrint", 1)
         const parts = hote.parties("toPrint")
         compare(parts.map(p => p.name), ["html", "params", "user"])
         const html = parts[0].body
@@ -513,7 +515,7 @@ TestCase {
         tryVerify(() => bouton.width > 0 && bouton.height > 0 && bouton.mapToItem(null, 0, 0).x > 0, 5000)
         waitForRendering(page)
         mouseClick(bouton)
-        hote.attendreRequetes("toPrint", 1)
+        hote.attendreReponses("toPrint", 1)
         compare(JSON.parse(hote.parties("toPrint")[1].body).filename, d.titre)
         verify(hote.parties("toPrint")[0].body.indexOf("<th width=\"30%\">DESCRIPTION</th>") > 0)
         hote.repondre("liste_articles", reponse(d.nom === "sortie" ? "SORTIE" : "REBUT", [], [], []))
