@@ -451,6 +451,9 @@ Item {
                 Layout.topMargin: 15
                 contentWidth: availableWidth
                 clip: true
+                // On a short screen the form runs under "Terminer": the bar stays in sight so the
+                // user sees there is more below.
+                ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
                 // A column, not a layout: the fields get their width from here even while the
                 // drawer has never been shown.
@@ -554,7 +557,13 @@ Item {
                 objectName: "btnTerminer"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 28
+                Layout.topMargin: 4
                 text: "Terminer"
+                // A band of its own, so a field scrolled under it reads as cut by the form's edge.
+                background: Rectangle {
+                    color: "#f0f0f0"
+                    Rectangle { width: parent.width; height: 1; color: "#c8c8c8" }
+                }
                 color: "black"
                 font { pixelSize: 20; weight: Font.DemiBold }
                 horizontalAlignment: Text.AlignHCenter
