@@ -358,6 +358,38 @@ Rectangle {
             // the last column.
             rightPadding: barreVerticale.policy === ScrollBar.AlwaysOn ? barreVerticale.width : 0
 
+            // Whether the rows need the bar is judged after each change settles, not inside it:
+            // the bar's room narrows the rows, and rows that wrap or fold into cards can then
+            // fit, which took the bar away again, and so on without end. Past two turns in a
+            // short while the bar stays.
+            property bool barre: false
+            property int tours: 0
+
+            function jugerBarre() {
+                const veut = liste.contentHeight > liste.height
+                if (veut === barre || (!veut && tours >= 2))
+                    return
+                barre = veut
+                ++tours
+                oublierTours.restart()
+            }
+
+            // Objects that are not items stay out of the view's content (which must be the list
+            // alone): they are held in properties.
+            readonly property Connections suiviBarre: Connections {
+                target: liste
+                function onContentHeightChanged() { defilement.aJuger.restart() }
+                function onHeightChanged() { defilement.aJuger.restart() }
+            }
+            readonly property Timer aJuger: Timer {
+                interval: 0
+                onTriggered: defilement.jugerBarre()
+            }
+            readonly property Timer oublierTours: Timer {
+                interval: 500
+                onTriggered: defilement.tours = 0
+            }
+
             ScrollBar.vertical: ScrollBar {
                 id: barreVerticale
 
@@ -366,8 +398,8 @@ Rectangle {
                 y: defilement.topPadding
                 height: defilement.availableHeight
                 width: 10
-                policy: liste.contentHeight > liste.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-                active: liste.contentHeight > liste.height || hovered || pressed
+                policy: defilement.barre ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                active: defilement.barre || hovered || pressed
             }
             ScrollBar.horizontal: ScrollBar {
                 policy: ScrollBar.AlwaysOff

@@ -199,6 +199,42 @@ TestCase {
             }
         }
     }
+    // Rows that are tall when the bar is away and short when it takes its room: a bar judged
+    // inside each change came and went without end, and the program hung.
+    Component {
+        id: barreOscillanteComponent
+        Item {
+            property alias table: tableOscillante
+
+            width: 405
+            height: 300
+
+            MyTable_v3 {
+                id: tableOscillante
+
+                anchors.fill: parent
+                myheader: testCase.entetes
+                delegate: Rectangle {
+                    width: ListView.view ? ListView.view.width : 0
+                    height: width > 400 ? 100 : 20
+                }
+            }
+        }
+    }
+    function test_aBarThatChangesTheRowsSettles() {
+        const cadre = createTemporaryObject(barreOscillanteComponent, testCase)
+        const t = cadre.table
+        t.view.loadFetchMore(quatreEleves().concat([eleve("ELV5", "KONE Ibrahim", "3EME A", "0")]))
+        tryVerify(() => t.view.count === 5 && t.view.itemAtIndex(0) !== null, 5000)
+        waitForRendering(t)
+        // Settled with the bar in place: the rows are short and nothing moves any more.
+        tryVerify(() => t.view.itemAtIndex(0).height === 20, 5000, "rows beside the bar")
+        const avant = t.view.width
+        waitForRendering(t)
+        compare(t.view.width, avant)
+        compare(t.view.itemAtIndex(0).height, 20)
+    }
+
     function test_aRowIsAsTallAsItsTallestCell() {
         const cadre = createTemporaryObject(hautesAuReadyComponent, testCase)
         const t = cadre.table
