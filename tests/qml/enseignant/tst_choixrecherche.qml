@@ -118,9 +118,11 @@ TestCase {
               ensuite: (page) => {
                   tryCompare(page.modelPointage, "count", 13, 10000)
                   calme(page)
-                  tryVerify(() => findChild(page.tablepointage, "coche_3") !== null, 5000)
-                  choix.immobile(findChild(page.tablepointage, "coche_3"))
-                  mouseClick(findChild(page.tablepointage, "coche_3"))
+                  const avant = page.modelPointage.get(3).presence
+                  // The rows may be made again while they move in: the box is found afresh until
+                  // it stands still, and the click is the one that ticked it.
+                  mouseClick(hote.immobile(() => findChild(page.tablepointage, "coche_3")))
+                  tryVerify(() => page.modelPointage.get(3).presence !== avant, 5000, "pupil ticked")
                   mouseClick(page.btnPointage)
                   compare(hote.attendreMessage(), { "texte": "Pointage enregistré.", "titre": "Info" })
                   const champs = hote.champs("pointageAuCours")
