@@ -26,8 +26,14 @@ function texte(valeur) { return Valeurs.texte(valeur) }
 // - corps(html): what lies between <body …> and </body> (the whole text without them).
 
 // Text between tags: entities kept; anything that could open markup or a placeholder escaped.
+const aEchapper = /[&<>{}]/
+
 function echapper(valeur) {
-    return texte(valeur).replace(/&(?!(#\d{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z][A-Za-z0-9]{0,31});)/g, "&amp;")
+    const t = texte(valeur)
+    // Most pieces between tags hold nothing to escape: they go out as they are.
+    if (!aEchapper.test(t))
+        return t
+    return t.replace(/&(?!(#\d{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z][A-Za-z0-9]{0,31});)/g, "&amp;")
         .replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/\{/g, "&#123;").replace(/\}/g, "&#125;")
 }
 
@@ -37,6 +43,8 @@ const nommees = { "amp": "&", "lt": "<", "gt": ">", "quot": "\"", "apos": "'", "
 // An attribute's value as a browser reads it (the entities that matter decoded; an unknown
 // one stays as written and then fails the checks that read it).
 function decoder(v) {
+    if (v.indexOf("&") < 0)
+        return v
     return v.replace(/&(#\d{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z][A-Za-z0-9]{0,31});?/g, (tout, e) => {
         if (e.charAt(0) === "#") {
             const n = e.charAt(1) === "x" || e.charAt(1) === "X" ? parseInt(e.substring(2), 16) : parseInt(e.substring(1), 10)
@@ -47,7 +55,11 @@ function decoder(v) {
     })
 }
 
+const aEncoder = /[&<>"{}]/
+
 function encoder(v) {
+    if (!aEncoder.test(v))
+        return v
     return v.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
         .replace(/\{/g, "&#123;").replace(/\}/g, "&#125;")
 }
@@ -67,8 +79,24 @@ const proprietes = [
     "border-color", "border-style", "border-width", "border-collapse", "break-inside", "page-break-inside"
 ]
 
+// Prints repeat the same few styles on every row: each is judged once.
+const stylesJuges = Object.create(null)
+let nombreDeStylesJuges = 0
+
 function style(valeur) {
     const v = texte(valeur)
+    const juge = stylesJuges[v]
+    if (juge !== undefined)
+        return juge
+    const resultat = styleJuge(v)
+    if (nombreDeStylesJuges < 2000) {
+        stylesJuges[v] = resultat
+        ++nombreDeStylesJuges
+    }
+    return resultat
+}
+
+function styleJuge(v) {
     // No escapes, entities or functions (url(), image-set(), expression(), var()…) at all.
     if (/[&\\(<>"@]/.test(v) || /\/\*/.test(v))
         return ""
@@ -117,16 +145,41 @@ function estLettre(c) {
     return (c >= "a" && c <= "z") || (c >= "A" && c <= "Z")
 }
 
-const finDeNom = /[\s\/>]/g
-const finDeNomAttribut = /[\s\/>=]/g
-const finDeValeur = /[\s>]/g
-const nonBlanc = /\S/g
+// The scanner walks tags by character codes: a regular expression per step made a match
+// object each time, and prints run through tens of thousands of tags. Blanks are those of
+// JavaScript's \s.
+function codeBlanc(c) {
+    return c === 32 || (c >= 9 && c <= 13) || c === 0xa0 || c === 0x1680 || (c >= 0x2000 && c <= 0x200a)
+        || c === 0x2028 || c === 0x2029 || c === 0x202f || c === 0x205f || c === 0x3000 || c === 0xfeff
+}
 
-// The index of the first match of `re` (global) from `i` on, or the text's length.
-function prochain(re, t, i) {
-    re.lastIndex = i
-    const m = re.exec(t)
-    return m ? m.index : t.length
+// The index of the first non-blank character from `i` on, or the text's length.
+function sauterBlancs(t, i) {
+    while (i < t.length && codeBlanc(t.charCodeAt(i)))
+        ++i
+    return i
+}
+
+// The index where a name ends from `i` on: a blank, "/", ">" or, for attribute names, "=".
+function finDeNom(t, i, egal) {
+    while (i < t.length) {
+        const c = t.charCodeAt(i)
+        if (c === 47 || c === 62 || (egal && c === 61) || codeBlanc(c))
+            break
+        ++i
+    }
+    return i
+}
+
+// The index where an unquoted value ends from `i` on: a blank or ">".
+function finDeValeur(t, i) {
+    while (i < t.length) {
+        const c = t.charCodeAt(i)
+        if (c === 62 || codeBlanc(c))
+            break
+        ++i
+    }
+    return i
 }
 
 // Reads the tag that starts at `i` ("<" then a letter, or "</" then a letter): its name,
@@ -138,11 +191,11 @@ function lireBalise(t, i) {
     if (fin)
         ++j
     const debutNom = j
-    j = prochain(finDeNom, t, j)
+    j = finDeNom(t, j, false)
     const nom = t.substring(debutNom, j).toLowerCase()
     const attributs = []
     while (j < t.length) {
-        j = prochain(nonBlanc, t, j)
+        j = sauterBlancs(t, j)
         const c = t.charAt(j)
         if (c === ">")
             return { "nom": nom, "fin": fin, "attributs": attributs, "suite": j + 1 }
@@ -153,14 +206,14 @@ function lireBalise(t, i) {
         if (j >= t.length)
             break
         const debut = j
-        j = prochain(finDeNomAttribut, t, j)
+        j = finDeNom(t, j, true)
         if (j === debut)
             ++j
         const nomAttribut = t.substring(debut, j).toLowerCase()
-        let k = prochain(nonBlanc, t, j)
+        let k = sauterBlancs(t, j)
         let valeur = ""
         if (t.charAt(k) === "=") {
-            k = prochain(nonBlanc, t, k + 1)
+            k = sauterBlancs(t, k + 1)
             const q = t.charAt(k)
             if (q === "\"" || q === "'") {
                 const f = t.indexOf(q, k + 1)
@@ -170,7 +223,7 @@ function lireBalise(t, i) {
                 k = f + 1
             } else {
                 const d = k
-                k = prochain(finDeValeur, t, k)
+                k = finDeValeur(t, k)
                 valeur = t.substring(d, k)
             }
             j = k
@@ -245,7 +298,8 @@ function reduire(valeur, balises) {
             continue
         }
         let attributs = ""
-        for (const a of b.attributs) {
+        for (let n = 0; n < b.attributs.length; ++n) {
+            const a = b.attributs[n]
             const v = attributGarde(b.nom, a[0], a[1])
             if (v !== null && v !== "" && attributs.indexOf(" " + a[0] + "=") < 0)
                 attributs += " " + a[0] + "=\"" + encoder(v) + "\""
