@@ -152,18 +152,22 @@ QtObject {
     // Returns the target.
     function immobile(cible) {
         let avant = ""
+        let pareilles = 0
         let item = null
+        // Several looks in a row (about 150 ms), so that a slide that has not started yet on a
+        // busy machine is not taken for a target at rest.
         test.tryVerify(() => {
             item = typeof cible === "function" ? cible() : cible
             if (!item || !item.parent) {
                 avant = ""
+                pareilles = 0
                 return false
             }
             const p = item.mapToItem(null, 0, 0)
             const ici = [p.x, p.y, item.width, item.height].join(",")
-            const pareil = ici === avant
+            pareilles = ici === avant ? pareilles + 1 : 0
             avant = ici
-            return pareil && item.width > 0
+            return pareilles >= 3 && item.width > 0
         }, 10000, "immobile")
         return item
     }
