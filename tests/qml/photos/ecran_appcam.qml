@@ -36,7 +36,7 @@ TestCase {
         page.captureZone.y = 37.25
         waitForRendering(video)
         page.capturer()
-        photoFaite.wait(10000)
+        tryVerify(() => photoFaite.count > 0, 10000, "photo enregistrée")
         const chemin = photoFaite.signalArguments[0][0]
         const r = Cam.rectangleCapture(120.5, 37.25, video.width, video.height, largeur, hauteur)
         compare(photos.tailleImage(chemin), Qt.size(r.width, r.height))

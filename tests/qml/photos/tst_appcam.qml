@@ -100,7 +100,7 @@ TestCase {
         const page = hote.page
         photos.copierImage(100, 60)
         entree("menuColler").triggered()
-        photoFaite.wait(10000)
+        tryVerify(() => photoFaite.count > 0, 10000, "photo enregistrée")
         const chemin = photoFaite.signalArguments[0][0]
         compare(hote.ui_formEleve.photo.choisies, ["file:///" + chemin])
         tryCompare(hote.fenCam, "opened", false, 5000)
@@ -127,7 +127,7 @@ TestCase {
         entree("menuColler").triggered()
         hote.fenCam.close()
         tryCompare(hote.fenCam, "visible", false, 5000)
-        photoFaite.wait(10000)
+        tryVerify(() => photoFaite.count > 0, 10000, "photo enregistrée")
         compare(hote.ui_formEleve.photo.choisies, ["file:///" + photoFaite.signalArguments[0][0]])
         compare(hote.page.enAttente, 0)
         photos.viderPressePapiers()
@@ -138,7 +138,7 @@ TestCase {
     function test_anotherFormsPhotoIsLeftAlone() {
         photos.copierTexte("pas une image")
         entree("menuColler").triggered()
-        photoRatee.wait(10000)
+        tryVerify(() => photoRatee.count > 0, 10000, "photo refusée")
         compare(hote.page.enAttente, 0)
         hote.fenCam.close()
         tryCompare(hote.fenCam, "visible", false, 5000)
@@ -151,7 +151,7 @@ TestCase {
     function test_thePictureDialogOpensWhereThePhotosAreWritten() {
         photos.copierImage(40, 40)
         entree("menuColler").triggered()
-        photoFaite.wait(10000)
+        tryVerify(() => photoFaite.count > 0, 10000, "photo enregistrée")
         const chemin = String(photoFaite.signalArguments[0][0])
         const dossier = chemin.substring(0, chemin.lastIndexOf("/"))
         const picker = createTemporaryQmlObject("import QVECOLE; MyImagePicker { width: 100; height: 100 }", testCase)
