@@ -8,6 +8,7 @@
 #include "scene.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -189,8 +190,15 @@ int main(int argc, char **argv)
             print.push_back(p);
             join.push_back(j);
         }
-        if (i == 0)
+        if (i == 0) {
             std::printf("search shows %d rows; the print is %.1f MB\n", shown, html.toString().size() * 2 / 1e6);
+            // The composed page, to compare two versions of the composer byte for byte.
+            if (const QString out = qEnvironmentVariable("QUORVIN_BENCH_PRINT"); !out.isEmpty()) {
+                QFile file(out);
+                if (file.open(QIODevice::WriteOnly))
+                    file.write(html.toString().toUtf8());
+            }
+        }
     }
     const double l = bench::median(load), b = bench::median(bareLoad), p = bench::median(print), j = bench::median(join);
     std::printf("accounting fee list: %d pupils in %d pieces, median of %d runs\n", rowCount, pieces, runs);

@@ -1,6 +1,7 @@
 .pragma library
 
 .import "valeurs.js" as Valeurs
+.import QVECOLE as Natif
 
 // Values are read by the shared readers, under the names used here and by the documents.
 function texte(valeur) { return Valeurs.texte(valeur) }
@@ -11,7 +12,8 @@ function texte(valeur) { return Valeurs.texte(valeur) }
 // (table cells with links, list rows, names with "<br>", the server's messages), reduced here
 // first: formatting stays; whatever fetches, embeds or runs goes (pictures, frames, objects,
 // scripts, style sheets, event attributes, links other than http and https, styles that could
-// load anything). The scanner reads its input once from start to end, whatever its shape.
+// load anything). The reader goes once through its input from start to end, whatever its
+// shape.
 //
 // - reduire(html, balises): the reduced rich text; `balises` (a list of tag names) narrows the
 //   tags kept, for places that take less than the whole set.
@@ -25,288 +27,25 @@ function texte(valeur) { return Valeurs.texte(valeur) }
 // - abrege(t, max): a body cut for a message box.
 // - corps(html): what lies between <body …> and </body> (the whole text without them).
 
-// Text between tags: entities kept; anything that could open markup or a placeholder escaped.
-const aEchapper = /[&<>{}]/
+// The reducer, the text escaper, the style filter and the link test are native (RichText):
+// prints reduce thousands of server recaps at once, and the script reader took seconds.
 
 function echapper(valeur) {
-    const t = texte(valeur)
-    // Most pieces between tags hold nothing to escape: they go out as they are.
-    if (!aEchapper.test(t))
-        return t
-    return t.replace(/&(?!(#\d{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z][A-Za-z0-9]{0,31});)/g, "&amp;")
-        .replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/\{/g, "&#123;").replace(/\}/g, "&#125;")
-}
-
-const nommees = { "amp": "&", "lt": "<", "gt": ">", "quot": "\"", "apos": "'", "colon": ":", "sol": "/",
-                  "tab": "\t", "newline": "\n", "lpar": "(", "rpar": ")", "bsol": "\\", "nbsp": "\u00a0" }
-
-// An attribute's value as a browser reads it (the entities that matter decoded; an unknown
-// one stays as written and then fails the checks that read it).
-function decoder(v) {
-    if (v.indexOf("&") < 0)
-        return v
-    return v.replace(/&(#\d{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z][A-Za-z0-9]{0,31});?/g, (tout, e) => {
-        if (e.charAt(0) === "#") {
-            const n = e.charAt(1) === "x" || e.charAt(1) === "X" ? parseInt(e.substring(2), 16) : parseInt(e.substring(1), 10)
-            return n > 0 && n <= 0x10ffff ? String.fromCodePoint(n) : ""
-        }
-        const c = nommees[e.toLowerCase()]
-        return c !== undefined ? c : tout
-    })
-}
-
-const aEncoder = /[&<>"{}]/
-
-function encoder(v) {
-    if (!aEncoder.test(v))
-        return v
-    return v.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
-        .replace(/\{/g, "&#123;").replace(/\}/g, "&#125;")
+    return Natif.RichText.echapper(texte(valeur))
 }
 
 function lienOuvrable(url) {
-    return /^https?:\/\/[^\s\\]+$/i.test(texte(url).trim())
+    return Natif.RichText.lienOuvrable(texte(url))
 }
-
-// Properties whose plain values can only change how text looks.
-const proprietes = [
-    "color", "background-color", "font-family", "font-size", "font-style", "font-weight", "font-variant",
-    "text-align", "text-decoration", "text-indent", "text-transform", "vertical-align", "line-height",
-    "white-space", "letter-spacing", "word-spacing",
-    "margin", "margin-top", "margin-right", "margin-bottom", "margin-left",
-    "padding", "padding-top", "padding-right", "padding-bottom", "padding-left",
-    "width", "height", "border", "border-top", "border-right", "border-bottom", "border-left",
-    "border-color", "border-style", "border-width", "border-collapse", "break-inside", "page-break-inside"
-]
-
-// Prints repeat the same few styles on every row: each is judged once.
-const stylesJuges = Object.create(null)
-let nombreDeStylesJuges = 0
 
 function style(valeur) {
-    const v = texte(valeur)
-    const juge = stylesJuges[v]
-    if (juge !== undefined)
-        return juge
-    const resultat = styleJuge(v)
-    if (nombreDeStylesJuges < 2000) {
-        stylesJuges[v] = resultat
-        ++nombreDeStylesJuges
-    }
-    return resultat
-}
-
-function styleJuge(v) {
-    // No escapes, entities or functions (url(), image-set(), expression(), var()…) at all.
-    if (/[&\\(<>"@]/.test(v) || /\/\*/.test(v))
-        return ""
-    const gardees = []
-    let toutes = true
-    for (const declaration of v.split(";")) {
-        if (declaration.trim() === "")
-            continue
-        const i = declaration.indexOf(":")
-        const nom = i < 0 ? "" : declaration.substring(0, i).trim().toLowerCase()
-        const valeurPropre = i < 0 ? "" : declaration.substring(i + 1).trim()
-        if (proprietes.indexOf(nom) >= 0 && /^[#%.,'\w\s\-!]*$/.test(valeurPropre))
-            gardees.push(nom + ":" + valeurPropre)
-        else
-            toutes = false
-    }
-    // A value that passes whole is kept as written.
-    return toutes ? v.trim() : gardees.join(";")
-}
-
-const toutesLesBalises = ["a", "b", "br", "div", "em", "font", "i", "p", "small", "span", "strong", "u",
-                          "table", "thead", "tbody", "tfoot", "tr", "td", "th", "caption", "col", "colgroup"]
-// Elements dropped with everything they hold.
-const sansContenu = ["script", "style", "head", "title", "textarea", "noscript", "template", "iframe", "object",
-                     "svg", "math", "xmp", "noembed", "noframes", "applet", "select", "plaintext"]
-// Plain layout attributes, by the tags they belong to.
-const attributsDeTableau = ["align", "valign", "width", "height", "colspan", "rowspan", "border", "cellpadding",
-                            "cellspacing", "bgcolor"]
-
-function attributGarde(balise, nom, valeur) {
-    const v = decoder(valeur).trim()
-    if (nom === "style")
-        return style(v)
-    if (balise === "a")
-        return nom === "href" && lienOuvrable(v) ? v : null
-    if (balise === "font")
-        return (nom === "color" && /^#?[A-Za-z0-9]{1,20}$/.test(v)) || (nom === "size" && /^[+-]?\d{1,2}$/.test(v)) ? v : null
-    if (nom === "align" || nom === "valign")
-        return /^[A-Za-z]{1,10}$/.test(v) ? v : null
-    if (attributsDeTableau.indexOf(nom) >= 0 && ["table", "thead", "tbody", "tfoot", "tr", "td", "th", "col", "colgroup"].indexOf(balise) >= 0)
-        return /^#?[A-Za-z0-9%.]{1,20}$/.test(v) ? v : null
-    return null
-}
-
-function estLettre(c) {
-    return (c >= "a" && c <= "z") || (c >= "A" && c <= "Z")
-}
-
-// The scanner walks tags by character codes: a regular expression per step made a match
-// object each time, and prints run through tens of thousands of tags. Blanks are those of
-// JavaScript's \s.
-function codeBlanc(c) {
-    return c === 32 || (c >= 9 && c <= 13) || c === 0xa0 || c === 0x1680 || (c >= 0x2000 && c <= 0x200a)
-        || c === 0x2028 || c === 0x2029 || c === 0x202f || c === 0x205f || c === 0x3000 || c === 0xfeff
-}
-
-// The index of the first non-blank character from `i` on, or the text's length.
-function sauterBlancs(t, i) {
-    while (i < t.length && codeBlanc(t.charCodeAt(i)))
-        ++i
-    return i
-}
-
-// The index where a name ends from `i` on: a blank, "/", ">" or, for attribute names, "=".
-function finDeNom(t, i, egal) {
-    while (i < t.length) {
-        const c = t.charCodeAt(i)
-        if (c === 47 || c === 62 || (egal && c === 61) || codeBlanc(c))
-            break
-        ++i
-    }
-    return i
-}
-
-// The index where an unquoted value ends from `i` on: a blank or ">".
-function finDeValeur(t, i) {
-    while (i < t.length) {
-        const c = t.charCodeAt(i)
-        if (c === 62 || codeBlanc(c))
-            break
-        ++i
-    }
-    return i
-}
-
-// Reads the tag that starts at `i` ("<" then a letter, or "</" then a letter): its name,
-// whether it closes, its attributes and the index after its ">"; null when the text ends
-// before the tag does.
-function lireBalise(t, i) {
-    let j = i + 1
-    const fin = t.charAt(j) === "/"
-    if (fin)
-        ++j
-    const debutNom = j
-    j = finDeNom(t, j, false)
-    const nom = t.substring(debutNom, j).toLowerCase()
-    const attributs = []
-    while (j < t.length) {
-        j = sauterBlancs(t, j)
-        const c = t.charAt(j)
-        if (c === ">")
-            return { "nom": nom, "fin": fin, "attributs": attributs, "suite": j + 1 }
-        if (c === "/") {
-            ++j
-            continue
-        }
-        if (j >= t.length)
-            break
-        const debut = j
-        j = finDeNom(t, j, true)
-        if (j === debut)
-            ++j
-        const nomAttribut = t.substring(debut, j).toLowerCase()
-        let k = sauterBlancs(t, j)
-        let valeur = ""
-        if (t.charAt(k) === "=") {
-            k = sauterBlancs(t, k + 1)
-            const q = t.charAt(k)
-            if (q === "\"" || q === "'") {
-                const f = t.indexOf(q, k + 1)
-                if (f < 0)
-                    return null
-                valeur = t.substring(k + 1, f)
-                k = f + 1
-            } else {
-                const d = k
-                k = finDeValeur(t, k)
-                valeur = t.substring(d, k)
-            }
-            j = k
-        }
-        attributs.push([nomAttribut, valeur])
-    }
-    return null
-}
-
-// The index after the end tag of `nom` from `i` on, or the text's length when there is none.
-function apresFin(t, i, nom) {
-    const re = new RegExp("</" + nom + "(?=[\\s/>])", "ig")
-    re.lastIndex = i
-    const m = re.exec(t)
-    if (!m)
-        return t.length
-    const f = t.indexOf(">", m.index)
-    return f < 0 ? t.length : f + 1
+    return Natif.RichText.style(texte(valeur))
 }
 
 function reduire(valeur, balises) {
-    const t = texte(valeur)
-    const gardees = Array.isArray(balises) ? balises : toutesLesBalises
-    let sortie = ""
-    let i = 0
-    while (i < t.length) {
-        const lt = t.indexOf("<", i)
-        if (lt < 0) {
-            sortie += echapper(t.substring(i))
-            break
-        }
-        sortie += echapper(t.substring(i, lt))
-        const c1 = t.charAt(lt + 1)
-        if (t.startsWith("<!--", lt)) {
-            const f = t.indexOf("-->", lt + 4)
-            i = f < 0 ? t.length : f + 3
-            continue
-        }
-        if (c1 === "!" || c1 === "?") {
-            const f = t.indexOf(">", lt)
-            if (f < 0) {
-                sortie += echapper(t.substring(lt))
-                break
-            }
-            i = f + 1
-            continue
-        }
-        if (!estLettre(c1) && !(c1 === "/" && estLettre(t.charAt(lt + 2)))) {
-            sortie += "&lt;"
-            i = lt + 1
-            continue
-        }
-        const b = lireBalise(t, lt)
-        if (b === null) {
-            // A tag that never ends: the rest is text.
-            sortie += echapper(t.substring(lt))
-            break
-        }
-        i = b.suite
-        if (!b.fin && sansContenu.indexOf(b.nom) >= 0) {
-            i = apresFin(t, i, b.nom)
-            continue
-        }
-        if (gardees.indexOf(b.nom) < 0)
-            continue
-        if (b.nom === "br") {
-            sortie += b.fin ? "" : "<br>"
-            continue
-        }
-        if (b.fin) {
-            sortie += "</" + b.nom + ">"
-            continue
-        }
-        let attributs = ""
-        for (let n = 0; n < b.attributs.length; ++n) {
-            const a = b.attributs[n]
-            const v = attributGarde(b.nom, a[0], a[1])
-            if (v !== null && v !== "" && attributs.indexOf(" " + a[0] + "=") < 0)
-                attributs += " " + a[0] + "=\"" + encoder(v) + "\""
-        }
-        sortie += "<" + b.nom + attributs + ">"
-    }
-    return sortie
+    if (Array.isArray(balises))
+        return Natif.RichText.reduire(texte(valeur), balises.filter(b => typeof b === "string"))
+    return Natif.RichText.reduire(texte(valeur))
 }
 
 // The program's own pictures, data: pictures and addresses under the school server; any

@@ -1,0 +1,576 @@
+#include "richtext.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace richtext {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// --- Characters ---
+
+// JavaScript's \s: the white spaces and line terminators of ECMAScript.
+bool isBlank(char16_t c)
+{
+    return c == 32 || (c >= 9 && c <= 13) || c == 0xa0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200a) || c == 0x2028
+        || c == 0x2029 || c == 0x202f || c == 0x205f || c == 0x3000 || c == 0xfeff;
+}
+
+bool isLetter(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isHexDigit(char16_t c)
+{
+    return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+bool isLetterOrDigit(char16_t c)
+{
+    return isLetter(c) || isDigit(c);
+}
+
+// The character at `i`, or 0 past the end (no test below accepts 0 where it reads past).
+char16_t at(QStringView t, qsizetype i)
+{
+    return i >= 0 && i < t.size() ? t[i].unicode() : char16_t(0);
+}
+
+// What the scripts' trim() takes away: the blanks above and U+0085 (next line).
+bool isTrimmed(char16_t c)
+{
+    return isBlank(c) || c == 0x85;
+}
+
+QStringView trimmed(QStringView t)
+{
+    qsizetype b = 0, e = t.size();
+    while (b < e && isTrimmed(t[b].unicode()))
+        ++b;
+    while (e > b && isTrimmed(t[e - 1].unicode()))
+        --e;
+    return t.mid(b, e - b);
+}
+
+QString lower(QStringView t)
+{
+    if (std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 128; })) {
+        QString r(t.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const char16_t c = t[i].unicode();
+            r[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+        }
+        return r;
+    }
+    return t.toString().toLower();
+}
+
+// How many characters from `i` on satisfy `test`.
+template<typename Test>
+qsizetype run(QStringView t, qsizetype i, Test test)
+{
+    qsizetype j = i;
+    while (j < t.size() && test(t[j].unicode()))
+        ++j;
+    return j - i;
+}
+
+// --- Entities ---
+
+// Whether an entity ("&#10;", "&#x41;", "&eacute;") starts at `i` (on its "&").
+bool entityAt(QStringView t, qsizetype i)
+{
+    const qsizetype j = i + 1;
+    if (at(t, j) == u'#') {
+        const qsizetype digits = run(t, j + 1, isDigit);
+        if (digits >= 1 && digits <= 7 && at(t, j + 1 + digits) == u';')
+            return true;
+        const char16_t x = at(t, j + 1);
+        if (x == u'x' || x == u'X') {
+            const qsizetype hex = run(t, j + 2, isHexDigit);
+            if (hex >= 1 && hex <= 6 && at(t, j + 2 + hex) == u';')
+                return true;
+        }
+        return false;
+    }
+    if (!isLetter(at(t, j)))
+        return false;
+    const qsizetype name = run(t, j, isLetterOrDigit);
+    return name <= 32 && at(t, j + name) == u';';
+}
+
+struct Named
+{
+    QStringView name;
+    char16_t c;
+};
+
+constexpr auto namedEntities = std::to_array<Named>({ { u"amp", u'&' }, { u"lt", u'<' }, { u"gt", u'>' },
+    { u"quot", u'"' }, { u"apos", u'\'' }, { u"colon", u':' }, { u"sol", u'/' }, { u"tab", u'\t' },
+    { u"newline", u'\n' }, { u"lpar", u'(' }, { u"rpar", u')' }, { u"bsol", u'\\' }, { u"nbsp", 0xa0 } });
+
+// An attribute's value as a browser reads it: the entities that matter decoded (the ";" may
+// be missing); an unknown one stays as written and then fails the checks that read it.
+QString decode(QStringView v)
+{
+    if (!v.contains(u'&'))
+        return v.toString();
+    QString r;
+    r.reserve(v.size());
+    qsizetype i = 0;
+    while (i < v.size()) {
+        const char16_t c = v[i].unicode();
+        if (c != u'&') {
+            r += QChar(c);
+            ++i;
+            continue;
+        }
+        const qsizetype j = i + 1;
+        if (at(v, j) == u'#') {
+            char32_t n = 0;
+            qsizetype end = 0;
+            if (isDigit(at(v, j + 1))) {
+                const qsizetype digits = std::min<qsizetype>(run(v, j + 1, isDigit), 7);
+                for (qsizetype k = j + 1; k < j + 1 + digits; ++k)
+                    n = n * 10 + (v[k].unicode() - u'0');
+                end = j + 1 + digits;
+            } else if ((at(v, j + 1) == u'x' || at(v, j + 1) == u'X') && isHexDigit(at(v, j + 2))) {
+                const qsizetype hex = std::min<qsizetype>(run(v, j + 2, isHexDigit), 6);
+                for (qsizetype k = j + 2; k < j + 2 + hex; ++k) {
+                    const char16_t d = v[k].unicode();
+                    n = n * 16 + (isDigit(d) ? d - u'0' : (d | 0x20) - u'a' + 10);
+                }
+                end = j + 2 + hex;
+            } else {
+                r += QChar(c);
+                ++i;
+                continue;
+            }
+            if (at(v, end) == u';')
+                ++end;
+            if (n > 0 && n <= 0x10ffff) {
+                if (n < 0x10000) {
+                    r += QChar(char16_t(n));
+                } else {
+                    r += QChar(QChar::highSurrogate(n));
+                    r += QChar(QChar::lowSurrogate(n));
+                }
+            }
+            i = end;
+            continue;
+        }
+        if (!isLetter(at(v, j))) {
+            r += QChar(c);
+            ++i;
+            continue;
+        }
+        const qsizetype length = std::min<qsizetype>(run(v, j, isLetterOrDigit), 32);
+        qsizetype end = j + length;
+        if (at(v, end) == u';')
+            ++end;
+        const QString name = lower(v.mid(j, length));
+        const auto known = std::find_if(namedEntities.begin(), namedEntities.end(),
+            [&](const Named &e) { return e.name == name; });
+        if (known != namedEntities.end())
+            r += QChar(known->c);
+        else
+            r += v.mid(i, end - i);
+        i = end;
+    }
+    return r;
+}
+
+// A kept attribute's value inside double quotes.
+void appendEncoded(QString &out, QStringView v)
+{
+    for (const QChar ch : v) {
+        switch (ch.unicode()) {
+        case u'&': out += u"&amp;"_s; break;
+        case u'<': out += u"&lt;"_s; break;
+        case u'>': out += u"&gt;"_s; break;
+        case u'"': out += u"&quot;"_s; break;
+        case u'{': out += u"&#123;"_s; break;
+        case u'}': out += u"&#125;"_s; break;
+        default: out += ch;
+        }
+    }
+}
+
+void appendEscaped(QString &out, QStringView t)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        QStringView replacement;
+        switch (c) {
+        case u'&':
+            if (entityAt(t, i))
+                continue;
+            replacement = u"&amp;";
+            break;
+        case u'<': replacement = u"&lt;"; break;
+        case u'>': replacement = u"&gt;"; break;
+        case u'{': replacement = u"&#123;"; break;
+        case u'}': replacement = u"&#125;"; break;
+        default: continue;
+        }
+        out += t.mid(from, i - from);
+        out += replacement;
+        from = i + 1;
+    }
+    out += t.mid(from);
+}
+
+// --- Styles ---
+
+// Properties whose plain values can only change how text looks.
+constexpr auto styleProperties = std::to_array<QStringView>({ u"color", u"background-color", u"font-family",
+    u"font-size", u"font-style", u"font-weight", u"font-variant", u"text-align", u"text-decoration",
+    u"text-indent", u"text-transform", u"vertical-align", u"line-height", u"white-space", u"letter-spacing",
+    u"word-spacing", u"margin", u"margin-top", u"margin-right", u"margin-bottom", u"margin-left", u"padding",
+    u"padding-top", u"padding-right", u"padding-bottom", u"padding-left", u"width", u"height", u"border",
+    u"border-top", u"border-right", u"border-bottom", u"border-left", u"border-color", u"border-style",
+    u"border-width", u"border-collapse", u"break-inside", u"page-break-inside" });
+
+bool isStyleProperty(QStringView name)
+{
+    return std::find(styleProperties.begin(), styleProperties.end(), name) != styleProperties.end();
+}
+
+// A plain value: words, numbers, colours, percentages, lists of them, "!important".
+bool isPlainStyleValue(QStringView v)
+{
+    return std::all_of(v.begin(), v.end(), [](QChar ch) {
+        const char16_t c = ch.unicode();
+        return isLetterOrDigit(c) || c == u'_' || isBlank(c) || c == u'#' || c == u'%' || c == u'.' || c == u','
+            || c == u'\'' || c == u'-' || c == u'!';
+    });
+}
+
+// --- Tags ---
+
+constexpr auto allTags = std::to_array<QStringView>({ u"a", u"b", u"br", u"div", u"em", u"font", u"i", u"p", u"small",
+    u"span", u"strong", u"u", u"table", u"thead", u"tbody", u"tfoot", u"tr", u"td", u"th", u"caption", u"col",
+    u"colgroup" });
+
+// Elements dropped with everything they hold.
+constexpr auto withoutContent = std::to_array<QStringView>({ u"script", u"style", u"head", u"title", u"textarea",
+    u"noscript", u"template", u"iframe", u"object", u"svg", u"math", u"xmp", u"noembed", u"noframes", u"applet",
+    u"select", u"plaintext" });
+
+// Plain layout attributes, and the tags they belong to.
+constexpr auto tableAttributes = std::to_array<QStringView>({ u"align", u"valign", u"width", u"height", u"colspan",
+    u"rowspan", u"border", u"cellpadding", u"cellspacing", u"bgcolor" });
+constexpr auto tableTags = std::to_array<QStringView>({ u"table", u"thead", u"tbody", u"tfoot", u"tr", u"td", u"th",
+    u"col", u"colgroup" });
+
+template<typename List>
+bool among(const List &list, QStringView name)
+{
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+// Letters and digits only (a leading "#" allowed when `hash`), `max` at most; `extra` adds
+// characters.
+bool isShortWord(QStringView v, qsizetype max, bool hash, QStringView extra = {})
+{
+    if (hash && v.startsWith(u'#'))
+        v = v.mid(1);
+    return !v.isEmpty() && v.size() <= max
+        && std::all_of(v.begin(), v.end(), [&](QChar c) { return isLetterOrDigit(c.unicode()) || extra.contains(c); });
+}
+
+std::optional<QString> keptAttribute(QStringView tag, QStringView name, QStringView rawValue)
+{
+    const QString decoded = decode(rawValue);
+    const QStringView v = trimmed(decoded);
+    if (name == u"style")
+        return filterStyle(v);
+    if (tag == u"a") {
+        if (name == u"href" && openableLink(v))
+            return v.toString();
+        return std::nullopt;
+    }
+    if (tag == u"font") {
+        const bool colour = name == u"color" && isShortWord(v, 20, true);
+        bool size = false;
+        if (name == u"size") {
+            const QStringView digits = v.startsWith(u'+') || v.startsWith(u'-') ? v.mid(1) : v;
+            size = !digits.isEmpty() && digits.size() <= 2 && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                return isDigit(c.unicode());
+            });
+        }
+        if (colour || size)
+            return v.toString();
+        return std::nullopt;
+    }
+    if (name == u"align" || name == u"valign") {
+        if (!v.isEmpty() && v.size() <= 10 && std::all_of(v.begin(), v.end(), [](QChar c) { return isLetter(c.unicode()); }))
+            return v.toString();
+        return std::nullopt;
+    }
+    if (among(tableAttributes, name) && among(tableTags, tag) && isShortWord(v, 20, true, u"%."))
+        return v.toString();
+    return std::nullopt;
+}
+
+struct Attribute
+{
+    QString name;
+    QStringView value;
+};
+
+struct Tag
+{
+    QString name;
+    bool closing = false;
+    QList<Attribute> attributes;
+    qsizetype next = 0; // the index after its ">"
+};
+
+// The index where a name ends from `i` on: a blank, "/", ">" or, for attribute names, "=".
+qsizetype nameEnd(QStringView t, qsizetype i, bool equals)
+{
+    while (i < t.size()) {
+        const char16_t c = t[i].unicode();
+        if (c == u'/' || c == u'>' || (equals && c == u'=') || isBlank(c))
+            break;
+        ++i;
+    }
+    return i;
+}
+
+qsizetype skipBlanks(QStringView t, qsizetype i)
+{
+    while (i < t.size() && isBlank(t[i].unicode()))
+        ++i;
+    return i;
+}
+
+// Reads the tag that starts at `i` ("<" then a letter, or "</" then a letter); nothing when
+// the text ends before the tag does.
+std::optional<Tag> readTag(QStringView t, qsizetype i)
+{
+    Tag tag;
+    qsizetype j = i + 1;
+    tag.closing = at(t, j) == u'/';
+    if (tag.closing)
+        ++j;
+    const qsizetype nameStart = j;
+    j = nameEnd(t, j, false);
+    tag.name = lower(t.mid(nameStart, j - nameStart));
+    while (j < t.size()) {
+        j = skipBlanks(t, j);
+        const char16_t c = at(t, j);
+        if (c == u'>') {
+            tag.next = j + 1;
+            return tag;
+        }
+        if (c == u'/') {
+            ++j;
+            continue;
+        }
+        if (j >= t.size())
+            break;
+        const qsizetype start = j;
+        j = nameEnd(t, j, true);
+        if (j == start)
+            ++j;
+        Attribute attribute { lower(t.mid(start, j - start)), {} };
+        qsizetype k = skipBlanks(t, j);
+        if (at(t, k) == u'=') {
+            k = skipBlanks(t, k + 1);
+            const char16_t q = at(t, k);
+            if (q == u'"' || q == u'\'') {
+                const qsizetype f = t.indexOf(QChar(q), k + 1);
+                if (f < 0)
+                    return std::nullopt;
+                attribute.value = t.mid(k + 1, f - k - 1);
+                k = f + 1;
+            } else {
+                const qsizetype d = k;
+                while (k < t.size() && t[k] != u'>' && !isBlank(t[k].unicode()))
+                    ++k;
+                attribute.value = t.mid(d, k - d);
+            }
+            j = k;
+        }
+        tag.attributes.append(std::move(attribute));
+    }
+    return std::nullopt;
+}
+
+// Whether `t` is `lowerName` with any of its ASCII letters in upper case (no other character
+// stands for an ASCII letter, as in the scripts' case-blind searches).
+bool sameAsciiLetters(QStringView t, QStringView lowerName)
+{
+    if (t.size() != lowerName.size())
+        return false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != lowerName[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+// The index after the end tag of `name` (lower case) from `i` on, or the text's length when
+// there is none.
+qsizetype afterEndTag(QStringView t, qsizetype i, QStringView name)
+{
+    for (qsizetype lt = t.indexOf(u"</", i); lt >= 0; lt = t.indexOf(u"</", lt + 1)) {
+        const qsizetype after = lt + 2 + name.size();
+        if (after >= t.size())
+            break;
+        if (!sameAsciiLetters(t.mid(lt + 2, name.size()), name))
+            continue;
+        const char16_t c = t[after].unicode();
+        if (!(c == u'/' || c == u'>' || isBlank(c)))
+            continue;
+        const qsizetype f = t.indexOf(u'>', lt);
+        return f < 0 ? t.size() : f + 1;
+    }
+    return t.size();
+}
+
+template<typename Kept>
+QString reduceWith(QStringView t, Kept kept)
+{
+    QString out;
+    out.reserve(t.size());
+    qsizetype i = 0;
+    while (i < t.size()) {
+        const qsizetype lt = t.indexOf(u'<', i);
+        if (lt < 0) {
+            appendEscaped(out, t.mid(i));
+            break;
+        }
+        appendEscaped(out, t.mid(i, lt - i));
+        const char16_t c1 = at(t, lt + 1);
+        if (t.mid(lt).startsWith(u"<!--")) {
+            const qsizetype f = t.indexOf(u"-->", lt + 4);
+            i = f < 0 ? t.size() : f + 3;
+            continue;
+        }
+        if (c1 == u'!' || c1 == u'?') {
+            const qsizetype f = t.indexOf(u'>', lt);
+            if (f < 0) {
+                appendEscaped(out, t.mid(lt));
+                break;
+            }
+            i = f + 1;
+            continue;
+        }
+        if (!isLetter(c1) && !(c1 == u'/' && isLetter(at(t, lt + 2)))) {
+            out += u"&lt;"_s;
+            i = lt + 1;
+            continue;
+        }
+        const std::optional<Tag> tag = readTag(t, lt);
+        if (!tag) {
+            // A tag that never ends: the rest is text.
+            appendEscaped(out, t.mid(lt));
+            break;
+        }
+        i = tag->next;
+        if (!tag->closing && among(withoutContent, tag->name)) {
+            i = afterEndTag(t, i, tag->name);
+            continue;
+        }
+        if (!kept(tag->name))
+            continue;
+        if (tag->name == u"br") {
+            if (!tag->closing)
+                out += u"<br>"_s;
+            continue;
+        }
+        if (tag->closing) {
+            out += u"</"_s + tag->name + u'>';
+            continue;
+        }
+        QString attributes;
+        for (const Attribute &a : tag->attributes) {
+            const std::optional<QString> v = keptAttribute(tag->name, a.name, a.value);
+            if (!v || v->isEmpty() || attributes.contains(u' ' + a.name + u'='))
+                continue;
+            attributes += u' ' + a.name + u"=\""_s;
+            appendEncoded(attributes, *v);
+            attributes += u'"';
+        }
+        out += u'<' + tag->name + attributes + u'>';
+    }
+    return out;
+}
+
+} // namespace
+
+QString reduce(QStringView html)
+{
+    return reduceWith(html, [](const QString &name) { return among(allTags, name); });
+}
+
+QString reduce(QStringView html, const QStringList &tags)
+{
+    return reduceWith(html, [&](const QString &name) { return tags.contains(name); });
+}
+
+QString escapeText(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    appendEscaped(out, text);
+    return out;
+}
+
+QString filterStyle(QStringView style)
+{
+    // No escapes, entities or functions (url(), image-set(), expression(), var()…) at all.
+    for (const QChar c : style) {
+        if (c == u'&' || c == u'\\' || c == u'(' || c == u'<' || c == u'>' || c == u'"' || c == u'@')
+            return {};
+    }
+    if (style.contains(u"/*"))
+        return {};
+    QStringList kept;
+    bool all = true;
+    for (const QStringView declaration : style.split(u';')) {
+        if (trimmed(declaration).isEmpty())
+            continue;
+        const qsizetype colon = declaration.indexOf(u':');
+        const QString name = colon < 0 ? QString() : lower(trimmed(declaration.left(colon)));
+        const QStringView value = colon < 0 ? QStringView() : trimmed(declaration.mid(colon + 1));
+        if (isStyleProperty(name) && isPlainStyleValue(value))
+            kept.append(name + u':' + value.toString());
+        else
+            all = false;
+    }
+    return all ? trimmed(style).toString() : kept.join(u';');
+}
+
+bool openableLink(QStringView url)
+{
+    const QStringView u = trimmed(url);
+    qsizetype i = 0;
+    if (!sameAsciiLetters(u.left(4), u"http"))
+        return false;
+    i = 4;
+    if (at(u, i) == u's' || at(u, i) == u'S')
+        ++i;
+    if (u.mid(i, 3) != u"://")
+        return false;
+    i += 3;
+    if (i >= u.size())
+        return false;
+    return std::none_of(u.begin() + i, u.end(), [](QChar c) { return c == u'\\' || isBlank(c.unicode()); });
+}
+
+} // namespace richtext

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// What rich text from the server or from other users may become on screen and in prints:
+// formatting stays; whatever fetches, embeds or runs goes (pictures, frames, objects, scripts,
+// style sheets, event attributes, links other than http and https, styles that could load
+// anything). The reader goes once through its input from start to end, whatever its shape.
+//
+// Blanks, trimming and lower case are those of the program's JavaScript (its \s, trim() and
+// toLowerCase()), so the screens' scripts and this module judge a text alike.
+namespace richtext {
+
+// The reduced rich text, with every tag of the whole set kept.
+QString reduce(QStringView html);
+// The same with only `tags` (lower-case names) kept, for places that take less.
+QString reduce(QStringView html, const QStringList &tags);
+
+// Text between tags: entities kept; "&" that starts none, "<", ">", "{" and "}" escaped.
+QString escapeText(QStringView text);
+
+// A style attribute's value reduced to plain declarations of a few properties; "" when
+// nothing is left. A value that passes whole is kept as written (trimmed).
+QString filterStyle(QStringView style);
+
+// Whether a link may be offered: http and https only.
+bool openableLink(QStringView url);
+
+} // namespace richtext
