@@ -39,18 +39,25 @@ Item {
         })
     }
 
-    // The rows shown, in the order shown.
+    // The rows shown, in the order shown: the list model's own records, whose fields are read
+    // when used (a copy of every field of 5,000 rows cost a tenth of a second per print).
     function lignesMontrees() {
         const vue = tableScolarite.sortFilterProxyModel
         const lignes = []
         for (let i = 0; i < vue.count; ++i)
-            lignes.push(vue.get(i))
+            lignes.push(tableScolarite.model.get(vue.sourceRow(i)))
         return lignes
     }
 
-    // Selects the shown row of the held pupil; none when the search hides it.
+    // Selects the shown row of the held pupil; none when the search hides it. The list model
+    // finds the pupil's row itself: reading every row at each reload cost a tenth of a second.
     function selectionnerTenu() {
-        const position = Logique.positionDuTenu(lignesMontrees(), cadre.idElv.text)
+        const id = cadre.idElv.text
+        const source = id === "" ? -1 : tableScolarite.sortFilterProxyModel.idxFromArrayString(id, "ideleve")
+        // The search answers row 0 when no row holds the pupil.
+        const trouve = source >= 0 && source < tableScolarite.model.count
+                       && Logique.texte(tableScolarite.model.get(source).ideleve) === id
+        const position = trouve ? tableScolarite.sortFilterProxyModel.proxyRow(source) : -1
         if (position >= 0)
             tableScolarite.view.setCurrentIndex(position)
         else

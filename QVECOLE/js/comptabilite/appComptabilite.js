@@ -143,19 +143,6 @@ function suppressionPermise(typeCompte) {
     return texte(typeCompte) === "ADMINISTRATEUR"
 }
 
-// The position among `lignes` (the rows shown, in order) of the pupil held; -1 when it is
-// not shown or no pupil is held.
-function positionDuTenu(lignes, idElv) {
-    const id = texte(idElv)
-    if (id === "")
-        return -1
-    for (let i = 0; i < lignes.length; ++i) {
-        if (lignes[i] && texte(lignes[i].ideleve) === id)
-            return i
-    }
-    return -1
-}
-
 // The two replacements of the server's recap in the fee list print, in this order.
 const remplacementsRecap = [
     { "old": "margin-bottom:5px;", "new": "margin-bottom:2px;" },
