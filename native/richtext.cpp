@@ -1,5 +1,7 @@
 #include "richtext.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -192,6 +194,12 @@ QString decode(QStringView v)
 // A kept attribute's value inside double quotes.
 void appendEncoded(QString &out, QStringView v)
 {
+    if (std::none_of(v.begin(), v.end(), [](QChar c) {
+            return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'{' || c == u'}';
+        })) {
+        out += v;
+        return;
+    }
     for (const QChar ch : v) {
         switch (ch.unicode()) {
         case u'&': out += u"&amp;"_s; break;
@@ -289,12 +297,28 @@ bool isShortWord(QStringView v, qsizetype max, bool hash, QStringView extra = {}
         && std::all_of(v.begin(), v.end(), [&](QChar c) { return isLetterOrDigit(c.unicode()) || extra.contains(c); });
 }
 
+// Prints repeat the same few styles on every row: each is judged once (per thread, a bounded
+// number of them).
+QString judgedStyle(QStringView v)
+{
+    thread_local QHash<QString, QString> judged;
+    const auto found = judged.constFind(v.toString());
+    if (found != judged.constEnd())
+        return *found;
+    QString result = filterStyle(v);
+    if (judged.size() < 2000)
+        judged.insert(v.toString(), result);
+    return result;
+}
+
 std::optional<QString> keptAttribute(QStringView tag, QStringView name, QStringView rawValue)
 {
-    const QString decoded = decode(rawValue);
-    const QStringView v = trimmed(decoded);
+    QString decoded;
+    if (rawValue.contains(u'&'))
+        decoded = decode(rawValue);
+    const QStringView v = trimmed(decoded.isNull() ? rawValue : QStringView(decoded));
     if (name == u"style")
-        return filterStyle(v);
+        return judgedStyle(v);
     if (tag == u"a") {
         if (name == u"href" && openableLink(v))
             return v.toString();
@@ -442,6 +466,16 @@ qsizetype afterEndTag(QStringView t, qsizetype i, QStringView name)
     return t.size();
 }
 
+// Whether attributes written so far hold " name=".
+bool hasAttribute(QStringView written, QStringView name)
+{
+    for (qsizetype i = written.indexOf(u' '); i >= 0; i = written.indexOf(u' ', i + 1)) {
+        if (written.mid(i + 1).startsWith(name) && written.mid(i + 1 + name.size()).startsWith(u'='))
+            return true;
+    }
+    return false;
+}
+
 template<typename Kept>
 QString reduceWith(QStringView t, Kept kept)
 {
@@ -494,19 +528,25 @@ QString reduceWith(QStringView t, Kept kept)
             continue;
         }
         if (tag->closing) {
-            out += u"</"_s + tag->name + u'>';
+            out += u"</";
+            out += tag->name;
+            out += u'>';
             continue;
         }
-        QString attributes;
+        out += u'<';
+        out += tag->name;
+        const qsizetype attributesStart = out.size();
         for (const Attribute &a : tag->attributes) {
             const std::optional<QString> v = keptAttribute(tag->name, a.name, a.value);
-            if (!v || v->isEmpty() || attributes.contains(u' ' + a.name + u'='))
+            if (!v || v->isEmpty() || hasAttribute(QStringView(out).mid(attributesStart), a.name))
                 continue;
-            attributes += u' ' + a.name + u"=\""_s;
-            appendEncoded(attributes, *v);
-            attributes += u'"';
+            out += u' ';
+            out += a.name;
+            out += u"=\"";
+            appendEncoded(out, *v);
+            out += u'"';
         }
-        out += u'<' + tag->name + attributes + u'>';
+        out += u'>';
     }
     return out;
 }
