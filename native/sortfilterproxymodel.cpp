@@ -80,6 +80,10 @@ void SortFilterProxyModel::setFilterString(const QString &text)
     const bool reread = refreshKeyRole();
     // A narrower filter keeps no row the wider one left out.
     const bool onlyKept = narrowing && !reread;
+    if (onlyKept && !m_resetting && m_filter.isPlain() && !m_filter.isEmpty()) {
+        narrowShown();
+        return;
+    }
     const int n = int(m_accepted.size());
     if (m_filter.isPlain() && !m_filter.isEmpty()) {
         for (int s = 0; s < n; ++s) {
@@ -99,6 +103,48 @@ void SortFilterProxyModel::setFilterString(const QString &text)
     if (reread)
         resort();
     show(shown());
+}
+
+// A narrower filter of plain words keeps a part of the rows shown, in the same order: only
+// those are tested, and the views lose the others, without a pass over every source row.
+void SortFilterProxyModel::narrowShown()
+{
+    QList<int> target;
+    target.reserve(m_proxyToSource.size());
+    bool *accepted = m_accepted.data();
+    for (const int s : std::as_const(m_proxyToSource)) {
+        if (!m_searched[s].read)
+            row(s);
+        const Searched &f = m_searched[s];
+        const bool keep = m_filter.acceptsFolded(f.kind, QStringView(f.folded, f.size));
+        accepted[s] = keep;
+        if (keep)
+            target.append(s);
+    }
+    if (target.size() == m_proxyToSource.size()) {
+        notifyCount();
+        return;
+    }
+    // The runs of rows lost, target being a part of the rows shown in their order.
+    int runs = 0;
+    bool inRun = false;
+    for (qsizetype p = 0, t = 0; p < m_proxyToSource.size(); ++p) {
+        const bool lost = t >= target.size() || m_proxyToSource[p] != target[t];
+        t += lost ? 0 : 1;
+        runs += lost && !inRun;
+        inRun = lost;
+    }
+    if (runs <= maxRunsToSignal) {
+        show(target);
+        return;
+    }
+    beginResetModel();
+    for (const int s : std::as_const(m_proxyToSource))
+        m_sourceToProxy[s] = -1;
+    m_proxyToSource = std::move(target);
+    reindexFrom(0);
+    endResetModel();
+    notifyCount();
 }
 
 void SortFilterProxyModel::setSortCaseSensitivity(Qt::CaseSensitivity cs)

@@ -92,6 +92,7 @@ private:
     void readLater();
     void readSome();
     bool accepts(int sourceRow) const;
+    void narrowShown();
     void noteSearched(int sourceRow) const;
     void prepareKeys();
     bool sortsBefore(int left, int right) const;

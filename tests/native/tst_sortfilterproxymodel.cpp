@@ -241,6 +241,62 @@ private slots:
         }
     }
 
+    // On a long list, sorted or not, a search narrowed by keystrokes keeps the rows a fresh
+    // model shows, in its order, then widening, clearing and a search that is no extension
+    // bring back every row they keep; the mapping both ways stays whole.
+    void narrowingALongListGivesTheRowsOfAFreshFilter_data()
+    {
+        QTest::addColumn<int>("sortColumn");
+        QTest::addColumn<QStringList>("steps");
+        const QStringList narrowing { "k", "ko", "kou", "koua", "kouas" };
+        for (const int column : { -1, 0, 1 }) {
+            const QByteArray sort = column < 0 ? "unsorted" : column == 0 ? "by name" : "by amount";
+            QTest::addRow("narrowing then widening, %s", sort.constData())
+                << column << narrowing + QStringList { "koua", "ko", "k" };
+            QTest::addRow("narrowing then clearing, %s", sort.constData())
+                << column << narrowing + QStringList { "", "kouassi" };
+            QTest::addRow("narrowing then no extension, %s", sort.constData())
+                << column << QStringList { "ko", "kon", "konan", "yao", "ya", "yao serge", "yao ser" };
+            QTest::addRow("a few rows lost, %s", sort.constData())
+                << column << QStringList { "a", "ak", "aki", "akissi", "akissi k" };
+            QTest::addRow("into a comparison, %s", sort.constData())
+                << column << QStringList { "1", "1 ", "1 >", "1 >1", "1 >1 0", "1 >1 00" };
+        }
+    }
+    void narrowingALongListGivesTheRowsOfAFreshFilter()
+    {
+        QFETCH(int, sortColumn);
+        QFETCH(QStringList, steps);
+        Rows rows;
+        QRandomGenerator random(11);
+        for (int i = 0; i < 600; ++i)
+            rows.entries.append(randomPupil(random, i));
+        rows.entries[5] = { cells({ "akissi kouamé unique", "1" }), "5" };
+        SortFilterProxyModel proxy;
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        proxy.setSourceModel(&rows);
+        proxy.setSortRole("colonnes");
+        proxy.sort(sortColumn);
+        for (const QString &step : std::as_const(steps)) {
+            const int before = proxy.count();
+            QSignalSpy counted(&proxy, &SortFilterProxyModel::countChanged);
+            proxy.setFilterString(step);
+            SortFilterProxyModel fresh;
+            fresh.setSourceModel(&rows);
+            fresh.setSortRole("colonnes");
+            fresh.sort(sortColumn);
+            fresh.setFilterString(step);
+            QVERIFY2(shownIds(proxy) == shownIds(fresh), qPrintable(step));
+            QCOMPARE(counted.count(), proxy.count() == before ? 0 : 1);
+            for (int i = 0; i < proxy.count(); ++i)
+                QCOMPARE(proxy.proxyRow(proxy.sourceRow(i)), i);
+            int mapped = 0;
+            for (int s = 0; s < rows.rowCount(); ++s)
+                mapped += proxy.proxyRow(s) >= 0;
+            QCOMPARE(mapped, proxy.count());
+        }
+    }
+
     // A piece appended at the end of an unsorted list is one insertion of the rows the filter
     // keeps, after the others, whether or not a search is on.
     void piecesAppendedUnsortedAreOneInsertion_data()

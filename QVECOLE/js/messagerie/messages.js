@@ -30,7 +30,7 @@ function estParent(p) {
 
 // The id of a parent the page can show and choose, as text; "" for anything else.
 function idParent(p) {
-    if (!estObjet(p))
+    if (p === null || typeof p !== "object" || Array.isArray(p))
         return ""
     const id = typeof p.id === "string" ? p.id : texte(p.id)
     // An id that starts and ends with a visible ASCII character is not blank: no trimmed copy
@@ -61,8 +61,51 @@ function parentsDeClasse(parents, classe) {
 }
 
 // Every parent of every class once, in one pass: a parent keeps the place of his first class
-// and the record of his last one.
+// and the record of his last one. The page asks again on every keystroke of the name filter
+// for the same reply: the last list made is kept, and given again (as a copy) while the reply,
+// its classes and each class's list are the same objects of the same lengths.
+let dernier = null
+
+function memesListes(d, parents, classes) {
+    if (d === null || d.parents !== parents || d.classes !== classes || d.noms.length !== classes.length)
+        return false
+    for (let c = 0; c < classes.length; ++c) {
+        if (classes[c] !== d.noms[c])
+            return false
+    }
+    for (let c = 0; c < d.listes.length; ++c) {
+        const liste = parents[d.cles[c]]
+        if (liste !== d.listes[c] || (Array.isArray(liste) && liste.length !== d.longueurs[c]))
+            return false
+    }
+    return true
+}
+
 function tousLesParents(parents, classes) {
+    if (Array.isArray(classes) && estObjet(parents)) {
+        if (memesListes(dernier, parents, classes))
+            return dernier.tous.slice()
+        const cles = []
+        const listes = []
+        const longueurs = []
+        for (let c = 0; c < classes.length; ++c) {
+            if (estBlanc(classes[c]))
+                continue
+            const cle = texte(classes[c])
+            const liste = parents[cle]
+            cles.push(cle)
+            listes.push(liste)
+            longueurs.push(Array.isArray(liste) ? liste.length : 0)
+        }
+        const tous = parcourirParents(parents, classes)
+        dernier = { "parents": parents, "classes": classes, "noms": classes.slice(), "cles": cles,
+                    "listes": listes, "longueurs": longueurs, "tous": tous }
+        return tous.slice()
+    }
+    return parcourirParents(parents, classes)
+}
+
+function parcourirParents(parents, classes) {
     // A plain object as the index: the engine's Map looks keys up one by one.
     const rang = Object.create(null)
     const tous = []
@@ -212,8 +255,15 @@ function lignesCochees(parents, sel) {
     for (let i = 0; i < liste.length; ++i) {
         const p = liste[i]
         const id = idParent(p)
-        if (id !== "")
-            lignes.push({ "id": id, "photo": texte(p.photo), "nom": texte(p.nom), "type": texte(p.type), "selected": choisis[id] === true })
+        if (id === "")
+            continue
+        // Texts as they are: only other values go through the conversion.
+        const photo = p.photo
+        const nom = p.nom
+        const type = p.type
+        lignes.push({ "id": id, "photo": typeof photo === "string" ? photo : texte(photo),
+                      "nom": typeof nom === "string" ? nom : texte(nom),
+                      "type": typeof type === "string" ? type : texte(type), "selected": choisis[id] === true })
     }
     return lignes
 }

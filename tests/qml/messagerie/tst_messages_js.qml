@@ -81,6 +81,27 @@ TestCase {
         compare(Messages.tousLesParents(null, ["6ème A"]), [])
     }
 
+    // Asked again for the same reply, the list is the same; a list the caller altered, a
+    // class's list grown or replaced, another class list or another reply give their own.
+    function test_allParentsAskedAgain() {
+        const reponse = { "A": [{ "id": "X1", "nom": "Un" }], "B": [{ "id": "X2", "nom": "Deux" }] }
+        const lesClasses = ["", "A", "B"]
+        const ids = () => Messages.tousLesParents(reponse, lesClasses).map(p => p.id)
+        compare(ids(), ["X1", "X2"])
+        Messages.tousLesParents(reponse, lesClasses).length = 0
+        compare(ids(), ["X1", "X2"])
+        reponse.A.push({ "id": "X3", "nom": "Trois" })
+        compare(ids(), ["X1", "X3", "X2"])
+        reponse.B = [{ "id": "X4", "nom": "Quatre" }]
+        compare(ids(), ["X1", "X3", "X4"])
+        compare(Messages.tousLesParents(reponse, ["A"]).map(p => p.id), ["X1", "X3"])
+        lesClasses[2] = "A"
+        compare(ids(), ["X1", "X3"])
+        lesClasses[2] = "B"
+        compare(Messages.tousLesParents({ "A": [{ "id": "X5" }] }, lesClasses).map(p => p.id), ["X5"])
+        compare(ids(), ["X1", "X3", "X4"])
+    }
+
     function test_replyShapes_data() {
         return [
             { tag: "object", message: { "parents": { "A": [] }, "enfants": { "P1": [] } }, classes: ["A"] },
