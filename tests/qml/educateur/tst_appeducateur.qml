@@ -554,11 +554,12 @@ TestCase {
             compare(hote.attendreMessage().titre, "Erreur")
             compare(form.btnEnregistrer.enabled, false)
         }
-        mouseClick(findChild(dossier.menuVertical, "onglet_1"))
+        mouseClick(hote.immobile(findChild(dossier.menuVertical, "onglet_1")))
         compare(dossier.menuVertical.currentIndex, data.ouvert ? 1 : 0)
         // "Dossier" with no selection empties the file and opens nothing.
         page.mytable.view.setCurrentIndex(-1)
-        mouseClick(findChild(page, "retour"))
+        mouseClick(hote.immobile(findChild(page, "retour")))
+        tryCompare(page.swipeView, "currentIndex", 0, 5000)
         entree(page, "Dossier")
         compare(page.pageLoader.item, null)
         compare(page.swipeView.currentIndex, 0)
