@@ -438,6 +438,11 @@ Rectangle {
                     liste.retouche = 1
                     liste.retouche = 0
                 }
+                // Once the view has ended the bounce, not inside it.
+                function apresRebond() {
+                    const differer = (action) => Qt.callLater(action)
+                    differer(liste.replacerLignes)
+                }
                 function getCurrentRow() {
                     return liste.myCurrentRow
                 }
@@ -480,8 +485,7 @@ Rectangle {
                             duration: 400
                             easing.type: Easing.OutBounce
                         }
-                        // After the view has ended the bounce, not inside it.
-                        ScriptAction { script: Qt.callLater(liste.replacerLignes) }
+                        ScriptAction { script: liste.apresRebond() }
                     }
                 }
 
