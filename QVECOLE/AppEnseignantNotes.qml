@@ -95,7 +95,12 @@ MyScrollView {
             id: gridRechNote
             x: 5
             width: parent.width - 10
-            columns: pagenotes.width < 680 ? 1 : 4
+            // Four in a row only where the two fields and both buttons fit side by side: on a
+            // page a little wider than 680 pixels, "Imprimer" would reach past the page's edge,
+            // cut off and under its scroll bar, out of reach of a click. Two columns then.
+            columns: pagenotes.width < 680 ? 1
+                     : (width >= 2 * classe2.largeur + 35 + btnImprimer.implicitWidth
+                                 + 3 * columnSpacing ? 4 : 2)
             rowSpacing: 3
 
             MyField_v2 {

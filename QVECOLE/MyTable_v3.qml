@@ -410,6 +410,9 @@ Rectangle {
 
                 property int myCurrentRow: -1
                 property int myCurrentColumn: -1
+                // Moved there and back by replacerLignes: a change of spacing is what makes the
+                // view place every row again.
+                property real retouche: 0
 
                 // Appends a whole piece of a reply at once (one insertion for the list model and
                 // the views) and leaves the caller's array empty, as the frame's row mover does.
@@ -427,6 +430,18 @@ Rectangle {
                     liste.myCurrentColumn = 0
                     liste.currentIndex = idx
                     table.rowSelectedByProg(idx, 0)
+                }
+                // A row still bouncing in keeps the place it was given when it started, even when
+                // a row above it changes height meanwhile (the list widening, a cell made late):
+                // once the bounce ends, every row is placed again under the heights of now.
+                function replacerLignes() {
+                    liste.retouche = 1
+                    liste.retouche = 0
+                }
+                // Once the view has ended the bounce, not inside it.
+                function apresRebond() {
+                    const differer = (action) => Qt.callLater(action)
+                    differer(liste.replacerLignes)
                 }
                 function getCurrentRow() {
                     return liste.myCurrentRow
@@ -453,7 +468,7 @@ Rectangle {
                 cacheBuffer: 0
                 boundsBehavior: Flickable.StopAtBounds
                 currentIndex: -1
-                spacing: table.modeCarte ? 15 : 0
+                spacing: (table.modeCarte ? 15 : 0) + liste.retouche
                 delegate: ligneParDefaut
                 ScrollIndicator.vertical: ScrollIndicator {}
                 ScrollIndicator.horizontal: ScrollIndicator {}
@@ -464,10 +479,13 @@ Rectangle {
                 add: Transition {
                     enabled: liste.width > 0
 
-                    NumberAnimation {
-                        properties: "width,x,y"
-                        duration: 400
-                        easing.type: Easing.OutBounce
+                    SequentialAnimation {
+                        NumberAnimation {
+                            properties: "width,x,y"
+                            duration: 400
+                            easing.type: Easing.OutBounce
+                        }
+                        ScriptAction { script: liste.apresRebond() }
                     }
                 }
 

@@ -16,15 +16,17 @@ QtObject {
     }
 
     // Widths may still be moving in when a page or sub-page shows: a click waits until its
-    // target stands still between two looks.
+    // target stands still over several looks in a row (about 150 ms), so that a slide that has
+    // not started yet on a busy machine is not taken for rest.
     function immobile(item) {
         let avant = ""
+        let pareilles = 0
         test.tryVerify(() => {
             const p = item.mapToItem(null, 0, 0)
             const ici = [p.x, p.y, item.width, item.height].join(",")
-            const pareil = ici === avant
+            pareilles = ici === avant ? pareilles + 1 : 0
             avant = ici
-            return pareil && item.width > 0
+            return pareilles >= 3 && item.width > 0
         }, 5000, "immobile")
     }
 
@@ -63,6 +65,9 @@ QtObject {
         let ligne = null
         test.tryVerify(() => (ligne = liste.itemAtIndex(rang)) !== null && ligne.height > 0, 5000)
         test.waitForItemPolished(liste)
+        // The row shown now: the layout may have made the rows again meanwhile.
+        test.tryVerify(() => (ligne = liste.itemAtIndex(rang)) !== null && ligne.height > 0 && ligne.Window.window !== null,
+                       5000, "ligne montrée")
         test.mouseClick(ligne)
         test.tryCompare(entree.popup, "visible", false, 5000)
         return montrees

@@ -235,8 +235,11 @@ QtObject {
     function dernierMessage() {
         return messages.length > 0 ? messages[messages.length - 1] : null
     }
+    // The message shown, and its box closed again: the box closes on the event loop's next
+    // turn, and until then it takes every click meant for the page below.
     function attendreMessage(nombre) {
         test.tryVerify(() => messages.length >= (nombre === undefined ? 1 : nombre), 10000, "message attendu")
+        test.tryCompare(objet("messageDialog"), "visible", false, 5000)
         return dernierMessage()
     }
 }

@@ -247,6 +247,34 @@ TestCase {
         verify(t.view.itemAtIndex(0).height >= cellules(t, 0)[2].contentHeight + 12)
     }
 
+    // Rows whose height changes while they bounce in, as in a list that widens as it shows.
+    Component {
+        id: hauteurChangeanteComponent
+        MyTable_v3 {
+            id: tableChangeante
+
+            property real hauteur: 60
+
+            width: 1000
+            height: 600
+            myheader: testCase.entetes
+            delegate: Rectangle {
+                width: ListView.view ? ListView.view.width : 0
+                height: tableChangeante.hauteur
+            }
+        }
+    }
+    function test_rowsLandInPlaceWhenHeightsChangeAsTheyBounceIn() {
+        const t = createTemporaryObject(hauteurChangeanteComponent, testCase)
+        waitForRendering(t)
+        verify(t.view.width > 0, "the rows bounce in")
+        t.view.loadFetchMore(quatreEleves())
+        tryVerify(() => t.view.count === 4 && t.view.itemAtIndex(3) !== null, 5000)
+        t.hauteur = 40
+        enPlace(t)
+        compare([0, 1, 2, 3].map(i => t.view.itemAtIndex(i).y), [0, 40, 80, 120])
+    }
+
     function test_loadFetchMoveAPieceAtOnce() {
         const t = table({})
         const inserts = spyOn(t.model, "countChanged")

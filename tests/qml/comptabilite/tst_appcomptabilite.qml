@@ -24,12 +24,28 @@ TestCase {
     function init() {
         fakeServer.clearRecords()
         hote.messages = []
+        // What the area and its pages load as they show, answered empty: an error box would
+        // stand over the menu and take the next click.
+        hote.repondreEnveloppe("appComptabiliteClasses", [])
+        hote.repondreListe("appComptabiliteEleves", [[]])
+        hote.repondreEnveloppe("appComptabiliteSalaires", [], { "mois": "", "totaux": [], "noms": [] })
+        hote.repondreListe("appComptabiliteDepenses", [[]])
+    }
+    function cleanup() {
+        hote.fermer()
     }
 
     function ouvrir() {
         const page = hote.ouvrir("AppComptabilite.qml")
         tryVerify(() => page.width > 0)
+        hote.attendreReponses("appComptabiliteClasses", 1)
         return page
+    }
+    // Every load the last click started has had its reply handled.
+    function calme(page) {
+        const etat = page.echange.etat
+        tryVerify(() => !hote.objet("en_attente").running && Object.keys(etat.enCours).every(c => etat.enCours[c] === 0),
+                  10000, "chargements terminés")
     }
 
     // A menu entry once the page's layout has given the menu its height: a click before
@@ -62,6 +78,7 @@ TestCase {
             // The menu slides in after the login: each click waits until its entry stands still.
             mouseClick(hote.immobile(entree(page, c.item_)))
             compare(page.swipeView.currentIndex, c.index, c.item_)
+            calme(page)
             compare(page.menuVertical.currentIndex, c.index, c.item_)
             if (c.page !== "") {
                 const contenu = findChild(findChild(page, c.page), c.contenu)
@@ -72,6 +89,7 @@ TestCase {
         mouseClick(entree(page, "."))
         compare(page.swipeView.currentIndex, 0)
         compare(page.menuVertical.currentIndex, 0)
+        compare(hote.messages, [])
     }
 
     function test_theDrawerOpensOnEitherPageAndCloses() {

@@ -554,14 +554,24 @@ TestCase {
             compare(hote.attendreMessage().titre, "Erreur")
             compare(form.btnEnregistrer.enabled, false)
         }
-        mouseClick(findChild(dossier.menuVertical, "onglet_1"))
+        // The fees tab loads the pupil's payments: answered and handled before the next click,
+        // or an error box would stand over the way back.
+        hote.repondreListe("appEducateurPaieEleve", [[]])
+        mouseClick(hote.immobile(findChild(dossier.menuVertical, "onglet_1")))
         compare(dossier.menuVertical.currentIndex, data.ouvert ? 1 : 0)
+        if (data.ouvert)
+            hote.attendreReponses("appEducateurPaieEleve", 1)
+        else
+            hote.sentinelle()
+        compare(hote.requetes("appEducateurPaieEleve").length, data.ouvert ? 1 : 0, "a locked tab loads nothing")
         // "Dossier" with no selection empties the file and opens nothing.
         page.mytable.view.setCurrentIndex(-1)
-        mouseClick(findChild(page, "retour"))
+        mouseClick(hote.immobile(findChild(page, "retour")))
+        tryCompare(page.swipeView, "currentIndex", 0, 5000)
         entree(page, "Dossier")
         compare(page.pageLoader.item, null)
         compare(page.swipeView.currentIndex, 0)
         compare(page.menuVertical.currentIndex, 1)
+        compare(hote.messages.length, data.ouvert ? 0 : 1, "no message but the refused load's")
     }
 }

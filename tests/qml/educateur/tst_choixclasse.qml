@@ -40,6 +40,7 @@ TestCase {
         hote.repondreListe("appEducateurEnseignants", [[]])
         hote.repondreEnveloppe("appEnseignantMatieres", matieres)
         hote.repondreEnveloppe("notesEleves", "", { "eleves": [], "moyenne_genele": "" })
+        hote.repondre("toPrint", "%PDF-1.4\n%%EOF\n", { "contentType": "application/pdf" })
     }
     function cleanup() {
         hote.fermer()
@@ -137,11 +138,15 @@ TestCase {
         const html = hote.parties("toPrint")[0].body
         verify(html.indexOf("Classe: 5ème B  -- | -- Matière:  -- | -- Période") > 0, html)
         verify(html.indexOf("MATHEMATIQUES") < 0)
+        // The printed sheet comes back before the next class is picked: a reply handled later
+        // would come in the middle of the picking.
+        hote.attendreReponses("toPrint", 1)
 
         hote.repondreEnveloppe("appEnseignantMatieres", [{ "id": "MAT-SVT", "matiere": "SVT" }, matieres[1]])
         choix.choisir(page.classe, "b", 2)
         calme(page)
         tryCompare(page.matiere2, "currentText", "SVT", 5000)
         compare([page.matiere2.countSuggestions(), page.matiere2.currentValue], [2, "MAT-SVT"])
+        compare(hote.messages, [])
     }
 }

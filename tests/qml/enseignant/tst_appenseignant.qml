@@ -417,11 +417,12 @@ TestCase {
     function test_sheetPrint() {
         const page = ouvrirZone()
         charger(page, 1)
-        page.lstNotes()
+        mouseClick(hote.immobile(page.btnRechNote))
         tryCompare(page.modelNotes, "count", 3, 10000)
         calme(page)
-        verify(page.btnImprimer.visible)
-        page.btnImprimer.clicked()
+        // The button shows with the rows, in the search row that may still be settling.
+        tryCompare(page.btnImprimer, "visible", true, 5000)
+        mouseClick(hote.immobile(page.btnImprimer))
         hote.attendreRequetes("toPrint", 1)
         const parties = hote.parties("toPrint")
         compare(parties.map(p => p.name), ["html", "params", "user"])

@@ -239,7 +239,8 @@ TestCase {
                   hote.attendreRequetes("notesEleves", 1)
                   tryCompare(page.modelNotes, "count", 13, 10000)
                   calme(page)
-                  page.btnImprimer.clicked()
+                  tryCompare(page.btnImprimer, "visible", true, 5000)
+                  mouseClick(hote.immobile(page.btnImprimer))
                   hote.attendreRequetes("toPrint", 1)
                   const html = hote.parties("toPrint")[0].body
                   verify(html.indexOf("-- | -- Matière:  -- | --") > 0, html)
