@@ -48,6 +48,8 @@ int benchmark(QQuickView &view)
     QList<double> allParents, filter, bareGrid;
     for (int run = 0; run < runs; ++run) {
         scene.call("montrerGrilles", { true });
+        // Each load is a reply of its own, as on the page: nothing read from the last one is reused.
+        scene.call("nouvelleReponse");
         allParents.append(scene.timed([&] { scene.call("tousLesParents"); }));
         filter.append(scene.timed([&] { scene.call("filtrerParents", { QStringLiteral("parent 1") }); }));
         scene.call("montrerGrilles", { false });

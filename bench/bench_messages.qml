@@ -76,6 +76,12 @@ Item {
         modeleNu.append(scene.messages[1])
         nue.positionViewAtEnd()
     }
+    function nouvelleReponse() {
+        const p = {}
+        for (const c of Object.keys(scene.parents))
+            p[c] = scene.parents[c].map(r => Object.assign({}, r))
+        scene.parents = p
+    }
     function tousLesParents() {
         modeleParents.clear()
         modeleParents.append(Messages.lignesCochees(Messages.tousLesParents(scene.parents, scene.classes), Messages.selection()))
