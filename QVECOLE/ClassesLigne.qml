@@ -14,8 +14,9 @@ Rectangle {
     readonly property var tableClasses: cadre.tableClasses
 
     readonly property bool courante: ligne.tableClasses.currentIndex === index
-    readonly property bool primaire: Classes.estPrimaire(col_cycle.currentText)
-                                     || Classes.estPrimaire(model.cycle)
+    // The cycle the row's cycle box shows: the class's, when it is one of the cycles offered.
+    readonly property string texteCycle: cycleReel.item ? (cycleReel.item as ClassesBoite).currentText : Classes.texteCycle(model.cycle)
+    readonly property bool primaire: Classes.estPrimaire(texteCycle) || Classes.estPrimaire(model.cycle)
 
     width: ligne.tableClasses.width
     height: 42
@@ -27,52 +28,123 @@ Rectangle {
         y: 1
         height: 40
 
-        ClassesBoite {
-            id: col_niveau
-            objectName: "col_niveau"
+        // Each cell shows a light read-only copy until the row is edited; the real control is
+        // made then, in the copy's place, and takes the focus the copy had.
+        Item {
             width: ligne.tableClasses.arrayWidth[0]
-            model: ligne.tableClasses.choixNiv
-            textRole: "niveau"
-            enabled: ligne.model.edition
-            ok: ligne.model.ok_niveau
-            currentIndex: Classes.indexNiveau(ligne.model.niveau, ligne.tableClasses.choixNiv)
-            onActivated: (i) => ligne.cadre.modifier(ligne.index, "niveau", textAt(i))
-            onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+            height: 40
+
+            ClassesBoiteFigee {
+                objectName: niveauReel.item ? "" : "col_niveau"
+                width: parent.width
+                visible: !niveauReel.item
+                modele: ligne.cadre.h_niveau
+                currentText: Classes.texteNiveau(ligne.model.niveau, ligne.tableClasses.choixNiv)
+                ok: ligne.model.ok_niveau
+            }
+            Loader {
+                id: niveauReel
+                width: parent.width
+                active: ligne.model.edition
+                sourceComponent: ClassesBoite {
+                    objectName: "col_niveau"
+                    model: ligne.tableClasses.choixNiv
+                    textRole: "niveau"
+                    enabled: ligne.model.edition
+                    ok: ligne.model.ok_niveau
+                    currentIndex: Classes.indexNiveau(ligne.model.niveau, ligne.tableClasses.choixNiv)
+                    onActivated: (i) => ligne.cadre.modifier(ligne.index, "niveau", textAt(i))
+                    onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+                }
+            }
         }
-        ClassesChamp {
-            id: col_numero
-            objectName: "col_numero"
+        Item {
             width: ligne.tableClasses.arrayWidth[1]
-            text: ligne.model.numero
-            readOnly: !ligne.model.edition
-            ok: ligne.model.ok_numero
-            topPadding: 8
-            bottomPadding: 8
-            onTextEdited: ligne.cadre.modifier(ligne.index, "numero", text)
-            onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+            height: 40
+
+            ClassesChampFige {
+                id: numeroFige
+                objectName: numeroReel.item ? "" : "col_numero"
+                width: parent.width
+                visible: !numeroReel.item
+                modele: ligne.cadre.h_numero
+                text: ligne.model.numero
+                ok: ligne.model.ok_numero
+                onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+            }
+            Loader {
+                id: numeroReel
+                width: parent.width
+                active: ligne.model.edition
+                onLoaded: if (numeroFige.activeFocus) (item as Item).forceActiveFocus()
+                sourceComponent: ClassesChamp {
+                    objectName: "col_numero"
+                    text: ligne.model.numero
+                    readOnly: !ligne.model.edition
+                    ok: ligne.model.ok_numero
+                    topPadding: 8
+                    bottomPadding: 8
+                    onTextEdited: ligne.cadre.modifier(ligne.index, "numero", text)
+                    onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+                }
+            }
         }
-        ClassesBoite {
-            id: col_cycle
-            objectName: "col_cycle"
+        Item {
             width: ligne.tableClasses.arrayWidth[2]
-            model: Classes.cycles
-            enabled: ligne.model.edition
-            ok: ligne.model.ok_cycle
-            currentIndex: Classes.cycles.indexOf(ligne.model.cycle)
-            onActivated: (i) => ligne.cadre.modifier(ligne.index, "cycle", textAt(i))
-            onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+            height: 40
+
+            ClassesBoiteFigee {
+                objectName: cycleReel.item ? "" : "col_cycle"
+                width: parent.width
+                visible: !cycleReel.item
+                modele: ligne.cadre.h_cycle
+                currentText: ligne.texteCycle
+                ok: ligne.model.ok_cycle
+            }
+            Loader {
+                id: cycleReel
+                width: parent.width
+                active: ligne.model.edition
+                sourceComponent: ClassesBoite {
+                    objectName: "col_cycle"
+                    model: Classes.cycles
+                    enabled: ligne.model.edition
+                    ok: ligne.model.ok_cycle
+                    currentIndex: Classes.cycles.indexOf(ligne.model.cycle)
+                    onActivated: (i) => ligne.cadre.modifier(ligne.index, "cycle", textAt(i))
+                    onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+                }
+            }
         }
-        ClassesChamp {
-            id: col_capacite
-            objectName: "col_capacite"
+        Item {
             width: ligne.tableClasses.arrayWidth[3]
-            text: ligne.model.capacite
-            readOnly: !ligne.model.edition
-            topPadding: 8
-            bottomPadding: 8
-            validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-            onTextEdited: ligne.cadre.modifier(ligne.index, "capacite", text)
-            onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+            height: 40
+
+            ClassesChampFige {
+                id: capaciteFige
+                objectName: capaciteReel.item ? "" : "col_capacite"
+                width: parent.width
+                visible: !capaciteReel.item
+                modele: ligne.cadre.h_capacite
+                text: ligne.model.capacite
+                onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+            }
+            Loader {
+                id: capaciteReel
+                width: parent.width
+                active: ligne.model.edition
+                onLoaded: if (capaciteFige.activeFocus) (item as Item).forceActiveFocus()
+                sourceComponent: ClassesChamp {
+                    objectName: "col_capacite"
+                    text: ligne.model.capacite
+                    readOnly: !ligne.model.edition
+                    topPadding: 8
+                    bottomPadding: 8
+                    validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                    onTextEdited: ligne.cadre.modifier(ligne.index, "capacite", text)
+                    onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+                }
+            }
         }
         Item {
             width: ligne.tableClasses.arrayWidth[4]
@@ -82,20 +154,20 @@ Rectangle {
                 anchors { right: parent.right; rightMargin: 5; verticalCenter: parent.verticalCenter }
                 spacing: 5
 
-                MyBtn_2 {
+                ClassesBouton {
                     objectName: "btnEditer"
                     ico: "\uf5a1"
                     text: "Editer"
                     onClicked: ligne.cadre.editer(ligne.index)
                 }
-                MyBtn_2 {
+                ClassesBouton {
                     objectName: "btnMatieresLigne"
                     ico: Classes.estPrimaire(ligne.model.cycle) ? "\uf02d" : "\uf085"
                     text: Classes.estPrimaire(ligne.model.cycle) ? "Matières" : "Matières | Enseignants"
                     color: "#95fff9"
                     onClicked: ligne.cadre.ouvrirDepuisLigne(ligne.index, 1)
                 }
-                MyBtn_2 {
+                ClassesBouton {
                     objectName: "btnEnseignantLigne"
                     ico: "\ue53d"
                     text: "Enseignant"
@@ -103,7 +175,7 @@ Rectangle {
                     visible: ligne.primaire
                     onClicked: ligne.cadre.ouvrirDepuisLigne(ligne.index, 2)
                 }
-                MyBtn_2 {
+                ClassesBouton {
                     objectName: "btnEnregistrer"
                     ico: "\uf0c7"
                     text: "Enregistrer"
@@ -116,7 +188,7 @@ Rectangle {
                         ligne.cadre.plusTard(() => ligne.cadre.enregistrer(i))
                     }
                 }
-                MyBtn_2 {
+                ClassesBouton {
                     objectName: "btnSupprimer"
                     ico: "\uf2ed"
                     text: "Suppimer"

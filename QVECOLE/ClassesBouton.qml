@@ -1,0 +1,61 @@
+import QtQuick
+import "js/touches.js" as Touches
+
+// The icon-and-text button of a class row: the look and keys of the tool rows' compact button,
+// made of plain text items, as a table shows five of them on every row.
+Rectangle {
+    id: bouton
+
+    property string ico: "\uf02f"
+    property string text: "Imprimer"
+    readonly property real cWidth: rangee.width
+    readonly property real cHeight: rangee.height
+
+    signal clicked()
+
+    implicitWidth: cWidth
+    implicitHeight: cHeight
+    color: "white"
+    border.color: "gray"
+    radius: 2
+    opacity: zone.containsMouse ? 0.7 : 1
+
+    Keys.onReleased: (event) => {
+        if (Touches.estEntree(event) || Touches.estEspace(event)) {
+            event.accepted = true
+            bouton.clicked()
+        }
+    }
+
+    Row {
+        id: rangee
+        spacing: 0
+
+        Text {
+            text: bouton.ico
+            font { family: webfont.name; pixelSize: 12 }
+            color: "black"
+            padding: 6
+            rightPadding: 0
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        Text {
+            text: bouton.text
+            font.pixelSize: 12
+            color: "black"
+            padding: 6
+            leftPadding: 3
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    MouseArea {
+        id: zone
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: bouton.clicked()
+    }
+}
