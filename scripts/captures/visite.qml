@@ -211,6 +211,8 @@ TestCase {
         ouvrirFenetre("enseignant")
         etape("enseignant_programme", () => true)
         etape("enseignant_eleve", () => cliquer("Elève"))
+        etape("enseignant_notes", () => cliquer("NOTE"))
+        etape("enseignant_taf", () => cliquer("T.A.F"))
         etape("enseignant_bulletin", () => cliquer("Bulletin"))
         etape("enseignant_discussion", () => menu("Discussion"))
         etape("enseignant_retour", () => menu("Enseignant"))

@@ -5,7 +5,9 @@ import ".."
 // The rows of the teacher's homework list, as a teacher first sees them: reached through the
 // menu and the "T.A.F" button, the list arriving in several pieces, every row is as tall as
 // its tallest cell's text at the list's final width, and exactly as tall as the same row after
-// "Actualiser" (no row keeps the height its text had while the list was still widening).
+// "Actualiser" (no row keeps the height its text had while the list was still widening), and
+// each row starts where the one above it ends (no blank band where a row bounced in at the
+// height it had while the list was narrower).
 TestCase {
     id: testCase
 
@@ -69,6 +71,24 @@ TestCase {
     function hauteurContenu(ligne) {
         return cellules(ligne).reduce((h, c) => Math.max(h, c.contentHeight + 12), 40)
     }
+    // The rows shown stand one under the other, each where the row above it ends.
+    function rangeesJointives(table) {
+        const vue = table.view
+        let precedente = null
+        for (let i = 0; i < table.model.count; ++i) {
+            const ligne = vue.itemAtIndex(i)
+            if (ligne === null)
+                continue
+            if (precedente !== null && ligne.y !== precedente.y + precedente.height + vue.spacing)
+                return "row " + i + " at " + ligne.y + ", the row above ends at " + (precedente.y + precedente.height)
+            precedente = ligne
+        }
+        return precedente !== null ? "" : "no row shown"
+    }
+    function verifierJointives(table, quand) {
+        let ecart = ""
+        tryVerify(() => (ecart = rangeesJointives(table)) === "", 5000, quand + ": " + ecart)
+    }
     // Every row of the list, brought into view in turn, standing at its content's height;
     // their heights in order.
     function hauteursLignes(table) {
@@ -97,6 +117,7 @@ TestCase {
         tryCompare(table.model, "count", 11, 10000)
         calme(page)
         tryVerify(() => table.width === table.parent.width && table.width > 0, 5000)
+        verifierJointives(table, "first load")
         const premiere = hauteursLignes(table)
         compare(premiere, premiere.map(() => 40), "first load")
 
@@ -105,6 +126,7 @@ TestCase {
         hote.attendreRequetes("appEnseignantsTaf", avant + 1)
         tryCompare(table.model, "count", 11, 10000)
         calme(page)
+        verifierJointives(table, "after Actualiser")
         compare(hauteursLignes(table), premiere, "after Actualiser")
     }
 }
