@@ -103,8 +103,9 @@ TestCase {
         compare(page.tableNotes.currentIndex, -1)
         compare(page.tableNotes.releve, { "classe": "6ème A", "matiere": "MATHEMATIQUES", "periode": "1er TRIMESTRE" })
         // Read-only rows: no "+" strip.
-        const ligne = page.tableNotes.itemAtIndex(0)
-        verify(ligne !== null)
+        // The view makes its rows at its next layout, after the model has them.
+        let ligne = null
+        tryVerify(() => (ligne = page.tableNotes.itemAtIndex(0)) !== null, 5000, "first row made")
         verify(!findChild(ligne, "bande").visible)
 
         // The current period sends nothing; another sends its label; a refusal keeps the rows.
