@@ -200,8 +200,13 @@ ColumnLayout {
     }
 
     function loaded_() {
-        inputready()
         const inp = input
+        // The descriptor's choices reach a list input before the screen hears of it: choices the
+        // screen gives it then (a recorded value the defaults lack) are the ones it keeps, and
+        // the value the screen writes then is found among them.
+        if (inp && FieldTypes.linkKind(type) === "list")
+            giveChoices_(inp, placeholder.paramsitem)
+        inputready()
         if (!inp)
             return
         if (inp.font !== undefined)
@@ -210,7 +215,7 @@ ColumnLayout {
         const params = placeholder.paramsitem
         switch (kind) {
         case "list":
-            linkList_(inp, params)
+            linkList_(inp)
             break
         case "text":
             inp.text = text
@@ -257,13 +262,16 @@ ColumnLayout {
         }
     }
 
-    function linkList_(inp, params) {
+    function giveChoices_(inp, params) {
         inp.field.placeholderText = text_(params["placeholderText"])
         if (params["suggestions"] !== undefined)
             inp.suggestions = params["suggestions"]
         // Choices the screen gave the field before its input was made (a reply that came first).
         if (suggestions && suggestions.length > 0)
             inp.suggestions = suggestions
+    }
+
+    function linkList_(inp) {
         if (inp.editable) {
             inp.field.text = text
             currentText = text

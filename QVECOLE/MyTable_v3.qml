@@ -237,6 +237,7 @@ Rectangle {
 
                 MyTextField_v2 {
                     id: recherche
+                    objectName: "recherche"
 
                     width: parent.width
                     height: 40

@@ -18,6 +18,10 @@ TestCase {
             property var descriptor: ({ "label": "SEXE", "type": "textinput2", "height": 36,
                                         "suggestions": ["", "MASCULIN", "FEMININ"] })
             property bool editable: false
+            // What a screen gives the input as soon as it is made: its own choices and a value
+            // among them (a recorded value the default choices lack).
+            property var readyChoices: null
+            property string readyText: ""
             property int readyCount: 0
             property int indexSignals: 0
             property int textSignals: 0
@@ -27,6 +31,10 @@ TestCase {
             resultset: set(descriptor)
             onInputready: {
                 input.editable = editable
+                if (readyChoices) {
+                    input.suggestions = readyChoices
+                    text = readyText
+                }
                 ++readyCount
             }
             onCurIndexChanged: ++indexSignals
@@ -122,6 +130,26 @@ TestCase {
         compare(field.currentIndex, data.index)
         compare(field.currentText, data.shown)
         compare(field.text, data.shown)
+    }
+
+    // A screen that answers the input's arrival with its own choices keeps them, and the value
+    // it wrote then is the one shown, even when the descriptor's choices lack it.
+    function test_choicesGivenWhenTheInputIsReadyAreKept_data() {
+        return [
+            { tag: "one more entry", choices: ["0", "1", "2", "45"], text: "45", index: 3 },
+            { tag: "a default entry", choices: ["0", "1", "2", "45"], text: "2", index: 2 },
+            { tag: "fewer entries", choices: ["0", "7"], text: "7", index: 1 }
+        ]
+    }
+    function test_choicesGivenWhenTheInputIsReadyAreKept(data) {
+        const field = createTemporaryObject(listField, testCase, {
+            "readyChoices": data.choices, "readyText": data.text,
+            "descriptor": { "label": "DUREE", "type": "textinput2", "height": 36, "suggestions": ["0", "1", "2"] } })
+        verify(field.input === null, "the input is made asynchronously")
+        tryCompare(field, "readyCount", 1)
+        compare(field.countSuggestions(), data.choices.length)
+        compare(field.input.currentIndex, data.index)
+        compare([field.text, field.currentText, field.currentIndex], [data.text, data.text, data.index])
     }
 
     function test_reappliedDescriptorKeepsTheText() {

@@ -32,6 +32,11 @@ TestCase {
         fakeServer.clearRecords()
         hote.messages = []
     }
+    // A test may end with a reply still out (a refused save): it is handled, and its message
+    // shown, before the next test starts counting messages.
+    function cleanup() {
+        hote.fermer()
+    }
 
     // A level of the schedule as the server sends it; kinds not given hold five empty amounts.
     function niveau(nom, montants) {

@@ -57,6 +57,21 @@ TestCase {
         tryVerify(() => ["appEducateurPaieEleve", "pediodesScolaire", "notesEleve", "dossierEleveAbsences", "enrAbsence"]
                         .every(e => !page.echange.occupe(e)), 10000)
     }
+    // The first cell of a displayed row of a table, where a click selects the row.
+    function ligne(t, i) {
+        const row = t.view.itemAtIndex(i)
+        if (!row)
+            return null
+        for (let c = 0; c < row.children.length; ++c) {
+            const grid = row.children[c]
+            if (grid.columns === undefined)
+                continue
+            for (let k = 0; k < grid.children.length; ++k)
+                if (grid.children[k].texteAffiche !== undefined)
+                    return grid.children[k].field
+        }
+        return null
+    }
     function cellules(textes) {
         return JSON.stringify(textes.map(t => ({ "colonne": t })))
     }
@@ -271,10 +286,14 @@ TestCase {
         onglet(3)
         calme()
         tryCompare(page.tableAbsences.model, "count", 2)
-        page.tableAbsences.filtre = "Retard"
-        tryVerify(() => page.tableAbsences.view.count === 1, 5000)
-        page.tableAbsences.view.setCurrentIndex(0)
-        page.tableAbsences.edit()
+        const t = page.tableAbsences
+        mouseClick(hote.immobile(findChild(t, "recherche")))
+        for (const c of "Retard")
+            keyClick(c)
+        tryVerify(() => t.view.count === 1, 5000)
+        mouseClick(hote.immobile(() => ligne(t, 0)))
+        tryCompare(t.view, "currentIndex", 0)
+        mouseClick(hote.immobile(t.btnedit))
         tryCompare(page.drawer, "opened", true)
         tryCompare(findChild(page, "idAbsence"), "text", "A2")
         // The drawer's choice lists are made asynchronously; what it shows is read once they are.
