@@ -154,20 +154,20 @@ Rectangle {
                 anchors { right: parent.right; rightMargin: 5; verticalCenter: parent.verticalCenter }
                 spacing: 5
 
-                ClassesBouton {
+                MyBtn_2 {
                     objectName: "btnEditer"
                     ico: "\uf5a1"
                     text: "Editer"
                     onClicked: ligne.cadre.editer(ligne.index)
                 }
-                ClassesBouton {
+                MyBtn_2 {
                     objectName: "btnMatieresLigne"
                     ico: Classes.estPrimaire(ligne.model.cycle) ? "\uf02d" : "\uf085"
                     text: Classes.estPrimaire(ligne.model.cycle) ? "Matières" : "Matières | Enseignants"
                     color: "#95fff9"
                     onClicked: ligne.cadre.ouvrirDepuisLigne(ligne.index, 1)
                 }
-                ClassesBouton {
+                MyBtn_2 {
                     objectName: "btnEnseignantLigne"
                     ico: "\ue53d"
                     text: "Enseignant"
@@ -175,7 +175,7 @@ Rectangle {
                     visible: ligne.primaire
                     onClicked: ligne.cadre.ouvrirDepuisLigne(ligne.index, 2)
                 }
-                ClassesBouton {
+                MyBtn_2 {
                     objectName: "btnEnregistrer"
                     ico: "\uf0c7"
                     text: "Enregistrer"
@@ -188,7 +188,7 @@ Rectangle {
                         ligne.cadre.plusTard(() => ligne.cadre.enregistrer(i))
                     }
                 }
-                ClassesBouton {
+                MyBtn_2 {
                     objectName: "btnSupprimer"
                     ico: "\uf2ed"
                     text: "Suppimer"

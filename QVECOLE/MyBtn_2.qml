@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Controls
 import "js/touches.js" as Touches
 
-// The compact icon-and-text button of tool rows ("Imprimer", "Ajouter", "Actualiser").
+// The compact icon-and-text button of tool rows ("Imprimer", "Ajouter", "Actualiser") and of
+// table rows: plain text items, as a table may show several of them on every row.
 Rectangle {
     id: bouton
 
@@ -31,17 +31,16 @@ Rectangle {
         id: rangee
         spacing: 0
 
-        Label {
+        Text {
             text: bouton.ico
-            font.family: webfont.name
-            font.pixelSize: 12
+            font { family: webfont.name; pixelSize: 12 }
             color: "black"
             padding: 6
             rightPadding: 0
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
-        Label {
+        Text {
             text: bouton.text
             font.pixelSize: 12
             color: "black"
