@@ -75,24 +75,22 @@ Rectangle {
     }
 
     function setDatas(datas) {
-        listmodel.clear()
         if (Array.isArray(datas))
-            listmodel.append(Messages.lignesCochees(datas, selection))
+            listmodel.remplir(datas, selection.ids)
+        else
+            listmodel.clear()
     }
 
     function getAllParents() {
-        setDatas(Messages.tousLesParents(rechclasse.listeparents, rechclasse.classes))
+        listmodel.montrer("", "", selection.ids)
     }
 
     function choisirClasse(classe) {
-        if (Messages.estBlanc(classe))
-            getAllParents()
-        else
-            setDatas(Messages.parentsDeClasse(rechclasse.listeparents, classe))
+        listmodel.montrer(classe, "", selection.ids)
     }
 
     function filtrerNoms(texte) {
-        setDatas(Messages.filtrer(rechclasse.listeparents, rechclasse.classes, classeChoisie(), texte))
+        listmodel.montrer(classeChoisie(), Messages.texte(texte), selection.ids)
     }
 
     function lignesDeLaGrille() {
@@ -122,12 +120,7 @@ Rectangle {
     }
 
     function cocherLaGrille() {
-        for (let i = 0; i < listmodel.count; ++i) {
-            const rangee = listmodel.get(i)
-            const coche = Messages.estChoisi(selection, rangee.id)
-            if (rangee.selected !== coche)
-                listmodel.setProperty(i, "selected", coche)
-        }
+        listmodel.cocher(selection.ids)
     }
 
     function terminer() {
@@ -446,5 +439,11 @@ Rectangle {
         height: itemRoot.height
     }
 
-    ListModel { id: listmodel }
+    // The grid's rows, read natively from the last reply (see ParentsModel).
+    ParentsModel {
+        id: listmodel
+
+        parents: itemRoot.rechclasse.listeparents
+        classes: itemRoot.rechclasse.classes
+    }
 }

@@ -10,7 +10,7 @@ Item {
     id: pageParents
 
     property var cadre: null
-    property ListModel modele: null
+    property ParentsModel modele: null
     property alias rechclasse: rechclasse
     property alias rech: rech
     property alias listview: listview

@@ -82,13 +82,12 @@ Item {
             p[c] = scene.parents[c].map(r => Object.assign({}, r))
         scene.parents = p
     }
+    // As the page fills its grid: the model reads the reply it is bound to at its first fill.
     function tousLesParents() {
-        modeleParents.clear()
-        modeleParents.append(Messages.lignesCochees(Messages.tousLesParents(scene.parents, scene.classes), Messages.selection()))
+        modeleParents.montrer("", "", Messages.selection().ids)
     }
     function filtrerParents(texte) {
-        modeleParents.clear()
-        modeleParents.append(Messages.lignesCochees(Messages.filtrer(scene.parents, scene.classes, "", texte), Messages.selection()))
+        modeleParents.montrer("", texte, Messages.selection().ids)
     }
     function grilleNueTous() {
         modeleGrilleNue.clear()
@@ -139,7 +138,12 @@ Item {
         clip: true
         cellWidth: 500
         cellHeight: 90
-        model: ListModel { id: modeleParents }
+        model: ParentsModel {
+            id: modeleParents
+
+            parents: scene.parents
+            classes: scene.classes
+        }
         delegate: Rectangle {
             required property string nom
             required property string type

@@ -2,6 +2,7 @@
 
 .import "../texteRiche.js" as TexteRiche
 .import "../valeurs.js" as Valeurs
+.import QVECOLE as Natif
 
 // Values are read by the shared readers, under the names used here and by the documents.
 function texte(valeur) { return Valeurs.texte(valeur) }
@@ -13,9 +14,9 @@ function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
 
 // --- Parents of the "lstParents" reply ---
 //
-// A school has thousands of parents and the grid is refilled on every keystroke of the name
-// filter: the functions below walk the lists with indexed loops (the engine's for-of and array
-// callbacks cost several times more per row) and read each row's id once.
+// A school has thousands of parents: the functions below that walk a list do it with indexed
+// loops (the engine's for-of and array callbacks cost several times more per row) and read each
+// row's id once.
 
 // The reply's `parents` and `enfants` as objects, whatever the server sent.
 function annuaire(message) {
@@ -47,126 +48,26 @@ function ligne(p) {
     return { "id": texte(p.id), "photo": texte(p.photo), "nom": texte(p.nom), "type": texte(p.type) }
 }
 
+// The parents' rules are native (the page's grid, ParentsModel, keeps to the same ones): a
+// school's thousands of parents are read, made unique and filtered by name at native speed.
+// These give back the reply's own records.
+
 // The parents listed under one class, in the reply's order (none for a class that is not a list).
 function parentsDeClasse(parents, classe) {
-    const liste = estObjet(parents) ? parents[texte(classe)] : undefined
-    const gardes = []
-    if (!Array.isArray(liste))
-        return gardes
-    for (let i = 0; i < liste.length; ++i) {
-        if (idParent(liste[i]) !== "")
-            gardes.push(liste[i])
-    }
-    return gardes
+    return Natif.Parents.deClasse(parents, texte(classe))
 }
 
 // Every parent of every class once, in one pass: a parent keeps the place of his first class
-// and the record of his last one. The page asks again on every keystroke of the name filter
-// for the same reply: the last list made is kept, and given again (as a copy) while the reply,
-// its classes and each class's list are the same objects of the same lengths.
-let dernier = null
-
-function memesListes(d, parents, classes) {
-    if (d === null || d.parents !== parents || d.classes !== classes || d.noms.length !== classes.length)
-        return false
-    for (let c = 0; c < classes.length; ++c) {
-        if (classes[c] !== d.noms[c])
-            return false
-    }
-    for (let c = 0; c < d.listes.length; ++c) {
-        const liste = parents[d.cles[c]]
-        if (liste !== d.listes[c] || (Array.isArray(liste) && liste.length !== d.longueurs[c]))
-            return false
-    }
-    return true
-}
-
+// and the record of his last one.
 function tousLesParents(parents, classes) {
-    if (Array.isArray(classes) && estObjet(parents)) {
-        if (memesListes(dernier, parents, classes))
-            return dernier.tous.slice()
-        const cles = []
-        const listes = []
-        const longueurs = []
-        for (let c = 0; c < classes.length; ++c) {
-            if (estBlanc(classes[c]))
-                continue
-            const cle = texte(classes[c])
-            const liste = parents[cle]
-            cles.push(cle)
-            listes.push(liste)
-            longueurs.push(Array.isArray(liste) ? liste.length : 0)
-        }
-        const tous = parcourirParents(parents, classes)
-        dernier = { "parents": parents, "classes": classes, "noms": classes.slice(), "cles": cles,
-                    "listes": listes, "longueurs": longueurs, "tous": tous }
-        return tous.slice()
-    }
-    return parcourirParents(parents, classes)
-}
-
-function parcourirParents(parents, classes) {
-    // A plain object as the index: the engine's Map looks keys up one by one.
-    const rang = Object.create(null)
-    const tous = []
-    const lesClasses = classes || []
-    if (!estObjet(parents))
-        return tous
-    for (let c = 0; c < lesClasses.length; ++c) {
-        if (estBlanc(lesClasses[c]))
-            continue
-        const liste = parents[texte(lesClasses[c])]
-        if (!Array.isArray(liste))
-            continue
-        for (let i = 0; i < liste.length; ++i) {
-            const p = liste[i]
-            const id = idParent(p)
-            if (id === "")
-                continue
-            const r = rang[id]
-            if (r === undefined) {
-                rang[id] = tous.length
-                tous.push(p)
-            } else {
-                tous[r] = p
-            }
-        }
-    }
-    return tous
+    return Natif.Parents.tous(parents, classes)
 }
 
 // The parents under the chosen class (all of them with the blank class) whose name holds the
 // text, ignoring case; an empty text keeps them all.
 function filtrer(parents, classes, classe, texteCherche) {
     const liste = estBlanc(classe) ? tousLesParents(parents, classes) : parentsDeClasse(parents, classe)
-    const cherche = texte(texteCherche).toLocaleLowerCase()
-    if (cherche === "")
-        return liste
-    const gardes = []
-    for (let i = 0; i < liste.length; ++i) {
-        if (enMinuscules(texte(liste[i].nom)).includes(cherche))
-            gardes.push(liste[i])
-    }
-    return gardes
-}
-
-// The names already lowered, from one keystroke to the next: the locale's lowering is the
-// dearest step of a filter. The cache starts afresh when it grows past a few schools' worth.
-let minuscules = Object.create(null)
-let nombreMinuscules = 0
-
-function enMinuscules(nom) {
-    let m = minuscules[nom]
-    if (m === undefined) {
-        if (nombreMinuscules >= 20000) {
-            minuscules = Object.create(null)
-            nombreMinuscules = 0
-        }
-        m = nom.toLocaleLowerCase()
-        minuscules[nom] = m
-        ++nombreMinuscules
-    }
-    return m
+    return Natif.Parents.nomsContenant(liste, texte(texteCherche))
 }
 
 // The children of a parent for the information popup, each name as limited rich text.
