@@ -19,8 +19,9 @@ QString texte(const QJSValue &valeur)
     return valeur.isUndefined() || valeur.isNull() ? QString() : valeur.toString();
 }
 
-// Managed values are read in place on the engine's stack: the reply's thousands of records are
-// read without a persistent handle each.
+// The records are read as managed values: over a school's thousands of parents, their property
+// lookups cost a fraction of QJSValue's. (The class lists are looked up through QJSValue: a
+// lookup on a managed value made from a copied reply object was seen to miss.)
 void lireListe(QJSEngine *engine, const QJSValue &liste, QList<parents::Parent> &lus, QList<QJSValue> *fiches)
 {
     if (!engine || !liste.isArray())
@@ -51,7 +52,7 @@ QJSValue liste(QJSEngine *engine, const QJSValue &parents, const QString &classe
 {
     if (!engine || !parents.isObject() || parents.isArray() || parents.isCallable())
         return QJSValue();
-    return QJSManagedValue(parents, engine).property(classe);
+    return parents.property(classe);
 }
 
 void lireClasses(QJSEngine *engine, const QJSValue &parents, const QJSValue &classes,
@@ -59,10 +60,9 @@ void lireClasses(QJSEngine *engine, const QJSValue &parents, const QJSValue &cla
 {
     if (!engine || !classes.isArray())
         return;
-    const QJSManagedValue c(classes, engine);
-    const quint32 n = c.property(QStringLiteral("length")).toUInt();
+    const quint32 n = classes.property(QStringLiteral("length")).toUInt();
     for (quint32 i = 0; i < n; ++i) {
-        const QString nom = texte(c.property(i));
+        const QString nom = texte(classes.property(i));
         if (!parents::blanc(nom))
             lireListe(engine, liste(engine, parents, nom), lus, fiches);
     }
