@@ -35,3 +35,5 @@ void plier(QList<Parent> &liste);
 QList<qsizetype> nomsContenant(QList<Parent> &liste, QStringView texte);
 
 } // namespace parents
+
+Q_DECLARE_TYPEINFO(parents::Parent, Q_RELOCATABLE_TYPE);

@@ -33,7 +33,6 @@ void lireListe(QJSEngine *engine, const QJSValue &liste, QList<parents::Parent> 
     static const QString cleType = QStringLiteral("type");
     const QJSManagedValue l(liste, engine);
     const quint32 n = l.property(cleLongueur).toUInt();
-    lus.reserve(lus.size() + n);
     for (quint32 i = 0; i < n; ++i) {
         const QJSManagedValue p(l.property(i), engine);
         if (!estFiche(p))
