@@ -20,8 +20,9 @@ QString texte(const QJSValue &valeur)
 }
 
 // The records are read as managed values: over a school's thousands of parents, their property
-// lookups cost a fraction of QJSValue's. (The class lists are looked up through QJSValue: a
-// lookup on a managed value made from a copied reply object was seen to miss.)
+// lookups cost a fraction of QJSValue's. (The classes and their lists are read through QJSValue:
+// with the classes read as a managed value, the lookups of the class lists were seen to miss
+// every other reply on Qt 6.4.)
 void lireListe(QJSEngine *engine, const QJSValue &liste, QList<parents::Parent> &lus, QList<QJSValue> *fiches)
 {
     if (!engine || !liste.isArray())

@@ -109,6 +109,17 @@ private slots:
             QCOMPARE(m_model->get(i).value("selected").toBool(), ids[i] == "P2" || ids[i] == "P3");
     }
 
+    // Every reply is read whole, however many came before and whatever the collector freed.
+    void manyReplies()
+    {
+        for (int k = 0; k < 20; ++k) {
+            m_model->setParents(m_engine.evaluate(QStringLiteral("(%1)").arg(QString::fromUtf8(reponse))));
+            m_model->montrer(k % 2 ? "" : "5ème B", "", {});
+            QCOMPARE(m_model->count(), k % 2 ? 4 : 2);
+            m_engine.collectGarbage();
+        }
+    }
+
     // A new reply is read again; the same one is not.
     void newReply()
     {
