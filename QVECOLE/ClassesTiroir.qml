@@ -63,18 +63,31 @@ Drawer {
     // The subjects of a reply, with those of the class ticked with their coefficients and
     // (secondary and higher) their teachers.
     function remplirMatieres(matieresCycle, niv) {
-        drawer.cadre.modelMatieres.clear()
         drawer.cadre.cartes.ssuperieur = []
         drawer.cadre.cartes.matieresCoches = []
-        if (matieresCycle.length > 0)
-            drawer.cadre.modelMatieres.append(matieresCycle.map(Classes.ligneModeleMatiere))
+        remplacerLignes(drawer.cadre.modelMatieres, matieresCycle.map(Classes.ligneModeleMatiere))
         idsMatieres = matieresCycle.map(m => Classes.texte(m.idMatiere))
+        // From the top, as a list filled anew would be.
+        listeMatieres.contentY = listeMatieres.originY
+        listeMatieres.remplie()
         const matieres = Classes.listesMatiEnsg(drawer.cadre.matiEnsgCourant()).matieres
         if (matieres.length === 0)
             return
         setCheckedMatieres(matieres)
         if (Classes.estSecondaire(niv))
             setIndexEnseignant(matieres)
+    }
+
+    // The rows of the previous opening are overwritten in place: a list of the same cycle's
+    // subjects keeps its rows on screen, and only what differs is redrawn.
+    function remplacerLignes(modele, lignes) {
+        if (modele.count > lignes.length)
+            modele.remove(lignes.length, modele.count - lignes.length)
+        const gardees = modele.count
+        for (let i = 0; i < gardees; ++i)
+            modele.set(i, lignes[i])
+        if (lignes.length > gardees)
+            modele.append(lignes.slice(gardees))
     }
 
     function lignes(modele) {

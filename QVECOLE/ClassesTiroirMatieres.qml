@@ -18,6 +18,9 @@ ListView {
     // The teachers offered to a subject row, one list shared by every row.
     property alias choixEnseignant: choixEnseignant
 
+    // The rows were written for another opening: what was typed in them is dropped.
+    signal remplie()
+
     objectName: "listeMatieres"
     // A row wider than a narrow drawer scrolls sideways with the whole list,
     // rather than in a flickable of its own.
@@ -28,7 +31,7 @@ ListView {
     contentWidth: Math.max(width, largeurLigne)
     flickableDirection: Flickable.AutoFlickIfNeeded
     model: listeMatieres.cadre.modelMatieres
-    // The rows of one opening serve the next one's subjects, rather than being made again.
+    // Rows leaving the view serve the rows coming into it, rather than being made again.
     reuseItems: true
     // Light items only: a list of sixty subjects shows at once, and a check box
     // and a text field of the Controls per row made it slow to open.
@@ -40,9 +43,17 @@ ListView {
         width: ListView.view.contentWidth
         height: 65
         coche: model.check
-        onCocheChanged: leCoef.text = Classes.texte(ligneMatiere.model.coef)
-        // A row taken back for another subject shows that subject's coefficient.
-        ListView.onReused: leCoef.text = Classes.texte(ligneMatiere.model.coef)
+        // The field shows the model's coefficient again when the tick changes (what was typed
+        // in an unticked row is dropped), when the model's coefficient changes, when the list
+        // is filled for another class and when the row is taken back for another subject.
+        readonly property string coefModele: Classes.texte(ligneMatiere.model.coef)
+        onCocheChanged: leCoef.text = coefModele
+        onCoefModeleChanged: leCoef.text = coefModele
+        ListView.onReused: leCoef.text = coefModele
+        Connections {
+            target: listeMatieres
+            function onRemplie() { leCoef.text = ligneMatiere.coefModele }
+        }
 
         Row {
             height: 65
