@@ -362,12 +362,9 @@ Rectangle {
 
     ListModel { id: modelClasses }
     ListModel { id: modelEtablissements }
-    ListModel {
-        id: modelMatieres
-        // A coefficient keeps the form it came in (text or number).
-        dynamicRoles: true
-    }
-    // Every teacher row has the same roles of the same types: fixed roles fill much faster.
+    // Fixed roles, each of one type, fill much faster than dynamic ones: a subject row holds its
+    // coefficient as text with the form it came in (see js/configuration/classes.js).
+    ListModel { id: modelMatieres }
     ListModel { id: modelEnseignants }
 
     // --- Tool row ---

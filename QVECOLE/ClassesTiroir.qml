@@ -23,6 +23,14 @@ Drawer {
     property int page: 0
     readonly property bool large: page === 1 && Classes.estSecondaire(drawer.cadre.tableClasses.curNiv)
 
+    // What the subject rows show of each teacher, by teacher row: built once per teacher reply,
+    // so that a row reads its teacher's name and "pp" without asking the model for the teacher.
+    property var libellesEnseignants: []
+    property var ppEnseignants: []
+    // The identifiers of the teacher and subject rows, by row, for finding the class's own.
+    property var idsEnseignants: []
+    property var idsMatieres: []
+
     // Pressed while the drawer is open: whether the press landed in it (see fermerSiDehors).
     property bool appuiDedans: false
     property bool appuiDehors: false
@@ -40,9 +48,12 @@ Drawer {
     function remplirEnseignants(enseignants) {
         drawer.cadre.modelEnseignants.clear()
         drawer.cadre.cartes.enseignantsCoches = []
-        // All rows in one insertion: the views and the subject rows' boxes update once.
+        // All rows in one insertion: the views update once.
         if (enseignants.length > 0)
             drawer.cadre.modelEnseignants.append(enseignants)
+        ppEnseignants = enseignants.map(e => e.pp === true)
+        libellesEnseignants = enseignants.map(e => Classes.texte(e.libelle))
+        idsEnseignants = enseignants.map(e => Classes.texte(e.idEnseignant))
         drawer.cadre.versionPP += 1
         const ensgs = Classes.listesMatiEnsg(drawer.cadre.matiEnsgCourant()).enseignants
         if (ensgs.length > 0)
@@ -52,17 +63,31 @@ Drawer {
     // The subjects of a reply, with those of the class ticked with their coefficients and
     // (secondary and higher) their teachers.
     function remplirMatieres(matieresCycle, niv) {
-        drawer.cadre.modelMatieres.clear()
         drawer.cadre.cartes.ssuperieur = []
         drawer.cadre.cartes.matieresCoches = []
-        if (matieresCycle.length > 0)
-            drawer.cadre.modelMatieres.append(matieresCycle)
+        remplacerLignes(drawer.cadre.modelMatieres, matieresCycle.map(Classes.ligneModeleMatiere))
+        idsMatieres = matieresCycle.map(m => Classes.texte(m.idMatiere))
+        // From the top, as a list filled anew would be.
+        listeMatieres.contentY = listeMatieres.originY
+        listeMatieres.remplie()
         const matieres = Classes.listesMatiEnsg(drawer.cadre.matiEnsgCourant()).matieres
         if (matieres.length === 0)
             return
         setCheckedMatieres(matieres)
         if (Classes.estSecondaire(niv))
             setIndexEnseignant(matieres)
+    }
+
+    // The rows of the previous opening are overwritten in place: a list of the same cycle's
+    // subjects keeps its rows on screen, and only what differs is redrawn.
+    function remplacerLignes(modele, lignes) {
+        if (modele.count > lignes.length)
+            modele.remove(lignes.length, modele.count - lignes.length)
+        const gardees = modele.count
+        for (let i = 0; i < gardees; ++i)
+            modele.set(i, lignes[i])
+        if (lignes.length > gardees)
+            modele.append(lignes.slice(gardees))
     }
 
     function lignes(modele) {
@@ -82,20 +107,20 @@ Drawer {
     }
 
     function setCheckedMatieres(datas) {
-        const l = lignes(drawer.cadre.modelMatieres)
         for (const d of Classes.liste(datas)) {
-            const i = Classes.indexDe(l, "idMatiere", d.idMtr)
+            const i = idsMatieres.indexOf(Classes.texte(d.idMtr))
             if (i < 0)
                 continue
-            drawer.cadre.modelMatieres.setProperty(i, "coef", d.coef === undefined || d.coef === null ? "" : d.coef)
+            const c = Classes.roleCoef(d.coef)
+            drawer.cadre.modelMatieres.setProperty(i, "coef", c.coef)
+            drawer.cadre.modelMatieres.setProperty(i, "coefNombre", c.coefNombre)
             cocherMatiere(i, true)
         }
     }
 
     function setCheckedEnseignants(ensgs) {
-        const l = lignes(drawer.cadre.modelEnseignants)
         for (const d of Classes.liste(ensgs)) {
-            const i = Classes.indexDe(l, "idEnseignant", d.idEsg)
+            const i = idsEnseignants.indexOf(Classes.texte(d.idEsg))
             if (i < 0)
                 continue
             changerPP(i, d.pp === true)
@@ -104,11 +129,9 @@ Drawer {
     }
 
     function setIndexEnseignant(mEnsg) {
-        const lm = lignes(drawer.cadre.modelMatieres)
-        const le = lignes(drawer.cadre.modelEnseignants)
         for (const d of Classes.liste(mEnsg)) {
-            const im = Classes.indexDe(lm, "idMatiere", d.idMtr)
-            const ie = Classes.indexDe(le, "idEnseignant", d.idEsg)
+            const im = idsMatieres.indexOf(Classes.texte(d.idMtr))
+            const ie = idsEnseignants.indexOf(Classes.texte(d.idEsg))
             if (im < 0 || ie < 0)
                 continue
             changerPP(ie, d.pp === true)
@@ -118,7 +141,7 @@ Drawer {
             if (m.check) {
                 const avant = Classes.valeurDe(drawer.cadre.cartes.ssuperieur, im)
                 Classes.poser(drawer.cadre.cartes.ssuperieur, im,
-                              Classes.entreeSecondaire(m, enseignantA(ie), avant ? avant.coef : m.coef))
+                              Classes.entreeSecondaire(m, enseignantA(ie), avant ? avant.coef : Classes.coefDeLigne(m)))
             }
         }
     }
@@ -133,14 +156,18 @@ Drawer {
         if (!t)
             return
         drawer.cadre.modelEnseignants.setProperty(i, "pp", pp)
+        if (ppEnseignants[i] !== pp) {
+            const p = ppEnseignants.slice()
+            p[i] = pp
+            ppEnseignants = p
+        }
         Classes.propagerPP(drawer.cadre.cartes.ssuperieur, t.idEnseignant, pp)
         Classes.propagerPP(drawer.cadre.cartes.enseignantsCoches, t.idEnseignant, pp)
         drawer.cadre.versionPP += 1
     }
 
     function ppDe(i) {
-        const t = enseignantA(i)
-        return drawer.cadre.versionPP >= 0 && t !== null && t.pp === true
+        return drawer.cadre.versionPP >= 0 && ppEnseignants[i] === true
     }
 
     function cocherEcole(i, coche) {
@@ -157,7 +184,7 @@ Drawer {
         const niv = drawer.cadre.tableClasses.curNiv
         if (Classes.estSecondaire(niv)) {
             if (coche) {
-                Classes.poser(drawer.cadre.cartes.ssuperieur, i, Classes.entreeSecondaire(m, enseignantA(m.index_), m.coef))
+                Classes.poser(drawer.cadre.cartes.ssuperieur, i, Classes.entreeSecondaire(m, enseignantA(m.index_), Classes.coefDeLigne(m)))
             } else {
                 changerPP(m.index_, false)
                 drawer.cadre.modelMatieres.setProperty(i, "index_", 0)
@@ -165,7 +192,7 @@ Drawer {
             }
         } else if (Classes.estPrimaire(niv)) {
             if (coche)
-                Classes.poser(drawer.cadre.cartes.matieresCoches, i, Classes.entreePrimaire(m, m.coef))
+                Classes.poser(drawer.cadre.cartes.matieresCoches, i, Classes.entreePrimaire(m, Classes.coefDeLigne(m)))
             else
                 Classes.retirer(drawer.cadre.cartes.matieresCoches, i)
         }
@@ -186,6 +213,7 @@ Drawer {
         if (!m.check || !Classes.coefValide(texteChamp))
             return
         drawer.cadre.modelMatieres.setProperty(i, "coef", texteChamp)
+        drawer.cadre.modelMatieres.setProperty(i, "coefNombre", false)
         if (Classes.estSecondaire(drawer.cadre.tableClasses.curNiv))
             Classes.poser(drawer.cadre.cartes.ssuperieur, i, Classes.entreeSecondaire(m, enseignantA(m.index_), texteChamp))
         else if (Classes.estPrimaire(drawer.cadre.tableClasses.curNiv))
@@ -194,7 +222,7 @@ Drawer {
 
     function coefPrecedent(i) {
         const avant = Classes.valeurDe(drawer.cadre.cartes.ssuperieur, i)
-        return avant ? avant.coef : drawer.cadre.modelMatieres.get(i).coef
+        return avant ? avant.coef : Classes.coefDeLigne(drawer.cadre.modelMatieres.get(i))
     }
 
     function choisirEnseignant(i, t, texteChamp) {
@@ -258,6 +286,7 @@ Drawer {
             drawer.cadre.modelEnseignants.setProperty(i, "check", false)
             drawer.cadre.modelEnseignants.setProperty(i, "pp", false)
         }
+        ppEnseignants = ppEnseignants.map(() => false)
         drawer.cadre.versionPP += 1
     }
 
@@ -432,6 +461,8 @@ Drawer {
             ClassesTiroirMatieres {
                 id: listeMatieres
                 cadre: drawer.cadre
+                libellesEnseignants: drawer.libellesEnseignants
+                ppEnseignants: drawer.ppEnseignants
             }
 
             ListView {

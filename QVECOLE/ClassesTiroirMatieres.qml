@@ -11,8 +11,15 @@ ListView {
 
     // The classes page: its models and its drawer's functions.
     property var cadre
+    // The teachers' names and whether each is the class's main teacher, by teacher row (the
+    // drawer's tables, built once per teacher reply).
+    property var libellesEnseignants: []
+    property var ppEnseignants: []
     // The teachers offered to a subject row, one list shared by every row.
     property alias choixEnseignant: choixEnseignant
+
+    // The rows were written for another opening: what was typed in them is dropped.
+    signal remplie()
 
     objectName: "listeMatieres"
     // A row wider than a narrow drawer scrolls sideways with the whole list,
@@ -24,6 +31,8 @@ ListView {
     contentWidth: Math.max(width, largeurLigne)
     flickableDirection: Flickable.AutoFlickIfNeeded
     model: listeMatieres.cadre.modelMatieres
+    // Rows leaving the view serve the rows coming into it, rather than being made again.
+    reuseItems: true
     // Light items only: a list of sixty subjects shows at once, and a check box
     // and a text field of the Controls per row made it slow to open.
     delegate: ClassesLigneTiroir {
@@ -34,7 +43,17 @@ ListView {
         width: ListView.view.contentWidth
         height: 65
         coche: model.check
-        onCocheChanged: leCoef.text = Classes.texte(ligneMatiere.model.coef)
+        // The field shows the model's coefficient again when the tick changes (what was typed
+        // in an unticked row is dropped), when the model's coefficient changes, when the list
+        // is filled for another class and when the row is taken back for another subject.
+        readonly property string coefModele: Classes.texte(ligneMatiere.model.coef)
+        onCocheChanged: leCoef.text = coefModele
+        onCoefModeleChanged: leCoef.text = coefModele
+        ListView.onReused: leCoef.text = coefModele
+        Connections {
+            target: listeMatieres
+            function onRemplie() { leCoef.text = ligneMatiere.coefModele }
+        }
 
         Row {
             height: 65
@@ -54,10 +73,11 @@ ListView {
                     height: 22
                     color: laCoche.checked ? AppStyle.background_ : "white"
                     border.color: laCoche.pressed ? "black" : "gray"
+                    // Laid out only once ticked.
                     Text {
                         anchors.centerIn: parent
                         visible: laCoche.checked
-                        text: "\uf00c"
+                        text: laCoche.checked ? "\uf00c" : ""
                         color: "white"
                         font { family: webfont.name; pixelSize: 14 }
                     }
@@ -88,7 +108,7 @@ ListView {
                     selectByMouse: true
                     font.pixelSize: 12
                     text: Classes.texte(ligneMatiere.model.coef)
-                    validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                    validator: chiffres
                     onActiveFocusChanged: if (activeFocus) selectAll()
                     onTextEdited: listeMatieres.cadre.changerCoef(ligneMatiere.index, text)
                 }
@@ -99,9 +119,8 @@ ListView {
             Rectangle {
                 id: l_enseignant
                 objectName: "l_enseignant"
-                readonly property int currentIndex: listeMatieres.cadre.modelEnseignants.count > 0 ? ligneMatiere.model.index_ : -1
-                readonly property string currentText: listeMatieres.cadre.versionPP >= 0 && currentIndex >= 0
-                    && currentIndex < listeMatieres.cadre.modelEnseignants.count ? Classes.texte(listeMatieres.cadre.modelEnseignants.get(currentIndex).libelle) : ""
+                readonly property int currentIndex: listeMatieres.libellesEnseignants.length > 0 ? ligneMatiere.model.index_ : -1
+                readonly property string currentText: Classes.texte(listeMatieres.libellesEnseignants[currentIndex])
                 anchors.verticalCenter: parent.verticalCenter
                 visible: ligneMatiere.secondaire
                 width: 350
@@ -132,7 +151,7 @@ ListView {
             Rectangle {
                 id: lePP
                 objectName: "lePP"
-                readonly property bool actif: listeMatieres.cadre.ppDe(ligneMatiere.model.index_)
+                readonly property bool actif: listeMatieres.ppEnseignants[ligneMatiere.model.index_] === true
                 anchors.verticalCenter: parent.verticalCenter
                 visible: ligneMatiere.secondaire
                 width: 36
@@ -152,6 +171,12 @@ ListView {
                 }
             }
         }
+    }
+
+    // Digits only, for every row's coefficient (one expression compiled for the whole list).
+    RegularExpressionValidator {
+        id: chiffres
+        regularExpression: /[0-9]*/
     }
 
     // The teachers offered to a subject row, shared by every row of MATIERES.

@@ -146,6 +146,26 @@ function ligneMatiere(m) {
              "coef": m.coef === undefined || m.coef === null ? "" : m.coef, "check": false, "index_": 0 }
 }
 
+// A subject row as the drawer's list model holds it. That model has fixed roles, each of one
+// type (a model whose roles may change type builds every row's roles one by one, far too slowly
+// for a list of subjects): the coefficient is held as text, with whether it came as a number,
+// so that it is sent back in the form it came in (see coefDeLigne).
+function ligneModeleMatiere(m) {
+    const c = roleCoef(m.coef)
+    return { "idMatiere": texte(m.idMatiere), "nom": texte(m.nom), "coef": c.coef, "coefNombre": c.coefNombre,
+             "check": m.check === true, "index_": typeof m.index_ === "number" ? m.index_ : 0 }
+}
+
+// The two roles of a coefficient in the form it came in: "4", "" or the number 4.
+function roleCoef(coef) {
+    return { "coef": coef === undefined || coef === null ? "" : texte(coef), "coefNombre": typeof coef === "number" }
+}
+
+// A model row's coefficient in the form it came in.
+function coefDeLigne(ligne) {
+    return ligne.coefNombre === true ? Number(ligne.coef) : texte(ligne.coef)
+}
+
 // The subjects of a reply; a row without an identifier cannot be recorded and is left out.
 function lireMatieres(enveloppe) {
     const e = enveloppe && typeof enveloppe === "object" ? enveloppe : {}

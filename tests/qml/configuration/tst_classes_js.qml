@@ -148,6 +148,27 @@ TestCase {
         compare(Classes.coefDuChamp(data.t, "prev"), data.champ)
     }
 
+    // A subject row of the drawer's model holds its coefficient as text and gives it back in
+    // the form the reply or the class wrote it.
+    function test_subjectRowKeepsTheCoefficientsForm_data() {
+        return [
+            { tag: "a number", coef: 2, texte: "2", rendu: 2 },
+            { tag: "a decimal number", coef: 1.5, texte: "1.5", rendu: 1.5 },
+            { tag: "text", coef: "4", texte: "4", rendu: "4" },
+            { tag: "empty text", coef: "", texte: "", rendu: "" },
+            { tag: "none", coef: null, texte: "", rendu: "" },
+            { tag: "missing", coef: undefined, texte: "", rendu: "" }
+        ]
+    }
+    function test_subjectRowKeepsTheCoefficientsForm(data) {
+        const l = Classes.ligneModeleMatiere(Classes.ligneMatiere({ "idMatiere": 7, "nom": "SVT", "coef": data.coef }))
+        compare(l, { "idMatiere": "7", "nom": "SVT", "coef": data.texte, "coefNombre": typeof data.rendu === "number",
+                     "check": false, "index_": 0 })
+        verify(Classes.coefDeLigne(l) === data.rendu, JSON.stringify(Classes.coefDeLigne(l)))
+        const role = Classes.roleCoef(data.coef)
+        verify(Classes.coefDeLigne(role) === data.rendu, "roles set from a class's coefficient")
+    }
+
     function test_appliquer_data() {
         const cartes = Classes.cartesVides()
         cartes.ecoles = [{ "cle": 1, "valeur": "E2" }, { "cle": 0, "valeur": "E1" }]

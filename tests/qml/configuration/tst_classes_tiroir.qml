@@ -201,6 +201,45 @@ TestCase {
         hote.attendreMessage()
     }
 
+    // The subject rows on screen follow the class the drawer is opened for (its ticks,
+    // coefficients, teachers and pp), whatever the previous opening showed or was typed in it.
+    function test_reopenedRowsShowTheNewClass_data() {
+        return [
+            { tag: "a class with subjects, then one without", avant: 0, ligne: 1,
+              vu: { "coche": false, "coef": "3", "enseignant": "KOUASSI Aya Mireille", "pp": false },
+              matieres: [secondaire({ "nom": "MATHEMATIQUES", "idMtr": "MTR-MATH", "idEsg": "ESG-01", "coef": 3 })] },
+            { tag: "a class without subjects, then one with", avant: 1, ligne: 0,
+              vu: { "coche": true, "coef": "4", "enseignant": "TRAORE Moussa", "pp": true },
+              matieres: [math] }
+        ]
+    }
+    function test_reopenedRowsShowTheNewClass(data) {
+        const page = ouvrirPage()
+        hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_secondaire.json")
+        mouseClick(boutonLigne(page, data.avant, "btnMatieresLigne"))
+        tryCompare(page.drawer, "opened", true, 5000)
+        listesArrivees(page)
+        taperCoef(page, 0, "9")
+        mouseClick(tiroir(page, "btnCloseDrawer"))
+        tryCompare(page.drawer, "visible", false, 5000)
+        mouseClick(boutonLigne(page, data.ligne, "btnMatieresLigne"))
+        tryCompare(page.drawer, "opened", true, 5000)
+        hote.attendreRequetes("toutesLesMatieres", 2)
+        listesArrivees(page)
+        const r = rangee(page, "listeMatieres", 1)
+        compare({ "coche": findChild(r, "laCoche").checked, "coef": findChild(r, "leCoef").text,
+                  "enseignant": findChild(r, "l_enseignant").currentText, "pp": findChild(r, "lePP").actif }, data.vu)
+        compare(findChild(rangee(page, "listeMatieres", 0), "leCoef").text, "3", "what was typed before is gone")
+        if (!data.vu.coche)
+            cocherMatiere(page, 1, true)
+        mouseClick(tiroir(page, "btnDrawerApply"))
+        tryCompare(page.drawer, "visible", false, 5000)
+        mouseClick(boutonLigne(page, data.ligne, "btnEnregistrer"))
+        hote.attendreRequetes("enrClasse", 1)
+        compare(JSON.parse(hote.parties("enrClasse").find(p => p.name === "matiEnsg").body).matieres, data.matieres)
+        hote.attendreMessage()
+    }
+
     function test_theEntryRowsSubjectsGoWithTheNewClass() {
         const page = ouvrirPage()
         page.h_cycle.currentIndex = 1
