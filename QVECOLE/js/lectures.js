@@ -1,5 +1,6 @@
 .pragma library
 
+.import QVECOLE as Natif
 .import "valeurs.js" as Valeurs
 
 // Values are read by the shared readers, under the names used here and by the documents.
@@ -14,8 +15,14 @@ function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
 const separateur = "_0FIN0_"
 
 // The object a piece of a reply holds; anything else (not JSON, an array, a cut piece)
-// counts as an empty object, so that it matches no action.
+// counts as an empty object, so that it matches no action. The native reader makes the
+// object straight from the text; what it declines is read here.
 function objetDe(texte) {
+    const objet = Natif.JsonReader.objet(String(texte))
+    return objet !== null ? objet : objetParJson(texte)
+}
+
+function objetParJson(texte) {
     try {
         const valeur = JSON.parse(texte)
         return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur) ? valeur : ({})
@@ -28,10 +35,11 @@ function objetDe(texte) {
 // texts of those that carry `erreur` instead, and how many pieces could not be read.
 function morceauxDeListe(corps, action_) {
     const resultat = { "conformes": [], "erreurs": [], "illisibles": 0 }
-    for (const morceau of String(corps).split(separateur)) {
-        if (estBlanc(morceau))
+    // Pieces come back read, or as their text when the native reader left them to JSON.parse.
+    for (const morceau of Natif.JsonReader.morceaux(String(corps), separateur)) {
+        if (typeof morceau === "string" && estBlanc(morceau))
             continue
-        const enveloppe = objetDe(morceau)
+        const enveloppe = typeof morceau === "string" ? objetParJson(morceau) : morceau
         if (enveloppe.action === action_)
             resultat.conformes.push(enveloppe)
         else if (!estBlanc(enveloppe.erreur))

@@ -66,6 +66,31 @@ TestCase {
         compare(ids, ["ELV1", "ELV2", "ELV3", "ELV4", "ELV5", "ELV6"])
     }
 
+    // Envelopes read natively come out as JSON.parse makes them: members in the order written,
+    // the last of a name written twice, texts, numbers and nesting alike.
+    function test_envelopeAsJsonParseMakesIt_data() {
+        return [
+            { tag: "row keys in the server's order", texte: '{"colonnes":"[]","id":"E1","nom":"KONÉ","classe":"6ème A"}' },
+            { tag: "a name written twice", texte: '{"a":1,"b":2,"a":3}' },
+            { tag: "nested values", texte: '{"action":"lst","message":[{"x":[1,-2.5,1e3,true,false,null,{}],"y":""}]}' },
+            { tag: "escapes", texte: '{"t":"\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00"}' },
+            { tag: "index-like names", texte: '{"b":1,"2":2,"1":3,"a":4}' },
+            { tag: "a member named __proto__", texte: '{"__proto__":{"x":1},"y":2}' },
+            { tag: "blanks around", texte: ' \n{ "a" : [ 1 , 2 ] }\t' }
+        ]
+    }
+
+    function test_envelopeAsJsonParseMakesIt(data) {
+        const attendu = JSON.parse(data.texte)
+        const lu = Lectures.objetDe(data.texte)
+        compare(JSON.stringify(lu), JSON.stringify(attendu))
+        compare(Object.keys(lu), Object.keys(attendu))
+        compare(Object.getPrototypeOf(lu), Object.prototype)
+        const lecture = Lectures.morceauxDeListe(data.texte + "_0FIN0_" + data.texte, attendu.action)
+        compare(lecture.conformes.length, 2)
+        compare(JSON.stringify(lecture.conformes[1]), JSON.stringify(attendu))
+    }
+
     function octets(valeurs) {
         const buffer = new ArrayBuffer(valeurs.length)
         new Uint8Array(buffer).set(valeurs)
