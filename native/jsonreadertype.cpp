@@ -4,6 +4,7 @@
 
 #include <QJSEngine>
 #include <QList>
+#include <QStringDecoder>
 
 namespace {
 
@@ -142,6 +143,48 @@ QJSValue JsonReader::morceaux(const QString &corps, const QString &separateur)
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const QJSValue object = objectOf(pieces[i]);
         result.setProperty(quint32(i), object.isNull() ? QJSValue(pieces[i].toString()) : object);
+    }
+    return result;
+}
+
+QJSValue JsonReader::morceauxLus(const QJSValue &lectures, const QString &separateur)
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return {};
+    QByteArray body;
+    const int count = lectures.property(QStringLiteral("length")).toInt();
+    for (int i = 0; i < count; ++i)
+        body += lectures.property(quint32(i)).toVariant().toByteArray();
+    const QByteArray separator = separateur.toUtf8();
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    QList<QByteArrayView> pieces;
+    for (qsizetype from = 0; from <= body.size();) {
+        qsizetype to = separator.isEmpty() ? -1 : body.indexOf(separator, from);
+        if (to < 0)
+            to = body.size();
+        const QByteArrayView piece = QByteArrayView(body).sliced(from, to - from);
+        if (!std::all_of(piece.begin(), piece.end(), blank))
+            pieces.append(piece);
+        if (to == body.size())
+            break;
+        from = to + separator.size();
+    }
+    qsizetype longest = 0;
+    for (const QByteArrayView piece : pieces)
+        longest = std::max(longest, piece.size());
+    QString text(longest, Qt::Uninitialized); // UTF-16 is never longer than its UTF-8
+    QJSValue result = engine->newArray(uint(pieces.size()));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QByteArrayView piece = pieces[i];
+        QJSValue object(QJSValue::NullValue);
+        // A piece that starts with a byte order mark is left whole to the script.
+        if (!piece.startsWith("\xEF\xBB\xBF")) {
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QChar *end = decoder.appendToBuffer(text.data(), piece);
+            object = objectOf(QStringView(text.constData(), end));
+        }
+        result.setProperty(quint32(i), object.isNull() ? QJSValue(QString::fromUtf8(piece)) : object);
     }
     return result;
 }

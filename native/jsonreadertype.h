@@ -24,6 +24,9 @@ public:
     // The pieces of corps cut by separateur, blank ones left out, in body order: each the
     // object it holds, or its text when it holds something else or the reader declines it.
     Q_INVOKABLE QJSValue morceaux(const QString &corps, const QString &separateur);
+    // The same from the reads of a reply (an array of byte buffers, each non-empty), each piece
+    // decoded from UTF-8 on its own into one buffer kept for the pieces, without the whole text.
+    Q_INVOKABLE QJSValue morceauxLus(const QJSValue &lectures, const QString &separateur);
 
 private:
     QJSValue objectOf(QStringView text);

@@ -34,9 +34,18 @@ function objetParJson(texte) {
 // The envelopes of a chunked list in body order: those that answer `action_`, the error
 // texts of those that carry `erreur` instead, and how many pieces could not be read.
 function morceauxDeListe(corps, action_) {
+    return classer(Natif.JsonReader.morceaux(String(corps), separateur), action_)
+}
+
+// The same from the reads of a reply, each piece decoded on its own.
+function morceauxDesLectures(morceaux, action_) {
+    return classer(Natif.JsonReader.morceauxLus(morceaux.filter(m => tailleDe(m) > 0), separateur), action_)
+}
+
+// Pieces come back read, or as their text when the native reader left them to JSON.parse.
+function classer(morceaux, action_) {
     const resultat = { "conformes": [], "erreurs": [], "illisibles": 0 }
-    // Pieces come back read, or as their text when the native reader left them to JSON.parse.
-    for (const morceau of Natif.JsonReader.morceaux(String(corps), separateur)) {
+    for (const morceau of morceaux) {
         if (typeof morceau === "string" && estBlanc(morceau))
             continue
         const enveloppe = typeof morceau === "string" ? objetParJson(morceau) : morceau
@@ -152,7 +161,7 @@ function lireListe(ctx, reply, action_, table, atReadyRead, atFinished, urlQuery
             return
         }
         recus.push(backend.readAllNetwork(reply))
-        const lecture = morceauxDeListe(texteDe(recus), action_)
+        const lecture = morceauxDesLectures(recus, action_)
         recus.length = 0
         try {
             for (const enveloppe of lecture.conformes) {

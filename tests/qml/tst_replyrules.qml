@@ -106,6 +106,38 @@ TestCase {
         compare(Lectures.texteDe([null, new ArrayBuffer(0), octets([0x41]), undefined]), "A")
     }
 
+    // The reads of a reply give the pieces its whole text gives, wherever the reads were cut:
+    // inside a character, inside the separator, around blank and unreadable pieces.
+    function test_readsGiveThePiecesOfTheWholeText_data() {
+        const sep = "_0FIN0_"
+        const texte = enveloppe("lst", [{ "id": "É1", "colonnes": "[{\"colonne\":\"6ème\"}]" }]) + sep + " \n" + sep
+                      + JSON.stringify({ "erreur": "Base indisponible" }) + sep + "<html>" + sep
+                      + enveloppe("lst", lignes(2, 2)) + sep + '{"__proto__":1,"action":"lst"}'
+        const octetsDe = Array.from(unescape(encodeURIComponent(texte)), c => c.charCodeAt(0))
+        const e = octetsDe.indexOf(0xC3)
+        const s = octetsDe.indexOf(0x5F) // "_" of the first separator
+        return [
+            { tag: "one read", octets: octetsDe, coupes: [] },
+            { tag: "cut inside a character", octets: octetsDe, coupes: [e + 1] },
+            { tag: "cut inside the separator", octets: octetsDe, coupes: [s + 3] },
+            { tag: "many small reads", octets: octetsDe, coupes: [3, 9, e + 1, s + 1, s + 5, octetsDe.length - 2] },
+            { tag: "nothing", octets: [], coupes: [] }
+        ]
+    }
+
+    function test_readsGiveThePiecesOfTheWholeText(data) {
+        const lectures = [new ArrayBuffer(0)]
+        let de = 0
+        for (const a of data.coupes.concat([data.octets.length])) {
+            lectures.push(octets(data.octets.slice(de, a)))
+            de = a
+        }
+        const parLectures = Lectures.morceauxDesLectures(lectures, "lst")
+        const parTexte = Lectures.morceauxDeListe(Lectures.texteDe(lectures), "lst")
+        compare(JSON.stringify(parLectures), JSON.stringify(parTexte))
+        compare(parLectures.conformes.length, data.octets.length > 0 ? 3 : 0)
+    }
+
     function test_updateReply_data() {
         return [
             { tag: "new version", texte: '{"action":"updater","url":"https://quorvin.example/telecharger"}',
