@@ -64,10 +64,10 @@ private:
         case u'[':
             return array(depth + 1);
         case u'"': {
-            QString s;
+            QStringView s;
             if (!string(s))
                 return false;
-            m_builder.text(std::move(s));
+            m_builder.text(s);
             return true;
         }
         case u't':
@@ -103,9 +103,9 @@ private:
             m_builder.endObject();
             return true;
         }
-        QString name;
         for (;;) {
             skipBlanks();
+            QStringView name;
             if (m_p >= m_end || *m_p != u'"' || !string(name))
                 return false;
             // JSON.parse makes it an own member, where a plain assignment would set the prototype.
@@ -115,7 +115,7 @@ private:
             if (m_p >= m_end || *m_p != u':')
                 return false;
             ++m_p;
-            m_builder.key(std::move(name));
+            m_builder.key(name);
             if (!value(depth))
                 return false;
             skipBlanks();
@@ -163,8 +163,27 @@ private:
         }
     }
 
-    // A string's end is found first, so that the string is made once at its size.
-    bool string(QString &out)
+    // A string: seen in place when it holds no escape, else decoded into a buffer kept for
+    // the strings.
+    bool string(QStringView &out)
+    {
+        const char16_t *begin = m_p + 1;
+        const char16_t *p = begin;
+        while (p < m_end && *p != u'"' && *p != u'\\' && *p >= 0x20)
+            ++p;
+        if (p < m_end && *p == u'"') {
+            out = QStringView(begin, p - begin);
+            m_p = p + 1;
+            return true;
+        }
+        if (!decode(m_decoded))
+            return false;
+        out = m_decoded;
+        return true;
+    }
+
+    // The string's end is found first, so that it is decoded at once into room of its size.
+    bool decode(QString &out)
     {
         const char16_t *begin = ++m_p;
         bool escapes = false;
@@ -184,7 +203,7 @@ private:
             out = QString(reinterpret_cast<const QChar *>(begin), stop - begin);
             return true;
         }
-        out = QString(stop - begin, Qt::Uninitialized);
+        out.resize(stop - begin);
         char16_t *o = reinterpret_cast<char16_t *>(out.data());
         char16_t *const first = o;
         for (const char16_t *p = begin; p < stop;) {
@@ -271,6 +290,7 @@ private:
     const char16_t *m_p;
     const char16_t *const m_end;
     Builder &m_builder;
+    QString m_decoded;
 };
 
 } // namespace

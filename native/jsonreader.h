@@ -5,8 +5,8 @@
 #include <QStringView>
 
 // Reads JSON text as the program's JavaScript JSON.parse does, for the screens' list replies:
-// one pass over the text, each string made once at its final size, the values handed to a
-// builder in text order (an object's members in the order written, duplicates included).
+// one pass over the text, strings seen in place (or decoded once when they hold escapes), the
+// values handed to a builder in text order (an object's members in the order written, duplicates included).
 // The reader takes strict JSON only; it declines whatever it does not take (anything that is
 // no JSON, a "__proto__" member, nesting deeper than maxDepth), and the caller then leaves
 // that text to JSON.parse, so that every text ends as JSON.parse would have it.
@@ -18,14 +18,16 @@ constexpr int maxDepth = 200;
 class Builder {
 public:
     virtual ~Builder() = default;
-    virtual void text(QString value) = 0;
+    // A string value, valid only during the call.
+    virtual void text(QStringView value) = 0;
     virtual void number(double value) = 0;
     virtual void boolean(bool value) = 0;
     virtual void null() = 0;
     virtual void beginArray() = 0;
     virtual void endArray() = 0;
     virtual void beginObject() = 0;
-    virtual void key(QString name) = 0; // the next value is this member's
+    // The next value is this member's; the name is valid only during the call.
+    virtual void key(QStringView name) = 0;
     virtual void endObject() = 0;
 };
 

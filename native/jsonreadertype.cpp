@@ -12,54 +12,84 @@ namespace {
 // saves for rare or very wide shapes.
 constexpr int maxShapes = 256;
 constexpr int maxShapeMembers = 64;
+// The places of arrays and objects whose last text is remembered.
+constexpr int maxRemembered = 64;
 
-// Makes the script values, innermost first.
+// Makes the script values, innermost first. The values of every open array and object wait
+// on one stack; an object's member names are taken from the last shape made when they match
+// it, so that the rows of a list, all of one shape, make no name of their own.
 class ValueBuilder : public jsonreader::Builder {
 public:
-    using MakeShape = std::function<QJSValue(const QStringList &)>;
-
-    ValueBuilder(QJSEngine *engine, MakeShape makeShape)
+    ValueBuilder(QJSEngine *engine, JsonReader::Shapes &shapes)
         : m_engine(engine)
-        , m_makeShape(std::move(makeShape))
+        , m_shapes(shapes)
     {
     }
 
     QJSValue result() const { return m_result; }
 
-    void text(QString value) override { add(QJSValue(std::move(value))); }
+    // A text equal to the last one at the same place of an array or object (a class, a
+    // status, repeated down a list) is the same script string again: no text nor script
+    // string is made for it.
+    void text(QStringView value) override
+    {
+        const qsizetype place = m_values.size() - (m_frames.isEmpty() ? 0 : m_frames.last().first);
+        if (place >= maxRemembered) {
+            add(QJSValue(value.toString()));
+            return;
+        }
+        if (m_remembered.size() <= place)
+            m_remembered.resize(place + 1);
+        Remembered &r = m_remembered[place];
+        if (!r.script.isString() || r.text != value) {
+            r.text = value.toString();
+            r.script = m_engine->toScriptValue(r.text);
+        }
+        add(r.script);
+    }
     void number(double value) override { add(QJSValue(value)); }
     void boolean(bool value) override { add(QJSValue(value)); }
     void null() override { add(QJSValue(QJSValue::NullValue)); }
-    void beginArray() override { m_frames.append(Frame { false, {}, {} }); }
+    void beginArray() override { m_frames.append(Frame { m_values.size(), {} }); }
     void endArray() override
     {
-        Frame frame = m_frames.takeLast();
-        QJSValue array = m_engine->newArray(uint(frame.values.size()));
-        for (qsizetype i = 0; i < frame.values.size(); ++i)
-            array.setProperty(quint32(i), frame.values[i]);
+        const Frame frame = m_frames.takeLast();
+        QJSValue array = m_engine->newArray(uint(m_values.size() - frame.first));
+        for (qsizetype i = frame.first; i < m_values.size(); ++i)
+            array.setProperty(quint32(i - frame.first), m_values[i]);
+        m_values.resize(frame.first);
         add(array);
     }
-    void beginObject() override { m_frames.append(Frame { true, {}, {} }); }
-    void key(QString name) override { m_frames.last().keys.append(std::move(name)); }
+    void beginObject() override { m_frames.append(Frame { m_values.size(), {} }); }
+    void key(QStringView name) override
+    {
+        QStringList &keys = m_frames.last().keys;
+        const QStringList &last = m_shapes.lastKeys;
+        if (keys.size() < last.size() && last[keys.size()] == name)
+            keys.append(last[keys.size()]);
+        else
+            keys.append(name.toString());
+    }
     void endObject() override
     {
-        Frame frame = m_frames.takeLast();
-        QJSValue make = m_makeShape(frame.keys);
+        const Frame frame = m_frames.takeLast();
+        const QJSValueList values(m_values.cbegin() + frame.first, m_values.cend());
+        m_values.resize(frame.first);
+        QJSValue make = m_shapes.find(frame.keys, m_engine);
         if (make.isCallable()) {
-            add(make.call(frame.values));
+            add(make.call(values));
             return;
         }
         QJSValue object = m_engine->newObject();
-        for (qsizetype i = 0; i < frame.values.size(); ++i)
-            object.setProperty(frame.keys[i], frame.values[i]);
+        for (qsizetype i = 0; i < values.size(); ++i)
+            object.setProperty(frame.keys[i], values[i]);
         add(object);
     }
 
 private:
     struct Frame {
-        bool object;
+        qsizetype first; // of its values on the stack
         QStringList keys;
-        QJSValueList values;
     };
 
     void add(QJSValue value)
@@ -67,12 +97,19 @@ private:
         if (m_frames.isEmpty())
             m_result = std::move(value);
         else
-            m_frames.last().values.append(std::move(value));
+            m_values.append(std::move(value));
     }
 
+    struct Remembered {
+        QString text;
+        QJSValue script;
+    };
+
     QJSEngine *m_engine;
-    MakeShape m_makeShape;
+    JsonReader::Shapes &m_shapes;
+    QList<Remembered> m_remembered; // per place in an array or object
     QList<Frame> m_frames;
+    QJSValueList m_values;
     QJSValue m_result;
 };
 
@@ -92,28 +129,31 @@ JsonReader::JsonReader(QObject *parent)
 {
 }
 
-QJSValue JsonReader::shape(const QStringList &keys)
+QJSValue JsonReader::Shapes::find(const QStringList &keys, QJSEngine *engine)
 {
+    if (keys == lastKeys)
+        return lastMake;
     if (keys.size() > maxShapeMembers)
         return {};
     QString signature;
     for (const QString &k : keys)
         signature += QString::number(k.size()) + QLatin1Char(':') + k;
-    if (const auto found = m_shapes.constFind(signature); found != m_shapes.cend())
-        return *found;
-    QJSEngine *engine = qjsEngine(this);
-    if (!engine || m_shapes.size() >= maxShapes)
-        return {};
-    QString source = QStringLiteral("(function(");
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        source += (i > 0 ? QStringLiteral(",v") : QStringLiteral("v")) + QString::number(i);
-    source += QStringLiteral(") { return {");
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        source += (i > 0 ? QStringLiteral(",") : QString()) + literal(keys[i]) + QStringLiteral(":v") + QString::number(i);
-    source += QStringLiteral("} })");
-    const QJSValue make = engine->evaluate(source);
-    m_shapes.insert(signature, make);
-    return make;
+    auto found = made.constFind(signature);
+    if (found == made.cend()) {
+        if (made.size() >= maxShapes)
+            return {};
+        QString source = QStringLiteral("(function(");
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            source += (i > 0 ? QStringLiteral(",v") : QStringLiteral("v")) + QString::number(i);
+        source += QStringLiteral(") { return {");
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            source += (i > 0 ? QStringLiteral(",") : QString()) + literal(keys[i]) + QStringLiteral(":v") + QString::number(i);
+        source += QStringLiteral("} })");
+        found = made.insert(signature, engine->evaluate(source));
+    }
+    lastKeys = keys;
+    lastMake = *found;
+    return lastMake;
 }
 
 QJSValue JsonReader::objectOf(QStringView text)
@@ -121,7 +161,7 @@ QJSValue JsonReader::objectOf(QStringView text)
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
         return QJSValue(QJSValue::NullValue);
-    ValueBuilder builder(engine, [this](const QStringList &keys) { return shape(keys); });
+    ValueBuilder builder(engine, m_shapes);
     if (!jsonreader::read(text, builder))
         return QJSValue(QJSValue::NullValue);
     const QJSValue value = builder.result();
@@ -152,10 +192,18 @@ QJSValue JsonReader::morceauxLus(const QJSValue &lectures, const QString &separa
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
         return {};
-    QByteArray body;
+    QByteArrayList reads;
     const int count = lectures.property(QStringLiteral("length")).toInt();
-    for (int i = 0; i < count; ++i)
-        body += lectures.property(quint32(i)).toVariant().toByteArray();
+    qsizetype size = 0;
+    for (int i = 0; i < count; ++i) {
+        reads.append(lectures.property(quint32(i)).toVariant().toByteArray());
+        size += reads.last().size();
+    }
+    QByteArray body;
+    body.reserve(size);
+    for (const QByteArray &read : std::as_const(reads))
+        body += read;
+    reads.clear();
     const QByteArray separator = separateur.toUtf8();
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     QList<QByteArrayView> pieces;

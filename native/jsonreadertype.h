@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QHash>
+#include <QJSEngine>
 #include <QJSValue>
 #include <QObject>
+#include <QStringList>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -28,11 +30,19 @@ public:
     // decoded from UTF-8 on its own into one buffer kept for the pieces, without the whole text.
     Q_INVOKABLE QJSValue morceauxLus(const QJSValue &lectures, const QString &separateur);
 
-private:
-    QJSValue objectOf(QStringView text);
-    QJSValue shape(const QStringList &keys);
-
     // Per list of member names seen (a row's columns), a script function that makes such an
     // object from its values at once, in the members' order.
-    QHash<QString, QJSValue> m_shapes;
+    struct Shapes {
+        QHash<QString, QJSValue> made;
+        QStringList lastKeys;
+        QJSValue lastMake;
+
+        // The function for keys; undefined when objects of these keys are made member by member.
+        QJSValue find(const QStringList &keys, QJSEngine *engine);
+    };
+
+private:
+    QJSValue objectOf(QStringView text);
+
+    Shapes m_shapes;
 };

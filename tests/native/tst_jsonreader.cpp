@@ -24,7 +24,7 @@ class Recorder : public jsonreader::Builder {
 public:
     QStringList tokens;
 
-    void text(QString value) override { tokens << u"s:"_qs + value; }
+    void text(QStringView value) override { tokens << u"s:"_qs + value.toString(); }
     void number(double value) override
     {
         tokens << u"n:"_qs + (value == 0 && std::signbit(value) ? u"-0"_qs : QString::number(value, 'g', 17));
@@ -34,7 +34,7 @@ public:
     void beginArray() override { tokens << u"["_qs; }
     void endArray() override { tokens << u"]"_qs; }
     void beginObject() override { tokens << u"{"_qs; }
-    void key(QString name) override { tokens << u"k:"_qs + name; }
+    void key(QStringView name) override { tokens << u"k:"_qs + name.toString(); }
     void endObject() override { tokens << u"}"_qs; }
 };
 
@@ -46,6 +46,8 @@ void TestJsonReader::read_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("members in the order written") << u"{\"nom\":\"A\",\"id\":2}"_qs << u"{ k:nom s:A k:id n:2 }"_qs;
+    QTest::newRow("member names with escapes") << u"{\"n\\u00e9\":1,\"a\\\"b\":{\"c\\/\":2}}"_qs
+                                               << u"{ k:n\u00e9 n:1 k:a\"b { k:c/ n:2 } }"_qs;
     QTest::newRow("a member written twice, both heard") << u"{\"a\":1,\"a\":2}"_qs << u"{ k:a n:1 k:a n:2 }"_qs;
     QTest::newRow("blanks of JSON around everything")
         << u" \t\r\n{ \"a\" : [ 1 , true , false , null ] }\n"_qs << u"{ k:a [ n:1 true false null ] }"_qs;

@@ -74,6 +74,9 @@ TestCase {
             { tag: "a name written twice", texte: '{"a":1,"b":2,"a":3}' },
             { tag: "nested values", texte: '{"action":"lst","message":[{"x":[1,-2.5,1e3,true,false,null,{}],"y":""}]}' },
             { tag: "escapes", texte: '{"t":"\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00"}' },
+            { tag: "texts repeated down a list and changing",
+              texte: '{"message":[{"c":"A","d":"x"},{"c":"A","d":"y"},{"c":"B","d":"y"},{"d":"y","c":"B"},["A","y",1],["A","z"]]}' },
+            { tag: "names with escapes", texte: '{"n\\u00e9":1,"a\\"b":{"c\\/":2}}' },
             { tag: "index-like names", texte: '{"b":1,"2":2,"1":3,"a":4}' },
             { tag: "a member named __proto__", texte: '{"__proto__":{"x":1},"y":2}' },
             { tag: "blanks around", texte: ' \n{ "a" : [ 1 , 2 ] }\t' }
