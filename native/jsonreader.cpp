@@ -176,41 +176,35 @@ private:
             m_p = p + 1;
             return true;
         }
-        if (!decode(m_decoded))
-            return false;
-        out = m_decoded;
-        return true;
+        return decode(begin, p, out);
     }
 
-    // The string's end is found first, so that it is decoded at once into room of its size.
-    bool decode(QString &out)
+    // Decodes from begin, whose characters before p hold no escape, in one pass into the
+    // buffer, which keeps its room from string to string (a string decoded is never longer
+    // than the text left).
+    bool decode(const char16_t *begin, const char16_t *p, QStringView &out)
     {
-        const char16_t *begin = ++m_p;
-        bool escapes = false;
-        while (m_p < m_end && *m_p != u'"') {
-            if (*m_p < 0x20)
-                return false;
-            if (*m_p == u'\\') {
-                escapes = true;
-                ++m_p;
+        if (m_decoded.size() < m_end - begin)
+            m_decoded.resize(m_end - begin);
+        char16_t *const first = reinterpret_cast<char16_t *>(m_decoded.data());
+        std::copy(begin, p, first);
+        char16_t *o = first + (p - begin);
+        while (p < m_end) {
+            const char16_t c = *p;
+            if (c == u'"') {
+                m_p = p + 1;
+                out = QStringView(first, o - first);
+                return true;
             }
-            ++m_p;
-        }
-        if (m_p >= m_end)
-            return false;
-        const char16_t *stop = m_p++;
-        if (!escapes) {
-            out = QString(reinterpret_cast<const QChar *>(begin), stop - begin);
-            return true;
-        }
-        out.resize(stop - begin);
-        char16_t *o = reinterpret_cast<char16_t *>(out.data());
-        char16_t *const first = o;
-        for (const char16_t *p = begin; p < stop;) {
-            if (*p != u'\\') {
-                *o++ = *p++;
+            if (c < 0x20)
+                return false;
+            if (c != u'\\') {
+                *o++ = c;
+                ++p;
                 continue;
             }
+            if (m_end - p < 2)
+                return false;
             const char16_t e = p[1];
             p += 2;
             switch (e) {
@@ -223,7 +217,7 @@ private:
             case u'r': *o++ = u'\r'; break;
             case u't': *o++ = u'\t'; break;
             case u'u': {
-                if (stop - p < 4)
+                if (m_end - p < 4)
                     return false;
                 char16_t unit = 0;
                 for (int i = 0; i < 4; ++i) {
@@ -240,8 +234,7 @@ private:
                 return false;
             }
         }
-        out.truncate(o - first);
-        return true;
+        return false;
     }
 
     // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?

@@ -60,7 +60,11 @@ public:
         m_values.resize(frame.first);
         add(array);
     }
-    void beginObject() override { m_frames.append(Frame { m_values.size(), {} }); }
+    void beginObject() override
+    {
+        m_frames.append(Frame { m_values.size(), {} });
+        m_frames.last().keys.reserve(m_shapes.lastKeys.size());
+    }
     void key(QStringView name) override
     {
         QStringList &keys = m_frames.last().keys;
