@@ -1,5 +1,6 @@
 .pragma library
 
+.import QVECOLE as Natif
 .import "valeurs.js" as Valeurs
 
 // Values are read by the shared readers, under the names used here and by the documents.
@@ -14,8 +15,14 @@ function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
 const separateur = "_0FIN0_"
 
 // The object a piece of a reply holds; anything else (not JSON, an array, a cut piece)
-// counts as an empty object, so that it matches no action.
+// counts as an empty object, so that it matches no action. The native reader makes the
+// object straight from the text; what it declines is read here.
 function objetDe(texte) {
+    const objet = Natif.JsonReader.objet(String(texte))
+    return objet !== null ? objet : objetParJson(texte)
+}
+
+function objetParJson(texte) {
     try {
         const valeur = JSON.parse(texte)
         return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur) ? valeur : ({})
@@ -27,11 +34,21 @@ function objetDe(texte) {
 // The envelopes of a chunked list in body order: those that answer `action_`, the error
 // texts of those that carry `erreur` instead, and how many pieces could not be read.
 function morceauxDeListe(corps, action_) {
+    return classer(Natif.JsonReader.morceaux(String(corps), separateur), action_)
+}
+
+// The same from the reads of a reply, each piece decoded on its own.
+function morceauxDesLectures(morceaux, action_) {
+    return classer(Natif.JsonReader.morceauxLus(morceaux.filter(m => tailleDe(m) > 0), separateur), action_)
+}
+
+// Pieces come back read, or as their text when the native reader left them to JSON.parse.
+function classer(morceaux, action_) {
     const resultat = { "conformes": [], "erreurs": [], "illisibles": 0 }
-    for (const morceau of String(corps).split(separateur)) {
-        if (estBlanc(morceau))
+    for (const morceau of morceaux) {
+        if (typeof morceau === "string" && estBlanc(morceau))
             continue
-        const enveloppe = objetDe(morceau)
+        const enveloppe = typeof morceau === "string" ? objetParJson(morceau) : morceau
         if (enveloppe.action === action_)
             resultat.conformes.push(enveloppe)
         else if (!estBlanc(enveloppe.erreur))
@@ -144,7 +161,7 @@ function lireListe(ctx, reply, action_, table, atReadyRead, atFinished, urlQuery
             return
         }
         recus.push(backend.readAllNetwork(reply))
-        const lecture = morceauxDeListe(texteDe(recus), action_)
+        const lecture = morceauxDesLectures(recus, action_)
         recus.length = 0
         try {
             for (const enveloppe of lecture.conformes) {

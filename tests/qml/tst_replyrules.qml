@@ -66,6 +66,34 @@ TestCase {
         compare(ids, ["ELV1", "ELV2", "ELV3", "ELV4", "ELV5", "ELV6"])
     }
 
+    // Envelopes read natively come out as JSON.parse makes them: members in the order written,
+    // the last of a name written twice, texts, numbers and nesting alike.
+    function test_envelopeAsJsonParseMakesIt_data() {
+        return [
+            { tag: "row keys in the server's order", texte: '{"colonnes":"[]","id":"E1","nom":"KONÉ","classe":"6ème A"}' },
+            { tag: "a name written twice", texte: '{"a":1,"b":2,"a":3}' },
+            { tag: "nested values", texte: '{"action":"lst","message":[{"x":[1,-2.5,1e3,true,false,null,{}],"y":""}]}' },
+            { tag: "escapes", texte: '{"t":"\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00"}' },
+            { tag: "texts repeated down a list and changing",
+              texte: '{"message":[{"c":"A","d":"x"},{"c":"A","d":"y"},{"c":"B","d":"y"},{"d":"y","c":"B"},["A","y",1],["A","z"]]}' },
+            { tag: "names with escapes", texte: '{"n\\u00e9":1,"a\\"b":{"c\\/":2}}' },
+            { tag: "index-like names", texte: '{"b":1,"2":2,"1":3,"a":4}' },
+            { tag: "a member named __proto__", texte: '{"__proto__":{"x":1},"y":2}' },
+            { tag: "blanks around", texte: ' \n{ "a" : [ 1 , 2 ] }\t' }
+        ]
+    }
+
+    function test_envelopeAsJsonParseMakesIt(data) {
+        const attendu = JSON.parse(data.texte)
+        const lu = Lectures.objetDe(data.texte)
+        compare(JSON.stringify(lu), JSON.stringify(attendu))
+        compare(Object.keys(lu), Object.keys(attendu))
+        compare(Object.getPrototypeOf(lu), Object.prototype)
+        const lecture = Lectures.morceauxDeListe(data.texte + "_0FIN0_" + data.texte, attendu.action)
+        compare(lecture.conformes.length, 2)
+        compare(JSON.stringify(lecture.conformes[1]), JSON.stringify(attendu))
+    }
+
     function octets(valeurs) {
         const buffer = new ArrayBuffer(valeurs.length)
         new Uint8Array(buffer).set(valeurs)
@@ -79,6 +107,38 @@ TestCase {
         compare(Lectures.texteDe([]), "")
         // A read that found nothing adds nothing.
         compare(Lectures.texteDe([null, new ArrayBuffer(0), octets([0x41]), undefined]), "A")
+    }
+
+    // The reads of a reply give the pieces its whole text gives, wherever the reads were cut:
+    // inside a character, inside the separator, around blank and unreadable pieces.
+    function test_readsGiveThePiecesOfTheWholeText_data() {
+        const sep = "_0FIN0_"
+        const texte = enveloppe("lst", [{ "id": "É1", "colonnes": "[{\"colonne\":\"6ème\"}]" }]) + sep + " \n" + sep
+                      + JSON.stringify({ "erreur": "Base indisponible" }) + sep + "<html>" + sep
+                      + enveloppe("lst", lignes(2, 2)) + sep + '{"__proto__":1,"action":"lst"}'
+        const octetsDe = Array.from(unescape(encodeURIComponent(texte)), c => c.charCodeAt(0))
+        const e = octetsDe.indexOf(0xC3)
+        const s = octetsDe.indexOf(0x5F) // "_" of the first separator
+        return [
+            { tag: "one read", octets: octetsDe, coupes: [] },
+            { tag: "cut inside a character", octets: octetsDe, coupes: [e + 1] },
+            { tag: "cut inside the separator", octets: octetsDe, coupes: [s + 3] },
+            { tag: "many small reads", octets: octetsDe, coupes: [3, 9, e + 1, s + 1, s + 5, octetsDe.length - 2] },
+            { tag: "nothing", octets: [], coupes: [] }
+        ]
+    }
+
+    function test_readsGiveThePiecesOfTheWholeText(data) {
+        const lectures = [new ArrayBuffer(0)]
+        let de = 0
+        for (const a of data.coupes.concat([data.octets.length])) {
+            lectures.push(octets(data.octets.slice(de, a)))
+            de = a
+        }
+        const parLectures = Lectures.morceauxDesLectures(lectures, "lst")
+        const parTexte = Lectures.morceauxDeListe(Lectures.texteDe(lectures), "lst")
+        compare(JSON.stringify(parLectures), JSON.stringify(parTexte))
+        compare(parLectures.conformes.length, data.octets.length > 0 ? 3 : 0)
     }
 
     function test_updateReply_data() {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// Reads JSON text as the program's JavaScript JSON.parse does, for the screens' list replies:
+// one pass over the text, strings seen in place (or decoded once when they hold escapes), the
+// values handed to a builder in text order (an object's members in the order written, duplicates included).
+// The reader takes strict JSON only; it declines whatever it does not take (anything that is
+// no JSON, a "__proto__" member, nesting deeper than maxDepth), and the caller then leaves
+// that text to JSON.parse, so that every text ends as JSON.parse would have it.
+namespace jsonreader {
+
+constexpr int maxDepth = 200;
+
+// Receives a value's parts in text order.
+class Builder {
+public:
+    virtual ~Builder() = default;
+    // A string value, valid only during the call.
+    virtual void text(QStringView value) = 0;
+    virtual void number(double value) = 0;
+    virtual void boolean(bool value) = 0;
+    virtual void null() = 0;
+    virtual void beginArray() = 0;
+    virtual void endArray() = 0;
+    virtual void beginObject() = 0;
+    // The next value is this member's; the name is valid only during the call.
+    virtual void key(QStringView name) = 0;
+    virtual void endObject() = 0;
+};
+
+// Hands the value of json to builder; false when the reader declines the text (the builder
+// may then have received a part of it, to be thrown away).
+bool read(QStringView json, Builder &builder);
+
+// The pieces of a body cut by separator, in body order, without those that hold nothing but
+// blanks of JSON (space, tab, line feed, carriage return).
+QList<QStringView> pieces(QStringView body, QStringView separator);
+
+} // namespace jsonreader
