@@ -16,6 +16,7 @@
 #include <QtQml/qqml.h>
 
 #include <memory>
+#include <thread>
 
 #if QUORVIN_HAS_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -36,24 +37,40 @@ namespace {
 // Where fontconfig serves the fonts, the probe's application object, when it goes, loads the
 // whole font configuration only to release it, and the real one loads it all again. A
 // reference taken here stands for the one the probe releases, so one load serves both; the
-// real application object releases it in the end.
-void keepFontConfiguration()
+// real application object releases it in the end. The load (as long as the rest of the
+// start-up before the page is made) runs on a thread of its own while the probe starts, and
+// ends before the probe goes.
+class FontConfigurationKeeper
 {
+public:
+    FontConfigurationKeeper()
 #if QUORVIN_HAS_FONTCONFIG
-    FcConfigReference(nullptr);
+        : loader([] { FcConfigReference(nullptr); })
 #endif
-}
+    {
+    }
+    void wait()
+    {
+        if (loader.joinable())
+            loader.join();
+    }
+    ~FontConfigurationKeeper() { wait(); }
+
+private:
+    std::thread loader;
+};
 
 } // namespace
 
 void applyScaleFactor(int &argc, char **argv)
 {
     int width = 0;
+    FontConfigurationKeeper fonts;
     {
         QApplication probe(argc, argv);
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             width = screen->geometry().width();
-        keepFontConfiguration();
+        fonts.wait();
     }
     if (const auto factor = scaleFactorFor(width))
         qputenv("QT_SCALE_FACTOR", *factor);
@@ -137,6 +154,10 @@ int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<vo
                     QCoreApplication::exit(-1);
             },
             Qt::QueuedConnection);
+        // The loader thread resolves the main document's imports and documents (the
+        // controls' type registration above all) while this one loads the icon font; the load
+        // below then waits for what is left, if anything.
+        QQmlComponent early(&engine, mainDocument, QQmlComponent::Asynchronous);
         preloadIconFont(engine);
         engine.load(mainDocument);
         QObject *root = engine.rootObjects().value(0);
