@@ -5,6 +5,7 @@
 #include "tlsdefaults.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -34,38 +35,44 @@ std::optional<QByteArray> scaleFactorFor(int width)
 
 namespace {
 
+// A piece of start-up on a thread of its own; wait() (or the end of its scope) joins it.
+class BackgroundTask
+{
+public:
+    explicit BackgroundTask(std::function<void()> work)
+        : thread(std::move(work))
+    {
+    }
+    ~BackgroundTask() { wait(); }
+    void wait()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+
+private:
+    std::thread thread;
+};
+
 // Where fontconfig serves the fonts, the probe's application object, when it goes, loads the
 // whole font configuration only to release it, and the real one loads it all again. A
 // reference taken here stands for the one the probe releases, so one load serves both; the
 // real application object releases it in the end. The load (as long as the rest of the
 // start-up before the page is made) runs on a thread of its own while the probe starts, and
 // ends before the probe goes.
-class FontConfigurationKeeper
+void loadFontConfiguration()
 {
-public:
-    FontConfigurationKeeper()
 #if QUORVIN_HAS_FONTCONFIG
-        : loader([] { FcConfigReference(nullptr); })
+    FcConfigReference(nullptr);
 #endif
-    {
-    }
-    void wait()
-    {
-        if (loader.joinable())
-            loader.join();
-    }
-    ~FontConfigurationKeeper() { wait(); }
-
-private:
-    std::thread loader;
-};
+}
 
 } // namespace
 
 void applyScaleFactor(int &argc, char **argv)
 {
     int width = 0;
-    FontConfigurationKeeper fonts;
+    BackgroundTask fonts(loadFontConfiguration);
     {
         QApplication probe(argc, argv);
         if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -141,6 +148,10 @@ int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<vo
     resetUpdateState(settings);
 
     QApplication app(argc, argv);
+    // The font database fills from the font configuration while the translations, the types
+    // and the engine are set up; the icon font's loading below waits for it (the database's
+    // functions are thread-safe).
+    BackgroundTask fontDatabase([] { QFontDatabase::families(); });
     installQtTranslations(app);
     registerNativeTypes();
 
@@ -159,6 +170,7 @@ int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<vo
         // below then waits for what is left, if anything.
         QQmlComponent early(&engine, mainDocument, QQmlComponent::Asynchronous);
         preloadIconFont(engine);
+        fontDatabase.wait();
         engine.load(mainDocument);
         QObject *root = engine.rootObjects().value(0);
         completeTlsAfterFirstFrame(root);
