@@ -2,7 +2,9 @@
 // window holding one Text, all in fresh processes of this program, side by side. A third
 // child runs the program's own start-up with a minimal Qt Quick Controls page (a text field,
 // a button, an icon glyph) instead of the main document: what start-up costs before any of
-// the program's documents.
+// the program's documents. Two more split that figure: the minimal page in a bare
+// application (what importing the controls costs on its own) and the program's start-up with
+// the bare window (what the program's own start-up costs without the controls).
 //
 //   build/bench/bench_startup [runs]
 //
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQuickStyle>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -78,16 +81,36 @@ int childControls(int argc, char **argv)
     return startup::run(argc, argv, QUrl::fromLocalFile(QStringLiteral("controls.qml")), quitAtFirstFrame);
 }
 
-int childBare(int argc, char **argv)
+const char barePage[] = "import QtQuick\nWindow { width: 1000; height: 570; visible: true\n"
+                        "Text { text: \"QUORVIN\" } }";
+
+// A bare application with a page of the working folder, or with the bare page.
+int childBare(int argc, char **argv, const QString &page = QString())
 {
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
-    engine.loadData("import QtQuick\nWindow { width: 1000; height: 570; visible: true\n"
-                    "Text { text: \"QUORVIN\" } }");
+    if (page.isEmpty())
+        engine.loadData(barePage);
+    else
+        engine.load(QUrl::fromLocalFile(page));
     if (engine.rootObjects().isEmpty())
         return 2;
     quitAtFirstFrame(engine.rootObjects().constFirst());
     return QCoreApplication::exec();
+}
+
+// The minimal page without the program's start-up, in the style the program sets.
+int childControlsAlone(int argc, char **argv)
+{
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    return childBare(argc, argv, QStringLiteral("controls.qml"));
+}
+
+// The program's start-up with the bare page, written by the parent in the working folder.
+int childProgramBare(int argc, char **argv)
+{
+    startup::applyScaleFactor(argc, argv);
+    return startup::run(argc, argv, QUrl::fromLocalFile(QStringLiteral("bare.qml")), quitAtFirstFrame);
 }
 
 double runChild(const QString &mode, const QString &home)
@@ -132,16 +155,23 @@ int main(int argc, char **argv)
             return childProgram(childArgc, argv);
         if (std::strcmp(argv[2], "controls") == 0)
             return childControls(childArgc, argv);
+        if (std::strcmp(argv[2], "controls-alone") == 0)
+            return childControlsAlone(childArgc, argv);
+        if (std::strcmp(argv[2], "program-bare") == 0)
+            return childProgramBare(childArgc, argv);
         return childBare(childArgc, argv);
     }
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     QTemporaryDir home; // the program reads and writes its settings there, not the user's
-    QFile page(home.filePath(QStringLiteral("controls.qml")));
-    if (!page.open(QIODevice::WriteOnly) || page.write(minimalControlsPage) < 0)
-        return 1;
-    page.close();
-    const QStringList modes = { QStringLiteral("bare"), QStringLiteral("controls"), QStringLiteral("main") };
+    for (const auto &[name, text] : { std::pair(QStringLiteral("controls.qml"), minimalControlsPage),
+                                      std::pair(QStringLiteral("bare.qml"), barePage) }) {
+        QFile page(home.filePath(name));
+        if (!page.open(QIODevice::WriteOnly) || page.write(text) < 0)
+            return 1;
+    }
+    const QStringList modes = { QStringLiteral("bare"), QStringLiteral("controls-alone"), QStringLiteral("program-bare"),
+                                QStringLiteral("controls"), QStringLiteral("main") };
     std::map<QString, std::vector<double>> times;
     for (const QString &mode : modes)
         runChild(mode, home.path()); // warms the file cache
@@ -150,11 +180,15 @@ int main(int argc, char **argv)
             times[mode].push_back(runChild(mode, home.path()));
     }
     const double b = median(times[QStringLiteral("bare")]);
+    const double a = median(times[QStringLiteral("controls-alone")]);
+    const double s = median(times[QStringLiteral("program-bare")]);
     const double c = median(times[QStringLiteral("controls")]);
     const double p = median(times[QStringLiteral("main")]);
     std::printf("start-up to first frame, median of %d runs (%s)\n", runs,
         qPrintable(QProcessEnvironment::systemEnvironment().value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"))));
     std::printf("  bare Qt Quick window:                 %8.1f ms\n", b);
+    std::printf("  minimal Controls page, bare application: %5.1f ms  ratio %.2f\n", a, b > 0 ? a / b : 0.0);
+    std::printf("  start-up with the bare window:        %8.1f ms  ratio %.2f\n", s, b > 0 ? s / b : 0.0);
     std::printf("  start-up with a minimal Controls page: %7.1f ms  ratio %.2f\n", c, b > 0 ? c / b : 0.0);
     std::printf("  login page:                           %8.1f ms  ratio %.2f (goal: at most 1.5)\n", p, b > 0 ? p / b : 0.0);
     return 0;

@@ -5,6 +5,7 @@
 #include "tlsdefaults.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -16,6 +17,7 @@
 #include <QtQml/qqml.h>
 
 #include <memory>
+#include <thread>
 
 #if QUORVIN_HAS_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -33,11 +35,32 @@ std::optional<QByteArray> scaleFactorFor(int width)
 
 namespace {
 
+// A piece of start-up on a thread of its own; wait() (or the end of its scope) joins it.
+class BackgroundTask
+{
+public:
+    explicit BackgroundTask(std::function<void()> work)
+        : thread(std::move(work))
+    {
+    }
+    ~BackgroundTask() { wait(); }
+    void wait()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+
+private:
+    std::thread thread;
+};
+
 // Where fontconfig serves the fonts, the probe's application object, when it goes, loads the
 // whole font configuration only to release it, and the real one loads it all again. A
 // reference taken here stands for the one the probe releases, so one load serves both; the
-// real application object releases it in the end.
-void keepFontConfiguration()
+// real application object releases it in the end. The load (as long as the rest of the
+// start-up before the page is made) runs on a thread of its own while the probe starts, and
+// ends before the probe goes.
+void loadFontConfiguration()
 {
 #if QUORVIN_HAS_FONTCONFIG
     FcConfigReference(nullptr);
@@ -49,11 +72,12 @@ void keepFontConfiguration()
 void applyScaleFactor(int &argc, char **argv)
 {
     int width = 0;
+    BackgroundTask fonts(loadFontConfiguration);
     {
         QApplication probe(argc, argv);
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             width = screen->geometry().width();
-        keepFontConfiguration();
+        fonts.wait();
     }
     if (const auto factor = scaleFactorFor(width))
         qputenv("QT_SCALE_FACTOR", *factor);
@@ -124,6 +148,10 @@ int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<vo
     resetUpdateState(settings);
 
     QApplication app(argc, argv);
+    // The font database fills from the font configuration while the translations, the types
+    // and the engine are set up; the icon font's loading below waits for it (the database's
+    // functions are thread-safe).
+    BackgroundTask fontDatabase([] { QFontDatabase::families(); });
     installQtTranslations(app);
     registerNativeTypes();
 
@@ -137,7 +165,12 @@ int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<vo
                     QCoreApplication::exit(-1);
             },
             Qt::QueuedConnection);
+        // The loader thread resolves the main document's imports and documents (the
+        // controls' type registration above all) while this one loads the icon font; the load
+        // below then waits for what is left, if anything.
+        QQmlComponent early(&engine, mainDocument, QQmlComponent::Asynchronous);
         preloadIconFont(engine);
+        fontDatabase.wait();
         engine.load(mainDocument);
         QObject *root = engine.rootObjects().value(0);
         completeTlsAfterFirstFrame(root);
