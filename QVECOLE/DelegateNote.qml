@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QVECOLE
 import "js/bulletins/lignesNotes.js" as Lignes
 import "js/texteRiche.js" as TexteRiche
 
@@ -33,10 +34,20 @@ FocusScope {
     }
     readonly property real hauteur: Lignes.hauteurLigne([hauteurBlocs])
     // The mark cells are made once the row comes near what its page shows, so that a long
-    // sheet shows its first screen before the rest are made; once made, they stay. The row's
-    // size comes from its record alone, so it is the same before and after.
+    // sheet shows its first screen before the rest are made, and let go once it is far, so
+    // that a long scroll does not leave thousands of them behind. The row's size comes from its
+    // record alone, so it is the same with and without them. The rows of a table share one
+    // measure of what is shown.
+    readonly property PartieMontree partie: parent ? PartiesMontrees.de(parent) : null
+    // The view places every row but its first after making it: a row not yet placed makes nothing.
+    property bool placee: index === 0
+    readonly property bool pres: placee && Lignes.pres(partie, y, height, Lignes.MARGE_VUE)
+    // An opened mark keeps the focus: its row keeps its marks.
+    readonly property bool loin: Lignes.loin(partie, y, height, Lignes.MARGE_GARDE) && !activeFocus
     property bool notesFaites: false
-    property var suivis: []
+    // The selected mark of each block, by block: the row holds it, not its blocks, so that it
+    // survives their being let go. New marks select each block's first again.
+    property var choix: ({})
 
     // The mark form's ids, reached only by the editable gestures.
     function hote() {
@@ -47,43 +58,24 @@ FocusScope {
     function enregistrement() {
         return { "index": idxDelegate, "idEleve": model.idEleve, "idclasse": model.idclasse }
     }
-    function voir() {
-        // A row its view let go keeps its signals until it is deleted, its imports already gone.
-        if (notesFaites || !Lignes || !Lignes.dansLaVue(ligne, Lignes.MARGE_VUE))
-            return
-        notesFaites = true
-        oublier()
-    }
-    function oublier() {
-        for (const a of suivis) {
-            a.yChanged.disconnect(ligne, ligne.voir)
-            a.heightChanged.disconnect(ligne, ligne.voir)
-        }
-        suivis = []
-    }
-    // Whatever moves the row on the page (its own place, a scroll, a resize above it) looks again.
-    function suivre() {
-        const l = []
-        for (let a = ligne; a; a = a.parent) {
-            a.yChanged.connect(ligne, ligne.voir)
-            a.heightChanged.connect(ligne, ligne.voir)
-            l.push(a)
-        }
-        suivis = l
+    function choisir(indexBloc, indexNote) {
+        choix = Lignes.choisir(choix, indexBloc, indexNote)
     }
 
     width: tableNotes.width
     height: grille.height + (uneColonne ? 0 : 1)
 
-    onVisibleChanged: voir()
-    // A row taken out of its view makes nothing more, whatever moves while the view lets it go.
-    ListView.onRemove: oublier()
-    Component.onCompleted: {
-        suivre()
-        // The view places every row but its first after making it.
-        if (index === 0)
-            voir()
+    onYChanged: placee = true
+    onPresChanged: {
+        if (pres)
+            notesFaites = true
     }
+    onLoinChanged: {
+        if (loin)
+            notesFaites = false
+    }
+    onBlocsChanged: choix = ({})
+    Component.onCompleted: notesFaites = pres
 
     Grid {
         id: grille
@@ -220,8 +212,8 @@ FocusScope {
 
                     required property int index
                     required property var modelData
-                    // The mark a click selected last; the first one when drawn anew.
-                    property int courante: 0
+                    // The mark a click selected last; the first one when the row's marks are new.
+                    readonly property int courante: Lignes.noteChoisie(ligne.choix, index)
 
                     objectName: "bloc_" + index
                     height: notes.count > 0 ? grilleNotes.height : Lignes.HAUTEUR_MIN
@@ -282,7 +274,7 @@ FocusScope {
                                         if (!note.cliquable)
                                             return
                                         const r = Lignes.clicNote(bloc.courante, note.index)
-                                        bloc.courante = r.courante
+                                        ligne.choisir(bloc.index, r.courante)
                                         if (!r.ouvrir)
                                             return
                                         note.forceActiveFocus()
