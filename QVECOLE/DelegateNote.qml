@@ -253,26 +253,24 @@ FocusScope {
                             Repeater {
                                 id: notes
 
-                                model: bloc.modelData.notation
+                                // What each cell shows, read once for the whole block.
+                                model: Lignes.cellules(bloc.modelData.notation, p => ui_index.colorNote(p))
 
+                                // Plain items placed by hand, not controls nor positioners: a
+                                // sheet holds thousands of them. The block takes their clicks.
                                 Item {
                                     id: note
 
                                     required property int index
                                     required property var modelData
-                                    readonly property bool cliquable: Lignes.noteCliquable(ligne.readOnly, ligne.verrouillee)
-                                // The record goes with the reply that brought it: a cell that
-                                // outlives it for a moment reads it with "?.".
 
                                     objectName: "note_" + bloc.index + "_" + index
                                     width: Lignes.LARGEUR_NOTE
                                     height: Lignes.HAUTEUR_NOTE
                                     activeFocusOnTab: false
-                                    opacity: cliquable && zoneNote.containsMouse ? 0.8 : 1
+                                    opacity: zoneNotes.survolee === index ? 0.8 : 1
 
                                     function cliquer() {
-                                        if (!note.cliquable)
-                                            return
                                         const r = Lignes.clicNote(bloc.courante, note.index)
                                         ligne.choisir(bloc.index, r.courante)
                                         if (!r.ouvrir)
@@ -281,67 +279,94 @@ FocusScope {
                                         Lignes.ouvrirNote(ligne.hote(), ligne.enregistrement(), bloc.index, note.index)
                                     }
 
-                                    // Plain texts, not controls: a sheet holds thousands of them.
-                                    Column {
-                                        anchors { fill: parent; margins: 2 }
+                                    Text {
+                                        id: matiere
+                                        x: 2
+                                        y: 2
+                                        width: note.width - 4
+                                        text: note.modelData.matiere
+                                        textFormat: Text.PlainText
+                                        color: "black"
+                                        font.pixelSize: 11
+                                        leftPadding: 5
+                                        elide: Text.ElideRight
+                                    }
+                                    Text {
+                                        id: abvt
+                                        x: 2
+                                        y: matiere.y + matiere.height
+                                        width: matiere.width
+                                        text: note.modelData.abvt
+                                        textFormat: Text.PlainText
+                                        color: "gray"
+                                        font.pixelSize: 8
+                                        leftPadding: 5
+                                        elide: Text.ElideRight
+                                    }
+                                    Rectangle {
+                                        id: fondValeur
+                                        x: 2
+                                        y: abvt.y + abvt.height
+                                        width: matiere.width
+                                        height: Math.max(0, note.height - 4 - matiere.height - abvt.height - jour.height)
+                                        color: "#e7e7e7"
 
                                         Text {
-                                            id: matiere
+                                            objectName: "valeur"
+                                            readonly property string couleur: note.modelData.couleur
                                             width: parent.width
-                                            text: Lignes.texte(note.modelData?.nom_matiere)
+                                            height: parent.height
+                                            text: note.modelData.valeur
                                             textFormat: Text.PlainText
-                                            color: "black"
-                                            font.pixelSize: 11
-                                            leftPadding: 5
-                                            elide: Text.ElideRight
-                                        }
-                                        Text {
-                                            id: abvt
-                                            width: parent.width
-                                            text: Lignes.texte(note.modelData?.abvt)
-                                            textFormat: Text.PlainText
-                                            color: "gray"
-                                            font.pixelSize: 8
-                                            leftPadding: 5
-                                            elide: Text.ElideRight
-                                        }
-                                        Rectangle {
-                                            width: parent.width
-                                            height: Math.max(0, parent.height - matiere.height - abvt.height - jour.height)
-                                            color: "#e7e7e7"
-
-                                            Text {
-                                                objectName: "valeur"
-                                                readonly property string couleur: Lignes.couleurNote(note.modelData?.note, note.modelData?.noteSur, p => ui_index.colorNote(p))
-                                                anchors.fill: parent
-                                                text: Lignes.texteNote(note.modelData ?? {})
-                                                textFormat: Text.PlainText
-                                                color: couleur !== "" ? couleur : palette.windowText
-                                                font.family: webfont.name
-                                                font.pixelSize: 12
-                                                horizontalAlignment: Text.AlignHCenter
-                                                verticalAlignment: Text.AlignVCenter
-                                            }
-                                        }
-                                        Text {
-                                            id: jour
-                                            width: parent.width
-                                            text: Lignes.texte(note.modelData?.date)
-                                            textFormat: Text.PlainText
-                                            color: "gray"
-                                            font.pixelSize: 8
+                                            color: couleur !== "" ? couleur : palette.windowText
+                                            font.family: webfont.name
+                                            font.pixelSize: 12
                                             horizontalAlignment: Text.AlignHCenter
+                                            verticalAlignment: Text.AlignVCenter
                                         }
                                     }
-                                    MouseArea {
-                                        id: zoneNote
-                                        anchors.fill: parent
-                                        enabled: note.cliquable
-                                        hoverEnabled: true
-                                        cursorShape: note.cliquable ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                        onClicked: note.cliquer()
+                                    Text {
+                                        id: jour
+                                        x: 2
+                                        y: fondValeur.y + fondValeur.height
+                                        width: matiere.width
+                                        text: note.modelData.jour
+                                        textFormat: Text.PlainText
+                                        color: "gray"
+                                        font.pixelSize: 8
+                                        horizontalAlignment: Text.AlignHCenter
                                     }
                                 }
+                            }
+                        }
+                        // One hand for the block's marks: the one under the pointer shows it
+                        // takes clicks.
+                        MouseArea {
+                            id: zoneNotes
+
+                            property int survolee: -1
+
+                            function survoler(x, y) {
+                                const n = grilleNotes.childAt(x, y)
+                                let i = notes.count - 1
+                                while (i >= 0 && notes.itemAt(i) !== n)
+                                    --i
+                                survolee = n ? i : -1
+                            }
+
+                            width: grilleNotes.width
+                            height: grilleNotes.height
+                            enabled: Lignes.noteCliquable(ligne.readOnly, ligne.verrouillee)
+                            hoverEnabled: true
+                            cursorShape: survolee >= 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            onPositionChanged: (souris) => survoler(souris.x, souris.y)
+                            onEntered: survoler(mouseX, mouseY)
+                            onExited: survolee = -1
+                            onEnabledChanged: survolee = -1
+                            onClicked: (souris) => {
+                                survoler(souris.x, souris.y)
+                                if (survolee >= 0)
+                                    notes.itemAt(survolee).cliquer()
                             }
                         }
                     }

@@ -53,6 +53,18 @@ function texteNote(note) {
     return texte(note.note) + " / " + texte(note.noteSur)
 }
 
+// What the cells of a block's marks show, each { matiere, abvt, valeur, couleur, jour }: the
+// subject, the kind of test, the mark over its scale in its grading colour, and the date.
+function cellules(notation, colorNote) {
+    return liste(notation).map(n => ({
+        "matiere": texte(n.nom_matiere),
+        "abvt": texte(n.abvt),
+        "valeur": texteNote(n),
+        "couleur": couleurNote(n.note, n.noteSur, colorNote),
+        "jour": texte(n.date)
+    }))
+}
+
 // The grading colour of a mark: its share of its own scale through the frame's colours; ""
 // (the default text colour) when the mark or its scale is no number, or the scale is not above 0.
 function couleurNote(note, noteSur, colorNote) {
