@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QVECOLE
 import "js/bulletins/lignesNotes.js" as Lignes
 import "js/texteRiche.js" as TexteRiche
 
@@ -33,10 +34,20 @@ FocusScope {
     }
     readonly property real hauteur: Lignes.hauteurLigne([hauteurBlocs])
     // The mark cells are made once the row comes near what its page shows, so that a long
-    // sheet shows its first screen before the rest are made; once made, they stay. The row's
-    // size comes from its record alone, so it is the same before and after.
+    // sheet shows its first screen before the rest are made, and let go once it is far, so
+    // that a long scroll does not leave thousands of them behind. The row's size comes from its
+    // record alone, so it is the same with and without them. The rows of a table share one
+    // measure of what is shown.
+    readonly property PartieMontree partie: parent ? PartiesMontrees.de(parent) : null
+    // The view places every row but its first after making it: a row not yet placed makes nothing.
+    property bool placee: index === 0
+    readonly property bool pres: placee && Lignes.pres(partie, y, height, Lignes.MARGE_VUE)
+    // An opened mark keeps the focus: its row keeps its marks.
+    readonly property bool loin: Lignes.loin(partie, y, height, Lignes.MARGE_GARDE) && !activeFocus
     property bool notesFaites: false
-    property var suivis: []
+    // The selected mark of each block, by block: the row holds it, not its blocks, so that it
+    // survives their being let go. New marks select each block's first again.
+    property var choix: ({})
 
     // The mark form's ids, reached only by the editable gestures.
     function hote() {
@@ -47,43 +58,24 @@ FocusScope {
     function enregistrement() {
         return { "index": idxDelegate, "idEleve": model.idEleve, "idclasse": model.idclasse }
     }
-    function voir() {
-        // A row its view let go keeps its signals until it is deleted, its imports already gone.
-        if (notesFaites || !Lignes || !Lignes.dansLaVue(ligne, Lignes.MARGE_VUE))
-            return
-        notesFaites = true
-        oublier()
-    }
-    function oublier() {
-        for (const a of suivis) {
-            a.yChanged.disconnect(ligne, ligne.voir)
-            a.heightChanged.disconnect(ligne, ligne.voir)
-        }
-        suivis = []
-    }
-    // Whatever moves the row on the page (its own place, a scroll, a resize above it) looks again.
-    function suivre() {
-        const l = []
-        for (let a = ligne; a; a = a.parent) {
-            a.yChanged.connect(ligne, ligne.voir)
-            a.heightChanged.connect(ligne, ligne.voir)
-            l.push(a)
-        }
-        suivis = l
+    function choisir(indexBloc, indexNote) {
+        choix = Lignes.choisir(choix, indexBloc, indexNote)
     }
 
     width: tableNotes.width
     height: grille.height + (uneColonne ? 0 : 1)
 
-    onVisibleChanged: voir()
-    // A row taken out of its view makes nothing more, whatever moves while the view lets it go.
-    ListView.onRemove: oublier()
-    Component.onCompleted: {
-        suivre()
-        // The view places every row but its first after making it.
-        if (index === 0)
-            voir()
+    onYChanged: placee = true
+    onPresChanged: {
+        if (pres)
+            notesFaites = true
     }
+    onLoinChanged: {
+        if (loin)
+            notesFaites = false
+    }
+    onBlocsChanged: choix = ({})
+    Component.onCompleted: notesFaites = pres
 
     Grid {
         id: grille
@@ -220,8 +212,8 @@ FocusScope {
 
                     required property int index
                     required property var modelData
-                    // The mark a click selected last; the first one when drawn anew.
-                    property int courante: 0
+                    // The mark a click selected last; the first one when the row's marks are new.
+                    readonly property int courante: Lignes.noteChoisie(ligne.choix, index)
 
                     objectName: "bloc_" + index
                     height: notes.count > 0 ? grilleNotes.height : Lignes.HAUTEUR_MIN
@@ -261,95 +253,120 @@ FocusScope {
                             Repeater {
                                 id: notes
 
-                                model: bloc.modelData.notation
+                                // What each cell shows, read once for the whole block.
+                                model: Lignes.cellules(bloc.modelData.notation, p => ui_index.colorNote(p))
 
+                                // Plain items placed by hand, not controls nor positioners: a
+                                // sheet holds thousands of them. The block takes their clicks.
                                 Item {
                                     id: note
 
                                     required property int index
                                     required property var modelData
-                                    readonly property bool cliquable: Lignes.noteCliquable(ligne.readOnly, ligne.verrouillee)
-                                // The record goes with the reply that brought it: a cell that
-                                // outlives it for a moment reads it with "?.".
 
                                     objectName: "note_" + bloc.index + "_" + index
                                     width: Lignes.LARGEUR_NOTE
                                     height: Lignes.HAUTEUR_NOTE
                                     activeFocusOnTab: false
-                                    opacity: cliquable && zoneNote.containsMouse ? 0.8 : 1
+                                    opacity: zoneNotes.survolee === index ? 0.8 : 1
 
                                     function cliquer() {
-                                        if (!note.cliquable)
-                                            return
                                         const r = Lignes.clicNote(bloc.courante, note.index)
-                                        bloc.courante = r.courante
+                                        ligne.choisir(bloc.index, r.courante)
                                         if (!r.ouvrir)
                                             return
                                         note.forceActiveFocus()
                                         Lignes.ouvrirNote(ligne.hote(), ligne.enregistrement(), bloc.index, note.index)
                                     }
 
-                                    // Plain texts, not controls: a sheet holds thousands of them.
-                                    Column {
-                                        anchors { fill: parent; margins: 2 }
+                                    Text {
+                                        id: matiere
+                                        x: 2
+                                        y: 2
+                                        width: note.width - 4
+                                        text: note.modelData.matiere
+                                        textFormat: Text.PlainText
+                                        color: "black"
+                                        font.pixelSize: 11
+                                        leftPadding: 5
+                                        elide: Text.ElideRight
+                                    }
+                                    Text {
+                                        id: abvt
+                                        x: 2
+                                        y: matiere.y + matiere.height
+                                        width: matiere.width
+                                        text: note.modelData.abvt
+                                        textFormat: Text.PlainText
+                                        color: "gray"
+                                        font.pixelSize: 8
+                                        leftPadding: 5
+                                        elide: Text.ElideRight
+                                    }
+                                    Rectangle {
+                                        id: fondValeur
+                                        x: 2
+                                        y: abvt.y + abvt.height
+                                        width: matiere.width
+                                        height: Math.max(0, note.height - 4 - matiere.height - abvt.height - jour.height)
+                                        color: "#e7e7e7"
 
                                         Text {
-                                            id: matiere
+                                            objectName: "valeur"
+                                            readonly property string couleur: note.modelData.couleur
                                             width: parent.width
-                                            text: Lignes.texte(note.modelData?.nom_matiere)
+                                            height: parent.height
+                                            text: note.modelData.valeur
                                             textFormat: Text.PlainText
-                                            color: "black"
-                                            font.pixelSize: 11
-                                            leftPadding: 5
-                                            elide: Text.ElideRight
-                                        }
-                                        Text {
-                                            id: abvt
-                                            width: parent.width
-                                            text: Lignes.texte(note.modelData?.abvt)
-                                            textFormat: Text.PlainText
-                                            color: "gray"
-                                            font.pixelSize: 8
-                                            leftPadding: 5
-                                            elide: Text.ElideRight
-                                        }
-                                        Rectangle {
-                                            width: parent.width
-                                            height: Math.max(0, parent.height - matiere.height - abvt.height - jour.height)
-                                            color: "#e7e7e7"
-
-                                            Text {
-                                                objectName: "valeur"
-                                                readonly property string couleur: Lignes.couleurNote(note.modelData?.note, note.modelData?.noteSur, p => ui_index.colorNote(p))
-                                                anchors.fill: parent
-                                                text: Lignes.texteNote(note.modelData ?? {})
-                                                textFormat: Text.PlainText
-                                                color: couleur !== "" ? couleur : palette.windowText
-                                                font.family: webfont.name
-                                                font.pixelSize: 12
-                                                horizontalAlignment: Text.AlignHCenter
-                                                verticalAlignment: Text.AlignVCenter
-                                            }
-                                        }
-                                        Text {
-                                            id: jour
-                                            width: parent.width
-                                            text: Lignes.texte(note.modelData?.date)
-                                            textFormat: Text.PlainText
-                                            color: "gray"
-                                            font.pixelSize: 8
+                                            color: couleur !== "" ? couleur : palette.windowText
+                                            font.family: webfont.name
+                                            font.pixelSize: 12
                                             horizontalAlignment: Text.AlignHCenter
+                                            verticalAlignment: Text.AlignVCenter
                                         }
                                     }
-                                    MouseArea {
-                                        id: zoneNote
-                                        anchors.fill: parent
-                                        enabled: note.cliquable
-                                        hoverEnabled: true
-                                        cursorShape: note.cliquable ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                        onClicked: note.cliquer()
+                                    Text {
+                                        id: jour
+                                        x: 2
+                                        y: fondValeur.y + fondValeur.height
+                                        width: matiere.width
+                                        text: note.modelData.jour
+                                        textFormat: Text.PlainText
+                                        color: "gray"
+                                        font.pixelSize: 8
+                                        horizontalAlignment: Text.AlignHCenter
                                     }
                                 }
+                            }
+                        }
+                        // One hand for the block's marks: the one under the pointer shows it
+                        // takes clicks.
+                        MouseArea {
+                            id: zoneNotes
+
+                            property int survolee: -1
+
+                            function survoler(x, y) {
+                                const n = grilleNotes.childAt(x, y)
+                                let i = notes.count - 1
+                                while (i >= 0 && notes.itemAt(i) !== n)
+                                    --i
+                                survolee = n ? i : -1
+                            }
+
+                            width: grilleNotes.width
+                            height: grilleNotes.height
+                            enabled: Lignes.noteCliquable(ligne.readOnly, ligne.verrouillee)
+                            hoverEnabled: true
+                            cursorShape: survolee >= 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            onPositionChanged: (souris) => survoler(souris.x, souris.y)
+                            onEntered: survoler(mouseX, mouseY)
+                            onExited: survolee = -1
+                            onEnabledChanged: survolee = -1
+                            onClicked: (souris) => {
+                                survoler(souris.x, souris.y)
+                                if (survolee >= 0)
+                                    notes.itemAt(survolee).cliquer()
                             }
                         }
                     }

@@ -53,6 +53,18 @@ function texteNote(note) {
     return texte(note.note) + " / " + texte(note.noteSur)
 }
 
+// What the cells of a block's marks show, each { matiere, abvt, valeur, couleur, jour }: the
+// subject, the kind of test, the mark over its scale in its grading colour, and the date.
+function cellules(notation, colorNote) {
+    return liste(notation).map(n => ({
+        "matiere": texte(n.nom_matiere),
+        "abvt": texte(n.abvt),
+        "valeur": texteNote(n),
+        "couleur": couleurNote(n.note, n.noteSur, colorNote),
+        "jour": texte(n.date)
+    }))
+}
+
 // The grading colour of a mark: its share of its own scale through the frame's colours; ""
 // (the default text colour) when the mark or its scale is no number, or the scale is not above 0.
 function couleurNote(note, noteSur, colorNote) {
@@ -103,23 +115,34 @@ function hauteurLigne(hauteursBlocs) {
     return Math.max(HAUTEUR_MIN, hauteursBlocs.reduce((s, h) => s + h, 0))
 }
 
-// How far beyond what is shown a row's marks are made ahead of a scroll.
+// How far beyond what is shown a row's marks are made ahead of a scroll, and how far a row
+// keeps them once made: further away they are let go, and made again when it comes back near.
 const MARGE_VUE = 120
+const MARGE_GARDE = 600
 
-// Whether an item lies, within `marge` pixels, inside what every clipping ancestor (the views
-// and pages that scroll it) and its window show of it. A hidden item is not in view.
-function dansLaVue(item, marge) {
-    if (!item || !item.visible)
-        return false
-    for (let p = item.parent; p; p = p.parent) {
-        const montre = p.clip || p.parent === null || p.parent === undefined
-        if (!montre)
-            continue
-        const y = item.mapToItem(p, 0, 0).y
-        if (y + item.height < -marge || y > p.height + marge)
-            return false
-    }
-    return true
+// Whether a row at `y`, `hauteur` high in its container, lies within `marge` pixels of the
+// stretch of the container shown (a PartieMontree); never while the container is hidden.
+function pres(partie, y, hauteur, marge) {
+    return !!partie && partie.montree && y + hauteur >= partie.haut - marge && y <= partie.bas + marge
+}
+
+// Whether a row lies beyond `marge` pixels of the stretch shown; a hidden container keeps its
+// rows as they are.
+function loin(partie, y, hauteur, marge) {
+    return !!partie && partie.montree && (y + hauteur < partie.haut - marge || y > partie.bas + marge)
+}
+
+// The mark a block shows as selected: the one chosen last, else its first.
+function noteChoisie(choix, indexBloc) {
+    const n = choix ? choix[indexBloc] : undefined
+    return typeof n === "number" ? n : 0
+}
+
+// The row's choices with block `indexBloc` on mark `indexNote`, as a new record.
+function choisir(choix, indexBloc, indexNote) {
+    const c = Object.assign({}, choix)
+    c[indexBloc] = indexNote
+    return c
 }
 
 // The row's background: the current row's colour, else the table's stripes.

@@ -164,6 +164,50 @@ TestCase {
         verify(h.journal.indexOf("currentIndex=39") >= 0, h.journal.join(", "))
     }
 
+    // Rows far from what the page shows let their marks go and make them again on the way
+    // back, before they show: no row in view is ever empty, and each block keeps the mark the
+    // teacher selected.
+    function test_rowsFarAwayLetTheirMarksGoAndKeepTheSelection() {
+        h.pleineHauteur = true
+        const lignes = []
+        for (let i = 0; i < 40; ++i)
+            lignes.push(eleve("E" + i, "ELEVE " + i, [{ "decoupage": "JANV", "notation": [marque("12", "20"), marque("8", "20"),
+                                                                                      marque(String(i % 20), "20")] }]))
+        remplir(lignes)
+        const premiere = ligne(0)
+        mouseClick(hote.immobile(() => findChild(premiere, "note_0_2")))
+        compare(enfant(premiere, "bloc_0").courante, 2)
+
+        const vides = []
+        const verifier = () => {
+            for (let i = 0; i < lignes.length; ++i) {
+                const r = h.tableNotes.itemAtIndex(i)
+                const y = r ? r.mapToItem(h.feuille, 0, 0).y : -1
+                if (r && y + r.height > 0 && y < h.feuille.height && findChild(r, "note_0_0") === null)
+                    vides.push(i + " at " + Math.round(h.feuille.contentY))
+            }
+        }
+        h.feuille.contentYChanged.connect(verifier)
+        const enBas = h.feuille.contentHeight - h.feuille.height
+        tryVerify(() => {
+            mouseWheel(h.feuille, 600, 300, 0, -240)
+            return h.feuille.contentY >= enBas && findChild(premiere, "note_0_0") === null
+        }, 10000, "the first row, far above, lets its marks go")
+        verify(findChild(ligne(39), "note_0_0") !== null)
+        tryVerify(() => {
+            mouseWheel(h.feuille, 600, 300, 0, 240)
+            return h.feuille.contentY <= 0 && findChild(premiere, "note_0_0") !== null
+        }, 10000, "the first row, back in view, shows its marks")
+        h.feuille.contentYChanged.disconnect(verifier)
+        compare(vides, [], "rows shown without their marks")
+
+        compare(enfant(premiere, "bloc_0").courante, 2, "the selected mark is kept")
+        compare(valeur(0, 0, 2).text, "0 / 20")
+        h.reinitialiser()
+        mouseClick(hote.immobile(() => findChild(premiere, "note_0_2")))
+        compare(h.journal.filter(e => e.startsWith("idxNoteSelect")), ["idxNoteSelect=2"], "the selected mark opens at once")
+    }
+
     function test_subjectRowsAreNeverClickable() {
         h.parMatiere = true
         remplir([eleve("E1", "", [{ "decoupage": "T1", "notation": [marque("12", "20"), marque("8", "20")] }],
