@@ -94,9 +94,10 @@ function lireEnveloppe(corps, action_) {
     return { "ok": false, "enveloppe": enveloppe, "erreur": texteIllisible }
 }
 
-// What a chunked list says: the pieces with the success word, and the errors to show.
-function lireListe(corps, action_) {
-    const lecture = Lectures.morceauxDeListe(corps, action_)
+// What a chunked list says: the pieces with the success word, and the errors to show. The
+// reply's reads are cut into pieces as they are, without joining them into one text first.
+function lireListe(recus, action_) {
+    const lecture = Lectures.morceauxDesLectures(recus, action_)
     const erreurs = lecture.erreurs.slice()
     if (lecture.conformes.length === 0 && erreurs.length === 0 && lecture.illisibles > 0)
         erreurs.push(texteIllisible)
@@ -163,11 +164,11 @@ function montrerErreur(ctx, etat, demande, message, transport) {
         ctx.setMessage(message, "Erreur")
 }
 
-// Hands a finished reply's body to the page as the request asked.
-function traiter(ctx, etat, demande, corps) {
+// Hands a finished reply's reads to the page as the request asked.
+function traiter(ctx, etat, demande, recus) {
     const action_ = actionDe(demande)
     if (demande.liste === true) {
-        const lecture = lireListe(corps, action_)
+        const lecture = lireListe(recus, action_)
         for (const enveloppe of lecture.morceaux) {
             const lignes = Lectures.lignesDe(enveloppe)
             if (demande.table && lignes)
@@ -179,7 +180,7 @@ function traiter(ctx, etat, demande, corps) {
         appeler(demande.quandFin, lecture.erreurs.length === 0, demande.capture)
         return
     }
-    const lecture = lireEnveloppe(corps, action_)
+    const lecture = lireEnveloppe(Lectures.texteDe(recus), action_)
     if (lecture.ok) {
         appeler(demande.quandSuccesToujours, lecture.enveloppe, demande.capture)
         if (demande.info === true)
@@ -229,12 +230,11 @@ function suivre(ctx, etat, reply, demande, corps) {
                 }
                 return
             }
-            const tout = Lectures.texteDe(recus)
             if (etat.vivant)
-                traiter(ctx, etat, demande, tout)
+                traiter(ctx, etat, demande, recus)
             else if (demande.liste !== true) {
                 // The page is gone; a refusal of what it asked is still the user's to know.
-                const lecture = lireEnveloppe(tout, actionDe(demande))
+                const lecture = lireEnveloppe(Lectures.texteDe(recus), actionDe(demande))
                 if (!lecture.ok)
                     ctx.setMessage(lecture.erreur, "Erreur")
                 else

@@ -64,8 +64,6 @@ function lignesDe(enveloppe) {
     return Array.isArray(enveloppe.message) && enveloppe.message.length > 0 ? enveloppe.message : null
 }
 
-// Bytes collected from several reads, decoded once: a character split between two reads
-// is whole again.
 // The size of one read. A read that found nothing comes as a buffer without data, whose
 // length cannot even be asked.
 function tailleDe(morceau) {
@@ -91,6 +89,8 @@ function octetsDe(morceaux) {
     return tout.buffer
 }
 
+// Bytes collected from several reads, decoded once: a character split between two reads
+// is whole again.
 function texteDe(morceaux) {
     const pleins = morceaux.filter(m => tailleDe(m) > 0)
     if (pleins.length === 1)
