@@ -178,8 +178,12 @@ TestCase {
         mouseClick(hote.immobile(() => findChild(premiere, "note_0_2")))
         compare(enfant(premiere, "bloc_0").courante, 2)
 
+        // Checked on each frame drawn: what the teacher sees. (A move's own notification comes
+        // before the rows hear of it, so it would catch rows about to make their marks.)
         const vides = []
+        let images = 0
         const verifier = () => {
+            ++images
             for (let i = 0; i < lignes.length; ++i) {
                 const r = h.tableNotes.itemAtIndex(i)
                 const y = r ? r.mapToItem(h.feuille, 0, 0).y : -1
@@ -187,7 +191,8 @@ TestCase {
                     vides.push(i + " at " + Math.round(h.feuille.contentY))
             }
         }
-        h.feuille.contentYChanged.connect(verifier)
+        const fenetre = h.feuille.Window.window
+        fenetre.frameSwapped.connect(verifier)
         const enBas = h.feuille.contentHeight - h.feuille.height
         tryVerify(() => {
             mouseWheel(h.feuille, 600, 300, 0, -240)
@@ -198,7 +203,8 @@ TestCase {
             mouseWheel(h.feuille, 600, 300, 0, 240)
             return h.feuille.contentY <= 0 && findChild(premiere, "note_0_0") !== null
         }, 10000, "the first row, back in view, shows its marks")
-        h.feuille.contentYChanged.disconnect(verifier)
+        fenetre.frameSwapped.disconnect(verifier)
+        verify(images > 2, "frames drawn while scrolling: " + images)
         compare(vides, [], "rows shown without their marks")
 
         compare(enfant(premiere, "bloc_0").courante, 2, "the selected mark is kept")
