@@ -14,6 +14,9 @@ namespace jsonreader {
 
 constexpr int maxDepth = 200;
 
+// The value of one hexadecimal digit of a \u escape, or -1.
+int hexDigit(char16_t c);
+
 // Receives a value's parts in text order.
 class Builder {
 public:

@@ -1,5 +1,7 @@
 #include "listrows.h"
 
+#include "jsonreader.h"
+
 #include <QJsonValue>
 #include <QVariant>
 #include <algorithm>
@@ -304,7 +306,7 @@ private:
                     return false;
                 e = 0;
                 for (int i = 0; i < 4; ++i, ++m_p) {
-                    const int h = hexValue(m_p->unicode());
+                    const int h = jsonreader::hexDigit(m_p->unicode());
                     if (h < 0)
                         return false;
                     e = char16_t(e * 16 + h);
@@ -317,17 +319,6 @@ private:
             m_scratch.append(QChar(e));
         }
         return false;
-    }
-
-    static int hexValue(char16_t c)
-    {
-        if (c >= u'0' && c <= u'9')
-            return c - u'0';
-        if (c >= u'a' && c <= u'f')
-            return c - u'a' + 10;
-        if (c >= u'A' && c <= u'F')
-            return c - u'A' + 10;
-        return -1;
     }
 
     const QChar *m_p;
