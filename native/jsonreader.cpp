@@ -19,11 +19,6 @@ int hexDigit(char16_t c)
 
 namespace {
 
-bool isBlank(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
-}
-
 bool isDigit(const char16_t *p, const char16_t *end)
 {
     return p < end && *p >= u'0' && *p <= u'9';
@@ -291,24 +286,6 @@ private:
 bool read(QStringView json, Builder &builder)
 {
     return Reader(json, builder).readAll();
-}
-
-QList<QStringView> pieces(QStringView body, QStringView separator)
-{
-    QList<QStringView> result;
-    qsizetype from = 0;
-    while (from <= body.size()) {
-        qsizetype to = separator.isEmpty() ? -1 : body.indexOf(separator, from);
-        if (to < 0)
-            to = body.size();
-        const QStringView piece = body.sliced(from, to - from);
-        if (!std::all_of(piece.utf16(), piece.utf16() + piece.size(), isBlank))
-            result.append(piece);
-        from = to + separator.size();
-        if (to == body.size())
-            break;
-    }
-    return result;
 }
 
 } // namespace jsonreader

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
+
+#include <algorithm>
 
 // Reads JSON text as the program's JavaScript JSON.parse does, for the screens' list replies:
 // one pass over the text, strings seen in place (or decoded once when they hold escapes), the
@@ -38,8 +41,50 @@ public:
 // may then have received a part of it, to be thrown away).
 bool read(QStringView json, Builder &builder);
 
+// A blank of JSON: space, tab, line feed, carriage return.
+inline bool isBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+inline bool isBlank(QChar c)
+{
+    return isBlank(c.unicode());
+}
+inline bool isBlank(char c)
+{
+    return isBlank(char16_t(uchar(c)));
+}
+
 // The pieces of a body cut by separator, in body order, without those that hold nothing but
-// blanks of JSON (space, tab, line feed, carriage return).
-QList<QStringView> pieces(QStringView body, QStringView separator);
+// blanks of JSON; for a decoded text (QStringView) or a reply's bytes (QByteArrayView), where
+// a separator and blanks of ASCII are the same bytes whatever the UTF-8 around them.
+template <typename View>
+QList<View> piecesOf(View body, View separator)
+{
+    QList<View> result;
+    qsizetype from = 0;
+    while (from <= body.size()) {
+        qsizetype to = separator.isEmpty() ? -1 : body.indexOf(separator, from);
+        if (to < 0)
+            to = body.size();
+        const View piece = body.sliced(from, to - from);
+        if (!std::all_of(piece.begin(), piece.end(), [](auto c) { return isBlank(c); }))
+            result.append(piece);
+        from = to + separator.size();
+        if (to == body.size())
+            break;
+    }
+    return result;
+}
+
+inline QList<QStringView> pieces(QStringView body, QStringView separator)
+{
+    return piecesOf(body, separator);
+}
+
+inline QList<QByteArrayView> pieces(QByteArrayView body, QByteArrayView separator)
+{
+    return piecesOf(body, separator);
+}
 
 } // namespace jsonreader

@@ -209,19 +209,7 @@ QJSValue JsonReader::morceauxLus(const QJSValue &lectures, const QString &separa
         body += read;
     reads.clear();
     const QByteArray separator = separateur.toUtf8();
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    QList<QByteArrayView> pieces;
-    for (qsizetype from = 0; from <= body.size();) {
-        qsizetype to = separator.isEmpty() ? -1 : body.indexOf(separator, from);
-        if (to < 0)
-            to = body.size();
-        const QByteArrayView piece = QByteArrayView(body).sliced(from, to - from);
-        if (!std::all_of(piece.begin(), piece.end(), blank))
-            pieces.append(piece);
-        if (to == body.size())
-            break;
-        from = to + separator.size();
-    }
+    const QList<QByteArrayView> pieces = jsonreader::pieces(QByteArrayView(body), QByteArrayView(separator));
     qsizetype longest = 0;
     for (const QByteArrayView piece : pieces)
         longest = std::max(longest, piece.size());
