@@ -1,18 +1,25 @@
 #include "parents.h"
 
 #include "listrows.h"
+#include "text.h"
 
 #include <QHash>
+
+#include <algorithm>
+#include <numeric>
 
 namespace parents {
 
 bool blanc(QStringView text)
 {
-    for (const QChar c : text) {
-        if (!c.isSpace() && c.unicode() != 0xFEFF)
-            return false;
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return text::isScriptBlank(c.unicode()); });
+}
+
+QList<qsizetype> rangs(qsizetype n)
+{
+    QList<qsizetype> r(n);
+    std::iota(r.begin(), r.end(), qsizetype(0));
+    return r;
 }
 
 QList<qsizetype> uneFoisChacun(const QList<Parent> &lus)

@@ -22,6 +22,9 @@ struct Parent {
 // Nothing but blanks (as a script's trim() sees them): such an id names nobody.
 bool blanc(QStringView text);
 
+// Every position of a list of n, in order.
+QList<qsizetype> rangs(qsizetype n);
+
 // The parents of every class once, from the lists of the classes read one after the other:
 // the positions in `lus` of the parents kept, in the order of their first appearance, each
 // position being that of the parent's last appearance (his latest record).

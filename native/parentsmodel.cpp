@@ -90,10 +90,7 @@ void ParentsModel::remplir(const QJSValue &liste, const QStringList &choisis)
 {
     QList<parents::Parent> lus;
     parentsreader::lireListe(qjsEngine(this), liste, lus);
-    QList<qsizetype> rangs(lus.size());
-    for (qsizetype i = 0; i < lus.size(); ++i)
-        rangs[i] = i;
-    remplacer(lus, rangs, choisis);
+    remplacer(lus, parents::rangs(lus.size()), choisis);
 }
 
 void ParentsModel::remplacer(QList<parents::Parent> &source, const QList<qsizetype> &rangs, const QStringList &choisis)

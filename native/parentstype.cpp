@@ -17,14 +17,6 @@ QJSValue tableau(QJSEngine *engine, const QList<QJSValue> &fiches, const QList<q
     return t;
 }
 
-QList<qsizetype> chacun(qsizetype n)
-{
-    QList<qsizetype> rangs(n);
-    for (qsizetype i = 0; i < n; ++i)
-        rangs[i] = i;
-    return rangs;
-}
-
 } // namespace
 
 Parents::Parents(QObject *parent)
@@ -47,7 +39,7 @@ QJSValue Parents::deClasse(const QJSValue &parents, const QString &classe) const
     QList<parents::Parent> lus;
     QList<QJSValue> fiches;
     parentsreader::lireListe(engine, parentsreader::liste(engine, parents, classe), lus, &fiches);
-    return tableau(engine, fiches, chacun(lus.size()));
+    return tableau(engine, fiches, parents::rangs(lus.size()));
 }
 
 QJSValue Parents::nomsContenant(const QJSValue &liste, const QString &texte) const

@@ -1,5 +1,7 @@
 #include "richtext.h"
 
+#include "text.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -14,11 +16,10 @@ using namespace Qt::StringLiterals;
 
 // --- Characters ---
 
-// JavaScript's \s: the white spaces and line terminators of ECMAScript.
+// JavaScript's \s.
 bool isBlank(char16_t c)
 {
-    return c == 32 || (c >= 9 && c <= 13) || c == 0xa0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200a) || c == 0x2028
-        || c == 0x2029 || c == 0x202f || c == 0x205f || c == 0x3000 || c == 0xfeff;
+    return text::isScriptBlank(c);
 }
 
 bool isLetter(char16_t c)

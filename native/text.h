@@ -18,6 +18,14 @@ QString firstLetterUpper(const QString &texte);
 bool hasLetter(const QString &c); // at least one ASCII letter
 QString replaceIn(const QString &origine, const QJsonArray &datas); // {"old", "new"} pairs in order
 
+// JavaScript's \s (what trim() takes away): the white spaces and line terminators of
+// ECMAScript. U+0085 is not one of them, though QChar::isSpace() says it is a space.
+inline bool isScriptBlank(char16_t c)
+{
+    return c == 32 || (c >= 9 && c <= 13) || c == 0xa0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200a) || c == 0x2028
+        || c == 0x2029 || c == 0x202f || c == 0x205f || c == 0x3000 || c == 0xfeff;
+}
+
 // Filters, case ignored. An empty typed text matches everything in startsWith and
 // containsOrAll, nothing in contains; an empty searched text matches nothing.
 bool startsWith(const QString &saisie, const QString &texte);

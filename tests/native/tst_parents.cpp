@@ -59,6 +59,7 @@ private slots:
         QTest::newRow("empty") << "" << true;
         QTest::newRow("spaces, tab, line break") << " \t\n" << true;
         QTest::newRow("no-break space and byte-order mark") << QStringLiteral("\u00a0\ufeff") << true;
+        QTest::newRow("next line, which trim() keeps") << QStringLiteral("\u0085") << false;
         QTest::newRow("a letter among blanks") << " a " << false;
         QTest::newRow("zero") << "0" << false;
     }
