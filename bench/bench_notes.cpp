@@ -6,9 +6,13 @@
 //
 // Run a Release or RelWithDebInfo build:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_notes
+// With `--images FOLDER` it only saves the sheet's pictures instead, at the top and after each
+// scrolled page (sheet-00.png, sheet-01.png, ...), to compare the rows' look between builds.
 
 #include "scene.h"
 
+#include <QDir>
+#include <QImage>
 #include <QQuickView>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -69,10 +73,39 @@ int benchmark(QQuickView &view)
     return 0;
 }
 
+// The sheet at the top and after each page scrolled, as the window shows it.
+int pictures(QQuickView &view, const QString &folder)
+{
+    Scene scene(view);
+    QDir().mkpath(folder);
+    scene.call("preparer", { pupils, marks });
+    scene.call("montrer", { true });
+    scene.call("chargerTable");
+    scene.call("haut");
+    scene.frame();
+    for (int p = 0; p <= pages; ++p) {
+        if (p > 0) {
+            scene.call("defilerTable");
+            scene.frame();
+        }
+        const QString file = QDir(folder).filePath(QStringLiteral("sheet-%1.png").arg(p, 2, 10, QLatin1Char('0')));
+        if (!view.grabWindow().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    QString folder;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--images") == 0)
+            folder = QString::fromLocal8Bit(argv[i + 1]);
+    }
     // The mark rows reach the frame's grading colours and the icon font by their ids.
     return bench::runScene(argc, argv, QUORVIN_BENCH_DIR "/bench_notes.qml", { 1300, 700 },
         { { { QStringLiteral("ui_index") },
@@ -82,5 +115,5 @@ int main(int argc, char *argv[])
               "    function colorMoyenne(n) { return n < 10 ? \"#ff3b44\" : n < 12 ? \"#ff8a16\" : n < 16 ? \"#f55bff\" : \"#5ba600\" }\n"
               "}" },
             { { QStringLiteral("webfont") }, "import QtQuick\nQtObject { property string name: \"DejaVu Sans\" }" } },
-        benchmark);
+        [&](QQuickView &view) { return folder.isEmpty() ? benchmark(view) : pictures(view, folder); });
 }
