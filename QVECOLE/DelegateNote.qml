@@ -45,9 +45,14 @@ FocusScope {
     // An opened mark keeps the focus: its row keeps its marks.
     readonly property bool loin: Lignes.loin(partie, y, height, Lignes.MARGE_GARDE) && !activeFocus
     property bool notesFaites: false
+    // Where the cells of the table's rows wait between rows.
+    readonly property ReserveCellules reserve: parent ? ReservesCellules.de(parent, Qt.resolvedUrl("CelluleNote.qml")) : null
     // The selected mark of each block, by block: the row holds it, not its blocks, so that it
     // survives their being let go. New marks select each block's first again.
     property var choix: ({})
+
+    // Before its blocks go, their cells go back to the table's reserve.
+    signal rendreNotes()
 
     // The mark form's ids, reached only by the editable gestures.
     function hote() {
@@ -71,8 +76,11 @@ FocusScope {
             notesFaites = true
     }
     onLoinChanged: {
-        if (loin)
-            notesFaites = false
+        if (!loin)
+            return
+        // Its cells go back to the table's reserve while still in the window, then its blocks go.
+        rendreNotes()
+        notesFaites = false
     }
     onBlocsChanged: choix = ({})
     Component.onCompleted: notesFaites = pres
@@ -161,6 +169,8 @@ FocusScope {
             color: ligne.fond
 
             Loader {
+                id: pile
+
                 width: parent.width
                 active: ligne.notesFaites
                 sourceComponent: pileBlocs
@@ -215,8 +225,57 @@ FocusScope {
                     // The mark a click selected last; the first one when the row's marks are new.
                     readonly property int courante: Lignes.noteChoisie(ligne.choix, index)
 
+                    // What each cell shows, read once for the whole block.
+                    readonly property var donnees: Lignes.cellules(modelData.notation, p => ui_index.colorNote(p))
+                    // The cells showing them, taken from the table's reserve.
+                    property var cellules: []
+                    property ReserveCellules reserve: null
+                    property bool fait: false
+
+                    function cliquer(indexNote) {
+                        const r = Lignes.clicNote(bloc.courante, indexNote)
+                        ligne.choisir(bloc.index, r.courante)
+                        if (!r.ouvrir)
+                            return
+                        bloc.cellules[indexNote].forceActiveFocus()
+                        Lignes.ouvrirNote(ligne.hote(), ligne.enregistrement(), bloc.index, indexNote)
+                    }
+                    function montrer() {
+                        rendre()
+                        bloc.reserve = ligne.reserve
+                        const cellules = bloc.reserve ? bloc.reserve.prendre(grilleNotes, index, donnees.length) : []
+                        for (let i = 0; i < cellules.length; ++i) {
+                            const c = cellules[i]
+                            c.donnee = donnees[i]
+                            c.bloc = index
+                            c.index = i
+                            c.parLigne = grilleNotes.parLigne
+                            c.survolee = false
+                        }
+                        bloc.cellules = cellules
+                    }
+                    // Before the block goes: its cells wait for other rows.
+                    function rendre() {
+                        if (bloc.reserve && bloc.cellules.length > 0)
+                            bloc.reserve.rendre(index, bloc.cellules)
+                        bloc.cellules = []
+                    }
+
                     objectName: "bloc_" + index
-                    height: notes.count > 0 ? grilleNotes.height : Lignes.HAUTEUR_MIN
+                    height: Lignes.hauteurBloc(donnees.length, grilleNotes.width, Lignes.HAUTEUR_NOTE, Lignes.HAUTEUR_MIN)
+
+                    // New marks for a block already shown (its first values come before it is complete).
+                    onDonneesChanged: {
+                        if (fait)
+                            montrer()
+                    }
+                    Component.onCompleted: {
+                        fait = true
+                        montrer()
+                        ligne.rendreNotes.connect(rendre)
+                    }
+                    // Also when the row itself goes: this reads nothing of it.
+                    Component.onDestruction: rendre()
 
                     Rectangle {
                         width: Lignes.LARGEUR_ETIQUETTE
@@ -246,97 +305,19 @@ FocusScope {
                         height: bloc.height
                         color: ligne.fond
 
-                        Flow {
+                        // The block's mark cells, placed by hand: they come from the table's
+                        // reserve, which keeps the cells of rows gone far for the next rows.
+                        Item {
                             id: grilleNotes
+
+                            readonly property int parLigne: Lignes.notesParLigne(width)
+
                             width: parent.width
+                            height: Math.ceil(bloc.donnees.length / parLigne) * Lignes.HAUTEUR_NOTE
 
-                            Repeater {
-                                id: notes
-
-                                // What each cell shows, read once for the whole block.
-                                model: Lignes.cellules(bloc.modelData.notation, p => ui_index.colorNote(p))
-
-                                // Plain items placed by hand, not controls nor positioners: a
-                                // sheet holds thousands of them. The block takes their clicks.
-                                Item {
-                                    id: note
-
-                                    required property int index
-                                    required property var modelData
-
-                                    objectName: "note_" + bloc.index + "_" + index
-                                    width: Lignes.LARGEUR_NOTE
-                                    height: Lignes.HAUTEUR_NOTE
-                                    activeFocusOnTab: false
-                                    opacity: zoneNotes.survolee === index ? 0.8 : 1
-
-                                    function cliquer() {
-                                        const r = Lignes.clicNote(bloc.courante, note.index)
-                                        ligne.choisir(bloc.index, r.courante)
-                                        if (!r.ouvrir)
-                                            return
-                                        note.forceActiveFocus()
-                                        Lignes.ouvrirNote(ligne.hote(), ligne.enregistrement(), bloc.index, note.index)
-                                    }
-
-                                    Text {
-                                        id: matiere
-                                        x: 2
-                                        y: 2
-                                        width: note.width - 4
-                                        text: note.modelData.matiere
-                                        textFormat: Text.PlainText
-                                        color: "black"
-                                        font.pixelSize: 11
-                                        leftPadding: 5
-                                        elide: Text.ElideRight
-                                    }
-                                    Text {
-                                        id: abvt
-                                        x: 2
-                                        y: matiere.y + matiere.height
-                                        width: matiere.width
-                                        text: note.modelData.abvt
-                                        textFormat: Text.PlainText
-                                        color: "gray"
-                                        font.pixelSize: 8
-                                        leftPadding: 5
-                                        elide: Text.ElideRight
-                                    }
-                                    Rectangle {
-                                        id: fondValeur
-                                        x: 2
-                                        y: abvt.y + abvt.height
-                                        width: matiere.width
-                                        height: Math.max(0, note.height - 4 - matiere.height - abvt.height - jour.height)
-                                        color: "#e7e7e7"
-
-                                        Text {
-                                            objectName: "valeur"
-                                            readonly property string couleur: note.modelData.couleur
-                                            width: parent.width
-                                            height: parent.height
-                                            text: note.modelData.valeur
-                                            textFormat: Text.PlainText
-                                            color: couleur !== "" ? couleur : palette.windowText
-                                            font.family: webfont.name
-                                            font.pixelSize: 12
-                                            horizontalAlignment: Text.AlignHCenter
-                                            verticalAlignment: Text.AlignVCenter
-                                        }
-                                    }
-                                    Text {
-                                        id: jour
-                                        x: 2
-                                        y: fondValeur.y + fondValeur.height
-                                        width: matiere.width
-                                        text: note.modelData.jour
-                                        textFormat: Text.PlainText
-                                        color: "gray"
-                                        font.pixelSize: 8
-                                        horizontalAlignment: Text.AlignHCenter
-                                    }
-                                }
+                            onParLigneChanged: {
+                                for (const c of bloc.cellules)
+                                    c.parLigne = parLigne
                             }
                         }
                         // One hand for the block's marks: the one under the pointer shows it
@@ -347,11 +328,16 @@ FocusScope {
                             property int survolee: -1
 
                             function survoler(x, y) {
-                                const n = grilleNotes.childAt(x, y)
-                                let i = notes.count - 1
-                                while (i >= 0 && notes.itemAt(i) !== n)
-                                    --i
-                                survolee = n ? i : -1
+                                const colonne = Math.floor(x / Lignes.LARGEUR_NOTE)
+                                const i = Math.floor(y / Lignes.HAUTEUR_NOTE) * grilleNotes.parLigne + colonne
+                                const n = x >= 0 && y >= 0 && colonne < grilleNotes.parLigne && i < bloc.cellules.length ? i : -1
+                                if (n === survolee)
+                                    return
+                                if (survolee >= 0 && survolee < bloc.cellules.length)
+                                    bloc.cellules[survolee].survolee = false
+                                survolee = n
+                                if (n >= 0)
+                                    bloc.cellules[n].survolee = true
                             }
 
                             width: grilleNotes.width
@@ -361,12 +347,12 @@ FocusScope {
                             cursorShape: survolee >= 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
                             onPositionChanged: (souris) => survoler(souris.x, souris.y)
                             onEntered: survoler(mouseX, mouseY)
-                            onExited: survolee = -1
-                            onEnabledChanged: survolee = -1
+                            onExited: survoler(-1, -1)
+                            onEnabledChanged: survoler(-1, -1)
                             onClicked: (souris) => {
                                 survoler(souris.x, souris.y)
                                 if (survolee >= 0)
-                                    notes.itemAt(survolee).cliquer()
+                                    bloc.cliquer(survolee)
                             }
                         }
                     }

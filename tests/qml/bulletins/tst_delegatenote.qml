@@ -214,6 +214,82 @@ TestCase {
         compare(h.journal.filter(e => e.startsWith("idxNoteSelect")), ["idxNoteSelect=2"], "the selected mark opens at once")
     }
 
+    // The cells of rows gone far serve the rows scrolled to: each row shows its own marks, as
+    // many as it has, none under the pointer's shade, and its own selected mark, whatever row
+    // the cells served before.
+    function test_cellsOfRowsGoneFarShowOnlyTheirNewRow() {
+        h.pleineHauteur = true
+        const lignes = []
+        for (let i = 0; i < 40; ++i) {
+            const notes = n => Array.from({ length: n }, (_, k) => marque(String((i + k) % 21), k % 2 ? "10" : "20",
+                { "nom_matiere": "MATIERE " + i, "abvt": "D" + i + "-" + k, "date": (10 + k) + "/0" + (1 + i % 9) + "/2026" }))
+            lignes.push(eleve("E" + i, "ELEVE " + i, i % 2 === 0 ? [{ "decoupage": "JANV", "notation": notes(1 + i % 4) }]
+                                                             : [{ "decoupage": "JANV", "notation": notes(1) },
+                                                                { "decoupage": "FEV", "notation": notes(2 + i % 3) }]))
+        }
+        remplir(lignes)
+        const montrees = () => {
+            const l = []
+            for (let i = 0; i < lignes.length; ++i) {
+                const r = h.tableNotes.itemAtIndex(i)
+                const y = r ? r.mapToItem(h.feuille, 0, 0).y : -1
+                if (r && y + r.height > 0 && y < h.feuille.height)
+                    l.push(i)
+            }
+            return l
+        }
+        const verifier = (pourquoi) => {
+            const vues = montrees()
+            verify(vues.length > 1, pourquoi)
+            for (const i of vues) {
+                const r = ligne(i)
+                lignes[i].notes.forEach((b, nb) => {
+                    b.notation.forEach((m, n) => {
+                        const c = enfant(r, "note_" + nb + "_" + n)
+                        const quoi = pourquoi + ", row " + i + " mark " + nb + "/" + n
+                        compare(enfant(c, "valeur").text, m.note + " / " + m.noteSur, quoi)
+                        compare(enfant(c, "matiere").text, m.nom_matiere, quoi)
+                        compare(enfant(c, "abvt").text, m.abvt, quoi)
+                        compare(enfant(c, "jour").text, m.date, quoi)
+                        compare(c.opacity, 1, quoi)
+                        verify(c.visible && c.mapToItem(r, 0, 0).y >= 0, quoi)
+                    })
+                    compare(findChild(r, "note_" + nb + "_" + b.notation.length), null, pourquoi + ", row " + i + " has no more marks")
+                    compare(enfant(r, "bloc_" + nb).courante, i === 1 && nb === 1 ? 2 : 0, pourquoi + ", row " + i + " selection")
+                })
+            }
+        }
+        // The second row's second block on its third mark; the pointer over the first row's marks.
+        const choisie = hote.immobile(() => findChild(ligne(1), "note_1_2"))
+        mouseMove(choisie)
+        mouseClick(choisie)
+        mouseMove(h.feuille, 100, 300)
+        verifier("first screen")
+
+        // Scrolled with the pointer over the names: no mark is under it.
+        const enBas = h.feuille.contentHeight - h.feuille.height
+        tryVerify(() => {
+            mouseWheel(h.feuille, 100, 300, 0, -240)
+            return h.feuille.contentY >= enBas && findChild(ligne(0), "note_0_0") === null
+                   && findChild(ligne(39), "note_0_0") !== null
+        }, 10000, "the first rows let their marks go")
+        verifier("at the bottom")
+        tryVerify(() => {
+            mouseWheel(h.feuille, 100, 300, 0, 240)
+            return h.feuille.contentY <= 0 && findChild(ligne(0), "note_0_0") !== null
+                   && findChild(ligne(39), "note_0_0") === null
+        }, 10000, "the last rows let their marks go")
+        verifier("back at the top")
+
+        // The selected mark opens at once, the others of its block are only selected.
+        h.reinitialiser()
+        mouseClick(hote.immobile(() => findChild(ligne(1), "note_1_2")))
+        compare(h.journal.filter(e => e.startsWith("idxNoteSelect")), ["idxNoteSelect=2"])
+        h.reinitialiser()
+        mouseClick(enfant(ligne(3), "note_1_1"))
+        compare(h.journal, [], "another row's mark is only selected")
+    }
+
     function test_subjectRowsAreNeverClickable() {
         h.parMatiere = true
         remplir([eleve("E1", "", [{ "decoupage": "T1", "notation": [marque("12", "20"), marque("8", "20")] }],
