@@ -17,7 +17,7 @@ FocusScope {
     property int idxDelegate: index
     property bool readOnly: false
 
-    readonly property var blocs: Lignes.blocs(model.notes)
+    readonly property var blocs: Lignes.blocs(model.notes, m => LignesModele.lignes(m))
     readonly property bool courante: tableNotes.currentIndex === idxDelegate
     readonly property bool uneColonne: Lignes.uneColonne(tableNotes.width, tableNotes.widthMaxOneColumn)
     readonly property color fond: Lignes.fond(idxDelegate, tableNotes.currentIndex, i => tableNotes.gcolor(i))
@@ -29,7 +29,7 @@ FocusScope {
     readonly property real hauteurBlocs: {
         let h = 0
         for (const b of blocs)
-            h += Lignes.hauteurBloc(b.notation.length, largeurNotes - Lignes.LARGEUR_ETIQUETTE, Lignes.HAUTEUR_NOTE, Lignes.HAUTEUR_MIN)
+            h += Lignes.hauteurBloc(Lignes.nombreNotes(b), largeurNotes - Lignes.LARGEUR_ETIQUETTE, Lignes.HAUTEUR_NOTE, Lignes.HAUTEUR_MIN)
         return h
     }
     readonly property real hauteur: Lignes.hauteurLigne([hauteurBlocs])

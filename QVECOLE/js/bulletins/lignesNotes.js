@@ -24,12 +24,33 @@ const FOND_COURANT = "#ffd3b2"
 const FOND_VERROU = "#e13554"
 
 // The period blocks of a row, each { decoupage, notation: [marks] }; a block without marks is
-// kept (it still shows its label), a mark that is no record is left out.
-function blocs(notes) {
-    return liste(notes).filter(b => b !== undefined && b !== null && typeof b === "object").map(b => ({
-        "decoupage": texte(b.decoupage),
-        "notation": liste(b.notation).filter(n => n !== undefined && n !== null && typeof n === "object")
-    }))
+// kept (it still shows its label), a mark that is no record is left out. Given `lireModele`
+// (the native reader of a list model's rows as plain records), the marks of a block held in a
+// list model are read only when first asked for, and the block tells their number in
+// `nombre` meanwhile: a long sheet reads only the marks of the rows it shows.
+function blocs(notes, lireModele) {
+    const estNote = n => n !== undefined && n !== null && typeof n === "object"
+    return liste(notes).filter(b => b !== undefined && b !== null && typeof b === "object").map(b => {
+        const modele = b.notation
+        if (lireModele && Valeurs.estModele(modele)) {
+            let lues = null
+            return {
+                "decoupage": texte(b.decoupage),
+                "nombre": modele.count,
+                get notation() {
+                    if (lues === null)
+                        lues = lireModele(modele).filter(estNote)
+                    return lues
+                }
+            }
+        }
+        return { "decoupage": texte(b.decoupage), "notation": liste(modele).filter(estNote) }
+    })
+}
+
+// How many marks a block of `blocs` holds.
+function nombreNotes(bloc) {
+    return typeof bloc.nombre === "number" ? bloc.nombre : bloc.notation.length
 }
 
 // A row's `notes` as a list model can hold it whatever the server's kinds: every block and mark

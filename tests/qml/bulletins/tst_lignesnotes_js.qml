@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QVECOLE
 import "qrc:/QVECOLE/js/bulletins/lignesNotes.js" as Lignes
 
 // The mark rows' rules without a window: what a row reads of its record, the grading colours,
@@ -52,6 +53,33 @@ TestCase {
         compare(b.length, 1)
         compare(b[0].decoupage, "FEV")
         compare(b[0].notation[0].note, "9")
+        m.destroy()
+    }
+
+    // Through the native reader, a block's marks are read once, when first asked for, as plain
+    // records with the values the model holds (its nested lists as lists); their number is
+    // known before.
+    function test_blocsOfAListModelReadWhenAsked() {
+        const m = Qt.createQmlObject('import QtQuick; ListModel {}', this)
+        m.append({ "notes": [{ "decoupage": "FEV", "notation": [{ "note": "9", "noteSur": "10", "coef": 2, "rendu": true,
+                                                               "fcopies": [{ "nom": "copie.pdf" }] },
+                                                             { "note": "", "noteSur": "20", "coef": 1, "rendu": false,
+                                                               "fcopies": [] }] },
+                             { "decoupage": "MARS", "notation": [] }] })
+        const lectures = []
+        const b = Lignes.blocs(m.get(0).notes, modele => {
+            lectures.push(modele.count)
+            return LignesModele.lignes(modele)
+        })
+        compare(b.map(Lignes.nombreNotes), [2, 0])
+        compare(b.map(x => x.decoupage), ["FEV", "MARS"])
+        compare(lectures, [], "nothing read before the marks are asked for")
+        compare(b[0].notation, [{ "note": "9", "noteSur": "10", "coef": 2, "rendu": true, "fcopies": [{ "nom": "copie.pdf" }] },
+                                { "note": "", "noteSur": "20", "coef": 1, "rendu": false, "fcopies": [] }])
+        compare(b[0].notation, b[0].notation)
+        compare(b[1].notation, [])
+        compare(lectures, [2, 0], "each block's marks read once")
+        compare(LignesModele.lignes(null), [])
         m.destroy()
     }
 
