@@ -217,8 +217,16 @@ TestCase {
     // The cells of rows gone far serve the rows scrolled to: each row shows its own marks, as
     // many as it has, none under the pointer's shade, and its own selected mark, whatever row
     // the cells served before.
-    function test_cellsOfRowsGoneFarShowOnlyTheirNewRow() {
-        h.pleineHauteur = true
+    function test_cellsOfRowsGoneFarShowOnlyTheirNewRow_data() {
+        return [
+            { tag: "sheet scrolled by its page", pleineHauteur: true, gardee: true },
+            // Its rows themselves go and are made again, anew.
+            { tag: "table scrolling its own rows", pleineHauteur: false, gardee: false }
+        ]
+    }
+    function test_cellsOfRowsGoneFarShowOnlyTheirNewRow(data) {
+        h.pleineHauteur = data.pleineHauteur
+        const defile = data.pleineHauteur ? h.feuille : h.tableNotes
         const lignes = []
         for (let i = 0; i < 40; ++i) {
             const notes = n => Array.from({ length: n }, (_, k) => marque(String((i + k) % 21), k % 2 ? "10" : "20",
@@ -238,6 +246,7 @@ TestCase {
             }
             return l
         }
+        let selection = true
         const verifier = (pourquoi) => {
             const vues = montrees()
             verify(vues.length > 1, pourquoi)
@@ -255,7 +264,7 @@ TestCase {
                         verify(c.visible && c.mapToItem(r, 0, 0).y >= 0, quoi)
                     })
                     compare(findChild(r, "note_" + nb + "_" + b.notation.length), null, pourquoi + ", row " + i + " has no more marks")
-                    compare(enfant(r, "bloc_" + nb).courante, i === 1 && nb === 1 ? 2 : 0, pourquoi + ", row " + i + " selection")
+                    compare(enfant(r, "bloc_" + nb).courante, selection && i === 1 && nb === 1 ? 2 : 0, pourquoi + ", row " + i + " selection")
                 })
             }
         }
@@ -266,25 +275,28 @@ TestCase {
         mouseMove(h.feuille, 100, 300)
         verifier("first screen")
 
-        // Scrolled with the pointer over the names: no mark is under it.
-        const enBas = h.feuille.contentHeight - h.feuille.height
+        // Scrolled with the pointer over the names: no mark is under it. The rows left behind
+        // let their marks go (in the page), or go themselves (in a table scrolling its rows).
+        const laissee = i => {
+            const r = h.tableNotes.itemAtIndex(i)
+            return r === null || findChild(r, "note_0_0") === null
+        }
         tryVerify(() => {
-            mouseWheel(h.feuille, 100, 300, 0, -240)
-            return h.feuille.contentY >= enBas && findChild(ligne(0), "note_0_0") === null
-                   && findChild(ligne(39), "note_0_0") !== null
+            mouseWheel(defile, 100, 300, 0, -240)
+            return defile.atYEnd && laissee(0) && montrees().indexOf(39) >= 0 && !laissee(39)
         }, 10000, "the first rows let their marks go")
         verifier("at the bottom")
+        selection = data.gardee
         tryVerify(() => {
-            mouseWheel(h.feuille, 100, 300, 0, 240)
-            return h.feuille.contentY <= 0 && findChild(ligne(0), "note_0_0") !== null
-                   && findChild(ligne(39), "note_0_0") === null
+            mouseWheel(defile, 100, 300, 0, 240)
+            return defile.atYBeginning && laissee(39) && montrees().indexOf(0) >= 0 && !laissee(0)
         }, 10000, "the last rows let their marks go")
         verifier("back at the top")
 
         // The selected mark opens at once, the others of its block are only selected.
         h.reinitialiser()
-        mouseClick(hote.immobile(() => findChild(ligne(1), "note_1_2")))
-        compare(h.journal.filter(e => e.startsWith("idxNoteSelect")), ["idxNoteSelect=2"])
+        mouseClick(hote.immobile(() => findChild(ligne(1), "note_1_" + (data.gardee ? 2 : 0))))
+        compare(h.journal.filter(e => e.startsWith("idxNoteSelect")), ["idxNoteSelect=" + (data.gardee ? 2 : 0)])
         h.reinitialiser()
         mouseClick(enfant(ligne(3), "note_1_1"))
         compare(h.journal, [], "another row's mark is only selected")
