@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLibraryInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -16,8 +17,10 @@
 #include <QTranslator>
 #include <QtQml/qqml.h>
 
+#include <future>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #if QUORVIN_HAS_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -54,16 +57,73 @@ private:
     std::thread thread;
 };
 
-// Where fontconfig serves the fonts, the probe's application object, when it goes, loads the
-// whole font configuration only to release it, and the real one loads it all again. A
-// reference taken here stands for the one the probe releases, so one load serves both; the
-// real application object releases it in the end. The load (as long as the rest of the
-// start-up before the page is made) runs on a thread of its own while the probe starts, and
-// ends before the probe goes.
-void loadFontConfiguration()
+#if QUORVIN_HAS_FONTCONFIG
+// The font configuration (parsing it takes about as long as the rest of the start-up before
+// the page is made) loads on a thread of its own from the start of the process, and becomes
+// the current one when the real application first needs fonts: nothing waits for it before.
+class FontConfigurationLoad
+{
+public:
+    ~FontConfigurationLoad()
+    {
+        join();
+        if (loaded)
+            FcConfigDestroy(loaded);
+    }
+    void start()
+    {
+        if (!thread.joinable() && !loaded)
+            thread = std::thread([this] { loaded = FcInitLoadConfigAndFonts(); });
+    }
+    // Makes the loaded configuration the current one, once loaded; nothing when none was
+    // started (the application then loads its own when it needs it).
+    void adopt()
+    {
+        join();
+        if (FcConfig *configuration = std::exchange(loaded, nullptr)) {
+            FcConfigSetCurrent(configuration); // takes a reference of its own
+            FcConfigDestroy(configuration);
+        }
+    }
+
+private:
+    void join()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+
+    std::thread thread;
+    FcConfig *loaded = nullptr;
+};
+
+FontConfigurationLoad fontConfiguration;
+#endif
+
+void startLoadingFontConfiguration()
 {
 #if QUORVIN_HAS_FONTCONFIG
-    FcConfigReference(nullptr);
+    fontConfiguration.start();
+#endif
+}
+
+void adoptFontConfiguration()
+{
+#if QUORVIN_HAS_FONTCONFIG
+    fontConfiguration.adopt();
+#endif
+}
+
+// The probe's application object, when it goes, releases the current font configuration,
+// and loads the whole of it first when there is none. An empty one stands in for it, so the
+// probe goes at once and the real configuration goes on loading on its thread.
+void standInFontConfigurationForTheProbe()
+{
+#if QUORVIN_HAS_FONTCONFIG
+    if (FcConfig *empty = FcConfigCreate()) {
+        FcConfigSetCurrent(empty);
+        FcConfigDestroy(empty);
+    }
 #endif
 }
 
@@ -72,12 +132,12 @@ void loadFontConfiguration()
 void applyScaleFactor(int &argc, char **argv)
 {
     int width = 0;
-    BackgroundTask fonts(loadFontConfiguration);
+    startLoadingFontConfiguration();
     {
         QApplication probe(argc, argv);
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             width = screen->geometry().width();
-        fonts.wait();
+        standInFontConfigurationForTheProbe();
     }
     if (const auto factor = scaleFactorFor(width))
         qputenv("QT_SCALE_FACTOR", *factor);
@@ -102,11 +162,32 @@ void registerNativeTypes()
     qmlRegisterType<SortFilterProxyModel>("TABLEAU", 1, 0, "SortFilterProxyModel");
 }
 
-void preloadIconFont(QQmlEngine &engine)
+std::unique_ptr<QQmlComponent> compileIconFontLoader(QQmlEngine &engine)
 {
-    QQmlComponent loader(&engine);
-    loader.setData("import QtQuick\nFontLoader { source: \"qrc:/QVECOLE/webfont-6.4.0/fa-solid-900.ttf\" }", QUrl());
-    delete loader.create();
+    auto loader = std::make_unique<QQmlComponent>(&engine);
+    loader->setData("import QtQuick\nFontLoader { source: \"qrc:/QVECOLE/webfont-6.4.0/fa-solid-900.ttf\" }", QUrl());
+    return loader;
+}
+
+void loadIconFont(QQmlComponent &loader)
+{
+    QObject *fontLoader = loader.create();
+    const QString family = fontLoader ? fontLoader->property("name").toString() : QString();
+    delete fontLoader;
+    // The first texts of the page would open the faces of the application's font (and of its
+    // fallbacks) and of the icon font; opened here, while the loader thread is still busy
+    // with the imports, they are ready when the page is made. Engines belong to the thread
+    // that opens them, so this is done on this one.
+    const QFont text = QGuiApplication::font();
+    QFontMetricsF(text).height();
+    if (!family.isEmpty()) {
+        QFont icons(family);
+        if (text.pixelSize() > 0)
+            icons.setPixelSize(text.pixelSize());
+        else
+            icons.setPointSizeF(text.pointSizeF());
+        QFontMetricsF(icons).height();
+    }
 }
 
 void completeTlsAfterFirstFrame(QObject *root)
@@ -148,11 +229,17 @@ int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<vo
     resetUpdateState(settings);
 
     QApplication app(argc, argv);
-    // The font database fills from the font configuration while the translations, the types
+    // The font database fills from the font configuration (once it is loaded) while the types
     // and the engine are set up; the icon font's loading below waits for it (the database's
-    // functions are thread-safe).
-    BackgroundTask fontDatabase([] { QFontDatabase::families(); });
-    installQtTranslations(app);
+    // functions are thread-safe). That loading would fill the database itself if it came
+    // first, so it waits for the configuration to be current.
+    std::promise<void> configurationCurrent;
+    std::future<void> configurationIsCurrent = configurationCurrent.get_future();
+    BackgroundTask fontDatabase([&configurationCurrent] {
+        adoptFontConfiguration();
+        configurationCurrent.set_value();
+        QFontDatabase::families();
+    });
     registerNativeTypes();
 
     int code = 0;
@@ -166,10 +253,15 @@ int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<vo
             },
             Qt::QueuedConnection);
         // The loader thread resolves the main document's imports and documents (the
-        // controls' type registration above all) while this one loads the icon font; the load
-        // below then waits for what is left, if anything.
+        // controls' type registration above all) while this one installs the translations
+        // and loads the icon font; the load below then waits for what is left, if anything.
+        // The icon font's loader is compiled first: it needs only the QtQuick import, which
+        // would otherwise wait behind the whole of the main document's.
+        const std::unique_ptr<QQmlComponent> iconFont = compileIconFontLoader(engine);
         QQmlComponent early(&engine, mainDocument, QQmlComponent::Asynchronous);
-        preloadIconFont(engine);
+        installQtTranslations(app);
+        configurationIsCurrent.wait();
+        loadIconFont(*iconFont);
         fontDatabase.wait();
         engine.load(mainDocument);
         QObject *root = engine.rootObjects().value(0);
