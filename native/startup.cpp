@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QLibraryInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -162,32 +161,11 @@ void registerNativeTypes()
     qmlRegisterType<SortFilterProxyModel>("TABLEAU", 1, 0, "SortFilterProxyModel");
 }
 
-std::unique_ptr<QQmlComponent> compileIconFontLoader(QQmlEngine &engine)
+void preloadIconFont(QQmlEngine &engine)
 {
-    auto loader = std::make_unique<QQmlComponent>(&engine);
-    loader->setData("import QtQuick\nFontLoader { source: \"qrc:/QVECOLE/webfont-6.4.0/fa-solid-900.ttf\" }", QUrl());
-    return loader;
-}
-
-void loadIconFont(QQmlComponent &loader)
-{
-    QObject *fontLoader = loader.create();
-    const QString family = fontLoader ? fontLoader->property("name").toString() : QString();
-    delete fontLoader;
-    // The first texts of the page would open the faces of the application's font (and of its
-    // fallbacks) and of the icon font; opened here, while the loader thread is still busy
-    // with the imports, they are ready when the page is made. Engines belong to the thread
-    // that opens them, so this is done on this one.
-    const QFont text = QGuiApplication::font();
-    QFontMetricsF(text).height();
-    if (!family.isEmpty()) {
-        QFont icons(family);
-        if (text.pixelSize() > 0)
-            icons.setPixelSize(text.pixelSize());
-        else
-            icons.setPointSizeF(text.pointSizeF());
-        QFontMetricsF(icons).height();
-    }
+    QQmlComponent loader(&engine);
+    loader.setData("import QtQuick\nFontLoader { source: \"qrc:/QVECOLE/webfont-6.4.0/fa-solid-900.ttf\" }", QUrl());
+    delete loader.create();
 }
 
 void completeTlsAfterFirstFrame(QObject *root)
@@ -255,13 +233,10 @@ int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<vo
         // The loader thread resolves the main document's imports and documents (the
         // controls' type registration above all) while this one installs the translations
         // and loads the icon font; the load below then waits for what is left, if anything.
-        // The icon font's loader is compiled first: it needs only the QtQuick import, which
-        // would otherwise wait behind the whole of the main document's.
-        const std::unique_ptr<QQmlComponent> iconFont = compileIconFontLoader(engine);
         QQmlComponent early(&engine, mainDocument, QQmlComponent::Asynchronous);
         installQtTranslations(app);
         configurationIsCurrent.wait();
-        loadIconFont(*iconFont);
+        preloadIconFont(engine);
         fontDatabase.wait();
         engine.load(mainDocument);
         QObject *root = engine.rootObjects().value(0);

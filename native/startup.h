@@ -3,12 +3,10 @@
 #include <QByteArray>
 #include <QUrl>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QCoreApplication;
 class QObject;
-class QQmlComponent;
 class QQmlEngine;
 class QSettings;
 
@@ -28,13 +26,10 @@ void resetUpdateState(QSettings &settings);
 // Registers the native types under "APP" and "TABLEAU"; "QVECOLE" registers its own.
 void registerNativeTypes();
 
-// The icon font is put in the font database before the main window is made: a font added
-// while the window is being made has the window lay out every text again for its first frame.
-// The window's own font loader then finds it loaded. The loader is compiled first (it needs
-// only the QtQuick import) and made later, once the font configuration is current; making it
-// also opens the faces of the application's font and of the icon font for this thread.
-std::unique_ptr<QQmlComponent> compileIconFontLoader(QQmlEngine &engine);
-void loadIconFont(QQmlComponent &loader);
+// Puts the icon font in the font database before the main window is made: a font added while
+// the window is being made has the window lay out every text again for its first frame. The
+// window's own font loader then finds it loaded.
+void preloadIconFont(QQmlEngine &engine);
 
 // Completes the process's TLS defaults once the main window has shown its first frame (at once
 // when the root is no window): loading the TLS backend would otherwise hold the window back.
