@@ -5,7 +5,9 @@
 #include "tlsdefaults.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
+#include <QLibrary>
 #include <QLibraryInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -126,12 +128,68 @@ void standInFontConfigurationForTheProbe()
 #endif
 }
 
+// The plugins of the modules that the first page's controls import, in the order the loader
+// thread asks for them. Opening them (reading, mapping and relocating the libraries) on a
+// thread of its own while the application objects and the engine are made leaves the loader
+// thread only their types to register.
+const char *const modulesOfTheFirstPage[] = {
+    "QtQml.WorkerScript",
+    "QtQuick.Controls.Fusion",
+    "QtQuick.Controls.Basic",
+    "QtQuick.Templates",
+    "QtQuick.Controls.impl",
+    "QtQuick.Controls.Fusion.impl",
+    "QtQuick.Window",
+};
+
+// The plugin names that a module's qmldir lists (an optional plugin included).
+QStringList pluginsOf(const QString &moduleFolder)
+{
+    QFile qmldir(moduleFolder + QStringLiteral("/qmldir"));
+    if (!qmldir.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList plugins;
+    while (!qmldir.atEnd()) {
+        QStringList words = QString::fromUtf8(qmldir.readLine()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!words.isEmpty() && words.constFirst() == QLatin1String("optional"))
+            words.removeFirst();
+        if (words.size() >= 2 && words.at(0) == QLatin1String("plugin"))
+            plugins.append(words.at(1).trimmed());
+    }
+    return plugins;
+}
+
+void openPluginsOfTheFirstPage(const QString &imports)
+{
+    for (const char *module : modulesOfTheFirstPage) {
+        const QString folder = imports + QLatin1Char('/') + QString::fromLatin1(module).replace(QLatin1Char('.'), QLatin1Char('/'));
+        for (const QString &plugin : pluginsOf(folder)) {
+            // Stays open: the engine's own loading of the plugin then finds it there.
+            QLibrary library(folder + QLatin1Char('/') + plugin);
+            library.load();
+        }
+    }
+}
+
+// Joined at the latest when the process ends.
+struct PluginOpening
+{
+    ~PluginOpening()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    std::thread thread;
+} pluginOpening;
+
 } // namespace
 
 void applyScaleFactor(int &argc, char **argv)
 {
     int width = 0;
     startLoadingFontConfiguration();
+    if (!pluginOpening.thread.joinable())
+        pluginOpening.thread = std::thread(openPluginsOfTheFirstPage, QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
     {
         QApplication probe(argc, argv);
         if (const QScreen *screen = QGuiApplication::primaryScreen())
