@@ -5,7 +5,9 @@
 #include "tlsdefaults.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
+#include <QLibrary>
 #include <QLibraryInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -16,8 +18,10 @@
 #include <QTranslator>
 #include <QtQml/qqml.h>
 
+#include <future>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #if QUORVIN_HAS_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -54,30 +58,143 @@ private:
     std::thread thread;
 };
 
-// Where fontconfig serves the fonts, the probe's application object, when it goes, loads the
-// whole font configuration only to release it, and the real one loads it all again. A
-// reference taken here stands for the one the probe releases, so one load serves both; the
-// real application object releases it in the end. The load (as long as the rest of the
-// start-up before the page is made) runs on a thread of its own while the probe starts, and
-// ends before the probe goes.
-void loadFontConfiguration()
+#if QUORVIN_HAS_FONTCONFIG
+// The font configuration (parsing it takes about as long as the rest of the start-up before
+// the page is made) loads on a thread of its own from the start of the process, and becomes
+// the current one when the real application first needs fonts: nothing waits for it before.
+class FontConfigurationLoad
+{
+public:
+    ~FontConfigurationLoad()
+    {
+        join();
+        if (loaded)
+            FcConfigDestroy(loaded);
+    }
+    void start()
+    {
+        if (!thread.joinable() && !loaded)
+            thread = std::thread([this] { loaded = FcInitLoadConfigAndFonts(); });
+    }
+    // Makes the loaded configuration the current one, once loaded; nothing when none was
+    // started (the application then loads its own when it needs it).
+    void adopt()
+    {
+        join();
+        if (FcConfig *configuration = std::exchange(loaded, nullptr)) {
+            FcConfigSetCurrent(configuration); // takes a reference of its own
+            FcConfigDestroy(configuration);
+        }
+    }
+
+private:
+    void join()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+
+    std::thread thread;
+    FcConfig *loaded = nullptr;
+};
+
+FontConfigurationLoad fontConfiguration;
+#endif
+
+void startLoadingFontConfiguration()
 {
 #if QUORVIN_HAS_FONTCONFIG
-    FcConfigReference(nullptr);
+    fontConfiguration.start();
 #endif
 }
+
+void adoptFontConfiguration()
+{
+#if QUORVIN_HAS_FONTCONFIG
+    fontConfiguration.adopt();
+#endif
+}
+
+// The probe's application object, when it goes, releases the current font configuration,
+// and loads the whole of it first when there is none. An empty one stands in for it, so the
+// probe goes at once and the real configuration goes on loading on its thread.
+void standInFontConfigurationForTheProbe()
+{
+#if QUORVIN_HAS_FONTCONFIG
+    if (FcConfig *empty = FcConfigCreate()) {
+        FcConfigSetCurrent(empty);
+        FcConfigDestroy(empty);
+    }
+#endif
+}
+
+// The plugins of the modules that the first page's controls import, in the order the loader
+// thread asks for them. Opening them (reading, mapping and relocating the libraries) on a
+// thread of its own while the application objects and the engine are made leaves the loader
+// thread only their types to register.
+const char *const modulesOfTheFirstPage[] = {
+    "QtQml.WorkerScript",
+    "QtQuick.Controls.Fusion",
+    "QtQuick.Controls.Basic",
+    "QtQuick.Templates",
+    "QtQuick.Controls.impl",
+    "QtQuick.Controls.Fusion.impl",
+    "QtQuick.Window",
+};
+
+// The plugin names that a module's qmldir lists (an optional plugin included).
+QStringList pluginsOf(const QString &moduleFolder)
+{
+    QFile qmldir(moduleFolder + QStringLiteral("/qmldir"));
+    if (!qmldir.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList plugins;
+    while (!qmldir.atEnd()) {
+        QStringList words = QString::fromUtf8(qmldir.readLine()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!words.isEmpty() && words.constFirst() == QLatin1String("optional"))
+            words.removeFirst();
+        if (words.size() >= 2 && words.at(0) == QLatin1String("plugin"))
+            plugins.append(words.at(1).trimmed());
+    }
+    return plugins;
+}
+
+void openPluginsOfTheFirstPage(const QString &imports)
+{
+    for (const char *module : modulesOfTheFirstPage) {
+        const QString folder = imports + QLatin1Char('/') + QString::fromLatin1(module).replace(QLatin1Char('.'), QLatin1Char('/'));
+        for (const QString &plugin : pluginsOf(folder)) {
+            // Stays open: the engine's own loading of the plugin then finds it there.
+            QLibrary library(folder + QLatin1Char('/') + plugin);
+            library.load();
+        }
+    }
+}
+
+// Joined at the latest when the process ends.
+struct PluginOpening
+{
+    ~PluginOpening()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    std::thread thread;
+} pluginOpening;
 
 } // namespace
 
 void applyScaleFactor(int &argc, char **argv)
 {
     int width = 0;
-    BackgroundTask fonts(loadFontConfiguration);
+    startLoadingFontConfiguration();
+    if (!pluginOpening.thread.joinable())
+        pluginOpening.thread = std::thread(openPluginsOfTheFirstPage, QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
     {
         QApplication probe(argc, argv);
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             width = screen->geometry().width();
-        fonts.wait();
+        standInFontConfigurationForTheProbe();
     }
     if (const auto factor = scaleFactorFor(width))
         qputenv("QT_SCALE_FACTOR", *factor);
@@ -148,11 +265,17 @@ int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<vo
     resetUpdateState(settings);
 
     QApplication app(argc, argv);
-    // The font database fills from the font configuration while the translations, the types
+    // The font database fills from the font configuration (once it is loaded) while the types
     // and the engine are set up; the icon font's loading below waits for it (the database's
-    // functions are thread-safe).
-    BackgroundTask fontDatabase([] { QFontDatabase::families(); });
-    installQtTranslations(app);
+    // functions are thread-safe). That loading would fill the database itself if it came
+    // first, so it waits for the configuration to be current.
+    std::promise<void> configurationCurrent;
+    std::future<void> configurationIsCurrent = configurationCurrent.get_future();
+    BackgroundTask fontDatabase([&configurationCurrent] {
+        adoptFontConfiguration();
+        configurationCurrent.set_value();
+        QFontDatabase::families();
+    });
     registerNativeTypes();
 
     int code = 0;
@@ -166,9 +289,11 @@ int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<vo
             },
             Qt::QueuedConnection);
         // The loader thread resolves the main document's imports and documents (the
-        // controls' type registration above all) while this one loads the icon font; the load
-        // below then waits for what is left, if anything.
+        // controls' type registration above all) while this one installs the translations
+        // and loads the icon font; the load below then waits for what is left, if anything.
         QQmlComponent early(&engine, mainDocument, QQmlComponent::Asynchronous);
+        installQtTranslations(app);
+        configurationIsCurrent.wait();
         preloadIconFont(engine);
         fontDatabase.wait();
         engine.load(mainDocument);

@@ -17,7 +17,8 @@ namespace startup {
 std::optional<QByteArray> scaleFactorFor(int width);
 
 // Reads the primary screen through a short-lived application object and sets QT_SCALE_FACTOR.
-// Must run before the real application object exists.
+// Must run before the real application object exists. It also starts loading, on threads of
+// their own, the font configuration and the plugins of the first page's controls.
 void applyScaleFactor(int &argc, char **argv);
 
 // Forgets the downloaded update's state at every start; saved login data stays.

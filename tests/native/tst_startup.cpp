@@ -81,6 +81,19 @@ private slots:
         qunsetenv("QT_SCALE_FACTOR");
     }
 
+    // The probe goes before the font configuration has loaded; the application made after it
+    // still finds the system's fonts, and the icon font.
+    void theApplicationAfterTheProbeFindsTheFonts()
+    {
+        qunsetenv("QT_SCALE_FACTOR");
+        int argc = 1;
+        char name[] = "tst_startup";
+        char *argv[] = {name, nullptr};
+        startup::applyScaleFactor(argc, argv);
+        QCOMPARE(runWith(dataFile("fonts.qml")), 0);
+        qunsetenv("QT_SCALE_FACTOR");
+    }
+
     void resetForgetsTheUpdateButKeepsSavedLogin()
     {
         QTemporaryDir dir;
