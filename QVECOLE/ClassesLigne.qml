@@ -146,58 +146,87 @@ Rectangle {
                 }
             }
         }
+        // The actions: the table's picture of them, for a row of this kind of class, with the
+        // buttons' places taking the clicks; the row makes its own buttons when the pointer comes
+        // over them, a request holds one or one has the keyboard focus (a table of rows of
+        // buttons was slow to show).
         Item {
+            id: celluleActions
+
+            readonly property ClassesActionsModele modele: ligne.tableClasses.modeleActions(ligne.primaire,
+                                                                                     Classes.estPrimaire(ligne.model.cycle))
+            readonly property bool enregistrable: !ligne.cadre.echange.occupe("enrClasse:" + ligne.model.idClasse)
+            readonly property bool supprimable: !ligne.cadre.echange.occupe("rmvClasse:" + ligne.model.idClasse)
+            property bool clic: false
+            readonly property bool figee: celluleActions.modele !== null && celluleActions.modele.image !== ""
+                                          && celluleActions.enregistrable && celluleActions.supprimable
+                                          && !survol.hovered && !celluleActions.clic
+                                          && !(reelles.item && (reelles.item as ClassesActions).focusDedans)
+
+            // A click in a button's place: the row's own buttons take it, as they take the pointer's.
+            function cliquer(nom) {
+                celluleActions.clic = true
+                const actions = reelles.item as ClassesActions
+                actions.cliquer(nom)
+                celluleActions.clic = false
+            }
+
             width: ligne.tableClasses.arrayWidth[4]
             height: 40
 
-            Row {
+            Item {
+                id: zone
                 anchors { right: parent.right; rightMargin: 5; verticalCenter: parent.verticalCenter }
-                spacing: 5
+                width: reelles.item ? reelles.width : celluleActions.modele ? celluleActions.modele.actions.width : 0
+                height: reelles.item ? reelles.height : celluleActions.modele ? celluleActions.modele.actions.height : 0
 
-                MyBtn_2 {
-                    objectName: "btnEditer"
-                    ico: "\uf5a1"
-                    text: "Editer"
-                    onClicked: ligne.cadre.editer(ligne.index)
+                HoverHandler { id: survol }
+                Image {
+                    x: celluleActions.modele ? -celluleActions.modele.marge - celluleActions.modele.decalage : 0
+                    y: celluleActions.modele ? -celluleActions.modele.marge : 0
+                    visible: celluleActions.figee
+                    source: celluleActions.modele ? celluleActions.modele.image : ""
                 }
-                MyBtn_2 {
-                    objectName: "btnMatieresLigne"
-                    ico: Classes.estPrimaire(ligne.model.cycle) ? "\uf02d" : "\uf085"
-                    text: Classes.estPrimaire(ligne.model.cycle) ? "Matières" : "Matières | Enseignants"
-                    color: "#95fff9"
-                    onClicked: ligne.cadre.ouvrirDepuisLigne(ligne.index, 1)
-                }
-                MyBtn_2 {
-                    objectName: "btnEnseignantLigne"
-                    ico: "\ue53d"
-                    text: "Enseignant"
-                    color: "#eebf2d"
-                    visible: ligne.primaire
-                    onClicked: ligne.cadre.ouvrirDepuisLigne(ligne.index, 2)
-                }
-                MyBtn_2 {
-                    objectName: "btnEnregistrer"
-                    ico: "\uf0c7"
-                    text: "Enregistrer"
-                    color: "#b7e1ff"
-                    enabled: !ligne.cadre.echange.occupe("enrClasse:" + ligne.model.idClasse)
-                    opacity: enabled ? 1 : 0.5
-                    onClicked: {
-                        forceActiveFocus()
-                        const i = ligne.index
-                        ligne.cadre.plusTard(() => ligne.cadre.enregistrer(i))
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: celluleActions.figee
+                    onClicked: (souris) => {
+                        for (const b of celluleActions.modele.actions.boutons) {
+                            if (b.visible && souris.x >= b.x && souris.x < b.x + b.width && souris.y >= b.y && souris.y < b.y + b.height)
+                                celluleActions.cliquer(b.objectName)
+                        }
                     }
                 }
-                MyBtn_2 {
-                    objectName: "btnSupprimer"
-                    ico: "\uf2ed"
-                    text: "Suppimer"
-                    color: "#ff8e8e"
-                    enabled: !ligne.cadre.echange.occupe("rmvClasse:" + ligne.model.idClasse)
-                    opacity: enabled ? 1 : 0.5
-                    onClicked: {
-                        forceActiveFocus()
-                        ligne.cadre.supprimer(ligne.index)
+                Repeater {
+                    model: celluleActions.modele ? celluleActions.modele.actions.boutons : []
+                    // A button's place, under its object name and text while the picture shows.
+                    Item {
+                        required property Item modelData
+                        readonly property string text: celluleActions.figee ? (modelData as MyBtn_2).text : ""
+                        objectName: celluleActions.figee ? modelData.objectName : ""
+                        x: modelData.x
+                        y: modelData.y
+                        width: modelData.width
+                        height: modelData.height
+                        visible: celluleActions.figee && modelData.visible
+                    }
+                }
+                Loader {
+                    id: reelles
+                    active: !celluleActions.figee
+                    sourceComponent: ClassesActions {
+                        cyclePrimaire: Classes.estPrimaire(ligne.model.cycle)
+                        primaire: ligne.primaire
+                        enregistrable: celluleActions.enregistrable
+                        supprimable: celluleActions.supprimable
+                        onEditer: ligne.cadre.editer(ligne.index)
+                        onMatieres: ligne.cadre.ouvrirDepuisLigne(ligne.index, 1)
+                        onEnseignant: ligne.cadre.ouvrirDepuisLigne(ligne.index, 2)
+                        onEnregistrer: {
+                            const i = ligne.index
+                            ligne.cadre.plusTard(() => ligne.cadre.enregistrer(i))
+                        }
+                        onSupprimer: ligne.cadre.supprimer(ligne.index)
                     }
                 }
             }
