@@ -13,6 +13,8 @@ Row {
     property bool primaire: false
     property bool enregistrable: true
     property bool supprimable: true
+    // The row needs these buttons whatever the pointer and the focus do.
+    property bool requises: false
     // The buttons, in their order; a row without its own buttons takes clicks in their places.
     readonly property var boutons: [btnEditer, btnMatieresLigne, btnEnseignantLigne, btnEnregistrer, btnSupprimer]
     // A button of the strip holds the keyboard focus.
@@ -20,6 +22,12 @@ Row {
                                         || btnEnseignantLigne.activeFocus || btnEnregistrer.activeFocus
                                         || btnSupprimer.activeFocus
 
+    // A button is under the pointer.
+    readonly property bool survolee: btnEditer.survole || btnMatieresLigne.survole || btnEnseignantLigne.survole
+                                     || btnEnregistrer.survole || btnSupprimer.survole
+
+    // Nothing holds the buttons any more: the row may show its picture again.
+    signal rendues()
     signal editer()
     signal matieres()
     signal enseignant()
@@ -35,6 +43,14 @@ Row {
     }
 
     spacing: 5
+
+    // Once the event that let the buttons go has been handled, and only if nothing took them
+    // again meanwhile.
+    Timer {
+        interval: 0
+        running: !actions.requises && !actions.survolee && !actions.focusDedans
+        onTriggered: actions.rendues()
+    }
 
     MyBtn_2 {
         id: btnEditer

@@ -22,7 +22,8 @@ Item {
     readonly property int marge: 1
 
     function photographier() {
-        if (modele.width <= 0 || modele.height <= 0 || Screen.devicePixelRatio !== 1)
+        if (modele.width <= 0 || modele.height <= 0 || Screen.devicePixelRatio !== 1
+            || modele.Window.window === null || !modele.Window.window.visible)
             return
         modele.grabToImage(function (resultat) {
             modele.prise = resultat
@@ -36,6 +37,7 @@ Item {
     onWidthChanged: photo.restart()
     onHeightChanged: photo.restart()
     onWindowChanged: photo.restart()
+    Window.onVisibilityChanged: photo.restart()
     Component.onCompleted: photo.restart()
 
     Timer {

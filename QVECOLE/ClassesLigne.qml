@@ -158,10 +158,16 @@ Rectangle {
             readonly property bool enregistrable: !ligne.cadre.echange.occupe("enrClasse:" + ligne.model.idClasse)
             readonly property bool supprimable: !ligne.cadre.echange.occupe("rmvClasse:" + ligne.model.idClasse)
             property bool clic: false
-            readonly property bool figee: celluleActions.modele !== null && celluleActions.modele.image !== ""
-                                          && celluleActions.enregistrable && celluleActions.supprimable
-                                          && !survol.hovered && !celluleActions.clic
-                                          && !(reelles.item && (reelles.item as ClassesActions).focusDedans)
+            // The row's own buttons are needed: no picture for its kind, a request out, the
+            // pointer over them, a click in the picture being handled.
+            readonly property bool requises: celluleActions.modele === null || celluleActions.modele.image === ""
+                                             || !celluleActions.enregistrable || !celluleActions.supprimable
+                                             || survol.hovered || celluleActions.clic
+            // Made, they stay while pointed at or focused, and go once nothing holds them.
+            property bool gardees: false
+            readonly property bool figee: !celluleActions.requises && !celluleActions.gardees
+
+            onRequisesChanged: if (requises) gardees = true
 
             // A click in a button's place: the row's own buttons take it, as they take the pointer's.
             function cliquer(nom) {
@@ -213,8 +219,9 @@ Rectangle {
                 }
                 Loader {
                     id: reelles
-                    active: !celluleActions.figee
+                    active: celluleActions.requises || celluleActions.gardees
                     sourceComponent: ClassesActions {
+                        requises: celluleActions.requises
                         cyclePrimaire: Classes.estPrimaire(ligne.model.cycle)
                         primaire: ligne.primaire
                         enregistrable: celluleActions.enregistrable
@@ -227,6 +234,7 @@ Rectangle {
                             ligne.cadre.plusTard(() => ligne.cadre.enregistrer(i))
                         }
                         onSupprimer: ligne.cadre.supprimer(ligne.index)
+                        onRendues: celluleActions.gardees = false
                     }
                 }
             }
