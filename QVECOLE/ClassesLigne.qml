@@ -203,19 +203,25 @@ Rectangle {
                         }
                     }
                 }
-                Repeater {
-                    model: celluleActions.modele ? celluleActions.modele.actions.boutons : []
-                    // A button's place, under its object name and text while the picture shows.
-                    Item {
-                        required property Item modelData
-                        readonly property string text: celluleActions.figee ? (modelData as MyBtn_2).text : ""
-                        objectName: celluleActions.figee ? modelData.objectName : ""
-                        x: modelData.x
-                        y: modelData.y
-                        width: modelData.width
-                        height: modelData.height
-                        visible: celluleActions.figee && modelData.visible
-                    }
+                ClassesActionsPlace {
+                    figee: celluleActions.figee
+                    bouton: celluleActions.modele ? celluleActions.modele.actions.boutons[0] : null
+                }
+                ClassesActionsPlace {
+                    figee: celluleActions.figee
+                    bouton: celluleActions.modele ? celluleActions.modele.actions.boutons[1] : null
+                }
+                ClassesActionsPlace {
+                    figee: celluleActions.figee
+                    bouton: celluleActions.modele ? celluleActions.modele.actions.boutons[2] : null
+                }
+                ClassesActionsPlace {
+                    figee: celluleActions.figee
+                    bouton: celluleActions.modele ? celluleActions.modele.actions.boutons[3] : null
+                }
+                ClassesActionsPlace {
+                    figee: celluleActions.figee
+                    bouton: celluleActions.modele ? celluleActions.modele.actions.boutons[4] : null
                 }
                 Loader {
                     id: reelles
