@@ -146,58 +146,101 @@ Rectangle {
                 }
             }
         }
+        // The actions: the table's picture of them, for a row of this kind of class, with the
+        // buttons' places taking the clicks; the row makes its own buttons when the pointer comes
+        // over them, a request holds one or one has the keyboard focus (a table of rows of
+        // buttons was slow to show).
         Item {
+            id: celluleActions
+
+            readonly property ClassesActionsModele modele: ligne.tableClasses.modeleActions(ligne.primaire,
+                                                                                     Classes.estPrimaire(ligne.model.cycle))
+            readonly property bool enregistrable: !ligne.cadre.echange.occupe("enrClasse:" + ligne.model.idClasse)
+            readonly property bool supprimable: !ligne.cadre.echange.occupe("rmvClasse:" + ligne.model.idClasse)
+            property bool clic: false
+            // The row's own buttons are needed: no picture for its kind, a request out, the
+            // pointer over them, a click in the picture being handled.
+            readonly property bool requises: celluleActions.modele === null || celluleActions.modele.image === ""
+                                             || !celluleActions.enregistrable || !celluleActions.supprimable
+                                             || survol.hovered || celluleActions.clic
+            // Made, they stay while pointed at or focused, and go once nothing holds them.
+            property bool gardees: false
+            readonly property bool figee: !celluleActions.requises && !celluleActions.gardees
+
+            onRequisesChanged: if (requises) gardees = true
+
+            // A click in a button's place: the row's own buttons take it, as they take the pointer's.
+            function cliquer(nom) {
+                celluleActions.clic = true
+                const actions = reelles.item as ClassesActions
+                actions.cliquer(nom)
+                celluleActions.clic = false
+            }
+
             width: ligne.tableClasses.arrayWidth[4]
             height: 40
 
-            Row {
+            Item {
+                id: zone
                 anchors { right: parent.right; rightMargin: 5; verticalCenter: parent.verticalCenter }
-                spacing: 5
+                width: reelles.item ? reelles.width : celluleActions.modele ? celluleActions.modele.actions.width : 0
+                height: reelles.item ? reelles.height : celluleActions.modele ? celluleActions.modele.actions.height : 0
 
-                MyBtn_2 {
-                    objectName: "btnEditer"
-                    ico: "\uf5a1"
-                    text: "Editer"
-                    onClicked: ligne.cadre.editer(ligne.index)
+                HoverHandler { id: survol }
+                Image {
+                    x: celluleActions.modele ? -celluleActions.modele.marge - celluleActions.modele.decalage : 0
+                    y: celluleActions.modele ? -celluleActions.modele.marge : 0
+                    visible: celluleActions.figee
+                    source: celluleActions.modele ? celluleActions.modele.image : ""
                 }
-                MyBtn_2 {
-                    objectName: "btnMatieresLigne"
-                    ico: Classes.estPrimaire(ligne.model.cycle) ? "\uf02d" : "\uf085"
-                    text: Classes.estPrimaire(ligne.model.cycle) ? "Matières" : "Matières | Enseignants"
-                    color: "#95fff9"
-                    onClicked: ligne.cadre.ouvrirDepuisLigne(ligne.index, 1)
-                }
-                MyBtn_2 {
-                    objectName: "btnEnseignantLigne"
-                    ico: "\ue53d"
-                    text: "Enseignant"
-                    color: "#eebf2d"
-                    visible: ligne.primaire
-                    onClicked: ligne.cadre.ouvrirDepuisLigne(ligne.index, 2)
-                }
-                MyBtn_2 {
-                    objectName: "btnEnregistrer"
-                    ico: "\uf0c7"
-                    text: "Enregistrer"
-                    color: "#b7e1ff"
-                    enabled: !ligne.cadre.echange.occupe("enrClasse:" + ligne.model.idClasse)
-                    opacity: enabled ? 1 : 0.5
-                    onClicked: {
-                        forceActiveFocus()
-                        const i = ligne.index
-                        ligne.cadre.plusTard(() => ligne.cadre.enregistrer(i))
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: celluleActions.figee
+                    onClicked: (souris) => {
+                        for (const b of celluleActions.modele.actions.boutons) {
+                            if (b.visible && souris.x >= b.x && souris.x < b.x + b.width && souris.y >= b.y && souris.y < b.y + b.height)
+                                celluleActions.cliquer(b.objectName)
+                        }
                     }
                 }
-                MyBtn_2 {
-                    objectName: "btnSupprimer"
-                    ico: "\uf2ed"
-                    text: "Suppimer"
-                    color: "#ff8e8e"
-                    enabled: !ligne.cadre.echange.occupe("rmvClasse:" + ligne.model.idClasse)
-                    opacity: enabled ? 1 : 0.5
-                    onClicked: {
-                        forceActiveFocus()
-                        ligne.cadre.supprimer(ligne.index)
+                ClassesActionsPlace {
+                    figee: celluleActions.figee
+                    bouton: celluleActions.modele ? celluleActions.modele.actions.boutons[0] : null
+                }
+                ClassesActionsPlace {
+                    figee: celluleActions.figee
+                    bouton: celluleActions.modele ? celluleActions.modele.actions.boutons[1] : null
+                }
+                ClassesActionsPlace {
+                    figee: celluleActions.figee
+                    bouton: celluleActions.modele ? celluleActions.modele.actions.boutons[2] : null
+                }
+                ClassesActionsPlace {
+                    figee: celluleActions.figee
+                    bouton: celluleActions.modele ? celluleActions.modele.actions.boutons[3] : null
+                }
+                ClassesActionsPlace {
+                    figee: celluleActions.figee
+                    bouton: celluleActions.modele ? celluleActions.modele.actions.boutons[4] : null
+                }
+                Loader {
+                    id: reelles
+                    active: celluleActions.requises || celluleActions.gardees
+                    sourceComponent: ClassesActions {
+                        requises: celluleActions.requises
+                        cyclePrimaire: Classes.estPrimaire(ligne.model.cycle)
+                        primaire: ligne.primaire
+                        enregistrable: celluleActions.enregistrable
+                        supprimable: celluleActions.supprimable
+                        onEditer: ligne.cadre.editer(ligne.index)
+                        onMatieres: ligne.cadre.ouvrirDepuisLigne(ligne.index, 1)
+                        onEnseignant: ligne.cadre.ouvrirDepuisLigne(ligne.index, 2)
+                        onEnregistrer: {
+                            const i = ligne.index
+                            ligne.cadre.plusTard(() => ligne.cadre.enregistrer(i))
+                        }
+                        onSupprimer: ligne.cadre.supprimer(ligne.index)
+                        onRendues: celluleActions.gardees = false
                     }
                 }
             }

@@ -36,6 +36,20 @@ MyScrollView {
             color: ui_index.bgcolorSecondaire
             z: 2
 
+            // The model strips of the rows' actions, out of sight: the rows show their pictures.
+            Item {
+                x: -10000
+                clip: true
+
+                ClassesActionsModele {
+                    id: actionsSecondaires
+                }
+                ClassesActionsModele {
+                    id: actionsPrimaires
+                    actions { cyclePrimaire: true; primaire: true }
+                }
+            }
+
             Column {
                 Row {
                     spacing: 1
@@ -160,6 +174,14 @@ MyScrollView {
             property var ecoles_: []
             property string curNiv: ""
             property bool ajoutDemande: false
+
+            // The model of a row's actions for its kind of class (the row's cycle as shown, the
+            // class's own cycle), or null when the table keeps none for that kind.
+            function modeleActions(primaire, cyclePrimaire) {
+                if (primaire !== cyclePrimaire)
+                    return null
+                return primaire ? actionsPrimaires : actionsSecondaires
+            }
 
             width: parent.width
             height: parent.height - blocEntete.height

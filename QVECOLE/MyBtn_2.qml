@@ -10,6 +10,8 @@ Rectangle {
     property string text: "Imprimer"
     readonly property real cWidth: rangee.width
     readonly property real cHeight: rangee.height
+    // The pointer is over the button (it is dimmed then).
+    readonly property bool survole: zone.containsMouse
 
     signal clicked()
 

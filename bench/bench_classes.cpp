@@ -5,6 +5,9 @@
 //
 // Run a Release or RelWithDebInfo build:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_classes
+// With QUORVIN_BENCH_PICTURES=FOLDER it first writes what the window shows (the rows at the
+// top, a page further down, the drawer on MATIERES) into FOLDER as PNG files, to compare a
+// change's look before and after.
 
 #include "scene.h"
 #include "startup.h"
@@ -52,11 +55,41 @@ std::pair<double, double> fillAndScroll(Scene &scene, bool page)
     return { fill, scroll };
 }
 
+// The window as the benchmark's steps leave it, as PNG files in `folder`.
+void takePictures(Scene &scene, QQuickView &view, const QString &folder)
+{
+    const auto save = [&](const char *name) {
+        scene.frame();
+        const QString file = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+        if (!view.grabWindow().save(file))
+            qFatal("%s cannot be written", qPrintable(file));
+    };
+    scene.call("montrer", { true });
+    scene.call("vider");
+    scene.frame();
+    scene.call("remplirPage");
+    save("classes_top");
+    scene.call("defilerPage");
+    save("classes_page2");
+    scene.call("vider");
+    scene.call("remplirPage");
+    scene.frame();
+    scene.call("ouvrirMatieres", { 60, 200 });
+    bench::waitFor([&] { return scene.call("positionTiroir").toDouble() == 1; }, "The drawer's opening");
+    save("classes_matieres");
+    scene.call("fermerTiroir");
+    bench::waitFor([&] { return scene.call("positionTiroir").toDouble() == 0; }, "The drawer's closing");
+    scene.call("vider");
+    scene.frame();
+}
+
 int benchmark(QQuickView &view)
 {
     Scene scene(view);
     scene.call("preparer", { classCount });
     scene.frame();
+    if (const QString folder = qEnvironmentVariable("QUORVIN_BENCH_PICTURES"); !folder.isEmpty())
+        takePictures(scene, view, folder);
     QList<double> fillPage, fillBare, scrollPage, scrollBare, drawer, drawerBare;
     for (int run = 0; run < runs; ++run) {
         const auto p = fillAndScroll(scene, true);

@@ -92,6 +92,10 @@ Item {
     function fermerTiroir() {
         page.drawer.close()
     }
+    // How far the drawer is out: 0 closed, 1 fully open.
+    function positionTiroir() {
+        return page.drawer.visible ? page.drawer.position : 0
+    }
     function ouvrirNue(nbMatieres) {
         const l = []
         for (let i = 0; i < nbMatieres; ++i)

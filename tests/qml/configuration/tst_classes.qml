@@ -235,6 +235,54 @@ TestCase {
         tryCompare(page.modelClasses, "count", 1, 10000)
     }
 
+    // A row's buttons under the pointer: the one pointed at is dimmed, the others are not, and
+    // every one is as before once the pointer leaves; a primary class offers "Enseignant" too.
+    // "Enregistrer" and "Suppimer" are dimmed only while their request is out, pointed at or not.
+    function test_theButtonUnderThePointerIsDimmed_data() {
+        return [
+            { tag: "Editer", ligne: 0, nom: "btnEditer", opacite: 0.7 },
+            { tag: "Matières | Enseignants", ligne: 0, nom: "btnMatieresLigne", opacite: 0.7 },
+            { tag: "Enregistrer", ligne: 0, nom: "btnEnregistrer", opacite: 1 },
+            { tag: "Suppimer", ligne: 0, nom: "btnSupprimer", opacite: 1 },
+            { tag: "Matières of a primary class", ligne: 2, nom: "btnMatieresLigne", opacite: 0.7 },
+            { tag: "Enseignant of a primary class", ligne: 2, nom: "btnEnseignantLigne", opacite: 0.7 },
+        ]
+    }
+    function test_theButtonUnderThePointerIsDimmed(data) {
+        const page = ouvrirPage()
+        const l = ligne(page, data.ligne)
+        const noms = ["btnEditer", "btnMatieresLigne", "btnEnseignantLigne", "btnEnregistrer", "btnSupprimer"]
+        const opacites = () => noms.map(n => findChild(l, n)).filter(b => b.visible).map(b => [b.objectName, b.opacity])
+        const auRepos = opacites()
+        compare(auRepos.map(o => o[1]), auRepos.map(() => 1))
+        const b = findChild(l, data.nom)
+        waitForItemPolished(b.parent)
+        mouseMove(b)
+        // The row's own buttons, under the pointer.
+        tryVerify(() => findChild(l, data.nom).survole === true, 5000, "under the pointer")
+        compare(opacites(), auRepos.map(o => [o[0], o[0] === data.nom ? data.opacite : 1]))
+        mouseMove(findChild(l, "col_numero"))
+        tryVerify(() => findChild(l, data.nom).survole !== true, 5000, "the pointer gone")
+        compare(opacites(), auRepos)
+    }
+
+    // "Enregistrer" clicked where the row shows it: the save goes, and the button is held,
+    // dimmed, until the reply; "Suppimer" beside it is not.
+    function test_aSaveClickedOnARowHoldsItsButton() {
+        const page = ouvrirPage()
+        hote.repondreEnveloppe("enrClasse", "Classe mise à jour.", {}, { "delay": 300 })
+        const l = ligne(page, 1)
+        cliquer(findChild(l, "btnEnregistrer"))
+        let b = null
+        tryVerify(() => (b = findChild(l, "btnEnregistrer")) !== null && !b.enabled, 5000, "held while the save is out")
+        compare(b.opacity, 0.5)
+        compare(findChild(l, "btnSupprimer").opacity, 1)
+        compare(hote.attendreMessage(), { "texte": "Classe mise à jour.", "titre": "Info" })
+        compare(corps(hote.parties("enrClasse"))[4], ["idClasse", "CLS-102"])
+        tryVerify(() => (b = findChild(page.tableClasses.itemAtIndex(1), "btnEnregistrer")) !== null && b.enabled
+                        && b.opacity === 1, 5000)
+    }
+
     function test_deletionAsksAndDeletesTheClassAskedAbout() {
         const page = ouvrirPage()
         hote.repondreEnveloppe("rmvClasse", "Classe supprimée.", {}, { "delay": 300 })
