@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -146,31 +147,61 @@ int main(int argc, char **argv)
     QObject *proxy = table->property("sortFilterProxyModel").value<QObject *>();
     QObject *vue = table->property("view").value<QObject *>();
     QObject *idElv = page->findChild<QObject *>(QStringLiteral("idElv"));
+    QObject *echange = page->property("echange").value<QObject *>();
     bench::waitFor([&] { return model->property("count").toInt() == rowCount; }, "the first load");
 
+    // Each timed step starts from a collected script heap, on both sides: the garbage of what
+    // ran before (the other side's load, the print's thousands of records and its pages of
+    // text) would otherwise be swept inside whichever step came next.
+    QQmlEngine *engine = qmlEngine(page);
     QList<double> load, bareLoad, search, print, join;
     for (int i = 0; i <= runs; ++i) { // the first run warms up
-        // The area's reload with a pupil held: until the rows are in and its row is selected.
+        // The area's reload with a pupil held: until the rows are in, its row is selected and
+        // the server has the request for the pupil. The end is stamped as the server takes that
+        // request, as the bare load stamps its end in its own handler, not when a wait of the
+        // event loop next looks.
         idElv->setProperty("text", heldId);
         table->setProperty("filtre", QString());
         const int asked = int(server.requestsTo(QStringLiteral("quorvin/appComptabiliteEleve")).size());
-        QElapsedTimer t;
-        t.start();
-        QMetaObject::invokeMethod(page, "lstEleves", Q_ARG(QVariant, QVariantList {}), Q_ARG(QVariant, false));
-        bench::waitFor([&] {
+        auto fini = [&] {
             return model->property("count").toInt() == rowCount && vue->property("currentIndex").toInt() == 2500
                 && server.requestsTo(QStringLiteral("quorvin/appComptabiliteEleve")).size() > asked;
-        }, "the area's load");
-        const double l = t.nsecsElapsed() / 1e6;
+        };
+        engine->collectGarbage();
+        QElapsedTimer t;
+        double l = -1;
+        const auto stamp = QObject::connect(&server, &fake::FakeServer::requestReceived, [&] {
+            if (l < 0 && fini())
+                l = t.nsecsElapsed() / 1e6;
+        });
+        t.start();
+        QMetaObject::invokeMethod(page, "lstEleves", Q_ARG(QVariant, QVariantList {}), Q_ARG(QVariant, false));
+        bench::waitFor(fini, "the area's load");
+        QObject::disconnect(stamp);
+        if (l < 0)
+            l = t.nsecsElapsed() / 1e6;
+        // The pupil's reply fills the drawer: the page's work, kept out of the bare load's time.
+        bench::waitFor([&] {
+            QVariant occupe = true;
+            QMetaObject::invokeMethod(echange, "occupe", Q_RETURN_ARG(QVariant, occupe), Q_ARG(QVariant, QStringLiteral("eleve")));
+            return !occupe.toBool();
+        }, "the pupil's reply");
 
         nue->setProperty("fin", 0);
-        t.restart();
+        engine->collectGarbage();
         const qint64 debut = QDateTime::currentMSecsSinceEpoch();
         QMetaObject::invokeMethod(nue, "lire");
         bench::waitFor([&] { return nue->property("fin").toDouble() != 0; }, "the bare load");
         const double b = nue->property("fin").toDouble() - double(debut);
-
-        t.restart();
+        if (i > 0) {
+            load.push_back(l);
+            bareLoad.push_back(b);
+        }
+    }
+    // The search and the print, in runs of their own after the loads.
+    for (int i = 0; i <= runs; ++i) {
+        QElapsedTimer t;
+        t.start();
         table->setProperty("filtre", QStringLiteral("001234"));
         bench::waitFor([&] { return proxy->property("count").toInt() < rowCount; }, "the search");
         const double s = t.nsecsElapsed() / 1e6;
@@ -178,14 +209,13 @@ int main(int argc, char **argv)
 
         table->setProperty("filtre", QString());
         bench::waitFor([&] { return proxy->property("count").toInt() == rowCount; }, "the search's end");
+        engine->collectGarbage();
         t.restart();
         QVariant html;
         QMetaObject::invokeMethod(page, "htmlScolarite", Q_RETURN_ARG(QVariant, html));
         const double p = t.nsecsElapsed() / 1e6;
         const double j = joinBaseline();
         if (i > 0) {
-            load.push_back(l);
-            bareLoad.push_back(b);
             search.push_back(s);
             print.push_back(p);
             join.push_back(j);
