@@ -123,6 +123,22 @@ Item {
 }
 )QML";
 
+// Runs its function at once on every signal connected to it, signals of QML objects included.
+class Relais : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Relais(std::function<void()> f)
+        : m_f(std::move(f))
+    {
+    }
+public slots:
+    void relayer() { m_f(); }
+
+private:
+    std::function<void()> m_f;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -157,9 +173,9 @@ int main(int argc, char **argv)
     QList<double> load, bareLoad, search, print, join;
     for (int i = 0; i <= runs; ++i) { // the first run warms up
         // The area's reload with a pupil held: until the rows are in, its row is selected and
-        // the server has the request for the pupil. The end is stamped as the server takes that
-        // request, as the bare load stamps its end in its own handler, not when a wait of the
-        // event loop next looks.
+        // the server has the request for the pupil. The end is stamped by whichever of these
+        // comes last, as it happens (the bare load stamps its end in its own handler), not when
+        // a wait of the event loop next looks.
         idElv->setProperty("text", heldId);
         table->setProperty("filtre", QString());
         const int asked = int(server.requestsTo(QStringLiteral("quorvin/appComptabiliteEleve")).size());
@@ -170,14 +186,19 @@ int main(int argc, char **argv)
         engine->collectGarbage();
         QElapsedTimer t;
         double l = -1;
-        const auto stamp = QObject::connect(&server, &fake::FakeServer::requestReceived, [&] {
+        Relais stamp([&] {
             if (l < 0 && fini())
                 l = t.nsecsElapsed() / 1e6;
         });
+        QObject::connect(&server, &fake::FakeServer::requestReceived, &stamp, &Relais::relayer);
+        QObject::connect(model, SIGNAL(countChanged()), &stamp, SLOT(relayer()));
+        QObject::connect(vue, SIGNAL(currentIndexChanged()), &stamp, SLOT(relayer()));
         t.start();
         QMetaObject::invokeMethod(page, "lstEleves", Q_ARG(QVariant, QVariantList {}), Q_ARG(QVariant, false));
         bench::waitFor(fini, "the area's load");
-        QObject::disconnect(stamp);
+        QObject::disconnect(&server, nullptr, &stamp, nullptr);
+        QObject::disconnect(model, nullptr, &stamp, nullptr);
+        QObject::disconnect(vue, nullptr, &stamp, nullptr);
         if (l < 0)
             l = t.nsecsElapsed() / 1e6;
         // The pupil's reply fills the drawer: the page's work, kept out of the bare load's time.
@@ -241,3 +262,5 @@ int main(int argc, char **argv)
     delete nue;
     return 0;
 }
+
+#include "bench_comptabilite.moc"
