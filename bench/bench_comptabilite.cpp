@@ -166,16 +166,17 @@ int main(int argc, char **argv)
     QObject *echange = page->property("echange").value<QObject *>();
     bench::waitFor([&] { return model->property("count").toInt() == rowCount; }, "the first load");
 
-    // Each timed step starts from a collected script heap, on both sides: the garbage of what
-    // ran before (the other side's load, the print's thousands of records and its pages of
-    // text) would otherwise be swept inside whichever step came next.
+    // Each load starts from a collected script heap, on both sides, and the two loads take
+    // turns at going first: what ran before a load (the other side's load and its late replies,
+    // the print's thousands of records and its pages of text) leaves garbage to sweep and
+    // objects to delete, and it would otherwise always land in the same side's time.
     QQmlEngine *engine = qmlEngine(page);
-    QList<double> load, bareLoad, search, print, join;
-    for (int i = 0; i <= runs; ++i) { // the first run warms up
-        // The area's reload with a pupil held: until the rows are in, its row is selected and
-        // the server has the request for the pupil. The end is stamped by whichever of these
-        // comes last, as it happens (the bare load stamps its end in its own handler), not when
-        // a wait of the event loop next looks.
+
+    // The area's reload with a pupil held: until the rows are in, its row is selected and the
+    // server has the request for the pupil. The end is stamped by whichever of these comes last,
+    // as it happens (the bare load stamps its end in its own handler), not when a wait of the
+    // event loop next looks. The pupil's reply then fills the drawer, outside the time.
+    auto chargerPage = [&]() -> double {
         idElv->setProperty("text", heldId);
         table->setProperty("filtre", QString());
         const int asked = int(server.requestsTo(QStringLiteral("quorvin/appComptabiliteEleve")).size());
@@ -196,33 +197,37 @@ int main(int argc, char **argv)
         t.start();
         QMetaObject::invokeMethod(page, "lstEleves", Q_ARG(QVariant, QVariantList {}), Q_ARG(QVariant, false));
         bench::waitFor(fini, "the area's load");
-        QObject::disconnect(&server, nullptr, &stamp, nullptr);
-        QObject::disconnect(model, nullptr, &stamp, nullptr);
-        QObject::disconnect(vue, nullptr, &stamp, nullptr);
         if (l < 0)
             l = t.nsecsElapsed() / 1e6;
-        // The pupil's reply fills the drawer: the page's work, kept out of the bare load's time.
         bench::waitFor([&] {
             QVariant occupe = true;
             QMetaObject::invokeMethod(echange, "occupe", Q_RETURN_ARG(QVariant, occupe), Q_ARG(QVariant, QStringLiteral("eleve")));
             return !occupe.toBool();
         }, "the pupil's reply");
-
+        return l;
+    };
+    auto chargerNue = [&]() -> double {
         nue->setProperty("fin", 0);
         engine->collectGarbage();
         const qint64 debut = QDateTime::currentMSecsSinceEpoch();
         QMetaObject::invokeMethod(nue, "lire");
         bench::waitFor([&] { return nue->property("fin").toDouble() != 0; }, "the bare load");
-        const double b = nue->property("fin").toDouble() - double(debut);
-        if (i > 0) {
-            load.push_back(l);
-            bareLoad.push_back(b);
+        return nue->property("fin").toDouble() - double(debut);
+    };
+
+    QList<double> load, bareLoad, search, print, join;
+    for (int i = 0; i <= runs; ++i) { // the first run warms up
+        double l = 0, b = 0;
+        if (i % 2 == 0) {
+            l = chargerPage();
+            b = chargerNue();
+        } else {
+            b = chargerNue();
+            l = chargerPage();
         }
-    }
-    // The search and the print, in runs of their own after the loads.
-    for (int i = 0; i <= runs; ++i) {
+
         QElapsedTimer t;
-        t.start();
+        t.restart();
         table->setProperty("filtre", QStringLiteral("001234"));
         bench::waitFor([&] { return proxy->property("count").toInt() < rowCount; }, "the search");
         const double s = t.nsecsElapsed() / 1e6;
@@ -230,13 +235,14 @@ int main(int argc, char **argv)
 
         table->setProperty("filtre", QString());
         bench::waitFor([&] { return proxy->property("count").toInt() == rowCount; }, "the search's end");
-        engine->collectGarbage();
         t.restart();
         QVariant html;
         QMetaObject::invokeMethod(page, "htmlScolarite", Q_RETURN_ARG(QVariant, html));
         const double p = t.nsecsElapsed() / 1e6;
         const double j = joinBaseline();
         if (i > 0) {
+            load.push_back(l);
+            bareLoad.push_back(b);
             search.push_back(s);
             print.push_back(p);
             join.push_back(j);
