@@ -141,6 +141,7 @@ Item {
     // The pupil panel and its payments (drawer page 0).
     function remplirClasses() { paiement.remplirClasses() }
     function editRowEleve(idx, idelv, classe, matricule) { paiement.editRowEleve(idx, idelv, classe, matricule) }
+    function editRowEleveEnAttente(idelv, classe) { return paiement.editRowEleveEnAttente(idelv, classe) }
     function remplirEleve(r) { paiement.remplirEleve(r) }
     function choisirClasse(nom) { paiement.choisirClasse(nom) }
     function indexClasse() { return paiement.indexClasse() }
@@ -188,6 +189,7 @@ Item {
         swipeView.contentItem.highlightMoveDuration = 0
         init()
     }
+    Component.onDestruction: pageScolarite.oublierEleveDemande()
 
     Echangeur { id: echange }
 

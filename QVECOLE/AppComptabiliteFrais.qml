@@ -16,10 +16,13 @@ Item {
     property string annee: ""
 
     property alias tableScolarite: tableScolarite
+    // The held pupil asked for beside the list still loading (see lstEleves), or null.
+    property var eleveDemande: null
 
     function lstEleves(vParams, form) {
         tableScolarite.model.clear()
         tableScolarite.view.currentIndex = -1
+        let tenu = null
         cadre.echange.envoyer({
             "endpoint": "appComptabiliteEleves", "cle": "eleves", "liste": true, "table": tableScolarite,
             "champs": Logique.champsEleves(vParams, cadre.idElv.text, cadre.contexte()),
@@ -27,16 +30,41 @@ Item {
                 tableScolarite.nbr_inscrits = Logique.compteApres(morceau, tableScolarite.nbr_inscrits)
             },
             "quandFin": (ok) => {
-                if (cadre.idElv.text === "")
+                const id = cadre.idElv.text
+                const classe = cadre.fieldClasse.currentText
+                // The pupil asked for beside the list serves when it is still the one held, in
+                // the same class, and no other ask for a pupil came since.
+                const reprise = tenu !== null && tenu.idelv === id && tenu.classe === classe && tenu.courante()
+                if (tenu !== null && !(reprise && ok))
+                    tenu.abandonner()
+                frais.eleveDemande = null
+                if (id === "")
                     return
                 // Once per reload, after the last piece: the held pupil again, and its row.
-                if (ok)
-                    cadre.editRowEleve(0, cadre.idElv.text, cadre.fieldClasse.currentText, "")
+                if (ok && !reprise)
+                    cadre.editRowEleve(0, id, classe, "")
                 selectionnerTenu()
                 cadre.ui_formpaiement2.msg_serveur.text = ""
                 cadre.ui_formpaiement2.msg_serveur.color = "black"
+                if (ok && reprise)
+                    tenu.liberer()
             }
         })
+        // The held pupil is asked for now rather than after the list: its reply waits for the
+        // list's end, and only a list that came in whole lets it through.
+        if (cadre.idElv.text !== "") {
+            tenu = cadre.editRowEleveEnAttente(cadre.idElv.text, cadre.fieldClasse.currentText)
+            frais.eleveDemande = tenu
+        }
+    }
+
+    // The area closes while the list loads: as far as the user knows the pupil was not asked
+    // for yet, so its reply, even a refusal, is not shown.
+    function oublierEleveDemande() {
+        const d = frais.eleveDemande
+        frais.eleveDemande = null
+        if (d !== null && d.courante())
+            cadre.echange.oublier("eleve")
     }
 
     // The rows shown, in the order shown: the list model's own records, whose fields are read

@@ -66,6 +66,41 @@ Item {
         })
     }
 
+    // Asks for the pupil at once and keeps what comes back (the record, or the server's
+    // refusal) until `liberer()` is called on what this returns; `abandonner()` drops it. The fee
+    // list asks for its held pupil this way beside its own request, so that the pupil's reply
+    // is in when the list is and still reaches the panel after the list. `courante()` tells
+    // whether it is still the panel's latest ask for a pupil (a later one replaces it).
+    function editRowEleveEnAttente(idelv, classe) {
+        const demande = { "idelv": idelv, "classe": classe, "numero": 0, "issue": null, "libre": false, "abandon": false }
+        const conclure = () => {
+            if (!demande.libre || demande.abandon || demande.issue === null)
+                return
+            const issue = demande.issue
+            demande.issue = null
+            issue()
+        }
+        demande.liberer = () => {
+            demande.libre = true
+            conclure()
+        }
+        demande.abandonner = () => { demande.abandon = true }
+        demande.courante = () => cadre.echange.etat.derniers["eleve"] === demande.numero
+        demande.numero = cadre.echange.envoyer({
+            "endpoint": "appComptabiliteEleve", "cle": "eleve",
+            "champs": Panneau.champsEleve(idelv, classe, "", cadre.contexte()),
+            "quandSucces": (enveloppe) => {
+                demande.issue = () => paiement.remplirEleve(Panneau.lireRecord(enveloppe.message))
+                conclure()
+            },
+            "quandErreur": (texteErreur) => {
+                demande.issue = () => appWin.setMessage(texteErreur, "Erreur")
+                conclure()
+            }
+        })
+        return demande
+    }
+
     function remplirEleve(r) {
         cadre.drawer.ouvreDrawer(0)
         fieldMatricule.text = r.matricule

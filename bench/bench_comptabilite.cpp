@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -122,6 +123,22 @@ Item {
 }
 )QML";
 
+// Runs its function at once on every signal connected to it, signals of QML objects included.
+class Relais : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Relais(std::function<void()> f)
+        : m_f(std::move(f))
+    {
+    }
+public slots:
+    void relayer() { m_f(); }
+
+private:
+    std::function<void()> m_f;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -146,30 +163,70 @@ int main(int argc, char **argv)
     QObject *proxy = table->property("sortFilterProxyModel").value<QObject *>();
     QObject *vue = table->property("view").value<QObject *>();
     QObject *idElv = page->findChild<QObject *>(QStringLiteral("idElv"));
+    QObject *echange = page->property("echange").value<QObject *>();
     bench::waitFor([&] { return model->property("count").toInt() == rowCount; }, "the first load");
 
-    QList<double> load, bareLoad, search, print, join;
-    for (int i = 0; i <= runs; ++i) { // the first run warms up
-        // The area's reload with a pupil held: until the rows are in and its row is selected.
+    // Each load starts from a collected script heap, on both sides, and the two loads take
+    // turns at going first: what ran before a load (the other side's load and its late replies,
+    // the print's thousands of records and its pages of text) leaves garbage to sweep and
+    // objects to delete, and it would otherwise always land in the same side's time.
+    QQmlEngine *engine = qmlEngine(page);
+
+    // The area's reload with a pupil held: until the rows are in, its row is selected and the
+    // server has the request for the pupil. The end is stamped by whichever of these comes last,
+    // as it happens (the bare load stamps its end in its own handler), not when a wait of the
+    // event loop next looks. The pupil's reply then fills the drawer, outside the time.
+    auto chargerPage = [&]() -> double {
         idElv->setProperty("text", heldId);
         table->setProperty("filtre", QString());
         const int asked = int(server.requestsTo(QStringLiteral("quorvin/appComptabiliteEleve")).size());
-        QElapsedTimer t;
-        t.start();
-        QMetaObject::invokeMethod(page, "lstEleves", Q_ARG(QVariant, QVariantList {}), Q_ARG(QVariant, false));
-        bench::waitFor([&] {
+        auto fini = [&] {
             return model->property("count").toInt() == rowCount && vue->property("currentIndex").toInt() == 2500
                 && server.requestsTo(QStringLiteral("quorvin/appComptabiliteEleve")).size() > asked;
-        }, "the area's load");
-        const double l = t.nsecsElapsed() / 1e6;
-
+        };
+        engine->collectGarbage();
+        QElapsedTimer t;
+        double l = -1;
+        Relais stamp([&] {
+            if (l < 0 && fini())
+                l = t.nsecsElapsed() / 1e6;
+        });
+        QObject::connect(&server, &fake::FakeServer::requestReceived, &stamp, &Relais::relayer);
+        QObject::connect(model, SIGNAL(countChanged()), &stamp, SLOT(relayer()));
+        QObject::connect(vue, SIGNAL(currentIndexChanged()), &stamp, SLOT(relayer()));
+        t.start();
+        QMetaObject::invokeMethod(page, "lstEleves", Q_ARG(QVariant, QVariantList {}), Q_ARG(QVariant, false));
+        bench::waitFor(fini, "the area's load");
+        if (l < 0)
+            l = t.nsecsElapsed() / 1e6;
+        bench::waitFor([&] {
+            QVariant occupe = true;
+            QMetaObject::invokeMethod(echange, "occupe", Q_RETURN_ARG(QVariant, occupe), Q_ARG(QVariant, QStringLiteral("eleve")));
+            return !occupe.toBool();
+        }, "the pupil's reply");
+        return l;
+    };
+    auto chargerNue = [&]() -> double {
         nue->setProperty("fin", 0);
-        t.restart();
+        engine->collectGarbage();
         const qint64 debut = QDateTime::currentMSecsSinceEpoch();
         QMetaObject::invokeMethod(nue, "lire");
         bench::waitFor([&] { return nue->property("fin").toDouble() != 0; }, "the bare load");
-        const double b = nue->property("fin").toDouble() - double(debut);
+        return nue->property("fin").toDouble() - double(debut);
+    };
 
+    QList<double> load, bareLoad, search, print, join;
+    for (int i = 0; i <= runs; ++i) { // the first run warms up
+        double l = 0, b = 0;
+        if (i % 2 == 0) {
+            l = chargerPage();
+            b = chargerNue();
+        } else {
+            b = chargerNue();
+            l = chargerPage();
+        }
+
+        QElapsedTimer t;
         t.restart();
         table->setProperty("filtre", QStringLiteral("001234"));
         bench::waitFor([&] { return proxy->property("count").toInt() < rowCount; }, "the search");
@@ -211,3 +268,5 @@ int main(int argc, char **argv)
     delete nue;
     return 0;
 }
+
+#include "bench_comptabilite.moc"

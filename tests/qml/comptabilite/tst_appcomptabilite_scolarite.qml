@@ -253,6 +253,88 @@ TestCase {
         page.tableScolarite.filtre = ""
     }
 
+    // A reload with a pupil held asks for the pupil beside the list, without waiting for it;
+    // what comes back for the pupil reaches the panel, or the message box, only once the list
+    // is in, and not at all when the list fails.
+    function test_theHeldPupilComesAfterTheList_data() {
+        return [
+            { "tag": "pupil first", "eleveDabord": true, "listeRefusee": false, "eleveRefuse": false },
+            { "tag": "pupil last", "eleveDabord": false, "listeRefusee": false, "eleveRefuse": false },
+            { "tag": "pupil refused first", "eleveDabord": true, "listeRefusee": false, "eleveRefuse": true },
+            { "tag": "pupil refused last", "eleveDabord": false, "listeRefusee": false, "eleveRefuse": true },
+            { "tag": "list refused, pupil first", "eleveDabord": true, "listeRefusee": true, "eleveRefuse": false },
+            { "tag": "list refused, pupil last", "eleveDabord": false, "listeRefusee": true, "eleveRefuse": false }
+        ]
+    }
+    function test_theHeldPupilComesAfterTheList(data) {
+        const page = ouvrir()
+        choisir(page, "E2")
+        page.tableScolarite.edit()
+        tryCompare(page.fieldNom, "text", "YAO <b>", 10000)
+        hote.attendreReponses("appComptabiliteEleve", 1)
+        const record = JSON.parse(fakeServer.fixtureText("comptabilite/appComptabiliteEleve.json"))
+        record.message.nom = "YAO KOUAME"
+        if (data.eleveRefuse)
+            hote.repondreErreur("appComptabiliteEleve", "Élève introuvable.")
+        else
+            hote.repondre("appComptabiliteEleve", record)
+        if (data.listeRefusee)
+            hote.repondreErreur("appComptabiliteEleves", "Année scolaire close.")
+        fakeServer.clearRecords()
+        hote.retenir("appComptabiliteEleves")
+        if (!data.eleveDabord)
+            hote.retenir("appComptabiliteEleve")
+        page.lstEleves([], false)
+
+        // The list is held at the server: the pupil was asked for all the same.
+        hote.attendreRetenues("appComptabiliteEleves", 1)
+        hote.attendreRequetes("appComptabiliteEleve", 1)
+        compare(hote.champs("appComptabiliteEleve"), [["idEleve", "E2"], ["classe", "CM2 A"], ["matricule", ""]].concat(contexte))
+        if (data.eleveDabord)
+            tryVerify(() => !page.echange.occupe("eleve"), 10000, "the pupil's reply handled")
+        compare(page.fieldNom.text, "YAO <b>")
+        compare(hote.messages.length, 0)
+
+        hote.relacher("appComptabiliteEleves")
+        if (!data.eleveDabord) {
+            tryVerify(() => !page.echange.occupe("eleves"), 10000, "the list's reply handled")
+            compare(page.fieldNom.text, "YAO <b>")
+            hote.relacher("appComptabiliteEleve")
+        }
+        hote.attendreReponses("appComptabiliteEleve", 1)
+        const attendus = data.listeRefusee ? [{ "texte": "Année scolaire close.", "titre": "Erreur" }]
+                                           : data.eleveRefuse ? [{ "texte": "Élève introuvable.", "titre": "Erreur" }] : []
+        if (attendus.length > 0)
+            hote.attendreMessage()
+        compare(hote.messages, attendus)
+        compare(page.fieldNom.text, data.listeRefusee || data.eleveRefuse ? "YAO <b>" : "YAO KOUAME")
+        compare(page.tableScolarite.model.count, data.listeRefusee ? 0 : 3)
+        if (!data.listeRefusee)
+            compare(page.ligneChoisie().ideleve, "E2")
+        compare(hote.requetes("appComptabiliteEleve").length, 1)
+    }
+
+    // The area closed while its list loads: the pupil asked for beside it is not heard of,
+    // even when the server refuses it.
+    function test_aClosedAreaDropsItsHeldPupil() {
+        const page = ouvrir()
+        choisir(page, "E2")
+        page.tableScolarite.edit()
+        tryCompare(page.fieldNom, "text", "YAO <b>", 10000)
+        hote.attendreReponses("appComptabiliteEleve", 1)
+        hote.repondreErreur("appComptabiliteEleve", "Élève introuvable.")
+        hote.retenir("appComptabiliteEleves")
+        hote.retenir("appComptabiliteEleve")
+        page.lstEleves([], false)
+        hote.attendreRetenues("appComptabiliteEleves", 1)
+        hote.attendreRetenues("appComptabiliteEleve", 1)
+        hote.cadre.ui_loader.clear()
+        hote.relacher()
+        tryVerify(() => !hote.objet("en_attente").running, 10000, "the replies handled")
+        hote.sentinelle()
+        compare(hote.messages, [])
+    }
+
     function test_aReloadReplacesTheOneStillOut() {
         const page = ouvrir()
         fakeServer.queueReplyText("quorvin/appComptabiliteEleves", fakeServer.fixtureText("comptabilite/appComptabiliteEleves.json"),
