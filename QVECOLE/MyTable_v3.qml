@@ -230,10 +230,12 @@ Rectangle {
             spacing: 4
 
             // A narrow table (a list beside a panel) narrows its search field, so that its
-            // buttons keep room beside it.
+            // buttons keep room beside it. The row's layout sizes the column: a width of its
+            // own would race the layout, which places the buttons after the column's width of
+            // the moment (the field could end up under the buttons, or narrow on a wide table).
             Column {
                 Layout.alignment: Qt.AlignTop
-                width: Math.min(270, Math.max(120, table.width - 110))
+                Layout.preferredWidth: Math.min(270, Math.max(120, table.width - 110))
 
                 MyTextField_v2 {
                     id: recherche

@@ -161,6 +161,29 @@ TestCase {
         verify(t.btnsupp.visible)
     }
 
+    // The search field keeps to the table's width however the table got it: made narrow or
+    // empty and widened by its page's layout, or narrowed beside a panel; the buttons start
+    // right after it.
+    function test_searchFieldFollowsTheTablesWidth_data() {
+        return [
+            { tag: "made empty, widened", avant: 0, apres: 1000, champ: 270 },
+            { tag: "made narrow, widened", avant: 200, apres: 1000, champ: 270 },
+            { tag: "made wide, narrowed", avant: 1000, apres: 300, champ: 190 },
+            { tag: "made wide, very narrow", avant: 1000, apres: 200, champ: 120 }
+        ]
+    }
+    function test_searchFieldFollowsTheTablesWidth(data) {
+        const cadre = createTemporaryObject(loadedAtReadyComponent, testCase, { "width": data.avant, "height": 600 })
+        const t = cadre.table
+        const champ = findChild(t, "recherche")
+        waitForItemPolished(t)
+        cadre.width = data.apres
+        tryVerify(() => champ.width === data.champ, 5000, "the field's width for a table of " + data.apres + " px")
+        waitForItemPolished(t)
+        compare(champ.width, data.champ)
+        compare(t.btnprint.mapToItem(t, 0, 0).x, champ.mapToItem(t, 0, 0).x + data.champ + 4)
+    }
+
     function test_rowsLoadedAtReadyLandInPlace() {
         const cadre = createTemporaryObject(loadedAtReadyComponent, testCase)
         const t = cadre.table
