@@ -1,4 +1,5 @@
 import QtQuick
+import "js/bulletins/lignesNotes.js" as Lignes
 
 // One mark cell of a marks sheet's period block: the subject, the kind of test, the mark over
 // its scale in its grading colour, and the date. Its block hands it what to show and its
@@ -19,8 +20,8 @@ Item {
     objectName: "note_" + bloc + "_" + index
     x: (index % parLigne) * width
     y: Math.floor(index / parLigne) * height
-    width: 86
-    height: 60
+    width: Lignes.LARGEUR_NOTE
+    height: Lignes.HAUTEUR_NOTE
     activeFocusOnTab: false
     opacity: survolee ? 0.8 : 1
 
