@@ -216,6 +216,9 @@ TestCase {
         etape("enseignant_bulletin", () => cliquer("Bulletin"))
         etape("enseignant_discussion", () => menu("Discussion"))
         etape("enseignant_retour", () => menu("Enseignant"))
+        // The marks sheet of a class, with its pupils' marks.
+        etape("enseignant_notes_classe", () => cliquer("Elève") && (poser() || cliquer("NOTE")) && (poser() || cliquer("classe2"))
+              && (poser() || cliquer("6EME A")) && (poser() || cliquer("btnRechNote")))
         fermerFenetre()
     }
 
