@@ -463,7 +463,7 @@ QString Backend::generate5Num() { return identifiers::generate5Num(m_alphabet); 
 
 QString Backend::genererID(int num)
 {
-    return identifiers::timestampId(QDateTime::currentDateTime().addMSecs(num));
+    return identifiers::timestampId(identifiers::uniqueMoment(QDateTime::currentDateTime().addMSecs(num)));
 }
 
 

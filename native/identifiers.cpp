@@ -3,6 +3,8 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
 
 namespace identifiers {
 
@@ -47,6 +49,18 @@ QString generate5Num(const QStringList &letters)
 QString timestampId(const QDateTime &moment)
 {
     return moment.toString(QStringLiteral("ddhh-MMmm-yyss-zzz"));
+}
+
+QDateTime uniqueMoment(const QDateTime &wanted)
+{
+    static std::atomic<qint64> last { std::numeric_limits<qint64>::min() };
+    const qint64 wantedMs = wanted.toMSecsSinceEpoch();
+    qint64 previous = last.load();
+    qint64 given = 0;
+    do {
+        given = std::max(wantedMs, previous + 1);
+    } while (!last.compare_exchange_weak(previous, given));
+    return wanted.addMSecs(given - wantedMs);
 }
 
 } // namespace identifiers

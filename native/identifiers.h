@@ -16,5 +16,9 @@ QString generateNum(const QStringList &letters = alphabet());
 QString generate5Num(const QStringList &letters = alphabet());
 // The moment as "ddhh-MMmm-yyss-zzz" (18 characters).
 QString timestampId(const QDateTime &moment);
+// The wanted moment, or a millisecond after the last one this process handed out when that
+// is not earlier: identifiers made of moments asked for within one millisecond (two quick
+// clicks, a loop) would otherwise name two records alike.
+QDateTime uniqueMoment(const QDateTime &wanted);
 
 } // namespace identifiers

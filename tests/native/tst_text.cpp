@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <cmath>
@@ -214,6 +215,26 @@ private slots:
         QFETCH(QDateTime, moment);
         QFETCH(QString, expected);
         QCOMPARE(identifiers::timestampId(moment), expected);
+    }
+
+    // Moments asked for faster than the clock moves, or for a moment already given, are each a
+    // millisecond after the one before; a later moment is given as it is.
+    void uniqueMomentsFollowEachOther()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        QSet<QString> ids;
+        QDateTime before = identifiers::uniqueMoment(now);
+        ids.insert(identifiers::timestampId(before));
+        for (int i = 0; i < 500; ++i) {
+            const QDateTime given = identifiers::uniqueMoment(now);
+            QCOMPARE(before.msecsTo(given), 1);
+            ids.insert(identifiers::timestampId(given));
+            before = given;
+        }
+        QCOMPARE(ids.size(), 501);
+        const QDateTime later = before.addSecs(3600);
+        QCOMPARE(identifiers::uniqueMoment(later), later);
+        QCOMPARE(identifiers::uniqueMoment(now), later.addMSecs(1));
     }
 };
 
