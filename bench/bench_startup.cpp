@@ -190,6 +190,6 @@ int main(int argc, char **argv)
     std::printf("  minimal Controls page, bare application: %5.1f ms  ratio %.2f\n", a, b > 0 ? a / b : 0.0);
     std::printf("  start-up with the bare window:        %8.1f ms  ratio %.2f\n", s, b > 0 ? s / b : 0.0);
     std::printf("  start-up with a minimal Controls page: %7.1f ms  ratio %.2f\n", c, b > 0 ? c / b : 0.0);
-    std::printf("  login page:                           %8.1f ms  ratio %.2f (goal: at most 1.5)\n", p, b > 0 ? p / b : 0.0);
+    std::printf("  login page:                           %8.1f ms  ratio %.2f (goal: at most 1.2)\n", p, b > 0 ? p / b : 0.0);
     return 0;
 }

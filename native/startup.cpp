@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QQmlApplicationEngine>
@@ -219,11 +220,38 @@ void registerNativeTypes()
     qmlRegisterType<SortFilterProxyModel>("TABLEAU", 1, 0, "SortFilterProxyModel");
 }
 
-void preloadIconFont(QQmlEngine &engine)
+QString preloadIconFont(QQmlEngine &engine)
 {
     QQmlComponent loader(&engine);
     loader.setData("import QtQuick\nFontLoader { source: \"qrc:/QVECOLE/webfont-6.4.0/fa-solid-900.ttf\" }", QUrl());
-    delete loader.create();
+    const std::unique_ptr<QObject> fontLoader(loader.create());
+    return fontLoader ? fontLoader->property("name").toString() : QString();
+}
+
+QList<QFont> fontsOfTheFirstPage(const QString &iconFamily)
+{
+    QList<QFont> fonts;
+    const QFont application = QGuiApplication::font();
+    fonts.append(application);
+    for (int pixelSize : { 13, 14 }) {
+        QFont sized = application;
+        sized.setPixelSize(pixelSize);
+        fonts.append(sized);
+    }
+    if (!iconFamily.isEmpty()) {
+        for (int pixelSize : { 16, 20 }) {
+            QFont icons(iconFamily);
+            icons.setPixelSize(pixelSize);
+            fonts.append(icons);
+        }
+    }
+    return fonts;
+}
+
+void prepareFonts(const QList<QFont> &fonts)
+{
+    for (const QFont &font : fonts)
+        QFontMetricsF(font).height();
 }
 
 void completeTlsAfterFirstFrame(QObject *root)
@@ -289,13 +317,15 @@ int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<vo
             },
             Qt::QueuedConnection);
         // The loader thread resolves the main document's imports and documents (the
-        // controls' type registration above all) while this one installs the translations
-        // and loads the icon font; the load below then waits for what is left, if anything.
+        // controls' type registration above all) while this one installs the translations,
+        // loads the icon font and prepares the first page's fonts; the load below then waits
+        // for what is left, if anything.
         QQmlComponent early(&engine, mainDocument, QQmlComponent::Asynchronous);
         installQtTranslations(app);
         configurationIsCurrent.wait();
-        preloadIconFont(engine);
+        const QString iconFamily = preloadIconFont(engine);
         fontDatabase.wait();
+        prepareFonts(fontsOfTheFirstPage(iconFamily));
         engine.load(mainDocument);
         QObject *root = engine.rootObjects().value(0);
         completeTlsAfterFirstFrame(root);

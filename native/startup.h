@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
+#include <QList>
+#include <QString>
 #include <QUrl>
 #include <functional>
 #include <optional>
@@ -29,8 +32,20 @@ void registerNativeTypes();
 
 // Puts the icon font in the font database before the main window is made: a font added while
 // the window is being made has the window lay out every text again for its first frame. The
-// window's own font loader then finds it loaded.
-void preloadIconFont(QQmlEngine &engine);
+// window's own font loader then finds it loaded. Returns the icon font's family (empty when
+// it could not be loaded).
+QString preloadIconFont(QQmlEngine &engine);
+
+// The fonts the login page draws its texts with: the application's font at its own size and
+// at the sizes the page names (the fields' text, the button's label), the icon font at the
+// sizes of the page's glyphs.
+QList<QFont> fontsOfTheFirstPage(const QString &iconFamily);
+
+// Has this thread match each font against the font configuration and open its face now. A
+// thread does that the first time it lays out a text in a font (about 2 ms a font); done
+// while the loader thread still registers the controls' types, it is no longer part of
+// making the first page.
+void prepareFonts(const QList<QFont> &fonts);
 
 // Completes the process's TLS defaults once the main window has shown its first frame (at once
 // when the root is no window): loading the TLS backend would otherwise hold the window back.

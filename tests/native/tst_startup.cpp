@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QQuickItem>
 #include <QQuickStyle>
+#include <QQuickWindow>
 
 #include <clocale>
 
@@ -24,6 +26,27 @@ private:
         char name[] = "tst_startup";
         char *argv[] = {name, nullptr};
         return startup::run(argc, argv, document);
+    }
+
+    // The fonts of the texts that show in the item's tree.
+    static void collectShownFonts(QQuickItem *item, QList<QFont> &fonts)
+    {
+        if (!item->isVisible())
+            return;
+        const bool text = item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+        if (text && !item->property("text").toString().isEmpty())
+            fonts.append(item->property("font").value<QFont>());
+        for (QQuickItem *child : item->childItems())
+            collectShownFonts(child, fonts);
+    }
+
+    // What Qt matches a font by (capitalization, underline and the like are drawn from the
+    // same face).
+    static bool sameFace(const QFont &a, const QFont &b)
+    {
+        return a.families() == b.families() && a.pixelSize() == b.pixelSize() && a.pointSizeF() == b.pointSizeF()
+            && a.weight() == b.weight() && a.style() == b.style() && a.stretch() == b.stretch()
+            && a.styleStrategy() == b.styleStrategy() && a.hintingPreference() == b.hintingPreference();
     }
 
     static QUrl dataFile(const char *name)
@@ -92,6 +115,41 @@ private slots:
         startup::applyScaleFactor(argc, argv);
         QCOMPARE(runWith(dataFile("fonts.qml")), 0);
         qunsetenv("QT_SCALE_FACTOR");
+    }
+
+    // Each text the login page shows in its first frame is drawn in one of the fonts start-up
+    // prepares before making the page: a font missing from them is matched while the page is
+    // being made instead.
+    void theLoginPageShowsOnlyPreparedFonts()
+    {
+        QList<QFont> shown;
+        QList<QFont> prepared;
+        QString iconFamily;
+        int argc = 1;
+        char name[] = "tst_startup";
+        char *argv[] = {name, nullptr};
+        const int code = startup::run(argc, argv, QUrl(QStringLiteral("qrc:/QVECOLE/Main.qml")), [&](QObject *root) {
+            auto *window = qobject_cast<QQuickWindow *>(root);
+            if (!window) {
+                QCoreApplication::exit(3);
+                return;
+            }
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [&, window] {
+                if (const QObject *webfont = window->findChild<QObject *>(QStringLiteral("webfont")))
+                    iconFamily = webfont->property("name").toString();
+                collectShownFonts(window->contentItem(), shown);
+                prepared = startup::fontsOfTheFirstPage(iconFamily);
+                QCoreApplication::exit(0);
+            }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(!iconFamily.isEmpty());
+        QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [&](const QFont &font) { return font.family() == iconFamily; }));
+        QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [&](const QFont &font) { return font.family() != iconFamily; }));
+        for (const QFont &font : std::as_const(shown)) {
+            const bool isPrepared = std::any_of(prepared.cbegin(), prepared.cend(), [&](const QFont &face) { return sameFace(face, font); });
+            QVERIFY2(isPrepared, qPrintable(font.toString()));
+        }
     }
 
     void resetForgetsTheUpdateButKeepsSavedLogin()
