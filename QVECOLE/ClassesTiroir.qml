@@ -51,9 +51,18 @@ Drawer {
         // All rows in one insertion: the views update once.
         if (enseignants.length > 0)
             drawer.cadre.modelEnseignants.append(enseignants)
-        ppEnseignants = enseignants.map(e => e.pp === true)
-        libellesEnseignants = enseignants.map(e => Classes.texte(e.libelle))
-        idsEnseignants = enseignants.map(e => Classes.texte(e.idEnseignant))
+        // In one pass; the rows of a reply hold text already, and only other values are read
+        // as text (a call into a library per teacher would cost more than the rest).
+        const pp = [], libelles = [], ids = []
+        for (let i = 0; i < enseignants.length; ++i) {
+            const e = enseignants[i]
+            pp.push(e.pp === true)
+            libelles.push(typeof e.libelle === "string" ? e.libelle : Classes.texte(e.libelle))
+            ids.push(typeof e.idEnseignant === "string" ? e.idEnseignant : Classes.texte(e.idEnseignant))
+        }
+        ppEnseignants = pp
+        libellesEnseignants = libelles
+        idsEnseignants = ids
         drawer.cadre.versionPP += 1
         const ensgs = Classes.listesMatiEnsg(drawer.cadre.matiEnsgCourant()).enseignants
         if (ensgs.length > 0)
@@ -66,7 +75,7 @@ Drawer {
         drawer.cadre.cartes.ssuperieur = []
         drawer.cadre.cartes.matieresCoches = []
         remplacerLignes(drawer.cadre.modelMatieres, matieresCycle.map(Classes.ligneModeleMatiere))
-        idsMatieres = matieresCycle.map(m => Classes.texte(m.idMatiere))
+        idsMatieres = matieresCycle.map(m => typeof m.idMatiere === "string" ? m.idMatiere : Classes.texte(m.idMatiere))
         // From the top, as a list filled anew would be.
         listeMatieres.contentY = listeMatieres.originY
         listeMatieres.remplie()

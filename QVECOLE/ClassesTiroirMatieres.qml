@@ -31,8 +31,10 @@ ListView {
     contentWidth: Math.max(width, largeurLigne)
     flickableDirection: Flickable.AutoFlickIfNeeded
     model: listeMatieres.cadre.modelMatieres
-    // Rows leaving the view serve the rows coming into it, rather than being made again.
+    // Rows leaving the view serve the rows coming into it, rather than being made again; and
+    // only the rows in view are made (the drawer's rows are all made anew on every opening).
     reuseItems: true
+    cacheBuffer: 0
     // Light items only: a list of sixty subjects shows at once, and a check box
     // and a text field of the Controls per row made it slow to open.
     delegate: ClassesLigneTiroir {

@@ -73,6 +73,43 @@ TestCase {
         compare(Classes.cyclesEnseignant(t), "PRIMAIRE - SUPERIEUR")
     }
 
+    // A teacher's fields, whatever form the reply gives them in: text as it is, nothing as "",
+    // anything else as text; a cycle or "pp" only when true or "true"; the label, when blank,
+    // made of the names.
+    function test_teacherFieldsAreReadInAnyForm_data() {
+        return [
+            { tag: "text", e: { "idEnseignant": "E1", "nom": "KONE", "prenoms": "Awa", "statut": "VACATAIRE", "libelle": "Mme KONE" },
+              l: ["E1", "KONE", "Awa", "VACATAIRE", "Mme KONE"] },
+            { tag: "numbers", e: { "idEnseignant": 12, "nom": 0, "prenoms": 1.5, "statut": false, "libelle": 7 },
+              l: ["12", "0", "1.5", "false", "7"] },
+            { tag: "nothing", e: { "idEnseignant": null, "nom": undefined, "prenoms": null, "statut": null, "libelle": null },
+              l: ["", "", "", "", ""] },
+            { tag: "a blank label", e: { "idEnseignant": "E2", "nom": "YAO", "prenoms": " Koffi ", "libelle": " \u00a0 " },
+              l: ["E2", "YAO", " Koffi ", "", "YAO  Koffi"] },
+            { tag: "a label with blanks around", e: { "idEnseignant": "E3", "libelle": " X " }, l: ["E3", "", "", "", " X "] }
+        ]
+    }
+    function test_teacherFieldsAreReadInAnyForm(data) {
+        const t = Classes.ligneEnseignant(data.e)
+        compare([t.idEnseignant, t.nom, t.prenoms, t.statut, t.libelle], data.l)
+        compare(t.check, false)
+    }
+    function test_teacherCyclesAndPp_data() {
+        return [
+            { tag: "true", v: true, r: true },
+            { tag: "text true", v: "true", r: true },
+            { tag: "text TRUE", v: "TRUE", r: false },
+            { tag: "one", v: 1, r: false },
+            { tag: "text false", v: "false", r: false },
+            { tag: "missing", v: undefined, r: false }
+        ]
+    }
+    function test_teacherCyclesAndPp(data) {
+        const t = Classes.ligneEnseignant({ "maternelle": data.v, "primaire": data.v, "secondaire": data.v,
+                                            "superieur": data.v, "pp": data.v })
+        compare([t.maternelle, t.primaire, t.secondaire, t.superieur, t.pp], [data.r, data.r, data.r, data.r, data.r])
+    }
+
     function test_checks_data() {
         return [
             { tag: "all filled", n: "6EME", u: "1", c: "PRIMAIRE", r: { "niveau": true, "numero": true, "cycle": true, "valide": true } },
