@@ -145,6 +145,24 @@ function ligneEnseignant(e) {
     return l
 }
 
+// Whether two lists of teacher rows (as `ligneEnseignant` makes them) hold the same teachers,
+// field by field and in the same order.
+function memesEnseignants(avant, apres) {
+    if (!Array.isArray(avant) || !Array.isArray(apres) || avant.length !== apres.length)
+        return false
+    for (let i = 0; i < apres.length; ++i) {
+        const a = avant[i], b = apres[i]
+        if (a === b)
+            continue
+        if (!a || !b || a.idEnseignant !== b.idEnseignant || a.nom !== b.nom || a.prenoms !== b.prenoms
+                || a.statut !== b.statut || a.libelle !== b.libelle || a.maternelle !== b.maternelle
+                || a.primaire !== b.primaire || a.secondaire !== b.secondaire || a.superieur !== b.superieur
+                || a.pp !== b.pp || a.check !== b.check)
+            return false
+    }
+    return true
+}
+
 function lireEnseignants(enveloppe) {
     const e = enveloppe && typeof enveloppe === "object" ? enveloppe : {}
     return liste(e.listESG).filter(x => x !== null && typeof x === "object").map(ligneEnseignant)

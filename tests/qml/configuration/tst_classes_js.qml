@@ -110,6 +110,31 @@ TestCase {
         compare([t.maternelle, t.primaire, t.secondaire, t.superieur, t.pp], [data.r, data.r, data.r, data.r, data.r])
     }
 
+    // Two lists of teacher rows hold the same teachers only field by field and in order.
+    function test_sameTeachers_data() {
+        const l = () => Classes.lireEnseignants({ "listESG": [{ "idEnseignant": "E1", "nom": "KONE", "primaire": "true" },
+                                                               { "idEnseignant": "E2", "nom": "YAO", "pp": true }] })
+        const change = (f) => { const x = l(); f(x); return x }
+        return [
+            { tag: "read twice", a: l(), b: l(), r: true },
+            { tag: "the same list", a: l(), b: null, r: true },
+            { tag: "both empty", a: [], b: [], r: true },
+            { tag: "a name", a: l(), b: change(x => x[1].nom = "YAO-BI"), r: false },
+            { tag: "an identifier", a: l(), b: change(x => x[0].idEnseignant = "E9"), r: false },
+            { tag: "a cycle", a: l(), b: change(x => x[0].primaire = false), r: false },
+            { tag: "pp", a: l(), b: change(x => x[1].pp = false), r: false },
+            { tag: "a label", a: l(), b: change(x => x[0].libelle = "M. KONE"), r: false },
+            { tag: "a status", a: l(), b: change(x => x[0].statut = "VACATAIRE"), r: false },
+            { tag: "the order", a: l(), b: change(x => x.reverse()), r: false },
+            { tag: "one more", a: l(), b: change(x => x.push(x[0])), r: false },
+            { tag: "none before", a: [], b: l(), r: false },
+            { tag: "not a list", a: undefined, b: l(), r: false }
+        ]
+    }
+    function test_sameTeachers(data) {
+        compare(Classes.memesEnseignants(data.a, data.b === null ? data.a : data.b), data.r)
+    }
+
     function test_checks_data() {
         return [
             { tag: "all filled", n: "6EME", u: "1", c: "PRIMAIRE", r: { "niveau": true, "numero": true, "cycle": true, "valide": true } },
