@@ -32,7 +32,8 @@ ListView {
     flickableDirection: Flickable.AutoFlickIfNeeded
     model: listeMatieres.cadre.modelMatieres
     // Rows leaving the view serve the rows coming into it, rather than being made again; and
-    // only the rows in view are made (the drawer's rows are all made anew on every opening).
+    // only the rows in view are kept (each opening of the drawer draws every row it holds
+    // afresh, rounded boxes and all).
     reuseItems: true
     cacheBuffer: 0
     // Light items only: a list of sixty subjects shows at once, and a check box
