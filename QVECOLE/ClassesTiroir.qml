@@ -30,6 +30,8 @@ Drawer {
     // The identifiers of the teacher and subject rows, by row, for finding the class's own.
     property var idsEnseignants: []
     property var idsMatieres: []
+    // The teacher rows the model was last filled with, as given.
+    property var enseignantsLus: []
 
     // Pressed while the drawer is open: whether the press landed in it (see fermerSiDehors).
     property bool appuiDedans: false
@@ -44,16 +46,49 @@ Drawer {
         appuiDedans = false
     }
 
-    // The teachers of a reply, with those of the class ticked.
+    // The teachers of a reply, with those of the class ticked. Each opening asks for them again
+    // and a school's list seldom changes between two: a reply with the teachers the rows hold
+    // keeps the rows, and only what the page changes in them (the ticks and "pp") goes back to
+    // what the reply says.
     function remplirEnseignants(enseignants) {
-        drawer.cadre.modelEnseignants.clear()
-        drawer.cadre.cartes.enseignantsCoches = []
-        // All rows in one insertion: the views update once.
-        if (enseignants.length > 0)
-            drawer.cadre.modelEnseignants.append(enseignants)
-        ppEnseignants = enseignants.map(e => e.pp === true)
-        libellesEnseignants = enseignants.map(e => Classes.texte(e.libelle))
-        idsEnseignants = enseignants.map(e => Classes.texte(e.idEnseignant))
+        const modele = drawer.cadre.modelEnseignants
+        if (modele.count === enseignants.length && Classes.memesEnseignants(enseignantsLus, enseignants)) {
+            // The ticked rows are those of the working map (see cocherEnseignant).
+            for (const c of drawer.cadre.cartes.enseignantsCoches)
+                modele.setProperty(c.cle, "check", false)
+            drawer.cadre.cartes.enseignantsCoches = []
+            let pp = null
+            for (let i = 0; i < enseignants.length; ++i) {
+                const v = enseignants[i].pp === true
+                if (ppEnseignants[i] !== v) {
+                    modele.setProperty(i, "pp", enseignants[i].pp)
+                    if (pp === null)
+                        pp = ppEnseignants.slice()
+                    pp[i] = v
+                }
+            }
+            if (pp !== null)
+                ppEnseignants = pp
+        } else {
+            modele.clear()
+            drawer.cadre.cartes.enseignantsCoches = []
+            // All rows in one insertion: the views update once.
+            if (enseignants.length > 0)
+                modele.append(enseignants)
+            // In one pass; the rows of a reply hold text already, and only other values are read
+            // as text (a call into a library per teacher would cost more than the rest).
+            const pp = [], libelles = [], ids = []
+            for (let i = 0; i < enseignants.length; ++i) {
+                const e = enseignants[i]
+                pp.push(e.pp === true)
+                libelles.push(typeof e.libelle === "string" ? e.libelle : Classes.texte(e.libelle))
+                ids.push(typeof e.idEnseignant === "string" ? e.idEnseignant : Classes.texte(e.idEnseignant))
+            }
+            ppEnseignants = pp
+            libellesEnseignants = libelles
+            idsEnseignants = ids
+        }
+        enseignantsLus = enseignants
         drawer.cadre.versionPP += 1
         const ensgs = Classes.listesMatiEnsg(drawer.cadre.matiEnsgCourant()).enseignants
         if (ensgs.length > 0)
@@ -66,7 +101,7 @@ Drawer {
         drawer.cadre.cartes.ssuperieur = []
         drawer.cadre.cartes.matieresCoches = []
         remplacerLignes(drawer.cadre.modelMatieres, matieresCycle.map(Classes.ligneModeleMatiere))
-        idsMatieres = matieresCycle.map(m => Classes.texte(m.idMatiere))
+        idsMatieres = matieresCycle.map(m => typeof m.idMatiere === "string" ? m.idMatiere : Classes.texte(m.idMatiere))
         // From the top, as a list filled anew would be.
         listeMatieres.contentY = listeMatieres.originY
         listeMatieres.remplie()

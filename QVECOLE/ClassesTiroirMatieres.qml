@@ -31,8 +31,11 @@ ListView {
     contentWidth: Math.max(width, largeurLigne)
     flickableDirection: Flickable.AutoFlickIfNeeded
     model: listeMatieres.cadre.modelMatieres
-    // Rows leaving the view serve the rows coming into it, rather than being made again.
+    // Rows leaving the view serve the rows coming into it, rather than being made again; and
+    // only the rows in view are kept (each opening of the drawer draws every row it holds
+    // afresh, rounded boxes and all).
     reuseItems: true
+    cacheBuffer: 0
     // Light items only: a list of sixty subjects shows at once, and a check box
     // and a text field of the Controls per row made it slow to open.
     delegate: ClassesLigneTiroir {

@@ -123,16 +123,44 @@ function ligneEtablissement(e) {
     return { "id": texte(e.id), "nom": texte(e.nom), "logo": texte(e.logo), "check": false }
 }
 
-// A teacher as the drawer's list keeps it.
+// A teacher as the drawer's list keeps it. Every opening of the drawer reads all the school's
+// teachers, so the fields are read here by the rules of `texte` and `vrai` written out (text as
+// it is, "" for nothing, anything else as text; a cycle or "pp": true or "true"): a call from
+// here to a function of a library costs this engine more than the reading itself.
 function ligneEnseignant(e) {
+    const id = e.idEnseignant, nom = e.nom, prenoms = e.prenoms, statut = e.statut, libelle = e.libelle
     const l = {
-        "idEnseignant": texte(e.idEnseignant), "nom": texte(e.nom), "prenoms": texte(e.prenoms),
-        "statut": texte(e.statut), "maternelle": vrai(e.maternelle), "primaire": vrai(e.primaire),
-        "secondaire": vrai(e.secondaire), "superieur": vrai(e.superieur), "pp": vrai(e.pp), "check": false,
-        "libelle": ""
+        "idEnseignant": typeof id === "string" ? id : id == null ? "" : String(id),
+        "nom": typeof nom === "string" ? nom : nom == null ? "" : String(nom),
+        "prenoms": typeof prenoms === "string" ? prenoms : prenoms == null ? "" : String(prenoms),
+        "statut": typeof statut === "string" ? statut : statut == null ? "" : String(statut),
+        "maternelle": e.maternelle === true || e.maternelle === "true",
+        "primaire": e.primaire === true || e.primaire === "true",
+        "secondaire": e.secondaire === true || e.secondaire === "true",
+        "superieur": e.superieur === true || e.superieur === "true",
+        "pp": e.pp === true || e.pp === "true", "check": false, "libelle": ""
     }
-    l.libelle = estVide(e.libelle) ? (l.nom + " " + l.prenoms).trim() : texte(e.libelle)
+    const propre = typeof libelle === "string" ? libelle : libelle == null ? "" : String(libelle)
+    l.libelle = propre.trim() === "" ? (l.nom + " " + l.prenoms).trim() : propre
     return l
+}
+
+// Whether two lists of teacher rows (as `ligneEnseignant` makes them) hold the same teachers,
+// field by field and in the same order.
+function memesEnseignants(avant, apres) {
+    if (!Array.isArray(avant) || !Array.isArray(apres) || avant.length !== apres.length)
+        return false
+    for (let i = 0; i < apres.length; ++i) {
+        const a = avant[i], b = apres[i]
+        if (a === b)
+            continue
+        if (!a || !b || a.idEnseignant !== b.idEnseignant || a.nom !== b.nom || a.prenoms !== b.prenoms
+                || a.statut !== b.statut || a.libelle !== b.libelle || a.maternelle !== b.maternelle
+                || a.primaire !== b.primaire || a.secondaire !== b.secondaire || a.superieur !== b.superieur
+                || a.pp !== b.pp || a.check !== b.check)
+            return false
+    }
+    return true
 }
 
 function lireEnseignants(enveloppe) {
@@ -140,9 +168,12 @@ function lireEnseignants(enveloppe) {
     return liste(e.listESG).filter(x => x !== null && typeof x === "object").map(ligneEnseignant)
 }
 
-// A subject as the drawer's list keeps it; `coef` keeps the form the server gave.
+// A subject as the drawer's list keeps it; `coef` keeps the form the server gave. Its text
+// fields are read as `ligneEnseignant` reads its own, for the same reason.
 function ligneMatiere(m) {
-    return { "idMatiere": texte(m.idMatiere), "nom": texte(m.nom),
+    const id = m.idMatiere, nom = m.nom
+    return { "idMatiere": typeof id === "string" ? id : id == null ? "" : String(id),
+             "nom": typeof nom === "string" ? nom : nom == null ? "" : String(nom),
              "coef": m.coef === undefined || m.coef === null ? "" : m.coef, "check": false, "index_": 0 }
 }
 
@@ -150,9 +181,12 @@ function ligneMatiere(m) {
 // type (a model whose roles may change type builds every row's roles one by one, far too slowly
 // for a list of subjects): the coefficient is held as text, with whether it came as a number,
 // so that it is sent back in the form it came in (see coefDeLigne).
+// Every field is read here as in `ligneMatiere`, the coefficient as `roleCoef` reads it.
 function ligneModeleMatiere(m) {
-    const c = roleCoef(m.coef)
-    return { "idMatiere": texte(m.idMatiere), "nom": texte(m.nom), "coef": c.coef, "coefNombre": c.coefNombre,
+    const id = m.idMatiere, nom = m.nom, coef = m.coef
+    return { "idMatiere": typeof id === "string" ? id : id == null ? "" : String(id),
+             "nom": typeof nom === "string" ? nom : nom == null ? "" : String(nom),
+             "coef": typeof coef === "string" ? coef : coef == null ? "" : String(coef), "coefNombre": typeof coef === "number",
              "check": m.check === true, "index_": typeof m.index_ === "number" ? m.index_ : 0 }
 }
 

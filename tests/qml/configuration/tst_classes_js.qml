@@ -73,6 +73,68 @@ TestCase {
         compare(Classes.cyclesEnseignant(t), "PRIMAIRE - SUPERIEUR")
     }
 
+    // A teacher's fields, whatever form the reply gives them in: text as it is, nothing as "",
+    // anything else as text; a cycle or "pp" only when true or "true"; the label, when blank,
+    // made of the names.
+    function test_teacherFieldsAreReadInAnyForm_data() {
+        return [
+            { tag: "text", e: { "idEnseignant": "E1", "nom": "KONE", "prenoms": "Awa", "statut": "VACATAIRE", "libelle": "Mme KONE" },
+              l: ["E1", "KONE", "Awa", "VACATAIRE", "Mme KONE"] },
+            { tag: "numbers", e: { "idEnseignant": 12, "nom": 0, "prenoms": 1.5, "statut": false, "libelle": 7 },
+              l: ["12", "0", "1.5", "false", "7"] },
+            { tag: "nothing", e: { "idEnseignant": null, "nom": undefined, "prenoms": null, "statut": null, "libelle": null },
+              l: ["", "", "", "", ""] },
+            { tag: "a blank label", e: { "idEnseignant": "E2", "nom": "YAO", "prenoms": " Koffi ", "libelle": " \u00a0 " },
+              l: ["E2", "YAO", " Koffi ", "", "YAO  Koffi"] },
+            { tag: "a label with blanks around", e: { "idEnseignant": "E3", "libelle": " X " }, l: ["E3", "", "", "", " X "] }
+        ]
+    }
+    function test_teacherFieldsAreReadInAnyForm(data) {
+        const t = Classes.ligneEnseignant(data.e)
+        compare([t.idEnseignant, t.nom, t.prenoms, t.statut, t.libelle], data.l)
+        compare(t.check, false)
+    }
+    function test_teacherCyclesAndPp_data() {
+        return [
+            { tag: "true", v: true, r: true },
+            { tag: "text true", v: "true", r: true },
+            { tag: "text TRUE", v: "TRUE", r: false },
+            { tag: "one", v: 1, r: false },
+            { tag: "text false", v: "false", r: false },
+            { tag: "missing", v: undefined, r: false }
+        ]
+    }
+    function test_teacherCyclesAndPp(data) {
+        const t = Classes.ligneEnseignant({ "maternelle": data.v, "primaire": data.v, "secondaire": data.v,
+                                            "superieur": data.v, "pp": data.v })
+        compare([t.maternelle, t.primaire, t.secondaire, t.superieur, t.pp], [data.r, data.r, data.r, data.r, data.r])
+    }
+
+    // Two lists of teacher rows hold the same teachers only field by field and in order.
+    function test_sameTeachers_data() {
+        const l = () => Classes.lireEnseignants({ "listESG": [{ "idEnseignant": "E1", "nom": "KONE", "primaire": "true" },
+                                                               { "idEnseignant": "E2", "nom": "YAO", "pp": true }] })
+        const change = (f) => { const x = l(); f(x); return x }
+        return [
+            { tag: "read twice", a: l(), b: l(), r: true },
+            { tag: "the same list", a: l(), b: null, r: true },
+            { tag: "both empty", a: [], b: [], r: true },
+            { tag: "a name", a: l(), b: change(x => x[1].nom = "YAO-BI"), r: false },
+            { tag: "an identifier", a: l(), b: change(x => x[0].idEnseignant = "E9"), r: false },
+            { tag: "a cycle", a: l(), b: change(x => x[0].primaire = false), r: false },
+            { tag: "pp", a: l(), b: change(x => x[1].pp = false), r: false },
+            { tag: "a label", a: l(), b: change(x => x[0].libelle = "M. KONE"), r: false },
+            { tag: "a status", a: l(), b: change(x => x[0].statut = "VACATAIRE"), r: false },
+            { tag: "the order", a: l(), b: change(x => x.reverse()), r: false },
+            { tag: "one more", a: l(), b: change(x => x.push(x[0])), r: false },
+            { tag: "none before", a: [], b: l(), r: false },
+            { tag: "not a list", a: undefined, b: l(), r: false }
+        ]
+    }
+    function test_sameTeachers(data) {
+        compare(Classes.memesEnseignants(data.a, data.b === null ? data.a : data.b), data.r)
+    }
+
     function test_checks_data() {
         return [
             { tag: "all filled", n: "6EME", u: "1", c: "PRIMAIRE", r: { "niveau": true, "numero": true, "cycle": true, "valide": true } },

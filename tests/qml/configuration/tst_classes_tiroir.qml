@@ -240,6 +240,49 @@ TestCase {
         hote.attendreMessage()
     }
 
+    // Reopened on the same teachers, the drawer keeps their rows on screen and shows only this
+    // opening's ticks and pp; a reply with other teachers shows them in new rows.
+    function test_reopenedTeachersShowOnlyThisOpening_data() {
+        return [
+            { tag: "the same teachers", autres: (l) => l, gardees: true, nom: "TRAORE" },
+            { tag: "a teacher renamed", autres: (l) => { l[1].nom = "TRAORE-BI"; return l }, gardees: false, nom: "TRAORE-BI" },
+            { tag: "a teacher's pp", autres: (l) => { l[1].pp = true; return l }, gardees: false, nom: "TRAORE", pp: true }
+        ]
+    }
+    function test_reopenedTeachersShowOnlyThisOpening(data) {
+        const page = ouvrirPage()
+        hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_primaire.json")
+        mouseClick(boutonLigne(page, 2, "btnEnseignantLigne"))
+        tryCompare(page.drawer, "opened", true, 5000)
+        listesArrivees(page)
+        tryVerify(() => page.modelEnseignants.count === 3, 5000)
+        cocherEnseignant(page, 2, true)
+        basculerPP2(page, 2)
+        basculerPP2(page, 0)
+        compare(page.cartes.enseignantsCoches.map(e => e.valeur), [{ "idEsg": "ESG-01", "pp": false }, { "idEsg": "ESG-03", "pp": true }])
+        const rangAvant = rangee(page, "listeEnseignants", 0)
+        mouseClick(tiroir(page, "btnCloseDrawer"))
+        tryCompare(page.drawer, "visible", false, 5000)
+
+        const reponse = JSON.parse(fakeServer.fixtureText("configuration/classes_lstEnseignants.json"))
+        reponse.listESG = data.autres(reponse.listESG)
+        hote.repondreUneFois("lstEnseignants", reponse)
+        mouseClick(boutonLigne(page, 2, "btnEnseignantLigne"))
+        tryCompare(page.drawer, "opened", true, 5000)
+        hote.attendreRequetes("lstEnseignants", 2)
+        listesArrivees(page)
+        tryCompare(page.modelEnseignants.get(1), "nom", data.nom, 5000)
+        const vus = [0, 1, 2].map(i => {
+            const r = rangee(page, "listeEnseignants", i)
+            return [findChild(r, "cocheEnseignant").checked, findChild(r, "lePP2").actif]
+        })
+        compare(vus, [[true, true], [false, data.pp === true], [false, false]])
+        compare(rangee(page, "listeEnseignants", 0) === rangAvant, data.gardees, "the rows on screen are kept")
+        mouseClick(tiroir(page, "btnDrawerApply"))
+        tryCompare(page.drawer, "visible", false, 5000)
+        compare(matiEnsg(page, 2).enseignants, [kouassi])
+    }
+
     function test_theEntryRowsSubjectsGoWithTheNewClass() {
         const page = ouvrirPage()
         page.h_cycle.currentIndex = 1
