@@ -5,6 +5,7 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QQuickItem>
@@ -38,6 +39,15 @@ private:
             fonts.append(item->property("font").value<QFont>());
         for (QQuickItem *child : item->childItems())
             collectShownFonts(child, fonts);
+    }
+
+    // Whether a picture of the item's tree is still being read.
+    static bool picturesLoading(QQuickItem *item)
+    {
+        if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2 /* Image.Loading */)
+            return true;
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.cbegin(), children.cend(), picturesLoading);
     }
 
     // What Qt matches a font by (capitalization, underline and the like are drawn from the
@@ -139,7 +149,14 @@ private slots:
                     iconFamily = webfont->property("name").toString();
                 collectShownFonts(window->contentItem(), shown);
                 prepared = startup::fontsOfTheFirstPage(iconFamily);
-                QCoreApplication::exit(0);
+                // The window starts reading its background once shown: ending while a picture
+                // is being read would lose the reader's work in progress.
+                auto *done = new QTimer(window);
+                QObject::connect(done, &QTimer::timeout, window, [window] {
+                    if (!picturesLoading(window->contentItem()))
+                        QCoreApplication::exit(0);
+                });
+                done->start(10);
             }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
         });
         QCOMPARE(code, 0);
