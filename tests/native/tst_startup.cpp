@@ -21,12 +21,20 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private:
-    int runWith(const QUrl &document)
+    int runWith(const QUrl &document, const std::function<void(QObject *)> &loaded = {})
     {
         int argc = 1;
         char name[] = "tst_startup";
         char *argv[] = {name, nullptr};
-        return startup::run(argc, argv, document);
+        return startup::run(argc, argv, document, loaded);
+    }
+
+    static void applyScaleFactor()
+    {
+        int argc = 1;
+        char name[] = "tst_startup";
+        char *argv[] = {name, nullptr};
+        startup::applyScaleFactor(argc, argv);
     }
 
     // The fonts of the texts that show in the item's tree.
@@ -106,10 +114,7 @@ private slots:
     {
         // The offscreen platform reports an 800-pixel-wide screen.
         qunsetenv("QT_SCALE_FACTOR");
-        int argc = 1;
-        char name[] = "tst_startup";
-        char *argv[] = {name, nullptr};
-        startup::applyScaleFactor(argc, argv);
+        applyScaleFactor();
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("0.616667"));
         qunsetenv("QT_SCALE_FACTOR");
     }
@@ -119,10 +124,7 @@ private slots:
     void theApplicationAfterTheProbeFindsTheFonts()
     {
         qunsetenv("QT_SCALE_FACTOR");
-        int argc = 1;
-        char name[] = "tst_startup";
-        char *argv[] = {name, nullptr};
-        startup::applyScaleFactor(argc, argv);
+        applyScaleFactor();
         QCOMPARE(runWith(dataFile("fonts.qml")), 0);
         qunsetenv("QT_SCALE_FACTOR");
     }
@@ -135,10 +137,7 @@ private slots:
         QList<QFont> shown;
         QList<QFont> prepared;
         QString iconFamily;
-        int argc = 1;
-        char name[] = "tst_startup";
-        char *argv[] = {name, nullptr};
-        const int code = startup::run(argc, argv, QUrl(QStringLiteral("qrc:/QVECOLE/Main.qml")), [&](QObject *root) {
+        const int code = runWith(QUrl(QStringLiteral("qrc:/QVECOLE/Main.qml")), [&](QObject *root) {
             auto *window = qobject_cast<QQuickWindow *>(root);
             if (!window) {
                 QCoreApplication::exit(3);
