@@ -43,6 +43,7 @@ Backend::Backend(QObject *parent)
 
     m_network = new QNetworkAccessManager(this);
     m_network->setTransferTimeout(0);
+    network::setUpAccess(*m_network);
 
     connect(m_reconnectTimer, &QTimer::timeout, this, &Backend::onReconnectTimeout);
 
