@@ -208,6 +208,8 @@ QWebSocket *Backend::webSocket()
     QSslConfiguration tls = m_socket->sslConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     m_socket->setSslConfiguration(tls);
+    m_socket->setMaxAllowedIncomingMessageSize(channel::maxMessageBytes);
+    m_socket->setMaxAllowedIncomingFrameSize(channel::maxMessageBytes);
 
     connect(m_socket, &QWebSocket::textMessageReceived, this, &Backend::onSocketTextMessage);
     connect(m_socket, &QWebSocket::binaryMessageReceived, this, &Backend::onSocketBinaryMessage);
