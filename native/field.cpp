@@ -324,7 +324,7 @@ void Field::ouvreCeFichier_v2(
     localfiles::ensureFolder(QFileInfo(cache).absolutePath());
     const QString path = documents::cachePath(path_, folder, url, original_name);
     if (!path.isEmpty() && QFileInfo(path).isFile())
-        onTelechargerRequest(path);
+        documents::openCopy(path, [](const QString &) {});
 }
 
 void Field::onTelechargerRequest(const QString &fichier) const

@@ -20,20 +20,32 @@ QString addressRefusal(const QUrl &url)
         .arg(url.toDisplayString(QUrl::RemovePassword).toHtmlEscaped());
 }
 
+// The type of a file name in lower case: Windows ignores trailing dots and blanks, so
+// "setup.exe. " is still a program.
+QString typeOf(const QString &fileName)
+{
+    QString name = fileName;
+    while (name.endsWith(u'.') || name.endsWith(u' '))
+        name.chop(1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
+}
+
 QString fileTypeRefusal(const QString &name)
 {
     return QStringLiteral("Ce type de fichier ne peut pas être ouvert : %1").arg(name.toHtmlEscaped());
 }
 
-// A local file is refused by its name, by its permissions, and, for a link, by its target.
-QString localRefusal(const QUrl &url)
+// A local file is refused by its name, by its permissions, and, for a link, by its target. The
+// copy of a server document must also have one of the types the server may send.
+QString localRefusal(const QUrl &url, Scope scope)
 {
     // A host in a file URL, or a path starting with two slashes, reaches a network share.
     const QString path = url.toLocalFile();
     if (!url.host().isEmpty() || path.isEmpty() || path.startsWith(u"//"))
         return addressRefusal(url);
     const QFileInfo info(path);
-    if (isExecutableType(info.fileName()))
+    if (isExecutableType(info.fileName()) || (scope == Scope::ServerCopy && !isServerDocumentType(info.fileName())))
         return fileTypeRefusal(info.fileName());
     if (info.isSymLink() && isExecutableType(QFileInfo(info.canonicalFilePath()).fileName()))
         return fileTypeRefusal(info.fileName());
@@ -56,12 +68,16 @@ bool isExecutableType(const QString &fileName)
     static const QStringList types = QStringLiteral("exe bat cmd com msi ps1 vbs js jse wsf hta lnk scr pif "
                                                     "reg jar sh desktop appimage run")
                                          .split(u' ');
-    // Windows ignores trailing dots and blanks, so "setup.exe. " is still a program.
-    QString name = fileName;
-    while (name.endsWith(u'.') || name.endsWith(u' '))
-        name.chop(1);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot >= 0 && types.contains(name.mid(dot + 1).toLower());
+    const QString type = typeOf(fileName);
+    return !type.isEmpty() && types.contains(type);
+}
+
+bool isServerDocumentType(const QString &fileName)
+{
+    static const QStringList types
+        = QStringLiteral("pdf png jpg jpeg gif webp mp3 mp4 txt csv docx xlsx pptx odt ods").split(u' ');
+    const QString type = typeOf(fileName);
+    return !type.isEmpty() && types.contains(type);
 }
 
 QString refusal(const QUrl &url, Scope scope)
@@ -71,8 +87,8 @@ QString refusal(const QUrl &url, Scope scope)
         const QString name = url.fileName();
         return isExecutableType(name) ? fileTypeRefusal(name) : QString();
     }
-    if (scope == Scope::WebAndLocal && url.isValid() && url.isLocalFile())
-        return localRefusal(url);
+    if (scope != Scope::Web && url.isValid() && url.isLocalFile())
+        return localRefusal(url, scope);
     return addressRefusal(url);
 }
 
