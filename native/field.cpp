@@ -309,9 +309,10 @@ bool Field::rmvFromAppData(const QString &fileName) const
 {
     return localfiles::removeIn(localfiles::appDataFolder(), fileName);
 }
+// The address is parsed as written: decoding it first would let "%2F" or "%40" move its host.
 void Field::ouvreCeFichier(const QString &url) const
 {
-    opener::open(opener::fromText(QUrl::fromPercentEncoding(url.toUtf8())), opener::Scope::WebAndLocal);
+    opener::tryOpenText(url, opener::Scope::WebAndLocal);
 }
 
 // Only opens a copy that Backend's twin fetched earlier; it never downloads.
@@ -330,7 +331,7 @@ void Field::ouvreCeFichier_v2(
 void Field::onTelechargerRequest(const QString &fichier) const
 {
     qDebug() << "onTelechargerRequest(const QString fichier)" << fichier;
-    opener::open(opener::fromText(fichier), opener::Scope::WebAndLocal);
+    opener::tryOpenText(fichier, opener::Scope::WebAndLocal);
 }
 
 QString Field::savepdf(const QVariant &bytes) const

@@ -1,5 +1,7 @@
 #include "opener.h"
 
+#include "richtext.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -14,10 +16,20 @@ Handler &handler()
     return current;
 }
 
+QString addressRefusal(const QString &shown)
+{
+    return QStringLiteral("Cette adresse ne peut pas être ouverte : %1").arg(shown.toHtmlEscaped());
+}
+
 QString addressRefusal(const QUrl &url)
 {
-    return QStringLiteral("Cette adresse ne peut pas être ouverte : %1")
-        .arg(url.toDisplayString(QUrl::RemovePassword).toHtmlEscaped());
+    return addressRefusal(url.toDisplayString(QUrl::RemovePassword));
+}
+
+bool isWeb(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == u"http" || scheme == u"https";
 }
 
 // The type of a file name in lower case: Windows ignores trailing dots and blanks, so
@@ -80,10 +92,12 @@ bool isServerDocumentType(const QString &fileName)
     return !type.isEmpty() && types.contains(type);
 }
 
+// A web page opens when its address names its host plainly, with no user info in front of it.
 QString refusal(const QUrl &url, Scope scope)
 {
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty()) {
+    if (url.isValid() && isWeb(url) && !url.host().isEmpty()) {
+        if (!url.userInfo().isEmpty() || !richtext::openableLink(url.toString(QUrl::FullyEncoded)))
+            return addressRefusal(url);
         const QString name = url.fileName();
         return isExecutableType(name) ? fileTypeRefusal(name) : QString();
     }
@@ -103,6 +117,14 @@ Outcome tryOpen(const QUrl &url, Scope scope)
     if (outcome.refusal.isEmpty())
         outcome.opened = handler()(url);
     return outcome;
+}
+
+Outcome tryOpenText(const QString &text, Scope scope)
+{
+    const QUrl url = fromText(text);
+    if (isWeb(url) && !richtext::openableLink(text))
+        return { addressRefusal(url.isValid() ? url.toDisplayString(QUrl::RemovePassword) : text.trimmed()) };
+    return tryOpen(url, scope);
 }
 
 QString notOpenedMessage(const QString &filePath)

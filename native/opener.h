@@ -14,7 +14,8 @@ namespace opener {
 // local copy of something the server sent (only the types of isServerDocumentType).
 enum class Scope { Web, WebAndLocal, ServerCopy };
 
-// Lenient reading of a screen's text: an absolute local path becomes a file URL.
+// Lenient reading of a screen's text: an absolute local path becomes a file URL. Nothing is
+// decoded before the address is parsed.
 QUrl fromText(const QString &text);
 
 // Whether a file name has a program or script type (the case, trailing dots and blanks ignored).
@@ -38,6 +39,9 @@ struct Outcome {
     bool opened = false;
 };
 Outcome tryOpen(const QUrl &url, Scope scope);
+// The same for a screen's text, read by fromText; a web address opens only when the text shows
+// its host as it is reached (richtext::openableLink), whatever its parsed form would be.
+Outcome tryOpenText(const QString &text, Scope scope);
 
 // What the user is told when a file was saved but no program of the desktop could open it.
 QString notOpenedMessage(const QString &filePath);
