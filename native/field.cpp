@@ -324,8 +324,12 @@ void Field::ouvreCeFichier_v2(
         return;
     localfiles::ensureFolder(QFileInfo(cache).absolutePath());
     const QString path = documents::cachePath(path_, folder, url, original_name);
-    if (!path.isEmpty() && QFileInfo(path).isFile())
+    // Opened as onTelechargerRequest opens a file, debug line included, but only for a type the
+    // server may send.
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        qDebug() << "onTelechargerRequest(const QString fichier)" << path;
         documents::openCopy(path, [](const QString &) {});
+    }
 }
 
 void Field::onTelechargerRequest(const QString &fichier) const
