@@ -43,6 +43,7 @@ Backend::Backend(QObject *parent)
 
     m_network = new QNetworkAccessManager(this);
     m_network->setTransferTimeout(0);
+    network::setUpAccess(*m_network);
 
     connect(m_reconnectTimer, &QTimer::timeout, this, &Backend::onReconnectTimeout);
 
@@ -207,6 +208,8 @@ QWebSocket *Backend::webSocket()
     QSslConfiguration tls = m_socket->sslConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     m_socket->setSslConfiguration(tls);
+    m_socket->setMaxAllowedIncomingMessageSize(channel::maxMessageBytes);
+    m_socket->setMaxAllowedIncomingFrameSize(channel::maxMessageBytes);
 
     connect(m_socket, &QWebSocket::textMessageReceived, this, &Backend::onSocketTextMessage);
     connect(m_socket, &QWebSocket::binaryMessageReceived, this, &Backend::onSocketBinaryMessage);
@@ -288,7 +291,7 @@ QString Backend::nom_application() { return QCoreApplication::applicationName();
 void Backend::onTelechargerRequest(const QString &fichier)
 {
     const QUrl url = opener::fromText(fichier);
-    const opener::Outcome outcome = opener::tryOpen(url, opener::Scope::WebAndLocal);
+    const opener::Outcome outcome = opener::tryOpenText(fichier, opener::Scope::WebAndLocal);
     if (!outcome.refusal.isEmpty())
         emit errMessage(outcome.refusal);
     else if (!outcome.opened && url.isLocalFile())
@@ -613,10 +616,10 @@ bool Backend::rmvFileFromDataFolder(const QString &fileName)
     return localfiles::removeIn(m_dataFolder.isEmpty() ? localfiles::appDataFolder() : m_dataFolder, fileName);
 }
 
+// The address is parsed as written: decoding it first would let "%2F" or "%40" move its host.
 void Backend::ouvreCeFichier(const QString &url)
 {
-    const QUrl decoded = opener::fromText(QUrl::fromPercentEncoding(url.toUtf8()));
-    if (const QString refused = opener::open(decoded, opener::Scope::WebAndLocal); !refused.isEmpty())
+    if (const QString refused = opener::tryOpenText(url, opener::Scope::WebAndLocal).refusal; !refused.isEmpty())
         emit errMessage(refused);
 }
 

@@ -8,6 +8,11 @@
 // The notification WebSocket: its address, its frames, and the pause between reconnections.
 namespace channel {
 
+// The largest notification the client takes (1 Mio, in one frame or several): a notice or a
+// chat message is a few hundred bytes, and a larger one closes the channel instead of filling
+// the memory.
+inline constexpr quint64 maxMessageBytes = 1024 * 1024;
+
 // "wss://host:port/sockets", or "wss://host:port/<application>_sockets".
 QUrl address(const QString &host, int port, const QString &application);
 

@@ -23,20 +23,62 @@ QString urlHash(const QString &url)
         QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
 }
 
-// Why a local file may not be handed to the desktop, or empty.
-QString refusal(const QString &path)
+// Why the copy of a server document may not be handed to the desktop, or empty.
+QString copyRefusal(const QString &path)
 {
-    return opener::refusal(QUrl::fromLocalFile(path), opener::Scope::WebAndLocal);
+    return opener::refusal(QUrl::fromLocalFile(path), opener::Scope::ServerCopy);
+}
+
+bool open(const QString &path, opener::Scope scope, const ErrorHandler &onError)
+{
+    const QString refused = opener::open(QUrl::fromLocalFile(path), scope);
+    if (!refused.isEmpty())
+        onError(refused);
+    return refused.isEmpty();
+}
+
+// A document on its way from the server to its copy: the body goes to a temporary file as it
+// arrives; only a complete body within the limit becomes the copy.
+struct Download {
+    explicit Download(const QString &path)
+        : file(path)
+    {
+    }
+    QSaveFile file;
+    qint64 written = 0;
+    bool writeFailed = false;
+    bool tooLarge = false;
+
+    void take(const QByteArray &chunk, qint64 maxBytes)
+    {
+        if (tooLarge)
+            return;
+        written += chunk.size();
+        if (written > maxBytes) {
+            tooLarge = true;
+            file.cancelWriting();
+            return;
+        }
+        if (!writeFailed && file.write(chunk) != chunk.size())
+            writeFailed = true;
+    }
+};
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(bytes / (1024 * 1024));
 }
 
 } // namespace
 
 bool openLocal(const QString &path, const ErrorHandler &onError)
 {
-    const QString refused = opener::open(QUrl::fromLocalFile(path), opener::Scope::WebAndLocal);
-    if (!refused.isEmpty())
-        onError(refused);
-    return refused.isEmpty();
+    return open(path, opener::Scope::WebAndLocal, onError);
+}
+
+bool openCopy(const QString &path, const ErrorHandler &onError)
+{
+    return open(path, opener::Scope::ServerCopy, onError);
 }
 
 bool saveAndOpen(
@@ -45,7 +87,7 @@ bool saveAndOpen(
     if (bytes.isEmpty())
         return false;
     const QString target = safename::pathInside(folder, name);
-    if (const QString refused = target.isEmpty() ? QString() : refusal(target); !refused.isEmpty()) {
+    if (const QString refused = target.isEmpty() ? QString() : copyRefusal(target); !refused.isEmpty()) {
         onError(refused);
         return false;
     }
@@ -55,7 +97,7 @@ bool saveAndOpen(
         onError(QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : %2").arg(name.toHtmlEscaped(), error.toHtmlEscaped()));
         return false;
     }
-    openLocal(path, onError);
+    openCopy(path, onError);
     return true;
 }
 
@@ -70,8 +112,16 @@ QString cacheFolder(const QString &kind, const QString &folder, const QString &u
 
 QString documentName(const QString &url, const QString &originalName)
 {
-    const QString name = originalName.isEmpty() ? url : originalName;
-    return safename::component(safename::lastComponent(name));
+    const QString fromPath = safename::component(safename::lastComponent(QUrl(url).path(QUrl::FullyEncoded)));
+    if (originalName.isEmpty())
+        return fromPath;
+    // A path without a type gives its own name, which the allowed types then refuse.
+    const QString type = QFileInfo(fromPath).suffix();
+    const QString name = safename::component(safename::lastComponent(originalName));
+    if (type.isEmpty() || name.isEmpty())
+        return type.isEmpty() ? fromPath : QString();
+    return QFileInfo(name).suffix().compare(type, Qt::CaseInsensitive) == 0 ? name
+                                                                           : safename::component(name + u'.' + type);
 }
 
 QString cachePath(const QString &kind, const QString &folder, const QString &url, const QString &originalName)
@@ -81,7 +131,7 @@ QString cachePath(const QString &kind, const QString &folder, const QString &url
 }
 
 void openServerDocument(QNetworkAccessManager *manager, const QString &url, const QString &kind,
-    const QString &originalName, const QString &folder, const ErrorHandler &onError)
+    const QString &originalName, const QString &folder, const ErrorHandler &onError, qint64 maxBytes)
 {
     const QString name = documentName(url, originalName);
     const QString path = cachePath(kind, folder, url, originalName);
@@ -89,53 +139,50 @@ void openServerDocument(QNetworkAccessManager *manager, const QString &url, cons
         return onError(QStringLiteral("Dossier de documents inconnu : « %1 ».").arg(kind.toHtmlEscaped()));
     if (path.isEmpty())
         return onError(QStringLiteral("Nom de document invalide."));
-    if (const QString refused = refusal(path); !refused.isEmpty())
-        return onError(refused);
-    if (QFileInfo(path).isFile())
-        return void(openLocal(path, onError));
-
     const QUrl source(url);
     if (!source.isValid() || (source.scheme() != u"https" && source.scheme() != u"http"))
         return onError(QStringLiteral("Adresse de document invalide."));
+    if (const QString refused = copyRefusal(path); !refused.isEmpty())
+        return onError(refused);
+    if (QFileInfo(path).isFile())
+        return void(openCopy(path, onError));
+
     if (!localfiles::ensureFolder(QFileInfo(path).absolutePath()))
         return onError(QStringLiteral("Le dossier des documents ne peut pas être créé."));
 
-    // The body goes to a temporary file as it arrives; only a complete body becomes the copy.
-    auto file = std::make_shared<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly))
+    auto download = std::make_shared<Download>(path);
+    if (!download->file.open(QIODevice::WriteOnly))
         return onError(QStringLiteral("Le document « %1 » n'a pas pu être enregistré : %2")
-                           .arg(name.toHtmlEscaped(), file->errorString().toHtmlEscaped()));
-    auto written = std::make_shared<qint64>(0);
-    auto writeFailed = std::make_shared<bool>(false);
+                           .arg(name.toHtmlEscaped(), download->file.errorString().toHtmlEscaped()));
 
     QNetworkReply *reply = manager->get(QNetworkRequest(source));
-    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, file, written, writeFailed] {
-        const QByteArray chunk = reply->readAll();
-        if (*writeFailed || file->write(chunk) != chunk.size())
-            *writeFailed = true;
-        *written += chunk.size();
+    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, download, maxBytes] {
+        download->take(reply->readAll(), maxBytes);
+        if (download->tooLarge)
+            reply->abort();
     });
-    QObject::connect(
-        reply, &QNetworkReply::finished, reply, [reply, file, written, writeFailed, path, name, onError] {
-            reply->deleteLater();
-            if (reply->error() != QNetworkReply::NoError) {
-                file->cancelWriting();
-                return onError(QStringLiteral("Le document « %1 » n'a pas pu être téléchargé : %2")
-                                   .arg(name.toHtmlEscaped(), reply->errorString().toHtmlEscaped()));
-            }
-            const QByteArray rest = reply->readAll();
-            if (!*writeFailed && file->write(rest) != rest.size())
-                *writeFailed = true;
-            *written += rest.size();
-            if (*written == 0) {
-                file->cancelWriting();
-                return onError(QStringLiteral("Le document « %1 » reçu du serveur est vide.").arg(name.toHtmlEscaped()));
-            }
-            if (*writeFailed || !file->commit())
-                return onError(QStringLiteral("Le document « %1 » n'a pas pu être enregistré : %2")
-                                   .arg(name.toHtmlEscaped(), file->errorString().toHtmlEscaped()));
-            openLocal(path, onError);
-        });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, download, path, name, onError, maxBytes] {
+        reply->deleteLater();
+        if (!download->tooLarge && reply->error() == QNetworkReply::NoError)
+            download->take(reply->readAll(), maxBytes);
+        if (download->tooLarge) {
+            return onError(QStringLiteral("Le document « %1 » dépasse la taille permise (%2 Mo) : il n'a pas été enregistré.")
+                               .arg(name.toHtmlEscaped(), megabytes(maxBytes)));
+        }
+        if (reply->error() != QNetworkReply::NoError) {
+            download->file.cancelWriting();
+            return onError(QStringLiteral("Le document « %1 » n'a pas pu être téléchargé : %2")
+                               .arg(name.toHtmlEscaped(), reply->errorString().toHtmlEscaped()));
+        }
+        if (download->written == 0) {
+            download->file.cancelWriting();
+            return onError(QStringLiteral("Le document « %1 » reçu du serveur est vide.").arg(name.toHtmlEscaped()));
+        }
+        if (download->writeFailed || !download->file.commit())
+            return onError(QStringLiteral("Le document « %1 » n'a pas pu être enregistré : %2")
+                               .arg(name.toHtmlEscaped(), download->file.errorString().toHtmlEscaped()));
+        openCopy(path, onError);
+    });
 }
 
 } // namespace documents

@@ -13,11 +13,19 @@ namespace documents {
 
 using ErrorHandler = std::function<void(const QString &)>;
 
+// The largest document or attachment fetched from the server (50 Mo): a larger body is refused
+// and nothing of it is kept.
+inline constexpr qint64 maxDocumentBytes = 50 * 1024 * 1024;
+
 // Opens a file that is completely on disk; a refused type or a desktop failure goes to onError.
 bool openLocal(const QString &path, const ErrorHandler &onError);
+// The same for a copy of what the server sent: only the types the desktop may open from it
+// (opener::isServerDocumentType), judged on the name the copy is saved under.
+bool openCopy(const QString &path, const ErrorHandler &onError);
 
-// Writes bytes whole as folder + "/" + safe(name), replacing an earlier file, then opens it.
-// False, with nothing written, for empty bytes, a refused type or a failed write.
+// Writes the server's bytes whole as folder + "/" + safe(name), replacing an earlier file, then
+// opens it as a copy. False, with nothing written, for empty bytes, a refused type or a failed
+// write.
 bool saveAndOpen(
     const QString &folder, const QString &name, const QByteArray &bytes, const ErrorHandler &onError);
 
@@ -25,8 +33,10 @@ bool saveAndOpen(
 // Empty for an unknown kind.
 QString cacheFolder(const QString &kind, const QString &folder, const QString &url);
 
-// The name a document is kept under: original_name, else the URL's last component (percent
-// escapes kept), with any directory part dropped and made safe. Empty when nothing is left.
+// The name a document is kept under, and judged by before the desktop sees it, from one reading
+// of its address's path (never its query or fragment): original_name, else the path's last
+// component (percent escapes kept), with any directory part dropped and made safe; a name of
+// another type than the path's gets the path's type after its own. Empty when nothing is left.
 QString documentName(const QString &url, const QString &originalName);
 
 // Full path of the local copy, or empty when the kind or the name is unusable.
@@ -35,8 +45,10 @@ QString cachePath(
 
 // Opens the local copy when there is one; otherwise fetches url through manager, writes it
 // whole, and opens it. Whatever fails (unknown kind, unsafe name, refused type, network or
-// write error) opens nothing and is told to onError in French. Returns at once.
+// write error, a body over maxBytes) opens nothing, keeps nothing, and is told to onError in
+// French. Returns at once.
 void openServerDocument(QNetworkAccessManager *manager, const QString &url, const QString &kind,
-    const QString &originalName, const QString &folder, const ErrorHandler &onError);
+    const QString &originalName, const QString &folder, const ErrorHandler &onError,
+    qint64 maxBytes = maxDocumentBytes);
 
 } // namespace documents

@@ -309,9 +309,10 @@ bool Field::rmvFromAppData(const QString &fileName) const
 {
     return localfiles::removeIn(localfiles::appDataFolder(), fileName);
 }
+// The address is parsed as written: decoding it first would let "%2F" or "%40" move its host.
 void Field::ouvreCeFichier(const QString &url) const
 {
-    opener::open(opener::fromText(QUrl::fromPercentEncoding(url.toUtf8())), opener::Scope::WebAndLocal);
+    opener::tryOpenText(url, opener::Scope::WebAndLocal);
 }
 
 // Only opens a copy that Backend's twin fetched earlier; it never downloads.
@@ -323,14 +324,18 @@ void Field::ouvreCeFichier_v2(
         return;
     localfiles::ensureFolder(QFileInfo(cache).absolutePath());
     const QString path = documents::cachePath(path_, folder, url, original_name);
-    if (!path.isEmpty() && QFileInfo(path).isFile())
-        onTelechargerRequest(path);
+    // Opened as onTelechargerRequest opens a file, debug line included, but only for a type the
+    // server may send.
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        qDebug() << "onTelechargerRequest(const QString fichier)" << path;
+        documents::openCopy(path, [](const QString &) {});
+    }
 }
 
 void Field::onTelechargerRequest(const QString &fichier) const
 {
     qDebug() << "onTelechargerRequest(const QString fichier)" << fichier;
-    opener::open(opener::fromText(fichier), opener::Scope::WebAndLocal);
+    opener::tryOpenText(fichier, opener::Scope::WebAndLocal);
 }
 
 QString Field::savepdf(const QVariant &bytes) const

@@ -47,6 +47,12 @@ QString kindFolder(const QString &kind)
     return {};
 }
 
+QStringList downloadFolders()
+{
+    return { mediaFolder(), kindFolder(QStringLiteral("DOCUMENTS")) + QStringLiteral("/QUORVIN_MEDIAS"),
+             appDataFolder() };
+}
+
 QString historyFolder()
 {
     return QDir::currentPath() + QStringLiteral("/historic");

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFuture>
 #include <QString>
+#include <QStringList>
 
 // Files on the user's machine: the standard folders, names and URLs of local files, and the
 // writes, copies and deletions the screens ask for. Every name that comes from outside goes
@@ -15,6 +16,9 @@ QString mediaFolder(); // Downloads + "/quorvin_medias"
 QString appDataFolder(); // the application's own data folder
 QString kindFolder(const QString &kind); // "DOCUMENTS", "IMAGES", "DATAS" in any case; else empty
 QString historyFolder(); // working directory + "/historic"
+// Where the program keeps what it fetched itself: the media folder, the copies of the server's
+// documents (Documents + "/QUORVIN_MEDIAS") and its own data folder.
+QStringList downloadFolders();
 bool ensureFolder(const QString &path);
 
 // --- Names, paths and URLs ---

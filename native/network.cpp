@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSettings>
 #include <QUrl>
 #include <QUrlQuery>
@@ -68,6 +69,11 @@ QStringList fileReferences(const QVariant &datas)
 }
 
 } // namespace
+
+void setUpAccess(QNetworkAccessManager &manager)
+{
+    manager.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+}
 
 QString baseAddress(const ServerAddress &server)
 {

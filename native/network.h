@@ -15,6 +15,12 @@ class QUrlQuery;
 // Requests to the school's server and the reading of their replies.
 namespace network {
 
+// --- Network access ---
+// Sets up a manager of the program (its own, the QML engine's): a redirect is followed only
+// within the same origin (scheme, host and port); one to elsewhere fails like a refused address,
+// so a school address cannot hand a request on to another server.
+void setUpAccess(QNetworkAccessManager &manager);
+
 // --- Server address ---
 struct ServerAddress {
     QString host;

@@ -1,5 +1,7 @@
 #include "opener.h"
 
+#include "richtext.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -14,10 +16,31 @@ Handler &handler()
     return current;
 }
 
+QString addressRefusal(const QString &shown)
+{
+    return QStringLiteral("Cette adresse ne peut pas être ouverte : %1").arg(shown.toHtmlEscaped());
+}
+
 QString addressRefusal(const QUrl &url)
 {
-    return QStringLiteral("Cette adresse ne peut pas être ouverte : %1")
-        .arg(url.toDisplayString(QUrl::RemovePassword).toHtmlEscaped());
+    return addressRefusal(url.toDisplayString(QUrl::RemovePassword));
+}
+
+bool isWeb(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == u"http" || scheme == u"https";
+}
+
+// The type of a file name in lower case: Windows ignores trailing dots and blanks, so
+// "setup.exe. " is still a program.
+QString typeOf(const QString &fileName)
+{
+    QString name = fileName;
+    while (name.endsWith(u'.') || name.endsWith(u' '))
+        name.chop(1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
 }
 
 QString fileTypeRefusal(const QString &name)
@@ -25,15 +48,16 @@ QString fileTypeRefusal(const QString &name)
     return QStringLiteral("Ce type de fichier ne peut pas être ouvert : %1").arg(name.toHtmlEscaped());
 }
 
-// A local file is refused by its name, by its permissions, and, for a link, by its target.
-QString localRefusal(const QUrl &url)
+// A local file is refused by its name, by its permissions, and, for a link, by its target. The
+// copy of a server document must also have one of the types the server may send.
+QString localRefusal(const QUrl &url, Scope scope)
 {
     // A host in a file URL, or a path starting with two slashes, reaches a network share.
     const QString path = url.toLocalFile();
     if (!url.host().isEmpty() || path.isEmpty() || path.startsWith(u"//"))
         return addressRefusal(url);
     const QFileInfo info(path);
-    if (isExecutableType(info.fileName()))
+    if (isExecutableType(info.fileName()) || (scope == Scope::ServerCopy && !isServerDocumentType(info.fileName())))
         return fileTypeRefusal(info.fileName());
     if (info.isSymLink() && isExecutableType(QFileInfo(info.canonicalFilePath()).fileName()))
         return fileTypeRefusal(info.fileName());
@@ -56,23 +80,29 @@ bool isExecutableType(const QString &fileName)
     static const QStringList types = QStringLiteral("exe bat cmd com msi ps1 vbs js jse wsf hta lnk scr pif "
                                                     "reg jar sh desktop appimage run")
                                          .split(u' ');
-    // Windows ignores trailing dots and blanks, so "setup.exe. " is still a program.
-    QString name = fileName;
-    while (name.endsWith(u'.') || name.endsWith(u' '))
-        name.chop(1);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot >= 0 && types.contains(name.mid(dot + 1).toLower());
+    const QString type = typeOf(fileName);
+    return !type.isEmpty() && types.contains(type);
 }
 
+bool isServerDocumentType(const QString &fileName)
+{
+    static const QStringList types
+        = QStringLiteral("pdf png jpg jpeg gif webp mp3 mp4 txt csv docx xlsx pptx odt ods").split(u' ');
+    const QString type = typeOf(fileName);
+    return !type.isEmpty() && types.contains(type);
+}
+
+// A web page opens when its address names its host plainly, with no user info in front of it.
 QString refusal(const QUrl &url, Scope scope)
 {
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty()) {
+    if (url.isValid() && isWeb(url) && !url.host().isEmpty()) {
+        if (!url.userInfo().isEmpty() || !richtext::openableLink(url.toString(QUrl::FullyEncoded)))
+            return addressRefusal(url);
         const QString name = url.fileName();
         return isExecutableType(name) ? fileTypeRefusal(name) : QString();
     }
-    if (scope == Scope::WebAndLocal && url.isValid() && url.isLocalFile())
-        return localRefusal(url);
+    if (scope != Scope::Web && url.isValid() && url.isLocalFile())
+        return localRefusal(url, scope);
     return addressRefusal(url);
 }
 
@@ -87,6 +117,14 @@ Outcome tryOpen(const QUrl &url, Scope scope)
     if (outcome.refusal.isEmpty())
         outcome.opened = handler()(url);
     return outcome;
+}
+
+Outcome tryOpenText(const QString &text, Scope scope)
+{
+    const QUrl url = fromText(text);
+    if (isWeb(url) && !richtext::openableLink(text))
+        return { addressRefusal(url.isValid() ? url.toDisplayString(QUrl::RemovePassword) : text.trimmed()) };
+    return tryOpen(url, scope);
 }
 
 QString notOpenedMessage(const QString &filePath)

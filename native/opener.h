@@ -10,14 +10,22 @@
 // here, so tests replace the handler once and see them all.
 namespace opener {
 
-// What a caller may open: web pages only (links, the update page), or saved files too.
-enum class Scope { Web, WebAndLocal };
+// What a caller may open: web pages only (links, the update page), saved files too, or the
+// local copy of something the server sent (only the types of isServerDocumentType).
+enum class Scope { Web, WebAndLocal, ServerCopy };
 
-// Lenient reading of a screen's text: an absolute local path becomes a file URL.
+// Lenient reading of a screen's text: an absolute local path becomes a file URL. Nothing is
+// decoded before the address is parsed.
 QUrl fromText(const QString &text);
 
 // Whether a file name has a program or script type (the case, trailing dots and blanks ignored).
 bool isExecutableType(const QString &fileName);
+
+// Whether a file name has one of the types the desktop may open from the server: documents and
+// media it shows without running anything (pdf, png, jpg, jpeg, gif, webp, mp3, mp4, txt, csv,
+// docx, xlsx, pptx, odt, ods), the program's own PDFs and workbooks among them. The case,
+// trailing dots and blanks are ignored.
+bool isServerDocumentType(const QString &fileName);
 
 // Empty when url may be opened under scope, else the message that tells the user why not.
 QString refusal(const QUrl &url, Scope scope);
@@ -31,6 +39,9 @@ struct Outcome {
     bool opened = false;
 };
 Outcome tryOpen(const QUrl &url, Scope scope);
+// The same for a screen's text, read by fromText; a web address opens only when the text shows
+// its host as it is reached (richtext::openableLink), whatever its parsed form would be.
+Outcome tryOpenText(const QString &text, Scope scope);
 
 // What the user is told when a file was saved but no program of the desktop could open it.
 QString notOpenedMessage(const QString &filePath);

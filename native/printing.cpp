@@ -1,7 +1,10 @@
 #include "printing.h"
 
+#include "localfiles.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QJsonArray>
@@ -110,19 +113,66 @@ bool run(QTextDocument &document, const QString &html, QSizeF pageSize, QPrinter
     return true;
 }
 
+// The bytes of a regular file inside one of the program's download folders (links resolved
+// first), when it holds at most maxPictureBytes; nothing for any other file.
+QByteArray downloadedFile(const QUrl &url)
+{
+    if (!url.host().isEmpty())
+        return {};
+    const QString real = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    const QFileInfo target(real);
+    if (real.isEmpty() || !target.isFile() || target.size() > maxPictureBytes)
+        return {};
+    const QStringList folders = localfiles::downloadFolders();
+    const bool inside = std::any_of(folders.begin(), folders.end(), [&real](const QString &folder) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        return !canonical.isEmpty() && real.startsWith(canonical + u'/');
+    });
+    QFile file(real);
+    if (!inside || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(maxPictureBytes + 1);
+    return bytes.size() > maxPictureBytes ? QByteArray() : bytes;
+}
+
+// A resource of the program (qrc:/…), read from the resources it was built with.
+QByteArray programResource(const QUrl &url)
+{
+    QFile file(u':' + url.path());
+    return url.host().isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool isDataPicture(const QUrl &url)
+{
+    return url.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0
+        && url.path().startsWith(QLatin1String("image/"), Qt::CaseInsensitive);
+}
+
 } // namespace
+
+bool isEmbeddedPicture(const QString &address)
+{
+    const QString text = address.trimmed();
+    return text.startsWith(QLatin1String("data:image/"), Qt::CaseInsensitive)
+        || text.startsWith(QLatin1String("qrc:"), Qt::CaseInsensitive);
+}
 
 QVariant PrintDocument::loadResource(int type, const QUrl &name)
 {
+    const bool resource = name.scheme() == QLatin1String("qrc");
     if (type != QTextDocument::ImageResource)
-        return QTextDocument::loadResource(type, name);
-    if (name.isLocalFile() || name.scheme() == QLatin1String("qrc")) {
-        const QVariant data = QTextDocument::loadResource(type, name);
-        const QImage image = data.typeId() == QMetaType::QByteArray ? QImage::fromData(data.toByteArray())
-                                                                    : data.value<QImage>();
-        if (!image.isNull())
-            return image;
-    }
+        return resource ? QVariant(programResource(name)) : QVariant();
+    QVariant data;
+    if (resource)
+        data = programResource(name);
+    else if (isDataPicture(name))
+        data = QTextDocument::loadResource(type, name);
+    else if (name.isLocalFile())
+        data = downloadedFile(name);
+    const QImage image = data.typeId() == QMetaType::QByteArray ? QImage::fromData(data.toByteArray())
+                                                                : data.value<QImage>();
+    if (!image.isNull())
+        return image;
     QImage blank(1, 1, QImage::Format_ARGB32);
     blank.fill(Qt::transparent);
     return blank;
@@ -150,7 +200,7 @@ QString teacherSheet(const QString &sheetTemplate, const QJsonObject &teacher)
 {
     const auto text = [&teacher](const char *key) { return textOf(teacher, QLatin1String(key)); };
     const QHash<QString, QString> values {
-        { QStringLiteral("{photo}"), text("photo") },
+        { QStringLiteral("{photo}"), isEmbeddedPicture(text("photo")) ? text("photo") : QString() },
         { QStringLiteral("{nom}"), text("nom") + u' ' + text("prenoms") },
         { QStringLiteral("{id}"), text("idEnseignant") },
         { QStringLiteral("{dateNaiss} "), text("date_naiss") },

@@ -17,18 +17,29 @@ class QPrinter;
 // backend's print document and printed on the printer that the user accepts in the print dialog.
 namespace printing {
 
-// The backend's print document. It fetches nothing from the network: an image named by a
-// URL (a teacher's photo on the server) prints as a blank of its size, never as a broken icon.
+// The largest picture file a print reads (16 Mio).
+inline constexpr qint64 maxPictureBytes = 16 * 1024 * 1024;
+
+// The backend's print document. It fetches nothing from the network and reads no file a record
+// could name: a picture comes from data:image/…, from the program's resources (qrc:) or from a
+// regular file of the program's own download folders (localfiles::downloadFolders) of at most
+// maxPictureBytes; any other (a server's address, another local file, a device) prints as a
+// blank of its size, never as a broken icon. Other resources come from qrc: only.
 class PrintDocument : public QTextDocument {
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
 };
 
+// Whether a record's picture may go into a print's markup as it is: data:image/… or qrc: only,
+// never a file of the machine.
+bool isEmbeddedPicture(const QString &address);
+
 // The titled one-table page of `print`, or the caller's page alone for "BILAN-IMMOBILIER".
 QString tablePage(const QString &bodyHtml, const QString &titre, const QString &entete);
 
 // The teacher sheet: the template with every placeholder filled from the teacher record.
-// Values are HTML-escaped; missing keys and values that are not texts print as nothing.
+// Values are HTML-escaped; missing keys and values that are not texts print as nothing, and so
+// does a photo that is no embedded picture (isEmbeddedPicture).
 QString teacherSheet(const QString &sheetTemplate, const QJsonObject &teacher);
 QString teacherSheetTemplate(); // the application's own template, empty when unreadable
 // The page of `print_2`: the teacher sheet for "FICHE-ENSEIGNANT", an empty page otherwise.

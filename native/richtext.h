@@ -25,7 +25,8 @@ QString escapeText(QStringView text);
 // nothing is left. A value that passes whole is kept as written (trimmed).
 QString filterStyle(QStringView style);
 
-// Whether a link may be offered: http and https only.
+// Whether a link may be offered: http and https only, to a host written as it is reached (no
+// user info, no escape, ASCII only), so that the host the reader sees is the one opened.
 bool openableLink(QStringView url);
 
 } // namespace richtext

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "backend.h"
+#include "network.h"
 #include "sortfilterproxymodel.h"
 #include "tlsdefaults.h"
 
@@ -10,8 +11,10 @@
 #include <QFontMetricsF>
 #include <QLibrary>
 #include <QLibraryInfo>
+#include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlNetworkAccessManagerFactory>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
@@ -266,6 +269,28 @@ void completeTlsAfterFirstFrame(QObject *root)
                      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
+namespace {
+
+// The engine may ask from its loader threads: the factory keeps no state.
+class NetworkAccessFactory : public QQmlNetworkAccessManagerFactory
+{
+public:
+    QNetworkAccessManager *create(QObject *parent) override
+    {
+        auto *manager = new QNetworkAccessManager(parent);
+        network::setUpAccess(*manager);
+        return manager;
+    }
+};
+
+} // namespace
+
+void installNetworkAccess(QQmlEngine &engine)
+{
+    static NetworkAccessFactory factory; // outlives every engine
+    engine.setNetworkAccessManagerFactory(&factory);
+}
+
 int installQtTranslations(QCoreApplication &app)
 {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -309,6 +334,7 @@ int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<vo
     int code = 0;
     {
         QQmlApplicationEngine engine;
+        installNetworkAccess(engine);
         QObject::connect(
             &engine, &QQmlApplicationEngine::objectCreated, &app,
             [mainDocument](QObject *object, const QUrl &url) {

@@ -51,6 +51,11 @@ void prepareFonts(const QList<QFont> &fonts);
 // when the root is no window): loading the TLS backend would otherwise hold the window back.
 void completeTlsAfterFirstFrame(QObject *root);
 
+// Gives the engine the program's network access (network::setUpAccess): the pictures and
+// requests of the documents follow a redirect only within the same origin, as the program's
+// own requests do. The program's start-up and the Qt Quick Test runner both call it.
+void installNetworkAccess(QQmlEngine &engine);
+
 // Qt's own texts (the print and file dialogs, the controls' menus) in French, as every text
 // of the program is; the catalogues come from Qt's translations folder. Returns how many
 // catalogues were installed: none where the translations are not installed.

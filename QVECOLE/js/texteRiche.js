@@ -20,7 +20,8 @@ function texte(valeur) { return Valeurs.texte(valeur) }
 // - echapper(t): text as HTML text, entities kept.
 // - style(v): a style attribute's value reduced to plain declarations of a few properties,
 //   "" when nothing is left.
-// - lienOuvrable(url): whether a link may be offered (http and https only).
+// - lienOuvrable(url): whether a link may be offered (http and https only, to a host written
+//   as it is reached: no user info, no escape, ASCII only).
 // - image(adresse, serveur, parDefaut): the picture address to show: data:image/…, addresses
 //   under the school server and the program's own qrc: pictures, else `parDefaut`.
 // - sousServeur(adresse, serveur): whether an address lies under the school server.

@@ -44,6 +44,16 @@ QByteArray reasonPhrase(int status)
         return "OK";
     case 204:
         return "No Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 303:
+        return "See Other";
+    case 307:
+        return "Temporary Redirect";
+    case 308:
+        return "Permanent Redirect";
     case 400:
         return "Bad Request";
     case 401:
@@ -146,6 +156,11 @@ void applyOptions(Reply &reply, const QVariantMap &options)
         reply.splitAt.append(offset.toLongLong());
     if (options.contains(QStringLiteral("held")))
         reply.held = options.value(QStringLiteral("held")).toBool();
+    if (options.contains(QStringLiteral("location"))) {
+        reply.location = options.value(QStringLiteral("location")).toString().toUtf8();
+        if (!options.contains(QStringLiteral("status")))
+            reply.status = 302;
+    }
     const QString cut = options.value(QStringLiteral("cut")).toString();
     if (cut == QLatin1String("before"))
         reply.cut = Reply::Cut::BeforeReply;
@@ -256,6 +271,13 @@ Reply Reply::fromFile(const QString &path)
     reply.body = file.readAll();
     if (!path.endsWith(QLatin1String(".json")))
         reply.contentType = "application/octet-stream";
+    return reply;
+}
+
+Reply Reply::redirect(const QByteArray &location, int status)
+{
+    Reply reply = withStatus(status);
+    reply.location = location;
     return reply;
 }
 
@@ -389,7 +411,8 @@ private:
         m_cutInside = reply.cut == Reply::Cut::InsideBody;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status)
             + "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: "
-            + QByteArray::number(reply.body.size()) + "\r\nConnection: keep-alive\r\n\r\n";
+            + QByteArray::number(reply.body.size()) + "\r\nConnection: keep-alive\r\n"
+            + (reply.location.isEmpty() ? QByteArray() : "Location: " + reply.location + "\r\n") + "\r\n";
         m_pieces.first().prepend(head);
         m_delay = reply.delayMs;
         if (reply.held || m_server->takeHoldNext(request.path)) {
@@ -714,7 +737,7 @@ int FakeServer::loadFixtures(const QString &folder)
     const QString variantSuffix = QStringLiteral(".selon.json");
     int count = 0;
     for (const QString &file : dir.entryList({ QStringLiteral("*.json") }, QDir::Files)) {
-        if (file.endsWith(acceptSuffix) || file.endsWith(variantSuffix))
+        if (file.endsWith(acceptSuffix) || file.endsWith(variantSuffix) || file == QLatin1String("redirections.json"))
             continue;
         const QString name = QFileInfo(file).completeBaseName();
         const Reply reply = Reply::fromFile(dir.filePath(file));
@@ -747,6 +770,18 @@ int FakeServer::loadFixtures(const QString &folder)
         else if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
             media.contentType = "image/jpeg";
         setReply(QStringLiteral("medias/") + medias.relativeFilePath(path), media);
+    }
+    // Routes that send the client elsewhere.
+    QFile redirections(dir.filePath(QStringLiteral("redirections.json")));
+    if (redirections.open(QIODevice::ReadOnly)) {
+        const QJsonObject routes = QJsonDocument::fromJson(redirections.readAll()).object();
+        for (auto it = routes.begin(); it != routes.end(); ++it) {
+            const QByteArray location = it.value().toString().toUtf8();
+            setHandler(it.key(), [this, location](const Request &) {
+                return Reply::redirect(QByteArray(location).replace(addressToken, baseAddress().toUtf8()));
+            });
+            ++count;
+        }
     }
     // Workbooks the server builds (exports) are served as they are.
     for (const QString &file : dir.entryList({ QStringLiteral("*.xlsx") }, QDir::Files)) {

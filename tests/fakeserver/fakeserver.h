@@ -35,6 +35,7 @@ struct Reply {
     int pieceGapMs = 20; // pause between the writes of a split body
     Cut cut = Cut::None;
     bool held = false; // kept back until releaseHeld(): the client is certainly still waiting
+    QByteArray location; // sent as the Location header (a redirect, with a 3xx status)
 
     static Reply json(const QJsonValue &value);
     static Reply envelope(const QString &action, const QJsonValue &message);
@@ -42,6 +43,7 @@ struct Reply {
     static Reply text(const QByteArray &body, const QByteArray &contentType = "text/plain; charset=utf-8");
     static Reply withStatus(int status, const QByteArray &body = {});
     static Reply fromFile(const QString &path); // a fixture's bytes; 500 when it cannot be read
+    static Reply redirect(const QByteArray &location, int status = 302);
 
     Reply &split(QList<qsizetype> offsets);
     Reply &delayed(int ms);
@@ -127,8 +129,10 @@ public:
     // a file of this server whatever its port. Files under <folder>/medias/ (pictures of the
     // records) answer "medias/<their path>". A <name>.xlsx answers "quorvin/<name>" with the
     // workbook's bytes. A "/" of a route is written "%2F" in its file's name
-    // ("enrEDT%2F:classe.json" answers "quorvin/enrEDT/:classe"). Returns the number of
-    // replies (JSON fixtures and workbooks).
+    // ("enrEDT%2F:classe.json" answers "quorvin/enrEDT/:classe"). A "redirections.json" gives
+    // routes (as the client writes them, "medias/a.png") that answer 302 to an address:
+    // { "<route>": "<address>" }, "{adresse_serveur}" allowed. Returns the number of replies
+    // (JSON fixtures, workbooks and redirections).
     Q_INVOKABLE int loadFixtures(const QString &folder);
     void clearRoutes(); // back to the root reply alone; unknown "quorvin/" paths get the error envelope
 
@@ -145,7 +149,8 @@ public:
     void pushText(const QString &text);
 
     // For Qt Quick tests. Options: status, contentType, splitAt (list of offsets), delay,
-    // pieceGap (ms), cut ("before" or "inside"), held (true: kept back until releaseHeld).
+    // pieceGap (ms), cut ("before" or "inside"), held (true: kept back until releaseHeld),
+    // location (a redirect to that address; the status is 302 unless given).
     Q_INVOKABLE void setReplyText(const QString &route, const QString &body, const QVariantMap &options = {});
     Q_INVOKABLE void queueReplyText(const QString &route, const QString &body, const QVariantMap &options = {});
     Q_INVOKABLE bool setReplyFixture(

@@ -421,6 +421,35 @@ private slots:
                  QStringLiteral("ok"));
     }
 
+    // A route sends the client elsewhere: from a fixture folder's redirections, or as a test asks.
+    void sendsTheClientElsewhere()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("medias")));
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("medias/nouveau.png")), "image"));
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("redirections.json")),
+            R"({"medias/ancien.png": "{adresse_serveur}/medias/nouveau.png"})"));
+        QCOMPARE(server->loadFixtures(folder.path()), 1);
+        server->setReplyText(QStringLiteral("medias/vieux.png"), QString(),
+            { { QStringLiteral("location"), QStringLiteral("/medias/nouveau.png") },
+              { QStringLiteral("status"), 301 } });
+        server->setReply(QStringLiteral("medias/autre.png"), Reply::redirect("https://ailleurs.example/x.png", 307));
+
+        struct Case { const char *route; int status; QByteArray location; };
+        for (const Case &c : { Case { "medias/ancien.png", 302, server->baseAddress().toUtf8() + "/medias/nouveau.png" },
+                 Case { "medias/vieux.png", 301, "/medias/nouveau.png" },
+                 Case { "medias/autre.png", 307, "https://ailleurs.example/x.png" } }) {
+            QNetworkRequest request(QUrl(server->baseAddress() + QLatin1Char('/') + QLatin1String(c.route)));
+            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+            std::unique_ptr<QNetworkReply> reply(finished(network->get(request)));
+            QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), c.status);
+            QCOMPARE(reply->rawHeader("Location"), c.location);
+        }
+        std::unique_ptr<QNetworkReply> followed(get(QStringLiteral("medias/ancien.png")));
+        QCOMPARE(followed->readAll(), QByteArray("image"));
+        QCOMPARE(server->requestsTo(QStringLiteral("medias/nouveau.png")).size(), 1);
+    }
+
     void splitsABodyIntoSeveralWrites()
     {
         const QByteArray body = QStringLiteral(R"({"message":"Élève"})").toUtf8();

@@ -87,6 +87,20 @@ private slots:
         QTest::newRow("windows directory dropped")
             << "DOCUMENTS" << url << "C:\\Temp\\y.pdf" << dir + "y.pdf";
         QTest::newRow("reserved characters") << "DOCUMENTS" << url << "a:b*c?.pdf" << dir + "abc.pdf";
+        QTest::newRow("a name of another type takes the address's")
+            << "DOCUMENTS" << url << "lancer.SH" << dir + "lancer.SH.pdf";
+        QTest::newRow("the address's type in capitals is the same type")
+            << "DOCUMENTS" << url << "Acte.PDF" << dir + "Acte.PDF";
+        // The address names a file by its path alone: a query or a fragment never names it.
+        const QString query = "https://127.0.0.1:9002/doc.pdf?f=/evil.html";
+        QTest::newRow("a query naming another file")
+            << "DOCUMENTS" << query << "" << "QUORVIN_MEDIAS/" + hash8(query) + "/doc.pdf";
+        const QString fragment = "https://127.0.0.1:9002/doc.pdf#/evil.py";
+        QTest::newRow("a fragment naming another file")
+            << "DOCUMENTS" << fragment << "" << "QUORVIN_MEDIAS/" + hash8(fragment) + "/doc.pdf";
+        const QString type = "https://127.0.0.1:9002/doc.pdf?x=.jnlp";
+        QTest::newRow("a query giving a type")
+            << "DOCUMENTS" << type << "" << "QUORVIN_MEDIAS/" + hash8(type) + "/doc.pdf";
         QTest::newRow("url ending with a separator") << "DOCUMENTS"
                                                      << "https://srv/docs/"
                                                      << ""
@@ -144,10 +158,14 @@ private slots:
                                  << "DOCUMENTS"
                                  << ""
                                  << "Ce type de fichier ne peut pas être ouvert : setup.exe";
-        QTest::newRow("script by its own name") << "https://srv/doc.pdf"
-                                                << "DOCUMENTS"
-                                                << "lancer.SH"
-                                                << "Ce type de fichier ne peut pas être ouvert : lancer.SH";
+        QTest::newRow("script described as a PDF") << "https://srv/lancer.SH"
+                                                   << "DOCUMENTS"
+                                                   << "notes.pdf"
+                                                   << "Ce type de fichier ne peut pas être ouvert : notes.pdf.SH";
+        QTest::newRow("a type off the list") << "https://srv/page.html"
+                                             << "DOCUMENTS"
+                                             << ""
+                                             << "Ce type de fichier ne peut pas être ouvert : page.html";
         QTest::newRow("unknown kind") << "https://srv/doc.pdf"
                                       << "MUSIQUE"
                                       << ""

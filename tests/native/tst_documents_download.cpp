@@ -3,6 +3,7 @@
 #include "fakeserver.h"
 #include "field.h"
 #include "opener.h"
+#include "safename.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,10 +114,10 @@ private slots:
 
     void theChatsNameIsKeptInsideTheCache()
     {
-        m_server->setReply("chat/f1234", Reply::text("bonjour", "text/plain"));
+        m_server->setReply("chat/f1234.txt", Reply::text("bonjour", "text/plain"));
         Backend backend;
         QSignalSpy errors(&backend, &Backend::errMessage);
-        backend.ouvreCeFichier_v2(url("chat/f1234"), "DOCUMENTS", "../../Compte rendu.txt", "QUORVIN_MEDIAS");
+        backend.ouvreCeFichier_v2(url("chat/f1234.txt"), "DOCUMENTS", "../../Compte rendu.txt", "QUORVIN_MEDIAS");
         QVERIFY(settle(errors, 0));
         QCOMPARE(errors.size(), 0);
         QCOMPARE(QFileInfo(m_opened.value(0)).fileName(), QStringLiteral("Compte rendu.txt"));
@@ -148,6 +149,138 @@ private slots:
         // No partial copy is left to be opened next time.
         const QString path = documents::cachePath("DOCUMENTS", "QUORVIN_MEDIAS", url("uploads/x.pdf"), "");
         QVERIFY(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // What the desktop is handed from a server address (a record's document, a chat
+    // attachment): the name, its type and the allowed types are read from the address's path,
+    // never from its query or fragment.
+    void addressRows()
+    {
+        QTest::addColumn<QString>("target"); // after the server's address
+        QTest::addColumn<QString>("name"); // the name the chat gives, "" for a record's document
+        QTest::addColumn<QString>("opened"); // the copy's name handed to the desktop, "" when refused
+        QTest::newRow("a school PDF") << "uploads/devoir.pdf" << "" << "devoir.pdf";
+        QTest::newRow("a PDF with a description")
+            << "uploads/devoir.pdf" << "Devoir de maths.pdf" << "Devoir de maths.pdf";
+        QTest::newRow("a picture in capitals") << "uploads/PHOTO.JPG" << "" << "PHOTO.JPG";
+        QTest::newRow("a workbook") << "uploads/notes.xlsx" << "" << "notes.xlsx";
+        QTest::newRow("a query naming a page") << "uploads/doc.pdf?f=/evil.html" << "" << "doc.pdf";
+        QTest::newRow("a fragment naming a script") << "uploads/doc.pdf#/evil.py" << "" << "doc.pdf";
+        QTest::newRow("a query giving a type") << "uploads/doc.pdf?x=.jnlp" << "" << "doc.pdf";
+        QTest::newRow("a description of another type") << "uploads/doc.pdf" << "evil.html" << "evil.html.pdf";
+        QTest::newRow("an encoded slash before a PDF")
+            << "uploads/evil.html%2Fdoc.pdf" << "" << "evil.html%2Fdoc.pdf";
+        QTest::newRow("a page") << "uploads/evil.html" << "" << "";
+        QTest::newRow("a page in capitals") << "uploads/EVIL.HTML" << "" << "";
+        QTest::newRow("a page with trailing dots") << "uploads/evil.html.." << "" << "";
+        QTest::newRow("a page with an encoded dot") << "uploads/evil%2ehtml" << "" << "";
+        QTest::newRow("an encoded slash before a page") << "uploads/doc.pdf%2fevil.html" << "" << "";
+        QTest::newRow("a page described as a PDF") << "uploads/evil.html" << "doc.pdf" << "";
+        QTest::newRow("a launch file") << "uploads/app.jnlp" << "" << "";
+        QTest::newRow("a script") << "uploads/evil.py" << "" << "";
+        QTest::newRow("no type") << "uploads/document" << "document.pdf" << "";
+    }
+
+    void theBackendOpensWhatTheAddressesPathNames_data() { addressRows(); }
+    void theBackendOpensWhatTheAddressesPathNames()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, name);
+        QFETCH(QString, opened);
+        const QString address = url(target);
+        const QString route = QUrl(address).path(QUrl::FullyDecoded).mid(1);
+        m_server->setReply(route, Reply::text("%PDF-1.4 copie", "application/octet-stream"));
+        Backend backend;
+        QSignalSpy errors(&backend, &Backend::errMessage);
+        backend.ouvreCeFichier_v2(address, "DOCUMENTS", name, "QUORVIN_MEDIAS");
+        if (opened.isEmpty()) {
+            QCOMPARE(errors.size(), 1);
+            QVERIFY2(errors.first().first().toString().startsWith("Ce type de fichier ne peut pas être ouvert"),
+                qPrintable(errors.first().first().toString()));
+            QVERIFY(m_server->requests().isEmpty()); // refused before anything is fetched
+        } else {
+            QVERIFY(settle(errors, 0));
+            QCOMPARE(errors.size(), 0);
+            QCOMPARE(m_opened.size(), 1);
+            QCOMPARE(QFileInfo(m_opened.first()).fileName(), opened);
+            QCOMPARE(m_openedBytes.first(), QByteArray("%PDF-1.4 copie"));
+        }
+        QVERIFY(m_opened.isEmpty() == opened.isEmpty());
+    }
+
+    // Field's twin only opens copies that are already there: whatever else lies in the copy's
+    // folder (a file named after the query, a page), it opens the path's name of an allowed type.
+    void theFieldOpensWhatTheAddressesPathNames_data() { addressRows(); }
+    void theFieldOpensWhatTheAddressesPathNames()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, name);
+        QFETCH(QString, opened);
+        const QString address = url(target);
+        const QString folder = documents::cacheFolder("DOCUMENTS", "QUORVIN_MEDIAS", address);
+        QVERIFY(QDir().mkpath(folder));
+        // The names a reading of the whole address would give, and the name of the path.
+        const QString wholeName = safename::component(safename::lastComponent(name.isEmpty() ? address : name));
+        const QString pathName = documents::documentName(address, name);
+        for (const QString &file : { wholeName, pathName }) {
+            QFile copy(folder + '/' + file);
+            QVERIFY(!file.isEmpty() && copy.open(QIODevice::WriteOnly));
+            copy.write("%PDF-1.4 " + file.toUtf8());
+        }
+        Field field;
+        field.ouvreCeFichier_v2(address, "DOCUMENTS", name, "QUORVIN_MEDIAS");
+        QCOMPARE(m_opened, opened.isEmpty() ? QStringList() : QStringList { folder + '/' + opened });
+    }
+
+    // A body over the limit is refused with a message, and nothing of it is kept or opened.
+    void aDocumentOverTheLimitIsRefused_data()
+    {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<QList<qsizetype>>("pieces");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("at the limit") << qsizetype(4096) << QList<qsizetype> { 1000 } << true;
+        QTest::newRow("one byte over") << qsizetype(4097) << QList<qsizetype> {} << false;
+        QTest::newRow("over, in pieces") << qsizetype(20000) << QList<qsizetype> { 100, 4000, 4200 } << false;
+    }
+    void aDocumentOverTheLimitIsRefused()
+    {
+        QFETCH(qsizetype, size);
+        QFETCH(QList<qsizetype>, pieces);
+        QFETCH(bool, opened);
+        m_server->setReply("uploads/gros.pdf", Reply::text(QByteArray(size, 'x'), "application/pdf").split(pieces));
+        Backend backend;
+        QStringList errors;
+        documents::openServerDocument(backend.networkManager(), url("uploads/gros.pdf"), "DOCUMENTS", "",
+            "QUORVIN_MEDIAS", [&errors](const QString &e) { errors << e; }, 4096);
+        QVERIFY(QTest::qWaitFor([&] { return !m_opened.isEmpty() || !errors.isEmpty(); }, 10000));
+        const QString path = documents::cachePath("DOCUMENTS", "QUORVIN_MEDIAS", url("uploads/gros.pdf"), "");
+        if (opened) {
+            QCOMPARE(m_opened, QStringList { path });
+            QCOMPARE(m_openedBytes.first().size(), size);
+            return;
+        }
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().startsWith(QStringLiteral("Le document « gros.pdf » dépasse la taille permise")),
+            qPrintable(errors.first()));
+        QVERIFY(m_opened.isEmpty());
+        // The partial body goes with the reply.
+        QTRY_VERIFY(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    void theBackendTakesDocumentsOfFiftyMegabytesAtMost()
+    {
+        m_server->setReply("uploads/enorme.pdf",
+            Reply::text(QByteArray(documents::maxDocumentBytes + 1, 'x'), "application/pdf"));
+        Backend backend;
+        QSignalSpy errors(&backend, &Backend::errMessage);
+        backend.ouvreCeFichier_v2(url("uploads/enorme.pdf"), "DOCUMENTS", "", "QUORVIN_MEDIAS");
+        QVERIFY(settle(errors, 0));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().first().toString(),
+            QStringLiteral("Le document « enorme.pdf » dépasse la taille permise (50 Mo) : il n'a pas été enregistré."));
+        QVERIFY(m_opened.isEmpty());
+        const QString path = documents::cachePath("DOCUMENTS", "QUORVIN_MEDIAS", url("uploads/enorme.pdf"), "");
+        QTRY_VERIFY(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     void aRefusedServerIsAnError()

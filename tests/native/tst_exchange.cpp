@@ -1,4 +1,5 @@
 #include "backend.h"
+#include "channel.h"
 #include "fakeserver.h"
 
 #include <QDir>
@@ -68,6 +69,14 @@ class TestExchange : public QObject {
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
         return path;
+    }
+
+    // Opens the notification channel and waits until the server holds it.
+    bool openChannel()
+    {
+        QSignalSpy connected(backend, &Backend::websocketConnted);
+        backend->connectToWebsocket(QStringLiteral("quorvin"));
+        return connected.wait(10000) && QTest::qWaitFor([this] { return server->webSocketCount() == 1; }, 10000);
     }
 
     fake::Request onlyRequest()
@@ -536,10 +545,7 @@ private slots:
         QFETCH(QByteArray, frame);
         QFETCH(bool, binary);
         QFETCH(QVariant, expected);
-        QSignalSpy connected(backend, &Backend::websocketConnted);
-        backend->connectToWebsocket(QStringLiteral("quorvin"));
-        QVERIFY(connected.wait(10000));
-        QTRY_COMPARE(server->webSocketCount(), 1);
+        QVERIFY(openChannel());
         QSignalSpy binaries(backend, &Backend::binaryMessageReceived);
         QSignalSpy texts(backend, &Backend::textMessageReceived);
         if (binary)
@@ -550,6 +556,48 @@ private slots:
         QVERIFY(spy.wait(10000));
         QCOMPARE(spy.first().first(), expected);
         QCOMPARE((binary ? texts : binaries).size(), 0);
+    }
+
+    // A notification larger than the channel takes closes the channel, and reaches no screen.
+    void oversizedNotificationsCloseTheChannel_data()
+    {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<bool>("binary");
+        QTest::addColumn<bool>("taken");
+        const auto limit = qsizetype(channel::maxMessageBytes);
+        QTest::newRow("binary at the limit") << limit << true << true;
+        QTest::newRow("binary one byte over") << limit + 1 << true << false;
+        QTest::newRow("text at the limit") << limit << false << true;
+        QTest::newRow("text far over") << 8 * limit << false << false;
+    }
+
+    void oversizedNotificationsCloseTheChannel()
+    {
+        QFETCH(qsizetype, size);
+        QFETCH(bool, binary);
+        QFETCH(bool, taken);
+        QVERIFY(openChannel());
+        QSignalSpy binaries(backend, &Backend::binaryMessageReceived);
+        QSignalSpy texts(backend, &Backend::textMessageReceived);
+        QSignalSpy lost(backend, &Backend::websocketDisconected);
+        QByteArray frame = "{\"action\":\"newMSG\",\"texte\":\"";
+        frame += QByteArray(size - frame.size() - 2, 'a') + "\"}";
+        if (binary)
+            server->pushBinary(frame);
+        else
+            server->pushText(QString::fromUtf8(frame));
+        // A short message after it shows what the channel still takes.
+        server->pushText(QStringLiteral("fin"));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !lost.isEmpty() || (!texts.isEmpty() && texts.last().first() == QStringLiteral("fin")); },
+            10000));
+        if (taken) {
+            QCOMPARE(binaries.size() + texts.size(), 2);
+            QCOMPARE(lost.size(), 0);
+        } else {
+            QCOMPARE(binaries.size() + texts.size(), 0);
+            QCOMPARE(lost.size(), 1);
+        }
     }
 
     void channelLossIsReported_data()

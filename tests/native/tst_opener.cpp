@@ -1,4 +1,5 @@
 #include "backend.h"
+#include "field.h"
 #include "opener.h"
 #include "safename.h"
 
@@ -159,6 +160,69 @@ private slots:
             QStringLiteral("Ce type de fichier ne peut pas être ouvert : installer.sh"));
         QCOMPARE(refusals.at(1).at(0).toString(),
             QStringLiteral("Cette adresse ne peut pas être ouverte : smb://serveur/partage/recu.pdf"));
+    }
+
+    // Links of the server's rich text and of table cells reach the desktop through the two
+    // twins. The host is read from the text as written: what the reader sees is what opens.
+    void linkRows()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("opened"); // the address handed to the desktop, "" when refused
+        const QString school = QStringLiteral("https://ecole.example.ci:9002/connexion");
+        QTest::newRow("a school link") << school << school;
+        QTest::newRow("a school link in capitals")
+            << "HTTPS://ECOLE.EXAMPLE.CI:9002/connexion" << school;
+        QTest::newRow("a host with a trailing dot")
+            << "https://ecole.example.ci./connexion" << "https://ecole.example.ci./connexion";
+        QTest::newRow("escapes of the path stay as written")
+            << "https://ecole.example.ci/docs/mon%20acte%2Fcopie.pdf"
+            << "https://ecole.example.ci/docs/mon%20acte%2Fcopie.pdf";
+        QTest::newRow("user info before another host")
+            << "https://ecole.example.ci:9002@evil.example/connexion" << "";
+        QTest::newRow("user info in capitals") << "HTTPS://ECOLE.EXAMPLE.CI@EVIL.EXAMPLE/" << "";
+        QTest::newRow("an encoded slash in the host") << "https://evil.example%2F.ecole.example.ci/" << "";
+        QTest::newRow("an encoded slash in small letters") << "https://evil.example%2f.ecole.example.ci/" << "";
+        QTest::newRow("an encoded dot in the host") << "https://evil%2eexample/" << "";
+        QTest::newRow("an encoded at sign") << "https://ecole.example.ci%40evil.example/" << "";
+        QTest::newRow("an encoded question mark") << "https://evil.example%3F.ecole.example.ci/" << "";
+        QTest::newRow("a backslash before the host") << "https://evil.example\\@ecole.example.ci/" << "";
+        QTest::newRow("a full-width slash") << QStringLiteral("https://evil.example\uFF0F.ecole.example.ci/") << "";
+        QTest::newRow("a program") << "https://ecole.example.ci/setup.exe" << "";
+        QTest::newRow("a local script") << "file:///tmp/installer.sh" << "";
+    }
+
+    // What the desktop is handed while `open` runs, as addresses.
+    static QStringList handedWhile(const std::function<void()> &open)
+    {
+        QStringList handed;
+        opener::HandlerOverride recorder([&handed](const QUrl &url) {
+            handed << url.toString(QUrl::FullyEncoded);
+            return true;
+        });
+        open();
+        return handed;
+    }
+
+    void backendOpensLinksToTheHostTheyShow_data() { linkRows(); }
+    void backendOpensLinksToTheHostTheyShow()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, opened);
+        Backend backend;
+        QSignalSpy refusals(&backend, &Backend::errMessage);
+        QCOMPARE(handedWhile([&] { backend.ouvreCeFichier(link); }),
+            opened.isEmpty() ? QStringList() : QStringList { opened });
+        QCOMPARE(refusals.size(), opened.isEmpty() ? 1 : 0);
+    }
+
+    void fieldOpensLinksToTheHostTheyShow_data() { linkRows(); }
+    void fieldOpensLinksToTheHostTheyShow()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, opened);
+        const Field field;
+        QCOMPARE(handedWhile([&] { field.ouvreCeFichier(link); }),
+            opened.isEmpty() ? QStringList() : QStringList { opened });
     }
 
     void safeNames_data()

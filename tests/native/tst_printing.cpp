@@ -1,9 +1,13 @@
 #include "backend.h"
+#include "localfiles.h"
 #include "printing.h"
 #include "startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPrintDialog>
 #include <QJSEngine>
@@ -18,6 +22,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 // Stands in for the person at the print dialog: "accepts" by choosing a PDF file, or cancels.
 class PdfDialog : public printing::PrintDialog {
@@ -125,9 +133,63 @@ class TestPrinting : public QObject {
         return view;
     }
 
+    static QByteArray pngBytes()
+    {
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    // Places the pictures the rows name (once), and returns their paths by name.
+    QHash<QString, QString> placePictures()
+    {
+        const QString media = localfiles::mediaFolder();
+        const QString elsewhere = m_dir.filePath(QStringLiteral("ailleurs"));
+        const QHash<QString, QString> files {
+            { "{media}", media + "/photo.png" },
+            { "{copie}", localfiles::kindFolder("DOCUMENTS") + "/QUORVIN_MEDIAS/1a2b3c4d/photo.png" },
+            { "{donnees}", localfiles::appDataFolder() + "/photo.png" },
+            { "{limite}", media + "/limite.png" },
+            { "{trop}", media + "/trop.png" },
+            { "{ailleurs}", elsewhere + "/photo.png" },
+            { "{images}", QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + "/photo.png" },
+            { "{sortie}", media + "/../photo.png" },
+            { "{zero}", media + "/zero.png" },
+            { "{lien}", media + "/lien.png" },
+            { "{dossier}", media + "/dossier.png" },
+            { "{tube}", media + "/tube.png" },
+        };
+        if (QFileInfo::exists(files.value("{media}")))
+            return files;
+        const QByteArray png = pngBytes();
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        for (const char *name : { "{media}", "{copie}", "{donnees}", "{ailleurs}", "{images}" })
+            write(files.value(QLatin1String(name)), png);
+        write(QDir::current().filePath(QStringLiteral("photo.png")), png);
+        write(QDir::cleanPath(files.value("{sortie}")), png);
+        write(files.value("{limite}"), png + QByteArray(printing::maxPictureBytes - png.size(), '\0'));
+        write(files.value("{trop}"), png + QByteArray(printing::maxPictureBytes + 1 - png.size(), '\0'));
+        QFile::link(QStringLiteral("/dev/zero"), files.value("{zero}"));
+        QFile::link(files.value("{ailleurs}"), files.value("{lien}"));
+        QDir().mkpath(files.value("{dossier}"));
+#ifdef Q_OS_UNIX
+        ::mkfifo(QFile::encodeName(files.value("{tube}")).constData(), 0600);
+#endif
+        return files;
+    }
+
 private slots:
     void initTestCase()
     {
+        QStandardPaths::setTestModeEnabled(true);
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
             || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             QSKIP("poppler-utils is needed to read the printed pages back");
@@ -304,8 +366,8 @@ private slots:
             << "<p>N'GUESSAN Ama</p>";
         QTest::newRow("markup and quotes escaped, in text and attribute")
             << "<img src=\"{photo}\"><p>{statut}</p>"
-            << Object { { "photo", "x\" onload=\"y" }, { "statut", "<i>A & B</i>" } }
-            << "<img src=\"x&quot; onload=&quot;y\"><p>&lt;i&gt;A &amp; B&lt;/i&gt;</p>";
+            << Object { { "photo", "data:image/png;base64,x\" onload=\"y" }, { "statut", "<i>A & B</i>" } }
+            << "<img src=\"data:image/png;base64,x&quot; onload=&quot;y\"><p>&lt;i&gt;A &amp; B&lt;/i&gt;</p>";
         QTest::newRow("the birth date placeholder takes its blank with it")
             << "<td>{dateNaiss} </td>|{dateNaiss}|" << Object { { "date_naiss", "01/02/1990" } }
             << "<td>01/02/1990</td>|{dateNaiss}|";
@@ -348,6 +410,90 @@ private slots:
         QFETCH(QJsonObject, record);
         QFETCH(QString, page);
         QCOMPARE(printing::teacherSheet(sheetTemplate, record), page);
+    }
+
+    // The record names the photo: only a picture the markup carries itself may print, never a
+    // file of the machine (a device would be read without end).
+    void theTeacherPhotoIsAnEmbeddedPictureOrNothing_data()
+    {
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<QString>("source");
+        const QString png = QStringLiteral("data:image/png;base64,iVBORw0KGgo=");
+        QTest::newRow("a data picture") << png << png;
+        QTest::newRow("a data picture in capitals") << "DATA:IMAGE/PNG;base64,iVBORw0KGgo="
+                                                    << "DATA:IMAGE/PNG;base64,iVBORw0KGgo=";
+        QTest::newRow("a picture of the program") << "qrc:/QVECOLE/icones/photoUser.png"
+                                                  << "qrc:/QVECOLE/icones/photoUser.png";
+        QTest::newRow("a device") << "file:///dev/zero" << "";
+        QTest::newRow("a device in capitals") << "FILE:///dev/zero" << "";
+        QTest::newRow("a picture of the user") << "file:///home/eleve/Images/photo.png" << "";
+        QTest::newRow("a local path") << "/home/eleve/Images/photo.png" << "";
+        QTest::newRow("a relative path") << "../../.ssh/id_rsa" << "";
+        QTest::newRow("a network share") << "file://serveur/partage/photo.png" << "";
+        QTest::newRow("the school server") << "https://ecole.example.ci:9002/medias/photo.png" << "";
+        QTest::newRow("data that is no picture") << "data:text/html,<b>x</b>" << "";
+    }
+    void theTeacherPhotoIsAnEmbeddedPictureOrNothing()
+    {
+        QFETCH(QString, photo);
+        QFETCH(QString, source);
+        QCOMPARE(printing::teacherSheet(QStringLiteral("<img src=\"{photo}\">"), QJsonObject { { "photo", photo } }),
+            QStringLiteral("<img src=\"%1\">").arg(source.toHtmlEscaped()));
+    }
+
+    void aTeacherSheetNamingADevicePrints()
+    {
+        QJsonObject record = teacher();
+        record.insert(QStringLiteral("photo"), QStringLiteral("file:///dev/zero"));
+        Backend backend;
+        const QString pdf = newPdfPath();
+        install(backend, pdf);
+        backend.print_2(record.toVariantMap(), QString(), QStringLiteral("FICHE-ENSEIGNANT"));
+        QVERIFY(simplified(pdfText(pdf)).contains(simplified(record.value(QStringLiteral("nom")).toString())));
+    }
+
+    // What the print document reads for a picture: data:image/…, the program's resources and
+    // regular files of its own download folders, up to the limit. Anything else prints as a
+    // blank and is never read.
+    void picturesComeOnlyFromTheProgramsOwnPlaces_data()
+    {
+        QTest::addColumn<QString>("source"); // "{name}" stands for a file placed by placePictures()
+        QTest::addColumn<bool>("printed");
+        const QString png = QString::fromLatin1(pngBytes().toBase64());
+        QTest::newRow("a data picture") << "data:image/png;base64," + png << true;
+        QTest::newRow("a data picture, type in capitals") << "data:IMAGE/PNG;base64," + png << true;
+        QTest::newRow("data that is no picture") << "data:text/plain;base64," + png << false;
+        QTest::newRow("a picture of the program") << "qrc:/QVECOLE/icones/photoUser.png" << true;
+        QTest::newRow("a downloaded picture") << "{media}" << true;
+        QTest::newRow("a copy of a server document") << "{copie}" << true;
+        QTest::newRow("a picture of the data folder") << "{donnees}" << true;
+        QTest::newRow("a picture at the size limit") << "{limite}" << true;
+        QTest::newRow("a picture over the size limit") << "{trop}" << false;
+        QTest::newRow("a file elsewhere") << "{ailleurs}" << false;
+        QTest::newRow("the user's pictures") << "{images}" << false;
+        QTest::newRow("a way out of the downloads") << "{sortie}" << false;
+        QTest::newRow("a device") << "file:///dev/zero" << false;
+        QTest::newRow("a link to a device among the downloads") << "{zero}" << false;
+        QTest::newRow("a link from the downloads to elsewhere") << "{lien}" << false;
+        QTest::newRow("a folder named like a picture") << "{dossier}" << false;
+#ifdef Q_OS_UNIX
+        QTest::newRow("a pipe among the downloads") << "{tube}" << false;
+#endif
+        QTest::newRow("a network share") << "file://serveur/partage/photo.png" << false;
+        QTest::newRow("a relative name") << "photo.png" << false;
+        QTest::newRow("the school server") << "https://127.0.0.1:1/medias/photo.png" << false;
+    }
+    void picturesComeOnlyFromTheProgramsOwnPlaces()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, printed);
+        const QHash<QString, QString> files = placePictures();
+        const QUrl url = source.startsWith(u'{') ? QUrl::fromLocalFile(files.value(source)) : QUrl(source);
+        QVERIFY(!url.isEmpty());
+        printing::PrintDocument document;
+        const QImage image = document.resource(QTextDocument::ImageResource, url).value<QImage>();
+        // A blank is one transparent pixel; every picture of the rows is larger.
+        QCOMPARE(image.size() != QSize(1, 1), printed);
     }
 
     void theTemplateHoldsEveryPlaceholder()

@@ -135,6 +135,27 @@ private slots:
         QTest::newRow("a backslash") << u"https://a\\b"_qs << false;
         QTest::newRow("file") << u"file:///C:/x.exe"_qs << false;
         QTest::newRow("script") << u"javascript:alert(1)"_qs << false;
+        // The host as written is the host opened.
+        QTest::newRow("a port") << u"https://ecole.example.ci:9002/connexion"_qs << true;
+        QTest::newRow("a host alone") << u"https://ecole.example.ci"_qs << true;
+        QTest::newRow("a query right after the host") << u"https://ecole.example.ci?x=1"_qs << true;
+        QTest::newRow("a host in capitals") << u"https://ECOLE.EXAMPLE.CI/"_qs << true;
+        QTest::newRow("a trailing dot") << u"https://ecole.example.ci./"_qs << true;
+        QTest::newRow("an address") << u"https://127.0.0.1:9002/"_qs << true;
+        QTest::newRow("an IPv6 address") << u"https://[::1]:9002/"_qs << true;
+        QTest::newRow("an at sign in the path") << u"https://ecole.example.ci/a@b"_qs << true;
+        QTest::newRow("escapes in the path") << u"https://ecole.example.ci/a%2Fb%2e"_qs << true;
+        QTest::newRow("user info") << u"https://ecole.example.ci:9002@evil.example/connexion"_qs << false;
+        QTest::newRow("a user name alone") << u"https://ecole@evil.example/"_qs << false;
+        QTest::newRow("an encoded slash") << u"https://evil.example%2F.ecole.example.ci/"_qs << false;
+        QTest::newRow("an encoded slash in small letters") << u"https://evil.example%2f.ecole.example.ci/"_qs << false;
+        QTest::newRow("an encoded dot") << u"https://evil%2eexample/"_qs << false;
+        QTest::newRow("an encoded at sign") << u"https://ecole.example.ci%40evil.example/"_qs << false;
+        QTest::newRow("a letter outside ASCII") << u"https://evil.example\uFF0F.ecole.example.ci/"_qs << false;
+        QTest::newRow("an empty port") << u"https://ecole.example.ci:/"_qs << false;
+        QTest::newRow("a port of letters") << u"https://ecole.example.ci:x/"_qs << false;
+        QTest::newRow("an unclosed IPv6 address") << u"https://[::1/"_qs << false;
+        QTest::newRow("no host") << u"https:///ecole"_qs << false;
     }
     void links()
     {

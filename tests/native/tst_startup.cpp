@@ -1,6 +1,8 @@
 #include "startup.h"
 #include "tlsdefaults.h"
 
+#include <QNetworkAccessManager>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -246,6 +248,18 @@ private slots:
     {
         QCOMPARE(runWith(dataFile("identity.qml")), 0);
         QCOMPARE(QSslConfiguration::defaultConfiguration().peerVerifyMode(), QSslSocket::VerifyPeer);
+    }
+
+    // The documents' pictures and requests go through the engine's network access, set up as
+    // the program's own: a redirect is followed only within the same origin.
+    void runGivesTheEngineTheProgramsNetworkAccess()
+    {
+        QNetworkRequest::RedirectPolicy policy = QNetworkRequest::NoLessSafeRedirectPolicy;
+        QCOMPARE(runWith(dataFile("identity.qml"), [&policy](QObject *root) {
+            if (QQmlEngine *engine = qmlEngine(root))
+                policy = engine->networkAccessManager()->redirectPolicy();
+        }), 0);
+        QCOMPARE(policy, QNetworkRequest::SameOriginRedirectPolicy);
     }
 
     void runExitsWithMinusOneWhenTheMainDocumentFails_data()

@@ -188,4 +188,30 @@ TestCase {
         verify(lignes.height >= table.itemAtIndex(0).height)
         compare(lignes.z, -1)
     }
+
+    // A link of a cell opens only to the host it shows: the reducer keeps no other link, and
+    // the backend refuses one that would reach another host even if a click handed it over.
+    function test_linksOfCellsOpenOnlyToTheHostTheyShow_data() {
+        return [
+            { tag: "a school link", lien: "https://ecole.example.ci:9002/eleve/12", ouvert: "https://ecole.example.ci:9002/eleve/12" },
+            { tag: "a school link in capitals", lien: "HTTPS://ECOLE.EXAMPLE.CI/eleve/12", ouvert: "https://ecole.example.ci/eleve/12" },
+            { tag: "user info before another host", lien: "https://ecole.example.ci:9002@evil.example/connexion", ouvert: "" },
+            { tag: "an encoded slash in the host", lien: "https://evil.example%2F.ecole.example.ci/", ouvert: "" },
+            { tag: "an encoded slash in small letters", lien: "https://evil.example%2f.ecole.example.ci/", ouvert: "" },
+            { tag: "an encoded dot in the host", lien: "https://evil%2eexample/", ouvert: "" },
+        ]
+    }
+    function test_linksOfCellsOpenOnlyToTheHostTheyShow(data) {
+        desktop.clear()
+        testHost.reset()
+        const table = remplie({}, [ligne("<a href=\"" + data.lien + "\">Dossier de l'élève</a>", "12")])
+        const cell = celluleDe(table, 0, 0)
+        let lien = ""
+        for (let x = 0; x < cell.width && lien === ""; x += 2)
+            lien = cell.linkAt(x, cell.height / 2)
+        compare(lien, data.ouvert === "" ? "" : data.lien)
+        cell.linkActivated(data.lien)
+        compare(desktop.opened, data.ouvert === "" ? [] : [data.ouvert])
+        compare(testHost.errMessages.length, data.ouvert === "" ? 1 : 0)
+    }
 }

@@ -129,6 +129,7 @@ class Setup : public QObject
     Q_OBJECT
 
     fake::FakeServer *fakeServer = nullptr;
+    fake::FakeServer *otherServer = nullptr;
     DesktopStandIn *desktop = nullptr;
 
 public slots:
@@ -145,12 +146,18 @@ public slots:
         fakeServer = new fake::FakeServer(QCoreApplication::instance());
         if (!fakeServer->start())
             qFatal("The fake server cannot start: %s", qPrintable(fakeServer->errorString()));
+        // Another origin (another port of the same machine), for what must never leave the
+        // school's server.
+        otherServer = new fake::FakeServer(QCoreApplication::instance());
+        if (!otherServer->start())
+            qFatal("The other fake server cannot start: %s", qPrintable(otherServer->errorString()));
         desktop = new DesktopStandIn(QCoreApplication::instance());
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        startup::installNetworkAccess(*engine);
         QQmlComponent component(engine, QUrl::fromLocalFile(QStringLiteral(QUORVIN_TEST_HOST)));
         QObject *host = component.create();
         if (!host) {
@@ -162,6 +169,7 @@ public slots:
         for (const char *id : {"appWin", "backend", "ui_index", "en_attente", "webfont"})
             root->setContextProperty(QString::fromLatin1(id), host->property(id).value<QObject *>());
         root->setContextProperty(QStringLiteral("fakeServer"), fakeServer);
+        root->setContextProperty(QStringLiteral("otherServer"), otherServer);
         root->setContextProperty(QStringLiteral("testFiles"), new TestFiles(engine));
         root->setContextProperty(QStringLiteral("debugOutput"), new DebugOutput(engine));
         root->setContextProperty(QStringLiteral("desktop"), desktop);

@@ -23,6 +23,8 @@ TestCase {
             { tag: "a web link", html: "<a href=\"https://ecole.example/doc?a=1&amp;b=2\">Voir</a>",
               attendu: "<a href=\"https://ecole.example/doc?a=1&amp;b=2\">Voir</a>" },
             { tag: "a script link", html: "<a href=\"javascript:alert(1)\">Voir</a>", attendu: "<a>Voir</a>" },
+            { tag: "a link with user info", html: "<a href=\"https://ecole.example.ci:9002@evil.example/\">Voir</a>", attendu: "<a>Voir</a>" },
+            { tag: "a link with an escape in its host", html: "<a href=\"https://evil.example&#37;2F.ecole.example.ci/\">Voir</a>", attendu: "<a>Voir</a>" },
             { tag: "a script link in entities", html: "<a href=\"javascript&#58;alert(1)\">Voir</a>", attendu: "<a>Voir</a>" },
             { tag: "a file link", html: "<a href=\"file:///etc/passwd\">Voir</a>", attendu: "<a>Voir</a>" },
             { tag: "a data link", html: "<a href='data:text/html,x'>Voir</a>", attendu: "<a>Voir</a>" },
@@ -104,6 +106,8 @@ TestCase {
             { tag: "file", lien: "file:///C:/Windows/system32/calc.exe", ouvrable: false },
             { tag: "script", lien: "javascript:alert(1)", ouvrable: false },
             { tag: "network share", lien: "\\\\host\\share", ouvrable: false },
+            { tag: "user info before another host", lien: "https://ecole.example.ci:9002@evil.example/connexion", ouvrable: false },
+            { tag: "an encoded slash in the host", lien: "https://evil.example%2F.ecole.example.ci/", ouvrable: false },
         ]
     }
     function test_links(data) {

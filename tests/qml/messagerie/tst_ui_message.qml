@@ -453,10 +453,19 @@ TestCase {
             { tag: "no extension", fichier: ici + "pj/document", message: "document.pdf", refus: "messagerie." },
             { tag: "another host", fichier: "https://t.example/devoir.pdf", message: "devoir.pdf", refus: "serveur de l'établissement" },
             { tag: "a network share", fichier: "file://host/share/devoir.pdf", message: "devoir.pdf", refus: "serveur de l'établissement" },
+            // The saved name comes from the address's path, never from its query or fragment.
+            { tag: "a query naming a page, no description", fichier: ici + "pj/devoir.pdf?f=/evil.html", message: "", ouvert: "devoir.pdf" },
+            { tag: "a query naming a page in capitals", fichier: ici + "pj/devoir.pdf?F=/EVIL.HTML", message: " ", ouvert: "devoir.pdf" },
+            { tag: "a fragment naming a script, a description starting with a line break",
+              fichier: ici + "pj/devoir.pdf#/evil.py", message: "<br>PDF - 12 Kio", ouvert: "devoir.pdf" },
+            { tag: "a query giving a type", fichier: ici + "pj/devoir.pdf?x=.jnlp", message: "", ouvert: "devoir.pdf" },
+            { tag: "an encoded slash before a page", fichier: ici + "pj/devoir.pdf%2fevil.html", message: "", refus: "(.html)" },
+            { tag: "an encoded dot before a page's type", fichier: ici + "pj/evil%2ehtml", message: "devoir.pdf", refus: "messagerie." },
         ]
     }
     function test_attachmentsOpenedOrRefused(d) {
-        fakeServer.setReplyFixture(d.fichier.substring(fakeServer.baseAddress.length + 1), "messagerie/emploi du temps 6A.pdf")
+        const route = d.fichier.substring(fakeServer.baseAddress.length + 1).split(/[?#]/)[0]
+        fakeServer.setReplyFixture(route, "messagerie/emploi du temps 6A.pdf")
         const page = ouvrir()
         conversation(page, 0)
         page.addValue({ "id": "H1", "date": "", "message": d.message, "nom": "X", "photo": "", "fichier": d.fichier,
