@@ -626,6 +626,10 @@ void Backend::ouvreCeFichier(const QString &url)
 void Backend::ouvreCeFichier_v2(const QString &url, const QString &path_, const QString &original_name,
                                 const QString &folder)
 {
+    if (!documents::onServer(url, urlServeur())) {
+        emit errMessage(QStringLiteral("Ce document ne vient pas du serveur de l'établissement : il n'a pas été ouvert."));
+        return;
+    }
     documents::openServerDocument(&readyNetwork(), url, path_, original_name, folder,
                                   [this](const QString &error) { emit errMessage(error); });
 }

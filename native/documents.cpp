@@ -130,6 +130,15 @@ QString cachePath(const QString &kind, const QString &folder, const QString &url
     return dir.isEmpty() ? QString() : safename::pathInside(dir, documentName(url, originalName));
 }
 
+bool onServer(const QString &url, const QString &serverAddress)
+{
+    const QUrl source(url, QUrl::StrictMode);
+    const QUrl server(serverAddress, QUrl::StrictMode);
+    return source.isValid() && server.isValid() && !server.host().isEmpty() && source.userInfo().isEmpty()
+        && source.scheme() == server.scheme() && source.host() == server.host()
+        && source.port(443) == server.port(443);
+}
+
 void openServerDocument(QNetworkAccessManager *manager, const QString &url, const QString &kind,
     const QString &originalName, const QString &folder, const ErrorHandler &onError, qint64 maxBytes)
 {

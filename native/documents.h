@@ -43,6 +43,11 @@ QString documentName(const QString &url, const QString &originalName);
 QString cachePath(
     const QString &kind, const QString &folder, const QString &url, const QString &originalName);
 
+// Whether url lies on the school server whose address is serverAddress ("https://host:port"):
+// same scheme, host and port, no user info. A record's document elsewhere is never fetched, so
+// that a record cannot make the program reach another server.
+bool onServer(const QString &url, const QString &serverAddress);
+
 // Opens the local copy when there is one; otherwise fetches url through manager, writes it
 // whole, and opens it. Whatever fails (unknown kind, unsafe name, refused type, network or
 // write error, a body over maxBytes) opens nothing, keeps nothing, and is told to onError in

@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <QUrl>
@@ -183,6 +184,11 @@ private slots:
         const QString path = documents::cachePath("DOCUMENTS", "QUORVIN_MEDIAS", url, "");
         QVERIFY(writeFile(path, pdf));
         Backend backend;
+        const QTemporaryDir workDir; // setUrlServeur writes the address into the working folder
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(workDir.path()));
+        backend.setUrlServeur("127.0.0.1", 1);
+        QVERIFY(QDir::setCurrent(before));
         backend.ouvreCeFichier_v2(url, "DOCUMENTS", "", "QUORVIN_MEDIAS");
         Field field;
         field.ouvreCeFichier_v2(url, "documents", "", "QUORVIN_MEDIAS");

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -43,7 +44,10 @@ class TestDocumentsDownload : public QObject {
         return true;
     } };
 
+    QTemporaryDir m_workDir; // setUrlServeur writes the address into the working folder
     QString url(const QString &route) const { return m_server->baseAddress() + u'/' + route; }
+    // The backend of a client of the fake school server.
+    void ofTheSchool(Backend &backend) const { backend.setUrlServeur(QStringLiteral("127.0.0.1"), m_server->port()); }
     QString cacheRoot() const
     {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/QUORVIN_MEDIAS";
@@ -59,6 +63,7 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(FakeServer::trustAuthority());
+        QVERIFY(QDir::setCurrent(m_workDir.path()));
     }
 
     void init()
@@ -77,6 +82,7 @@ private slots:
         m_server->setReply(
             "uploads/releve.pdf", Reply::text(body, "application/pdf").split({ 10, 5000, 60000 }));
         Backend backend;
+        ofTheSchool(backend);
         QSignalSpy errors(&backend, &Backend::errMessage);
 
         backend.ouvreCeFichier_v2(url("uploads/releve.pdf"), "DOCUMENTS", "", "QUORVIN_MEDIAS");
@@ -100,6 +106,7 @@ private slots:
         m_server->setReply("classes/6A/bulletin.pdf", Reply::text("%PDF-1.4 six A", "application/pdf"));
         m_server->setReply("classes/6B/bulletin.pdf", Reply::text("%PDF-1.4 six B", "application/pdf"));
         Backend backend;
+        ofTheSchool(backend);
         QSignalSpy errors(&backend, &Backend::errMessage);
         backend.ouvreCeFichier_v2(url("classes/6A/bulletin.pdf"), "DOCUMENTS", "", "QUORVIN_MEDIAS");
         QVERIFY(settle(errors, 0));
@@ -116,6 +123,7 @@ private slots:
     {
         m_server->setReply("chat/f1234.txt", Reply::text("bonjour", "text/plain"));
         Backend backend;
+        ofTheSchool(backend);
         QSignalSpy errors(&backend, &Backend::errMessage);
         backend.ouvreCeFichier_v2(url("chat/f1234.txt"), "DOCUMENTS", "../../Compte rendu.txt", "QUORVIN_MEDIAS");
         QVERIFY(settle(errors, 0));
@@ -140,6 +148,7 @@ private slots:
         QFETCH(Reply, reply);
         m_server->setReply("uploads/x.pdf", reply);
         Backend backend;
+        ofTheSchool(backend);
         QSignalSpy errors(&backend, &Backend::errMessage);
         backend.ouvreCeFichier_v2(url("uploads/x.pdf"), "DOCUMENTS", "", "QUORVIN_MEDIAS");
         QVERIFY(settle(errors, 0));
@@ -191,6 +200,7 @@ private slots:
         const QString route = QUrl(address).path(QUrl::FullyDecoded).mid(1);
         m_server->setReply(route, Reply::text("%PDF-1.4 copie", "application/octet-stream"));
         Backend backend;
+        ofTheSchool(backend);
         QSignalSpy errors(&backend, &Backend::errMessage);
         backend.ouvreCeFichier_v2(address, "DOCUMENTS", name, "QUORVIN_MEDIAS");
         if (opened.isEmpty()) {
@@ -249,6 +259,7 @@ private slots:
         QFETCH(bool, opened);
         m_server->setReply("uploads/gros.pdf", Reply::text(QByteArray(size, 'x'), "application/pdf").split(pieces));
         Backend backend;
+        ofTheSchool(backend);
         QStringList errors;
         documents::openServerDocument(backend.networkManager(), url("uploads/gros.pdf"), "DOCUMENTS", "",
             "QUORVIN_MEDIAS", [&errors](const QString &e) { errors << e; }, 4096);
@@ -272,6 +283,7 @@ private slots:
         m_server->setReply("uploads/enorme.pdf",
             Reply::text(QByteArray(documents::maxDocumentBytes + 1, 'x'), "application/pdf"));
         Backend backend;
+        ofTheSchool(backend);
         QSignalSpy errors(&backend, &Backend::errMessage);
         backend.ouvreCeFichier_v2(url("uploads/enorme.pdf"), "DOCUMENTS", "", "QUORVIN_MEDIAS");
         QVERIFY(settle(errors, 0));
@@ -286,15 +298,58 @@ private slots:
     void aRefusedServerIsAnError()
     {
         const QString address = m_server->baseAddress();
+        Backend backend;
+        ofTheSchool(backend);
         delete m_server;
         m_server = nullptr;
-        Backend backend;
         QSignalSpy errors(&backend, &Backend::errMessage);
         backend.ouvreCeFichier_v2(address + "/uploads/x.pdf", "DOCUMENTS", "", "QUORVIN_MEDIAS");
         QVERIFY(settle(errors, 0));
         QCOMPARE(errors.size(), 1);
         QVERIFY(m_opened.isEmpty());
         m_server = new FakeServer(this);
+    }
+
+    // A record names its documents by address: only the school server's are fetched, so that a
+    // record cannot make the program reach another server.
+    void documentsComeOnlyFromTheSchoolServer_data()
+    {
+        QTest::addColumn<QString>("address"); // %1: the school's host and port, %2: another server's
+        QTest::addColumn<bool>("fetched");
+        QTest::newRow("the school server") << "https://%1/uploads/doc.pdf" << true;
+        QTest::newRow("the school server in capitals") << "HTTPS://%1/uploads/doc.pdf" << true;
+        QTest::newRow("another port") << "https://%2/uploads/doc.pdf" << false;
+        QTest::newRow("plain http") << "http://%1/uploads/doc.pdf" << false;
+        QTest::newRow("the school as user info") << "https://%1@%2/uploads/doc.pdf" << false;
+        QTest::newRow("another host name") << "https://localhost:%3/uploads/doc.pdf" << false;
+    }
+    void documentsComeOnlyFromTheSchoolServer()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, fetched);
+        FakeServer other;
+        QVERIFY2(other.start(), qPrintable(other.errorString()));
+        for (FakeServer *server : { m_server, &other })
+            server->setReply("uploads/doc.pdf", Reply::text("%PDF-1.4 doc", "application/pdf"));
+        const QString target = QString(address)
+                                   .replace("%1", QStringLiteral("127.0.0.1:%1").arg(m_server->port()))
+                                   .replace("%2", QStringLiteral("127.0.0.1:%1").arg(other.port()))
+                                   .replace("%3", QString::number(m_server->port()));
+        Backend backend;
+        ofTheSchool(backend);
+        QSignalSpy errors(&backend, &Backend::errMessage);
+        backend.ouvreCeFichier_v2(target, "DOCUMENTS", "", "QUORVIN_MEDIAS");
+        if (fetched) {
+            QVERIFY(settle(errors, 0));
+            QCOMPARE(errors.size(), 0);
+            QCOMPARE(m_server->requestsTo("uploads/doc.pdf").size(), 1);
+        } else {
+            QCOMPARE(errors.size(), 1);
+            QCOMPARE(errors.first().first().toString(),
+                QStringLiteral("Ce document ne vient pas du serveur de l'établissement : il n'a pas été ouvert."));
+            QVERIFY(m_opened.isEmpty());
+        }
+        QVERIFY(other.requests().isEmpty());
     }
 };
 
