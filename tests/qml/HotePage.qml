@@ -111,7 +111,8 @@ QtObject {
         return typeof valeur === "string" ? valeur : JSON.stringify(valeur)
     }
     // A body as it stands (text, or a value written as JSON). Options: status, delay, splitAt,
-    // pieceGap, cut ("before", "inside"), contentType, held (see relacher).
+    // pieceGap, cut ("before", "inside"), close (how a cut ends: "orderly", "abrupt", "reset"),
+    // cutOnce, contentType, held (see relacher).
     function repondre(endpoint, corps, options) {
         fakeServer.setReplyText(route(endpoint), enTexte(corps), options || {})
     }
