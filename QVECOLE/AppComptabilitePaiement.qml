@@ -223,11 +223,16 @@ Item {
                 cadre.stackpages.nouveleleve = false
                 cadre.lstEleves([], false)
             },
-            "quandErreur": (texteErreur) => {
+            "quandErreur": (texteErreur, capture, transport, genre) => {
                 relacher(ligne)
-                message(texteErreur, "darkred")
+                message(genre === "outcomeUnknown"
+                        ? texteErreur + " " + Paiement.rappelPaiement(description, montant_verse, datepaie)
+                        : texteErreur, "darkred")
             },
-            "quandFin": () => cadre.btnsAppliquer()
+            "quandFin": () => cadre.btnsAppliquer(),
+            // The recap shows whether the payment is there; a line it has no payment for keeps
+            // what was typed.
+            "recharger": () => recap_paiement_eleve()
         })
     }
 
@@ -247,11 +252,16 @@ Item {
                 cadre.stackpages.nouveleleve = false
                 cadre.lstEleves([], false)
             },
-            "quandErreur": (texteErreur) => message(texteErreur, "darkred"),
+            "quandErreur": (texteErreur, capture, transport, genre) => {
+                message(genre === "outcomeUnknown" ? texteErreur + " " + Paiement.rappelReductions(reductions)
+                                                   : texteErreur, "darkred")
+            },
             "quandFin": () => {
                 ui_formpaiement2.zoneReduction.enCours = cadre.echange.occupe("reduction")
                 cadre.btnsAppliquer()
-            }
+            },
+            // The recap brings the reductions the server holds; the message keeps those sent.
+            "recharger": () => recap_paiement_eleve()
         }))
     }
 

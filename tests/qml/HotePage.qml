@@ -30,6 +30,9 @@ QtObject {
     property var messages: []
 
     readonly property string separateur: "_0FIN0_"
+    // What a page says of a write whose transfer failed once it was sent.
+    readonly property string issueInconnue: "La connexion a été interrompue : l'enregistrement a peut-être été fait. "
+                                            + "Vérifiez avant de recommencer."
 
     function objet(nom) {
         return test.findChild(win, nom)
