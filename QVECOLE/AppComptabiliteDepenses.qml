@@ -86,7 +86,8 @@ Item {
                 if (transport)
                     cadre.drawer.close()
                 appWin.setMessage(message, "Erreur")
-            }
+            },
+            "recharger": () => lstDepenses([])
         })
     }
 

@@ -68,7 +68,9 @@ Item {
                 cadre.tableMvt.filtre = ""
                 cadre.lstDepenses([])
                 cadre.drawer.clear(1)
-            }
+            },
+            // The list shows whether the expense is there; the form keeps what was typed.
+            "recharger": () => cadre.lstDepenses([])
         })
     }
 

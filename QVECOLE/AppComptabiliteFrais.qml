@@ -121,7 +121,8 @@ Item {
                 if (cadre.idElv.text === idSupprime)
                     cadre.drawer.clear(0)
                 lstEleves([], false)
-            }
+            },
+            "recharger": () => lstEleves([], false)
         })
     }
 

@@ -17,6 +17,10 @@ Item {
     property bool nouvelEleve: true
     // The width of the pupil block's fields.
     property int largeurChamp: 380
+    // True once a new pupil's registration went out and its outcome is unknown: the server may
+    // hold the pupil under that id, so the next click saves it again under the same id instead
+    // of making another pupil.
+    property bool idEnvoye: false
 
     property alias idElv: idElv
     property alias fieldMatricule: fieldMatricule
@@ -51,6 +55,7 @@ Item {
         fieldStatut.text = ""
         choisirClasse("")
         idElv.text = ""
+        idEnvoye = false
         fieldRedouble.checked = false
         ui_formpaiement2.viderZones()
         cadre.stackpages.nouveleleve = true
@@ -111,6 +116,7 @@ Item {
         fieldStatut.text = Panneau.textesStatut[Panneau.indexTexte(Panneau.textesStatut, r.statut)]
         choisirClasse(r.classe)
         idElv.text = r.ideleve
+        idEnvoye = false
         fieldRedouble.checked = r.redouble
         ui_formpaiement2.remplirZones(r.recap)
         ui_formpaiement2.zoneReduction.setValues(r.reductions)
@@ -139,7 +145,7 @@ Item {
             return
         btnEnrElv.forceActiveFocus()
         btnEnrElv.enabled = false
-        if (cadre.stackpages.nouveleleve)
+        if (cadre.stackpages.nouveleleve && !idEnvoye)
             idElv.text = Panneau.nouvelId(backend.genererID())
         Qt.callLater(paiement.new_eleve)
     }
@@ -183,7 +189,11 @@ Item {
                 if (etaitNouveau)
                     cadre.lstEleves([], false)
             },
-            "quandErreur": (texteErreur) => message(texteErreur, "darkred"),
+            "quandErreur": (texteErreur, capture, transport, genre) => {
+                if (genre === "outcomeUnknown")
+                    paiement.idEnvoye = true
+                message(texteErreur, "darkred")
+            },
             "quandFin": () => { btnEnrElv.enabled = true }
         })
     }
@@ -223,11 +233,16 @@ Item {
                 cadre.stackpages.nouveleleve = false
                 cadre.lstEleves([], false)
             },
-            "quandErreur": (texteErreur) => {
+            "quandErreur": (texteErreur, capture, transport, genre) => {
                 relacher(ligne)
-                message(texteErreur, "darkred")
+                message(genre === "outcomeUnknown"
+                        ? texteErreur + " " + Paiement.rappelPaiement(description, montant_verse, datepaie)
+                        : texteErreur, "darkred")
             },
-            "quandFin": () => cadre.btnsAppliquer()
+            "quandFin": () => cadre.btnsAppliquer(),
+            // The recap shows whether the payment is there; a line it has no payment for keeps
+            // what was typed.
+            "recharger": () => recap_paiement_eleve()
         })
     }
 
@@ -247,11 +262,16 @@ Item {
                 cadre.stackpages.nouveleleve = false
                 cadre.lstEleves([], false)
             },
-            "quandErreur": (texteErreur) => message(texteErreur, "darkred"),
+            "quandErreur": (texteErreur, capture, transport, genre) => {
+                message(genre === "outcomeUnknown" ? texteErreur + " " + Paiement.rappelReductions(reductions)
+                                                   : texteErreur, "darkred")
+            },
             "quandFin": () => {
                 ui_formpaiement2.zoneReduction.enCours = cadre.echange.occupe("reduction")
                 cadre.btnsAppliquer()
-            }
+            },
+            // The recap brings the reductions the server holds; the message keeps those sent.
+            "recharger": () => recap_paiement_eleve()
         }))
     }
 

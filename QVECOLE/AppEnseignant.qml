@@ -269,6 +269,10 @@ Rectangle {
     function noteForm(unEleve, set) {
         formulaireNote.noteForm(unEleve, set)
     }
+    // The pupil the mark form shows ({ eleve, nomeleve }), or null.
+    function eleveNote() {
+        return formulaireNote.eleveCourant()
+    }
     function appEnseignantsTaf() {
         pageTaf.appEnseignantsTaf()
     }

@@ -26,7 +26,9 @@ MyScrollView {
         date_de_cours.text = cadre.maintenant()
     }
 
-    function lstdesEleves() {
+    // gardees: ticks of the user's to keep over the reloaded list (after a roll call whose
+    // outcome is unknown).
+    function lstdesEleves(gardees) {
         const ligne = cadre.classeDe(classe)
         if (!ligne)
             return
@@ -36,10 +38,13 @@ MyScrollView {
             "capture": ligne,
             "quandSucces": (e, c) => {
                 const eleves = Logique.liste(e.eleves)
+                const coches = Logique.cochesGardees(eleves, gardees)
                 modelPointage.clear()
                 for (const r of eleves)
                     modelPointage.append(Logique.lignePointage(r))
-                tablepointage.elevesCoches = Logique.cochesInitiales(eleves)
+                for (const coche of coches)
+                    modelPointage.setProperty(coche.rang, "presence", true)
+                tablepointage.elevesCoches = coches
                 cadre.remplirMatieres(matiere, e.matieres)
             }
         })
@@ -74,11 +79,14 @@ MyScrollView {
                                                "classe": ligne, "idMatiere": matiere.currentValue,
                                                "duree": duree_du_cours.currentText, "coches": tablepointage.elevesCoches,
                                                "nomEtablissement": cptEts.text }, cadre.contexte()),
+            "capture": tablepointage.elevesCoches.slice(),
             "quandSucces": () => {
                 for (let i = 0; i < modelPointage.count; ++i)
                     modelPointage.setProperty(i, "presence", false)
                 tablepointage.elevesCoches = []
-            }
+            },
+            // The class list comes again; the ticks sent stay ticked until the user decides.
+            "recharger": (coches) => pagepointage.lstdesEleves(coches)
         })
     }
 

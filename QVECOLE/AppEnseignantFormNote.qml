@@ -302,7 +302,9 @@ MyScrollView {
                 "storedb": ui_index.storedb
             }),
             "quandSucces": (octets) => flicknotes.notesEnregistrees(backend.parseJSON(octets)),
-            "quandErreur": (t) => appWin.setMessage(t, "Erreur")
+            "quandErreur": (t) => appWin.setMessage(t, "Erreur"),
+            // The sheet shows whether the marks are there; the drawer keeps its cache.
+            "recharger": () => cadre.lstNotes()
         })
     }
 

@@ -56,7 +56,9 @@ MyScrollView {
             "quandSucces": () => {
                 flicktaf.cadre.appEnseignantsTaf()
                 flicktaf.cadre.drawer.clear(2)
-            }
+            },
+            // The list shows whether the homework is there; the drawer keeps what was typed.
+            "recharger": () => flicktaf.cadre.appEnseignantsTaf()
         })
     }
 

@@ -66,9 +66,13 @@ MyScrollView {
         cadre.remplirChoix(cadre.fieldLibelle, evaluations.length > 0 ? evaluations : [""], "option", "option")
         const choix = Logique.choixEleves(eleves)
         const eleve = cadre.fieldNomEleve
+        // The mark form keeps the pupil it shows while he is still on the sheet (the sheet
+        // comes again after a save whose outcome is unknown, the marks typed still there).
+        const courant = cadre.drawer.opened ? cadre.eleveNote() : null
         eleve.suggestions = choix
         cadre.remplirChoix(eleve, choix, "nomeleve", "eleve")
-        eleve.currentIndex = 0
+        const rang = courant ? choix.findIndex(c => c.eleve === courant.eleve) : -1
+        eleve.currentIndex = Math.max(0, rang)
     }
 
     function noteAppreciation(n, t) {

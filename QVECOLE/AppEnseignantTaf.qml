@@ -56,7 +56,8 @@ Item {
                     if (pageTaf.cadre.texte(tableTaf.model.get(i).idtaf) === idSupprime)
                         tableTaf.model.remove(i)
                 }
-            }
+            },
+            "recharger": () => pageTaf.cadre.appEnseignantsTaf()
         })
     }
 

@@ -180,7 +180,9 @@ Item {
                 lstUsers()
                 appWin.setMessage(Utilisateurs.texte(enveloppe.message), "Info")
                 resetForm()
-            }
+            },
+            // The list shows whether the account is there; the form keeps what was typed.
+            "recharger": () => lstUsers()
         })
     }
 
@@ -197,7 +199,8 @@ Item {
             "quandSucces": (enveloppe) => {
                 lstUsers()
                 appWin.setMessage(Utilisateurs.texte(enveloppe.message), "Info")
-            }
+            },
+            "recharger": () => lstUsers()
         })
     }
 

@@ -144,7 +144,9 @@ Rectangle {
             "quandSucces": () => {
                 replyLstClasse(ui_index.lstClasses(true), true)
                 viderEntree()
-            }
+            },
+            // The list shows whether the class is there; the entry row keeps what was typed.
+            "recharger": () => rechargerSelonFiltre()
         })
     }
 
@@ -214,7 +216,8 @@ Rectangle {
                         modelClasses.remove(k)
                 }
                 tableClasses.currentIndex = -1
-            }
+            },
+            "recharger": () => rechargerSelonFiltre()
         })
     }
 

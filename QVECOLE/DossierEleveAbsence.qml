@@ -83,7 +83,9 @@ Drawer {
                 drawer.clear(0)
                 dossier.lstAbsences("", "")
                 appWin.setMessage(Dossier.texte(enveloppe.message), "Info")
-            }
+            },
+            // The list shows whether the absence is there; the drawer keeps what was typed.
+            "recharger": () => dossier.lstAbsences("", "")
         })
     }
 

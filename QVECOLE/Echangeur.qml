@@ -38,7 +38,8 @@ QtObject {
         Echanges.oublier(etat, cle)
     }
 
-    // Cancels that key's requests still out; each is shown as a failed transfer.
+    // Cancels that key's requests still out; each is shown as a failed transfer (a write's
+    // outcome is then unknown).
     function interrompre(cle) {
         return Echanges.interrompre(contexte(), etat, cle)
     }

@@ -232,6 +232,7 @@ SwipeView {
                 swipeView.currentIndex = 0
             }
             onEnseignantSupprime: swipeView.updateListEnseignants()
+            onListeAVerifier: swipeView.updateListEnseignants()
         }
         Label {
             id: retour

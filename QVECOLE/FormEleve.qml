@@ -223,7 +223,24 @@ MyScrollView {
                     rootFormEleve.clear()
                 else
                     rootFormEleve.appEducateurEleve()
-            }
+            },
+            "recharger": () => rootFormEleve.chercherEnregistrement(idEnvoye)
+        })
+    }
+
+    // After a save whose outcome is unknown: the server is asked for the pupil, and the form
+    // keeps what was typed. A new pupil the server holds is known from then on (his other tabs
+    // open, a save updates him); the fields are not refilled, so nothing typed is lost.
+    function chercherEnregistrement(id) {
+        echange.envoyer({
+            "endpoint": "appEducateurEleve", "cle": "verification", "attente": false,
+            "champs": Eleve.champsEleve(id, anneeScolaire(), ui_index.defaultEts, ui_index.storedb),
+            "quandSucces": (enveloppe) => {
+                if (rootFormEleve.id_eleve === id && Eleve.estObjet(enveloppe.message))
+                    rootFormEleve.newInscription = false
+            },
+            // The user was told the outcome is unknown: this look adds no message of its own.
+            "quandErreur": () => {}
         })
     }
 
@@ -235,7 +252,8 @@ MyScrollView {
             "quandSucces": () => {
                 rootFormEleve.update_eleves()
                 rootFormEleve.clear()
-            }
+            },
+            "recharger": () => rootFormEleve.update_eleves()
         })
     }
 

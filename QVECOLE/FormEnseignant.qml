@@ -52,6 +52,9 @@ Rectangle {
 
     // After a successful save: the page reloads its list and shows it.
     signal updateListEnseignants()
+    // After a save or a deletion whose outcome is unknown: the list comes again, the form stays
+    // in view with what was typed.
+    signal listeAVerifier()
     // After a successful deletion: the page reloads its list and the form stays shown.
     signal enseignantSupprime()
 
@@ -178,7 +181,9 @@ Rectangle {
                 rootFormEcole.updateListEnseignants()
                 appWin.setMessage(Liste.texte(enveloppe.message), "Info")
                 rootFormEcole.clear()
-            }
+            },
+            // The list shows whether the teacher is there; the form keeps what was typed.
+            "recharger": () => rootFormEcole.listeAVerifier()
         })
     }
 
@@ -194,7 +199,8 @@ Rectangle {
                 rootFormEcole.enseignantSupprime()
                 rootFormEcole.clear()
                 appWin.setMessage(Liste.texte(enveloppe.message), "Info")
-            }
+            },
+            "recharger": () => rootFormEcole.listeAVerifier()
         })
     }
 

@@ -88,7 +88,9 @@ MyScrollView {
             "quandSucces": () => {
                 formPersonnel.updateListEmployes()
                 formPersonnel.clear()
-            }
+            },
+            // The list shows whether the member is there; the form keeps what was typed.
+            "recharger": () => formPersonnel.updateListEmployes()
         })
     }
 
@@ -100,7 +102,8 @@ MyScrollView {
             "quandSucces": () => {
                 formPersonnel.updateListEmployes()
                 formPersonnel.clear()
-            }
+            },
+            "recharger": () => formPersonnel.updateListEmployes()
         })
     }
 

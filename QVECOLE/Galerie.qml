@@ -64,7 +64,8 @@ Rectangle {
                     modelGalerie.insert(0, Galerie.ligne(e.message))
             },
             // After a success, a refusal or a failed transfer alike (errors are shown by the exchange).
-            "quandFin": () => { itemRoot.envoisEnCours = Math.max(0, itemRoot.envoisEnCours - 1) }
+            "quandFin": () => { itemRoot.envoisEnCours = Math.max(0, itemRoot.envoisEnCours - 1) },
+            "recharger": () => itemRoot.loadImageGalerie()
         })
     }
 
@@ -92,7 +93,8 @@ Rectangle {
                     modelGalerie.remove(rang)
                 grid.currentindex = -1
             },
-            "quandFin": (ok, idEnvoye) => itemRoot.finSuppression(idEnvoye)
+            "quandFin": (ok, idEnvoye) => itemRoot.finSuppression(idEnvoye),
+            "recharger": () => itemRoot.loadImageGalerie()
         })
     }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Fusion
 import QVECOLE
 import "js/connexion.js" as Connexion
+import "js/lectures.js" as Lectures
 import "js/touches.js" as Touches
 
 // The login page: the establishment code, the user name and the password, the lock-out after
@@ -59,7 +60,7 @@ Item {
         reply.finished.connect(function() {
             const sansErreur = backend.noNetworkError(reply)
             const corps = sansErreur ? backend.readAllNetwork(reply) : null
-            const erreurReseau = sansErreur ? "" : backend.networkError(reply)
+            const erreurReseau = sansErreur ? "" : Lectures.echecDe(backend, reply, []).texte
             backend.deleteUrlQuery(query)
             backend.deleteNetworkReply(reply)
             if (demande !== page.derniereDemande)

@@ -137,7 +137,9 @@ Rectangle {
             "quandSucces": () => {
                 rootClasses.clear()
                 rootClasses.recharger()
-            }
+            },
+            // The list shows whether the subject is there; the form keeps what was typed.
+            "recharger": () => rootClasses.recharger()
         })
     }
 
@@ -160,7 +162,8 @@ Rectangle {
             "quandSucces": () => {
                 rootClasses.clear()
                 rootClasses.recharger()
-            }
+            },
+            "recharger": () => rootClasses.recharger()
         })
     }
 

@@ -76,7 +76,8 @@ Item {
             "quandSucces": (enveloppe) => {
                 lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
                 appWin.setMessage(Stock.texte(enveloppe.message), "Info")
-            }
+            },
+            "recharger": () => lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
         }))
     }
 
@@ -150,7 +151,9 @@ Item {
                 // The cleared form is a new line, with its own identifier.
                 id_article.text = "STC" + backend.genererID()
                 appWin.setMessage(Stock.texte(enveloppe.message), "Info")
-            }
+            },
+            // The lists show whether the movement is there; the form keeps what was typed.
+            "recharger": () => lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
         })
     }
 

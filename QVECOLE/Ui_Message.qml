@@ -169,7 +169,9 @@ Rectangle {
 
     // --- The conversation ---
 
-    function messageByIDabonne(id_abonne) {
+    // manquants: only the messages the view does not show yet are added (the history asked
+    // again after a send whose outcome is unknown).
+    function messageByIDabonne(id_abonne, manquants) {
         echange.envoyer({
             "endpoint": "tous_mes_messages", "action": "messageByIDabonne", "cle": "historique",
             "champs": [["id", id_abonne], ["idEcole", ui_index.defaultEts], ["action", "messageByIDabonne"],
@@ -179,10 +181,19 @@ Rectangle {
                 // A history asked for another parent than the one now open is not his.
                 if (id !== itemRoot.curid)
                     return
-                itemRoot.addValue(Messages.lignesMessages(e.message))
+                const lignes = Messages.lignesMessages(e.message)
+                itemRoot.addValue(manquants === true
+                                  ? lignes.filter(l => !Messages.dejaLa(message_abonne.listmodel, l.id)) : lignes)
                 itemRoot.messagesLus(id)
             }
         })
+    }
+
+    // After a send whose outcome is unknown, the open conversation's history shows whether the
+    // server has the message.
+    function rechargerConversation(destinataire) {
+        if (stackHead.currentIndex === 1 && !Messages.estBlanc(destinataire) && destinataire === curid)
+            messageByIDabonne(curid, true)
     }
 
     // The reachability test before a send: `suite` runs when the server answered something.
@@ -253,7 +264,8 @@ Rectangle {
                 if (Messages.estBlanc(saisie.text))
                     saisie.text = c.texte
                 appWin.setMessage(erreur, "Erreur")
-            }
+            },
+            "recharger": () => itemRoot.rechargerConversation(record.destinataire)
         })
         addValue(record)
         clearField()
@@ -287,7 +299,8 @@ Rectangle {
             "quandErreur": (erreur, id) => {
                 itemRoot.errMsg(id)
                 appWin.setMessage(erreur, "Erreur")
-            }
+            },
+            "recharger": () => itemRoot.rechargerConversation(record.destinataire)
         })
     }
 

@@ -165,6 +165,11 @@ QString Backend::networkError(QNetworkReply *reply)
     return network::errorText(reply);
 }
 
+QString Backend::networkFailure(QNetworkReply *reply)
+{
+    return network::failureWord(network::failureOf(reply));
+}
+
 void Backend::abort(QNetworkReply *reply)
 {
     network::abort(reply);

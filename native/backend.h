@@ -83,6 +83,9 @@ public slots:
     bool noNetworkError(QNetworkReply *reply);
     QByteArray readAllNetwork(QNetworkReply *reply);
     QString networkError(QNetworkReply *reply);
+    // What a finished reply's failure means: "" (none), "notSent", "outcomeUnknown" (a write that
+    // may have been recorded), "refused" (a write the server refused by its status), "failed".
+    QString networkFailure(QNetworkReply *reply);
     void abort(QNetworkReply *reply);
     void deleteNetworkReply(QObject *reply);
     QString urlServeur();

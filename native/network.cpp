@@ -2,6 +2,7 @@
 
 #include "myurlquery.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -11,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSet>
 #include <QSettings>
 #include <QUrl>
 #include <QUrlQuery>
@@ -66,6 +68,93 @@ QStringList fileReferences(const QVariant &datas)
             references.append(reference);
     }
     return references;
+}
+
+// The endpoints that only read. A second sending of one of them changes nothing on the server,
+// so the network layer may send it again when a kept-alive connection turns out closed.
+const QSet<QString> readEndpoints = {
+    QStringLiteral("appComptabiliteClasses"), QStringLiteral("appComptabiliteDepenses"),
+    QStringLiteral("appComptabiliteEleve"), QStringLiteral("appComptabiliteEleves"),
+    QStringLiteral("appComptabilitePaiementEleve"), QStringLiteral("appComptabiliteRPaiementEleve"),
+    QStringLiteral("appComptabiliteSalaires"), QStringLiteral("appComptabiliteStats"),
+    QStringLiteral("appEducateurAbsences"), QStringLiteral("appEducateurClasses"),
+    QStringLiteral("appEducateurEDT"), QStringLiteral("appEducateurEDT2"), QStringLiteral("appEducateurEleve"),
+    QStringLiteral("appEducateurEleves"), QStringLiteral("appEducateurEnseignants"),
+    QStringLiteral("appEducateurMatieres"), QStringLiteral("appEducateurOPTs"),
+    QStringLiteral("appEducateurPaieEleve"), QStringLiteral("appEnseignantBulletins"),
+    QStringLiteral("appEnseignantClasses"), QStringLiteral("appEnseignantDsps"),
+    QStringLiteral("appEnseignantMatieres"), QStringLiteral("appEnseignantsClasses"),
+    QStringLiteral("appEnseignantsTaf"), QStringLiteral("cfgUsers"), QStringLiteral("dossierEleveAbsences"),
+    QStringLiteral("fraisPaiement"), QStringLiteral("getEcole"), QStringLiteral("getEnseignant"),
+    QStringLiteral("imagestoBase64"), QStringLiteral("liste_articles"), QStringLiteral("loadImageGalerie"),
+    QStringLiteral("lstClasses"), QStringLiteral("lstEmployes"), QStringLiteral("lstEmployes2"),
+    QStringLiteral("lstEnseignants"), QStringLiteral("lstEtablissements"), QStringLiteral("lstMatieres"),
+    QStringLiteral("lstNiveauClasses"), QStringLiteral("lstParents"), QStringLiteral("lstUsers"),
+    QStringLiteral("lstVilles"), QStringLiteral("maLstEcole"), QStringLiteral("maliste_de_classe"),
+    QStringLiteral("moyAnnuelleBulletin"), QStringLiteral("newMessage"), QStringLiteral("notesEleve"),
+    QStringLiteral("notesEleves"), QStringLiteral("pediodesScolaire"), QStringLiteral("periodeBulletin"),
+    QStringLiteral("seConnecter"), QStringLiteral("toPrint"), QStringLiteral("toPrint_2"),
+    QStringLiteral("tous_mes_messages"), QStringLiteral("toutesLesMatieres"), QStringLiteral("updater"),
+};
+
+// Marks the request of a write, so that its reply is read as one.
+constexpr auto writeAttribute = QNetworkRequest::User;
+
+// A request body that the network layer can read through once. Qt rewinds a body (reset())
+// before it sends a request again on a new connection; this one refuses, unless the request
+// only reads, and Qt then ends the reply with ContentReSendError. It must not be a QBuffer:
+// Qt reads a QBuffer's bytes directly and never asks it to rewind.
+class BodyDevice : public QIODevice {
+public:
+    // Takes the source, opened for reading.
+    BodyDevice(QIODevice *source, QObject *parent)
+        : QIODevice(parent)
+        , m_source(source)
+    {
+        source->setParent(this);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    static BodyDevice *ofBytes(const QByteArray &bytes, QObject *parent)
+    {
+        auto *buffer = new QBuffer;
+        buffer->setData(bytes);
+        buffer->open(QIODevice::ReadOnly);
+        return new BodyDevice(buffer, parent);
+    }
+
+    void allowRewind() { m_rewind = true; }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_source->size(); }
+    bool seek(qint64 pos) override { return m_source->seek(pos) && QIODevice::seek(pos); }
+    bool reset() override { return m_rewind && seek(0); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override { return m_source->read(data, maxSize); }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QIODevice *m_source;
+    bool m_rewind = false;
+};
+
+QNetworkRequest requestTo(const QString &address, bool gzip, bool write)
+{
+    QNetworkRequest request(QUrl(address, QUrl::TolerantMode));
+    if (gzip)
+        request.setRawHeader("Accept-Encoding", "gzip");
+    if (write) {
+        // Following a redirect would post the body somewhere else, a second time.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        request.setAttribute(writeAttribute, true);
+    }
+    return request;
+}
+
+bool isWrite(const QNetworkReply *reply)
+{
+    return reply->request().attribute(writeAttribute).toBool();
 }
 
 } // namespace
@@ -130,13 +219,13 @@ QStringList addParts(QHttpMultiPart *body, const QString &name, const QVariant &
     if (!file) {
         QHttpPart part;
         part.setRawHeader("Content-Disposition", disposition);
-        part.setBody(textOf(datas).toUtf8());
+        part.setBodyDevice(BodyDevice::ofBytes(textOf(datas).toUtf8(), body));
         body->append(part);
         return unreadable;
     }
     for (const QString &reference : fileReferences(datas)) {
         const QString path = localPathOf(reference);
-        auto *device = new QFile(path, body);
+        auto *device = new QFile(path);
         if (path.isEmpty() || !QFileInfo(path).isFile() || !device->open(QIODevice::ReadOnly)) {
             delete device;
             const QString shown = QFileInfo(path.isEmpty() ? QUrl(reference).path() : path).fileName();
@@ -147,20 +236,43 @@ QStringList addParts(QHttpMultiPart *body, const QString &name, const QVariant &
         part.setRawHeader("Content-Type", "application/octet-stream");
         part.setRawHeader(
             "Content-Disposition", disposition + "; filename=\"" + headerText(uploadFileName(path)) + '"');
-        part.setBodyDevice(device);
+        part.setBodyDevice(new BodyDevice(device, body));
         body->append(part);
     }
     return unreadable;
 }
 
+QString endpointOf(const QString &action)
+{
+    static const QString prefix = QStringLiteral("quorvin/");
+    QString path = QUrl(action, QUrl::TolerantMode).path();
+    while (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    if (!path.startsWith(prefix))
+        return QString();
+    return path.mid(prefix.size()).section(QLatin1Char('/'), 0, 0);
+}
+
+bool writes(const QString &action)
+{
+    return !readEndpoints.contains(endpointOf(action));
+}
+
 QNetworkReply *postForm(QNetworkAccessManager &manager, const QString &address, MyUrlQuery *query, bool gzip)
 {
-    QNetworkRequest request(QUrl(address, QUrl::TolerantMode));
+    const bool write = writes(address);
+    QNetworkRequest request = requestTo(address, gzip, write);
     request.setHeader(
         QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    if (gzip)
-        request.setRawHeader("Accept-Encoding", "gzip");
-    QNetworkReply *reply = manager.post(request, query ? encodedBody(query->query()) : QByteArray());
+    const QByteArray bytes = query ? encodedBody(query->query()) : QByteArray();
+    QNetworkReply *reply = nullptr;
+    if (write) {
+        auto *device = BodyDevice::ofBytes(bytes, nullptr);
+        reply = manager.post(request, device);
+        device->setParent(reply);
+    } else {
+        reply = manager.post(request, bytes);
+    }
     if (query)
         query->setParent(reply);
     return reply;
@@ -169,11 +281,21 @@ QNetworkReply *postForm(QNetworkAccessManager &manager, const QString &address, 
 QNetworkReply *postMultipart(
     QNetworkAccessManager &manager, const QString &address, QHttpMultiPart *body, bool gzip)
 {
-    QNetworkRequest request(QUrl(address, QUrl::TolerantMode));
-    if (gzip)
-        request.setRawHeader("Accept-Encoding", "gzip");
-    if (!body)
-        return manager.post(request, QByteArray());
+    const bool write = writes(address);
+    QNetworkRequest request = requestTo(address, gzip, write);
+    if (!body) {
+        if (!write)
+            return manager.post(request, QByteArray());
+        auto *device = BodyDevice::ofBytes(QByteArray(), nullptr);
+        QNetworkReply *reply = manager.post(request, device);
+        device->setParent(reply);
+        return reply;
+    }
+    if (!write) {
+        for (QIODevice *device : body->findChildren<QIODevice *>(QString(), Qt::FindDirectChildrenOnly))
+            if (auto *part = dynamic_cast<BodyDevice *>(device))
+                part->allowRewind();
+    }
     QNetworkReply *reply = manager.post(request, body);
     // The body is read while the request is sent: it must live as long as the reply.
     body->setParent(reply);
@@ -185,14 +307,55 @@ QNetworkReply *get(QNetworkAccessManager &manager, const QString &address)
     return manager.get(QNetworkRequest(QUrl(address)));
 }
 
+Failure failureOf(const QNetworkReply *reply)
+{
+    if (!reply)
+        return Failure::NotSent;
+    const bool write = isWrite(reply);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    switch (reply->error()) {
+    case QNetworkReply::NoError:
+        return write && status >= 300 && status < 400 ? Failure::OutcomeUnknown : Failure::None;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return Failure::NotSent;
+    default:
+        break;
+    }
+    if (!write)
+        return Failure::Failed;
+    return status >= 400 && status < 500 ? Failure::Refused : Failure::OutcomeUnknown;
+}
+
+QString failureWord(Failure failure)
+{
+    switch (failure) {
+    case Failure::None:
+        return QString();
+    case Failure::NotSent:
+        return QStringLiteral("notSent");
+    case Failure::OutcomeUnknown:
+        return QStringLiteral("outcomeUnknown");
+    case Failure::Refused:
+        return QStringLiteral("refused");
+    case Failure::Failed:
+        break;
+    }
+    return QStringLiteral("failed");
+}
+
 bool noError(const QNetworkReply *reply)
 {
-    return reply && reply->error() == QNetworkReply::NoError;
+    return failureOf(reply) == Failure::None;
 }
 
 QByteArray takeBytes(QNetworkReply *reply)
 {
-    return reply ? reply->readAll() : QByteArray();
+    // An aborted reply is closed: it has nothing left to read.
+    return reply && reply->isOpen() ? reply->readAll() : QByteArray();
 }
 
 QString errorText(const QNetworkReply *reply)

@@ -38,6 +38,14 @@ QString uploadFileName(const QString &path); // last component, blanks made "_"
 // could not be read (they add no part).
 QStringList addParts(QHttpMultiPart *body, const QString &name, const QVariant &datas, bool file);
 
+// --- Reads and writes ---
+// A POST writes unless its endpoint is one of the endpoints that only read. A write reaches the
+// server once: its body refuses to be read a second time, so a connection that closes before
+// the reply ends the request with an error (ContentReSendError) instead of sending it again, and
+// a redirect is not followed. A read keeps the network layer's own second try.
+QString endpointOf(const QString &action); // the path after "quorvin/" up to its first "/"
+bool writes(const QString &action);
+
 // --- Requests (the reply carries the body it was given) ---
 QNetworkReply *postForm(QNetworkAccessManager &manager, const QString &address, MyUrlQuery *query, bool gzip);
 QNetworkReply *postMultipart(
@@ -45,7 +53,17 @@ QNetworkReply *postMultipart(
 QNetworkReply *get(QNetworkAccessManager &manager, const QString &address);
 
 // --- Replies (a null reply reads as failed and empty) ---
-bool noError(const QNetworkReply *reply);
+// What a reply's failure means for what the user asked.
+enum class Failure {
+    None,
+    NotSent, // the server cannot have the request: refused, not found, TLS refused (or the proxy's)
+    OutcomeUnknown, // a write that may have been recorded: cut or cancelled once sent, 5xx, redirect
+    Refused, // a write the server answered with a 4xx status: it did nothing
+    Failed, // a read that failed once sent
+};
+Failure failureOf(const QNetworkReply *reply);
+QString failureWord(Failure failure); // "", "notSent", "outcomeUnknown", "refused", "failed"
+bool noError(const QNetworkReply *reply); // no failure: a write answered by a redirect is one
 QByteArray takeBytes(QNetworkReply *reply);
 QString errorText(const QNetworkReply *reply);
 void abort(QNetworkReply *reply);

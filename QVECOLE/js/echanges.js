@@ -39,15 +39,26 @@ function texte(valeur) { return Valeurs.texte(valeur) }
 //                                     the page (a library function, given what it needs in capture)
 //   quandMorceau(enveloppe, capture)  each list piece with the success word, in order
 //   quandFin(ok, capture)             last, whatever the outcome (not for a dropped reply)
-//   quandErreur(texte, capture, transport)  the page shows the error itself (`transport` true
-//                                     when the transfer failed, false for a refusal or an
-//                                     unreadable reply); without it the window's message
-//                                     box does, titled "Erreur"
+//   quandErreur(texte, capture, transport, genre)  the page shows the error itself (`transport`
+//                                     true when the transfer failed, false for a refusal or an
+//                                     unreadable reply; `genre` the network layer's word for a
+//                                     failed transfer, see Lectures.echecDe); without it the
+//                                     window's message box does, titled "Erreur"
+//   recharger(capture)                after a write whose outcome is unknown (the connection
+//                                     closed or was interrupted once the request was out, an
+//                                     HTTP 5xx without the server's envelope, a redirect): the
+//                                     page reloads what it shows of that record, so that the
+//                                     user sees whether it was recorded. Last, once quandErreur
+//                                     and quandFin have run; it must leave what the user typed
+//                                     in view and send no write.
 //   quandEnvoye(reply, capture)       once the request is out (the handle is released with
 //                                     the reply: keep it only until quandFin)
 //
 // `interrompre(ctx, etat, cle)` cancels that key's requests still out; each finishes at once as
-// a transport failure, shown like any other.
+// a transport failure, shown like any other (a write's outcome is then unknown).
+//
+// A write is sent once: the network layer never sends it again on its own, and a transfer
+// that failed after it went out is told as an outcome unknown, never as a failure.
 
 const endpointPrefix = "quorvin/"
 
@@ -72,12 +83,6 @@ function boutonsDe(demande) {
     if (b === undefined || b === null)
         return []
     return Array.isArray(b) ? b.filter(x => x) : [b]
-}
-
-// The message for a transport failure: the reply's own words, under a sentence the user reads.
-function texteEchec(backend, reply) {
-    const detail = texte(backend.networkError(reply))
-    return "La communication avec le serveur a échoué." + (detail !== "" ? "<br>" + detail : "")
 }
 
 const texteIllisible = "Le serveur a envoyé une réponse illisible."
@@ -157,9 +162,9 @@ function appeler(fonction, ...args) {
         fonction(...args)
 }
 
-function montrerErreur(ctx, etat, demande, message, transport) {
+function montrerErreur(ctx, etat, demande, message, transport, genre) {
     if (etat.vivant && typeof demande.quandErreur === "function")
-        demande.quandErreur(message, demande.capture, transport === true)
+        demande.quandErreur(message, demande.capture, transport === true, genre === undefined ? "" : genre)
     else
         ctx.setMessage(message, "Erreur")
 }
@@ -213,12 +218,14 @@ function suivre(ctx, etat, reply, demande, corps) {
             if (!actuel)
                 return
             if (!backend.noNetworkError(reply)) {
-                const message = texteEchec(backend, reply)
+                const echec = Lectures.echecDe(backend, reply, recus)
                 if (etat.vivant) {
-                    montrerErreur(ctx, etat, demande, message, true)
+                    montrerErreur(ctx, etat, demande, echec.texte, !echec.refus, echec.refus ? "" : echec.genre)
                     appeler(demande.quandFin, false, demande.capture)
+                    if (!echec.refus && echec.genre === "outcomeUnknown")
+                        appeler(demande.recharger, demande.capture)
                 } else {
-                    ctx.setMessage(message, "Erreur")
+                    ctx.setMessage(echec.texte, "Erreur")
                 }
                 return
             }

@@ -98,6 +98,40 @@ function texteDe(morceaux) {
     return octetsDe(pleins).toString()
 }
 
+// --- Replies that did not bring the server's answer ---
+
+// What the user is told, by what the network layer says the failure means
+// (backend.networkFailure). The network layer's own words are never shown: they are English,
+// and "Unknown error" after a save that may well have been recorded tells the user a lie.
+const texteNonEnvoye = "Le serveur n'a pas pu être joint : rien ne lui a été envoyé."
+const texteIssueInconnue = "La connexion a été interrompue : l'enregistrement a peut-être été fait. "
+                           + "Vérifiez avant de recommencer."
+const texteRefuse = "Le serveur a refusé la demande : rien n'a été enregistré."
+const texteEchoue = "La communication avec le serveur a échoué."
+
+function texteEchec(genre) {
+    switch (genre) {
+    case "notSent": return texteNonEnvoye
+    case "outcomeUnknown": return texteIssueInconnue
+    case "refused": return texteRefuse
+    }
+    return texteEchoue
+}
+
+// A failed reply: { genre, texte, refus }. `genre` is the network layer's word ("notSent",
+// "outcomeUnknown", "refused", "failed"). A body that is the server's error envelope (an HTTP
+// error status carrying the server's own refusal) makes it a refusal: `refus` is true and the
+// text is the envelope's. `recus` are the reads already taken from the reply.
+function echecDe(backend, reply, recus) {
+    const genre = String(backend.networkFailure(reply))
+    const lus = (recus || []).slice()
+    lus.push(backend.readAllNetwork(reply))
+    const enveloppe = genre === "notSent" ? ({}) : objetDe(texteDe(lus))
+    if (!estBlanc(enveloppe.erreur))
+        return { "genre": genre, "texte": String(enveloppe.erreur), "refus": true }
+    return { "genre": genre, "texte": texteEchec(genre), "refus": false }
+}
+
 // What the update reply asks of the window: null to change nothing, else the address to
 // offer ("" when there is none). An address the browser must not be sent to counts as none.
 function miseAJourDe(texte) {
@@ -156,7 +190,8 @@ function lireListe(ctx, reply, action_, table, atReadyRead, atFinished, urlQuery
     reply.finished.connect(function() {
         ctx.arreter()
         if (!backend.noNetworkError(reply)) {
-            ctx.setMessage(backend.networkError(reply), "Erreur")
+            ctx.setMessage(echecDe(backend, reply, recus).texte, "Erreur")
+            recus.length = 0
             liberer(backend, reply, urlQuery)
             return
         }
@@ -196,7 +231,7 @@ function lireDocument(ctx, reply, keymodule, atFinished, corps) {
         try {
             if (!backend.noNetworkError(reply)) {
                 backend.abortPdfStream(keymodule, flux)
-                ctx.setMessage(backend.networkError(reply), "Erreur")
+                ctx.setMessage(echecDe(backend, reply, []).texte, "Erreur")
                 return
             }
             const resultat = backend.pdfFromServer(backend.readAllNetwork(reply), keymodule, true, flux)

@@ -18,6 +18,10 @@
 #include <QWebSocketServer>
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#endif
+
 namespace fake {
 
 namespace {
@@ -166,6 +170,30 @@ void applyOptions(Reply &reply, const QVariantMap &options)
         reply.cut = Reply::Cut::BeforeReply;
     else if (cut == QLatin1String("inside"))
         reply.cut = Reply::Cut::InsideBody;
+    const QString close = options.value(QStringLiteral("close")).toString();
+    if (close == QLatin1String("abrupt"))
+        reply.close = Reply::Close::Abrupt;
+    else if (close == QLatin1String("reset"))
+        reply.close = Reply::Close::Reset;
+    if (options.contains(QStringLiteral("cutOnce")))
+        reply.cutOnce = options.value(QStringLiteral("cutOnce")).toBool();
+}
+
+// Ends a connection as a cut reply asks: an orderly close sends TLS's close, then TCP's; an
+// abrupt one drops the socket; a reset drops it with a TCP reset.
+void endConnection(QSslSocket *socket, Reply::Close how)
+{
+    if (how == Reply::Close::Orderly) {
+        socket->disconnectFromHost();
+        return;
+    }
+#ifdef Q_OS_UNIX
+    if (how == Reply::Close::Reset) {
+        const linger now { 1, 0 };
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    }
+#endif
+    socket->abort();
 }
 
 // The fixture's answer for the requests that match one of the accepted sets of the file, the
@@ -299,6 +327,18 @@ Reply &Reply::cutAt(Cut where)
     return *this;
 }
 
+Reply &Reply::closing(Close how)
+{
+    close = how;
+    return *this;
+}
+
+Reply &Reply::once()
+{
+    cutOnce = true;
+    return *this;
+}
+
 // --- Records ---
 
 QByteArray Request::header(const QByteArray &name) const
@@ -339,6 +379,7 @@ QVariantMap Request::toVariant() const
             { QStringLiteral("size"), part.body.size() } });
     }
     return { { QStringLiteral("method"), QString::fromLatin1(method) }, { QStringLiteral("path"), path },
+        { QStringLiteral("connection"), connection },
         { QStringLiteral("target"), QString::fromUtf8(target) }, { QStringLiteral("headers"), headerMap },
         { QStringLiteral("body"), QString::fromUtf8(body) }, { QStringLiteral("fields"), fieldList },
         { QStringLiteral("form"), form }, { QStringLiteral("parts"), partList } };
@@ -360,10 +401,11 @@ QVariantMap Frame::toVariant() const
 // or split reply keeps its place on the connection.
 class FakeServer::Connection : public QObject {
 public:
-    Connection(FakeServer *server, QSslSocket *socket)
+    Connection(FakeServer *server, QSslSocket *socket, int serial)
         : QObject(socket)
         , m_server(server)
         , m_socket(socket)
+        , m_serial(serial)
     {
         connect(socket, &QSslSocket::readyRead, this, &Connection::readMore);
         connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
@@ -401,9 +443,12 @@ private:
         if (!takeRequest(request))
             return;
         m_busy = true;
-        const Reply reply = m_server->answer(request);
+        Reply reply = m_server->answer(request);
+        if (!m_server->takeCut(request.path, reply))
+            reply.cut = Reply::Cut::None;
+        m_close = reply.close;
         if (reply.cut == Reply::Cut::BeforeReply) {
-            QTimer::singleShot(reply.delayMs, this, [this] { m_socket->disconnectFromHost(); });
+            QTimer::singleShot(reply.delayMs, this, [this] { endConnection(m_socket, m_close); });
             return;
         }
         m_pieces = pieces(reply);
@@ -454,7 +499,7 @@ private:
         m_socket->write(m_pieces.takeFirst());
         m_socket->flush();
         if (m_cutInside) {
-            m_socket->disconnectFromHost();
+            endConnection(m_socket, m_close);
             return;
         }
         if (!m_pieces.isEmpty()) {
@@ -479,6 +524,7 @@ private:
         }
         request.method = requestLine.at(0);
         request.target = requestLine.at(1);
+        request.connection = m_serial;
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const qsizetype colon = lines.at(i).indexOf(':');
             if (colon > 0)
@@ -540,6 +586,8 @@ private:
 
     FakeServer *m_server;
     QSslSocket *m_socket;
+    int m_serial;
+    Reply::Close m_close = Reply::Close::Orderly;
     QByteArray m_buffer;
     QList<QByteArray> m_pieces;
     int m_gap = 0;
@@ -644,7 +692,7 @@ void FakeServer::acceptConnections()
     while (m_server->hasPendingConnections()) {
         auto *socket = qobject_cast<QSslSocket *>(m_server->nextPendingConnection());
         if (socket)
-            new Connection(this, socket);
+            new Connection(this, socket, ++m_connections);
     }
 }
 
@@ -713,11 +761,13 @@ void FakeServer::record(Request request)
 
 void FakeServer::setReply(const QString &route, const Reply &reply)
 {
+    m_cutDone.remove(route);
     m_routes.insert(route, [reply](const Request &) { return reply; });
 }
 
 void FakeServer::setHandler(const QString &route, Handler handler)
 {
+    m_cutDone.remove(route);
     m_routes.insert(route, std::move(handler));
 }
 
@@ -796,12 +846,14 @@ int FakeServer::loadFixtures(const QString &folder)
 
 void FakeServer::queueReply(const QString &route, const Reply &reply)
 {
+    m_cutDone.remove(route);
     m_queued[route].append(reply);
 }
 
 void FakeServer::clearRoutes()
 {
     const Handler root = m_routes.value(QString());
+    m_cutDone.clear();
     m_queued.clear();
     m_routes.clear();
     m_routes.insert(QString(), root);
@@ -918,6 +970,16 @@ void FakeServer::hold(const QString &route, QObject *connection)
 void FakeServer::holdNext(const QString &route, int count)
 {
     m_holdNext[route] += count;
+}
+
+bool FakeServer::takeCut(const QString &route, const Reply &reply)
+{
+    if (reply.cut == Reply::Cut::None || !reply.cutOnce)
+        return reply.cut != Reply::Cut::None;
+    if (m_cutDone.contains(route))
+        return false;
+    m_cutDone.insert(route);
+    return true;
 }
 
 bool FakeServer::takeHoldNext(const QString &route)

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -26,6 +27,12 @@ struct Reply {
         BeforeReply, // the connection closes as soon as the request is read
         InsideBody, // the headers and the first piece of the body go out, then the connection closes
     };
+    // How a cut connection ends.
+    enum class Close {
+        Orderly, // TLS close, then TCP close
+        Abrupt, // no TLS close: the socket is dropped (QSslSocket::abort)
+        Reset, // dropped with a TCP reset (SO_LINGER 0)
+    };
 
     int status = 200;
     QByteArray contentType = "application/json; charset=utf-8";
@@ -34,6 +41,8 @@ struct Reply {
     int delayMs = 0; // pause before the reply
     int pieceGapMs = 20; // pause between the writes of a split body
     Cut cut = Cut::None;
+    Close close = Close::Orderly;
+    bool cutOnce = false; // only the route's first request is cut; the next ones are answered
     bool held = false; // kept back until releaseHeld(): the client is certainly still waiting
     QByteArray location; // sent as the Location header (a redirect, with a 3xx status)
 
@@ -48,6 +57,8 @@ struct Reply {
     Reply &split(QList<qsizetype> offsets);
     Reply &delayed(int ms);
     Reply &cutAt(Cut where);
+    Reply &closing(Close how);
+    Reply &once(); // the cut happens to the route's first request only
 };
 
 // One part of a multipart/form-data body as it arrived.
@@ -68,6 +79,7 @@ struct Request {
     QByteArray body;
     QList<QPair<QString, QString>> fields; // URL-encoded body, in order, percent-decoded only
     QList<Part> parts; // multipart body, in order
+    int connection = 0; // which connection it came on: 1 for the server's first, and so on
 
     QByteArray header(const QByteArray &name) const;
     QString field(const QString &name) const; // the first field of that name
@@ -137,6 +149,7 @@ public:
     void clearRoutes(); // back to the root reply alone; unknown "quorvin/" paths get the error envelope
 
     int requestCount() const { return int(m_requests.size()); }
+    int connectionCount() const { return m_connections; } // HTTPS connections accepted
     const QList<Request> &requests() const { return m_requests; }
     QList<Request> requestsTo(const QString &route) const;
     const QList<Frame> &frames() const { return m_frames; }
@@ -149,8 +162,9 @@ public:
     void pushText(const QString &text);
 
     // For Qt Quick tests. Options: status, contentType, splitAt (list of offsets), delay,
-    // pieceGap (ms), cut ("before" or "inside"), held (true: kept back until releaseHeld),
-    // location (a redirect to that address; the status is 302 unless given).
+    // pieceGap (ms), cut ("before" or "inside"), close (how a cut ends: "orderly", "abrupt" or
+    // "reset"), cutOnce (true: only the route's first request is cut), held (true: kept back
+    // until releaseHeld), location (a redirect to that address; the status is 302 unless given).
     Q_INVOKABLE void setReplyText(const QString &route, const QString &body, const QVariantMap &options = {});
     Q_INVOKABLE void queueReplyText(const QString &route, const QString &body, const QVariantMap &options = {});
     Q_INVOKABLE bool setReplyFixture(
@@ -182,6 +196,7 @@ private:
     void upgrade(QSslSocket *socket);
     void hold(const QString &route, QObject *connection);
     bool takeHoldNext(const QString &route);
+    bool takeCut(const QString &route, const Reply &reply); // whether this request is cut
     void acceptWebSocket();
     Reply answer(const Request &request);
     void record(Request request);
@@ -195,6 +210,8 @@ private:
     QList<Frame> m_frames;
     QList<QPair<QString, QPointer<QObject>>> m_held; // route, connection
     QHash<QString, int> m_holdNext;
+    QSet<QString> m_cutDone; // routes whose one cut ("cutOnce") has happened
+    int m_connections = 0;
     QStringList m_socketPaths;
     QString m_error;
 };

@@ -547,6 +547,71 @@ private slots:
         QCOMPARE_NE(reply->error(), QNetworkReply::NoError);
     }
 
+    // Qt's HTTP/1.1 channel sends a request again, whatever its method, when the connection
+    // closes after the request went out and before the reply: a plain post of bytes reaches the
+    // server more than once, however the connection ends. (The client's network code keeps its
+    // writes from that; these cuts are what its tests use.)
+    void aCutBeforeTheReplyGetsAPlainPostSentAgain_data()
+    {
+        QTest::addColumn<Reply::Close>("close");
+        QTest::newRow("orderly close") << Reply::Close::Orderly;
+        QTest::newRow("abrupt close") << Reply::Close::Abrupt;
+        QTest::newRow("TCP reset") << Reply::Close::Reset;
+    }
+
+    void aCutBeforeTheReplyGetsAPlainPostSentAgain()
+    {
+        QFETCH(Reply::Close, close);
+        const QString route = QStringLiteral("quorvin/paiement");
+        server->setReply(route, Reply::text("ok").cutAt(Reply::Cut::BeforeReply).closing(close));
+        std::unique_ptr<QNetworkReply> reply(post(route, "somme_verse=15000"));
+        QVERIFY(reply->isFinished());
+        QCOMPARE_NE(reply->error(), QNetworkReply::NoError);
+        const int received = int(server->requestsTo(route).size());
+        qInfo("a plain post cut before its reply reached the server %d times", received);
+        QCOMPARE_GT(received, 1);
+        for (const fake::Request &request : server->requestsTo(route))
+            QCOMPARE(request.field(QStringLiteral("somme_verse")), QStringLiteral("15000"));
+    }
+
+    // "cut once": the route's first request is cut, the next ones answered; setting the route
+    // again arms the cut again.
+    void cutsOnlyTheFirstRequestOfARouteWhenAskedOnce()
+    {
+        const QString route = QStringLiteral("quorvin/lstClasses");
+        server->setReplyText(route, QStringLiteral("liste"),
+            { { QStringLiteral("cut"), QStringLiteral("before") }, { QStringLiteral("cutOnce"), true } });
+        std::unique_ptr<QNetworkReply> first(post(route, "a=1")); // Qt's own second try is answered
+        QCOMPARE(first->error(), QNetworkReply::NoError);
+        QCOMPARE(first->readAll(), QByteArray("liste"));
+        QCOMPARE(server->requestsTo(route).size(), 2);
+        std::unique_ptr<QNetworkReply> later(post(route, "a=2"));
+        QCOMPARE(later->readAll(), QByteArray("liste"));
+        QCOMPARE(server->requestsTo(route).size(), 3);
+
+        server->setReply(route, Reply::text("encore").cutAt(Reply::Cut::BeforeReply).once());
+        std::unique_ptr<QNetworkReply> again(post(route, "a=3"));
+        QCOMPARE(again->readAll(), QByteArray("encore"));
+        QCOMPARE(server->requestsTo(route).size(), 5);
+    }
+
+    // Each request names the connection it came on, so a test can tell a fresh connection from
+    // a kept-alive one.
+    void recordsTheConnectionOfEachRequest()
+    {
+        server->setReply(QStringLiteral("quorvin/a"), Reply::text("a"));
+        std::unique_ptr<QNetworkReply> first(post(QStringLiteral("quorvin/a"), "n=1"));
+        std::unique_ptr<QNetworkReply> second(post(QStringLiteral("quorvin/a"), "n=2"));
+        QCOMPARE(server->requests().size(), 2);
+        QCOMPARE(server->requests().at(0).connection, 1);
+        QCOMPARE(server->requests().at(1).connection, 1);
+        QCOMPARE(server->connectionCount(), 1);
+        QCOMPARE(server->recordedRequests().at(1).toMap().value(QStringLiteral("connection")).toInt(), 1);
+        network->clearConnectionCache();
+        std::unique_ptr<QNetworkReply> third(post(QStringLiteral("quorvin/a"), "n=3"));
+        QCOMPARE(server->requests().at(2).connection, 2);
+    }
+
     void showsTheIdentityItWasStartedWith_data()
     {
         QTest::addColumn<FakeServer::Identity>("identity");

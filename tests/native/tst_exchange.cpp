@@ -1,6 +1,7 @@
 #include "backend.h"
 #include "channel.h"
 #include "fakeserver.h"
+#include "network.h"
 
 #include <QDir>
 #include <QFile>
@@ -363,6 +364,245 @@ private slots:
         QVERIFY(!backend->noNetworkError(reply));
         QVERIFY(!backend->networkError(reply).isEmpty());
         backend->deleteNetworkReply(reply);
+    }
+
+    // --- A write reaches the server once ---
+
+    // What one test request sends: a URL-encoded write, or a multipart write with a file.
+    QNetworkReply *sendWrite(const QString &route, bool multipart, const QByteArray &fileBytes = "PNG")
+    {
+        if (!multipart) {
+            MyUrlQuery *query = backend->createUrlQuery();
+            backend->addQueryItem(QStringLiteral("somme_verse"), QStringLiteral("15000"), query);
+            backend->addQueryItem(QStringLiteral("payer"), QStringLiteral("SCOLARITE"), query);
+            return backend->requeteHTTP(route, query);
+        }
+        QHttpMultiPart *body = backend->createHttpMultiPart();
+        backend->addHttpPart(QStringLiteral("params"), QStringLiteral(R"({"nom":"Aya"})"), false, body);
+        backend->addHttpPart(QStringLiteral("photo"), writeFile(QStringLiteral("photo.png"), fileBytes), true, body);
+        return backend->requeteHTTP_v2(route, body);
+    }
+
+    // A read first, answered, so that the write goes out on a connection kept alive.
+    void keepAConnectionAlive()
+    {
+        server->setReply(QStringLiteral("quorvin/lstClasses"), Reply::envelope(QStringLiteral("lstClasses"), {}));
+        QNetworkReply *read = backend->requeteHTTP(QStringLiteral("quorvin/lstClasses"), backend->createUrlQuery());
+        [&] { QVERIFY(waitFinished(read)); }();
+        backend->deleteNetworkReply(read);
+    }
+
+    void aWriteCutBeforeItsReplyReachesTheServerOnce_data()
+    {
+        QTest::addColumn<bool>("multipart");
+        QTest::addColumn<bool>("keptAlive");
+        QTest::addColumn<Reply::Close>("close");
+        const QList<QPair<const char *, Reply::Close>> closes { { "orderly close", Reply::Close::Orderly },
+            { "abrupt close", Reply::Close::Abrupt }, { "TCP reset", Reply::Close::Reset } };
+        for (const bool multipart : { false, true })
+            for (const bool keptAlive : { false, true })
+                for (const auto &[name, close] : closes)
+                    QTest::addRow("%s, %s, %s", multipart ? "multipart with a file" : "URL-encoded",
+                        keptAlive ? "kept-alive connection" : "fresh connection", name)
+                        << multipart << keptAlive << close;
+    }
+
+    void aWriteCutBeforeItsReplyReachesTheServerOnce()
+    {
+        QFETCH(bool, multipart);
+        QFETCH(bool, keptAlive);
+        QFETCH(Reply::Close, close);
+        const QString route = QStringLiteral("quorvin/paiement");
+        if (keptAlive)
+            keepAConnectionAlive();
+        server->setReply(route,
+            Reply::envelope(QStringLiteral("enrPaiementEleve"), QStringLiteral("ok")).cutAt(Reply::Cut::BeforeReply).closing(close));
+        QNetworkReply *reply = sendWrite(route, multipart);
+        QVERIFY(waitFinished(reply));
+        QVERIFY(!backend->noNetworkError(reply));
+        QCOMPARE(backend->networkFailure(reply), QStringLiteral("outcomeUnknown"));
+        backend->deleteNetworkReply(reply);
+
+        // Whatever the network layer had still to do is done once a later request is back.
+        server->setReply(QStringLiteral("quorvin/lstClasses"), Reply::envelope(QStringLiteral("lstClasses"), {}));
+        QNetworkReply *later = backend->requeteHTTP(QStringLiteral("quorvin/lstClasses"), backend->createUrlQuery());
+        QVERIFY(waitFinished(later));
+        backend->deleteNetworkReply(later);
+
+        const QList<fake::Request> received = server->requestsTo(route);
+        QCOMPARE(received.size(), 1);
+        const QList<fake::Request> reads = server->requestsTo(QStringLiteral("quorvin/lstClasses"));
+        QCOMPARE(received.first().connection == reads.first().connection, keptAlive);
+        if (multipart) {
+            QCOMPARE(received.first().parts.size(), 2);
+            QCOMPARE(received.first().parts.at(1).body, QByteArray("PNG"));
+        } else {
+            QCOMPARE(received.first().field(QStringLiteral("somme_verse")), QStringLiteral("15000"));
+        }
+    }
+
+    // A read keeps the network layer's second try: cut once before its reply, it is answered
+    // on the second sending.
+    void aReadCutOnceIsAnsweredOnTheSecondTry_data()
+    {
+        QTest::addColumn<bool>("multipart");
+        QTest::addColumn<bool>("keptAlive");
+        QTest::newRow("URL-encoded, fresh connection") << false << false;
+        QTest::newRow("URL-encoded, kept-alive connection") << false << true;
+        QTest::newRow("multipart, kept-alive connection") << true << true;
+    }
+
+    void aReadCutOnceIsAnsweredOnTheSecondTry()
+    {
+        QFETCH(bool, multipart);
+        QFETCH(bool, keptAlive);
+        const QString route = QStringLiteral("quorvin/toPrint");
+        if (keptAlive)
+            keepAConnectionAlive();
+        server->setReply(route, Reply::text("%PDF-1.4").cutAt(Reply::Cut::BeforeReply).once());
+        QNetworkReply *reply = sendWrite(route, multipart);
+        QCOMPARE(readWhole(*backend, reply), QByteArray("%PDF-1.4"));
+        QVERIFY(backend->noNetworkError(reply));
+        QCOMPARE(backend->networkFailure(reply), QString());
+        QCOMPARE(server->requestsTo(route).size(), 2);
+        const fake::Request again = server->requestsTo(route).at(1);
+        if (multipart)
+            QCOMPARE(again.parts.at(1).body, QByteArray("PNG"));
+        else
+            QCOMPARE(again.field(QStringLiteral("somme_verse")), QStringLiteral("15000"));
+        backend->deleteNetworkReply(reply);
+    }
+
+    // Writes and reads deliver their bodies whole when nothing is cut, a large file included.
+    void bodiesArriveUnchanged_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("multipart");
+        QTest::addColumn<int>("fileSize");
+        QTest::newRow("URL-encoded write") << "quorvin/paiement" << false << 0;
+        QTest::newRow("URL-encoded read") << "quorvin/lstClasses" << false << 0;
+        QTest::newRow("multipart write, 3 MB file") << "quorvin/enrEleve" << true << 3 * 1024 * 1024;
+        QTest::newRow("multipart read, 3 MB file") << "quorvin/toPrint" << true << 3 * 1024 * 1024;
+        QTest::newRow("multipart write, empty file") << "quorvin/tchat_file" << true << 0;
+    }
+
+    void bodiesArriveUnchanged()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, multipart);
+        QFETCH(int, fileSize);
+        QByteArray file(fileSize, Qt::Uninitialized);
+        for (int i = 0; i < fileSize; ++i)
+            file[i] = char((i * 131 + i / 7) & 0xff);
+        server->setReply(route, Reply::text("fait"));
+        QNetworkReply *reply = sendWrite(route, multipart, file);
+        QCOMPARE(readWhole(*backend, reply), QByteArray("fait"));
+        QVERIFY(backend->noNetworkError(reply));
+        const fake::Request request = onlyRequest();
+        if (multipart) {
+            QCOMPARE(request.parts.size(), 2);
+            QCOMPARE(request.parts.at(0).body, QByteArray(R"({"nom":"Aya"})"));
+            QCOMPARE(request.parts.at(1).fileName, QStringLiteral("photo.png"));
+            QCOMPARE(request.parts.at(1).body.size(), file.size());
+            QVERIFY(request.parts.at(1).body == file);
+        } else {
+            QCOMPARE(request.body, QByteArray("somme_verse=15000&payer=SCOLARITE"));
+            QCOMPARE(request.header("content-type"), QByteArray("application/x-www-form-urlencoded"));
+        }
+        backend->deleteNetworkReply(reply);
+    }
+
+    void readsAndWritesAreToldByTheirEndpoint_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("a list") << "quorvin/lstClasses" << "lstClasses" << false;
+        QTest::newRow("a receipt") << "quorvin/appComptabilitePaiementEleve" << "appComptabilitePaiementEleve" << false;
+        QTest::newRow("the login") << "quorvin/seConnecter" << "seConnecter" << false;
+        QTest::newRow("a payment") << "quorvin/paiement" << "paiement" << true;
+        QTest::newRow("a timetable save, its path after the endpoint")
+            << "quorvin/enrEDT/:classe" << "enrEDT" << true;
+        QTest::newRow("a read's name followed by a path") << "quorvin/lstClasses/x" << "lstClasses" << false;
+        QTest::newRow("a full address") << "https://srv:9002/quorvin/notesEleves" << "notesEleves" << false;
+        QTest::newRow("a chat file") << "quorvin/tchat_file" << "tchat_file" << true;
+        QTest::newRow("a wipe") << "quorvin/initFrais" << "initFrais" << true;
+        QTest::newRow("no endpoint") << "" << "" << true;
+        QTest::newRow("another path") << "autre/lstClasses" << "" << true;
+        QTest::newRow("a read's name in another case") << "quorvin/LSTCLASSES" << "LSTCLASSES" << true;
+    }
+
+    void readsAndWritesAreToldByTheirEndpoint()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, endpoint);
+        QFETCH(bool, writes);
+        QCOMPARE(network::endpointOf(action), endpoint);
+        QCOMPARE(network::writes(action), writes);
+    }
+
+    // A failed request is told by what it means: sent or not, and for a write whether it may
+    // have been recorded.
+    void failuresAreToldByWhatTheyMean_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("received");
+        QTest::newRow("write answered") << "quorvin/enrClasse" << "none" << "" << 1;
+        QTest::newRow("write, connection refused") << "quorvin/enrClasse" << "refused" << "notSent" << 0;
+        QTest::newRow("read, connection refused") << "quorvin/lstClasses" << "refused" << "notSent" << 0;
+        QTest::newRow("write, untrusted certificate") << "quorvin/enrClasse" << "untrusted" << "notSent" << 0;
+        QTest::newRow("write, cut inside the reply") << "quorvin/enrClasse" << "inside" << "outcomeUnknown" << 1;
+        QTest::newRow("read, cut inside the reply") << "quorvin/lstClasses" << "inside" << "failed" << 1;
+        QTest::newRow("write, HTTP 500") << "quorvin/enrClasse" << "500" << "outcomeUnknown" << 1;
+        QTest::newRow("write, HTTP 503") << "quorvin/enrClasse" << "503" << "outcomeUnknown" << 1;
+        QTest::newRow("read, HTTP 500") << "quorvin/lstClasses" << "500" << "failed" << 1;
+        QTest::newRow("write, HTTP 404") << "quorvin/enrClasse" << "404" << "refused" << 1;
+        QTest::newRow("write answered by a redirect") << "quorvin/enrClasse" << "redirect" << "outcomeUnknown" << 1;
+        QTest::newRow("write interrupted while out") << "quorvin/enrClasse" << "abort" << "outcomeUnknown" << 1;
+        QTest::newRow("read interrupted while out") << "quorvin/lstClasses" << "abort" << "failed" << 1;
+    }
+
+    void failuresAreToldByWhatTheyMean()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, failure);
+        QFETCH(QString, word);
+        QFETCH(int, received);
+        Reply reply = Reply::envelope(QStringLiteral("x"), QStringLiteral("ok"));
+        if (failure == QLatin1String("inside"))
+            reply.cutAt(Reply::Cut::InsideBody);
+        else if (failure == QLatin1String("500") || failure == QLatin1String("503") || failure == QLatin1String("404"))
+            reply.status = failure.toInt();
+        else if (failure == QLatin1String("abort"))
+            reply.held = true;
+        else if (failure == QLatin1String("redirect"))
+            reply = Reply::withStatus(302);
+        server->setReply(route, reply);
+        FakeServer other;
+        if (failure == QLatin1String("refused"))
+            backend->setUrlServeur(QStringLiteral("127.0.0.1"), closedPort());
+        if (failure == QLatin1String("untrusted")) {
+            QVERIFY(other.start(FakeServer::Identity::Untrusted));
+            backend->setUrlServeur(QStringLiteral("127.0.0.1"), other.port());
+        }
+        QNetworkReply *answer = backend->requeteHTTP(route, backend->createUrlQuery());
+        if (failure == QLatin1String("abort")) {
+            QTRY_COMPARE_WITH_TIMEOUT(server->heldReplies(route), 1, 10000);
+            backend->abort(answer);
+        }
+        QVERIFY(waitFinished(answer));
+        QCOMPARE(backend->networkFailure(answer), word);
+        QCOMPARE(backend->noNetworkError(answer), word.isEmpty());
+        QCOMPARE(int(server->requestsTo(route).size()), received);
+        QCOMPARE(other.requestCount(), 0);
+        backend->deleteNetworkReply(answer);
+    }
+
+    void aMissingReplyWasNotSent()
+    {
+        QCOMPARE(backend->networkFailure(nullptr), QStringLiteral("notSent"));
     }
 
     // --- Object lifetime ---

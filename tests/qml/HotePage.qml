@@ -30,6 +30,9 @@ QtObject {
     property var messages: []
 
     readonly property string separateur: "_0FIN0_"
+    // What a page says of a write whose transfer failed once it was sent.
+    readonly property string issueInconnue: "La connexion a été interrompue : l'enregistrement a peut-être été fait. "
+                                            + "Vérifiez avant de recommencer."
 
     function objet(nom) {
         return test.findChild(win, nom)
@@ -111,7 +114,8 @@ QtObject {
         return typeof valeur === "string" ? valeur : JSON.stringify(valeur)
     }
     // A body as it stands (text, or a value written as JSON). Options: status, delay, splitAt,
-    // pieceGap, cut ("before", "inside"), contentType, held (see relacher).
+    // pieceGap, cut ("before", "inside"), close (how a cut ends: "orderly", "abrupt", "reset"),
+    // cutOnce, contentType, held (see relacher).
     function repondre(endpoint, corps, options) {
         fakeServer.setReplyText(route(endpoint), enTexte(corps), options || {})
     }

@@ -72,12 +72,29 @@ TestCase {
         compare(envoye.fields.map(f => [f.name, f.value]), [["idClasse", "C1"], ["storedb", "lmf"]])
     }
 
-    // Every way a reply can fail reaches the user as an error, never as an empty answer.
+    // Every way a reply can fail reaches the user as an error, never as an empty answer, in
+    // words that say what it means: a write that may have been recorded is never told as
+    // failed, and the network layer's own (English) text is never shown.
     function test_failuresAreShown_data() {
+        const inconnue = "La connexion a été interrompue : l'enregistrement a peut-être été fait. Vérifiez avant de recommencer."
+        const echec = "La communication avec le serveur a échoué."
         return [
-            { "tag": "refused connection", "refuse": true, "liste": false, "texte": "La communication avec le serveur a échoué." },
-            { "tag": "HTTP 500", "corps": "boom", "options": { "status": 500 }, "liste": true, "texte": "Internal Server Error" },
-            { "tag": "connection dropped", "corps": "{}", "options": { "cut": "before" }, "liste": false, "texte": "La communication avec le serveur a échoué." },
+            { "tag": "refused connection", "refuse": true, "liste": false,
+              "texte": "Le serveur n'a pas pu être joint : rien ne lui a été envoyé." },
+            { "tag": "refused connection, a read", "refuse": true, "endpoint": "lstClasses", "liste": true,
+              "texte": "Le serveur n'a pas pu être joint : rien ne lui a été envoyé." },
+            { "tag": "HTTP 500", "corps": "boom", "options": { "status": 500 }, "liste": true, "texte": inconnue },
+            { "tag": "HTTP 503, a read", "corps": "boom", "options": { "status": 503 }, "endpoint": "lstClasses", "liste": true,
+              "texte": echec },
+            { "tag": "HTTP 404", "corps": "none", "options": { "status": 404 }, "liste": false,
+              "texte": "Le serveur a refusé la demande : rien n'a été enregistré." },
+            { "tag": "HTTP 500 carrying the server's refusal", "corps": '{"action":"erreur","message":"","erreur":"Base en maintenance"}',
+              "options": { "status": 500 }, "liste": false, "texte": "Base en maintenance" },
+            { "tag": "connection dropped", "corps": "{}", "options": { "cut": "before" }, "liste": false, "texte": inconnue },
+            { "tag": "connection reset", "corps": "{}", "options": { "cut": "before", "close": "reset" }, "liste": false,
+              "texte": inconnue },
+            { "tag": "connection dropped inside the reply, a read", "corps": '{"action":"lstClasses","message":[]}',
+              "options": { "cut": "inside" }, "endpoint": "lstClasses", "liste": false, "texte": echec },
             { "tag": "error envelope", "corps": '{"action":"erreur","message":"","erreur":"Classe introuvable"}', "liste": false, "texte": "Classe introuvable" },
             { "tag": "error envelope in a list", "corps": '{"action":"erreur","message":"","erreur":"Accès refusé"}', "liste": true, "texte": "Accès refusé" },
             { "tag": "not JSON", "corps": "<html>Bad gateway</html>", "liste": false, "texte": "Le serveur a envoyé une réponse illisible." },
@@ -87,21 +104,90 @@ TestCase {
     }
 
     function test_failuresAreShown(data) {
+        const endpoint = data.endpoint || "enrClasse"
         if (data.refuse)
             backend.setUrlServeur("127.0.0.1", 1)
         else
-            fakeServer.setReplyText("quorvin/enrClasse", data.corps, data.options || {})
+            fakeServer.setReplyText("quorvin/" + endpoint, data.corps, data.options || {})
         const echange = nouvelEchangeur()
         const s = suivi()
-        echange.envoyer(demande("enrClasse", s, { "liste": data.liste, "capture": "C1" }))
+        echange.envoyer(demande(endpoint, s, { "liste": data.liste, "capture": "C1" }))
         tryCompare(s.fins, "length", 1, 10000)
         compare(s.fins[0], [false, "C1"])
         compare(s.succes, [])
         compare(s.morceaux, [])
-        compare(testHost.messages.length, 1)
-        compare(testHost.messages[0].title, "Erreur")
-        verify(testHost.messages[0].text.indexOf(data.texte) >= 0, testHost.messages[0].text)
+        compare(testHost.messages, [{ "text": data.texte, "title": "Erreur" }])
         verify(!en_attente.running)
+    }
+
+    // What the page is told of a failure, and the reload it names, which follows a write whose
+    // outcome is unknown only: last, once the error is shown and the request has ended.
+    function test_anUnknownOutcomeReloadsWhatThePageNames_data() {
+        return [
+            { "tag": "cut before the reply", "options": { "cut": "before" }, "transport": true, "genre": "outcomeUnknown", "recharge": true },
+            { "tag": "HTTP 502", "options": { "status": 502 }, "transport": true, "genre": "outcomeUnknown", "recharge": true },
+            { "tag": "refused connection", "refuse": true, "transport": true, "genre": "notSent", "recharge": false },
+            { "tag": "HTTP 403", "options": { "status": 403 }, "transport": true, "genre": "refused", "recharge": false },
+            { "tag": "the server's refusal", "corps": '{"action":"erreur","message":"","erreur":"Non."}', "transport": false,
+              "genre": "", "recharge": false },
+            { "tag": "the server's refusal in an HTTP 500", "corps": '{"action":"erreur","message":"","erreur":"Non."}',
+              "options": { "status": 500 }, "transport": false, "genre": "", "recharge": false },
+            { "tag": "a read cut before the reply", "endpoint": "lstClasses", "options": { "cut": "before" }, "transport": true,
+              "genre": "failed", "recharge": false },
+            { "tag": "success", "corps": '{"action":"enrClasse","message":"ok"}', "succes": true, "recharge": false }
+        ]
+    }
+    function test_anUnknownOutcomeReloadsWhatThePageNames(data) {
+        const endpoint = data.endpoint || "enrClasse"
+        if (data.refuse)
+            backend.setUrlServeur("127.0.0.1", 1)
+        else
+            fakeServer.setReplyText("quorvin/" + endpoint, data.corps || "{}", data.options || {})
+        const ordre = []
+        const s = suivi()
+        nouvelEchangeur().envoyer(demande(endpoint, s, {
+            "capture": "C1",
+            "quandErreur": (texte, capture, transport, genre) => ordre.push(["erreur", capture, transport, genre]),
+            "quandFin": (ok, capture) => ordre.push(["fin", capture]),
+            "recharger": (capture) => ordre.push(["recharger", capture])
+        }))
+        tryVerify(() => ordre.some(o => o[0] === "fin"), 10000)
+        sentinelle()
+        const attendu = data.succes ? [] : [["erreur", "C1", data.transport, data.genre]]
+        attendu.push(["fin", "C1"])
+        if (data.recharge)
+            attendu.push(["recharger", "C1"])
+        compare(ordre, attendu)
+        const envoyees = fakeServer.recordedRequests("quorvin/" + endpoint).length
+        if (endpoint === "lstClasses")
+            verify(envoyees > 1, "a read is tried again by the network layer: " + envoyees)
+        else
+            compare(envoyees, data.refuse ? 0 : 1)
+    }
+
+    // A request through the window's backend, followed to its end: whatever the request before
+    // it had still to do is done.
+    function sentinelle() {
+        const query = backend.createUrlQuery()
+        const reply = backend.requeteHTTP("quorvin/sentinelle", query)
+        let fini = false
+        reply.finished.connect(() => { fini = true })
+        tryVerify(() => fini, 10000)
+        backend.deleteNetworkReply(reply)
+    }
+
+    // The page gone, a write whose outcome is unknown is still told, and nothing of the page
+    // is reloaded.
+    function test_anUnknownOutcomeAfterThePageWentIsToldOnly() {
+        fakeServer.setReplyText("quorvin/enrClasse", "{}", { "cut": "before", "delay": 200 })
+        const echange = echangeurComponent.createObject(testCase)
+        let recharges = 0
+        echange.envoyer(demande("enrClasse", suivi(), { "recharger": () => { recharges += 1 } }))
+        echange.destroy()
+        tryCompare(testHost.messages, "length", 1, 10000)
+        compare(testHost.messages[0], { "text": "La connexion a été interrompue : l'enregistrement a peut-être été fait. "
+                                                 + "Vérifiez avant de recommencer.", "title": "Erreur" })
+        compare(recharges, 0)
     }
 
     function test_anErrorPieceKeepsTheRowsBeforeIt() {
@@ -245,7 +331,8 @@ TestCase {
         compare(s.fins.length, 1, "the handlers ran at once")
         compare(s.fins[0][0], false)
         compare(s.erreurs.length, 1)
-        verify(s.erreurs[0].indexOf("La communication avec le serveur a échoué.") === 0, s.erreurs[0])
+        // A write interrupted while out may have been recorded.
+        compare(s.erreurs[0], "La connexion a été interrompue : l'enregistrement a peut-être été fait. Vérifiez avant de recommencer.")
         verify(!echange.occupe("conduite:E1"))
         compare(echange.interrompre("conduite:E1"), 0)
     }

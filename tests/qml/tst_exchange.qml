@@ -202,9 +202,9 @@ TestCase {
 
     function test_failuresAreReportedAsText_data() {
         return [
-            { "tag": "unknown endpoint", "options": { "status": 404 }, "wording": "Not Found" },
-            { "tag": "server error", "options": { "status": 500 }, "wording": "Internal Server Error" },
-            { "tag": "connection cut", "options": { "cut": "inside" }, "wording": "closed" }
+            { "tag": "unknown endpoint", "options": { "status": 404 }, "wording": "Not Found", "failure": "refused" },
+            { "tag": "server error", "options": { "status": 500 }, "wording": "Internal Server Error", "failure": "outcomeUnknown" },
+            { "tag": "connection cut", "options": { "cut": "inside" }, "wording": "closed", "failure": "outcomeUnknown" }
         ]
     }
 
@@ -214,6 +214,7 @@ TestCase {
         readWhole(reply)
         verify(!backend.noNetworkError(reply))
         verify(backend.networkError(reply).indexOf(data.wording) >= 0, backend.networkError(reply))
+        compare(backend.networkFailure(reply), data.failure)
         backend.deleteNetworkReply(reply)
     }
 

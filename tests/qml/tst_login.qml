@@ -215,7 +215,7 @@ TestCase {
         repondre({}, { "cut": "before" })
         tenter("lm", "aya", "faux")
         compare(testHost.messages[5].title, "Erreur")
-        verify(testHost.messages[5].text !== "")
+        compare(testHost.messages[5].text, "La communication avec le serveur a échoué.")
         compare(cadre.echecs_de_cnx, 5)
         verify(champ("se_connecter").enabled)
         repondre({ "action": "erreur", "erreur": "Mot de passe incorrect" })

@@ -170,20 +170,22 @@ TestCase {
 
     function test_transportFailureIsShownAndNoCallbackRuns_data() {
         return [
-            { tag: "server error", options: { "status": 500 }, texte: "Internal Server Error" },
-            { tag: "connection cut", options: { "cut": "inside", "splitAt": [10] }, texte: "closed" }
+            { tag: "server error", options: { "status": 500 }, texte: "La communication avec le serveur a échoué." },
+            { tag: "connection cut", options: { "cut": "inside", "splitAt": [10] }, texte: "La communication avec le serveur a échoué." },
+            { tag: "server's refusal in an HTTP 500", options: { "status": 500 }, texte: "Base en maintenance",
+              corps: '{"action":"erreur","message":"","erreur":"Base en maintenance"}' }
         ]
     }
 
     function test_transportFailureIsShownAndNoCallbackRuns(data) {
-        const r = lireListe(enveloppe("appEducateurEleves", lignes(1, 3)) + sep, data.options)
+        const r = lireListe(data.corps || enveloppe("appEducateurEleves", lignes(1, 3)) + sep, data.options)
         compare(r.table.appels, [])
         compare(r.morceaux.length, 0)
         compare(r.fins, 0)
         compare(r.fenetre.arrets, 1)
         compare(r.fenetre.messages.length, 1)
         compare(r.fenetre.messages[0].titre, "Erreur")
-        verify(r.fenetre.messages[0].texte.indexOf(data.texte) >= 0, r.fenetre.messages[0].texte)
+        compare(r.fenetre.messages[0].texte, data.texte)
         tryVerify(() => heldReply.target === null, 5000)
     }
 

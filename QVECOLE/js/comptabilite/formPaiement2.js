@@ -143,6 +143,24 @@ function champsReduction(reductionsJson, idEleve, ctx, nomEtablissement) {
             ["nomEtablissement", texte(nomEtablissement)], ["anneeScolaire", texte(c.A)], ["storedb", texte(c.S)]]
 }
 
+// What a save whose outcome is unknown sent, shown beside the message while the reload tells
+// whether the server has it.
+function rappelPaiement(libelle, montant, date) {
+    return "Paiement envoyé : " + texte(libelle) + ", " + texte(montant) + " le " + texte(date) + "."
+}
+
+function rappelReductions(reductionsJson) {
+    let liste = []
+    try {
+        liste = JSON.parse(texte(reductionsJson))
+    } catch (e) {
+        liste = []
+    }
+    const lignes = (Array.isArray(liste) ? liste : []).filter(estObjet)
+                                                      .map(r => texte(r.reductionDe) + " " + texte(r.montant))
+    return "Réductions envoyées : " + (lignes.length > 0 ? lignes.join(", ") : "aucune") + "."
+}
+
 function champsRecap(idEleve, niveau, statut, ctx) {
     const c = ctx || {}
     return [["idEleve", texte(idEleve)], ["niveau", texte(niveau)], ["statut", texte(statut)],

@@ -122,6 +122,20 @@ function cochesInitiales(eleves) {
     return l
 }
 
+// The ticks of a reloaded list that keeps the user's: the list's own, then each kept tick whose
+// pupil is still in the list, at its new place.
+function cochesGardees(eleves, gardees) {
+    const l = cochesInitiales(eleves)
+    const rangs = liste(eleves)
+    for (const g of liste(gardees)) {
+        const id = texte(g && g.id)
+        const rang = rangs.findIndex(e => e && texte(e.idEleve) === id)
+        if (id !== "" && rang >= 0 && !l.some(c => c.id === id))
+            l.push({ "rang": rang, "id": id, "nom": texte(rangs[rang].nom) })
+    }
+    return l
+}
+
 function absents(coches) {
     return JSON.stringify(liste(coches).map(c => ({ "id": c.id, "nom": c.nom })))
 }

@@ -195,6 +195,34 @@ TestCase {
         compare(hote.champs("appComptabiliteEleves")[1], ["eleve", idFait])
     }
 
+    // A registration whose transfer failed once sent may have made the pupil: the drawer says
+    // so, and the next click saves him again under the same id instead of making another; a
+    // refusal made nobody, and the next click takes a new id.
+    function test_aRegistrationWhoseOutcomeIsUnknownKeepsItsId_data() {
+        return [
+            { "tag": "cut before the reply", "options": { "cut": "before", "cutOnce": true }, "meme": true },
+            { "tag": "HTTP 502", "corps": "<html>502</html>", "options": { "status": 502 }, "meme": true },
+            { "tag": "refused", "corps": { "action": "erreur", "message": "", "erreur": "Classe pleine." }, "meme": false }
+        ]
+    }
+    function test_aRegistrationWhoseOutcomeIsUnknownKeepsItsId(data) {
+        const page = ouvrir()
+        remplirNouveau(page)
+        hote.repondre("enrEleve", data.corps || hote.enveloppe("enrEleve", "Élève enregistré."), data.options || {})
+        fakeServer.clearRecords()
+        cliquer(page, page.btnEnrElv)
+        hote.attendreRequetes("enrEleve", 1)
+        tryCompare(page.btnEnrElv, "enabled", true, 10000)
+        compare(page.ui_formpaiement2.msg_serveur.text, data.meme ? hote.issueInconnue : "Classe pleine.")
+        compare(page.stackpages.nouveleleve, true)
+        const premier = hote.parties("enrEleve", 0)[20].body
+        hote.repondre("enrEleve", data.corps || hote.enveloppe("enrEleve", "Élève enregistré."), {})
+        cliquer(page, page.btnEnrElv)
+        hote.attendreRequetes("enrEleve", 2)
+        compare(hote.requetes("enrEleve").length, 2)
+        compare(hote.parties("enrEleve", 1)[20].body === premier, data.meme)
+    }
+
     function test_theChecksRefuseMissingFields_data() {
         return [
             { "tag": "blank name", "nom": "   ", "prenom": "A", "sexe": "FEMININ", "classe": "6ème A", "fautifs": ["fieldNom"] },

@@ -193,9 +193,11 @@ TestCase {
         tryCompare(findChild(page, "btnDrawerApply"), "enabled", true, 5000)
     }
 
-    // A save that fails in transport keeps the form and reloads nothing.
+    // A save whose transfer failed once sent may have been recorded: it says so, keeps the form
+    // and reloads the list, which shows whether the expense is there.
     function test_aSaveFailedInTransportKeepsTheForm_data() {
-        return [{ "tag": "HTTP 500", "options": { "status": 500 } }, { "tag": "cut", "options": { "cut": "inside" } }]
+        return [{ "tag": "HTTP 500", "options": { "status": 500 } }, { "tag": "cut", "options": { "cut": "inside" } },
+                { "tag": "reset before the reply", "options": { "cut": "before", "close": "reset" } }]
     }
     function test_aSaveFailedInTransportKeepsTheForm(d) {
         const page = ouvrir([piece([depense("D1", "Craies", "15 000")])])
@@ -208,17 +210,18 @@ TestCase {
         hote.repondreEnveloppe("enrDepense", "Dépense enregistrée.", {}, Object.assign({ "delay": 300 }, d.options))
         appliquer(page)
         const message = hote.attendreMessage()
-        compare(message.titre, "Erreur")
-        verify(message.texte.startsWith("La communication avec le serveur a échoué."), message.texte)
+        compare(message, { "titre": "Erreur", "texte": hote.issueInconnue })
         tryCompare(findChild(page, "btnDrawerApply"), "enabled", true, 5000)
+        hote.attendreReponses("appComptabiliteDepenses", 1)
         compare([findChild(page, "fieldMotif").text, findChild(page, "fieldMontantDepense").text], ["Encre", "7500"])
         verify(findChild(page, "drawer").opened)
         compare(t.model.count, 1)
-        compare(hote.requetes("appComptabiliteDepenses").length, 0)
+        compare(hote.requetes("appComptabiliteDepenses").length, 1)
+        compare(hote.requetes("enrDepense").length, 1)
     }
 
-    // A deletion refused keeps the drawer as it is; one that fails in transport closes it. Both
-    // show why, and the list stays as it was.
+    // A deletion refused keeps the drawer as it is and the list as it was; one whose transfer
+    // failed once sent may have been made: it closes the drawer, says so and reloads the list.
     function test_aFailedDeletion_data() {
         return [
             { "tag": "refused", "options": null, "ferme": false },
@@ -249,15 +252,16 @@ TestCase {
         const message = hote.attendreMessage()
         compare(message.titre, "Erreur")
         if (d.ferme) {
-            verify(message.texte.startsWith("La communication avec le serveur a échoué."), message.texte)
+            compare(message.texte, hote.issueInconnue)
             tryCompare(drawer, "visible", false, 5000)
         } else {
             compare(message.texte, "Exercice clos.")
             verify(drawer.opened)
         }
+        hote.attendreReponses("appComptabiliteDepenses", d.ferme ? 1 : 0)
         compare(hote.requetes("rmvDepense").length, 1)
         compare(t.model.count, 2)
-        compare(hote.requetes("appComptabiliteDepenses").length, 0)
+        compare(hote.requetes("appComptabiliteDepenses").length, d.ferme ? 1 : 0)
     }
 
     function test_theDeletionNamesTheExpenseSelectedWhenAsked() {

@@ -177,7 +177,8 @@ TestCase {
         if (d.options === null)
             compare(message.texte, "Mois clôturé.")
         else
-            verify(message.texte.startsWith("La communication avec le serveur a échoué."), message.texte)
+            compare(message.texte, hote.issueInconnue)
+        compare(hote.requetes("enr_salaires").length, 1)
         compare(hote.requetes("appComptabiliteSalaires").length, 1)
         compare(grille(page).ordreEnr, [0])
         compare(couleur(page), "#00d4d6")

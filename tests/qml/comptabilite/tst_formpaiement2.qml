@@ -162,38 +162,68 @@ TestCase {
         compare(l.montant, "15000")
     }
 
-    // A payment or a reduction that fails in transport says so in the drawer, frees its button,
-    // keeps the amounts typed and reloads nothing.
+    // A payment or a reduction whose transfer failed once it was sent may have been recorded:
+    // the drawer says so with what was sent, frees its button, keeps the amounts typed and
+    // reloads the pupil's recap, which shows whether it is there. An HTTP error that carries the
+    // server's own refusal is that refusal. (The pupil's recap here has no new payment.)
     function test_aFailedTransferFreesTheButton_data() {
         return [
             { "tag": "payment, HTTP 500", "endpoint": "paiement", "options": { "status": 500 } },
-            { "tag": "payment, cut", "endpoint": "paiement", "options": { "cut": "inside" } },
+            { "tag": "payment, cut inside the reply", "endpoint": "paiement", "options": { "cut": "inside" } },
+            { "tag": "payment, dropped before the reply", "endpoint": "paiement", "options": { "cut": "before", "close": "abrupt" } },
             { "tag": "reduction, HTTP 500", "endpoint": "reduction", "options": { "status": 500 } },
-            { "tag": "reduction, cut", "endpoint": "reduction", "options": { "cut": "inside" } }
+            { "tag": "reduction, cut inside the reply", "endpoint": "reduction", "options": { "cut": "inside" } },
+            { "tag": "payment, HTTP 500 with the server's refusal", "endpoint": "paiement", "options": { "status": 500 },
+              "refus": "Montant supérieur au reste." },
+            { "tag": "reduction, HTTP 503 with the server's refusal", "endpoint": "reduction", "options": { "status": 503 },
+              "refus": "Réduction refusée." }
         ]
     }
     function test_aFailedTransferFreesTheButton(data) {
         const page = ouvrirEleve()
         const f = page.ui_formpaiement2
-        hote.repondre(data.endpoint, hote.enveloppe(data.endpoint, "Fait."), Object.assign({ "delay": 300 }, data.options))
+        const recap = JSON.parse(fakeServer.fixtureText("comptabilite/appComptabiliteEleve.json")).message
+        hote.repondreEnveloppe("appComptabiliteRPaiementEleve", recap.recap_paiement, { "reductions": recap.reductions })
+        const corps = data.refus ? { "action": "erreur", "message": "", "erreur": data.refus }
+                                 : hote.enveloppe(data.endpoint, "Fait.")
+        hote.repondre(data.endpoint, corps, Object.assign({ "delay": 300 }, data.options))
         let bouton = null
         let saisie = null
+        let rappel = ""
         if (data.endpoint === "paiement") {
             const l = zone(page, "fieldFrsAnnexe").ligne(1)
             l.montant = "15000"
+            l.ladate = "20/11/2025"
             bouton = l.btnEnr
             saisie = () => l.montant
+            rappel = "Paiement envoyé : FRAIS ANNEXES, 15000 le 20/11/2025."
         } else {
             const champ = findChild(f, "reductionTransport")
             champ.text = "3000"
             bouton = f.zoneReduction.btnReduction
             saisie = () => champ.text.trim()
+            rappel = "Réductions envoyées : SCOLARITE 20000, TRANSPORT 3000."
         }
         cliquer(page, bouton)
         hote.attendreRequetes(data.endpoint, 1)
-        tryVerify(() => f.msg_serveur.text.startsWith("La communication avec le serveur a échoué."), 10000, f.msg_serveur.text)
+        if (data.refus) {
+            tryCompare(f.msg_serveur, "text", data.refus, 10000)
+        } else {
+            const attendu = "La connexion a été interrompue : l'enregistrement a peut-être été fait. "
+                            + "Vérifiez avant de recommencer. " + rappel
+            tryCompare(f.msg_serveur, "text", attendu, 10000)
+            verify(f.msg_serveur.text.indexOf("échoué") < 0)
+        }
+        verify(Qt.colorEqual(f.msg_serveur.color, "darkred"))
         tryCompare(bouton, "enabled", true, 5000)
-        compare(saisie(), data.endpoint === "paiement" ? "15000" : "3000")
+        hote.attendreReponses("appComptabiliteRPaiementEleve", data.refus ? 0 : 1)
+        compare(hote.requetes("appComptabiliteRPaiementEleve").length, data.refus ? 0 : 1)
+        // The recap has no payment for the line: it keeps what was typed; the reductions are
+        // the server's again, and the message still names the one sent.
+        if (data.endpoint === "paiement" || data.refus)
+            compare(saisie(), data.endpoint === "paiement" ? "15000" : "3000")
+        else
+            compare(saisie(), "")
         compare(hote.requetes(data.endpoint).length, 1)
         compare(hote.requetes("appComptabiliteEleves").length, 0)
         compare(hote.messages, [])

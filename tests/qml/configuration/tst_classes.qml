@@ -308,13 +308,14 @@ TestCase {
         compare(page.tableClasses.currentIndex, -1)
     }
 
-    // A deletion that fails shows why; the table stays as it was and nothing is reloaded.
+    // A deletion refused shows why; the table stays as it was and nothing is reloaded. One whose
+    // transfer failed once sent may have been made: the user is told so and the list comes again.
     function test_aFailedDeletionLeavesTheTable_data() {
         return [
             { tag: "refused", corps: { "action": "erreur", "message": "", "erreur": "Classe utilisée." }, options: {},
               message: "Classe utilisée." },
-            { tag: "HTTP 500", corps: "panne", options: { "status": 500 } },
-            { tag: "connection cut", corps: "", options: { "cut": "before" } },
+            { tag: "HTTP 500", corps: "panne", options: { "status": 500 }, inconnue: true },
+            { tag: "connection cut", corps: "", options: { "cut": "before" }, inconnue: true },
         ]
     }
     function test_aFailedDeletionLeavesTheTable(data) {
@@ -327,11 +328,13 @@ TestCase {
         hote.attendreRequetes("rmvClasse", 1)
         const m = hote.attendreMessage()
         compare(m.titre, "Erreur")
-        if (data.message)
-            compare(m.texte, data.message)
-        compare(page.modelClasses.count, 3)
+        compare(m.texte, data.inconnue ? hote.issueInconnue : data.message)
+        hote.attendreReponses("lstClasses", data.inconnue ? 1 : 0)
+        tryCompare(page.modelClasses, "count", 3, 10000)
         compare([0, 1, 2].map(i => page.modelClasses.get(i).idClasse), ["CLS-101", "CLS-102", "CLS-201"])
-        compare(hote.requetes("lstClasses").length + hote.requetes("lstNiveauClasses").length, 0, "nothing reloaded")
+        compare(hote.requetes("lstClasses").length + hote.requetes("lstNiveauClasses").length, data.inconnue ? 1 : 0,
+                "the list reloaded after an unknown outcome only")
+        compare(hote.requetes("rmvClasse").length, 1)
     }
 
     // The list is saved even where no program of the desktop opens it, and the user is told where.

@@ -335,17 +335,21 @@ TestCase {
         compare(hote.champs("rmvMatiere")[0], ["idEtablissement", JSON.stringify(data.ecoles)])
     }
 
-    // A save or a removal that fails shows why and leaves the form, the list and the server's
-    // list alone: nothing is reloaded.
+    // A save or a removal refused shows why and leaves the form, the list and the server's list
+    // alone: nothing is reloaded. One whose transfer failed once sent may have been made: it
+    // says so, keeps the form and reloads the list, which shows whether it was.
     function test_aFailedSaveOrRemovalChangesNothing_data() {
         const refus = { "action": "erreur", "message": "", "erreur": "Matière utilisée." }
         return [
             { tag: "save refused", endpoint: "enrMatiere", corps: refus, options: {}, message: "Matière utilisée." },
-            { tag: "save HTTP 500", endpoint: "enrMatiere", corps: "panne", options: { "status": 500 } },
-            { tag: "save cut off", endpoint: "enrMatiere", corps: "", options: { "cut": "before" } },
+            { tag: "save HTTP 500", endpoint: "enrMatiere", corps: "panne", options: { "status": 500 }, inconnue: true },
+            { tag: "save cut off", endpoint: "enrMatiere", corps: "", options: { "cut": "before" }, inconnue: true },
+            { tag: "save refused by an HTTP 500", endpoint: "enrMatiere", corps: refus, options: { "status": 500 },
+              message: "Matière utilisée." },
             { tag: "removal refused", endpoint: "rmvMatiere", corps: refus, options: {}, message: "Matière utilisée." },
-            { tag: "removal HTTP 500", endpoint: "rmvMatiere", corps: "panne", options: { "status": 500 } },
-            { tag: "removal cut off", endpoint: "rmvMatiere", corps: "", options: { "cut": "inside" } },
+            { tag: "removal HTTP 500", endpoint: "rmvMatiere", corps: "panne", options: { "status": 500 }, inconnue: true },
+            { tag: "removal cut off", endpoint: "rmvMatiere", corps: { "action": "rmvMatiere", "message": "Supprimée." },
+              options: { "cut": "inside" }, inconnue: true },
         ]
     }
     function test_aFailedSaveOrRemovalChangesNothing(data) {
@@ -353,6 +357,10 @@ TestCase {
         choisir(page, "Lecture")
         fakeServer.clearRecords()
         const avant = [page.idMatiere.text, page.fieldMatiere.text, page.fieldAbrt.text, page.fieldCoef.text, page.lstMatieres.count]
+        // The list as a reload without the establishments gets it.
+        if (data.inconnue)
+            hote.repondreUneFois("lstMatieres", hote.enveloppe("lstMatieres",
+                JSON.parse(fakeServer.fixtureText("configuration/matieres_lst.json")).message.matieres))
         hote.repondre(data.endpoint, data.corps, data.options)
         if (data.endpoint === "enrMatiere") {
             enregistrer(page)
@@ -364,11 +372,12 @@ TestCase {
         hote.attendreRequetes(data.endpoint, 1)
         const m = hote.attendreMessage()
         compare(m.titre, "Erreur")
-        if (data.message)
-            compare(m.texte, data.message)
+        compare(m.texte, data.inconnue ? hote.issueInconnue : data.message)
+        hote.attendreReponses("lstMatieres", data.inconnue ? 1 : 0)
         compare([page.idMatiere.text, page.fieldMatiere.text, page.fieldAbrt.text, page.fieldCoef.text, page.lstMatieres.count], avant)
         compare(page.btnSuppr.visible, true)
-        compare(hote.requetes("lstMatieres").length, 0, "nothing reloaded")
+        compare(hote.requetes("lstMatieres").length, data.inconnue ? 1 : 0, "the list reloaded after an unknown outcome only")
+        compare(hote.requetes(data.endpoint).length, 1)
         tryCompare(data.endpoint === "enrMatiere" ? page.btnEnregistrer : page.btnSuppr, "enabled", true, 5000)
     }
 

@@ -380,8 +380,8 @@ TestCase {
         hote.attendreRequetes("lstUsers", 2)
     }
 
-    // An account saved or deleted while the transfer fails: the error is shown, the drawer
-    // keeps what was typed, the list stays as it was and is not reloaded.
+    // An account saved or deleted while the transfer fails once sent: it may have been done, as
+    // the user is told; the drawer keeps what was typed and the list comes again to show it.
     function test_aFailedTransferKeepsTheAccounts_data() {
         return [
             { tag: "save, HTTP 500", endpoint: "enrUser", options: { "status": 500 } },
@@ -392,6 +392,7 @@ TestCase {
     }
     function test_aFailedTransferKeepsTheAccounts(data) {
         const page = ouvrirComptes()
+        const listes = hote.requetes("lstUsers").length
         hote.repondreEnveloppe(data.endpoint, "Fait.", {}, Object.assign({ "delay": 300 }, data.options))
         if (data.endpoint === "enrUser") {
             attendreForm(page)
@@ -410,7 +411,9 @@ TestCase {
         }
         const m = message()
         compare(m.titre, "Erreur")
-        verify(m.texte.startsWith("La communication avec le serveur a échoué."), m.texte)
+        compare(m.texte, hote.issueInconnue)
+        hote.attendreReponses("lstUsers", listes + 1)
+        compare(hote.requetes("lstUsers").length, listes + 1)
         compare(hote.requetes(data.endpoint).length, 1)
         if (data.endpoint === "enrUser") {
             verify(page.drawer.opened)
@@ -418,7 +421,6 @@ TestCase {
             tryCompare(page.btnAppliquer, "enabled", true, 5000)
         }
         compare(page.tableUsers.model.count, 3)
-        compare(hote.requetes("lstUsers").length, 1)
     }
 
     function test_aRefusalInTheListIsShown() {

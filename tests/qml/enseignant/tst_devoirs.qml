@@ -212,11 +212,12 @@ TestCase {
         tryCompare(page.drawer, "visible", false, 5000)
     }
 
-    // The server's refusal and a cut connection keep the form filled in the open drawer.
+    // The server's refusal and a cut connection keep the form filled in the open drawer; after
+    // the cut, whose outcome is unknown, the list is reloaded to show whether the save was made.
     function test_saveNotDone_data() {
         return [
             { tag: "refused", corps: { "action": "erreur", "erreur": "Classe fermée." }, texte: "Classe fermée." },
-            { tag: "cut in transport", corps: null, texte: "" },
+            { tag: "cut in transport", corps: null, texte: hote.issueInconnue },
         ]
     }
     function test_saveNotDone(d) {
@@ -233,18 +234,15 @@ TestCase {
         appliquer(page)
         const m = hote.attendreMessage()
         compare(m.titre, "Erreur")
-        if (d.texte !== "")
-            compare(m.texte, d.texte)
-        else
-            verify(m.texte !== "")
-        // A cut connection may be tried again by the network layer; a refusal is sent once.
-        if (d.corps !== null)
-            compare(hote.requetes("enrTaf").length, 1)
+        compare(m.texte, d.texte)
+        // A save is sent once, cut or refused.
+        compare(hote.requetes("enrTaf").length, 1)
         calme(page)
         verify(page.drawer.opened)
         compare([page.descriptiontaf.text, page.idTaf.text], ["Ex. 5", "T2"])
         verify(page.btnDrawerApply.enabled, "Apply is given back")
-        compare(hote.requetes("appEnseignantsTaf").length, 0, "the list is not reloaded")
+        compare(hote.requetes("appEnseignantsTaf").length, d.corps === null ? 1 : 0,
+                "the list is reloaded after an unknown outcome only")
     }
 
     // --- Deleting ---
@@ -255,7 +253,8 @@ TestCase {
             { tag: "Oui", bouton: "oui", corps: undefined, envoye: true, message: null, reste: ["T1", "T3"] },
             { tag: "Oui, refused", bouton: "oui", corps: { "action": "erreur", "erreur": "Devoir déjà corrigé." }, envoye: true,
               message: "Devoir déjà corrigé.", reste: ["T1", "T2", "T3"] },
-            { tag: "Oui, cut in transport", bouton: "oui", corps: null, envoye: true, message: "", reste: ["T1", "T2", "T3"] },
+            { tag: "Oui, cut in transport", bouton: "oui", corps: null, envoye: true, message: hote.issueInconnue,
+              reste: ["T1", "T2", "T3"] },
         ]
     }
     function test_deletionThroughSuppimer(d) {
@@ -279,11 +278,16 @@ TestCase {
         if (d.message !== null) {
             const m = hote.attendreMessage()
             compare(m.titre, "Erreur")
-            if (d.message !== "")
-                compare(m.texte, d.message)
+            compare(m.texte, d.message)
         } else {
             compare(hote.messages, [])
         }
+        // After a cut, the list comes again to show whether the homework is still there.
+        if (d.corps === null) {
+            hote.attendreRequetes("appEnseignantsTaf", 1)
+            calme(page)
+        }
+        compare(hote.requetes("rmvTaf").length, d.envoye ? 1 : 0)
         tryCompare(page.tableTaf.model, "count", d.reste.length, 5000)
         const ids = []
         for (let i = 0; i < page.tableTaf.model.count; ++i)

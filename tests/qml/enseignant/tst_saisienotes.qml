@@ -323,7 +323,11 @@ TestCase {
             { tag: "error", corps: { "action": "erreur", "erreur": "Refusé." }, texte: "Refusé.", titre: "Erreur", ouvert: true },
             { tag: "not JSON", corps: "<html>oops</html>", texte: "Le serveur a envoyé une réponse illisible.", titre: "Erreur",
               ouvert: true },
-            { tag: "transport", corps: null, texte: "", titre: "Erreur", ouvert: true },
+            { tag: "HTTP 500", corps: "panne", options: { "status": 500 }, texte: hote.issueInconnue, titre: "Erreur",
+              ouvert: true, recharge: true },
+            { tag: "refused by an HTTP 500", corps: { "action": "erreur", "erreur": "Refusé." }, options: { "status": 500 },
+              texte: "Refusé.", titre: "Erreur", ouvert: true },
+            { tag: "transport", corps: null, texte: hote.issueInconnue, titre: "Erreur", ouvert: true, recharge: true },
         ]
     }
     function test_answersToTheSave(d) {
@@ -334,15 +338,20 @@ TestCase {
         if (d.corps === null)
             hote.repondre("enrNote", "", { "cut": "before" })
         else
-            hote.repondre("enrNote", d.corps)
+            hote.repondre("enrNote", d.corps, d.options || {})
         appliquer(page)
         const m = hote.attendreMessage()
         compare(m.titre, d.titre)
-        if (d.texte !== "")
-            compare(m.texte, d.texte)
+        compare(m.texte, d.texte)
         tryCompare(page.drawer, "opened", d.ouvert, 5000)
         compare(cache(page)["E1"].notes[0].note, "12", "the cache is kept")
-        compare(hote.requetes("notesEleves").length, 0)
+        // After an unknown outcome the sheet comes again, to show whether the marks are there.
+        if (d.recharge)
+            hote.attendreRequetes("notesEleves", 1)
+        calme(page)
+        compare(hote.requetes("notesEleves").length, d.recharge ? 1 : 0)
+        compare(cache(page)["E1"].notes[0].note, "12", "the cache is kept")
+        compare(hote.requetes("enrNote").length, 1)
         if (d.ouvert)
             verify(page.btnDrawerApply.enabled, "Apply is given back")
     }

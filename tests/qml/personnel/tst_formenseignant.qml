@@ -184,8 +184,8 @@ TestCase {
         compare(hote.messages, [])
     }
 
-    // A save or a deletion that fails in transport shows why and leaves the form and the list
-    // as they were, its button released.
+    // A save or a deletion whose transfer failed once sent may have been done: the user is told
+    // so, the form stays as it was, its button released, and the list comes again to show it.
     function test_aFailedTransferKeepsTheForm_data() {
         return [
             { "tag": "save, HTTP 500", "endpoint": "enrEnseignant", "options": { "status": 500 } },
@@ -205,13 +205,14 @@ TestCase {
             form.confirmer_suppression.yes()
         }
         const message = hote.attendreMessage()
-        compare(message.titre, "Erreur")
-        verify(message.texte.startsWith("La communication avec le serveur a échoué."), message.texte)
+        compare(message, { "titre": "Erreur", "texte": hote.issueInconnue })
         tryCompare(bouton, "enabled", true, 5000)
+        hote.attendreReponses("appEducateurEnseignants", 2)
         compare([form.nom.text, form.idEnseignant, form.curEnseignant.idEnseignant, page.currentIndex],
                 ["KONE", "ESG0309-0825-2514-102", "ESG0309-0825-2514-102", 1])
         compare(datesMontrees(form), ["12/03/1985", "16/09/2019", ""])
-        compare(hote.requetes("appEducateurEnseignants").length, 1)
+        compare(hote.requetes("appEducateurEnseignants").length, 2)
+        compare(hote.requetes(data.endpoint).length, 1)
     }
 
     function test_aNewTeacherGoesToTheCurrentEstablishment() {

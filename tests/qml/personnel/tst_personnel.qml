@@ -344,7 +344,8 @@ TestCase {
         compare([c[5], c[14]], [["datenaiss", "1979-02-14"], ["date_embauche", "2008-09-02"]])
     }
 
-    // A save or a deletion that fails in transport shows why; the form, the list and the page stay.
+    // A save or a deletion whose transfer failed once sent may have been done: the user is told
+    // so; the form and the page stay, and the list comes again to show it.
     function test_aFailedTransferKeepsTheForm_data() {
         return [
             { "tag": "save, HTTP 500", "endpoint": "enrEmploye", "options": { "status": 500 } },
@@ -367,12 +368,13 @@ TestCase {
             form.confirmer_suppression.yes()
         }
         const message = hote.attendreMessage()
-        compare(message.titre, "Erreur")
-        verify(message.texte.startsWith("La communication avec le serveur a échoué."), message.texte)
+        compare(message, { "titre": "Erreur", "texte": hote.issueInconnue })
         tryCompare(bouton, "enabled", true, 5000)
+        hote.attendreReponses("lstEmployes", 2)
         compare([form.champ("nom").text, form.id_employer, form.champ("dateNaiss").input.text, page.swipeView.currentIndex],
                 [ligne.nom, ligne.id, "14/02/1979", 1])
-        compare(hote.requetes("lstEmployes").length, 1)
+        compare(hote.requetes("lstEmployes").length, 2)
+        compare(hote.requetes(data.endpoint).length, 1)
     }
 
     // Stored values that are not among the entries show the first entry and are saved so.

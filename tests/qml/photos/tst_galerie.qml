@@ -181,8 +181,8 @@ TestCase {
             compare(croix(page, i).visible, d.croix[i])
     }
 
-    // An upload or a deletion that fails in transport shows why and leaves the grid as it was,
-    // its buttons free again.
+    // An upload or a deletion whose transfer failed once sent may have been done: the user is
+    // told so, the grid comes again from the server, its buttons free again.
     function test_aFailedTransferLeavesTheGrid_data() {
         return [
             { tag: "upload, HTTP 500", endpoint: "enrImagesloaded", options: { "status": 500 } },
@@ -205,13 +205,13 @@ TestCase {
             page.confirmer_suppr.close()
         }
         const message = hote.attendreMessage()
-        compare(message.titre, "Erreur")
-        verify(message.texte.startsWith("La communication avec le serveur a échoué."), message.texte)
+        compare(message, { "titre": "Erreur", "texte": hote.issueInconnue })
+        hote.attendreReponses("loadImageGalerie", 2)
         tryVerify(() => page.btnFileBrowser.enabled && croix(page, 1).enabled, 5000, "buttons free")
         compare(ids(page), ["IMG-C", "IMG-B", "IMG-A"])
         compare(page.zone_de_recherche.text, "Images: 3/15")
         compare(hote.requetes(d.endpoint).length, 1)
-        compare(hote.requetes("loadImageGalerie").length, 1)
+        compare(hote.requetes("loadImageGalerie").length, 2)
     }
 
     // The file dialog opens in the user's Pictures folder, where the camera page writes too.

@@ -414,7 +414,8 @@ TestCase {
         compare(t.headerItem.h_qte, "=5")
     }
 
-    // A save or a deletion that fails in transport shows why and changes nothing on screen.
+    // A save or a deletion whose transfer failed once sent may have been done: the user is told
+    // so, the form keeps what was typed and the lists come again to show it.
     function test_aFailedTransferChangesNothing_data() {
         return [
             { tag: "save, HTTP 500", endpoint: "enrArticle", options: { "status": 500 } },
@@ -442,15 +443,15 @@ TestCase {
             page.confirmer_rebut.close()
         }
         const message = hote.attendreMessage()
-        compare(message.titre, "Erreur")
-        verify(message.texte.startsWith("La communication avec le serveur a échoué."), message.texte)
+        compare(message, { "titre": "Erreur", "texte": hote.issueInconnue })
+        hote.attendreReponses("liste_articles", 1)
         compare(hote.requetes(d.endpoint).length, 1)
         if (d.endpoint === "enrArticle") {
             compare([dr.fldarticle.text, dr.fldqte.text, dr.id_article.text], ["Cahier", "3", id])
             tryCompare(dr.btnEnregistrer, "enabled", true, 5000)
         }
         compare([page.modelenstock.count, page.modelsortie.count, page.modelrebus.count], [4, 3, 2])
-        compare(hote.requetes("liste_articles").length, 0)
+        compare(hote.requetes("liste_articles").length, 1)
     }
 
     function test_filtersNarrowTheTableAndThePrintHoldsEveryRow() {
