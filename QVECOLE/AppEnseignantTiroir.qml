@@ -53,6 +53,9 @@ Drawer {
 
     width: cadre.width < 700 ? 0.95 * cadre.width : 500
     height: cadre.height
+    // Over the area, below the frame's top bar: placed at the window's top it would cover the
+    // bar and leave the foot of the area uncovered.
+    onAboutToShow: y = cadre.mapToItem(null, 0, 0).y
     // Escape and a press outside close it (a drawer that is not interactive ignores both);
     // with no drag margin no swipe from the edge opens it.
     interactive: true

@@ -215,6 +215,9 @@ GridLayout {
                         objectName: "contenu"
                         anchors.fill: parent
                         padding: 3
+                        // A long subject wraps within the slot, clear of the removal badge.
+                        rightPadding: badge.visible ? parent.width - badge.x + 3 : 3
+                        wrapMode: Text.Wrap
                         textFormat: Text.RichText
                         text: Logique.htmlCreneau(creneau.heure, creneau.matiere, creneau.salle, true)
                         color: colonne.rowSelectedindex === creneau.index ? colonne.titleBgColor : "black"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A picture of every page: the demo school's data served on this machine, the program's main
 # window on a virtual 1366 x 768 screen, and a tour (scripts/captures/visite.qml) that logs in
-# as the secretary and then as the teacher and opens every page, tab and drawer a user would.
-# Each stop is written as one PNG, numbered in the order of the tour.
+# as the teacher and then as the secretary and opens every page, tab and drawer a user would.
+# Each stop is written as one PNG, numbered in the order of the tour, once its page shows with
+# its data; a stop whose page does not show fails the tour, naming the stop.
 #
 #   scripts/captures.sh                 into build/captures
 #   scripts/captures.sh FOLDER          into FOLDER
@@ -35,5 +36,6 @@ status=0
     xvfb-run -a -s "-screen 0 1366x768x24" \
     "$build/tests/qml/tst_qml" -input "$top/scripts/captures/visite.qml") || status=$?
 
-echo "$(ls "$out"/*.png 2>/dev/null | wc -l) pictures in $out"
+echo "$(ls "$out"/*.png 2>/dev/null | grep -vc '\.echec\.png$') pictures in $out"
+ls "$out"/*.echec.png 2>/dev/null | sed 's/^/failed stop, the screen then: /' || true
 exit "$status"

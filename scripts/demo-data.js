@@ -749,7 +749,7 @@ function ligneEnseignant(e) {
     const cm = classeMatieres(e)
     return { "idEnseignant": e.id, "nom": e.nom, "prenoms": e.prenoms, "matricule": e.matricule, "etat": e.etat,
              "classe_matieres": cm,
-             "colonnes": JSON.stringify([{ "colonne": e.libelle }, { "colonne": e.matricule }, { "colonne": e.etat }, { "colonne": cm }]) }
+             "colonnes": colonnes([[e.libelle, "left"], [e.matricule, "center"], [e.etat, "center"], [cm, "left"]], true) }
 }
 ecrire("appEducateurEnseignants.json", envoi("appEducateurEnseignants", enseignantsDe(LMF).map(ligneEnseignant)))
 {

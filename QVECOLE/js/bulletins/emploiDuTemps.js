@@ -257,9 +257,10 @@ function parametresImpression(cle, titre, urlimg) {
 // --- Display ---
 
 // A slot as the views draw it: times on two lines, the subject over the room in small type,
-// and under them a rule when `regle` (the desktop grid).
+// and under them a rule when `regle` (the desktop grid). No space between the cells: a subject
+// wrapped on two lines still fits the grid's 60-pixel slot.
 function htmlCreneau(heure, matiere, salle, regle) {
-    return "<table width=\"100%\"><tr><td width=\"100\" align=\"center\">" + heureEnLignes(heure) + "</td>"
+    return "<table width=\"100%\" cellspacing=\"0\"><tr><td width=\"100\" align=\"center\">" + heureEnLignes(heure) + "</td>"
         + "<td>" + Impression.echapper(matiere) + "<br><small>" + Impression.echapper(salle) + "</small></td></tr>"
         + (regle ? "<tr><td colspan=\"2\" align=\"center\"><hr width=\"90%\"></td></tr>" : "")
         + "</table>"

@@ -104,6 +104,37 @@ TestCase {
         verify(texte.indexOf("<b>") < 0)
     }
 
+    // A long subject stays inside its slot: it is not drawn under the removal badge, past the
+    // column's edge or over the next slot.
+    function test_aLongSubjectStaysInItsSlot_data() {
+        return [
+            { tag: "with the removal badge", type: "" },
+            { tag: "a teacher's, without it", type: "ENSEIGNANT" },
+        ]
+    }
+    function test_aLongSubjectStaysInItsSlot(data) {
+        const g = ouvrir().grille
+        const avant = hote.cadre.appOptions
+        if (data.type !== "")
+            hote.cadre.appOptions = Object.assign({}, avant, { "user": Object.assign({}, avant.user, { "type_compte": data.type }) })
+        g.setEDT({ "lundi": [creneau("14:00-16:00", "Sciences de la vie et de la terre", "Salle 12"),
+                             creneau("16:00-17:00", "Éducation aux droits de l'homme", "Salle 12")] })
+        try {
+            for (const rang of [0, 1]) {
+                const s = slot(g, 0, rang)
+                const contenu = findChild(s, "contenu")
+                const badge = findChild(s, "badge")
+                tryVerify(() => contenu.contentWidth > 0, 5000)
+                const droite = contenu.x + contenu.leftPadding + contenu.contentWidth
+                verify(droite <= (badge.visible ? badge.x : s.width), "slot " + rang + ": text to " + droite)
+                verify(contenu.topPadding + contenu.contentHeight <= s.height,
+                       "slot " + rang + ": text down to " + (contenu.topPadding + contenu.contentHeight))
+            }
+        } finally {
+            hote.cadre.appOptions = avant
+        }
+    }
+
     function test_clicksSelectTheDayAndTheSlotAndFillTheForm() {
         const page = ouvrir()
         const g = page.grille

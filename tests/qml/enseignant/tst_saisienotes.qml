@@ -167,6 +167,17 @@ TestCase {
         compare(page.tableNotes.currentIndex, 0)
     }
 
+    // The drawer lies over the area, from the area's top to its bottom: the frame's top bar
+    // stays above it and nothing of the area shows under its foot.
+    function test_drawerCoversTheArea() {
+        const page = feuille()
+        plus(page, 0)
+        const haut = page.mapToItem(null, 0, 0).y
+        verify(haut > 0, "the area starts below the frame's top bar")
+        compare(page.drawer.y, haut)
+        compare(page.drawer.y + page.drawer.height, haut + page.height)
+    }
+
     function test_entryModeAndTheCache() {
         const page = feuille()
         // The second pupil's row is locked: he is reached from the first one.
