@@ -206,6 +206,7 @@ Drawer {
                 Label {
                     id: idAbsence
                     objectName: "idAbsence"
+                    textFormat: Text.PlainText
                     visible: false
                 }
             }

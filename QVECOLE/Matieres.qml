@@ -213,6 +213,7 @@ Rectangle {
 
         visible: false
         text: "MTR" + backend.genererID()
+        textFormat: Text.PlainText
     }
 
     Confirmation {
