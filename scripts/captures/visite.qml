@@ -81,10 +81,16 @@ TestCase {
         return indicateur !== null && indicateur.running
     }
 
-    // Lets the page answer and its animations end: the busy indicator stopped, then a moment
-    // for the slides and fades that follow a click.
+    // Whether a page loader is still making its page (the busy indicator may have stopped for
+    // a reply that came back first).
+    function chargement() {
+        return parcourir(racine(), i => i.objectName === "chargeur" && i.status === Loader.Loading, []).length > 0
+    }
+
+    // Lets the page answer and its animations end: the busy indicator stopped and the pages
+    // made, then a moment for the slides and fades that follow a click.
     function poser() {
-        tryVerify(() => !occupe(), 15000)
+        tryVerify(() => !occupe() && !chargement(), 15000)
         wait(900)
     }
 
