@@ -136,6 +136,7 @@ MyScrollView {
         height: 40
         Layout.preferredWidth: 120
         Layout.preferredHeight: 40
+        textFormat: Text.PlainText
         font.pixelSize: 12
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -218,6 +219,7 @@ MyScrollView {
                 id: labelIndic
 
                 objectName: "labelIndic"
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignHCenter
                 Layout.maximumWidth: flick.availableWidth - 20
                 interactive: false
@@ -257,6 +259,7 @@ MyScrollView {
                         Label {
                             anchors.centerIn: parent
                             text: onglet.modelData
+                            textFormat: Text.PlainText
                             font.pixelSize: 12
                             color: onglet.courant ? "#1aa4ff" : "black"
                         }
@@ -351,6 +354,7 @@ MyScrollView {
                                     Label {
                                         anchors.centerIn: parent
                                         text: cellule.modelData
+                                        textFormat: Text.PlainText
                                         font.pixelSize: 12
                                     }
                                     MouseArea {

@@ -249,6 +249,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: vueCam.avis
+            textFormat: Text.PlainText
             color: "white"
             style: Text.Outline
             styleColor: "black"
@@ -293,6 +294,7 @@ Item {
                     hoverEnabled: true
                     contentItem: Text {
                         text: entree.modelData ? entree.modelData.description : ""
+                        textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         topPadding: 6

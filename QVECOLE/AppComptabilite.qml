@@ -258,6 +258,7 @@ Item {
                 Label {
                     anchors.fill: parent
                     text: entree.item_
+                    textFormat: Text.PlainText
                     color: entree.filler ? "transparent" : (entree.courante ? "black" : "white")
                     font.pixelSize: 13
                     horizontalAlignment: Text.AlignHCenter

@@ -130,6 +130,7 @@ Item {
         Text {
             id: idDepense
             objectName: "idDepense"
+            textFormat: Text.PlainText
             visible: false
         }
         IntValidator {

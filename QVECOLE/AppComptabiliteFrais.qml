@@ -168,6 +168,7 @@ Item {
             Layout.leftMargin: frais.width < 400 ? 0 : 6
             Layout.preferredHeight: 35
             text: Logique.texteInscrits(tableScolarite.nbr_inscrits)
+            textFormat: Text.PlainText
             color: "darkgreen"
             padding: 6
             verticalAlignment: Text.AlignVCenter

@@ -4,6 +4,7 @@ import QVECOLE
 import "js/comptabilite/panneauEleve.js" as Panneau
 import "js/comptabilite/formPaiement2.js" as Paiement
 import "js/impression.js" as Impression
+import "js/texteRiche.js" as TexteRiche
 import "js/touches.js" as Touches
 
 // Page 0 of the accounting drawer: a pupil (new or found by its registration number) and the
@@ -151,7 +152,7 @@ Item {
     }
 
     function message(texteMessage, couleur) {
-        ui_formpaiement2.msg_serveur.text = texteMessage
+        ui_formpaiement2.msg_serveur.text = TexteRiche.affiche(texteMessage)
         ui_formpaiement2.msg_serveur.color = couleur
     }
 
@@ -303,7 +304,7 @@ Item {
         en_attente.running = true
     }
 
-    Text { id: idElv; objectName: "idElv"; visible: false }
+    Text { id: idElv; objectName: "idElv"; visible: false; textFormat: Text.PlainText }
 
     Flickable {
         id: defilementPaiement

@@ -85,6 +85,7 @@ Drawer {
             Layout.fillWidth: true
             Layout.preferredHeight: 40
             text: Logique.titreTiroir(stackpages.currentIndex)
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 13
             horizontalAlignment: Text.AlignHCenter

@@ -421,6 +421,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.bottomMargin: swipeOfTables.currentIndex === Logique.ONGLET_BULLETIN ? 5 : 15
                     text: Logique.titreOnglet(swipeOfTables.currentIndex)
+                    textFormat: Text.PlainText
                     color: "orange"
                     padding: 6
                     horizontalAlignment: Text.AlignHCenter

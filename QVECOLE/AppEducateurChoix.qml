@@ -104,6 +104,7 @@ RowLayout {
             objectName: "nbr_eleves"
             visible: rwnbr.avecEleves
             text: rangeeChoix.nombreEleves + " ELEVES"
+            textFormat: Text.PlainText
             color: "darkgreen"
             font { pixelSize: 13; weight: Font.DemiBold }
         }
@@ -112,6 +113,7 @@ RowLayout {
             objectName: "nbr_gar"
             visible: rwnbr.avecEleves
             text: rwnbr.sexe_eleves.garssons + " GARÇONS"
+            textFormat: Text.PlainText
             color: "blue"
             font { pixelSize: 13; weight: Font.DemiBold }
         }
@@ -120,6 +122,7 @@ RowLayout {
             objectName: "nbr_fem"
             visible: rwnbr.avecEleves
             text: rwnbr.sexe_eleves.filles + " FILLES"
+            textFormat: Text.PlainText
             color: "#ff5372"
             font { pixelSize: 13; weight: Font.DemiBold }
         }

@@ -101,6 +101,7 @@ Rectangle {
                 width: 30
                 height: parent.height
                 text: Logique.glypheDe(entree.item_)
+                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 color: entree.couleur

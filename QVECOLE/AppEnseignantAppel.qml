@@ -146,6 +146,7 @@ MyScrollView {
                     y: 16
                     visible: false
                     text: Logique.libunite(duree_du_cours.currentIndex)
+                    textFormat: Text.PlainText
                     color: "black"
                     font.pixelSize: 13
                     horizontalAlignment: Text.AlignHCenter

@@ -458,6 +458,7 @@ MyScrollView {
         Label {
             id: err_note
             objectName: "err_note"
+            textFormat: Text.PlainText
             x: 5
             color: "darkred"
             opacity: text === "" ? 0 : 1
@@ -466,6 +467,7 @@ MyScrollView {
         Label {
             id: fieldAppreciation
             objectName: "fieldAppreciation"
+            textFormat: Text.PlainText
             x: 5
             topPadding: 5
             leftPadding: ligneNote.labelNote.focusNote ? 1 : 6
@@ -521,12 +523,12 @@ MyScrollView {
         }
 
         // Hidden holders the save reads.
-        Text { id: idEnseignant; visible: false; text: flicknotes.cadre.texte(ui_index.appOptions.user.id) }
-        Text { id: idCls; objectName: "idCls"; visible: false }
-        Text { id: idNote; objectName: "idNote"; visible: false }
-        Text { id: nomElv; visible: false }
-        Text { id: idElv; visible: false }
-        Text { id: leCycle; visible: false }
+        Text { id: idEnseignant; visible: false; text: flicknotes.cadre.texte(ui_index.appOptions.user.id); textFormat: Text.PlainText }
+        Text { id: idCls; objectName: "idCls"; visible: false; textFormat: Text.PlainText }
+        Text { id: idNote; objectName: "idNote"; visible: false; textFormat: Text.PlainText }
+        Text { id: nomElv; visible: false; textFormat: Text.PlainText }
+        Text { id: idElv; visible: false; textFormat: Text.PlainText }
+        Text { id: leCycle; visible: false; textFormat: Text.PlainText }
 
         Connections {
             target: fieldNomEleve

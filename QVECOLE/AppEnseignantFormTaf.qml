@@ -144,7 +144,7 @@ MyScrollView {
             Behavior on width { NumberAnimation { duration: flicktaf.duration; easing.type: Easing.OutQuad } }
             resultset: set({ "label": "DESCRIPTION", "type": "textedit", "height": 150 })
         }
-        Text { id: idTaf; objectName: "idTaf"; visible: false }
+        Text { id: idTaf; objectName: "idTaf"; visible: false; textFormat: Text.PlainText }
 
         Connections {
             target: idClsTaf.input

@@ -49,6 +49,7 @@ Rectangle {
             width: Logique.largeurEntreeMenu(modelData, actif, menuRect.width)
             height: ListView.view.height
             text: modelData
+            textFormat: Text.PlainText
             font.pixelSize: 13
             leftPadding: 8
             rightPadding: 8

@@ -151,6 +151,7 @@ Rectangle {
         anchors { top: parent.top; right: parent.right; margins: 6 }
         z: 1
         text: Bulletin.glypheVerrou(feuille.verrou)
+        textFormat: Text.PlainText
         visible: text !== ""
         font { family: webfont.name; pixelSize: 13 }
         color: "darkred"
@@ -237,6 +238,7 @@ Rectangle {
                             Label {
                                 anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
                                 text: modelData.titre
+                                textFormat: Text.PlainText
                                 horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 wrapMode: Text.WordWrap

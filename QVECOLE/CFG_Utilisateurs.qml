@@ -298,6 +298,7 @@ Item {
                     topPadding: 5
                     bottomPadding: 5
                     text: onglet.modelData
+                    textFormat: Text.PlainText
                     color: onglet.bouche ? "transparent" : (onglet.courant ? "black" : "white")
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter

@@ -52,6 +52,7 @@ Item {
                 Text {
                     width: 30
                     text: item.glyphe
+                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     font { family: webfont.name; pixelSize: item.courant ? 16 : 14; weight: item.courant ? Font.DemiBold : Font.Normal }
                     color: survol.hovered ? "#23a8f2" : "white"

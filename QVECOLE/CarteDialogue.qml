@@ -69,6 +69,7 @@ Popup {
                     sourceComponent: Label {
                         objectName: "titre"
                         text: dialogue.title
+                        textFormat: Text.PlainText
                         color: "#1aa4ff"
                         font.pixelSize: 15
                         font.weight: Font.DemiBold

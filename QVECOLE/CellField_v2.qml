@@ -72,6 +72,7 @@ Item {
         active: cellule.displayTitle
         sourceComponent: Label {
             text: cellule.titre
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 11
             font.weight: Font.DemiBold

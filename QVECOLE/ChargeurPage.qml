@@ -108,6 +108,7 @@ Item {
                 objectName: "avisTitre"
                 width: parent.width
                 text: racine.indisponible !== "" ? "Page indisponible" : "Bienvenue"
+                textFormat: Text.PlainText
                 color: "#1aa4ff"
                 font { pixelSize: 15; weight: Font.DemiBold }
                 horizontalAlignment: Text.AlignHCenter
@@ -118,6 +119,7 @@ Item {
                 text: racine.indisponible !== ""
                       ? "Cette rubrique n'est pas encore disponible dans cette version de QUORVIN. Choisissez-en une autre ou adressez-vous à l'administrateur."
                       : racine.aucunePage
+                textFormat: Text.PlainText
                 color: "#595959"
                 font.pixelSize: 13
                 wrapMode: Text.Wrap
@@ -127,6 +129,7 @@ Item {
                 width: parent.width
                 visible: racine.indisponible !== ""
                 text: "(" + racine.indisponible.replace(/^.*\//, "") + ")"
+                textFormat: Text.PlainText
                 color: "#8a8a8a"
                 font.pixelSize: 11
                 horizontalAlignment: Text.AlignHCenter

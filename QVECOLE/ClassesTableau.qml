@@ -61,6 +61,7 @@ MyScrollView {
                             width: tableClasses.arrayWidth[index] - (index < 4 ? 1 : 0)
                             height: 40
                             text: modelData
+                            textFormat: Text.PlainText
                             color: "white"
                             font { pixelSize: 11; weight: Font.DemiBold }
                             horizontalAlignment: Text.AlignHCenter

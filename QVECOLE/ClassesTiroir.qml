@@ -405,6 +405,7 @@ Drawer {
             Label {
                 anchors.centerIn: parent
                 text: ["ECOLES", "MATIERES", "ENSEIGNANTS"][drawer.page]
+                textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 12
             }

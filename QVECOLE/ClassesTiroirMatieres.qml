@@ -81,6 +81,7 @@ ListView {
                         anchors.centerIn: parent
                         visible: laCoche.checked
                         text: laCoche.checked ? "\uf00c" : ""
+                        textFormat: Text.PlainText
                         color: "white"
                         font { family: webfont.name; pixelSize: 14 }
                     }

@@ -152,6 +152,7 @@ Item {
                         width: 30
                         height: entree.height
                         text: Configuration.glypheDe(entree.modelData.item_)
+                        textFormat: Text.PlainText
                         color: entree.courante ? "#23a8f2" : "white"
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -163,6 +164,7 @@ Item {
                         width: entree.width - 30
                         height: entree.height
                         text: Configuration.labelDe(entree.modelData.item_)
+                        textFormat: Text.PlainText
                         color: entree.courante ? "#23a8f2" : "white"
                         leftPadding: 2
                         wrapMode: Text.Wrap
@@ -197,6 +199,7 @@ Item {
             anchors.fill: parent
             padding: 3
             text: Configuration.titreDe(id_item.entreeCourante)
+            textFormat: Text.PlainText
             color: "orange"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

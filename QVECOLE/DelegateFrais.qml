@@ -41,6 +41,7 @@ Item {
             width: myDelegate.largeur(0)
             height: lignes.height
             text: myDelegate.model.niveau
+            textFormat: Text.PlainText
             padding: 6
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -67,6 +68,7 @@ Item {
                         width: myDelegate.largeur(1)
                         height: myDelegate.impliciteRowHeight
                         text: ligneType.modelData.libelle
+                        textFormat: Text.PlainText
                         padding: 6
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter

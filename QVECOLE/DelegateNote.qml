@@ -139,6 +139,7 @@ FocusScope {
                 Label {
                     anchors.centerIn: parent
                     text: bande.bull ? "\uf023" : "\uf067"
+                    textFormat: Text.PlainText
                     color: "white"
                     font.family: webfont.name
                     font.pixelSize: 13

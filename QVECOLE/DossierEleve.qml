@@ -207,6 +207,7 @@ Item {
                                : Dossier.LARGEUR_ONGLET
             height: ListView.view.height
             text: remplissage ? "" : modelData
+            textFormat: Text.PlainText
             color: verrouille && !remplissage ? "transparent" : (courant ? "black" : "white")
             font.pixelSize: 12
             leftPadding: 8
@@ -428,7 +429,7 @@ Item {
                             spacing: 5
 
                             Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; color: modelData[1] }
-                            Label { anchors.verticalCenter: parent.verticalCenter; text: modelData[0]; font.pixelSize: 12 }
+                            Label { anchors.verticalCenter: parent.verticalCenter; text: modelData[0]; textFormat: Text.PlainText; font.pixelSize: 12 }
                         }
                     }
                 }

@@ -208,6 +208,7 @@ Drawer {
                 Label {
                     id: idAbsence
                     objectName: "idAbsence"
+                    textFormat: Text.PlainText
                     visible: false
                 }
             }

@@ -168,6 +168,7 @@ GridLayout {
                 objectName: "titre"
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: colonne.border.width }
                 text: colonne.title
+                textFormat: Text.PlainText
                 padding: 10
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 13

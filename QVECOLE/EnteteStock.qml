@@ -40,6 +40,7 @@ Rectangle {
                     width: entete.table.largeurColonne(index)
                     height: 40
                     text: colonne
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 12
                     horizontalAlignment: Text.AlignHCenter

@@ -346,6 +346,7 @@ Item {
                                     width: 160
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: model.nom
+                                    textFormat: Text.PlainText
                                     font.pixelSize: 13
                                     font.weight: Font.DemiBold
                                     wrapMode: Text.Wrap
@@ -395,6 +396,7 @@ Item {
                                 height: contacts.height + 10
                                 Label {
                                     text: ligneTel.model.libelle + ":"
+                                    textFormat: Text.PlainText
                                     font.pixelSize: 13
                                     font.weight: Font.DemiBold
                                     // At most 145 px: a longer label goes on two lines rather than losing its end.
@@ -429,6 +431,7 @@ Item {
                         Label {
                             id: errContacts
                             objectName: "errContacts"
+                            textFormat: Text.PlainText
                             color: "#bd0000"
                             font.pixelSize: 12
                             // Hidden, it takes no room in the column.
@@ -485,6 +488,7 @@ Item {
                                     width: parent.width - 50
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: model.m
+                                    textFormat: Text.PlainText
                                     font.pixelSize: 13
                                     font.weight: Font.DemiBold
                                     wrapMode: Text.Wrap

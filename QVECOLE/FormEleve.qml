@@ -293,8 +293,8 @@ MyScrollView {
     // The two values without a field.
     Item {
         visible: false
-        Text { id: personne_a_contatcer; objectName: "personne_a_contatcer" }
-        Text { id: hiddenId; objectName: "id_eleve"; text: rootFormEleve.id_eleve }
+        Text { id: personne_a_contatcer; objectName: "personne_a_contatcer"; textFormat: Text.PlainText }
+        Text { id: hiddenId; objectName: "id_eleve"; text: rootFormEleve.id_eleve; textFormat: Text.PlainText }
     }
 
     Item {

@@ -401,6 +401,7 @@ Rectangle {
                                     anchors.verticalCenter: parent.verticalCenter
                                     leftPadding: 8
                                     text: model.nom_
+                                    textFormat: Text.PlainText
                                     font { pixelSize: 13; weight: Font.DemiBold }
                                 }
                             }

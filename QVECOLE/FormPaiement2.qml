@@ -78,6 +78,9 @@ Item {
             bottomPadding: plein ? 15 : 0
             leftPadding: plein ? 10 : 0
             rightPadding: plein ? 10 : 0
+            // The drawer writes the server's message and its own error texts (lines joined by
+            // "<br>") reduced.
+            textFormat: Text.RichText
             wrapMode: Text.Wrap
             font.pixelSize: 13
             opacity: zoneMessage.containsMouse ? 0.7 : 1

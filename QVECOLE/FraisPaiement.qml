@@ -182,6 +182,7 @@ Item {
                         width: table.arrayWidth[index] === undefined ? 0 : table.arrayWidth[index]
                         height: 40
                         text: colonne
+                        textFormat: Text.PlainText
                         color: "white"
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter

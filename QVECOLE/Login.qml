@@ -37,6 +37,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: icone.glyphe
+            textFormat: Text.PlainText
             font { family: webfont.name; pixelSize: 20 }
             color: icone.actif ? AppStyle.background_ : "white"
         }
@@ -277,6 +278,7 @@ Item {
                 objectName: "oeil"
                 anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                 text: password.echoMode === TextInput.Password ? "\uf070" : "\uf06e"
+                textFormat: Text.PlainText
                 font { family: webfont.name; pixelSize: 16 }
                 color: "black"
                 opacity: survolOeil.hovered ? 0.7 : 1
@@ -331,6 +333,7 @@ Item {
             sourceComponent: Label {
                 objectName: "echecs_de_cnx"
                 text: page.libelleEchecs
+                textFormat: Text.PlainText
                 color: "lightpink"
                 font { pixelSize: 14; weight: Font.DemiBold }
                 horizontalAlignment: Text.AlignHCenter

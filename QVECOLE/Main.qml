@@ -234,6 +234,7 @@ ApplicationWindow {
                 Label {
                     id: avis
                     objectName: "avis"
+                    textFormat: Text.PlainText
                     width: parent.width
                     leftPadding: 10
                     rightPadding: 10

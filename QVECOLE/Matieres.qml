@@ -216,6 +216,7 @@ Rectangle {
 
         visible: false
         text: "MTR" + backend.genererID()
+        textFormat: Text.PlainText
     }
 
     Confirmation {

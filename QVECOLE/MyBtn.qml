@@ -25,6 +25,7 @@ Label {
     }
 
     text: "Se connecter"
+    textFormat: Text.PlainText
     color: "white"
     font.pixelSize: 12
     font.weight: Font.Normal

@@ -35,6 +35,7 @@ Rectangle {
 
         Text {
             text: bouton.ico
+            textFormat: Text.PlainText
             font { family: webfont.name; pixelSize: 12 }
             color: "black"
             padding: 6
@@ -44,6 +45,7 @@ Rectangle {
         }
         Text {
             text: bouton.text
+            textFormat: Text.PlainText
             font.pixelSize: 12
             color: "black"
             padding: 6

@@ -305,6 +305,7 @@ Popup {
                                     objectName: "plage_" + (rangee.index * 2)
                                     width: 24
                                     text: root.plages[rangee.index * 2]
+                                    textFormat: Text.PlainText
                                     font.pixelSize: 14
                                     horizontalAlignment: Text.AlignHCenter
                                     background: Rectangle { color: "lightgray" }
@@ -323,6 +324,7 @@ Popup {
                                     objectName: "plage_" + (rangee.index * 2 + 1)
                                     width: 24
                                     text: root.plages[rangee.index * 2 + 1]
+                                    textFormat: Text.PlainText
                                     font.pixelSize: 14
                                     horizontalAlignment: Text.AlignHCenter
                                     background: Rectangle { color: "lightgray" }
@@ -369,6 +371,7 @@ Popup {
                             padding: 0
                             contentItem: Text {
                                 text: entree.modelData
+                                textFormat: Text.PlainText
                                 font.pixelSize: 11
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
@@ -394,6 +397,7 @@ Popup {
                     required property string narrowName
 
                     text: narrowName
+                    textFormat: Text.PlainText
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                     color: "white"
@@ -446,6 +450,7 @@ Popup {
                     Text {
                         anchors.centerIn: parent
                         text: cellule.day
+                        textFormat: Text.PlainText
                         font.pixelSize: 11
                         color: cellule.marque ? "white" : "black"
                     }
@@ -544,6 +549,7 @@ Popup {
                                 height: parent.height * 0.98
                                 padding: 3
                                 text: caseMois.modelData
+                                textFormat: Text.PlainText
                                 font.pixelSize: 12
                                 color: "black"
                                 horizontalAlignment: Text.AlignHCenter
@@ -604,6 +610,7 @@ Popup {
                             height: parent.height * 0.98
                             padding: 3
                             text: caseAnnee.modelData
+                            textFormat: Text.PlainText
                             font.pixelSize: 12
                             color: "black"
                             horizontalAlignment: Text.AlignHCenter

@@ -66,6 +66,7 @@ BGTextInput {
         anchors.fill: parent
         leftPadding: 6
         rightPadding: 6
+        textFormat: Text.PlainText
         font.pixelSize: AppStyle.inputPixelSize
         verticalAlignment: Text.AlignVCenter
         clip: true

@@ -102,6 +102,7 @@ Column {
     Label {
         width: root.width
         text: root.label
+        textFormat: Text.PlainText
         visible: !root.no_label && text !== ""
         font { weight: Font.DemiBold; pixelSize: AppStyle.inputLabelPixelSize }
 
@@ -130,6 +131,7 @@ Column {
 
         width: root.width
         text: root.indication
+        textFormat: Text.PlainText
         visible: !Field.isEmpty(text)
         wrapMode: Text.WordWrap
         font.pixelSize: 12

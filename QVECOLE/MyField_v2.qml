@@ -425,6 +425,7 @@ ColumnLayout {
         Layout.fillWidth: true
         leftPadding: 3
         verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         font.pixelSize: 12
         color: root.errcolor

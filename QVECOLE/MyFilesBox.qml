@@ -79,6 +79,7 @@ Item {
 
             width: parent.width
             text: root.label
+            textFormat: Text.PlainText
             visible: text !== ""
             elide: Text.ElideRight
             wrapMode: Text.NoWrap
@@ -162,6 +163,7 @@ Item {
                         Label {
                             anchors.fill: parent
                             text: Fichiers.baseName(entry.filename)
+                            textFormat: Text.PlainText
                             font.pixelSize: 13
                             padding: 3
                             rightPadding: 22
@@ -254,6 +256,7 @@ Item {
         Label {
             width: parent.width
             text: root.indication
+            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: 12
             leftPadding: 3

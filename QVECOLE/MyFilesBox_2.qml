@@ -154,6 +154,7 @@ Item {
                     Label {
                         anchors.fill: parent
                         text: Fichiers.baseName(entry.filename)
+                        textFormat: Text.PlainText
                         font.weight: entry.ListView.isCurrentItem ? Font.DemiBold : Font.ExtraLight
                         padding: 3
                         rightPadding: 22

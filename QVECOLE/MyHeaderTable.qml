@@ -13,6 +13,7 @@ Label {
 
     signal sort(int s)
 
+    textFormat: Text.PlainText
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     wrapMode: Text.Wrap
@@ -29,6 +30,7 @@ Label {
         height: 20
         visible: entete.order
         text: Tableaux.glyphe(entete.etatTri)
+        textFormat: Text.PlainText
         font.family: entete.fontname
         font.pixelSize: 16
         color: entete.color

@@ -84,6 +84,7 @@ ListView {
 
         width: table.width
         text: bande.section
+        textFormat: Text.PlainText
         font.pixelSize: 12
         font.weight: Font.DemiBold
         padding: 7
@@ -110,6 +111,7 @@ ListView {
                 width: table.arrayWidth[index] === undefined ? 0 : table.arrayWidth[index]
                 height: entete.height
                 text: model.colonne === undefined ? "" : model.colonne
+                textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 11
                 font.weight: Font.DemiBold

@@ -156,6 +156,7 @@ Item {
                         width: parent.width
                         height: 45
                         text: String(celluleEntete.modelData)
+                        textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: grille.pixelSizeHeader
                         font.weight: Font.DemiBold
@@ -391,6 +392,7 @@ Item {
                     width: grille.largeurColonne(index)
                     height: pied.height
                     text: grille.footmodel && grille.footmodel[index] !== undefined ? String(grille.footmodel[index]) : ""
+                    textFormat: Text.PlainText
                     font.pixelSize: grille.pixelSizeHeader
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter

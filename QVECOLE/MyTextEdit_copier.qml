@@ -36,6 +36,7 @@ Item {
 
             width: parent.width
             text: root.label
+            textFormat: Text.PlainText
             visible: text !== ""
             elide: Text.ElideRight
             font { weight: Font.DemiBold; pixelSize: 13 }
@@ -90,6 +91,7 @@ Item {
             width: parent.width
             visible: text !== ""
             leftPadding: 3
+            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: 12
             color: root.errcolor

@@ -384,6 +384,7 @@ FocusScope {
         Label {
             id: ligneIndication
             objectName: "indication"
+            textFormat: Text.PlainText
 
             Layout.fillWidth: true
             Layout.preferredHeight: Saisie.estBlanc(text) ? 0 : implicitHeight

@@ -89,6 +89,7 @@ BGTextInput {
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredWidth: 1
+        textFormat: Text.PlainText
         font.pixelSize: 12
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: periode ? Text.AlignHCenter : Text.AlignLeft
@@ -101,6 +102,7 @@ BGTextInput {
             leftPadding: partie.leftPadding
             visible: partie.text === ""
             text: partie.formatAttendu
+            textFormat: Text.PlainText
             color: AppStyle.placeholderColor
             font.pixelSize: 12
             verticalAlignment: Text.AlignVCenter

@@ -40,6 +40,7 @@ Rectangle {
             width: pied.uneColonne ? pied.width : pied.largeurValeur
             height: pied.uneColonne ? 30 : pied.height
             text: pied.valeur
+            textFormat: Text.PlainText
             color: "white"
             font { family: webfont.name; pixelSize: 12; weight: Font.DemiBold }
             padding: 6

@@ -427,8 +427,8 @@ Item {
         onAboutToShow: y = itemRoot.mapToItem(null, 0, 0).y
         onMouvementChanged: flddescript_ou_observation.text = Stock.texteApresMouvement(mouvement, a_text)
 
-        Text { id: id_article; visible: false }
-        Text { id: id_n; visible: false }
+        Text { id: id_article; visible: false; textFormat: Text.PlainText }
+        Text { id: id_n; visible: false; textFormat: Text.PlainText }
 
         ColumnLayout {
             anchors.fill: parent

@@ -136,6 +136,7 @@ Popup {
             id: chiffres
             anchors.centerIn: parent
             text: Cadran.deuxChiffres(caseHeure.valeur)
+            textFormat: Text.PlainText
             color: caseHeure.couleurTexte
             font.pointSize: caseHeure.taille
         }
@@ -186,6 +187,7 @@ Popup {
                         x: centre.x - width / 2
                         y: centre.y - height / 2
                         text: modelData
+                        textFormat: Text.PlainText
                         color: Cadran.sousAiguille(centre, chiffresCadran.centreAiguille,
                                                    chiffresCadran.tailleAiguille)
                                ? chiffresCadran.couleurSurAiguille : chiffresCadran.couleur

@@ -17,6 +17,7 @@ Column {
         width: 260
         height: titre.height - trait.height
         text: titre.titre
+        textFormat: Text.PlainText
         color: "white"
         font.weight: Font.DemiBold
         font.pixelSize: 11

@@ -94,6 +94,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: cellule.badge
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 9
         }

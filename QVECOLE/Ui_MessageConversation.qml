@@ -85,6 +85,7 @@ Item {
                         anchors.centerIn: parent
                         padding: 5
                         text: cellule.modelData
+                        textFormat: Text.PlainText
                         font.family: webfont.name
                         font.pixelSize: 13
                         color: "white"

@@ -105,6 +105,7 @@ Rectangle {
                         objectName: "curid"
                         visible: false
                         text: entete.curid
+                        textFormat: Text.PlainText
                     }
                 }
             }

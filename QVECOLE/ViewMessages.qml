@@ -145,6 +145,7 @@ ListView {
                                 rightPadding: 0
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: rangee.model.fichier.indexOf(".mp4") >= 0 ? "\uf04b" : "\uf15c"
+                                textFormat: Text.PlainText
                                 font.family: webfont.name
                                 font.pixelSize: 13
                             }

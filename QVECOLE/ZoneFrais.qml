@@ -66,6 +66,7 @@ Column {
         visible: text !== ""
         color: "darkred"
         padding: 6
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font { pixelSize: 13; weight: Font.DemiBold }
     }

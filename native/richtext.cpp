@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace richtext {
@@ -265,6 +266,106 @@ bool isPlainStyleValue(QStringView v)
     });
 }
 
+// --- Numbers ---
+
+// Qt's text layout does not return from a table cell padded by tens of millions of pixels, and
+// it reads a length out of whatever the number reader takes ("1e9", "inf", "'1e9px'"). So a
+// number is kept only written plainly, in a unit below, and no larger than the largest length
+// a page or a print shows: a page's height, 1100 px (pages are 793 x 1100 px, the report
+// card's block 19.5 x 28.5 cm), in each unit at 96 px an inch.
+struct Unit
+{
+    QStringView name;
+    double max;
+};
+
+constexpr auto lengthUnits = std::to_array<Unit>({
+    { u"px", 1100 },
+    { u"pt", 825 },
+    { u"cm", 29.1 },
+    { u"mm", 291 },
+    { u"em", 68.75 }, // in a 16 px font
+    { u"%", 1000 }, // ten times the box or the font it is a share of
+    { u"", 1000 }, // Qt reads a plain length as pixels; a font's weight goes up to 1000
+});
+
+// A cell spans at most this many columns or rows: more than a page has room for.
+constexpr double maxSpan = 100;
+
+// Tables within tables deeper than this lose their table tags (their text stays): Qt lays each
+// level out several times over, and twenty levels take minutes.
+constexpr int maxTableDepth = 4;
+
+// Digits with at most one "." inside or before them, after a sign when `sign`, then one of the
+// `units` (ASCII letters in any case), its size no more than the unit's limit.
+template<typename Units>
+bool isBoundedNumber(QStringView t, bool sign, const Units &units)
+{
+    qsizetype i = sign && (at(t, 0) == u'+' || at(t, 0) == u'-') ? 1 : 0;
+    const qsizetype whole = run(t, i, isDigit);
+    i += whole;
+    qsizetype fraction = 0;
+    if (at(t, i) == u'.') {
+        fraction = run(t, i + 1, isDigit);
+        if (fraction == 0)
+            return false;
+        i += 1 + fraction;
+    }
+    if (whole + fraction == 0)
+        return false;
+    const QString unit = lower(t.mid(i));
+    const auto found = std::find_if(units.begin(), units.end(), [&](const Unit &u) { return u.name == unit; });
+    return found != units.end() && std::abs(t.left(i).toDouble()) <= found->max;
+}
+
+bool isBoundedLength(QStringView t, bool sign)
+{
+    return isBoundedNumber(t, sign, lengthUnits);
+}
+
+// A keyword or a name: a letter or "_" first (or "-" then one), then letters, digits, "_" and
+// "-"; never one that Qt's number reader takes for infinity or "not a number" ("INF", "nanpx").
+bool isStyleWord(QStringView t)
+{
+    const qsizetype start = at(t, 0) == u'-' ? 1 : 0;
+    const char16_t first = at(t, start);
+    if (!(isLetter(first) || first == u'_'))
+        return false;
+    if (!std::all_of(t.begin(), t.end(), [](QChar c) {
+            return isLetterOrDigit(c.unicode()) || c == u'_' || c == u'-';
+        }))
+        return false;
+    QString w = lower(t.mid(start));
+    for (const QStringView unit : { u"px", u"pt", u"em", u"ex" }) {
+        if (w.size() > 3 && w.endsWith(unit)) {
+            w.chop(2);
+            break;
+        }
+    }
+    return w != u"inf" && w != u"nan";
+}
+
+// Every piece of a plain style value (between blanks, commas, quotes and "!") is a colour
+// ("#" then letters and digits), a word, or a number within its unit's limit.
+bool hasBoundedNumbers(QStringView value)
+{
+    const auto separator = [](char16_t c) { return isBlank(c) || c == u',' || c == u'\'' || c == u'!'; };
+    qsizetype i = 0;
+    while (i < value.size()) {
+        i += run(value, i, separator);
+        const qsizetype length = run(value, i, [&](char16_t c) { return !separator(c); });
+        if (length == 0)
+            break;
+        const QStringView piece = value.mid(i, length);
+        i += length;
+        const bool colour = piece.size() > 1 && piece.startsWith(u'#')
+            && std::all_of(piece.begin() + 1, piece.end(), [](QChar c) { return isLetterOrDigit(c.unicode()); });
+        if (!colour && !isStyleWord(piece) && !isBoundedLength(piece, true))
+            return false;
+    }
+    return true;
+}
+
 // --- Tags ---
 
 constexpr auto allTags = std::to_array<QStringView>({ u"a", u"b", u"br", u"div", u"em", u"font", u"i", u"p", u"small",
@@ -343,7 +444,16 @@ std::optional<QString> keptAttribute(QStringView tag, QStringView name, QStringV
             return v.toString();
         return std::nullopt;
     }
-    if (among(tableAttributes, name) && among(tableTags, tag) && isShortWord(v, 20, true, u"%."))
+    if (!among(tableAttributes, name) || !among(tableTags, tag))
+        return std::nullopt;
+    bool kept = false;
+    if (name == u"bgcolor")
+        kept = isShortWord(v, 20, true);
+    else if (name == u"colspan" || name == u"rowspan")
+        kept = isBoundedNumber(v, false, std::array { Unit { u"", maxSpan } }) && !v.contains(u'.');
+    else
+        kept = isBoundedLength(v, false);
+    if (kept)
         return v.toString();
     return std::nullopt;
 }
@@ -482,6 +592,7 @@ QString reduceWith(QStringView t, Kept kept)
 {
     QString out;
     out.reserve(t.size());
+    int tables = 0; // open, kept or not
     qsizetype i = 0;
     while (i < t.size()) {
         const qsizetype lt = t.indexOf(u'<', i);
@@ -522,6 +633,13 @@ QString reduceWith(QStringView t, Kept kept)
             continue;
         }
         if (!kept(tag->name))
+            continue;
+        if (tag->name == u"table" && !tag->closing)
+            ++tables;
+        const bool tooDeep = tables > maxTableDepth && (among(tableTags, tag->name) || tag->name == u"caption");
+        if (tag->name == u"table" && tag->closing && tables > 0)
+            --tables;
+        if (tooDeep)
             continue;
         if (tag->name == u"br") {
             if (!tag->closing)
@@ -589,7 +707,7 @@ QString filterStyle(QStringView style)
         const qsizetype colon = declaration.indexOf(u':');
         const QString name = colon < 0 ? QString() : lower(trimmed(declaration.left(colon)));
         const QStringView value = colon < 0 ? QStringView() : trimmed(declaration.mid(colon + 1));
-        if (isStyleProperty(name) && isPlainStyleValue(value))
+        if (isStyleProperty(name) && isPlainStyleValue(value) && hasBoundedNumbers(value))
             kept.append(name + u':' + value.toString());
         else
             all = false;

@@ -156,8 +156,15 @@ TestCase {
         return indicateur !== null && indicateur.running
     }
 
+    // Whether a page loader is still making its page (the busy indicator may have stopped for
+    // a reply that came back first).
+    function chargement() {
+        return parcourir(racine(), i => i.objectName === "chargeur" && i.status === Loader.Loading, []).length > 0
+    }
+
     function calme() {
         attendre(() => !occupe(), "l'indicateur d'attente tourne encore", 20000)
+        attendre(() => !chargement(), "une page est encore en chargement", 20000)
     }
 
     // The same picture three times in a row, a tenth of a second apart: the slides and fades

@@ -1,6 +1,103 @@
 #include "richtext.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+QString sourceRoot()
+{
+    return QStringLiteral(QUORVIN_TEST_DATA_DIR "/../..");
+}
+
+QString contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The string literals of a script, their escapes undone (no more is needed than quotes and
+// backslashes: the styles are plain ASCII).
+QStringList stringLiterals(QStringView script)
+{
+    QStringList literals;
+    QChar previous = u'(';
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        const QChar c = script[i];
+        if (script.mid(i).startsWith(u"//")) {
+            i = script.indexOf(u'\n', i);
+            if (i < 0)
+                break;
+            continue;
+        }
+        if (script.mid(i).startsWith(u"/*")) {
+            i = script.indexOf(u"*/", i + 2);
+            if (i < 0)
+                break;
+            ++i;
+            continue;
+        }
+        const bool regex = c == u'/' && QStringView(u"(,=:[!&|?{};").contains(previous);
+        if (c == u'"' || c == u'\'' || c == u'`' || regex) {
+            QString literal;
+            qsizetype j = i + 1;
+            bool inClass = false;
+            for (; j < script.size(); ++j) {
+                const QChar d = script[j];
+                if (d == u'\\' && j + 1 < script.size()) {
+                    literal += script[++j];
+                    continue;
+                }
+                if (regex && d == u'[')
+                    inClass = true;
+                else if (regex && d == u']')
+                    inClass = false;
+                else if (d == c && !inClass)
+                    break;
+                literal += d;
+            }
+            if (!regex)
+                literals.append(literal);
+            i = j;
+            previous = u')';
+            continue;
+        }
+        if (!c.isSpace())
+            previous = c;
+    }
+    return literals;
+}
+
+// What the program writes into its own prints: the HTML templates, whole, and the string
+// literals of the scripts that compose prints.
+QList<std::pair<QString, QString>> printSources()
+{
+    QList<std::pair<QString, QString>> sources;
+    const QString root = sourceRoot();
+    for (const QString &folder : { u"QVECOLE"_qs, u"QUORVN_v2"_qs }) {
+        QDirIterator html(root + u'/' + folder, { u"*.html"_qs }, QDir::Files);
+        while (html.hasNext()) {
+            const QString path = html.next();
+            sources.append({ folder + u'/' + html.fileName(), contentOf(path) });
+        }
+    }
+    QDirIterator scripts(root + u"/QVECOLE/js"_qs, { u"*.js"_qs }, QDir::Files, QDirIterator::Subdirectories);
+    while (scripts.hasNext()) {
+        const QString path = scripts.next();
+        const QString name = QDir(root).relativeFilePath(path);
+        for (const QString &literal : stringLiterals(contentOf(path)))
+            sources.append({ name, literal });
+    }
+    return sources;
+}
+
+} // namespace
 
 // The rich-text reducer: what server and user markup may become on screen and in prints.
 class TestRichText : public QObject
@@ -75,6 +172,20 @@ private slots:
                                             << u"<b style=\"color:red\">A</b>"_qs;
         QTest::newRow("quotes of both kinds and blanks around =")
             << u"<td width = '20%' ALIGN\t=\tleft valign=\"x y\">A</td>"_qs << u"<td width=\"20%\" align=\"left\">A</td>"_qs;
+        QTest::newRow("layout numbers within a page")
+            << u"<table width=\"98%\" border=\"1\" cellpadding=\"5\" cellspacing=\"0\"><tr><td width=\"100\" height=\"1000\" colspan=\"100\" rowspan=\"2\" bgcolor=\"#dcdcdc\">A</td></tr></table>"_qs
+            << u"<table width=\"98%\" border=\"1\" cellpadding=\"5\" cellspacing=\"0\"><tr><td width=\"100\" height=\"1000\" colspan=\"100\" rowspan=\"2\" bgcolor=\"#dcdcdc\">A</td></tr></table>"_qs;
+        QTest::newRow("layout numbers beyond a page")
+            << u"<table cellpadding=40000000 cellspacing=1001 border=1e9 width=1001%><tr><td height=\"00001001\" colspan=101 rowspan=40000000>A</td></tr></table>"_qs
+            << u"<table><tr><td>A</td></tr></table>"_qs;
+        QTest::newRow("layout numbers Qt reads as infinite or unknown")
+            << u"<table cellpadding=inf cellspacing=NaN border=infinity width=\"#40000000\"><tr><td colspan=2.5 height=\"-5\">A</td></tr></table>"_qs
+            << u"<table><tr><td>A</td></tr></table>"_qs;
+        QTest::newRow("tables four deep, and deeper ones without their table tags")
+            << u"<table><tr><td>1<table><tr><td>2<table><tr><td>3<table><tr><td>4<table border=1><caption>c</caption><tr><td>5<table><tr><td>6</td></tr></table></td></tr></table></td></tr></table></td></tr></table></td></tr></table></td></tr></table>"_qs
+            << u"<table><tr><td>1<table><tr><td>2<table><tr><td>3<table><tr><td>4c56</td></tr></table></td></tr></table></td></tr></table></td></tr></table>"_qs;
+        QTest::newRow("an end of table with none open")
+            << u"</table><table><tr><td>A</td></tr></table></table>"_qs << u"</table><table><tr><td>A</td></tr></table></table>"_qs;
         QTest::newRow("a table attribute off a table") << u"<span width=\"20\">A</span>"_qs << u"<span>A</span>"_qs;
         QTest::newRow("a kept value with braces") << u"<span style=\"font-family:'a'\">A</span>"_qs
                                                   << u"<span style=\"font-family:'a'\">A</span>"_qs;
@@ -92,6 +203,7 @@ private slots:
         QFETCH(QString, html);
         QFETCH(QString, expected);
         QCOMPARE(richtext::reduce(html), expected);
+        QCOMPARE(richtext::reduce(expected), expected);
     }
 
     void narrowedTags()
@@ -114,6 +226,26 @@ private slots:
         QTest::newRow("a property off the list") << u"color:red;position:fixed;behavior:x"_qs << u"color:red"_qs;
         QTest::newRow("a value that is no plain word") << u"color:red;font-family:a:b"_qs << u"color:red"_qs;
         QTest::newRow("no colon") << u"color"_qs << QString();
+
+        // Numbers: within the largest length a page shows, in each unit.
+        QTest::newRow("lengths at their limits")
+            << u"padding:1100px;margin:-1100PX;font-size:825pt;width:29.1cm;height:291mm;text-indent:68.75em;line-height:1000%;border:1000"_qs
+            << u"padding:1100px;margin:-1100PX;font-size:825pt;width:29.1cm;height:291mm;text-indent:68.75em;line-height:1000%;border:1000"_qs;
+        QTest::newRow("lengths past their limits")
+            << u"color:red;padding:1100.01px;margin:-1101px;font-size:826pt;width:29.2cm;height:292mm;text-indent:69em;line-height:1001%;border-width:1001"_qs
+            << u"color:red"_qs;
+        QTest::newRow("a number in a list of values")
+            << u"border:1px solid #000000;border-top:50000000px solid black"_qs << u"border:1px solid #000000"_qs;
+        QTest::newRow("units without a limit") << u"padding:1ex;margin:1in;width:1vw;height:1pc"_qs << QString();
+        QTest::newRow("numbers Qt's reader takes for lengths")
+            << u"padding:1e9px;margin:inf;width:INF;height:Infpx;text-indent:'1e9px';letter-spacing:50000000.0px;word-spacing:5e7em;line-height:nan"_qs
+            << QString();
+        QTest::newRow("numbers that are not written plainly")
+            << u"padding:1.;margin:.5.5px;width:--5px;height:1px1000px;text-indent:a.5e9px;letter-spacing:5-1e9px"_qs
+            << QString();
+        QTest::newRow("words, colours and names")
+            << u"font-family:'DejaVu Sans', sans-serif;color:#1aa4ff !important;text-decoration:line-through;padding:.5em 0 -2px"_qs
+            << u"font-family:'DejaVu Sans', sans-serif;color:#1aa4ff !important;text-decoration:line-through;padding:.5em 0 -2px"_qs;
         QTest::newRow("empty") << QString() << QString();
     }
     void styles()
@@ -121,6 +253,7 @@ private slots:
         QFETCH(QString, style);
         QFETCH(QString, expected);
         QCOMPARE(richtext::filterStyle(style), expected);
+        QCOMPARE(richtext::filterStyle(expected), expected.trimmed());
     }
 
     void links_data()
@@ -164,6 +297,87 @@ private slots:
         QCOMPARE(richtext::openableLink(url), openable);
     }
 
+    // Layouts that Qt's text engine never finishes, as a server may send them in a list cell
+    // or a name: reduced, each lays out in well under a second.
+    void reducedHostileLayouts_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::newRow("a cell padded by 50,000,000 px") << u"<td style=\"padding:50000000px\">x"_qs;
+        QTest::newRow("cell padding of 40,000,000") << u"<table cellpadding=40000000><tr><td>x"_qs;
+        QTest::newRow("cell spacing of 40,000,000") << u"<table cellspacing=40000000><tr><td>x"_qs;
+        QTest::newRow("cell padding of inf") << u"<table cellpadding=inf><tr><td>x"_qs;
+        QTest::newRow("cell spacing of NaN") << u"<table cellspacing=NaN><tr><td>x"_qs;
+        QTest::newRow("cell padding of 1e9") << u"<table cellpadding=1e9><tr><td>x"_qs;
+        QTest::newRow("a padding of inf") << u"<td style=\"padding:INF\">x"_qs;
+        QTest::newRow("a padding in quotes") << u"<td style=\"padding:'1e9px'\">x"_qs;
+        QTest::newRow("a padding of 5e7 em") << u"<td style=\"padding:5e7em\">x"_qs;
+        QTest::newRow("a padding of 50,000,000.0 px") << u"<td style=\"padding:50000000.0px\">x"_qs;
+        QTest::newRow("a cell spanning 40,000,000 columns")
+            << u"<table><tr><td colspan=40000000>x</td></tr><tr><td>y</td><td>z</td></tr></table>"_qs;
+        QTest::newRow("twenty tables in tables") << u"<table><tr><td>"_qs.repeated(20) + u"x"_qs;
+        // Every limit at once, four tables deep: the limits themselves are quick to lay out.
+        QTest::newRow("every limit, four tables deep")
+            << (u"<table cellpadding=1000 cellspacing=1000 border=1000 width=1000><tr><td colspan=100 rowspan=100 "
+                "style=\"padding:1100px;margin:1100px;font-size:1100px;line-height:1000%;letter-spacing:1100px;"
+                "word-spacing:1100px;text-indent:1100px;border:1100px solid black;width:1100px;height:1100px\">"_qs)
+                   .repeated(4)
+                + u"x y z"_qs;
+    }
+    void reducedHostileLayouts()
+    {
+        QFETCH(QString, html);
+        QTextDocument document;
+        QElapsedTimer timer;
+        timer.start();
+        document.setHtml(richtext::reduce(html));
+        document.setTextWidth(300);
+        const QSizeF size = document.documentLayout()->documentSize();
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed < 1000, qPrintable(u"laid out in %1 ms"_qs.arg(elapsed)));
+        QVERIFY(size.height() > 0);
+        QVERIFY(document.toPlainText().contains(u'x'));
+    }
+
+    // The program's own prints (the HTML templates and the pieces the scripts compose) keep
+    // every style declaration of a property the reducer keeps, and every layout number, as
+    // written: the limits are beyond what they use.
+    void programPrintLayouts_data()
+    {
+        QTest::addColumn<QString>("html");
+        static const QRegularExpression declaration(u"(?<![\\w-])([a-z-]+)\\s*:\\s*([^;\"\\\\<>{}\\n]*[^;\"\\\\<>{}\\s])"_qs);
+        static const QRegularExpression attribute(
+            u"\\b(width|height|border|cellpadding|cellspacing|colspan|rowspan)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>\"']+))"_qs);
+        QSet<QString> seen;
+        for (const auto &[file, text] : printSources()) {
+            for (auto m = declaration.globalMatch(text); m.hasNext();) {
+                const auto match = m.next();
+                const QString name = match.captured(1);
+                if (richtext::filterStyle(name + u":inherit"_qs).isEmpty() || match.captured(2).contains(u'{'))
+                    continue;
+                const QString html = u"<span style=\""_qs + name + u':' + match.captured(2) + u"\">x</span>"_qs;
+                if (!seen.contains(html))
+                    QTest::newRow(qPrintable(file + u": "_qs + match.captured(0))) << html;
+                seen.insert(html);
+            }
+            for (auto m = attribute.globalMatch(text); m.hasNext();) {
+                const auto match = m.next();
+                const QString value = match.captured(2) + match.captured(3) + match.captured(4);
+                if (value.isEmpty() || value.contains(u'{'))
+                    continue;
+                const QString html = u"<td "_qs + match.captured(1) + u"=\""_qs + value + u"\">x</td>"_qs;
+                if (!seen.contains(html))
+                    QTest::newRow(qPrintable(file + u": "_qs + match.captured(0))) << html;
+                seen.insert(html);
+            }
+        }
+        QVERIFY2(seen.size() > 50, "the prints' styles were found");
+    }
+    void programPrintLayouts()
+    {
+        QFETCH(QString, html);
+        QCOMPARE(richtext::reduce(html), html);
+    }
+
     // Hostile shapes are read once: 2 MB of any of them is reduced without rescanning.
     void hostileBodiesAreReadOnce_data()
     {
@@ -183,6 +397,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRichText)
+QTEST_MAIN(TestRichText)
 
 #include "tst_richtext.moc"

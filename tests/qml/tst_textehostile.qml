@@ -6,7 +6,8 @@ import QVECOLE
 
 // Names typed by users, as the shared pieces of the pages show them: data-table cells, list
 // table cells, grid cells, the rows of both list inputs. Those roads are rich text: the
-// formatting stays, a picture never shows and is never fetched, escaped markup stays text.
+// formatting stays, a picture never shows and is never fetched, escaped markup stays text, and
+// a layout that Qt's text engine would never finish is laid out in well under a second.
 TestCase {
     id: testCase
     name: "HostileText"
@@ -83,6 +84,56 @@ TestCase {
         backend.requeteGET(fakeServer.baseAddress + "/sentinelle")
         tryVerify(() => fakeServer.recordedRequests("sentinelle").length > avant, 10000)
         compare(fakeServer.recordedRequests().filter(r => r.path.indexOf("medias/") >= 0 || r.path.indexOf("p.png") >= 0), [])
+    }
+
+    // Layouts that Qt 6.4's text engine does not return from, unreduced.
+    function mises_data() {
+        return [
+            { tag: "a cell padded by 50,000,000 px", html: "<td style=\"padding:50000000px\">x" },
+            { tag: "cell padding of 40,000,000", html: "<table cellpadding=40000000><tr><td>x" },
+            { tag: "cell padding of inf", html: "<table cellpadding=inf><tr><td>x" },
+            { tag: "a padding in quotes", html: "<td style=\"padding:'1e9px'\">x" },
+            { tag: "twenty tables in tables", html: "<table><tr><td>".repeat(20) + "x" },
+        ]
+    }
+    // The time from a row given to its cells laid out, in milliseconds; the row's text items.
+    function miseEnPage(ajouter, cellule) {
+        const debut = Date.now()
+        ajouter()
+        const items = textes(cellule())
+        items.forEach(t => t.implicitHeight)
+        return { duree: Date.now() - debut, items: items }
+    }
+    function laidOutQuickly(mesure) {
+        verify(mesure.duree < 1000, "laid out in " + mesure.duree + " ms")
+        verify(mesure.items.some(t => t.visible && String(t.text).indexOf("x") >= 0), JSON.stringify(mesure.items.map(t => t.text)))
+    }
+
+    function test_dataTableLayouts_data() { return mises_data() }
+    function test_dataTableLayouts(d) {
+        const t = createTemporaryObject(tableV3, testCase)
+        laidOutQuickly(miseEnPage(() => {
+            t.view.loadFetchMore([{ "colonnes": JSON.stringify([{ "colonne": d.html, "alignment": "left" }]) }])
+            t.view.forceLayout()
+        }, () => t.view.itemAtIndex(0)))
+    }
+
+    function test_listTableLayouts_data() { return mises_data() }
+    function test_listTableLayouts(d) {
+        const t = createTemporaryObject(tableListe, testCase)
+        laidOutQuickly(miseEnPage(() => {
+            t.model.append({ "niveau": "", "row": [{ "colonne": d.html, "label_": "NOM", "textAlignement": "" }] })
+            t.forceLayout()
+        }, () => t.itemAtIndex(0)))
+    }
+
+    function test_gridLayouts_data() { return mises_data() }
+    function test_gridLayouts(d) {
+        const g = createTemporaryObject(grille, testCase)
+        laidOutQuickly(miseEnPage(() => {
+            g.model.appendRow({ "nom": d.html })
+            g.table.forceLayout()
+        }, () => g.table.itemAtCell(Qt.point(0, 0))))
     }
 
     function test_dataTableCells_data() { return noms_data() }

@@ -229,6 +229,25 @@ TestCase {
         compare(hote.messages, [])
     }
 
+    // The server's message as a hostile server may write it: its formatting shows, the picture it
+    // names is never fetched.
+    function test_theServersMessageIsReduced() {
+        const page = ouvrirEleve()
+        const f = page.ui_formpaiement2
+        findChild(f, "reductionTransport").text = "3000"
+        hote.repondreEnveloppe("reduction", "<b>Réduction</b> enregistrée.<img src=\"" + fakeServer.baseAddress + "/p.png\">")
+        // The message shows until the list that follows has come back.
+        hote.repondreUneFois("appComptabiliteEleves", fakeServer.fixtureText("comptabilite/appComptabiliteEleves.json"), { "held": true })
+        cliquer(page, f.zoneReduction.btnReduction)
+        tryCompare(f.msg_serveur, "text", "Info: <b>Réduction</b> enregistrée.", 5000)
+        compare(f.msg_serveur.textFormat, Text.RichText)
+        waitForRendering(f.msg_serveur)
+        hote.sentinelle()
+        compare(fakeServer.recordedRequests().map(r => r.path).filter(p => p.indexOf("p.png") >= 0), [])
+        hote.attendreRetenues("appComptabiliteEleves", 1)
+        hote.relacher("appComptabiliteEleves")
+    }
+
     function test_reductions() {
         const page = ouvrirEleve()
         const f = page.ui_formpaiement2

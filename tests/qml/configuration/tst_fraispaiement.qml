@@ -120,6 +120,19 @@ TestCase {
         compare(hote.champs("enrFraisPaiement")[0], ["frais", "[]"])
     }
 
+    // A level named with markup, as a hostile server may send it: the name shows as written, and
+    // the picture it names is never fetched.
+    function test_aLevelShowsAsWritten() {
+        const nom = "<img src=\"" + fakeServer.baseAddress + "/p.png\">6EME"
+        const page = ouvrirCharge([[niveau(nom)]], 1)
+        const libelle = findChild(page.table, "niveau_0")
+        compare(libelle.text, nom)
+        compare(libelle.textFormat, Text.PlainText)
+        waitForRendering(page)
+        hote.sentinelle()
+        compare(fakeServer.recordedRequests().map(r => r.path).filter(p => p.indexOf("p.png") >= 0), [])
+    }
+
     function test_theButtonFollowsTheLoad_data() {
         return [
             { tag: "empty list", pieces: [[]], lignes: 0, visible: false },
