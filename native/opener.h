@@ -32,7 +32,8 @@ struct Outcome {
 };
 Outcome tryOpen(const QUrl &url, Scope scope);
 
-// What the user is told when a file was saved but no program of the desktop could open it.
+// What the user is told when a file was saved but no program of the desktop could open it:
+// the file's name and its folder, since a folder of receipts holds many.
 QString notOpenedMessage(const QString &filePath);
 
 // The platform's handler, the desktop's by default.
