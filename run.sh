@@ -16,12 +16,34 @@ certs="$build/tests/fakeserver/certs"
 
 scripts/setup.sh
 
-# The server first: it makes the demo authority that the client is built to trust.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_BUILD_TESTS=ON \
-    -DQUORVIN_SERVER=127.0.0.1 -DQUORVIN_PORT="$port" >/dev/null
-cmake --build "$build" --target fakeserver
-cmake -S . -B "$build" -DQUORVIN_EXTRA_CA="$certs/ca.pem" >/dev/null
-cmake --build "$build" --target quorvin
+# Configures the demo's build folder with these settings unless its cache holds them already:
+# a configure run costs seconds, and a build re-runs CMake by itself when a CMakeLists.txt
+# changed.
+configure() {
+    local cache="$build/CMakeCache.txt" setting name line
+    local stale=$([ -f "$cache" ] && [ -f "$build/build.ninja" ] || echo yes)
+    for setting in "$@"; do
+        name=${setting#-D}
+        name=${name%%=*}
+        line=$([ -f "$cache" ] && grep -m1 "^$name:" "$cache" || true)
+        [ -n "$line" ] && [ "${line#*=}" = "${setting#*=}" ] || stale=yes
+    done
+    if [ -n "$stale" ]; then
+        cmake -S . -B "$build" -G Ninja "$@" >/dev/null
+    fi
+}
+settings=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_BUILD_TESTS=ON -DQUORVIN_SERVER=127.0.0.1 -DQUORVIN_PORT="$port")
+
+if [ -f "$certs/ca.pem" ]; then
+    configure "${settings[@]}" -DQUORVIN_EXTRA_CA="$certs/ca.pem"
+    cmake --build "$build" --target fakeserver quorvin
+else
+    # The server first: it makes the demo authority that the client is built to trust.
+    configure "${settings[@]}"
+    cmake --build "$build" --target fakeserver
+    configure "${settings[@]}" -DQUORVIN_EXTRA_CA="$certs/ca.pem"
+    cmake --build "$build" --target quorvin
+fi
 
 log=$(mktemp)
 "$build/tests/fakeserver/fakeserver" --data "$top/tests/data/demo" --port "$port" --certs "$certs" >"$log" 2>&1 &
@@ -40,11 +62,14 @@ done
 cat <<EOF
 
 Serveur de démonstration : https://127.0.0.1:$port
-Connexion de démonstration :
-  CODE D'AUTHENTIFICATION : LMF
-  NOM UTILISATEUR         : secretaire
-  MOT DE PASSE            : demo
-(Le serveur de démonstration n'accepte que cette connexion.)
+Connexions de démonstration :
+  CODE D'AUTHENTIFICATION LMF, NOM UTILISATEUR secretaire, MOT DE PASSE demo :
+    YAO Amenan Pélagie, secrétaire de direction, sur un compte de type ADMINISTRATEUR :
+    toutes les pages, la configuration d'abord.
+  CODE D'AUTHENTIFICATION LMF, NOM UTILISATEUR enseignant, n'importe quel MOT DE PASSE :
+    KOUASSI Yao Bernard, professeur de mathématiques, compte de type ENSEIGNANT :
+    l'espace enseignant et la discussion.
+(Le serveur de démonstration refuse tout autre nom d'utilisateur.)
 
 EOF
 

@@ -33,12 +33,14 @@ Drawer {
     // The teacher rows the model was last filled with, as given.
     property var enseignantsLus: []
 
-    // Pressed while the drawer is open: whether the press landed in it (see fermerSiDehors).
+    // The press going on while the drawer is open: whether it landed in it (see fermerSiDehors).
     property bool appuiDedans: false
     property bool appuiDehors: false
 
-    // The overlay hears every press while the drawer shows, inside it too; the drawer's
-    // own handler says which were inside once the press has gone through.
+    // The overlay hears every press while the drawer shows, inside it too, before any item
+    // does: there each press starts unmarked, and the drawer's own handler marks it as inside
+    // as it goes through; the decision waits for that (apresAppui). A mark an earlier press
+    // left, its decision still pending, never counts for a later one.
     function fermerSiDehors() {
         if (appuiDehors && !appuiDedans)
             close()
@@ -360,6 +362,7 @@ Drawer {
         // A press while the subjects' teacher list is open is that list's (it closes on
         // a press outside it); the drawer stays.
         appuiDehors = !listeMatieres.choixEnseignant.visible
+        appuiDedans = false
         apresAppui.restart()
     }
 

@@ -321,10 +321,12 @@ MyScrollView {
                 Layout.margins: 6
                 Layout.preferredWidth: 200
                 Layout.maximumWidth: 200
+                // A click opens the camera popup, not the picker's dialog: set on the field, which
+                // hands it to each picker it loads after `inputready`.
+                mouseAreaEnabled: false
                 resultset: set({ "label": "", "type": "imagepicker", "height": 235, "width": 200 })
                 onInputready: {
                     input.text = "PHOTO"
-                    input.mouseAreaEnabled = false
                     input.pickerClicked.connect(() => fenCam.open())
                     input.filePickerFin.connect(() => fenCam.close())
                 }

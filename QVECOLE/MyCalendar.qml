@@ -25,6 +25,10 @@ Popup {
     property int moisMarque: -1
     property int anneeMarquee: -1
     property var plages: Cal.plagesInitiales()
+    // A day's column: 35 px, or a seventh of the popup where it is narrower. The day names and
+    // the month grid both give their content exactly seven columns (the rest is right padding),
+    // so that their items come out as wide whether the controls size them or they keep their own.
+    readonly property real largeurJour: Math.min(35, availableWidth / 7)
 
     signal setDateTo(string dateselect)
 
@@ -387,15 +391,22 @@ Popup {
 
             DayOfWeekRow {
                 id: joursSemaine
+                objectName: "joursSemaine"
 
                 Layout.fillWidth: true
                 Layout.preferredHeight: 25
                 spacing: 0
                 padding: 0
+                rightPadding: Math.max(0, width - 7 * root.largeurJour)
                 background: Rectangle { color: "#00a0e3" }
+                // Each name as wide as its column of the month below, centred over it.
                 delegate: Text {
                     required property string narrowName
+                    required property int index
 
+                    objectName: "jourSemaine_" + index
+                    width: root.largeurJour
+                    height: joursSemaine.availableHeight
                     text: narrowName
                     textFormat: Text.PlainText
                     font.pixelSize: 11
@@ -429,6 +440,7 @@ Popup {
                 year: root.anneeGrille
                 spacing: 0
                 padding: 0
+                rightPadding: Math.max(0, width - 7 * root.largeurJour)
 
                 delegate: Rectangle {
                     id: cellule
@@ -441,7 +453,7 @@ Popup {
 
                     // Cells of 35 x 38 fitted to the grid's area; the grid of this Qt places
                     // its rows by the cells' own height, so they ask for the fitted size.
-                    implicitWidth: Math.min(35, grille.availableWidth / 7)
+                    implicitWidth: root.largeurJour
                     implicitHeight: Math.min(38, grille.availableHeight / 6)
                     // Days of the neighbouring months keep their place, unseen but clickable.
                     opacity: month === grille.month ? 1 : 0

@@ -3,8 +3,10 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <atomic>
+#include <iterator>
 #include <limits>
+#include <map>
+#include <mutex>
 
 namespace identifiers {
 
@@ -51,16 +53,53 @@ QString timestampId(const QDateTime &moment)
     return moment.toString(QStringLiteral("ddhh-MMmm-yyss-zzz"));
 }
 
+namespace {
+
+// The moments handed out, as runs of consecutive milliseconds (first, last): a burst of calls
+// within one millisecond is a single run.
+struct Given {
+    std::mutex lock;
+    std::map<qint64, qint64> runs;
+};
+
+Given &given()
+{
+    static Given g;
+    return g;
+}
+
+// A caller wants the clock plus an int of milliseconds, so no call can ever want a moment
+// further than this before one wanted now: runs ending before that are forgotten.
+constexpr qint64 reach = qint64(std::numeric_limits<int>::max()) - std::numeric_limits<int>::min();
+
+} // namespace
+
 QDateTime uniqueMoment(const QDateTime &wanted)
 {
-    static std::atomic<qint64> last { std::numeric_limits<qint64>::min() };
+    Given &g = given();
+    const std::lock_guard<std::mutex> hold(g.lock);
+    auto &runs = g.runs;
     const qint64 wantedMs = wanted.toMSecsSinceEpoch();
-    qint64 previous = last.load();
-    qint64 given = 0;
-    do {
-        given = std::max(wantedMs, previous + 1);
-    } while (!last.compare_exchange_weak(previous, given));
-    return wanted.addMSecs(given - wantedMs);
+    if (wantedMs > std::numeric_limits<qint64>::min() + reach) {
+        while (!runs.empty() && runs.begin()->second < wantedMs - reach)
+            runs.erase(runs.begin());
+    }
+
+    auto next = runs.upper_bound(wantedMs);
+    auto run = next == runs.begin() ? runs.end() : std::prev(next);
+    qint64 givenMs = wantedMs;
+    if (run != runs.end() && run->second >= wantedMs)
+        givenMs = run->second + 1;
+    if (run != runs.end() && run->second == givenMs - 1)
+        run->second = givenMs;
+    else
+        run = runs.emplace_hint(next, givenMs, givenMs);
+    // Runs never touch: one that now follows without a gap joins this one.
+    if (next != runs.end() && next->first == givenMs + 1) {
+        run->second = next->second;
+        runs.erase(next);
+    }
+    return wanted.addMSecs(givenMs - wantedMs);
 }
 
 } // namespace identifiers

@@ -16,9 +16,10 @@ QString generateNum(const QStringList &letters = alphabet());
 QString generate5Num(const QStringList &letters = alphabet());
 // The moment as "ddhh-MMmm-yyss-zzz" (18 characters).
 QString timestampId(const QDateTime &moment);
-// The wanted moment, or a millisecond after the last one this process handed out when that
-// is not earlier: identifiers made of moments asked for within one millisecond (two quick
-// clicks, a loop) would otherwise name two records alike.
+// The wanted moment, or, when this process has handed that one out already, the first moment
+// after it that it has not: identifiers made of moments asked for within one millisecond (two
+// quick clicks, a loop) would otherwise name two records alike. Only a moment already given
+// is moved: one asked for ahead of the clock leaves the moments of later calls where they are.
 QDateTime uniqueMoment(const QDateTime &wanted);
 
 } // namespace identifiers

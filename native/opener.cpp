@@ -129,8 +129,9 @@ Outcome tryOpenText(const QString &text, Scope scope)
 
 QString notOpenedMessage(const QString &filePath)
 {
-    return QStringLiteral("Le document a été enregistré dans %1 mais aucun programme n'a pu l'ouvrir.")
-        .arg(QDir::toNativeSeparators(QFileInfo(filePath).absolutePath()));
+    const QFileInfo file(filePath);
+    return QStringLiteral("Le document « %1 » a été enregistré dans %2 mais aucun programme n'a pu l'ouvrir.")
+        .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
 }
 
 HandlerOverride::HandlerOverride(Handler replacement)

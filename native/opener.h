@@ -43,7 +43,8 @@ Outcome tryOpen(const QUrl &url, Scope scope);
 // its host as it is reached (richtext::openableLink), whatever its parsed form would be.
 Outcome tryOpenText(const QString &text, Scope scope);
 
-// What the user is told when a file was saved but no program of the desktop could open it.
+// What the user is told when a file was saved but no program of the desktop could open it:
+// the file's name and its folder, since a folder of receipts holds many.
 QString notOpenedMessage(const QString &filePath);
 
 // The platform's handler, the desktop's by default.

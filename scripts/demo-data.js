@@ -12,7 +12,8 @@
 // this script writes, or when the replies contradict each other.
 //
 // Pictures, documents, statistics packages and the workbook under the folder are served as
-// they are; this script leaves them alone and writes only the .json replies.
+// they are; this script leaves them alone and writes only the .json replies and the PDFs the
+// messages attach (medias/messagerie/*.pdf), which it makes as it makes the printed ones.
 "use strict"
 
 const fs = require("fs")
@@ -1438,26 +1439,34 @@ fichiers["appComptabiliteStats.selon.json"] = JSON.stringify({ "champ": "paiemen
     "SCOLARITE": "statistiques/SCOLARITE.pkg", "TRANSPORT": "statistiques/TRANSPORT.pkg", "CANTINE": "statistiques/CANTINE.pkg",
     "POINT FINANCIER": "statistiques/POINT_FINANCIER.pkg" } }, null, 1) + "\n"
 
-// The PDFs the server makes (a receipt, a print): one small page that names what it is.
+// The PDFs the server makes (a receipt, a print) and those the messages attach: one small page
+// that names what it is. The page's text is kept to printable ASCII, which the standard font
+// reads as it is, so every length and offset below is also a count of the file's bytes.
 function pdf(texte) {
-    const flux = "BT /F1 14 Tf 72 770 Td (" + texte.replace(/[()\\]/g, "") + ") Tj ET"
+    const ascii = texte.normalize("NFD").replace(/[\u0300-\u036f]/g, "").replace(/[^\x20-\x7e]/g, "?")
+    const flux = "BT /F1 14 Tf 72 770 Td (" + ascii.replace(/[()\\]/g, "") + ") Tj ET"
     const objets = ["<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
                     "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
-                    "<< /Length " + flux.length + " >>\nstream\n" + flux + "\nendstream",
+                    "<< /Length " + Buffer.byteLength(flux) + " >>\nstream\n" + flux + "\nendstream",
                     "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"]
     let corps = "%PDF-1.4\n"
     const positions = []
     objets.forEach((o, i) => {
-        positions.push(corps.length)
+        positions.push(Buffer.byteLength(corps))
         corps += (i + 1) + " 0 obj\n" + o + "\nendobj\n"
     })
-    const xref = corps.length
+    const xref = Buffer.byteLength(corps)
     corps += "xref\n0 " + (objets.length + 1) + "\n0000000000 65535 f \n" + positions.map(p => pad(p, 10) + " 00000 n \n").join("")
     corps += "trailer\n<< /Size " + (objets.length + 1) + " /Root 1 0 R >>\nstartxref\n" + xref + "\n%%EOF\n"
     return corps
 }
 fichiers["appComptabilitePaiementEleve.json"] = pdf("Recu de paiement - " + LMF.nom)
 fichiers["toPrint.json"] = pdf("Document imprime - Quorvin")
+for (const [nom, texte] of [["reunion_parents_janvier.pdf", "Réunion des parents - janvier 2026 - " + LMF.nom],
+                            ["certificat_medical.pdf", "Certificat médical"],
+                            ["bulletin_trimestre_1.pdf", "Bulletin du 1er trimestre - " + LMF.nom],
+                            ["liste_fournitures.pdf", "Liste des fournitures du 2e trimestre - " + LMF.nom]])
+    fichiers["medias/messagerie/" + nom] = pdf(texte)
 
 // ======================================================================================
 
@@ -1468,8 +1477,10 @@ function main() {
     for (const f of fs.readdirSync(dossier))
         if (f.endsWith(".json") && !(f in fichiers))
             fs.unlinkSync(path.join(dossier, f))
-    for (const [nom, texte] of Object.entries(fichiers))
+    for (const [nom, texte] of Object.entries(fichiers)) {
+        fs.mkdirSync(path.dirname(path.join(dossier, nom)), { recursive: true })
         fs.writeFileSync(path.join(dossier, nom), texte)
+    }
 }
 
 if (require.main === module)

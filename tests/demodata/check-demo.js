@@ -8,13 +8,16 @@
 //    and fee list name is on that class's roster, with the same matricule, name and class;
 //    every subject and teacher a class names exists; counts are the roster's; totals are the
 //    sums of their lines; each establishment answers its own record.
+// 3. Every PDF the demo serves (a reply, a file under medias/, the PDF of a statistics
+//    package) is whole: its cross-reference table points at its objects, each stream is as
+//    long as it says, and pdftotext (poppler-utils) reads it without a complaint.
 // Every failed case is listed; the exit code is the number of failures (at most 100).
 "use strict"
 
 const fs = require("fs")
 const os = require("os")
 const path = require("path")
-const { execFileSync } = require("child_process")
+const { execFileSync, spawnSync } = require("child_process")
 
 const racine = path.resolve(__dirname, "..", "..")
 const demo = path.resolve(process.argv[2] || path.join(racine, "tests", "data", "demo"))
@@ -33,6 +36,15 @@ function proche(a, b, texte) {
     verifier(Math.abs(Number(a) - Number(b)) < 0.015, texte + " : " + a + " ≠ " + b)
 }
 
+// The files under a folder, as paths relative to it.
+function fichiersSous(dossier, sous) {
+    const ici = path.join(dossier, sous || "")
+    return fs.readdirSync(ici, { withFileTypes: true }).flatMap(e => {
+        const relatif = path.join(sous || "", e.name)
+        return e.isDirectory() ? fichiersSous(dossier, relatif) : [relatif]
+    })
+}
+
 // --- 1. The committed files are the script's ---
 
 {
@@ -42,10 +54,9 @@ function proche(a, b, texte) {
         const ecrits = fs.readdirSync(dossier).filter(f => f.endsWith(".json")).sort()
         const commis = fs.readdirSync(demo).filter(f => f.endsWith(".json")).sort()
         egal(commis, ecrits, "the demo folder holds the replies the script writes, no more, no less")
-        for (const f of ecrits)
-            if (commis.includes(f))
-                verifier(fs.readFileSync(path.join(dossier, f)).equals(fs.readFileSync(path.join(demo, f))),
-                         f + " differs from what scripts/demo-data.js writes: run it and commit the result")
+        for (const f of fichiersSous(dossier))
+            verifier(fs.existsSync(path.join(demo, f)) && fs.readFileSync(path.join(dossier, f)).equals(fs.readFileSync(path.join(demo, f))),
+                     f + " differs from what scripts/demo-data.js writes: run it and commit the result")
     } finally {
         fs.rmSync(dossier, { recursive: true, force: true })
     }
@@ -405,6 +416,83 @@ for (const nomClasse of Object.keys(reponse("lstParents").message.parents))
         const emp = personnel.find(x => x.id === s.message[i].idemploye)
         verifier(emp && emp.matricule === p.matricule && emp.nom + " " + emp.prenom === p.nom, "the salary line " + i + " names its employee")
     })
+}
+
+// --- 3. The PDFs the demo serves are whole ---
+
+// What is wrong with a PDF's structure, or "" when nothing is: the cross-reference table that
+// startxref names, each entry's object at its offset, the trailer, and each stream's length.
+function defautPdf(octets) {
+    const texte = octets.toString("latin1")
+    if (!texte.startsWith("%PDF-1."))
+        return "no PDF header"
+    if (!/%%EOF\r?\n?$/.test(texte))
+        return "no %%EOF at the end"
+    const debut = /startxref\r?\n(\d+)\r?\n%%EOF\r?\n?$/.exec(texte)
+    if (!debut)
+        return "no startxref before %%EOF"
+    const xref = Number(debut[1])
+    const table = /^xref\r?\n0 (\d+)\r?\n/.exec(texte.slice(xref))
+    if (!table)
+        return "startxref " + xref + " does not point at the cross-reference table"
+    const n = Number(table[1])
+    const entrees = texte.slice(xref + table[0].length).match(/^(\d{10}) (\d{5}) ([nf])\s?\r?\n/gm) || []
+    if (entrees.length < n)
+        return "the cross-reference table has " + entrees.length + " entries of " + n
+    for (let i = 1; i < n; ++i) {
+        const [decalage, , etat] = entrees[i].trim().split(" ")
+        if (etat === "n" && !texte.startsWith(i + " 0 obj", Number(decalage)))
+            return "object " + i + " is not at offset " + Number(decalage)
+    }
+    const trailer = /trailer\s*<<([\s\S]*?)>>\s*startxref/.exec(texte)
+    if (!trailer || !new RegExp("/Size " + n + "\\b").test(trailer[1]) || !/\/Root \d+ 0 R/.test(trailer[1]))
+        return "the trailer does not give /Size " + n + " and /Root"
+    const flux = /<<[^]*?\/Length (\d+)(?![\d ]*R)[^]*?>>\s*stream(\r?\n)/g
+    let m
+    while ((m = flux.exec(texte)) !== null) {
+        const fin = m.index + m[0].length + Number(m[1])
+        if (!/^\r?\n?endstream/.test(texte.slice(fin)))
+            return "a stream is not " + m[1] + " bytes long"
+    }
+    return ""
+}
+
+// The PDF of a statistics package: after the pictures' JSON, both as Qt's QByteArray (a
+// big-endian 32-bit length, then the bytes).
+function pdfDuPaquet(octets) {
+    const images = octets.readUInt32BE(0)
+    const debut = 4 + images
+    return octets.subarray(debut + 4, debut + 4 + octets.readUInt32BE(debut))
+}
+
+{
+    const pdfs = []
+    for (const f of fichiersSous(demo)) {
+        const octets = fs.readFileSync(path.join(demo, f))
+        if (f.endsWith(".pkg"))
+            pdfs.push([f + " (its PDF)", pdfDuPaquet(octets)])
+        else if (octets.subarray(0, 5).toString("latin1") === "%PDF-" || f.endsWith(".pdf"))
+            pdfs.push([f, octets])
+    }
+    verifier(pdfs.length >= 10, "the demo serves its receipt, its print, the messages' PDFs and the packages': " + pdfs.length + " found")
+    const tmp = fs.mkdtempSync(path.join(os.tmpdir(), "demo-pdf-"))
+    try {
+        for (const [nom, octets] of pdfs) {
+            const defaut = defautPdf(octets)
+            verifier(defaut === "", nom + " is damaged: " + defaut)
+            const fichier = path.join(tmp, "document.pdf")
+            fs.writeFileSync(fichier, octets)
+            const lu = spawnSync("pdftotext", [fichier, "-"], { encoding: "utf8" })
+            if (lu.error) {
+                verifier(false, "pdftotext (poppler-utils, which scripts/setup.sh installs) reads the demo's PDFs: " + lu.error.message)
+                break
+            }
+            verifier(lu.status === 0 && lu.stderr === "" && lu.stdout.trim() !== "",
+                     nom + " does not read whole with pdftotext: " + (lu.stderr.trim() || "no text"))
+        }
+    } finally {
+        fs.rmSync(tmp, { recursive: true, force: true })
+    }
 }
 
 console.log(cas + " cases, " + fautes.length + " failed")

@@ -85,26 +85,36 @@ private slots:
         QCOMPARE(m_opened.size(), 2);
     }
 
-    // Saved is saved: a desktop with no program for the document says where it lies, as an
-    // information (the fourth value titles it), whole or streamed, and for a file opened again.
+    // Saved is saved: a desktop with no program for the document says which file it is and
+    // where it lies, as an information (the fourth value titles it), whole or streamed, and for
+    // a file opened again.
     void aDocumentNoProgramOpensIsSavedAndSaid()
     {
         const opener::HandlerOverride noProgram([](const QUrl &) { return false; });
-        const QString said = QStringLiteral("Le document a été enregistré dans %1 mais aucun programme n'a pu l'ouvrir.")
-                                 .arg(QDir::toNativeSeparators(m_media));
+        const auto said = [this](const QString &name) {
+            return QStringLiteral("Le document « %1 » a été enregistré dans %2 mais aucun programme n'a pu l'ouvrir.")
+                .arg(name, QDir::toNativeSeparators(m_media));
+        };
         Backend backend;
-        QCOMPARE(backend.pdfFromServer(pdf, QString(), true).toList(), QVariantList({ true, QString(), said, "Info" }));
+        const QVariantList whole = backend.pdfFromServer(pdf, QString(), true).toList();
+        QCOMPARE(mediaFiles().size(), 1);
+        const QString first = mediaFiles().first();
+        QCOMPARE(whole, QVariantList({ true, QString(), said(first), "Info" }));
         backend.pdfFromServer(pdf.left(7), "m|Recu", false);
-        QCOMPARE(backend.pdfFromServer(pdf.mid(7), "m|Recu", true).toList(), QVariantList({ true, QString(), said, "Info" }));
-        QCOMPARE(mediaFiles().size(), 2);
+        const QVariantList streamed = backend.pdfFromServer(pdf.mid(7), "m|Recu", true).toList();
+        QStringList others = mediaFiles();
+        others.removeOne(first);
+        QCOMPARE(others.size(), 1);
+        QVERIFY2(others.first().startsWith("Recu"), qPrintable(others.first()));
+        QCOMPARE(streamed, QVariantList({ true, QString(), said(others.first()), "Info" }));
         for (const QString &name : mediaFiles())
             QCOMPARE(readFile(m_media + '/' + name), pdf);
 
         QSignalSpy infos(&backend, &Backend::message);
         QSignalSpy errors(&backend, &Backend::errMessage);
-        backend.onTelechargerRequest(m_media + '/' + mediaFiles().first());
+        backend.onTelechargerRequest(m_media + '/' + others.first());
         QCOMPARE(infos.size(), 1);
-        QCOMPARE(infos.first().first().toString(), said);
+        QCOMPARE(infos.first().first().toString(), said(others.first()));
         backend.onTelechargerRequest(QStringLiteral("https://ecole.example.ci/telechargement"));
         QCOMPARE(infos.size(), 1);
         QCOMPARE(errors.size(), 0);

@@ -10,6 +10,18 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// The process remembers the moments it handed out: each case of identifiers starts on a day of
+// its own (every case runs once under each locale).
+QDateTime freshMoment()
+{
+    static int day = 0;
+    return QDateTime(QDate(2031, 5, 6).addDays(++day), QTime(7, 8, 9, 10));
+}
+
+} // namespace
+
 class TestText : public QObject
 {
     Q_OBJECT
@@ -218,12 +230,14 @@ private slots:
     }
 
     // Moments asked for faster than the clock moves, or for a moment already given, are each a
-    // millisecond after the one before; a later moment is given as it is.
+    // millisecond after the one before; a moment not given yet is given as it is, and one asked
+    // for ahead of the others leaves the moments of later calls where they are.
     void uniqueMomentsFollowEachOther()
     {
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = freshMoment();
         QSet<QString> ids;
         QDateTime before = identifiers::uniqueMoment(now);
+        QCOMPARE(before, now);
         ids.insert(identifiers::timestampId(before));
         for (int i = 0; i < 500; ++i) {
             const QDateTime given = identifiers::uniqueMoment(now);
@@ -232,9 +246,25 @@ private slots:
             before = given;
         }
         QCOMPARE(ids.size(), 501);
-        const QDateTime later = before.addSecs(3600);
+        const QDateTime later = now.addSecs(3600);
         QCOMPARE(identifiers::uniqueMoment(later), later);
-        QCOMPARE(identifiers::uniqueMoment(now), later.addMSecs(1));
+        QCOMPARE(identifiers::uniqueMoment(now), now.addMSecs(501));
+        QCOMPARE(identifiers::uniqueMoment(now.addMSecs(1000)), now.addMSecs(1000));
+        QCOMPARE(identifiers::uniqueMoment(later), later.addMSecs(1));
+    }
+
+    // Moments given on both sides of a free one: the free one is given, and the next call for
+    // any of them steps over all three.
+    void uniqueMomentsFillAGapThenStepOverIt()
+    {
+        const QDateTime at = freshMoment();
+        QCOMPARE(identifiers::uniqueMoment(at), at);
+        QCOMPARE(identifiers::uniqueMoment(at.addMSecs(2)), at.addMSecs(2));
+        QCOMPARE(identifiers::uniqueMoment(at.addMSecs(1)), at.addMSecs(1));
+        QCOMPARE(identifiers::uniqueMoment(at), at.addMSecs(3));
+        QCOMPARE(identifiers::uniqueMoment(at.addMSecs(2)), at.addMSecs(4));
+        QCOMPARE(identifiers::uniqueMoment(at.addMSecs(-1)), at.addMSecs(-1));
+        QCOMPARE(identifiers::uniqueMoment(at.addMSecs(-1)), at.addMSecs(5));
     }
 };
 

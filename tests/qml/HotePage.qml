@@ -146,6 +146,18 @@ QtObject {
         fakeServer.queueReplyText(route(endpoint), enTexte(corps), options || {})
     }
 
+    // --- The desktop's part ---
+
+    // A file picked in the file dialog that `ouvrir` (the user's click) opens: the user goes to
+    // the file's folder and chooses it there.
+    function choisirFichier(dialogue, url, ouvrir) {
+        dialogue.currentFolder = String(url).replace(/\/[^\/]*$/, "")
+        dialogue.selectedFile = url
+        ouvrir()
+        test.tryCompare(dialogue, "visible", true, 5000)
+        dialogue.accept()
+    }
+
     // --- What the server was sent ---
 
     function requetes(endpoint) {

@@ -23,6 +23,16 @@ TestCase {
     }
 
     Component {
+        id: champDateComponent
+        MyField_v2 {
+            x: 20
+            y: 20
+            width: 300
+            resultset: set({ "label": "DATE", "type": "date", "height": 36 })
+        }
+    }
+
+    Component {
         id: heureComponent
         MyTimeEdit {
             x: 20
@@ -89,6 +99,40 @@ TestCase {
         compare(editions.count, 1)
         compare(c.getDate(), "2024-08-20")
         verify(!c.isActiveFocus)
+    }
+
+    // The week's narrow French day names, Monday first, 35 px each and centred over the column
+    // of their days, in a date field alone and in a form's date field (whose input is loaded
+    // after the field).
+    function test_theDayNamesStandOverTheirColumns_data() {
+        return [{ tag: "a date field", composant: dateComponent },
+                { tag: "a form's date field", composant: champDateComponent }]
+    }
+    function test_theDayNamesStandOverTheirColumns(d) {
+        const c = createTemporaryObject(d.composant, testCase, { text: "15/08/2024" })
+        verify(c)
+        if (d.composant === champDateComponent)
+            tryVerify(() => c.input !== null && c.input.m_dateD !== undefined, 5000)
+        const cal = ouvrirCalendrier(d.composant === champDateComponent ? c.input.m_dateD : c.m_dateD)
+        const rangee = enfant(cal.contentItem, "joursSemaine")
+        waitForItemPolished(rangee.contentItem)
+        const fr = Qt.locale("fr_FR")
+        const noms = [1, 2, 3, 4, 5, 6, 0].map(j => fr.dayName(j, Locale.NarrowFormat))
+        compare(noms, ["L", "M", "M", "J", "V", "S", "D"])
+        // The first week of August 2024 runs from Monday 29 July to Sunday 4 August.
+        const premiers = ["2024-7-29", "2024-7-30", "2024-7-31", "2024-8-1", "2024-8-2", "2024-8-3", "2024-8-4"]
+        for (let i = 0; i < 7; ++i) {
+            const nom = enfant(rangee, "jourSemaine_" + i)
+            const jour = enfant(cal.contentItem, "jour_" + premiers[i])
+            const ici = "day " + i + ": " + nom.width + " px at " + nom.mapToItem(cal.contentItem, 0, 0).x
+                      + ", its column " + jour.width + " px at " + jour.mapToItem(cal.contentItem, 0, 0).x
+            compare(nom.text, noms[i], ici)
+            verify(nom.width === 35 && jour.width === 35, ici)
+            compare(nom.horizontalAlignment, Text.AlignHCenter, ici)
+            const centreNom = nom.mapToItem(cal.contentItem, nom.width / 2, 0).x
+            const centreJour = jour.mapToItem(cal.contentItem, jour.width / 2, 0).x
+            verify(Math.abs(centreNom - centreJour) < 0.5, ici)
+        }
     }
 
     function test_aDateAndTimeFieldTakesTheTimeTyped() {

@@ -34,6 +34,29 @@ TestCase {
         verify(/^\d{4}-\d{4}-\d{4}-\d{3}$/.test(backend.genererID(1000)))
     }
 
+    // "ddhh-MMmm-yyss-zzz" read back as the moment it names.
+    function momentDe(id) {
+        const m = /^(\d\d)(\d\d)-(\d\d)(\d\d)-(\d\d)(\d\d)-(\d{3})$/.exec(id)
+        verify(m !== null, id)
+        return new Date(2000 + Number(m[5]), Number(m[3]) - 1, Number(m[1]), Number(m[2]), Number(m[4]),
+                        Number(m[6]), Number(m[7])).getTime()
+    }
+
+    // An identifier is the clock plus the offset asked for; one asked for ahead does not carry
+    // the identifiers that follow it ahead of the clock.
+    function test_anIdentifierAheadLeavesTheNextOnTheClock_data() {
+        return [{ tag: "one second", avance: 1000 }, { tag: "one hour", avance: 3600000 }]
+    }
+    function test_anIdentifierAheadLeavesTheNextOnTheClock(d) {
+        const avant = Date.now()
+        const devant = momentDe(backend.genererID(d.avance))
+        const suivant = momentDe(backend.genererID())
+        const apres = Date.now()
+        verify(devant >= avant + d.avance && devant <= apres + d.avance, String(devant - avant))
+        // A millisecond or two for identifiers of this test given in the same millisecond.
+        verify(suivant >= avant && suivant <= apres + 2, String(suivant - apres))
+    }
+
     function test_currentDateOverloads() {
         verify(/^\d\d\/[A-ZÉÛ][a-zéû]+\/\d{4}$/.test(backend.currentDate()))
         verify(/^\d\d-\d\d-\d{4}$/.test(backend.currentDate("-", "FR")))

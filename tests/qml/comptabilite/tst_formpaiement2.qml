@@ -304,7 +304,7 @@ TestCase {
     }
 
     // The receipt is saved even where no program of the desktop opens it: the user is told
-    // where it is, as information, not as an error.
+    // which file it is and where, as information, not as an error.
     function test_theReceiptNoProgramOpens() {
         const page = ouvrirEleve()
         hote.repondre("appComptabilitePaiementEleve", "%PDF-1.4\n%%EOF\n", { "contentType": "application/pdf" })
@@ -312,9 +312,10 @@ TestCase {
         cliquer(page, zone(page, "fieldScolarite").ligne(2).btnImp)
         const avis = hote.attendreMessage()
         compare(avis.titre, "Info")
-        const m = /^Le document a été enregistré dans (.+) mais aucun programme n'a pu l'ouvrir\.$/.exec(avis.texte)
+        const m = /^Le document « (.+) » a été enregistré dans (.+) mais aucun programme n'a pu l'ouvrir\.$/.exec(avis.texte)
         verify(m !== null, avis.texte)
-        verify(desktop.isFolder(m[1]), m[1])
+        verify(desktop.isFolder(m[2]), m[2])
+        verify(desktop.isFile(m[2] + "/" + m[1]), m[1])
         compare(desktop.opened, [])
     }
 

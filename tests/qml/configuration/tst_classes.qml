@@ -337,7 +337,8 @@ TestCase {
         compare(hote.requetes("rmvClasse").length, 1)
     }
 
-    // The list is saved even where no program of the desktop opens it, and the user is told where.
+    // The list is saved even where no program of the desktop opens it, and the user is told which
+    // file it is and where.
     function test_aPrintNoProgramOpensIsSaidWhereItIs() {
         const page = ouvrirPage()
         hote.repondre("toPrint", "%PDF-1.4\n%%EOF\n", { "contentType": "application/pdf" })
@@ -346,9 +347,10 @@ TestCase {
             cliquer(page.btnImprimer)
             const avis = hote.attendreMessage()
             compare(avis.titre, "Info")
-            const m = /^Le document a été enregistré dans (.+) mais aucun programme n'a pu l'ouvrir\.$/.exec(avis.texte)
+            const m = /^Le document « (.+) » a été enregistré dans (.+) mais aucun programme n'a pu l'ouvrir\.$/.exec(avis.texte)
             verify(m !== null, avis.texte)
-            verify(/quorvin_medias$/.test(m[1]) && desktop.isFolder(m[1]), m[1])
+            verify(/quorvin_medias$/.test(m[2]) && desktop.isFolder(m[2]), m[2])
+            verify(desktop.isFile(m[2] + "/" + m[1]), m[1])
             compare(desktop.opened, [])
         } finally {
             desktop.clear()

@@ -568,6 +568,34 @@ TestCase {
         compare(matiEnsg(page, 2), { "matieres": [lect], "enseignants": [kouassi] })
     }
 
+    // The first press outside closes the drawer, whatever was pressed in it before: a control
+    // that takes its own presses (a box, a tick, a coefficient, a subject's teacher) included.
+    function test_aPressOutsideClosesAfterAnyControl_data() {
+        return [
+            { tag: "the tick-all box", page: 1, agir: (p) => toutCocher(p) },
+            { tag: "a subject's tick", page: 1, agir: (p) => cocherMatiere(p, 2, true) },
+            { tag: "a coefficient typed", page: 1, agir: (p) => { cocherMatiere(p, 2, true); taperCoef(p, 2, "5") } },
+            { tag: "a subject's teacher chosen", page: 1, agir: (p) => choisirEnseignant(p, 0, 2) },
+            { tag: "a subject's pp", page: 1, agir: (p) => basculerPP(p, 0) },
+            { tag: "a teacher's tick", page: 2, agir: (p) => cocherEnseignant(p, 1, true) },
+            { tag: "the tick-all box, twice", page: 1, agir: (p) => { toutCocher(p); toutCocher(p) } },
+        ]
+    }
+    function test_aPressOutsideClosesAfterAnyControl(data) {
+        const page = ouvrirPage()
+        const ligne = data.page === 1 ? 0 : 2
+        hote.repondreFixture("toutesLesMatieres", data.page === 1 ? "configuration/classes_toutesLesMatieres_secondaire.json"
+                                                                  : "configuration/classes_toutesLesMatieres_primaire.json")
+        mouseClick(boutonLigne(page, ligne, data.page === 1 ? "btnMatieresLigne" : "btnEnseignantLigne"))
+        tryCompare(page.drawer, "opened", true, 5000)
+        listesArrivees(page)
+        data.agir(page)
+        compare(page.drawer.opened, true)
+        mouseClick(hote.win.contentItem, hote.win.width - 30, hote.win.height / 2)
+        tryCompare(page.drawer, "visible", false, 5000)
+        compare(page.cartes.ssuperieur.length + page.cartes.enseignantsCoches.length, 0, "the drawer is cleared")
+    }
+
     // Every way out but "Appliquer" writes nothing; a press inside the drawer keeps it open.
     function test_closingWithoutApplying_data() {
         return [

@@ -327,6 +327,32 @@ TestCase {
         compare(hote.messages, [])
     }
 
+    // A click on the photo opens the camera popup, never the picture dialog; a file chosen in
+    // that dialog through the camera page's "Fichier image" becomes the photo (chosen here, so
+    // it goes up as a file) and closes the popup.
+    function test_aClickOnThePhotoOpensTheCameraAndAFileClosesIt() {
+        const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "", "classes": classes })
+        pret(form)
+        const picker = champ(form, "photo").input
+        compare(picker.text, "PHOTO")
+        mouseClick(picker)
+        tryCompare(form.fenCam, "opened", true, 5000)
+        compare(picker.dialog.visible, false)
+        verify(form.appCam && form.appCam.visible)
+
+        const url = testFiles.write("photo fichier.ppm", ppm)
+        hote.choisirFichier(picker.dialog, url, () => {
+            mouseClick(findChild(form.appCam, "btnPhoto"))
+            const menu = form.appCam.menu_capture
+            tryCompare(menu, "opened", true, 5000)
+            waitForItemPolished(menu.contentItem)
+            mouseClick(findChild(menu, "menuFichier"))
+        })
+        tryCompare(form.fenCam, "opened", false, 5000)
+        verify(champ(form, "photo").choisie)
+        compare(String(champ(form, "photo").source), String(url))
+    }
+
     // The popup holds the camera page; a photo from the backend becomes the chosen picture
     // (uploaded as a file, never taken for the server's) and closes the popup.
     function test_theCameraPopupHoldsTheCameraPage() {

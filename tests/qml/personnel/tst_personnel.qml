@@ -204,8 +204,10 @@ TestCase {
         const form = page.formPersonnel
         form.setValues(page.liste_du_personnel.sortFilterProxyModel.get(2))
         montrerPage(page, 1)
+        // A click on the photo opens its picture dialog, where the file is chosen.
         const url = testFiles.write("nouvelle photo.ppm", ppm)
-        form.champ("photo").choisir(url)
+        const picker = form.champ("photo").input
+        hote.choisirFichier(picker.dialog, url, () => cliquer(form, picker))
         tryVerify(() => form.champ("photo").input.image.status === Image.Ready, 10000, "photo choisie")
         verify(form.champ("photo").choisie)
         hote.repondreEnveloppe("enrEmploye", "Modifié.")

@@ -293,6 +293,63 @@ TestCase {
         compare(valeur("idEtablissement"), ets)
     }
 
+    // The form scrolls in a column that ends above "Terminer", which stays inside the window:
+    // where the form is taller than the column, what runs past the column's end is not drawn
+    // (nothing dark in the gap above the bar); scrolled to its end by the wheel, "Enregistrer"
+    // shows whole above "Terminer" and takes a click (the empty form's indications come up).
+    function test_theFormEndsAboveTerminer_data() {
+        return [{ tag: "1366 x 768", hauteur: 768 }, { tag: "1366 x 600", hauteur: 600 },
+                { tag: "1366 x 768, an exit with its reason", hauteur: 768, mouvement: "SORTIE" }]
+    }
+    function test_theFormEndsAboveTerminer(d) {
+        const taille = [hote.win.width, hote.win.height]
+        hote.win.width = 1366
+        hote.win.height = d.hauteur
+        try {
+            const page = ouvrir()
+            mouseClick(findChild(page, "ajouter"))
+            tryCompare(page.drawer, "opened", true, 5000)
+            champsPrets(page)
+            if (d.mouvement)
+                page.drawer.fldmvt.text = d.mouvement
+            const racine = hote.win.contentItem
+            const boite = (item) => {
+                const p = item.mapToItem(racine, 0, 0)
+                return { "gauche": p.x, "haut": p.y, "droite": p.x + item.width, "bas": p.y + item.height }
+            }
+            const terminer = findChild(page.drawer.contentItem, "btnTerminer")
+            const defilement = findChild(page.drawer.contentItem, "defilement")
+            const vue = defilement.contentItem
+            tryVerify(() => vue.contentHeight > vue.height, 5000, "a form taller than its column")
+            waitForRendering(vue)
+            const bt = boite(terminer), bd = boite(defilement)
+            const ici = "Terminer " + JSON.stringify(bt) + ", column " + JSON.stringify(bd) + ", window " + racine.height
+            verify(bt.bas <= racine.height + 0.5, ici)
+            verify(bd.bas <= bt.haut + 0.5, ici)
+            // Between the column's end and the bar, only the drawer's own background, as in the
+            // column's top padding.
+            const image = grabImage(racine)
+            const fond = image.pixel(Math.round(bd.gauche + 2), Math.round(bd.haut + 2))
+            for (let y = Math.ceil(bd.bas); y < Math.floor(bt.haut); ++y)
+                for (let x = Math.ceil(bd.gauche); x < Math.floor(bd.droite) - 12; ++x)
+                    verify(Qt.colorEqual(image.pixel(x, y), fond), ici + ": drawn at " + x + ", " + y)
+            // Scrolled to the end the way a user does, by the wheel over the form.
+            for (let i = 0; i < 40 && vue.contentY < vue.contentHeight - vue.height - 0.5; ++i)
+                mouseWheel(defilement, defilement.width / 2, defilement.height / 2, 0, -120)
+            tryVerify(() => vue.contentY >= vue.contentHeight - vue.height - 0.5, 5000, "scrolled")
+            waitForRendering(vue)
+            const be = boite(page.drawer.btnEnregistrer)
+            const la = ici + ", Enregistrer " + JSON.stringify(be)
+            verify(be.haut >= bd.haut - 0.5 && be.bas <= bd.bas + 0.5, la)
+            mouseClick(page.drawer.btnEnregistrer)
+            tryCompare(page.drawer.fldarticle, "indication", "Champs obligatoire", 5000)
+            compare(hote.requetes("enrArticle").length, 0)
+        } finally {
+            hote.win.width = taille[0]
+            hote.win.height = taille[1]
+        }
+    }
+
     function test_theMovementChoiceAndTheDescription() {
         const page = ouvrir()
         const d = page.drawer
