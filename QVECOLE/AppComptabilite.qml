@@ -118,12 +118,6 @@ Item {
         btnDrawerApply.enabled = !echange.occupe("enrDepense")
     }
 
-    // Runs an action once the event that asked for it has been handled.
-    function plusTard(action) {
-        const differer = (a) => Qt.callLater(a)
-        differer(action)
-    }
-
     // --- What the pages and the drawer do, under the area's names ---
 
     // The pupils' fee list (page "Scolarité").

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "js/apres.js" as Apres
 import QVECOLE
 import "js/comptabilite/depenses.js" as Depenses
 import "js/impression.js" as Composeur
@@ -68,7 +69,7 @@ Item {
             appWin.setMessage(Depenses.sansIdentifiant, "Erreur")
             return
         }
-        confirmer_suppression.demander((idCapture) => Qt.callLater(depenses.rmvDepense, idCapture), id)
+        confirmer_suppression.demander((idCapture) => Apres.plusTard(() => depenses.rmvDepense(idCapture)), id)
     }
 
     function rmvDepense(idCapture) {
@@ -172,7 +173,7 @@ Item {
             onEdit: depenses.editerDepense()
             onReload: {
                 tableMvt.view.forceActiveFocus()
-                depenses.cadre.plusTard(() => depenses.lstDepenses([]))
+                Apres.plusTard(() => depenses.lstDepenses([]))
             }
         }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "js/apres.js" as Apres
 import QVECOLE
 import "js/comptabilite/appComptabilite.js" as Logique
 import "js/impression.js" as Impression
@@ -109,7 +110,7 @@ Item {
         const ligne = ligneChoisie()
         if (!ligne || Logique.texte(ligne.ideleve) === "")
             return
-        cadre.confirmer_suppr_eleve.demander((id) => Qt.callLater(frais.rmvEleve, id), Logique.texte(ligne.ideleve))
+        cadre.confirmer_suppr_eleve.demander((id) => Apres.plusTard(() => frais.rmvEleve(id)), Logique.texte(ligne.ideleve))
     }
 
     function rmvEleve(idEleve) {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import "js/apres.js" as Apres
 import QVECOLE
 import "js/comptabilite/panneauEleve.js" as Panneau
 import "js/comptabilite/formPaiement2.js" as Paiement
@@ -148,7 +149,7 @@ Item {
         btnEnrElv.enabled = false
         if (cadre.stackpages.nouveleleve && !idEnvoye)
             idElv.text = Panneau.nouvelId(backend.genererID())
-        Qt.callLater(paiement.new_eleve)
+        Apres.plusTard(paiement.new_eleve)
     }
 
     function message(texteMessage, couleur) {
@@ -203,7 +204,7 @@ Item {
 
     function enrPaiementAvant(idpaie, montant_verse, datepaie, description) {
         const ligne = ui_formpaiement2.ligneEnvoyee
-        Qt.callLater(() => paiement.enr_paiement(idpaie, montant_verse, datepaie, description, ligne))
+        Apres.plusTard(() => paiement.enr_paiement(idpaie, montant_verse, datepaie, description, ligne))
     }
 
     function relacher(ligne) {
@@ -255,7 +256,7 @@ Item {
         }
         ui_formpaiement2.zoneReduction.enCours = true
         const idEleve = idElv.text
-        Qt.callLater(() => cadre.echange.envoyer({
+        Apres.plusTard(() => cadre.echange.envoyer({
             "endpoint": "reduction", "cle": "reduction",
             "champs": Paiement.champsReduction(reductions, idEleve, cadre.contexte(), cadre.nomEtablissement()),
             "quandSucces": (enveloppe) => {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import "js/apres.js" as Apres
 import QVECOLE
 import "js/comptabilite/salaires.js" as Salaires
 import "js/impression.js" as Composeur
@@ -98,7 +99,7 @@ Item {
             color: tableSalaire.ordreEnr.length > 0 ? "#00d4d6" : "#fff"
             onClicked: {
                 btnEnrSalaire.forceActiveFocus()
-                salaires.cadre.plusTard(salaires.enr_salaires)
+                Apres.plusTard(salaires.enr_salaires)
             }
         }
         MyBtn_2 {

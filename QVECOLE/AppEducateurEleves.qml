@@ -1,4 +1,5 @@
 import QtQuick
+import "js/apres.js" as Apres
 import QVECOLE
 import "js/educateur/appEducateur.js" as Logique
 
@@ -46,7 +47,7 @@ Item {
         const eleve = eleveChoisi()
         if (!eleve || Logique.texte(eleve.ideleve) === "")
             return
-        cadre.confirmer_suppression.demander((idEleve) => Qt.callLater(ongletEleves.rmvEleve, idEleve),
+        cadre.confirmer_suppression.demander((idEleve) => Apres.plusTard(() => ongletEleves.rmvEleve(idEleve)),
                                              Logique.texte(eleve.ideleve))
     }
 

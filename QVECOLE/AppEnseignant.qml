@@ -115,12 +115,6 @@ Rectangle {
         return Qt.formatDateTime(new Date(), "dd/MM/yyyy")
     }
 
-    // Runs `action` once the current event has been handled.
-    function differer(action) {
-        minuterie.actions = minuterie.actions.concat([action])
-        minuterie.restart()
-    }
-
     // --- Choice fields ---
 
     // Gives a choice field its rows; it stays on the entry it showed when the new rows have it.
@@ -311,18 +305,6 @@ Rectangle {
     }
 
     Echangeur { id: echange }
-
-    Timer {
-        id: minuterie
-        property var actions: []
-        interval: 0
-        onTriggered: {
-            const a = actions
-            actions = []
-            for (const f of a)
-                f()
-        }
-    }
 
     ColumnLayout {
         anchors.fill: parent

@@ -1,4 +1,5 @@
 import QtQuick
+import "js/apres.js" as Apres
 import QVECOLE
 import "js/enseignant/notes.js" as Notes
 
@@ -42,7 +43,7 @@ Item {
         const t = tafChoisi()
         if (!t || cadre.texte(t.idtaf) === "")
             return
-        cadre.confirmer_suppression.demander((id) => pageTaf.cadre.differer(() => pageTaf.rmvTaf(id)), cadre.texte(t.idtaf))
+        cadre.confirmer_suppression.demander((id) => Apres.plusTard(() => pageTaf.rmvTaf(id)), cadre.texte(t.idtaf))
     }
 
     function rmvTaf(idtaf) {
@@ -83,7 +84,7 @@ Item {
         btnedit.visible: view.currentIndex >= 0
         btnsupp.visible: view.currentIndex >= 0
         onEdit: pageTaf.editerTaf()
-        onReload: pageTaf.cadre.differer(() => { tableTaf.forceActiveFocus(); pageTaf.appEnseignantsTaf() })
+        onReload: Apres.plusTard(() => { tableTaf.forceActiveFocus(); pageTaf.appEnseignantsTaf() })
         Component.onCompleted: view.currentIndex = -1
         Behavior on width { NumberAnimation { duration: pageTaf.cadre.duration; easing.type: Easing.OutQuad } }
     }

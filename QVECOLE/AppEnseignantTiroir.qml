@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "js/apres.js" as Apres
 
 // The teacher work area's edit drawer: a close button, a title, the pages it is given (page 1
 // the mark form, page 2 the homework form; page 0 is empty) and "Appliquer". Each page offers
@@ -150,7 +151,7 @@ Drawer {
                 enabled: btnDrawerApply.enabled
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: drawer.cadre.differer(drawer.appliquer)
+                onClicked: Apres.plusTard(drawer.appliquer)
             }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import "js/apres.js" as Apres
 import QVECOLE
 import "js/configuration/classes.js" as Classes
 import "js/impression.js" as Impression
@@ -113,16 +114,10 @@ Rectangle {
         if (tableClasses.ajoutDemande || echange.occupe("ajout"))
             return
         tableClasses.ajoutDemande = true
-        plusTard(() => {
+        Apres.plusTard(() => {
             tableClasses.ajoutDemande = false
             ajouter()
         })
-    }
-
-    // Runs once the click being handled is done (a field being edited finishes first).
-    function plusTard(fonction) {
-        apres.actions.push(fonction)
-        apres.restart()
     }
 
     function ajouter() {
@@ -348,20 +343,6 @@ Rectangle {
     }
 
     Echangeur { id: echange }
-
-    Timer {
-        id: apres
-
-        property var actions: []
-
-        interval: 0
-        onTriggered: {
-            const a = actions
-            actions = []
-            for (const f of a)
-                f()
-        }
-    }
 
     ListModel { id: modelClasses }
     ListModel { id: modelEtablissements }

@@ -1,4 +1,5 @@
 import QtQuick
+import "js/apres.js" as Apres
 import QVECOLE
 import "js/configuration/classes.js" as Classes
 
@@ -237,7 +238,7 @@ Rectangle {
                         onEnseignant: ligne.cadre.ouvrirDepuisLigne(ligne.index, 2)
                         onEnregistrer: {
                             const i = ligne.index
-                            ligne.cadre.plusTard(() => ligne.cadre.enregistrer(i))
+                            Apres.plusTard(() => ligne.cadre.enregistrer(i))
                         }
                         onSupprimer: ligne.cadre.supprimer(ligne.index)
                         onRendues: celluleActions.gardees = false

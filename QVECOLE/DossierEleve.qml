@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "js/apres.js" as Apres
 import QVECOLE
 import "js/cadre.js" as Cadre
 import "js/educateur/dossierEleve.js" as Dossier
@@ -148,7 +149,7 @@ Item {
         if (rang < 0 || rang >= tableAbsences.model.count)
             return
         const valeurs = Absences.edition(tableAbsences.model.get(rang))
-        Qt.callLater(() => drawer.remplir(valeurs))
+        Apres.plusTard(() => drawer.remplir(valeurs))
     }
 
     function enrAbsence() {

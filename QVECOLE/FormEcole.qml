@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "js/apres.js" as Apres
 import QVECOLE
 import "js/configuration/formEcole.js" as Form
 
@@ -284,7 +285,7 @@ Item {
                         input.textRole = "option"
                         input.valueRole = "option"
                         // After the field has handed its own text to the input.
-                        Qt.callLater(rootFormEcole.montrerVilles)
+                        Apres.plusTard(rootFormEcole.montrerVilles)
                     }
                 }
                 Ligne { id: situationgeo; objectName: "situationgeo"; resultset: set({ "label": "SITUATION GEOGRAPHIQUE *", "type": "textinput2", "height": 36 }) }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "js/apres.js" as Apres
 import QVECOLE
 import "js/tableaux.js" as Tableaux
 
@@ -443,8 +444,7 @@ Rectangle {
                 }
                 // Once the view has ended the bounce, not inside it.
                 function apresRebond() {
-                    const differer = (action) => Qt.callLater(action)
-                    differer(liste.replacerLignes)
+                    Apres.plusTard(liste.replacerLignes)
                 }
                 function getCurrentRow() {
                     return liste.myCurrentRow

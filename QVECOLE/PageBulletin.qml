@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import "js/apres.js" as Apres
 import QVECOLE
 import "js/bulletins/bulletin.js" as Bulletin
 
@@ -20,7 +21,6 @@ Item {
     property alias delaiConduite: conduite.delaiConduite
     // Per pupil, what the user changed since the card's last load or save (see bulletin.js).
     property var modifs: ({})
-    property var differes: []
     // The pupil whose card is shown; "" for the empty card.
     property string ideleveAffiche: ""
 
@@ -350,14 +350,9 @@ Item {
         return c.classe === Bulletin.texte(classeid) && c.periode === periode
     }
 
-    // Work that waits until control is back in the event loop (the menu closes first).
-    function plusTard(fonction) {
-        differes.push(fonction)
-        differe.start()
-    }
-
+    // Once control is back in the event loop: the menu that asked closes first.
     function enrBulletin(curIdx, action_) {
-        plusTard(() => rootbull.envoyerBulletins(curIdx, action_))
+        Apres.plusTard(() => rootbull.envoyerBulletins(curIdx, action_))
     }
 
     function envoyerBulletins(curIdx, action_) {
@@ -435,7 +430,7 @@ Item {
     // cible: the class and period the user meant when asked (the ones chosen by default).
     function rmvBulletin(idBull_, cible) {
         const c = cible ? cible : { "classe": Bulletin.texte(classeid), "periode": periode }
-        plusTard(() => echange.envoyer({
+        Apres.plusTard(() => echange.envoyer({
             "endpoint": "rmvBulletin", "cle": Bulletin.texte(idBull_) === "" ? "rmvTout" : "rmvChoisi", "info": true,
             "champs": [["periode", c.periode], ["idBull", Bulletin.texte(idBull_)], ["idClasse", c.classe],
                        ["idEtablissement", ui_index.defaultEts], ["anneeScolaire", idAnnee()],
@@ -520,18 +515,6 @@ Item {
 
     Echangeur { id: echange }
     Confirmation { id: confirmer_suppr }
-
-    Timer {
-        id: differe
-        interval: 0
-        repeat: false
-        onTriggered: {
-            const travaux = rootbull.differes
-            rootbull.differes = []
-            for (const travail of travaux)
-                travail()
-        }
-    }
 
     PageBulletinConduite {
         id: conduite

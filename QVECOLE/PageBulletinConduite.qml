@@ -1,4 +1,5 @@
 import QtQuick
+import "js/apres.js" as Apres
 import QVECOLE
 import "js/bulletins/bulletin.js" as Bulletin
 
@@ -49,7 +50,7 @@ QtObject {
         delete attentesConduite[cle]
         attente.timer.destroy()
         const m = attente.marque
-        page.plusTard(() => conduite.enrConduite(m.note, m.obs, m.idnote, m))
+        Apres.plusTard(() => conduite.enrConduite(m.note, m.obs, m.idnote, m))
     }
 
     // Whether a conduct mark waits to be sent.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "js/apres.js" as Apres
 import QVECOLE
 import "js/stock/stocke.js" as Stock
 
@@ -28,12 +29,6 @@ Item {
     property alias confirmer_enstock: confirmer_enstock
     property alias confirmer_sortie: confirmer_sortie
     property alias confirmer_rebut: confirmer_rebut
-
-    // Saves and deletions do their work on the turn of the event loop after the click.
-    function plusTard(action) {
-        tourSuivant.actions = tourSuivant.actions.concat([action])
-        tourSuivant.restart()
-    }
 
     function contexte() {
         return [["idEtablissement", ui_index.defaultEts], ["storedb", ui_index.storedb]]
@@ -70,7 +65,7 @@ Item {
 
     function supprArticle(params) {
         const p = params || {}
-        plusTard(() => echange.envoyer({
+        Apres.plusTard(() => echange.envoyer({
             "endpoint": "supprArticle", "cle": "supprArticle",
             "champs": [["params", Stock.paramsSuppression(p.n, p.id_article, p.annee)]].concat(contexte()),
             "quandSucces": (enveloppe) => {
@@ -118,8 +113,9 @@ Item {
         drawer.open()
     }
 
+    // Saves and deletions do their work on the turn of the event loop after the click.
     function enrArticle() {
-        plusTard(enregistrer_)
+        Apres.plusTard(enregistrer_)
     }
 
     function enregistrer_() {
@@ -174,20 +170,6 @@ Item {
     }
 
     Echangeur { id: echange }
-
-    Timer {
-        id: tourSuivant
-
-        property var actions: []
-
-        interval: 0
-        onTriggered: {
-            const a = actions
-            actions = []
-            for (const action of a)
-                action()
-        }
-    }
 
     ListModel { id: modelenstock }
     ListModel { id: modelsortie }
