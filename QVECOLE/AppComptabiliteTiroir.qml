@@ -19,7 +19,8 @@ Drawer {
     property int largeurChamp: 380
 
     property alias stackpages: stackpages
-    property alias btnDrawerApply: btnDrawerApply
+    property alias btnDrawerApply: bandes.bandeAppliquer
+    property alias btnCloseDrawer: bandes.btnCloseDrawer
     property alias pagePaiement: pagePaiement
     property alias pageDepense: pageDepense
     property alias idElv: pagePaiement.idElv
@@ -55,10 +56,10 @@ Drawer {
 
     // "Appliquer": held from the click; the expense save runs once the click is handled.
     function cliqueDrawerApply() {
-        btnDrawerApply.forceActiveFocus()
-        btnDrawerApply.enabled = false
+        tiroir.btnDrawerApply.forceActiveFocus()
+        tiroir.btnDrawerApply.enabled = false
         if (stackpages.currentIndex !== 1) {
-            btnDrawerApply.enabled = true
+            tiroir.btnDrawerApply.enabled = true
             return
         }
         pageDepense.enregistrerPlusTard()
@@ -74,24 +75,17 @@ Drawer {
 
     Behavior on width { NumberAnimation { duration: tiroir.duree; easing.type: Easing.OutQuad } }
 
-    ColumnLayout {
+    BandesTiroir {
+        id: bandes
+
         anchors.fill: parent
-        spacing: 10
-
-        Label {
-            id: titreTiroir
-            objectName: "titreTiroir"
-
-            Layout.fillWidth: true
-            Layout.preferredHeight: 40
-            text: Logique.titreTiroir(stackpages.currentIndex)
-            textFormat: Text.PlainText
-            color: "white"
-            font.pixelSize: 13
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            background: Rectangle { color: "#23a8f2" }
-        }
+        popup: tiroir
+        titre: Logique.titreTiroir(stackpages.currentIndex)
+        taillePolice: 13
+        couleurFermer: "white"
+        fermerAncre: true
+        appliquerVisible: stackpages.currentIndex === 1
+        onAppliquer: tiroir.cliqueDrawerApply()
 
         StackLayout {
             id: stackpages
@@ -100,8 +94,7 @@ Drawer {
             // True while page 0 holds a pupil the server does not know yet.
             property bool nouveleleve: true
 
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.fill: parent
             currentIndex: 0
 
             AppComptabilitePaiement {
@@ -118,64 +111,7 @@ Drawer {
                 objectName: "pageDepense"
 
                 cadre: tiroir.cadre
-                bouton: btnDrawerApply
-            }
-        }
-
-        Rectangle {
-            id: btnDrawerApply
-            objectName: "btnDrawerApply"
-
-            Layout.fillWidth: true
-            Layout.preferredHeight: 40
-            visible: stackpages.currentIndex === 1
-            color: "#23a8f2"
-            opacity: zoneApply.containsMouse ? 0.7 : 1
-            activeFocusOnTab: true
-
-            Label {
-                anchors.centerIn: parent
-                text: "Appliquer"
-                color: "white"
-                font.pixelSize: 12
-            }
-            MouseArea {
-                id: zoneApply
-
-                anchors.fill: parent
-                enabled: btnDrawerApply.enabled
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: tiroir.cliqueDrawerApply()
-            }
-        }
-    }
-
-    Rectangle {
-        id: btnCloseDrawer
-        objectName: "btnCloseDrawer"
-
-        anchors { top: parent.top; right: parent.right }
-        width: 40
-        height: 40
-        color: Qt.rgba(1, 1, 1, 0.3)
-        opacity: zoneFermer.containsMouse ? 0.8 : 1
-
-        Label {
-            anchors.centerIn: parent
-            text: "x"
-            color: "white"
-            font { pixelSize: 13; bold: true }
-        }
-        MouseArea {
-            id: zoneFermer
-
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: {
-                btnCloseDrawer.forceActiveFocus()
-                tiroir.close()
+                bouton: tiroir.btnDrawerApply
             }
         }
     }

@@ -14,7 +14,8 @@ Drawer {
     default property alias pages: stackpages.data
 
     property alias stackpages: stackpages
-    property alias btnDrawerApply: btnDrawerApply
+    property alias btnDrawerApply: bandes.bandeAppliquer
+    property alias btnCloseDrawer: bandes.btnCloseDrawer
 
     // Empties page idx, shows it and opens the drawer; then `suite`, when given, makes the
     // opener's choices on the emptied page. Marks stored and not sent are dropped only on
@@ -46,7 +47,7 @@ Drawer {
         return idx > 0 && idx < stackpages.children.length ? stackpages.children[idx] : null
     }
     function appliquer() {
-        btnDrawerApply.forceActiveFocus()
+        drawer.btnDrawerApply.forceActiveFocus()
         const p = page(stackpages.currentIndex)
         if (p)
             p.appliquer()
@@ -64,51 +65,21 @@ Drawer {
     modal: true
     edge: Qt.LeftEdge
 
-    Label {
-        id: btnCloseDrawer
-        objectName: "btnCloseDrawer"
-        anchors { top: parent.top; right: parent.right }
-        z: 2
-        width: 40
-        height: 40
-        text: "x"
-        bottomPadding: 5
-        font { pixelSize: 14; bold: true }
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        opacity: zoneFermer.containsMouse ? 0.8 : 1
-        background: Rectangle { color: Qt.rgba(1, 1, 1, 0.3) }
-        MouseArea {
-            id: zoneFermer
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: {
-                btnCloseDrawer.forceActiveFocus()
-                drawer.close()
-            }
-        }
-    }
+    BandesTiroir {
+        id: bandes
 
-    ColumnLayout {
         anchors.fill: parent
-        spacing: 10
-
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 40
-            color: "#23a8f2"
-            Label {
-                anchors { fill: parent; margins: 10 }
-                text: stackpages.currentIndex === 1 ? "NOTE" : ""
-                textFormat: Text.RichText
-                color: "white"
-                font.pixelSize: 14
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
+        popup: drawer
+        titre: stackpages.currentIndex === 1 ? "NOTE" : ""
+        formatTitre: Text.RichText
+        taillePolice: 14
+        tailleAppliquer: 14
+        margeBasFermer: 5
+        appliquerVisible: {
+            const p = drawer.page(stackpages.currentIndex)
+            return p !== null && p.peutAppliquer()
         }
+        onAppliquer: Apres.plusTard(drawer.appliquer)
 
         StackLayout {
             id: stackpages
@@ -117,42 +88,10 @@ Drawer {
             property string labelcolor: "black"
             property int duration: 500
 
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.fill: parent
             currentIndex: 0
 
             Item {}
-        }
-
-        Rectangle {
-            id: btnDrawerApply
-            objectName: "btnDrawerApply"
-
-            Layout.fillWidth: true
-            Layout.preferredHeight: 40
-            color: "#23a8f2"
-            visible: {
-                const p = drawer.page(stackpages.currentIndex)
-                return p !== null && p.peutAppliquer()
-            }
-            opacity: zoneApply.containsMouse ? 0.7 : 1
-            activeFocusOnTab: true
-
-            Label {
-                anchors.centerIn: parent
-                text: "Appliquer"
-                color: "white"
-                font.pixelSize: 14
-            }
-            MouseArea {
-                id: zoneApply
-                objectName: "zoneApply"
-                anchors.fill: parent
-                enabled: btnDrawerApply.enabled
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: Apres.plusTard(drawer.appliquer)
-            }
         }
     }
 }

@@ -27,7 +27,7 @@ Drawer {
     property alias champPwd: champPwd
     property alias champType: champType
     property alias modelEcoles: modelEcoles
-    property alias btnAppliquer: btnAppliquer
+    property alias btnAppliquer: bandes.bandeAppliquer
 
     // Fills the form with an account (password included) once the employees and the
     // establishments are in.
@@ -90,50 +90,26 @@ Drawer {
 
     ListModel { id: modelEcoles }
 
-    ColumnLayout {
+    BandesTiroir {
+        id: bandes
+
         anchors.fill: parent
-        spacing: 10
-
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 40
-            color: "#23a8f2"
-
-            Label {
-                anchors.centerIn: parent
-                text: "UTILISATEUR"
-                color: "white"
-                font.pixelSize: 13
-            }
-            Label {
-                id: btnFermer
-                objectName: "btnFermer"
-                anchors { right: parent.right; top: parent.top }
-                width: 40
-                height: 40
-                text: "x"
-                font { bold: true; pixelSize: 13 }
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                opacity: fermer.containsMouse ? 0.8 : 1
-                background: Rectangle { color: "white"; opacity: 0.3 }
-
-                MouseArea {
-                    id: fermer
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        btnFermer.forceActiveFocus()
-                        tiroir.close()
-                    }
-                }
-            }
+        popup: tiroir
+        titre: "UTILISATEUR"
+        taillePolice: 13
+        titreAncre: true
+        nomFermer: "btnFermer"
+        nomAppliquer: "btnAppliquer"
+        estompe: true
+        // Held while its save is out, and after "Editer" until the account is filled in.
+        actif: !tiroir.attente && !tiroir.enregistrementEnCours
+        onAppliquer: {
+            tiroir.btnAppliquer.forceActiveFocus()
+            tiroir.cadre.enrUser()
         }
 
         Rectangle {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.fill: parent
             color: "white"
 
             MyScrollView {
@@ -250,36 +226,6 @@ Drawer {
                             }
                         }
                     }
-                }
-            }
-        }
-
-        Rectangle {
-            id: btnAppliquer
-            objectName: "btnAppliquer"
-
-            Layout.fillWidth: true
-            Layout.preferredHeight: 40
-            color: "#23a8f2"
-            // Held while its save is out, and after "Editer" until the account is filled in.
-            enabled: !tiroir.attente && !tiroir.enregistrementEnCours
-            opacity: !enabled ? 0.4 : (survolAppliquer.hovered ? 0.7 : 1)
-            activeFocusOnTab: true
-
-            Label {
-                anchors.centerIn: parent
-                text: "Appliquer"
-                color: "white"
-                font.pixelSize: 12
-            }
-            HoverHandler {
-                id: survolAppliquer
-                cursorShape: Qt.PointingHandCursor
-            }
-            TapHandler {
-                onTapped: {
-                    btnAppliquer.forceActiveFocus()
-                    tiroir.cadre.enrUser()
                 }
             }
         }

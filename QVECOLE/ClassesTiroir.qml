@@ -18,6 +18,8 @@ Drawer {
 
     property alias waiting: waiting
     property alias chkBoxAll: chkBoxAll
+    property alias btnDrawerApply: bandes.texteAppliquer
+    property alias btnCloseDrawer: bandes.btnCloseDrawer
 
     // 0 ECOLES, 1 MATIERES, 2 ENSEIGNANTS; chosen at opening.
     property int page: 0
@@ -387,51 +389,27 @@ Drawer {
         }
     }
 
-    ColumnLayout {
+    BandesTiroir {
+        id: bandes
+
         anchors.fill: parent
-        spacing: 10
+        popup: drawer
+        titre: ["ECOLES", "MATIERES", "ENSEIGNANTS"][drawer.page]
+        titreAncre: true
+        fermerPrendFocus: false
+        bandeBouton: false
+        estompe: true
+        actif: drawer.cadre.peutAppliquer
+        onAppliquer: drawer.appliquer()
 
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 40
-            color: "#23a8f2"
-
-            CheckBox {
-                id: chkBoxAll
-                objectName: "chkBoxAll"
-                x: 2
-                y: 2
-                width: 35
-                height: 35
-                onToggled: checked ? drawer.checkedAll() : drawer.reset()
-            }
-            Label {
-                anchors.centerIn: parent
-                text: ["ECOLES", "MATIERES", "ENSEIGNANTS"][drawer.page]
-                textFormat: Text.PlainText
-                color: "white"
-                font.pixelSize: 12
-            }
-            Label {
-                id: btnCloseDrawer
-                objectName: "btnCloseDrawer"
-                anchors { right: parent.right; top: parent.top }
-                width: 40
-                height: 40
-                text: "x"
-                font { bold: true; pixelSize: 12 }
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                opacity: fermer.containsMouse ? 0.8 : 1
-                background: Rectangle { color: "white"; opacity: 0.3 }
-                MouseArea {
-                    id: fermer
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: drawer.close()
-                }
-            }
+        entete: CheckBox {
+            id: chkBoxAll
+            objectName: "chkBoxAll"
+            x: 2
+            y: 2
+            width: 35
+            height: 35
+            onToggled: checked ? drawer.checkedAll() : drawer.reset()
         }
 
         StackLayout {
@@ -440,8 +418,7 @@ Drawer {
 
             currentIndex: drawer.page
 
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.fill: parent
 
             ListView {
                 objectName: "listeEcoles"
@@ -574,30 +551,6 @@ Drawer {
                             }
                         }
                     }
-                }
-            }
-        }
-
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 40
-            color: "#23a8f2"
-
-            Label {
-                id: btnDrawerApply
-                objectName: "btnDrawerApply"
-                anchors.centerIn: parent
-                text: "Appliquer"
-                color: "white"
-                font.pixelSize: 12
-                enabled: drawer.cadre.peutAppliquer
-                opacity: !enabled ? 0.4 : appliquerZone.containsMouse ? 0.7 : 1
-                MouseArea {
-                    id: appliquerZone
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: drawer.appliquer()
                 }
             }
         }
