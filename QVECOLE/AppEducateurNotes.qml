@@ -15,7 +15,7 @@ Item {
 
     property alias tableNotes: tableNotes
     property alias modelNotes: modelNotes
-    property alias menuHorizBas: menuHorizBas
+    property alias menuHorizBas: rectMenuHorizontal.menuHorizBas
 
     // The chosen class's subjects, for the sheet's subject choice.
     function appEnseignantMatieres() {
@@ -43,7 +43,7 @@ Item {
         const matiere2 = cadre.matiere2
         const demande = Releve.demandeNotes({
             "classeId": classe.currentValue, "classeNom": classe.currentText, "cycle": option ? option.cycle : "",
-            "periodes": menuHorizBas.model, "indexPeriode": menuHorizBas.currentIndex,
+            "periodes": ongletNotes.menuHorizBas.model, "indexPeriode": ongletNotes.menuHorizBas.currentIndex,
             "matiereVisible": matiere2.visible, "matiereId": matiere2.currentValue, "matiereNom": matiere2.currentText,
             "decoupage": cadre.periodeAnnee()
         }, cadre.contexte())
@@ -101,67 +101,12 @@ Item {
             }
         }
 
-        Rectangle {
+        BarrePeriodes {
             id: rectMenuHorizontal
 
             Layout.fillWidth: true
-            Layout.preferredHeight: 35
-            color: "#4f5659"
-
-            ListView {
-                id: menuHorizBas
-                objectName: "menuHorizBas"
-
-                // The cycle whose labels the bar holds.
-                property string cycle: ""
-
-                anchors.fill: parent
-                orientation: ListView.Horizontal
-                layoutDirection: Qt.LeftToRight
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                model: []
-                currentIndex: 0
-
-                onModelChanged: currentIndex = 0
-
-                delegate: Rectangle {
-                    id: periode
-
-                    required property int index
-                    required property var modelData
-                    readonly property bool courante: ListView.isCurrentItem
-
-                    width: 175
-                    height: ListView.view.height
-                    color: courante ? ui_index.bgcolorSecondaire : "transparent"
-                    opacity: zonePeriode.containsMouse ? 0.7 : 1
-
-                    Behavior on color { ColorAnimation { duration: 800 } }
-
-                    Label {
-                        anchors.fill: parent
-                        text: periode.modelData
-                        textFormat: Text.PlainText
-                        color: periode.courante ? "black" : "white"
-                        font.pixelSize: 12
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    MouseArea {
-                        id: zonePeriode
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            if (periode.index === menuHorizBas.currentIndex)
-                                return
-                            menuHorizBas.currentIndex = periode.index
-                            ongletNotes.lstNotes()
-                        }
-                    }
-                }
-            }
+            couleurCourante: ui_index.bgcolorSecondaire
+            onPeriodeChoisie: ongletNotes.lstNotes()
         }
     }
 }

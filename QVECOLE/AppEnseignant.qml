@@ -36,7 +36,7 @@ Rectangle {
     property alias tableEDTEnseignant: pageProgramme.tableEDTEnseignant
     property alias scrollEDT: pageProgramme.scrollEDT
     property alias pStack: pStack
-    property alias menuHorizBas: menuHorizBas
+    property alias menuHorizBas: rectMenuHorizontal.menuHorizBas
     property alias rectMenuHorizontal: rectMenuHorizontal
     property alias drawer: drawer
     property alias confirmer_suppression: confirmer_suppression
@@ -410,69 +410,17 @@ Rectangle {
                         }
                     }
 
-                    Rectangle {
+                    BarrePeriodes {
                         id: rectMenuHorizontal
                         objectName: "rectMenuHorizontal"
 
                         Layout.fillWidth: true
-                        Layout.preferredHeight: 35
-                        color: "#4f5659"
+                        couleurCourante: ui_index.bgcolorSecondaire
+                        largeurOnglet: 150
+                        largeurTexte: 185
+                        taillePolice: 13
                         visible: pStack.currentIndex === 1 && rootrect.classeDe(classe2) !== null
-
-                        ListView {
-                            id: menuHorizBas
-                            objectName: "menuHorizBas"
-
-                            // The cycle whose labels the bar holds.
-                            property string cycle: ""
-
-                            anchors.fill: parent
-                            orientation: ListView.Horizontal
-                            layoutDirection: Qt.LeftToRight
-                            boundsBehavior: Flickable.StopAtBounds
-                            clip: true
-                            model: []
-                            currentIndex: 0
-
-                            delegate: Rectangle {
-                                id: onglet
-
-                                required property int index
-                                required property var modelData
-                                readonly property bool courante: ListView.isCurrentItem
-
-                                objectName: "onglet_" + index
-                                width: 150
-                                height: ListView.view.height
-                                color: courante ? ui_index.bgcolorSecondaire : "transparent"
-                                opacity: zoneOnglet.containsMouse ? 0.7 : 1
-
-                                Behavior on color { ColorAnimation { duration: 800 } }
-
-                                Label {
-                                    anchors.centerIn: parent
-                                    width: 185
-                                    text: onglet.modelData
-                                    textFormat: Text.PlainText
-                                    color: onglet.courante ? "black" : "white"
-                                    font.pixelSize: 13
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                                MouseArea {
-                                    id: zoneOnglet
-                                    anchors.fill: parent
-                                    hoverEnabled: true
-                                    cursorShape: Qt.PointingHandCursor
-                                    onClicked: {
-                                        if (onglet.index === menuHorizBas.currentIndex)
-                                            return
-                                        menuHorizBas.currentIndex = onglet.index
-                                        rootrect.lstNotes()
-                                    }
-                                }
-                            }
-                        }
+                        onPeriodeChoisie: rootrect.lstNotes()
                     }
                 }
             }
