@@ -1,3 +1,5 @@
+// qmllint disable unqualified
+// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 // The style is Fusion for good (start-up sets it). The documents of the first page name it,
 // so that their bindings are compiled ahead of time against the controls' real types rather

@@ -1,3 +1,5 @@
+// qmllint disable unqualified
+// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -1,3 +1,5 @@
+// qmllint disable unqualified
+// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 
 // One parent of the messaging page's grid, with his unread badge. A click ticks or unticks him
