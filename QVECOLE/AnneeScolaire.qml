@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/configuration/anneeScolaire.js" as Annee
+import "js/valeurs.js" as Valeurs
 
 // The school year of the current establishment: its start and end years, its division (by
 // month, trimesters or semesters) and the months or dates of its periods. The hub calls
@@ -31,10 +32,10 @@ MyScrollView {
         return Annee.anneeCourante(ui_index.appOptions.user.ecoles, ui_index.defaultEtsIndex)
     }
     function ascid() {
-        return Annee.texte(annee().id)
+        return Valeurs.texte(annee().id)
     }
     function ascperiode() {
-        return Annee.texte(annee().periode)
+        return Valeurs.texte(annee().periode)
     }
     function ascdecoupage() {
         return annee().decoupage

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/comptabilite/appComptabilite.js" as Logique
+import "js/valeurs.js" as Valeurs
 
 // The accountant's work area: a menu of four pages (the pupils' fees, the salary grid, the
 // statistics and the expenses) and a drawer that takes a pupil's fees (page 0) or records an
@@ -44,10 +45,6 @@ Item {
 
     // The pupil panel of the drawer (its page 0).
     readonly property AppComptabilitePaiement paiement: drawer.pagePaiement
-
-    function texte(v) {
-        return Logique.texte(v)
-    }
 
     function contexte() {
         return ui_index.contexte()
@@ -108,7 +105,7 @@ Item {
     }
 
     function nomEtablissement() {
-        return ui_index.cptEts ? texte(ui_index.cptEts.text) : texte(ui_index.defaultEtsName)
+        return ui_index.cptEts ? Valeurs.texte(ui_index.cptEts.text) : Valeurs.texte(ui_index.defaultEtsName)
     }
 
     // After a payment or reduction reply: each "Appliquer" comes back unless a request of its

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/comptabilite/appComptabilite.js" as Logique
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The accounting page "Scolarité": the pupils' fee list. A row opens the pupil in the frame's
 // drawer; the list is reloaded after every change made there.
@@ -84,7 +85,7 @@ Item {
         const source = id === "" ? -1 : tableScolarite.sortFilterProxyModel.idxFromArrayString(id, "ideleve")
         // The search answers row 0 when no row holds the pupil.
         const trouve = source >= 0 && source < tableScolarite.model.count
-                       && Logique.texte(tableScolarite.model.get(source).ideleve) === id
+                       && Valeurs.texte(tableScolarite.model.get(source).ideleve) === id
         const position = trouve ? tableScolarite.sortFilterProxyModel.proxyRow(source) : -1
         if (position >= 0)
             tableScolarite.view.setCurrentIndex(position)
@@ -101,15 +102,15 @@ Item {
     function editerChoisi() {
         const ligne = ligneChoisie()
         if (ligne)
-            cadre.editRowEleve(tableScolarite.view.currentIndex, Logique.texte(ligne.ideleve), Logique.texte(ligne.classe), "")
+            cadre.editRowEleve(tableScolarite.view.currentIndex, Valeurs.texte(ligne.ideleve), Valeurs.texte(ligne.classe), "")
     }
 
     // The pupil named when the question opens is the one deleted.
     function supprimerChoisi() {
         const ligne = ligneChoisie()
-        if (!ligne || Logique.texte(ligne.ideleve) === "")
+        if (!ligne || Valeurs.texte(ligne.ideleve) === "")
             return
-        cadre.confirmer_suppr_eleve.demander((id) => Qt.callLater(frais.rmvEleve, id), Logique.texte(ligne.ideleve))
+        cadre.confirmer_suppr_eleve.demander((id) => Qt.callLater(frais.rmvEleve, id), Valeurs.texte(ligne.ideleve))
     }
 
     function rmvEleve(idEleve) {
@@ -129,7 +130,7 @@ Item {
     // The printed fee list of the rows shown, in the order shown.
     function pageImprimeeScolarite(lignes) {
         return Logique.pageScolarite(Impression.ecoleCourante(ui_index), tableScolarite.titre, tableScolarite.nbr_inscrits,
-                                     lignes, (l) => Field.replaceIn(Logique.texte(l["recap paiement"]), Logique.remplacementsRecap))
+                                     lignes, (l) => Field.replaceIn(Valeurs.texte(l["recap paiement"]), Logique.remplacementsRecap))
     }
 
     // The print of the rows shown, as it would be sent.

@@ -6,6 +6,7 @@ import "js/comptabilite/formPaiement2.js" as Paiement
 import "js/impression.js" as Impression
 import "js/texteRiche.js" as TexteRiche
 import "js/touches.js" as Touches
+import "js/valeurs.js" as Valeurs
 
 // Page 0 of the accounting drawer: a pupil (new or found by its registration number) and the
 // payment form of its fees: payments, reductions, the recap and the receipts.
@@ -127,7 +128,7 @@ Item {
     // A class name not in the list stands on element 0, no class.
     function choisirClasse(nom) {
         const i = Panneau.indexClasse(cadre.classes, nom)
-        fieldClasse.text = i > 0 ? cadre.texte(cadre.classes[i].classe) : ""
+        fieldClasse.text = i > 0 ? Valeurs.texte(cadre.classes[i].classe) : ""
         if (fieldClasse.input)
             fieldClasse.input.currentIndex = i
     }
@@ -175,18 +176,18 @@ Item {
             "parties": Panneau.partiesEnregistrement({
                 "matricule": fieldMatricule.text, "nom": fieldNom.text, "prenom": fieldPrenom.text,
                 "sexe": fieldSexe.currentText, "tel": fieldTel.text, "redoublant": fieldRedouble.checked,
-                "classe": classe ? cadre.texte(classe.id) : "", "statut": fieldStatut.currentText, "id": idElv.text
+                "classe": classe ? Valeurs.texte(classe.id) : "", "statut": fieldStatut.currentText, "id": idElv.text
             }, cadre.contexte()),
             "quandSucces": (enveloppe) => {
                 // The returned id first, and the pupil known from now on: a second click
                 // updates this pupil instead of making another.
                 const etaitNouveau = cadre.stackpages.nouveleleve
-                const nouvelId = cadre.texte(enveloppe.newID)
+                const nouvelId = Valeurs.texte(enveloppe.newID)
                 if (nouvelId !== "" && nouvelId !== idElv.text)
                     idElv.text = nouvelId
                 cadre.stackpages.nouveleleve = false
                 recap_paiement_eleve()
-                message("Info: " + cadre.texte(enveloppe.message), "darkgreen")
+                message("Info: " + Valeurs.texte(enveloppe.message), "darkgreen")
                 if (etaitNouveau)
                     cadre.lstEleves([], false)
             },
@@ -222,7 +223,7 @@ Item {
         if (!Field.dateIsValid("/", datepaie, "fr")) {
             relacher(ligne)
             cadre.btnsAppliquer()
-            message(cadre.texte(description) + ": Veuillez renseigner correctement la date(Date incorrecte).", "darkred")
+            message(Valeurs.texte(description) + ": Veuillez renseigner correctement la date(Date incorrecte).", "darkred")
             return
         }
         cadre.echange.envoyer({
@@ -230,7 +231,7 @@ Item {
             "champs": Paiement.champsPaiement(Field.dateToEng("/", datepaie), description, montant_verse, idElv.text,
                                               idpaie, cadre.contexte(), cadre.nomEtablissement()),
             "quandSucces": (enveloppe) => {
-                message("Info: " + cadre.texte(enveloppe.message), "darkgreen")
+                message("Info: " + Valeurs.texte(enveloppe.message), "darkgreen")
                 cadre.stackpages.nouveleleve = false
                 cadre.lstEleves([], false)
             },
@@ -259,7 +260,7 @@ Item {
             "endpoint": "reduction", "cle": "reduction",
             "champs": Paiement.champsReduction(reductions, idEleve, cadre.contexte(), cadre.nomEtablissement()),
             "quandSucces": (enveloppe) => {
-                message("Info: " + cadre.texte(enveloppe.message), "darkgreen")
+                message("Info: " + Valeurs.texte(enveloppe.message), "darkgreen")
                 cadre.stackpages.nouveleleve = false
                 cadre.lstEleves([], false)
             },
@@ -280,7 +281,7 @@ Item {
         const classe = classeChoisie()
         cadre.echange.envoyer({
             "endpoint": "appComptabiliteRPaiementEleve", "cle": "recap",
-            "champs": Paiement.champsRecap(idElv.text, classe ? cadre.texte(classe.niveau) : "", fieldStatut.currentText,
+            "champs": Paiement.champsRecap(idElv.text, classe ? Valeurs.texte(classe.niveau) : "", fieldStatut.currentText,
                                            cadre.contexte()),
             "quandSucces": (enveloppe) => {
                 ui_formpaiement2.remplirZones(enveloppe.message)
@@ -292,7 +293,7 @@ Item {
 
     function printRessuPaiement(paiementDe, num, montant, dateduPaiement, reste) {
         const ecole = Impression.ecoleCourante(ui_index)
-        const chiffres = cadre.texte(reste)
+        const chiffres = Valeurs.texte(reste)
         const champs = Paiement.champsRecu({
             "paiementDe": paiementDe, "idEleve": idElv.text, "logo": ui_index.defaultEtsLogo, "ecole": ecole,
             "telephone": Impression.ligneTelephone(ecole.tel), "num": num, "nom": fieldNom.text,

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QVECOLE
 import "js/comptabilite/salaires.js" as Salaires
 import "js/impression.js" as Composeur
+import "js/valeurs.js" as Valeurs
 
 // The accounting page "Salaire": the salary grid of a month, its edits saved line by line.
 Item {
@@ -30,7 +31,7 @@ Item {
                 tableSalaire.charger(l.lignes, l.noms, l.pied)
                 // The edits went with the lines they were made on.
                 tableSalaire.addOneEnr(-1)
-                salaires.moisSalaireCharge = l.mois !== "" ? l.mois : cadre.texte(vCritere)
+                salaires.moisSalaireCharge = l.mois !== "" ? l.mois : Valeurs.texte(vCritere)
                 moisSalaire.text = salaires.moisSalaireCharge
             }
         })

@@ -5,6 +5,7 @@ import QVECOLE
 import "js/educateur/appEducateur.js" as Logique
 import "js/educateur/impressions.js" as Impressions
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The educator's work area: a class picker and six tabs about the chosen class (its pupils,
 // report cards, absences, timetable, teachers and marks sheet), and a second page with one
@@ -54,10 +55,6 @@ Item {
     property alias tableNotes: ongletNotes.tableNotes
     property alias modelNotes: ongletNotes.modelNotes
 
-    function texte(v) {
-        return Logique.texte(v)
-    }
-
     function contexte() {
         return ui_index.contexte()
     }
@@ -100,7 +97,7 @@ Item {
     function periodeAnnee() {
         const ecole = ui_index.appOptions && ui_index.appOptions.user && ui_index.appOptions.user.ecoles
                       ? ui_index.appOptions.user.ecoles[ui_index.defaultEtsIndex] : undefined
-        return ecole && ecole.annescolaire ? texte(ecole.annescolaire.periode) : ""
+        return ecole && ecole.annescolaire ? Valeurs.texte(ecole.annescolaire.periode) : ""
     }
 
     // The class picked by the user (not the program): loads what the shown tab shows.
@@ -133,7 +130,7 @@ Item {
     }
 
     function executer(etape, option, index) {
-        const id = option ? texte(option.id) : ""
+        const id = option ? Valeurs.texte(option.id) : ""
         switch (etape) {
         case "nouveauDossier":
             pageLoader.clear()
@@ -237,7 +234,7 @@ Item {
 
     function ouvrirDossier(idEleve) {
         const classes = classe.getSuggestion()
-        pageLoader.setSource("DossierEleve.qml", { "id_eleve": texte(idEleve),
+        pageLoader.setSource("DossierEleve.qml", { "id_eleve": Valeurs.texte(idEleve),
                                                    "classes": Array.isArray(classes) ? classes : [] })
         swipeView.currentIndex = 1
     }
@@ -248,7 +245,7 @@ Item {
 
     // A week for the timetable tab ("classe") or for the teachers tab (any other `info`).
     function appEducateurEDT(idClasse, info) {
-        if (texte(info) === "classe")
+        if (Valeurs.texte(info) === "classe")
             ongletEmploi.chargerSemaine(idClasse)
         else
             ongletEnseignants.chargerSemaine(idClasse)
@@ -260,7 +257,7 @@ Item {
 
     // With "form" it only feeds the timetable form's teacher choice, and the tab stays.
     function appEducateurEnseignants(vParams, form) {
-        if (texte(form) !== "")
+        if (Valeurs.texte(form) !== "")
             ongletEmploi.chargerEnseignants(vParams, form)
         else
             ongletEnseignants.chargerEnseignants(vParams, form)
@@ -332,7 +329,7 @@ Item {
             return
         const i = page.currentIndexEleve
         const carte = i >= 0 && i < page.model_eleves.count ? Impressions.copie(page.model_eleves.get(i)) : null
-        const vue = { "cycle": texte(page.cycle), "periode": texte(page.periode), "classename": texte(page.classename),
+        const vue = { "cycle": Valeurs.texte(page.cycle), "periode": Valeurs.texte(page.periode), "classename": Valeurs.texte(page.classename),
                       "currentIndexEleve": i, "enrBullObligatoire": page.enrBullObligatoire === true }
         const decision = Impressions.decisionBulletin(vue, carte)
         if (decision.action === "message")

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/educateur/appEducateur.js" as Logique
 import "js/bulletins/emploiDuTemps.js" as Edt
+import "js/valeurs.js" as Valeurs
 
 // The educator area's timetable tab: the chosen class's week, its slot form and the bar that
 // saves, deletes, empties and prints the week.
@@ -38,7 +39,7 @@ Item {
         classeSemaine = ""
         cadre.echange.envoyer({
             "endpoint": "appEducateurEDT", "action": "appEducateurEDT", "cle": "edtClasse",
-            "champs": Edt.champsEDT(vParams, cadre.contexte()), "capture": Logique.texte(vParams),
+            "champs": Edt.champsEDT(vParams, cadre.contexte()), "capture": Valeurs.texte(vParams),
             "quandSucces": (enveloppe, id) => {
                 ongletEmploi.cadre.appEducateurOPTs()
                 gridProgramme.clearEDT()
@@ -148,8 +149,8 @@ Item {
     // The class named on a printed week: the one whose week the grid shows, whatever the picker
     // shows by then; the picker's class while no week is loaded.
     function classeImprimee() {
-        const c = semaineChargee ? (cadre.lstClasses || []).find(o => o && Logique.texte(o.id) === classeSemaine) : undefined
-        return c ? Logique.texte(c.classe) : cadre.classe.text
+        const c = semaineChargee ? (cadre.lstClasses || []).find(o => o && Valeurs.texte(o.id) === classeSemaine) : undefined
+        return c ? Valeurs.texte(c.classe) : cadre.classe.text
     }
 
     ColumnLayout {

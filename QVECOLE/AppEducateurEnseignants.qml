@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/educateur/appEducateur.js" as Logique
 import "js/bulletins/emploiDuTemps.js" as Edt
+import "js/valeurs.js" as Valeurs
 
 // The educator area's teachers tab: the chosen class's teachers, and one teacher's week beside
 // them.
@@ -29,7 +30,7 @@ Item {
         tableEDTEnseignant.clearEDT()
         cadre.echange.envoyer({
             "endpoint": "appEducateurEDT2", "action": "appEducateurEDT", "cle": "edtEnseignant",
-            "champs": Edt.champsEDT2(vParams, cadre.contexte()), "capture": Logique.texte(vParams),
+            "champs": Edt.champsEDT2(vParams, cadre.contexte()), "capture": Valeurs.texte(vParams),
             "quandSucces": (enveloppe) => {
                 ongletEnseignants.cadre.appEducateurOPTs()
                 tableEDTEnseignant.clearEDT()
@@ -57,7 +58,7 @@ Item {
         const ligne = position < 0 ? -1 : tableEnseignants.sourceRow(position)
         if (ligne < 0)
             return
-        cadre.appEducateurEDT(Logique.texte(tableEnseignants.model.get(ligne).idEnseignant), "enseignant")
+        cadre.appEducateurEDT(Valeurs.texte(tableEnseignants.model.get(ligne).idEnseignant), "enseignant")
         col_EDT.afficher = true
     }
 

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/educateur/appEducateur.js" as Logique
 import "js/educateur/releveNotes.js" as Releve
+import "js/valeurs.js" as Valeurs
 
 // The educator area's marks tab: the chosen class's marks sheet over its period bar, for one
 // subject where the class's cycle has subjects to choose.
@@ -54,7 +55,7 @@ Item {
             "quandSucces": (enveloppe, releve) => {
                 tableNotes.currentIndex = -1
                 ui_index.addINTO_2({ "model": modelNotes, "datas": Releve.lignes(enveloppe.eleves) })
-                tableNotes.moyenneGenerale = Logique.texte(enveloppe.moyenne_genele)
+                tableNotes.moyenneGenerale = Valeurs.texte(enveloppe.moyenne_genele)
                 tableNotes.releve = releve
             }
         })

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/enseignant/enseignant.js" as Logique
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The teacher's work area: the own timetable, the pupils' page (a lesson's roll call, the
 // class marks sheet, homework) and the report cards, with the edit drawer of marks and
@@ -90,10 +91,6 @@ Rectangle {
     property alias descriptiontaf: formulaireTaf.descriptiontaf
     property alias idTaf: formulaireTaf.idTaf
 
-    function texte(v) {
-        return Logique.texte(v)
-    }
-
     function contexte() {
         return ui_index.contexte()
     }
@@ -104,7 +101,7 @@ Rectangle {
 
     function periodeAnnee() {
         const e = ecole()
-        return e.annescolaire ? texte(e.annescolaire.periode) : ""
+        return e.annescolaire ? Valeurs.texte(e.annescolaire.periode) : ""
     }
 
     function maintenant() {
@@ -131,26 +128,26 @@ Rectangle {
             champ.placeholder.paramsitem["suggestions"] = lignes
             return
         }
-        const avant = texte(champ.currentText)
+        const avant = Valeurs.texte(champ.currentText)
         inp.editable = false
         inp.textRole = roleTexte
         inp.valueRole = roleValeur
         inp.suggestions = lignes
         if (avant !== "") {
             const i = inp.find(avant)
-            if (i > 0 && texte(inp.textAt(i)) === avant)
+            if (i > 0 && Valeurs.texte(inp.textAt(i)) === avant)
                 inp.currentIndex = i
         }
     }
 
     function lignesClasses() {
         // Read from the list itself: a handler of its change may run before the bound copy follows.
-        return Logique.avecEntreeVide(lstClasses).map(c => ({ "id": texte(c ? c.id : ""), "classe": texte(c ? c.classe : ""),
-                                        "cycle": texte(c ? c.cycle : "") }))
+        return Logique.avecEntreeVide(lstClasses).map(c => ({ "id": Valeurs.texte(c ? c.id : ""), "classe": Valeurs.texte(c ? c.classe : ""),
+                                        "cycle": Valeurs.texte(c ? c.cycle : "") }))
     }
 
     function lignesMatieres(liste) {
-        return Logique.liste(liste).map(m => ({ "id": texte(m ? m.id : ""), "matiere": texte(m ? m.matiere : "") }))
+        return Valeurs.listeOuSuite(liste).map(m => ({ "id": Valeurs.texte(m ? m.id : ""), "matiere": Valeurs.texte(m ? m.matiere : "") }))
     }
 
     // Gives a subject field the subjects of a reply. It sits on the reply's first subject, not
@@ -182,7 +179,7 @@ Rectangle {
     }
 
     function copieClasses() {
-        return JSON.parse(JSON.stringify(Logique.liste(lstClasses)))
+        return JSON.parse(JSON.stringify(Valeurs.listeOuSuite(lstClasses)))
     }
 
     // --- Requests of the frame ---
@@ -190,7 +187,7 @@ Rectangle {
     function appEnseignantClasses() {
         echange.envoyer({
             "endpoint": "appEnseignantClasses", "cle": "classes", "champs": Logique.champsClasses(contexte()),
-            "quandSucces": (e) => { rootrect.lstClasses = Logique.liste(e.message) }
+            "quandSucces": (e) => { rootrect.lstClasses = Valeurs.listeOuSuite(e.message) }
         })
     }
 
@@ -203,7 +200,7 @@ Rectangle {
             "endpoint": "appEnseignantMatieres", "cle": "matieres" + sousPage,
             "champs": Logique.champsMatieres(sousPage === 1 || sousPage === 2
                                              ? (demande || { "cycle": "", "id": "" }) : null, contexte()),
-            "capture": { "sousPage": sousPage, "cycle": demande ? texte(demande.cycle) : "" },
+            "capture": { "sousPage": sousPage, "cycle": demande ? Valeurs.texte(demande.cycle) : "" },
             "quandSucces": (e, c) => rootrect.matieresRecues(e.message, c)
         })
     }

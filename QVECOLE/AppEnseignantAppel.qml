@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/enseignant/enseignant.js" as Logique
 import "js/texteRiche.js" as TexteRiche
+import "js/valeurs.js" as Valeurs
 
 // The teacher's roll call of a lesson: the date and length of the lesson, the class and its
 // subject, the class list with a tick per pupil absent, and the button that records it.
@@ -37,7 +38,7 @@ MyScrollView {
             "champs": Logique.champsListeClasse(ligne.id, cadre.contexte()),
             "capture": ligne,
             "quandSucces": (e, c) => {
-                const eleves = Logique.liste(e.eleves)
+                const eleves = Valeurs.listeOuSuite(e.eleves)
                 const coches = Logique.cochesGardees(eleves, gardees)
                 modelPointage.clear()
                 for (const r of eleves)
@@ -67,8 +68,8 @@ MyScrollView {
         const heureOk = backend.timeIsValid(dh.heure)
         date_de_cours.indication = !dateOk ? "Date incorrecte" : (!heureOk ? "Heure incorrecte" : "")
         const ligne = cadre.classeDe(classe)
-        classe.indication = ligne && cadre.texte(ligne.id) !== "" ? "" : "Champs obligatoire"
-        if (!dateOk || !heureOk || !ligne || cadre.texte(ligne.id) === "") {
+        classe.indication = ligne && Valeurs.texte(ligne.id) !== "" ? "" : "Champs obligatoire"
+        if (!dateOk || !heureOk || !ligne || Valeurs.texte(ligne.id) === "") {
             en_attente.running = false
             appWin.setMessage("Veuillez remplir correctement les champs.", "Erreur")
             return

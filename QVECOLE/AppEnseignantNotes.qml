@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/enseignant/enseignant.js" as Logique
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The class marks sheet: the class and subject searched, the pupils' marks of the period
 // chosen in the work area's period bar, the class average and the printed booklet. Its rows
@@ -39,8 +40,8 @@ MyScrollView {
     }
 
     function periodeCourante() {
-        const l = Logique.liste(cadre.menuHorizBas.model)
-        return cadre.texte(l[cadre.menuHorizBas.currentIndex])
+        const l = Valeurs.listeOuSuite(cadre.menuHorizBas.model)
+        return Valeurs.texte(l[cadre.menuHorizBas.currentIndex])
     }
 
     function lstNotes() {
@@ -57,12 +58,12 @@ MyScrollView {
     }
 
     function notesRecues(e) {
-        const eleves = Logique.liste(e.eleves)
+        const eleves = Valeurs.listeOuSuite(e.eleves)
         tableNotes.currentIndex = -1
         cadre.lignesNotes = eleves
         ui_index.addINTO_2({ "model": modelNotes, "datas": JSON.parse(JSON.stringify(eleves)) })
-        moyGle.text = cadre.texte(e.moyenne_genele)
-        const evaluations = Logique.liste(e.evaluations).map(v => cadre.texte(v))
+        moyGle.text = Valeurs.texte(e.moyenne_genele)
+        const evaluations = Valeurs.listeOuSuite(e.evaluations).map(v => Valeurs.texte(v))
         cadre.remplirChoix(cadre.fieldLibelle, evaluations.length > 0 ? evaluations : [""], "option", "option")
         const choix = Logique.choixEleves(eleves)
         const eleve = cadre.fieldNomEleve
@@ -148,7 +149,7 @@ MyScrollView {
                 ico: "\uf002"
                 text: ""
                 onClicked: {
-                    if (pagenotes.cadre.texte(classe2.currentValue) !== "")
+                    if (Valeurs.texte(classe2.currentValue) !== "")
                         pagenotes.lstNotes()
                 }
             }

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/configuration/classes.js" as Classes
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The classes of the current establishment and school year: a level filter, an entry row to
 // add a class, one editable row per class grouped by establishment, the printed list, and a
@@ -95,7 +96,7 @@ Rectangle {
     }
 
     function filtrer(niveau) {
-        if (Classes.estVide(niveau))
+        if (Valeurs.estBlanc(niveau))
             replyLstClasse(ui_index.lstClasses(true), true)
         else
             lstNiveauClasses(ui_index.lstNiveauClasses(niveau))
@@ -245,7 +246,7 @@ Rectangle {
         tableClasses.currentIndex = -1
         tableClasses.curNiv = ""
         const cycle = h_cycle.currentText
-        if (Classes.estVide(cycle))
+        if (Valeurs.estBlanc(cycle))
             return
         tableClasses.curNiv = cycle
         replyLstEnseignants(ui_index.lstEnseignants("ACTIF"), cycle)

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/configuration/classes.js" as Classes
 import "js/texteRiche.js" as TexteRiche
+import "js/valeurs.js" as Valeurs
 
 // The classes page's drawer: the establishments of a new class (ECOLES), the subjects and
 // coefficients of a class with their teachers (MATIERES, ClassesTiroirMatieres.qml) and the
@@ -83,8 +84,8 @@ Drawer {
             for (let i = 0; i < enseignants.length; ++i) {
                 const e = enseignants[i]
                 pp.push(e.pp === true)
-                libelles.push(typeof e.libelle === "string" ? e.libelle : Classes.texte(e.libelle))
-                ids.push(typeof e.idEnseignant === "string" ? e.idEnseignant : Classes.texte(e.idEnseignant))
+                libelles.push(typeof e.libelle === "string" ? e.libelle : Valeurs.texte(e.libelle))
+                ids.push(typeof e.idEnseignant === "string" ? e.idEnseignant : Valeurs.texte(e.idEnseignant))
             }
             ppEnseignants = pp
             libellesEnseignants = libelles
@@ -103,7 +104,7 @@ Drawer {
         drawer.cadre.cartes.ssuperieur = []
         drawer.cadre.cartes.matieresCoches = []
         remplacerLignes(drawer.cadre.modelMatieres, matieresCycle.map(Classes.ligneModeleMatiere))
-        idsMatieres = matieresCycle.map(m => typeof m.idMatiere === "string" ? m.idMatiere : Classes.texte(m.idMatiere))
+        idsMatieres = matieresCycle.map(m => typeof m.idMatiere === "string" ? m.idMatiere : Valeurs.texte(m.idMatiere))
         // From the top, as a list filled anew would be.
         listeMatieres.contentY = listeMatieres.originY
         listeMatieres.remplie()
@@ -136,7 +137,7 @@ Drawer {
 
     function setCheckedEcoles(datas) {
         const l = lignes(drawer.cadre.modelEtablissements)
-        for (const d of Classes.liste(datas)) {
+        for (const d of Valeurs.liste(datas)) {
             const i = Classes.indexDe(l, "id", Classes.idDeEcole(d))
             if (i >= 0)
                 cocherEcole(i, true)
@@ -144,8 +145,8 @@ Drawer {
     }
 
     function setCheckedMatieres(datas) {
-        for (const d of Classes.liste(datas)) {
-            const i = idsMatieres.indexOf(Classes.texte(d.idMtr))
+        for (const d of Valeurs.liste(datas)) {
+            const i = idsMatieres.indexOf(Valeurs.texte(d.idMtr))
             if (i < 0)
                 continue
             const c = Classes.roleCoef(d.coef)
@@ -156,8 +157,8 @@ Drawer {
     }
 
     function setCheckedEnseignants(ensgs) {
-        for (const d of Classes.liste(ensgs)) {
-            const i = idsEnseignants.indexOf(Classes.texte(d.idEsg))
+        for (const d of Valeurs.liste(ensgs)) {
+            const i = idsEnseignants.indexOf(Valeurs.texte(d.idEsg))
             if (i < 0)
                 continue
             changerPP(i, d.pp === true)
@@ -166,9 +167,9 @@ Drawer {
     }
 
     function setIndexEnseignant(mEnsg) {
-        for (const d of Classes.liste(mEnsg)) {
-            const im = idsMatieres.indexOf(Classes.texte(d.idMtr))
-            const ie = idsEnseignants.indexOf(Classes.texte(d.idEsg))
+        for (const d of Valeurs.liste(mEnsg)) {
+            const im = idsMatieres.indexOf(Valeurs.texte(d.idMtr))
+            const ie = idsEnseignants.indexOf(Valeurs.texte(d.idEsg))
             if (im < 0 || ie < 0)
                 continue
             changerPP(ie, d.pp === true)
@@ -304,7 +305,7 @@ Drawer {
         } else {
             // Teachers without an identifier are not shown, so they are not ticked either.
             for (let i = 0; i < drawer.cadre.modelEnseignants.count; ++i) {
-                if (!Classes.estVide(drawer.cadre.modelEnseignants.get(i).idEnseignant))
+                if (!Valeurs.estBlanc(drawer.cadre.modelEnseignants.get(i).idEnseignant))
                     cocherEnseignant(i, true)
             }
         }
@@ -517,7 +518,7 @@ Drawer {
                     required property var model
                     width: ListView.view.width
                     // A teacher without an identifier is not shown here.
-                    height: Classes.estVide(model.idEnseignant) ? 0 : 75
+                    height: Valeurs.estBlanc(model.idEnseignant) ? 0 : 75
                     visible: height > 0
                     coche: model.check
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QVECOLE
 import "js/bulletins/lignesNotes.js" as Lignes
 import "js/texteRiche.js" as TexteRiche
+import "js/valeurs.js" as Valeurs
 
 // One pupil's row of a class marks sheet: the name, the marks by period block, the average.
 // Its host declares `tableNotes`; in an editable sheet also the teacher's mark form ids that
@@ -193,7 +194,7 @@ FocusScope {
 
                 anchors { left: parent.left; right: parent.right; top: parent.top }
                 height: ligne.uneColonne ? 30 : parent.height
-                text: Lignes.texte(ligne.model.moyenne)
+                text: Valeurs.texte(ligne.model.moyenne)
                 textFormat: Text.PlainText
                 color: couleur !== "" ? couleur : palette.windowText
                 font.family: webfont.name

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QVECOLE
 import "js/bulletins/lignesNotes.js" as Lignes
 import "js/texteRiche.js" as TexteRiche
+import "js/valeurs.js" as Valeurs
 
 // One subject's row of a pupil's marks: the subject, its marks by period block, the pupil's
 // average in it. Read-only; its host declares `tableNotes`.
@@ -143,7 +144,7 @@ Item {
                                         Label {
                                             id: abvt
                                             width: note.width - 4
-                                            text: Lignes.texte(note.modelData.abvt)
+                                            text: Valeurs.texte(note.modelData.abvt)
                                             textFormat: Text.PlainText
                                             color: "gray"
                                             font.pixelSize: 11
@@ -167,7 +168,7 @@ Item {
                                         Label {
                                             id: jour
                                             width: note.width - 4
-                                            text: Lignes.texte(note.modelData.date)
+                                            text: Valeurs.texte(note.modelData.date)
                                             textFormat: Text.PlainText
                                             color: "gray"
                                             font.pixelSize: 11
@@ -192,11 +193,11 @@ Item {
                 objectName: "moyenne"
 
                 // An empty average has no grading colour.
-                readonly property string couleur: Field.isEmpty(Lignes.texte(ligne.model.moyenne))
+                readonly property string couleur: Field.isEmpty(Valeurs.texte(ligne.model.moyenne))
                                                   ? "" : Lignes.couleurMoyenne(ligne.model.moyenne, n => ui_index.colorMoyenne(n))
 
                 anchors.fill: parent
-                text: Lignes.texte(ligne.model.moyenne)
+                text: Valeurs.texte(ligne.model.moyenne)
                 textFormat: Text.PlainText
                 color: couleur !== "" ? couleur : palette.windowText
                 font.family: webfont.name

@@ -6,6 +6,7 @@ import "js/cadre.js" as Cadre
 import "js/educateur/dossierEleve.js" as Dossier
 import "js/educateur/dossierNotes.js" as Notes
 import "js/educateur/dossierAbsences.js" as Absences
+import "js/valeurs.js" as Valeurs
 
 // One pupil's file: the pupil form, then the pupil's fees, marks and absences, one tab at a
 // time. The tabs after the first are locked while the form holds a pupil the server does not
@@ -49,7 +50,7 @@ Item {
         return ui_index.contexte()
     }
     function formulaire(cle) {
-        return ui_formEleve ? Dossier.texte(ui_formEleve[cle]) : ""
+        return ui_formEleve ? Valeurs.texte(ui_formEleve[cle]) : ""
     }
 
     // Fees: the pupil's payments, piece by piece, and the totals a piece may carry.
@@ -98,7 +99,7 @@ Item {
         echange.envoyer({
             "endpoint": "notesEleve",
             "champs": [["idEleve", formulaire("id_eleve")], ["idClasse", formulaire("classe")],
-                       ["periode", Dossier.texte(periode)], ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E],
+                       ["periode", Valeurs.texte(periode)], ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E],
                        ["storedb", ctx.S]],
             "quandSucces": (enveloppe) => flick.addNOTES({ "model": modelNotes, "datas": enveloppe.message })
         })
@@ -121,9 +122,9 @@ Item {
                 const total = morceau ? morceau.total : undefined
                 if (total !== null && typeof total === "object") {
                     if (total.nbre !== undefined)
-                        tableAbsences.nbre = Dossier.texte(total.nbre)
+                        tableAbsences.nbre = Valeurs.texte(total.nbre)
                     if (total.taux !== undefined)
-                        tableAbsences.taux = Dossier.texte(total.taux)
+                        tableAbsences.taux = Valeurs.texte(total.taux)
                 }
             }
         })
@@ -267,7 +268,7 @@ Item {
                 classes: flick.classes
                 hiddenTitle: false
                 // The form's identifier is the file's (a new pupil gets one from the form).
-                onId_eleveChanged: flick.id_eleve = Dossier.texte(id_eleve)
+                onId_eleveChanged: flick.id_eleve = Valeurs.texte(id_eleve)
             }
         }
 

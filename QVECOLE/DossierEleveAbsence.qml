@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/educateur/dossierEleve.js" as Dossier
 import "js/educateur/dossierAbsences.js" as Absences
+import "js/valeurs.js" as Valeurs
 
 // The pupil file's absence form, over the file from its left edge: a new absence, or the one
 // chosen in the absences tab, recorded with its documents.
@@ -82,7 +82,7 @@ Drawer {
                 // Emptied like "Ajouter": applying again records nothing twice.
                 drawer.clear(0)
                 dossier.lstAbsences("", "")
-                appWin.setMessage(Dossier.texte(enveloppe.message), "Info")
+                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             // The list shows whether the absence is there; the drawer keeps what was typed.
             "recharger": () => dossier.lstAbsences("", "")

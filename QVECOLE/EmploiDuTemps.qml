@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/bulletins/emploiDuTemps.js" as Logique
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // A week's timetable as six day columns, Monday to Saturday. A click on a slot hands the slot
 // to the host's slot form (the ids fieldHoraire, fieldMatieres and fieldSalle, where the host
@@ -33,7 +34,7 @@ GridLayout {
 
     function typeCompte() {
         try {
-            return Logique.texte(ui_index.appOptions.user.type_compte)
+            return Valeurs.texte(ui_index.appOptions.user.type_compte)
         } catch (e) {
             return ""
         }
@@ -73,7 +74,7 @@ GridLayout {
         const silencieux = enrsilencieux
         enrsilencieux = false
         echange.envoyer({
-            "endpoint": "enrEDT/:" + Logique.texte(info), "cle": "enrEDT",
+            "endpoint": "enrEDT/:" + Valeurs.texte(info), "cle": "enrEDT",
             "parties": Logique.partiesEnregistrement(info, idObject, jours(), ui_index.contexte()),
             "info": !silencieux
         })
@@ -81,7 +82,7 @@ GridLayout {
 
     function rmvEDT(info, idObject) {
         echange.envoyer({
-            "endpoint": "rmvEDT/:" + Logique.texte(info), "cle": "rmvEDT",
+            "endpoint": "rmvEDT/:" + Valeurs.texte(info), "cle": "rmvEDT",
             "champs": Logique.champsSuppression(info, idObject, ui_index.contexte()),
             "quandSucces": () => gridProgramme.clearEDT()
         })
@@ -148,7 +149,7 @@ GridLayout {
             readonly property int idx: index
             readonly property string jour: modelData
             property int rowSelectedindex: -1
-            readonly property string title: Logique.texte(modelData).toUpperCase()
+            readonly property string title: Valeurs.texte(modelData).toUpperCase()
             readonly property color titleBgColor: gridProgramme.colorarray[index % gridProgramme.colorarray.length]
             property ListModel model: ListModel {}
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import "js/comptabilite/formPaiement2.js" as Logique
+import "js/valeurs.js" as Valeurs
 
 // One instalment of a fee: its amount over its date, a save button and a receipt button. A
 // line filled from the server holds the payment's id, so saving it again changes that payment.
@@ -22,9 +23,9 @@ Item {
 
     function setValues(jsDatas) {
         const d = jsDatas || {}
-        idInBD = Logique.texte(d.id)
-        montant = Logique.texte(d.montant)
-        ladate = Logique.texte(d.date)
+        idInBD = Valeurs.texte(d.id)
+        montant = Valeurs.texte(d.montant)
+        ladate = Valeurs.texte(d.date)
         retenu = false
     }
 

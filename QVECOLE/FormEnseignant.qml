@@ -5,6 +5,7 @@ import QVECOLE
 import "js/personnel/enseignants.js" as Liste
 import "js/personnel/formEnseignant.js" as Form
 import "js/texteRiche.js" as TexteRiche
+import "js/valeurs.js" as Valeurs
 
 // The form of one teacher, held by the teacher page. It keeps the record last read (printed by
 // the teacher sheet as read), the levels and the establishments of the teacher shown.
@@ -95,7 +96,7 @@ Rectangle {
         modelEtablissements.clear()
         for (const e of (Array.isArray(liste) ? liste : []))
             if (e && typeof e === "object")
-                modelEtablissements.append({ "idEts": Liste.texte(e.idEts), "nom": Liste.texte(e.nom), "check": true })
+                modelEtablissements.append({ "idEts": Valeurs.texte(e.idEts), "nom": Valeurs.texte(e.nom), "check": true })
     }
 
     function setValueForm(record) {
@@ -103,10 +104,10 @@ Rectangle {
         // A teacher read since replaces the establishments a "Nouveau" asked for.
         echange.oublier("etablissements")
         curEnseignant = record
-        photo.source = Liste.texte(record.photo)
-        photo.sourceEnregistree = Liste.texte(record.photo)
+        photo.source = Valeurs.texte(record.photo)
+        photo.sourceEnregistree = Valeurs.texte(record.photo)
         for (const c of champsTexte())
-            c[1].text = Liste.texte(record[c[0]])
+            c[1].text = Valeurs.texte(record[c[0]])
         dateNaiss.text = Form.dateAffichee(record.date_naiss)
         dateEmbauche.text = Form.dateAffichee(record.date_embauche)
         dateDepart.text = Form.dateAffichee(record.date_depart)
@@ -114,13 +115,13 @@ Rectangle {
         choisir(typeContrat, Form.choix(Form.typesContrat, record.type_contrat))
         choisir(etat, Form.choix(Form.etats, record.etat))
         for (let i = 0; i < Form.niveaux.length; ++i)
-            modelNivEcole.setProperty(i, "check", Form.coche(record[Form.niveaux[i]]))
+            modelNivEcole.setProperty(i, "check", Valeurs.coche(record[Form.niveaux[i]]))
         setLstEtablissements(record.ecoles)
         for (const d of (Array.isArray(record.documents) ? record.documents : []))
-            if (d && typeof d === "object" && Liste.texte(d.filename) !== "")
-                documents.modelViewFiles.append({ "filename": Liste.texte(d.filename), "supprimer": false })
+            if (d && typeof d === "object" && Valeurs.texte(d.filename) !== "")
+                documents.modelViewFiles.append({ "filename": Valeurs.texte(d.filename), "supprimer": false })
         matieres_esg.text = TexteRiche.reduire(record.rows)
-        idEnseignant = Liste.texte(record.idEnseignant)
+        idEnseignant = Valeurs.texte(record.idEnseignant)
     }
 
     function replyLstEcoles(reply) {
@@ -130,7 +131,7 @@ Rectangle {
                 modelEtablissements.clear()
                 for (const e of (Array.isArray(enveloppe.message) ? enveloppe.message : []))
                     if (e && typeof e === "object")
-                        modelEtablissements.append({ "idEts": Liste.texte(e.idEts), "nom": Liste.texte(e.nom),
+                        modelEtablissements.append({ "idEts": Valeurs.texte(e.idEts), "nom": Valeurs.texte(e.nom),
                                                      "check": e.check === true })
             }
         })
@@ -179,7 +180,7 @@ Rectangle {
             "endpoint": "enrEnseignant", "parties": parties, "bouton": btnEnregistrer, "cle": "enregistrement",
             "quandSucces": (enveloppe) => {
                 rootFormEcole.updateListEnseignants()
-                appWin.setMessage(Liste.texte(enveloppe.message), "Info")
+                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
                 rootFormEcole.clear()
             },
             // The list shows whether the teacher is there; the form keeps what was typed.
@@ -198,7 +199,7 @@ Rectangle {
             "quandSucces": (enveloppe) => {
                 rootFormEcole.enseignantSupprime()
                 rootFormEcole.clear()
-                appWin.setMessage(Liste.texte(enveloppe.message), "Info")
+                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             "recharger": () => rootFormEcole.listeAVerifier()
         })
@@ -206,14 +207,14 @@ Rectangle {
 
     // A teacher never saved has nothing to delete on the server.
     function demanderSuppression() {
-        if (Liste.texte(curEnseignant.idEnseignant) === "")
+        if (Valeurs.texte(curEnseignant.idEnseignant) === "")
             return
         confirmer_suppression.demander((id) => rootFormEcole.rmvEnseignant(id), idEnseignant)
     }
 
     function genererMatricule() {
         const ecole = ui_index.appOptions.user.ecoles[ui_index.defaultEtsIndex]
-        matricule.text = Liste.texte(ecole ? ecole.sigle : "") + "-" + backend.generateNum()
+        matricule.text = Valeurs.texte(ecole ? ecole.sigle : "") + "-" + backend.generateNum()
     }
 
     color: Qt.rgba(oColor.r, oColor.g, oColor.b, ui_index.flouBG)

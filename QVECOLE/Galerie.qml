@@ -5,6 +5,7 @@ import QtQuick.Dialogs
 import QVECOLE
 import "js/photos/galerie.js" as Galerie
 import "js/texteRiche.js" as TexteRiche
+import "js/valeurs.js" as Valeurs
 
 // The establishment's gallery: up to fifteen pictures on the server, added from files and
 // deleted one by one (after a question). The add button waits for a choice's uploads, so two
@@ -60,7 +61,7 @@ Rectangle {
             "endpoint": "enrImagesloaded", "cle": "envoi-" + numeroEnvoi,
             "parties": Galerie.partiesEnvoi(ui_index.defaultEts, fichier, ui_index.storedb),
             "quandSucces": (e) => {
-                if (Galerie.estImage(e.message))
+                if (Valeurs.estObjet(e.message))
                     modelGalerie.insert(0, Galerie.ligne(e.message))
             },
             // After a success, a refusal or a failed transfer alike (errors are shown by the exchange).
@@ -72,14 +73,14 @@ Rectangle {
     // A cross: remembers the cell, asks, and deletes the picture named when asked.
     function demanderSuppression(rang) {
         const r = modelGalerie.get(rang)
-        if (!r || Galerie.texte(r.id_) === "")
+        if (!r || Valeurs.texte(r.id_) === "")
             return
         grid.currentindex = rang
         confirmer_suppr.demander((image) => itemRoot.supprImageGalerie(image.id_, image.nom), { "id_": r.id_, "nom": r.nom })
     }
 
     function supprImageGalerie(idImg, nameImg) {
-        const id = Galerie.texte(idImg)
+        const id = Valeurs.texte(idImg)
         if (id === "" || suppressionsEnCours[id])
             return
         suppressionsEnCours = Object.assign({}, suppressionsEnCours, { [id]: true })

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/configuration/matieres.js" as Matieres
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The subject catalogue of the current establishment and school year, by cycle: a filter on
 // the names, a form to create or edit a subject, its removal after a question, and the print
@@ -74,7 +75,7 @@ Rectangle {
     }
 
     function premierChoix(champ) {
-        return champ.input ? Matieres.texte(champ.input.textAt(0)) : ""
+        return champ.input ? Valeurs.texte(champ.input.textAt(0)) : ""
     }
 
     // Empties the form for a new subject; the list and its current cells stay.
@@ -371,7 +372,7 @@ Rectangle {
                             if (suggestions && suggestions.length > 0)
                                 choix.suggestions = suggestions
                             // The cycle sent is the one the user picks, not the one shown.
-                            choix.activated.connect((i) => { idMatiere.cycle = Matieres.texte(choix.textAt(i)) })
+                            choix.activated.connect((i) => { idMatiere.cycle = Valeurs.texte(choix.textAt(i)) })
                         }
                     }
                     RowLayout {
@@ -472,10 +473,10 @@ Rectangle {
                             required property int index
                             required property var modelData
 
-                            objectName: "matiere_" + Matieres.texte(modelData.matiere)
+                            objectName: "matiere_" + Valeurs.texte(modelData.matiere)
                             width: 300
                             height: 50
-                            visible: backend.containsflt(filtreMatiere.text, Matieres.texte(modelData.matiere))
+                            visible: backend.containsflt(filtreMatiere.text, Valeurs.texte(modelData.matiere))
 
                             Rectangle {
                                 anchors.centerIn: parent
@@ -493,7 +494,7 @@ Rectangle {
 
                                     Label {
                                         anchors.centerIn: parent
-                                        text: Matieres.texte(celluleMatiere.modelData.ordre)
+                                        text: Valeurs.texte(celluleMatiere.modelData.ordre)
                                         textFormat: Text.PlainText
                                         font.pixelSize: 11
                                         color: "lightgray"
@@ -508,7 +509,7 @@ Rectangle {
                                 }
                                 Label {
                                     anchors { left: badge.right; right: parent.right; verticalCenter: parent.verticalCenter; margins: 4 }
-                                    text: Matieres.texte(celluleMatiere.modelData.matiere)
+                                    text: Valeurs.texte(celluleMatiere.modelData.matiere)
                                     textFormat: Text.PlainText
                                     font.pixelSize: 12
                                     horizontalAlignment: Text.AlignHCenter

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/champsDate.js" as Champs
+import "js/valeurs.js" as Valeurs
 
 // A time, or a period of two times of one day, picked on clock faces and never typed.
 BGTextInput {
@@ -21,7 +22,7 @@ BGTextInput {
 
     // A new type spreads the value afresh: the parts may have been filled for another type.
     function repartir(deNouveau) {
-        if (Champs.estVide(text)) {
+        if (Valeurs.estBlanc(text)) {
             partieDebut.text = ""
             partieFin.text = ""
             return

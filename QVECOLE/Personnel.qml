@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QVECOLE
 import "js/personnel/personnel.js" as Personnel
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The staff of the current establishment: the list (page 0) and the form of one member
 // (page 1, which reads this page's id for its field widths).
@@ -52,9 +53,9 @@ Item {
     // The member of the row shown when the question is asked; a row without an id names no one.
     function demanderSuppression() {
         const ligne = ligneChoisie()
-        if (!ligne || Personnel.texte(ligne.id) === "")
+        if (!ligne || Valeurs.texte(ligne.id) === "")
             return
-        confirmer_personnel.demander((id) => formPersonnel.supprEmploye(id), Personnel.texte(ligne.id))
+        confirmer_personnel.demander((id) => formPersonnel.supprEmploye(id), Valeurs.texte(ligne.id))
     }
 
     // The rows shown, in the order shown.

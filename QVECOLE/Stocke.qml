@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/stock/stocke.js" as Stock
+import "js/valeurs.js" as Valeurs
 
 // The stock work area: the articles in stock, the exits and the scrapped articles, each a
 // tab with its table, and the drawer that records a line or moves it from one list to another.
@@ -50,7 +51,7 @@ Item {
 
     function lstArticles(params) {
         const p = params || {}
-        const tri = Stock.texte(p.tri)
+        const tri = Valeurs.texte(p.tri)
         numeroListe += 1
         Stock.demander(derniersListes, numeroListe, tri)
         echange.envoyer({
@@ -75,7 +76,7 @@ Item {
             "champs": [["params", Stock.paramsSuppression(p.n, p.id_article, p.annee)]].concat(contexte()),
             "quandSucces": (enveloppe) => {
                 lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
-                appWin.setMessage(Stock.texte(enveloppe.message), "Info")
+                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             "recharger": () => lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
         }))
@@ -89,7 +90,7 @@ Item {
         const annee = nom === "sortie" ? annee_sortie.currentText : nom === "rebut" ? annee_rebut.currentText : ""
         const confirmation = nom === "sortie" ? confirmer_sortie : nom === "rebut" ? confirmer_rebut : confirmer_enstock
         confirmation.demander((c) => supprArticle({ "n": c.n, "id_article": c.id, "annee": c.annee, "tri": "TOUT", "groupe": "" }),
-                              { "n": Stock.texte(row.n), "id": Stock.texte(row.id), "annee": annee })
+                              { "n": Valeurs.texte(row.n), "id": Valeurs.texte(row.id), "annee": annee })
     }
 
     function ajouter() {
@@ -150,7 +151,7 @@ Item {
                 drawer.clearValuesArticle()
                 // The cleared form is a new line, with its own identifier.
                 id_article.text = "STC" + backend.genererID()
-                appWin.setMessage(Stock.texte(enveloppe.message), "Info")
+                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             // The lists show whether the movement is there; the form keeps what was typed.
             "recharger": () => lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })

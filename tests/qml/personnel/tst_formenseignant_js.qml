@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "../../../QVECOLE/js/personnel/formEnseignant.js" as Form
+import "qrc:/QVECOLE/js/valeurs.js" as Valeurs
 
 // The teacher form's record without a window: checks, establishments, the 29 parts of a save
 // and the six fields of a deletion.
@@ -33,7 +34,7 @@ TestCase {
         compare(Form.dateAffichee("1985-03-12"), "12/03/1985")
         compare(Form.dateAffichee("12/03/1985"), "12/03/1985")
         compare(Form.dateAffichee(null), "")
-        compare([true, 1, "true", "1", false, 0, "0", "", null, undefined, "oui"].map(Form.coche),
+        compare([true, 1, "true", "1", false, 0, "0", "", null, undefined, "oui"].map(Valeurs.coche),
                 [true, true, true, true, false, false, false, false, false, false, false])
         compare(Form.choix(Form.statuts, "DIRECTEUR"), "")
         compare(Form.choix(Form.etats, "SUSPENDU"), "ACTIF")
