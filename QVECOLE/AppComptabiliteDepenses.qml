@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/comptabilite/depenses.js" as Depenses
-import "js/impression.js" as Composeur
+import "js/impression.js" as Impression
 import "js/valeurs.js" as Valeurs
 
 // The accounting page "Dépenses": the expenses of the year with the balance and the totals
@@ -98,11 +98,11 @@ Item {
         for (let i = 0; i < tableMvt.sortFilterProxyModel.count; ++i)
             lignes.push(tableMvt.sortFilterProxyModel.get(i))
         const pied = tableMvt.footmodel || []
-        return Depenses.page(Composeur.ecoleCourante(ui_index), rechMvt.text, lignes, pied[pied.length - 1])
+        return Depenses.page(Impression.ecoleCourante(ui_index), rechMvt.text, lignes, pied[pied.length - 1])
     }
 
     function imprimerDepenses() {
-        Composeur.envoyer(ui_index, htmlDepenses(), Depenses.parametres(rechMvt.text, ui_index.defaultEtsLogo))
+        Impression.envoyer(ui_index, htmlDepenses(), Depenses.parametres(rechMvt.text, ui_index.defaultEtsLogo))
     }
 
     opacity: SwipeView.isCurrentItem ? 1 : 0

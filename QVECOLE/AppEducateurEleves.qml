@@ -1,6 +1,6 @@
 import QtQuick
 import QVECOLE
-import "js/educateur/appEducateur.js" as Logique
+import "js/educateur/appEducateur.js" as AppEducateurJs
 import "js/valeurs.js" as Valeurs
 
 // The educator area's first tab: the chosen class's pupils, with their counts by sex, the
@@ -18,12 +18,12 @@ Item {
     function appEducateurEleves(vParams) {
         mytable.model.clear()
         classeListeEleves = vParams && vParams.classe !== undefined ? Valeurs.texte(vParams.classe) : ""
-        cadre.swipeOfTables.currentIndex = Logique.ONGLET_ELEVES
+        cadre.swipeOfTables.currentIndex = AppEducateurJs.ONGLET_ELEVES
         const compteur = cadre.rwnbr
         cadre.echange.envoyer({
             "endpoint": "appEducateurEleves", "cle": "eleves", "liste": true, "table": mytable,
-            "champs": Logique.champsEleves(vParams, cadre.contexte()),
-            "quandMorceau": (morceau) => { compteur.sexe_eleves = Logique.comptesApres(morceau, compteur.sexe_eleves) }
+            "champs": AppEducateurJs.champsEleves(vParams, cadre.contexte()),
+            "quandMorceau": (morceau) => { compteur.sexe_eleves = AppEducateurJs.comptesApres(morceau, compteur.sexe_eleves) }
         })
     }
 
@@ -57,7 +57,7 @@ Item {
         if (id === "")
             return
         cadre.echange.envoyer({
-            "endpoint": "rmvEleve", "champs": Logique.champsSuppression(id, cadre.contexte()), "capture": id,
+            "endpoint": "rmvEleve", "champs": AppEducateurJs.champsSuppression(id, cadre.contexte()), "capture": id,
             "bouton": mytable.btnsupp,
             "quandSucces": (enveloppe, idSupprime) => {
                 for (let i = mytable.model.count - 1; i >= 0; --i) {

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/enseignant/enseignant.js" as Logique
+import "js/enseignant/enseignant.js" as Enseignant
 import "js/impression.js" as Impression
 import "js/valeurs.js" as Valeurs
 
@@ -24,7 +24,7 @@ Rectangle {
     property int duration: 500
     property var lstClasses: []
     // The class fields' choices: the list with an empty entry in front (position 0, no class).
-    readonly property var classesChoix: Logique.avecEntreeVide(lstClasses)
+    readonly property var classesChoix: Enseignant.avecEntreeVide(lstClasses)
     // The sheet's rows as the last load gave them (the mark form reads them by position).
     property var lignesNotes: []
     // The report-card page, once its loader has made it.
@@ -142,7 +142,7 @@ Rectangle {
 
     function lignesClasses() {
         // Read from the list itself: a handler of its change may run before the bound copy follows.
-        return Logique.avecEntreeVide(lstClasses).map(c => ({ "id": Valeurs.texte(c ? c.id : ""), "classe": Valeurs.texte(c ? c.classe : ""),
+        return Enseignant.avecEntreeVide(lstClasses).map(c => ({ "id": Valeurs.texte(c ? c.id : ""), "classe": Valeurs.texte(c ? c.classe : ""),
                                         "cycle": Valeurs.texte(c ? c.cycle : "") }))
     }
 
@@ -175,7 +175,7 @@ Rectangle {
     function classeDe(champ) {
         const i = champ.currentIndex
         const ligne = i >= 0 && i < classesChoix.length ? classesChoix[i] : null
-        return Logique.classeChoisie(i, ligne) ? ligne : null
+        return Enseignant.classeChoisie(i, ligne) ? ligne : null
     }
 
     function copieClasses() {
@@ -186,7 +186,7 @@ Rectangle {
 
     function appEnseignantClasses() {
         echange.envoyer({
-            "endpoint": "appEnseignantClasses", "cle": "classes", "champs": Logique.champsClasses(contexte()),
+            "endpoint": "appEnseignantClasses", "cle": "classes", "champs": Enseignant.champsClasses(contexte()),
             "quandSucces": (e) => { rootrect.lstClasses = Valeurs.listeOuSuite(e.message) }
         })
     }
@@ -198,7 +198,7 @@ Rectangle {
         const demande = sousPage === 1 || sousPage === 2 ? ligne : null
         echange.envoyer({
             "endpoint": "appEnseignantMatieres", "cle": "matieres" + sousPage,
-            "champs": Logique.champsMatieres(sousPage === 1 || sousPage === 2
+            "champs": Enseignant.champsMatieres(sousPage === 1 || sousPage === 2
                                              ? (demande || { "cycle": "", "id": "" }) : null, contexte()),
             "capture": { "sousPage": sousPage, "cycle": demande ? Valeurs.texte(demande.cycle) : "" },
             "quandSucces": (e, c) => rootrect.matieresRecues(e.message, c)
@@ -208,7 +208,7 @@ Rectangle {
     function matieresRecues(message, c) {
         if (c.sousPage === 1) {
             remplirMatieres(idMtre, message)
-            if (c.cycle !== "" && !Logique.cycleAMois(c.cycle))
+            if (c.cycle !== "" && !Enseignant.cycleAMois(c.cycle))
                 remplirMatieres(matiere2, message)
         } else if (c.sousPage === 2) {
             remplirMatieres(idMtretaf, message)
@@ -225,11 +225,11 @@ Rectangle {
 
     function bulletinActif() {
         const i = classe2.currentIndex
-        return Logique.bulletinActif(i, i >= 0 && i < classesChoix.length ? classesChoix[i] : null)
+        return Enseignant.bulletinActif(i, i >= 0 && i < classesChoix.length ? classesChoix[i] : null)
     }
 
     function cliqueMenu(index) {
-        const libelle = Logique.entreesMenu[index]
+        const libelle = Enseignant.entreesMenu[index]
         if (libelle === "." || (libelle === "Bulletin" && !bulletinActif()))
             return
         en_attente.running = true
@@ -241,7 +241,7 @@ Rectangle {
         bodypage.currentIndex = index
         if (libelle === "Bulletin" && pageBulletin) {
             pageBulletin.model_eleves.clear()
-            pageBulletin.bullSelected.setValues(Logique.bulletinVide(), "CLASSE  |  NBRE")
+            pageBulletin.bullSelected.setValues(Enseignant.bulletinVide(), "CLASSE  |  NBRE")
         }
         appEnseignantClasses()
     }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
-import "js/configuration/classes.js" as Classes
+import "js/configuration/classes.js" as ClassesJs
 import "js/valeurs.js" as Valeurs
 
 // The drawer's MATIERES page: one row per subject of the class's cycle, ticked with its
@@ -25,7 +25,7 @@ ListView {
     objectName: "listeMatieres"
     // A row wider than a narrow drawer scrolls sideways with the whole list,
     // rather than in a flickable of its own.
-    readonly property bool secondaire: Classes.estSecondaire(listeMatieres.cadre.tableClasses.curNiv)
+    readonly property bool secondaire: ClassesJs.estSecondaire(listeMatieres.cadre.tableClasses.curNiv)
     readonly property int largeurLigne: secondaire ? 740 : 390
     clip: true
     boundsBehavior: Flickable.StopAtBounds

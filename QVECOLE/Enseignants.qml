@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
-import "js/personnel/enseignants.js" as Liste
+import "js/personnel/enseignants.js" as EnseignantsJs
 import "js/impression.js" as Impression
 import "js/valeurs.js" as Valeurs
 
@@ -30,7 +30,7 @@ SwipeView {
         etatDemande = Valeurs.texte(etat)
         echange.envoyer({
             "endpoint": "appEducateurEnseignants", "cle": "liste", "liste": true, "table": tableEnseignants,
-            "champs": Liste.champsListe(vParams, form, etat, ui_index)
+            "champs": EnseignantsJs.champsListe(vParams, form, etat, ui_index)
         })
     }
 
@@ -70,7 +70,7 @@ SwipeView {
             "endpoint": "getEnseignant", "cle": "lecture", "attente": false, "capture": classeMatieres,
             "quandSucces": (enveloppe, capture) => {
                 formEnseignant.clear()
-                const record = Liste.enseignantLu(enveloppe.message, capture)
+                const record = EnseignantsJs.enseignantLu(enveloppe.message, capture)
                 if (record === null)
                     return
                 formEnseignant.setValueForm(record)
@@ -90,8 +90,8 @@ SwipeView {
         const lignes = []
         for (let i = 0; i < modele.count; ++i)
             lignes.push(modele.get(i))
-        Impression.envoyer(ui_index, Liste.pageImprimee(Impression.ecoleCourante(ui_index), lignes),
-                           Liste.parametresImpression(ui_index.defaultEtsLogo))
+        Impression.envoyer(ui_index, EnseignantsJs.pageImprimee(Impression.ecoleCourante(ui_index), lignes),
+                           EnseignantsJs.parametresImpression(ui_index.defaultEtsLogo))
     }
 
     // The record as read, never the form's edits.
@@ -193,7 +193,7 @@ SwipeView {
                 objectName: "tableEnseignants"
                 width: parent.width
                 height: parent.height - y
-                myheader: Liste.colonnes
+                myheader: EnseignantsJs.colonnes
                 fontname: webfont.name
                 alternateRowColor: true
                 autoscroll: true

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import "js/comptabilite/formPaiement2.js" as Logique
+import "js/comptabilite/formPaiement2.js" as FormPaiement2Js
 import "js/valeurs.js" as Valeurs
 
 // One instalment of a fee: its amount over its date, a save button and a receipt button. A
@@ -14,7 +14,7 @@ Item {
     // True from a click on save until the host says the request failed, or the line is
     // cleared or refilled: a second click cannot record the payment twice.
     property bool retenu: false
-    readonly property bool aMontant: Logique.aMontant(montant)
+    readonly property bool aMontant: FormPaiement2Js.aMontant(montant)
     property alias btnEnr: btnEnr
     property alias btnImp: btnImp
 
@@ -74,8 +74,8 @@ Item {
                 validator: RegularExpressionValidator { regularExpression: /[0-9]{1,2}\/[0-9]{1,2}\/[0-9]{2,4}/ }
 
                 Keys.onReleased: (event) => {
-                    if (Logique.aideApresTouche(event.key))
-                        saisieDate.text = Logique.aideDate(saisieDate.text)
+                    if (FormPaiement2Js.aideApresTouche(event.key))
+                        saisieDate.text = FormPaiement2Js.aideDate(saisieDate.text)
                 }
             }
         }

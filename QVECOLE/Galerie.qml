@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QVECOLE
-import "js/photos/galerie.js" as Galerie
+import "js/photos/galerie.js" as GalerieJs
 import "js/texteRiche.js" as TexteRiche
 import "js/valeurs.js" as Valeurs
 
@@ -33,10 +33,10 @@ Rectangle {
     function loadImageGalerie() {
         echange.envoyer({
             "endpoint": "loadImageGalerie", "cle": "liste",
-            "champs": Galerie.champsChargement(ui_index.defaultEts, ui_index.storedb),
+            "champs": GalerieJs.champsChargement(ui_index.defaultEts, ui_index.storedb),
             "quandSucces": (e) => {
                 modelGalerie.clear()
-                for (const r of Galerie.ordreAffiche(e.message))
+                for (const r of GalerieJs.ordreAffiche(e.message))
                     modelGalerie.append(r)
             }
         })
@@ -45,9 +45,9 @@ Rectangle {
     // The file dialog's choice (file URLs), against the pictures shown now.
     function choisirFichiers(urls) {
         const liste = Array.from(urls || [])
-        const decision = Galerie.choix(liste.length, modelGalerie.count)
+        const decision = GalerieJs.choix(liste.length, modelGalerie.count)
         if (decision.refus) {
-            appWin.setMessage(Galerie.messageLimite, "Erreur")
+            appWin.setMessage(GalerieJs.messageLimite, "Erreur")
             return
         }
         for (const url of liste.slice(0, decision.nombre))
@@ -59,10 +59,10 @@ Rectangle {
         envoisEnCours += 1
         echange.envoyer({
             "endpoint": "enrImagesloaded", "cle": "envoi-" + numeroEnvoi,
-            "parties": Galerie.partiesEnvoi(ui_index.defaultEts, fichier, ui_index.storedb),
+            "parties": GalerieJs.partiesEnvoi(ui_index.defaultEts, fichier, ui_index.storedb),
             "quandSucces": (e) => {
                 if (Valeurs.estObjet(e.message))
-                    modelGalerie.insert(0, Galerie.ligne(e.message))
+                    modelGalerie.insert(0, GalerieJs.ligne(e.message))
             },
             // After a success, a refusal or a failed transfer alike (errors are shown by the exchange).
             "quandFin": () => { itemRoot.envoisEnCours = Math.max(0, itemRoot.envoisEnCours - 1) },
@@ -86,10 +86,10 @@ Rectangle {
         suppressionsEnCours = Object.assign({}, suppressionsEnCours, { [id]: true })
         echange.envoyer({
             "endpoint": "supprImageGalerie", "cle": "suppr-" + id,
-            "champs": Galerie.champsSuppression(id, nameImg, ui_index.storedb),
+            "champs": GalerieJs.champsSuppression(id, nameImg, ui_index.storedb),
             "capture": id,
             "quandSucces": (e, idEnvoye) => {
-                const rang = Galerie.rangDe(modelGalerie, idEnvoye)
+                const rang = GalerieJs.rangDe(modelGalerie, idEnvoye)
                 if (rang >= 0)
                     modelGalerie.remove(rang)
                 grid.currentindex = -1
@@ -158,7 +158,7 @@ Rectangle {
                     width: 130
                     height: 40
                     readOnly: true
-                    text: Galerie.compteur(modelGalerie.count)
+                    text: GalerieJs.compteur(modelGalerie.count)
                 }
                 Rectangle {
                     id: btnFileBrowser
@@ -216,7 +216,7 @@ Rectangle {
 
                 objectName: "grid"
                 width: parent.width
-                columns: Galerie.colonnes(width)
+                columns: GalerieJs.colonnes(width)
 
                 Repeater {
                     model: modelGalerie
@@ -282,7 +282,7 @@ Rectangle {
         title: "Choisir un fichier"
         fileMode: FileDialog.OpenFiles
         currentFolder: StandardPaths.standardLocations(StandardPaths.PicturesLocation)[0]
-        nameFilters: Galerie.filtres
+        nameFilters: GalerieJs.filtres
         onAccepted: itemRoot.choisirFichiers(selectedFiles)
     }
 

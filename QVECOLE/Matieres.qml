@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/configuration/matieres.js" as Matieres
+import "js/configuration/matieres.js" as MatieresJs
 import "js/impression.js" as Impression
 import "js/valeurs.js" as Valeurs
 
@@ -63,9 +63,9 @@ Rectangle {
             "quandSucces": (enveloppe) => {
                 if (load === true)
                     modelEtablissements.clear()
-                for (const s of Matieres.sections(enveloppe, load === true))
+                for (const s of MatieresJs.sections(enveloppe, load === true))
                     ajouterSection(s)
-                fieldCycle.suggestions = Matieres.cycles(enveloppe)
+                fieldCycle.suggestions = MatieresJs.cycles(enveloppe)
             }
         })
     }
@@ -95,7 +95,7 @@ Rectangle {
 
     // Loads a subject into the form.
     function currentItem(item) {
-        const m = Matieres.matiere(item)
+        const m = MatieresJs.matiere(item)
         clear()
         fieldMatiere.text = m.matiere
         fieldAbrt.text = m.abrt
@@ -113,12 +113,12 @@ Rectangle {
     }
 
     function nouveau() {
-        const t = Matieres.modele()
+        const t = MatieresJs.modele()
         lstMatieres.insert(0, { "cycle": t.cycle, "lstmatieres": JSON.stringify(t.lstmatieres) })
     }
 
     function enregistrer() {
-        const verdict = Matieres.verifier({ "matiere": fieldMatiere.text, "abrt": fieldAbrt.text,
+        const verdict = MatieresJs.verifier({ "matiere": fieldMatiere.text, "abrt": fieldAbrt.text,
                                             "coef": fieldCoef.text })
         if (verdict.matiere !== null)
             fieldMatiere.indication = verdict.matiere
@@ -130,7 +130,7 @@ Rectangle {
             return
         echange.envoyer({
             "endpoint": "enrMatiere", "bouton": btnEnregistrer, "info": true,
-            "champs": Matieres.champsEnregistrement({
+            "champs": MatieresJs.champsEnregistrement({
                 "idMatiere": idMatiere.text, "matiere": fieldMatiere.text, "abrt": fieldAbrt.text,
                 "coef": fieldCoef.text, "groupe": fieldGroupe.currentText, "numOrdre": fieldNumO.text,
                 "ecoles": lignes(modelEtablissements), "index": idMatiere.index, "cycle": idMatiere.cycle
@@ -149,7 +149,7 @@ Rectangle {
         if (!idMatiere.stocke)
             return
         const capture = { "idMatiere": idMatiere.text,
-                          "ecoles": Matieres.ecolesSuppression(lignes(modelEtablissements)) }
+                          "ecoles": MatieresJs.ecolesSuppression(lignes(modelEtablissements)) }
         confirmer_suppr_matiere.demander((c) => {
             differeSuppression.capture = c
             differeSuppression.restart()
@@ -159,7 +159,7 @@ Rectangle {
     function envoyerSuppression(capture) {
         echange.envoyer({
             "endpoint": "rmvMatiere", "bouton": btnSuppr, "info": true, "attente": false,
-            "champs": Matieres.champsSuppression(capture, contexte()),
+            "champs": MatieresJs.champsSuppression(capture, contexte()),
             "quandSucces": () => {
                 rootClasses.clear()
                 rootClasses.recharger()
@@ -175,8 +175,8 @@ Rectangle {
     }
 
     function imprimer() {
-        Impression.envoyer(ui_index, Matieres.page(Impression.ecoleCourante(ui_index), sections()),
-                           Matieres.parametres(ui_index.defaultEtsLogo))
+        Impression.envoyer(ui_index, MatieresJs.page(Impression.ecoleCourante(ui_index), sections()),
+                           MatieresJs.parametres(ui_index.defaultEtsLogo))
     }
 
     color: Qt.rgba(fond.r, fond.g, fond.b, ui_index.flouBG)
@@ -224,7 +224,7 @@ Rectangle {
         id: confirmer_suppr_matiere
 
         objectName: "confirmer_suppr_matiere"
-        text: Matieres.question
+        text: MatieresJs.question
     }
 
     MyScrollView {
@@ -388,7 +388,7 @@ Rectangle {
                             Layout.preferredWidth: 160
                             Layout.maximumWidth: 160
                             resultset: set({ "label": "GROUPE", "type": "textinput2", "height": 36,
-                                             "suggestions": Matieres.groupes })
+                                             "suggestions": MatieresJs.groupes })
                             onInputready: input.editable = false
                         }
                         MyField_v2 {
@@ -459,7 +459,7 @@ Rectangle {
                         model: modelMatieres
 
                         Component.onCompleted: {
-                            if (Matieres.atterrit(sectionVue.index, modelMatieres))
+                            if (MatieresJs.atterrit(sectionVue.index, modelMatieres))
                                 courant = 0
                         }
                         onCourantChanged: {

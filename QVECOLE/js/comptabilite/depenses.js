@@ -1,7 +1,7 @@
 .pragma library
 
 .import "../impression.js" as Impression
-.import "appComptabilite.js" as Zone
+.import "appComptabilite.js" as AppComptabiliteJs
 .import "../valeurs.js" as Valeurs
 
 // The expense page's rules: the balance line, the totals strip, the form's checks and fields,
@@ -97,18 +97,18 @@ function titre(saisi) {
 // The list as shown (`lignes`), then the TOTAL row with the strip's total.
 function page(ecole, titreSaisi, lignes, total) {
     const entete = "<tr>" + [["DATE", "16%"], ["MOTIF", "20%"], ["N° FACTURE", "16%"], ["N° CHEQUE", "16%"],
-                             ["ACCOMPTE", "16%"], ["MONTANT", "16%"]].map(c => Zone.enteteCellule(c[0], c[1])).join("") + "</tr>"
+                             ["ACCOMPTE", "16%"], ["MONTANT", "16%"]].map(c => AppComptabiliteJs.enteteCellule(c[0], c[1])).join("") + "</tr>"
     let corps = ""
     for (const l of lignes) {
         const r = l || {}
-        corps += "<tr>" + Zone.corpsCellule(r.date, "center") + Zone.corpsCellule(r.motif, "left")
-            + Zone.corpsCellule(r.num_facture, "center") + Zone.corpsCellule(r.num_cheque, "center")
-            + Zone.corpsCellule(r.accompte, "center") + Zone.corpsCellule(r.montant, "center") + "</tr>"
+        corps += "<tr>" + AppComptabiliteJs.corpsCellule(r.date, "center") + AppComptabiliteJs.corpsCellule(r.motif, "left")
+            + AppComptabiliteJs.corpsCellule(r.num_facture, "center") + AppComptabiliteJs.corpsCellule(r.num_cheque, "center")
+            + AppComptabiliteJs.corpsCellule(r.accompte, "center") + AppComptabiliteJs.corpsCellule(r.montant, "center") + "</tr>"
     }
-    corps += "<tr><td colspan=\"5\" style=\"" + Zone.styleCellule + "vertical-align:middle; text-align:center;\">TOTAL</td>"
-        + "<td style=\"" + Zone.styleCellule + "vertical-align:middle; text-align:center; font-size: 14px; \">"
+    corps += "<tr><td colspan=\"5\" style=\"" + AppComptabiliteJs.styleCellule + "vertical-align:middle; text-align:center;\">TOTAL</td>"
+        + "<td style=\"" + AppComptabiliteJs.styleCellule + "vertical-align:middle; text-align:center; font-size: 14px; \">"
         + Impression.echapper(total) + "</td></tr>"
-    return Zone.pageImprimee(ecole, titre(titreSaisi), entete, corps)
+    return AppComptabiliteJs.pageImprimee(ecole, titre(titreSaisi), entete, corps)
 }
 
 function parametres(titreSaisi, urlimg) {

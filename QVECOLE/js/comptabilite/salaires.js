@@ -1,7 +1,7 @@
 .pragma library
 
 .import "../impression.js" as Impression
-.import "appComptabilite.js" as Zone
+.import "appComptabilite.js" as AppComptabiliteJs
 .import "../valeurs.js" as Valeurs
 
 // The salary grid's rules: the 21 pay items of a line, what an edited cell recomputes (the
@@ -273,19 +273,19 @@ function valeurImprimee(colonne, valeur, millier) {
 // `millier` the grouping of Backend. A 6-px body and tables without a font size: 22 columns
 // must fit a landscape page.
 function page(ecole, titreSaisi, lignes, noms, pied, millier) {
-    const entete = "<tr>" + Zone.enteteCellule("NOM & PRENOM(S)", "12%")
-        + colonnes.map(c => Zone.enteteCellule(c[2], c[3])).join("") + "</tr>"
+    const entete = "<tr>" + AppComptabiliteJs.enteteCellule("NOM & PRENOM(S)", "12%")
+        + colonnes.map(c => AppComptabiliteJs.enteteCellule(c[2], c[3])).join("") + "</tr>"
     let corps = ""
     lignes.forEach((l, i) => {
         const n = noms[i] || {}
-        corps += "<tr>" + Zone.corpsCellule(Impression.brut(Impression.echapper(n.nom) + "<br><span style=\"color:gray;\">"
+        corps += "<tr>" + AppComptabiliteJs.corpsCellule(Impression.brut(Impression.echapper(n.nom) + "<br><span style=\"color:gray;\">"
                                                             + Impression.echapper(n.matricule) + "</span>"), "left")
         for (let c = 0; c < nombreColonnes; ++c)
-            corps += Zone.corpsCellule(valeurImprimee(c, l[cles[c]], millier), "center")
+            corps += AppComptabiliteJs.corpsCellule(valeurImprimee(c, l[cles[c]], millier), "center")
         corps += "</tr>"
     })
-    corps += "<tr>" + Zone.corpsCellule("TOTAL", "center") + piedComplet(pied).map(v => Zone.corpsCellule(v, "center")).join("") + "</tr>"
-    return Zone.pageImprimee(ecole, titre(titreSaisi), entete, corps, { "corps": 6, "tableau": null })
+    corps += "<tr>" + AppComptabiliteJs.corpsCellule("TOTAL", "center") + piedComplet(pied).map(v => AppComptabiliteJs.corpsCellule(v, "center")).join("") + "</tr>"
+    return AppComptabiliteJs.pageImprimee(ecole, titre(titreSaisi), entete, corps, { "corps": 6, "tableau": null })
 }
 
 function parametres(titreSaisi, urlimg) {

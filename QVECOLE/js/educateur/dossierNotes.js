@@ -1,6 +1,6 @@
 .pragma library
 
-.import "../bulletins/lignesNotes.js" as Lignes
+.import "../bulletins/lignesNotes.js" as LignesNotes
 .import "../valeurs.js" as Valeurs
 
 // The pupil file's fees and marks tabs: the fee totals of a list piece, the period menu, and
@@ -107,7 +107,7 @@ function ligneModele(brute) {
     const ligne = Object.assign({}, brute)
     ligne.matiere = Valeurs.texte(brute.matiere)
     ligne.coefmatiere = Valeurs.texte(brute.coefmatiere)
-    ligne.notes = Lignes.notesEnTexte(brute.notes)
+    ligne.notes = LignesNotes.notesEnTexte(brute.notes)
     return ligne
 }
 

@@ -1,6 +1,6 @@
 .pragma library
 
-.import "../bulletins/lignesNotes.js" as Lignes
+.import "../bulletins/lignesNotes.js" as LignesNotes
 .import "../valeurs.js" as Valeurs
 
 // The educator area's class marks sheet: what its two requests send and what a load shows.
@@ -43,7 +43,7 @@ function lignes(eleves) {
         for (const cle of ["idEleve", "nom", "idclasse", "cycle", "moyenne"])
             l[cle] = Valeurs.texte(e[cle])
         l.bulletin = Valeurs.vrai(e.bulletin)
-        l.notes = Lignes.notesEnTexte(e.notes)
+        l.notes = LignesNotes.notesEnTexte(e.notes)
         return l
     })
 }
