@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/comptabilite/depenses.js" as Depenses
-import "js/impression.js" as Composeur
+import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The accounting page "Dépenses": the expenses of the year with the balance and the totals
 // strip. A row opens its expense in the frame's drawer (page 1), where it is corrected.
@@ -63,7 +64,7 @@ Item {
     // The question names the expense selected when it is asked.
     function demanderSuppressionDepense() {
         const ligne = depenseSelectionnee()
-        const id = ligne ? cadre.texte(ligne.iddepense) : ""
+        const id = ligne ? Valeurs.texte(ligne.iddepense) : ""
         if (id === "") {
             appWin.setMessage(Depenses.sansIdentifiant, "Erreur")
             return
@@ -73,7 +74,7 @@ Item {
 
     function rmvDepense(idCapture) {
         const ligne = depenseSelectionnee()
-        const id = idCapture !== undefined ? cadre.texte(idCapture) : (ligne ? cadre.texte(ligne.iddepense) : "")
+        const id = idCapture !== undefined ? Valeurs.texte(idCapture) : (ligne ? Valeurs.texte(ligne.iddepense) : "")
         if (id === "")
             return
         const c = cadre.contexte()
@@ -97,11 +98,11 @@ Item {
         for (let i = 0; i < tableMvt.sortFilterProxyModel.count; ++i)
             lignes.push(tableMvt.sortFilterProxyModel.get(i))
         const pied = tableMvt.footmodel || []
-        return Depenses.page(Composeur.ecoleCourante(ui_index), rechMvt.text, lignes, pied[pied.length - 1])
+        return Depenses.page(Impression.ecoleCourante(ui_index), rechMvt.text, lignes, pied[pied.length - 1])
     }
 
     function imprimerDepenses() {
-        Composeur.envoyer(ui_index, htmlDepenses(), Depenses.parametres(rechMvt.text, ui_index.defaultEtsLogo))
+        Impression.envoyer(ui_index, htmlDepenses(), Depenses.parametres(rechMvt.text, ui_index.defaultEtsLogo))
     }
 
     opacity: SwipeView.isCurrentItem ? 1 : 0
