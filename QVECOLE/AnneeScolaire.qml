@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/configuration/anneeScolaire.js" as Annee
+import "js/configuration/anneeScolaire.js" as AnneeScolaireJs
+import "js/valeurs.js" as Valeurs
 
 // The school year of the current establishment: its start and end years, its division (by
 // month, trimesters or semesters) and the months or dates of its periods. The hub calls
@@ -14,7 +15,7 @@ MyScrollView {
 
     property string pagename: "ANNEE-SCOLAIRE"
     // The tab of each division of the year.
-    readonly property var periode: Annee.periode
+    readonly property var periode: AnneeScolaireJs.periode
     property alias d_annee: d_annee
     property alias f_annee: f_annee
     property alias labelIndic: labelIndic
@@ -30,13 +31,13 @@ MyScrollView {
     // --- The current school year, read from the session at each call ---
 
     function annee() {
-        return Annee.anneeCourante(ui_index.appOptions.user.ecoles, ui_index.defaultEtsIndex)
+        return AnneeScolaireJs.anneeCourante(ui_index.appOptions.user.ecoles, ui_index.defaultEtsIndex)
     }
     function ascid() {
-        return Annee.texte(annee().id)
+        return Valeurs.texte(annee().id)
     }
     function ascperiode() {
-        return Annee.texte(annee().periode)
+        return Valeurs.texte(annee().periode)
     }
     function ascdecoupage() {
         return annee().decoupage
@@ -60,7 +61,7 @@ MyScrollView {
 
     // Fills the page from the current school year; an unknown division leaves it empty.
     function ascCurrent() {
-        const etat = Annee.etatDe(annee(), outils())
+        const etat = AnneeScolaireJs.etatDe(annee(), outils())
         if (etat.onglet < 0)
             return
         rowLayoutMenu.currentindex = etat.onglet
@@ -70,7 +71,7 @@ MyScrollView {
             m_dateD.text = etat.mDateD
             m_dateF.text = etat.mDateF
             for (const m of etat.mois) {
-                gridViewMensuel.selected = Annee.avecMois(gridViewMensuel.selected, m.num, m.mois)
+                gridViewMensuel.selected = AnneeScolaireJs.avecMois(gridViewMensuel.selected, m.num, m.mois)
                 gridViewMensuel.selectionChanged(m.num)
             }
             return
@@ -84,12 +85,12 @@ MyScrollView {
 
     // A click on the cell of month `num`: chosen months are taken back, others chosen.
     function basculerMois(num, nom) {
-        if (Annee.contientMois(gridViewMensuel.selected, num)) {
-            gridViewMensuel.selected = Annee.sansMois(gridViewMensuel.selected, num)
+        if (AnneeScolaireJs.contientMois(gridViewMensuel.selected, num)) {
+            gridViewMensuel.selected = AnneeScolaireJs.sansMois(gridViewMensuel.selected, num)
             gridViewMensuel.retire(num)
             return
         }
-        gridViewMensuel.selected = Annee.avecMois(gridViewMensuel.selected, num, nom)
+        gridViewMensuel.selected = AnneeScolaireJs.avecMois(gridViewMensuel.selected, num, nom)
         gridViewMensuel.selectionChanged(num)
     }
 
@@ -102,7 +103,7 @@ MyScrollView {
 
     function appliquer() {
         const onglet = rowLayoutMenu.currentindex
-        const verdict = Annee.verifier({
+        const verdict = AnneeScolaireJs.verifier({
             "onglet": onglet, "debutAnnee": d_annee.text, "finAnnee": f_annee.text,
             "mDateD": m_dateD.text, "mDateF": m_dateF.text, "mois": gridViewMensuel.selected,
             "periodes": lignes(modeleDe(onglet))
@@ -117,9 +118,9 @@ MyScrollView {
         const idEts = ui_index.defaultEts
         echange.envoyer({
             "endpoint": "anScolaire", "bouton": btnAppliquer,
-            "champs": Annee.champs(verdict.annee, idEts, ui_index.storedb),
+            "champs": AnneeScolaireJs.champs(verdict.annee, idEts, ui_index.storedb),
             "capture": { "idEts": idEts, "annee": verdict.annee, "cadre": ui_index, "fenetre": appWin },
-            "quandSuccesToujours": Annee.enregistree
+            "quandSuccesToujours": AnneeScolaireJs.enregistree
         })
     }
 
@@ -332,7 +333,7 @@ MyScrollView {
                                 cellHeight: 40
                                 clip: true
                                 interactive: contentHeight > height
-                                model: Annee.mois
+                                model: AnneeScolaireJs.mois
 
                                 delegate: Rectangle {
                                     id: cellule
@@ -349,7 +350,7 @@ MyScrollView {
                                     opacity: zone.containsMouse ? 0.95 : 1
 
                                     Component.onCompleted: {
-                                        if (Annee.contientMois(gridViewMensuel.selected, index))
+                                        if (AnneeScolaireJs.contientMois(gridViewMensuel.selected, index))
                                             color = "#ffd3b2"
                                     }
 

@@ -5,7 +5,7 @@ import QtQuick.Controls
 import QtMultimedia
 import Qt5Compat.GraphicalEffects
 import QVECOLE
-import "js/photos/appCam.js" as Cam
+import "js/photos/appCam.js" as AppCamJs
 
 // A pupil's photo: framed in a fixed zone over a camera's picture and captured, pasted from the
 // clipboard, or picked from a file. The photo reaches the pupil form's picture box as a picture
@@ -31,7 +31,7 @@ Item {
     property int enAttente: 0
     // Once the user moved the zone, a new size only keeps it inside; before, it stays centred.
     property bool zoneDeplacee: false
-    readonly property string avis: Cam.avis(cameras ? cameras.length : 0, camera.active, imageRecue, erreurCamera)
+    readonly property string avis: AppCamJs.avis(cameras ? cameras.length : 0, camera.active, imageRecue, erreurCamera)
     property alias captureZone: captureZone
     property alias videoOutput: videoOutput
     property alias list_cameras: list_cameras
@@ -45,7 +45,7 @@ Item {
     }
 
     function setDefaultCam() {
-        const rang = Cam.rangParDefaut(cameras, cameraParDefaut)
+        const rang = AppCamJs.rangParDefaut(cameras, cameraParDefaut)
         if (rang >= 0)
             list_cameras.currentIndex = rang
     }
@@ -85,16 +85,16 @@ Item {
     }
 
     function placerZone() {
-        captureZone.x = Cam.centre(videoOutput.width, captureZone.width)
-        captureZone.y = Cam.centre(videoOutput.height, captureZone.height)
+        captureZone.x = AppCamJs.centre(videoOutput.width, captureZone.width)
+        captureZone.y = AppCamJs.centre(videoOutput.height, captureZone.height)
     }
     function garderZone() {
         if (!zoneDeplacee) {
             placerZone()
             return
         }
-        captureZone.x = Cam.borner(captureZone.x, videoOutput.width, captureZone.width)
-        captureZone.y = Cam.borner(captureZone.y, videoOutput.height, captureZone.height)
+        captureZone.x = AppCamJs.borner(captureZone.x, videoOutput.width, captureZone.width)
+        captureZone.y = AppCamJs.borner(captureZone.y, videoOutput.height, captureZone.height)
     }
 
     function capturer() {
@@ -108,7 +108,7 @@ Item {
         const echelle = vueCam.Screen.devicePixelRatio > 0 ? vueCam.Screen.devicePixelRatio : 1
         const taille = Qt.size(Math.round(lv * echelle), Math.round(hv * echelle))
         videoOutput.grabToImage(function(resultat) {
-            const r = Cam.rectangleCapture(zx, zy, lv, hv, taille.width, taille.height)
+            const r = AppCamJs.rectangleCapture(zx, zy, lv, hv, taille.width, taille.height)
             vueCam.enAttente += 1
             backend.save_photo_edite(resultat.image, r.x, r.y, r.width, r.height, "")
         }, taille)

@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/comptabilite/appComptabilite.js" as Logique
+import "js/comptabilite/appComptabilite.js" as AppComptabiliteJs
+import "js/valeurs.js" as Valeurs
 
 // The accountant's work area: a menu of four pages (the pupils' fees, the salary grid, the
 // statistics and the expenses) and a drawer that takes a pupil's fees (page 0) or records an
@@ -47,10 +48,6 @@ Item {
     // The pupil panel of the drawer (its page 0).
     readonly property AppComptabilitePaiement paiement: drawer.pagePaiement
 
-    function texte(v) {
-        return Logique.texte(v)
-    }
-
     function contexte() {
         return ui_index.contexte()
     }
@@ -61,7 +58,7 @@ Item {
 
     function lstClasses() {
         echange.envoyer({
-            "endpoint": "appComptabiliteClasses", "champs": Logique.champsClasses(contexte()),
+            "endpoint": "appComptabiliteClasses", "champs": AppComptabiliteJs.champsClasses(contexte()),
             "quandSucces": (enveloppe) => {
                 rootrect.classes = Array.isArray(enveloppe.message) ? enveloppe.message : []
                 remplirClasses()
@@ -71,19 +68,19 @@ Item {
 
     // The label of the page shown.
     function pageMontree() {
-        return Logique.PAGES[swipeView.currentIndex] || ""
+        return AppComptabiliteJs.PAGES[swipeView.currentIndex] || ""
     }
 
     function cliqueMenu(index) {
         const item_ = menuVertical.model.get(index).item_
-        if (Logique.estFiller(item_))
+        if (AppComptabiliteJs.estFiller(item_))
             return
         if (index !== menuVertical.currentIndex)
             en_attente.running = true
         menuVertical.currentIndex = index
         swipeView.currentIndex = index
         en_attente.running = false
-        switch (Logique.chargementApresClic(item_)) {
+        switch (AppComptabiliteJs.chargementApresClic(item_)) {
         case "depenses":
             surDepenses()
             break
@@ -95,7 +92,7 @@ Item {
 
     // The filter timer's action, for the page shown when it fires.
     function exeFiltre() {
-        switch (Logique.chargementFiltre(pageMontree())) {
+        switch (AppComptabiliteJs.chargementFiltre(pageMontree())) {
         case "eleves":
             lstEleves([], false)
             break
@@ -110,7 +107,7 @@ Item {
     }
 
     function nomEtablissement() {
-        return ui_index.cptEts ? texte(ui_index.cptEts.text) : texte(ui_index.defaultEtsName)
+        return ui_index.cptEts ? Valeurs.texte(ui_index.cptEts.text) : Valeurs.texte(ui_index.defaultEtsName)
     }
 
     // After a payment or reduction reply: each "Appliquer" comes back unless a request of its
@@ -232,7 +229,7 @@ Item {
             model: ListModel { id: entreesMenu }
 
             Component.onCompleted: {
-                for (const e of Logique.entreesMenu())
+                for (const e of AppComptabiliteJs.entreesMenu())
                     entreesMenu.append(e)
                 currentIndex = 0
             }
@@ -242,11 +239,11 @@ Item {
 
                 required property int index
                 required property string item_
-                readonly property bool filler: Logique.estFiller(item_)
+                readonly property bool filler: AppComptabiliteJs.estFiller(item_)
                 readonly property bool courante: ListView.isCurrentItem
 
                 objectName: "entree_" + item_
-                width: Logique.largeurEntree(item_, ListView.view.width)
+                width: AppComptabiliteJs.largeurEntree(item_, ListView.view.width)
                 height: ListView.view.height
                 color: courante ? ui_index.bgcolorSecondaire : "#4f5659"
                 opacity: zoneEntree.containsMouse ? 0.7 : 1

@@ -6,7 +6,8 @@ import QtQuick.Layouts
 import "js/apres.js" as Apres
 import QVECOLE
 import "js/comptabilite/depenses.js" as Depenses
-import "js/impression.js" as Composeur
+import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The accounting page "Dépenses": the expenses of the year with the balance and the totals
 // strip. A row opens its expense in the frame's drawer (page 1), where it is corrected.
@@ -66,7 +67,7 @@ Item {
     // The question names the expense selected when it is asked.
     function demanderSuppressionDepense() {
         const ligne = depenseSelectionnee()
-        const id = ligne ? cadre.texte(ligne.iddepense) : ""
+        const id = ligne ? Valeurs.texte(ligne.iddepense) : ""
         if (id === "") {
             appWin.setMessage(Depenses.sansIdentifiant, "Erreur")
             return
@@ -76,7 +77,7 @@ Item {
 
     function rmvDepense(idCapture) {
         const ligne = depenseSelectionnee()
-        const id = idCapture !== undefined ? cadre.texte(idCapture) : (ligne ? cadre.texte(ligne.iddepense) : "")
+        const id = idCapture !== undefined ? Valeurs.texte(idCapture) : (ligne ? Valeurs.texte(ligne.iddepense) : "")
         if (id === "")
             return
         const c = cadre.contexte()
@@ -100,11 +101,11 @@ Item {
         for (let i = 0; i < tableMvt.sortFilterProxyModel.count; ++i)
             lignes.push(tableMvt.sortFilterProxyModel.get(i))
         const pied = tableMvt.footmodel || []
-        return Depenses.page(Composeur.ecoleCourante(ui_index), rechMvt.text, lignes, pied[pied.length - 1])
+        return Depenses.page(Impression.ecoleCourante(ui_index), rechMvt.text, lignes, pied[pied.length - 1])
     }
 
     function imprimerDepenses() {
-        Composeur.envoyer(ui_index, htmlDepenses(), Depenses.parametres(rechMvt.text, ui_index.defaultEtsLogo))
+        Impression.envoyer(ui_index, htmlDepenses(), Depenses.parametres(rechMvt.text, ui_index.defaultEtsLogo))
     }
 
     opacity: SwipeView.isCurrentItem ? 1 : 0

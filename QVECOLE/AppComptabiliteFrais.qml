@@ -5,8 +5,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "js/apres.js" as Apres
 import QVECOLE
-import "js/comptabilite/appComptabilite.js" as Logique
+import "js/comptabilite/appComptabilite.js" as AppComptabiliteJs
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The accounting page "Scolarité": the pupils' fee list. A row opens the pupil in the frame's
 // drawer; the list is reloaded after every change made there.
@@ -28,9 +29,9 @@ Item {
         let tenu = null
         cadre.echange.envoyer({
             "endpoint": "appComptabiliteEleves", "cle": "eleves", "liste": true, "table": tableScolarite,
-            "champs": Logique.champsEleves(vParams, cadre.idElv.text, cadre.contexte()),
+            "champs": AppComptabiliteJs.champsEleves(vParams, cadre.idElv.text, cadre.contexte()),
             "quandMorceau": (morceau) => {
-                tableScolarite.nbr_inscrits = Logique.compteApres(morceau, tableScolarite.nbr_inscrits)
+                tableScolarite.nbr_inscrits = AppComptabiliteJs.compteApres(morceau, tableScolarite.nbr_inscrits)
             },
             "quandFin": (ok) => {
                 const id = cadre.idElv.text
@@ -87,7 +88,7 @@ Item {
         const source = id === "" ? -1 : tableScolarite.sortFilterProxyModel.idxFromArrayString(id, "ideleve")
         // The search answers row 0 when no row holds the pupil.
         const trouve = source >= 0 && source < tableScolarite.model.count
-                       && Logique.texte(tableScolarite.model.get(source).ideleve) === id
+                       && Valeurs.texte(tableScolarite.model.get(source).ideleve) === id
         const position = trouve ? tableScolarite.sortFilterProxyModel.proxyRow(source) : -1
         if (position >= 0)
             tableScolarite.view.setCurrentIndex(position)
@@ -104,20 +105,20 @@ Item {
     function editerChoisi() {
         const ligne = ligneChoisie()
         if (ligne)
-            cadre.editRowEleve(tableScolarite.view.currentIndex, Logique.texte(ligne.ideleve), Logique.texte(ligne.classe), "")
+            cadre.editRowEleve(tableScolarite.view.currentIndex, Valeurs.texte(ligne.ideleve), Valeurs.texte(ligne.classe), "")
     }
 
     // The pupil named when the question opens is the one deleted.
     function supprimerChoisi() {
         const ligne = ligneChoisie()
-        if (!ligne || Logique.texte(ligne.ideleve) === "")
+        if (!ligne || Valeurs.texte(ligne.ideleve) === "")
             return
-        cadre.confirmer_suppr_eleve.demander((id) => Apres.plusTard(() => frais.rmvEleve(id)), Logique.texte(ligne.ideleve))
+        cadre.confirmer_suppr_eleve.demander((id) => Apres.plusTard(() => frais.rmvEleve(id)), Valeurs.texte(ligne.ideleve))
     }
 
     function rmvEleve(idEleve) {
         cadre.echange.envoyer({
-            "endpoint": "rmvEleve", "champs": Logique.champsSuppression(idEleve, cadre.contexte()), "capture": idEleve,
+            "endpoint": "rmvEleve", "champs": AppComptabiliteJs.champsSuppression(idEleve, cadre.contexte()), "capture": idEleve,
             "info": true,
             "quandSucces": (enveloppe, idSupprime) => {
                 // A deleted pupil held in the panel would be asked for at every reload.
@@ -131,8 +132,8 @@ Item {
 
     // The printed fee list of the rows shown, in the order shown.
     function pageImprimeeScolarite(lignes) {
-        return Logique.pageScolarite(Impression.ecoleCourante(ui_index), tableScolarite.titre, tableScolarite.nbr_inscrits,
-                                     lignes, (l) => Field.replaceIn(Logique.texte(l["recap paiement"]), Logique.remplacementsRecap))
+        return AppComptabiliteJs.pageScolarite(Impression.ecoleCourante(ui_index), tableScolarite.titre, tableScolarite.nbr_inscrits,
+                                     lignes, (l) => Field.replaceIn(Valeurs.texte(l["recap paiement"]), AppComptabiliteJs.remplacementsRecap))
     }
 
     // The print of the rows shown, as it would be sent.
@@ -145,7 +146,7 @@ Item {
         if (lignes.length === 0)
             return
         Impression.envoyer(ui_index, pageImprimeeScolarite(lignes),
-                           Logique.parametresScolarite(tableScolarite.titre, ui_index.defaultEtsLogo))
+                           AppComptabiliteJs.parametresScolarite(tableScolarite.titre, ui_index.defaultEtsLogo))
     }
 
     opacity: SwipeView.isCurrentItem ? 1 : 0
@@ -170,7 +171,7 @@ Item {
             Layout.topMargin: 10
             Layout.leftMargin: frais.width < 400 ? 0 : 6
             Layout.preferredHeight: 35
-            text: Logique.texteInscrits(tableScolarite.nbr_inscrits)
+            text: AppComptabiliteJs.texteInscrits(tableScolarite.nbr_inscrits)
             textFormat: Text.PlainText
             color: "darkgreen"
             padding: 6
@@ -201,7 +202,7 @@ Item {
             pageSize: "A4"
             margins: [10, 10, 10, 10]
             btnsupp.visible: view.currentIndex !== -1
-                             && Logique.suppressionPermise(ui_index.appOptions && ui_index.appOptions["user"]
+                             && AppComptabiliteJs.suppressionPermise(ui_index.appOptions && ui_index.appOptions["user"]
                                                            ? ui_index.appOptions["user"].type_compte : "")
 
             onReady: frais.lstEleves([], false)

@@ -4,11 +4,12 @@ import QtQuick
 import QtQuick.Controls
 import "js/apres.js" as Apres
 import QVECOLE
-import "js/comptabilite/panneauEleve.js" as Panneau
-import "js/comptabilite/formPaiement2.js" as Paiement
+import "js/comptabilite/panneauEleve.js" as PanneauEleve
+import "js/comptabilite/formPaiement2.js" as FormPaiement2Js
 import "js/impression.js" as Impression
 import "js/texteRiche.js" as TexteRiche
 import "js/touches.js" as Touches
+import "js/valeurs.js" as Valeurs
 
 // Page 0 of the accounting drawer: a pupil (new or found by its registration number) and the
 // payment form of its fees: payments, reductions, the recap and the receipts.
@@ -70,8 +71,8 @@ Item {
     function editRowEleve(idx, idelv, classe, matricule) {
         cadre.echange.envoyer({
             "endpoint": "appComptabiliteEleve", "cle": "eleve",
-            "champs": Panneau.champsEleve(idelv, classe, matricule, cadre.contexte()),
-            "quandSucces": (enveloppe) => remplirEleve(Panneau.lireRecord(enveloppe.message))
+            "champs": PanneauEleve.champsEleve(idelv, classe, matricule, cadre.contexte()),
+            "quandSucces": (enveloppe) => remplirEleve(PanneauEleve.lireRecord(enveloppe.message))
         })
     }
 
@@ -97,9 +98,9 @@ Item {
         demande.courante = () => cadre.echange.etat.derniers["eleve"] === demande.numero
         demande.numero = cadre.echange.envoyer({
             "endpoint": "appComptabiliteEleve", "cle": "eleve",
-            "champs": Panneau.champsEleve(idelv, classe, "", cadre.contexte()),
+            "champs": PanneauEleve.champsEleve(idelv, classe, "", cadre.contexte()),
             "quandSucces": (enveloppe) => {
-                demande.issue = () => paiement.remplirEleve(Panneau.lireRecord(enveloppe.message))
+                demande.issue = () => paiement.remplirEleve(PanneauEleve.lireRecord(enveloppe.message))
                 conclure()
             },
             "quandErreur": (texteErreur) => {
@@ -116,8 +117,8 @@ Item {
         fieldNom.text = r.nom
         fieldPrenom.text = r.prenom
         fieldTel.text = r.tel
-        fieldSexe.text = Panneau.textesSexe[Panneau.indexTexte(Panneau.textesSexe, r.sexe)]
-        fieldStatut.text = Panneau.textesStatut[Panneau.indexTexte(Panneau.textesStatut, r.statut)]
+        fieldSexe.text = PanneauEleve.textesSexe[PanneauEleve.indexTexte(PanneauEleve.textesSexe, r.sexe)]
+        fieldStatut.text = PanneauEleve.textesStatut[PanneauEleve.indexTexte(PanneauEleve.textesStatut, r.statut)]
         choisirClasse(r.classe)
         idElv.text = r.ideleve
         idEnvoye = false
@@ -129,8 +130,8 @@ Item {
 
     // A class name not in the list stands on element 0, no class.
     function choisirClasse(nom) {
-        const i = Panneau.indexClasse(cadre.classes, nom)
-        fieldClasse.text = i > 0 ? cadre.texte(cadre.classes[i].classe) : ""
+        const i = PanneauEleve.indexClasse(cadre.classes, nom)
+        fieldClasse.text = i > 0 ? Valeurs.texte(cadre.classes[i].classe) : ""
         if (fieldClasse.input)
             fieldClasse.input.currentIndex = i
     }
@@ -150,7 +151,7 @@ Item {
         btnEnrElv.forceActiveFocus()
         btnEnrElv.enabled = false
         if (cadre.stackpages.nouveleleve && !idEnvoye)
-            idElv.text = Panneau.nouvelId(backend.genererID())
+            idElv.text = PanneauEleve.nouvelId(backend.genererID())
         Apres.plusTard(paiement.new_eleve)
     }
 
@@ -160,7 +161,7 @@ Item {
     }
 
     function new_eleve() {
-        const verdict = Panneau.verifier({ "nom": fieldNom.text, "prenom": fieldPrenom.text,
+        const verdict = PanneauEleve.verifier({ "nom": fieldNom.text, "prenom": fieldPrenom.text,
                                            "sexe": fieldSexe.input ? fieldSexe.input.currentIndex : 0,
                                            "classe": indexClasse() })
         fieldNom.indication = verdict.indications.nom
@@ -175,21 +176,21 @@ Item {
         const classe = classeChoisie()
         cadre.echange.envoyer({
             "endpoint": "enrEleve", "cle": "enrEleve",
-            "parties": Panneau.partiesEnregistrement({
+            "parties": PanneauEleve.partiesEnregistrement({
                 "matricule": fieldMatricule.text, "nom": fieldNom.text, "prenom": fieldPrenom.text,
                 "sexe": fieldSexe.currentText, "tel": fieldTel.text, "redoublant": fieldRedouble.checked,
-                "classe": classe ? cadre.texte(classe.id) : "", "statut": fieldStatut.currentText, "id": idElv.text
+                "classe": classe ? Valeurs.texte(classe.id) : "", "statut": fieldStatut.currentText, "id": idElv.text
             }, cadre.contexte()),
             "quandSucces": (enveloppe) => {
                 // The returned id first, and the pupil known from now on: a second click
                 // updates this pupil instead of making another.
                 const etaitNouveau = cadre.stackpages.nouveleleve
-                const nouvelId = cadre.texte(enveloppe.newID)
+                const nouvelId = Valeurs.texte(enveloppe.newID)
                 if (nouvelId !== "" && nouvelId !== idElv.text)
                     idElv.text = nouvelId
                 cadre.stackpages.nouveleleve = false
                 recap_paiement_eleve()
-                message("Info: " + cadre.texte(enveloppe.message), "darkgreen")
+                message("Info: " + Valeurs.texte(enveloppe.message), "darkgreen")
                 if (etaitNouveau)
                     cadre.lstEleves([], false)
             },
@@ -225,22 +226,22 @@ Item {
         if (!Field.dateIsValid("/", datepaie, "fr")) {
             relacher(ligne)
             cadre.btnsAppliquer()
-            message(cadre.texte(description) + ": Veuillez renseigner correctement la date(Date incorrecte).", "darkred")
+            message(Valeurs.texte(description) + ": Veuillez renseigner correctement la date(Date incorrecte).", "darkred")
             return
         }
         cadre.echange.envoyer({
             "endpoint": "paiement", "action": "enrPaiementEleve", "cle": "paiement-" + Math.random(),
-            "champs": Paiement.champsPaiement(Field.dateToEng("/", datepaie), description, montant_verse, idElv.text,
+            "champs": FormPaiement2Js.champsPaiement(Field.dateToEng("/", datepaie), description, montant_verse, idElv.text,
                                               idpaie, cadre.contexte(), cadre.nomEtablissement()),
             "quandSucces": (enveloppe) => {
-                message("Info: " + cadre.texte(enveloppe.message), "darkgreen")
+                message("Info: " + Valeurs.texte(enveloppe.message), "darkgreen")
                 cadre.stackpages.nouveleleve = false
                 cadre.lstEleves([], false)
             },
             "quandErreur": (texteErreur, capture, transport, genre) => {
                 relacher(ligne)
                 message(genre === "outcomeUnknown"
-                        ? texteErreur + " " + Paiement.rappelPaiement(description, montant_verse, datepaie)
+                        ? texteErreur + " " + FormPaiement2Js.rappelPaiement(description, montant_verse, datepaie)
                         : texteErreur, "darkred")
             },
             "quandFin": () => cadre.btnsAppliquer(),
@@ -260,14 +261,14 @@ Item {
         const idEleve = idElv.text
         Apres.plusTard(() => cadre.echange.envoyer({
             "endpoint": "reduction", "cle": "reduction",
-            "champs": Paiement.champsReduction(reductions, idEleve, cadre.contexte(), cadre.nomEtablissement()),
+            "champs": FormPaiement2Js.champsReduction(reductions, idEleve, cadre.contexte(), cadre.nomEtablissement()),
             "quandSucces": (enveloppe) => {
-                message("Info: " + cadre.texte(enveloppe.message), "darkgreen")
+                message("Info: " + Valeurs.texte(enveloppe.message), "darkgreen")
                 cadre.stackpages.nouveleleve = false
                 cadre.lstEleves([], false)
             },
             "quandErreur": (texteErreur, capture, transport, genre) => {
-                message(genre === "outcomeUnknown" ? texteErreur + " " + Paiement.rappelReductions(reductions)
+                message(genre === "outcomeUnknown" ? texteErreur + " " + FormPaiement2Js.rappelReductions(reductions)
                                                    : texteErreur, "darkred")
             },
             "quandFin": () => {
@@ -283,7 +284,7 @@ Item {
         const classe = classeChoisie()
         cadre.echange.envoyer({
             "endpoint": "appComptabiliteRPaiementEleve", "cle": "recap",
-            "champs": Paiement.champsRecap(idElv.text, classe ? cadre.texte(classe.niveau) : "", fieldStatut.currentText,
+            "champs": FormPaiement2Js.champsRecap(idElv.text, classe ? Valeurs.texte(classe.niveau) : "", fieldStatut.currentText,
                                            cadre.contexte()),
             "quandSucces": (enveloppe) => {
                 ui_formpaiement2.remplirZones(enveloppe.message)
@@ -295,14 +296,14 @@ Item {
 
     function printRessuPaiement(paiementDe, num, montant, dateduPaiement, reste) {
         const ecole = Impression.ecoleCourante(ui_index)
-        const chiffres = cadre.texte(reste)
-        const champs = Paiement.champsRecu({
+        const chiffres = Valeurs.texte(reste)
+        const champs = FormPaiement2Js.champsRecu({
             "paiementDe": paiementDe, "idEleve": idElv.text, "logo": ui_index.defaultEtsLogo, "ecole": ecole,
             "telephone": Impression.ligneTelephone(ecole.tel), "num": num, "nom": fieldNom.text,
             "prenom": fieldPrenom.text, "matricule": fieldMatricule.text, "classe": fieldClasse.currentText,
             "reste": chiffres === "" ? "" : backend.millier(chiffres)
         }, cadre.contexte())
-        const envoi = Paiement.envoyerRecu(backend, champs)
+        const envoi = FormPaiement2Js.envoyerRecu(backend, champs)
         appWin.binaryFromServer(envoi.reply, "rs_paiement|RPAIE", null, null, envoi.corps)
         en_attente.running = true
     }
@@ -362,7 +363,7 @@ Item {
                     width: paiement.largeurChamp
                     enabled: paiement.nouvelEleve
                     resultset: set({ "label": "SEXE", "type": "textinput2", "height": 36,
-                                     "suggestions": Panneau.textesSexe })
+                                     "suggestions": PanneauEleve.textesSexe })
                     onInputready: input.editable = false
                 }
                 MyField_v2 {
@@ -377,7 +378,7 @@ Item {
                     objectName: "fieldStatut"
                     width: paiement.largeurChamp
                     resultset: set({ "label": "STATUT(AFF/NAFF/AUTRES)", "type": "textinput2", "height": 36,
-                                     "suggestions": Panneau.textesStatut })
+                                     "suggestions": PanneauEleve.textesStatut })
                     onInputready: input.editable = false
                 }
                 MyField_v2 {

@@ -5,7 +5,8 @@ import QtQuick.Controls
 import "js/apres.js" as Apres
 import QVECOLE
 import "js/comptabilite/salaires.js" as Salaires
-import "js/impression.js" as Composeur
+import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The accounting page "Salaire": the salary grid of a month, its edits saved line by line.
 Item {
@@ -33,7 +34,7 @@ Item {
                 tableSalaire.charger(l.lignes, l.noms, l.pied)
                 // The edits went with the lines they were made on.
                 tableSalaire.addOneEnr(-1)
-                salaires.moisSalaireCharge = l.mois !== "" ? l.mois : cadre.texte(vCritere)
+                salaires.moisSalaireCharge = l.mois !== "" ? l.mois : Valeurs.texte(vCritere)
                 moisSalaire.text = salaires.moisSalaireCharge
             }
         })
@@ -67,7 +68,7 @@ Item {
         const lignes = []
         for (let i = 0; i < tableSalaire.rowCount(); ++i)
             lignes.push(tableSalaire.getRow(i))
-        Composeur.envoyer(ui_index, Salaires.page(Composeur.ecoleCourante(ui_index), titreSalaire.text, lignes,
+        Impression.envoyer(ui_index, Salaires.page(Impression.ecoleCourante(ui_index), titreSalaire.text, lignes,
                                                    tableSalaire.leftmodel, tableSalaire.footmodel, (v) => backend.millier(v)),
                            Salaires.parametres(titreSalaire.text, ui_index.defaultEtsLogo))
     }

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QVECOLE
 import "js/comptabilite/statistiques.js" as Statistiques
-import "js/impression.js" as Composeur
+import "js/impression.js" as Impression
 
 // The accounting page "Statistiques": a financial report chosen in a list, shown as the
 // pictures of its pages, its PDF a click away.
@@ -18,7 +18,7 @@ Item {
         const c = cadre.contexte()
         cadre.echange.envoyer({
             "endpoint": "appComptabiliteStats", "cle": "stats", "brut": true,
-            "champs": Statistiques.champs(vCritere, Composeur.ecoleCourante(ui_index), ui_index.defaultEtsLogo,
+            "champs": Statistiques.champs(vCritere, Impression.ecoleCourante(ui_index), ui_index.defaultEtsLogo,
                                           backend.urlServeur(), c.A, c.E, ui_index.storedb),
             "quandSucces": (octets) => {
                 const court = Statistiques.texteCourt(octets)

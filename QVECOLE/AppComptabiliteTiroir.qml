@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/comptabilite/appComptabilite.js" as Logique
+import "js/comptabilite/appComptabilite.js" as AppComptabiliteJs
 
 // The accounting drawer: page 0 takes a pupil's fees, page 1 records an expense. It opens from
 // the left, beside the frame's menu and below its top bar.
@@ -69,7 +69,7 @@ Drawer {
     modal: true
     interactive: false
     padding: 0
-    width: Logique.largeurTiroir(stackpages.currentIndex, tiroir.largeurCadre)
+    width: AppComptabiliteJs.largeurTiroir(stackpages.currentIndex, tiroir.largeurCadre)
     height: tiroir.hauteurCadre
     onAboutToShow: y = tiroir.cadre.mapToItem(null, 0, 0).y
 
@@ -80,7 +80,7 @@ Drawer {
 
         anchors.fill: parent
         popup: tiroir
-        titre: Logique.titreTiroir(stackpages.currentIndex)
+        titre: AppComptabiliteJs.titreTiroir(stackpages.currentIndex)
         taillePolice: 13
         couleurFermer: "white"
         fermerAncre: true

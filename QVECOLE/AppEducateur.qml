@@ -4,9 +4,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/educateur/appEducateur.js" as Logique
+import "js/educateur/appEducateur.js" as AppEducateurJs
 import "js/educateur/impressions.js" as Impressions
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The educator's work area: a class picker and six tabs about the chosen class (its pupils,
 // report cards, absences, timetable, teachers and marks sheet), and a second page with one
@@ -56,10 +57,6 @@ Item {
     property alias tableNotes: ongletNotes.tableNotes
     property alias modelNotes: ongletNotes.modelNotes
 
-    function texte(v) {
-        return Logique.texte(v)
-    }
-
     function contexte() {
         return ui_index.contexte()
     }
@@ -84,7 +81,7 @@ Item {
 
     function classeEstChoisie() {
         const i = indexClasse()
-        return Logique.classeChoisie(i, optionEn(i))
+        return AppEducateurJs.classeChoisie(i, optionEn(i))
     }
 
     // The picker's input shows `classe` and gives `id`; it is rebuilt with each class list and
@@ -102,13 +99,13 @@ Item {
     function periodeAnnee() {
         const ecole = ui_index.appOptions && ui_index.appOptions.user && ui_index.appOptions.user.ecoles
                       ? ui_index.appOptions.user.ecoles[ui_index.defaultEtsIndex] : undefined
-        return ecole && ecole.annescolaire ? texte(ecole.annescolaire.periode) : ""
+        return ecole && ecole.annescolaire ? Valeurs.texte(ecole.annescolaire.periode) : ""
     }
 
     // The class picked by the user (not the program): loads what the shown tab shows.
     function choixClasse(index) {
         const option = optionEn(index)
-        const plan = Logique.planClasse(swipeOfTables.currentIndex, Logique.classeChoisie(index, option))
+        const plan = AppEducateurJs.planClasse(swipeOfTables.currentIndex, AppEducateurJs.classeChoisie(index, option))
         if (plan.surligne >= 0)
             menuVertical.currentIndex = plan.surligne
         for (const etape of plan.etapes)
@@ -119,11 +116,11 @@ Item {
 
     function cliqueMenu(index) {
         const item_ = menuVertical.model.get(index).item_
-        if (Logique.estEspace(item_))
+        if (AppEducateurJs.estEspace(item_))
             return
         const i = indexClasse()
         const option = optionEn(i)
-        const plan = Logique.planMenu(Logique.libelleDe(item_), Logique.classeChoisie(i, option))
+        const plan = AppEducateurJs.planMenu(AppEducateurJs.libelleDe(item_), AppEducateurJs.classeChoisie(i, option))
         if (plan.surligne >= 0)
             menuVertical.currentIndex = plan.surligne
         if (plan.onglet >= 0)
@@ -135,7 +132,7 @@ Item {
     }
 
     function executer(etape, option, index) {
-        const id = option ? texte(option.id) : ""
+        const id = option ? Valeurs.texte(option.id) : ""
         switch (etape) {
         case "nouveauDossier":
             pageLoader.clear()
@@ -152,7 +149,7 @@ Item {
             imprimer()
             break
         case "eleves":
-            appEducateurEleves(Logique.parametresEleves(id, option ? option.classe : ""))
+            appEducateurEleves(AppEducateurJs.parametresEleves(id, option ? option.classe : ""))
             break
         case "periode":
             inputDialog.open()
@@ -173,14 +170,14 @@ Item {
             appEducateurEnseignants(id, "")
             break
         case "ongletProgramme":
-            swipeOfTables.currentIndex = Logique.ONGLET_PROGRAMME
+            swipeOfTables.currentIndex = AppEducateurJs.ONGLET_PROGRAMME
             break
         case "ongletNotes":
-            swipeOfTables.currentIndex = Logique.ONGLET_NOTES
+            swipeOfTables.currentIndex = AppEducateurJs.ONGLET_NOTES
             break
         case "matieresNotes": {
             const cycle = classe.myfct(index)
-            matiere2.visible = !Logique.cycleAMois(cycle)
+            matiere2.visible = !AppEducateurJs.cycleAMois(cycle)
             if (matiere2.visible)
                 appEnseignantMatieres()
             break
@@ -191,17 +188,17 @@ Item {
     // Every tab change stops the busy indicator; the marks tab takes the class's periods.
     function changementOnglet() {
         en_attente.running = false
-        if (swipeOfTables.currentIndex === Logique.ONGLET_NOTES && classeEstChoisie())
-            matiere2.visible = !Logique.cycleAMois(classe.myfct())
+        if (swipeOfTables.currentIndex === AppEducateurJs.ONGLET_NOTES && classeEstChoisie())
+            matiere2.visible = !AppEducateurJs.cycleAMois(classe.myfct())
     }
 
     // --- Requests of the area ---
 
     function appEducateurClasse() {
         echange.envoyer({
-            "endpoint": "appEducateurClasses", "champs": Logique.champsClasses(contexte()),
+            "endpoint": "appEducateurClasses", "champs": AppEducateurJs.champsClasses(contexte()),
             "quandSucces": (enveloppe) => {
-                const classes = Logique.classesDe(enveloppe.message)
+                const classes = AppEducateurJs.classesDe(enveloppe.message)
                 if (classes === null) {
                     lstClasses = []
                     appWin.setMessage("Le serveur a envoyé une liste de classes illisible.", "Erreur")
@@ -216,7 +213,7 @@ Item {
         const i = indexClasse()
         const option = optionEn(i)
         echange.envoyer({ "endpoint": "appEducateurOPTs",
-                          "champs": Logique.champsOPTs(Logique.classeChoisie(i, option) ? option.id : "", contexte()) })
+                          "champs": AppEducateurJs.champsOPTs(AppEducateurJs.classeChoisie(i, option) ? option.id : "", contexte()) })
     }
 
     // --- What the tabs do, for the menu, the picker and the other documents ---
@@ -239,7 +236,7 @@ Item {
 
     function ouvrirDossier(idEleve) {
         const classes = classe.getSuggestion()
-        pageLoader.setSource("DossierEleve.qml", { "id_eleve": texte(idEleve),
+        pageLoader.setSource("DossierEleve.qml", { "id_eleve": Valeurs.texte(idEleve),
                                                    "classes": Array.isArray(classes) ? classes : [] })
         swipeView.currentIndex = 1
     }
@@ -250,7 +247,7 @@ Item {
 
     // A week for the timetable tab ("classe") or for the teachers tab (any other `info`).
     function appEducateurEDT(idClasse, info) {
-        if (texte(info) === "classe")
+        if (Valeurs.texte(info) === "classe")
             ongletEmploi.chargerSemaine(idClasse)
         else
             ongletEnseignants.chargerSemaine(idClasse)
@@ -262,7 +259,7 @@ Item {
 
     // With "form" it only feeds the timetable form's teacher choice, and the tab stays.
     function appEducateurEnseignants(vParams, form) {
-        if (texte(form) !== "")
+        if (Valeurs.texte(form) !== "")
             ongletEmploi.chargerEnseignants(vParams, form)
         else
             ongletEnseignants.chargerEnseignants(vParams, form)
@@ -289,27 +286,27 @@ Item {
 
     function imprimer() {
         switch (swipeOfTables.currentIndex) {
-        case Logique.ONGLET_ELEVES:
+        case AppEducateurJs.ONGLET_ELEVES:
             imprimerListe("eleves", Impressions.pageEleves(Impression.ecoleCourante(ui_index), classeListeEleves,
                 { "eleves": rangeeChoix.nbr_eleves.text, "garcons": rangeeChoix.nbr_gar.text,
                   "filles": rangeeChoix.nbr_fem.text },
                 Impressions.lignes(mytable.model)))
             break
-        case Logique.ONGLET_BULLETIN:
+        case AppEducateurJs.ONGLET_BULLETIN:
             imprimerBulletin()
             break
-        case Logique.ONGLET_ABSENCES:
+        case AppEducateurJs.ONGLET_ABSENCES:
             imprimerListe("absences", Impressions.pageAbsences(Impression.ecoleCourante(ui_index),
                                                                Impressions.lignes(tableAbsences.model)))
             break
-        case Logique.ONGLET_PROGRAMME:
+        case AppEducateurJs.ONGLET_PROGRAMME:
             ongletEmploi.gridProgramme.imprimer(ongletEmploi.classeImprimee())
             break
-        case Logique.ONGLET_ENSEIGNANTS:
+        case AppEducateurJs.ONGLET_ENSEIGNANTS:
             imprimerListe("enseignants", Impressions.pageEnseignants(Impression.ecoleCourante(ui_index),
                                                                      Impressions.lignes(ongletEnseignants.tableEnseignants.model)))
             break
-        case Logique.ONGLET_NOTES: {
+        case AppEducateurJs.ONGLET_NOTES: {
             const ecole = Impression.ecoleCourante(ui_index)
             // The labels of the marks shown, not of the pickers' current choice.
             const etiquettes = Object.assign({}, tableNotes.releve,
@@ -334,7 +331,7 @@ Item {
             return
         const i = page.currentIndexEleve
         const carte = i >= 0 && i < page.model_eleves.count ? Impressions.copie(page.model_eleves.get(i)) : null
-        const vue = { "cycle": texte(page.cycle), "periode": texte(page.periode), "classename": texte(page.classename),
+        const vue = { "cycle": Valeurs.texte(page.cycle), "periode": Valeurs.texte(page.periode), "classename": Valeurs.texte(page.classename),
                       "currentIndexEleve": i, "enrBullObligatoire": page.enrBullObligatoire === true }
         const decision = Impressions.decisionBulletin(vue, carte)
         if (decision.action === "message")
@@ -378,18 +375,18 @@ Item {
         id: menuRect
 
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-        width: Logique.largeurMenu(rootrect.width, swipeView.currentIndex, rootrect.largeurMenuFixee)
+        width: AppEducateurJs.largeurMenu(rootrect.width, swipeView.currentIndex, rootrect.largeurMenuFixee)
         color: rootrect.bgcolor
         z: 1
         page: swipeView.currentIndex
         onglet: swipeOfTables.currentIndex
 
         onRetourClique: {
-            menuVertical.currentIndex = Logique.indexEntree("Elève")
+            menuVertical.currentIndex = AppEducateurJs.indexEntree("Elève")
             swipeView.currentIndex = 0
         }
-        onBarresCliquees: rootrect.largeurMenuFixee = Logique.largeurParBarres(
-                              Logique.largeurMenu(rootrect.width, swipeView.currentIndex, rootrect.largeurMenuFixee),
+        onBarresCliquees: rootrect.largeurMenuFixee = AppEducateurJs.largeurParBarres(
+                              AppEducateurJs.largeurMenu(rootrect.width, swipeView.currentIndex, rootrect.largeurMenuFixee),
                               rootrect.width)
         onEntreeCliquee: (index) => rootrect.cliqueMenu(index)
     }
@@ -421,8 +418,8 @@ Item {
                     objectName: "titlePage"
 
                     Layout.fillWidth: true
-                    Layout.bottomMargin: swipeOfTables.currentIndex === Logique.ONGLET_BULLETIN ? 5 : 15
-                    text: Logique.titreOnglet(swipeOfTables.currentIndex)
+                    Layout.bottomMargin: swipeOfTables.currentIndex === AppEducateurJs.ONGLET_BULLETIN ? 5 : 15
+                    text: AppEducateurJs.titreOnglet(swipeOfTables.currentIndex)
                     textFormat: Text.PlainText
                     color: "orange"
                     padding: 6

@@ -2,7 +2,7 @@
 // TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QVECOLE
-import "js/educateur/appEducateur.js" as Logique
+import "js/educateur/appEducateur.js" as AppEducateurJs
 
 // The educator area's absences tab: the chosen class's absences over a period.
 Item {
@@ -15,10 +15,10 @@ Item {
 
     function lstAbsences(param1, param2, vParams) {
         tableAbsences.model.clear()
-        cadre.swipeOfTables.currentIndex = Logique.ONGLET_ABSENCES
+        cadre.swipeOfTables.currentIndex = AppEducateurJs.ONGLET_ABSENCES
         cadre.echange.envoyer({
             "endpoint": "appEducateurAbsences", "cle": "absences", "liste": true, "table": tableAbsences,
-            "champs": Logique.champsAbsences(vParams, cadre.classe.currentText, param1, param2, cadre.contexte())
+            "champs": AppEducateurJs.champsAbsences(vParams, cadre.classe.currentText, param1, param2, cadre.contexte())
         })
     }
 

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/educateur/appEducateur.js" as Logique
+import "js/educateur/appEducateur.js" as AppEducateurJs
 
 // The educator area's choice row over the tabs: the class, the marks sheet's subject and its
 // search button, and the counts of the pupil list shown.
@@ -23,7 +23,7 @@ RowLayout {
     property alias nbr_gar: nbr_gar
     property alias nbr_fem: nbr_fem
 
-    visible: rangeeChoix.onglet !== Logique.ONGLET_BULLETIN
+    visible: rangeeChoix.onglet !== AppEducateurJs.ONGLET_BULLETIN
     spacing: 10
 
     MyField_v2 {
@@ -36,7 +36,7 @@ RowLayout {
             const i = idx === undefined || idx === null || idx === 0 ? rangeeChoix.cadre.indexClasse() : idx
             const option = rangeeChoix.cadre.optionEn(i)
             const barre = rangeeChoix.cadre.menuHorizBas
-            const etape = Logique.etapePeriodes(option ? option.cycle : "", barre.cycle,
+            const etape = AppEducateurJs.etapePeriodes(option ? option.cycle : "", barre.cycle,
                                                 rangeeChoix.cadre.periodeAnnee(), backend.myMonths("NONE"))
             if (etape.changer) {
                 barre.model = etape.model
@@ -77,7 +77,7 @@ RowLayout {
         Layout.preferredHeight: 36
         Layout.alignment: Qt.AlignBottom
         Layout.bottomMargin: classe.indication === "" ? 0 : 18
-        visible: rangeeChoix.onglet === Logique.ONGLET_NOTES
+        visible: rangeeChoix.onglet === AppEducateurJs.ONGLET_NOTES
         ico: "\uf002"
         text: ""
         onClicked: {
@@ -96,7 +96,7 @@ RowLayout {
         readonly property bool avecEleves: rangeeChoix.nombreEleves > 0
 
         Layout.alignment: Qt.AlignVCenter
-        visible: rangeeChoix.onglet === Logique.ONGLET_ELEVES
+        visible: rangeeChoix.onglet === AppEducateurJs.ONGLET_ELEVES
         spacing: 12
 
         Label {

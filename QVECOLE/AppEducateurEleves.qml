@@ -3,7 +3,8 @@
 import QtQuick
 import "js/apres.js" as Apres
 import QVECOLE
-import "js/educateur/appEducateur.js" as Logique
+import "js/educateur/appEducateur.js" as AppEducateurJs
+import "js/valeurs.js" as Valeurs
 
 // The educator area's first tab: the chosen class's pupils, with their counts by sex, the
 // opening of a pupil's file and the deletion of a pupil.
@@ -19,13 +20,13 @@ Item {
 
     function appEducateurEleves(vParams) {
         mytable.model.clear()
-        classeListeEleves = vParams && vParams.classe !== undefined ? Logique.texte(vParams.classe) : ""
-        cadre.swipeOfTables.currentIndex = Logique.ONGLET_ELEVES
+        classeListeEleves = vParams && vParams.classe !== undefined ? Valeurs.texte(vParams.classe) : ""
+        cadre.swipeOfTables.currentIndex = AppEducateurJs.ONGLET_ELEVES
         const compteur = cadre.rwnbr
         cadre.echange.envoyer({
             "endpoint": "appEducateurEleves", "cle": "eleves", "liste": true, "table": mytable,
-            "champs": Logique.champsEleves(vParams, cadre.contexte()),
-            "quandMorceau": (morceau) => { compteur.sexe_eleves = Logique.comptesApres(morceau, compteur.sexe_eleves) }
+            "champs": AppEducateurJs.champsEleves(vParams, cadre.contexte()),
+            "quandMorceau": (morceau) => { compteur.sexe_eleves = AppEducateurJs.comptesApres(morceau, compteur.sexe_eleves) }
         })
     }
 
@@ -47,23 +48,23 @@ Item {
     // The deletion names the pupil shown as selected when "Suppimer" was clicked.
     function supprimerChoisi() {
         const eleve = eleveChoisi()
-        if (!eleve || Logique.texte(eleve.ideleve) === "")
+        if (!eleve || Valeurs.texte(eleve.ideleve) === "")
             return
         cadre.confirmer_suppression.demander((idEleve) => Apres.plusTard(() => ongletEleves.rmvEleve(idEleve)),
-                                             Logique.texte(eleve.ideleve))
+                                             Valeurs.texte(eleve.ideleve))
     }
 
     function rmvEleve(ideleve) {
         const eleve = ideleve === undefined ? eleveChoisi() : null
-        const id = ideleve === undefined ? (eleve ? Logique.texte(eleve.ideleve) : "") : Logique.texte(ideleve)
+        const id = ideleve === undefined ? (eleve ? Valeurs.texte(eleve.ideleve) : "") : Valeurs.texte(ideleve)
         if (id === "")
             return
         cadre.echange.envoyer({
-            "endpoint": "rmvEleve", "champs": Logique.champsSuppression(id, cadre.contexte()), "capture": id,
+            "endpoint": "rmvEleve", "champs": AppEducateurJs.champsSuppression(id, cadre.contexte()), "capture": id,
             "bouton": mytable.btnsupp,
             "quandSucces": (enveloppe, idSupprime) => {
                 for (let i = mytable.model.count - 1; i >= 0; --i) {
-                    if (Logique.texte(mytable.model.get(i).ideleve) === idSupprime)
+                    if (Valeurs.texte(mytable.model.get(i).ideleve) === idSupprime)
                         mytable.model.remove(i)
                 }
             }

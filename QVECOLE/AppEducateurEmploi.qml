@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/educateur/appEducateur.js" as Logique
-import "js/bulletins/emploiDuTemps.js" as Edt
+import "js/educateur/appEducateur.js" as AppEducateurJs
+import "js/bulletins/emploiDuTemps.js" as EmploiDuTempsJs
+import "js/valeurs.js" as Valeurs
 
 // The educator area's timetable tab: the chosen class's week, its slot form and the bar that
 // saves, deletes, empties and prints the week.
@@ -24,7 +25,7 @@ Item {
     // The class's teachers offered by the slot form's hidden teacher choice.
     property var enseignantsFormulaire: []
     // The slot form's subjects as last received: a reply may come before the list is made.
-    property var matieresFormulaire: Edt.listeMatieres([])
+    property var matieresFormulaire: EmploiDuTempsJs.listeMatieres([])
 
     property alias gridProgramme: gridProgramme
     property alias fieldHoraire: fieldHoraire
@@ -38,7 +39,7 @@ Item {
         classeSemaine = ""
         cadre.echange.envoyer({
             "endpoint": "appEducateurEDT", "action": "appEducateurEDT", "cle": "edtClasse",
-            "champs": Edt.champsEDT(vParams, cadre.contexte()), "capture": Logique.texte(vParams),
+            "champs": EmploiDuTempsJs.champsEDT(vParams, cadre.contexte()), "capture": Valeurs.texte(vParams),
             "quandSucces": (enveloppe, id) => {
                 ongletEmploi.cadre.appEducateurOPTs()
                 gridProgramme.clearEDT()
@@ -46,16 +47,16 @@ Item {
                 ongletEmploi.classeSemaine = id
             }
         })
-        cadre.swipeOfTables.currentIndex = Logique.ONGLET_PROGRAMME
+        cadre.swipeOfTables.currentIndex = AppEducateurJs.ONGLET_PROGRAMME
     }
 
     function chargerMatieres(vParams) {
         const option = cadre.optionEn(cadre.indexClasse())
         cadre.echange.envoyer({
             "endpoint": "appEducateurMatieres", "cle": "matieresEDT",
-            "champs": Edt.champsMatieres(vParams, option ? option.cycle : "", cadre.contexte()),
+            "champs": EmploiDuTempsJs.champsMatieres(vParams, option ? option.cycle : "", cadre.contexte()),
             "quandSucces": (enveloppe) => {
-                ongletEmploi.matieresFormulaire = Edt.listeMatieres(enveloppe.message)
+                ongletEmploi.matieresFormulaire = EmploiDuTempsJs.listeMatieres(enveloppe.message)
                 if (fieldMatieres.input)
                     fieldMatieres.input.suggestions = ongletEmploi.matieresFormulaire
             }
@@ -68,7 +69,7 @@ Item {
         enseignantsFormulaire = []
         cadre.echange.envoyer({
             "endpoint": "appEducateurEnseignants", "cle": "enseignantsEDT", "liste": true, "table": null,
-            "champs": Edt.champsEnseignants(vParams, form, cadre.contexte()),
+            "champs": EmploiDuTempsJs.champsEnseignants(vParams, form, cadre.contexte()),
             "quandMorceau": (morceau) => {
                 if (Array.isArray(morceau.message) && morceau.message.length > 0) {
                     ongletEmploi.enseignantsFormulaire = ongletEmploi.enseignantsFormulaire.concat(morceau.message)
@@ -100,12 +101,12 @@ Item {
         const jour = gridProgramme.currentItemObject
         if (!semaineChargee || !jour)
             return
-        const erreur = Edt.erreurHoraire(fieldHoraire.text)
+        const erreur = EmploiDuTempsJs.erreurHoraire(fieldHoraire.text)
         fieldHoraire.indication = erreur
         if (erreur !== "")
             return
         const entree = fieldMatieres.input ? fieldMatieres.getSuggestion(fieldMatieres.input.currentIndex) : undefined
-        const creneau = Edt.creneauDe(fieldHoraire.text, entree, fieldSalle.text)
+        const creneau = EmploiDuTempsJs.creneauDe(fieldHoraire.text, entree, fieldSalle.text)
         if (jour.rowSelectedindex < 0 || jour.rowSelectedindex >= jour.model.count) {
             jour.model.append(creneau)
         } else {
@@ -148,8 +149,8 @@ Item {
     // The class named on a printed week: the one whose week the grid shows, whatever the picker
     // shows by then; the picker's class while no week is loaded.
     function classeImprimee() {
-        const c = semaineChargee ? (cadre.lstClasses || []).find(o => o && Logique.texte(o.id) === classeSemaine) : undefined
-        return c ? Logique.texte(c.classe) : cadre.classe.text
+        const c = semaineChargee ? (cadre.lstClasses || []).find(o => o && Valeurs.texte(o.id) === classeSemaine) : undefined
+        return c ? Valeurs.texte(c.classe) : cadre.classe.text
     }
 
     ColumnLayout {

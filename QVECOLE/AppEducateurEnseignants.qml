@@ -3,8 +3,9 @@
 import QtQuick
 import QtQuick.Layouts
 import QVECOLE
-import "js/educateur/appEducateur.js" as Logique
-import "js/bulletins/emploiDuTemps.js" as Edt
+import "js/educateur/appEducateur.js" as AppEducateurJs
+import "js/bulletins/emploiDuTemps.js" as EmploiDuTempsJs
+import "js/valeurs.js" as Valeurs
 
 // The educator area's teachers tab: the chosen class's teachers, and one teacher's week beside
 // them.
@@ -31,14 +32,14 @@ Item {
         tableEDTEnseignant.clearEDT()
         cadre.echange.envoyer({
             "endpoint": "appEducateurEDT2", "action": "appEducateurEDT", "cle": "edtEnseignant",
-            "champs": Edt.champsEDT2(vParams, cadre.contexte()), "capture": Logique.texte(vParams),
+            "champs": EmploiDuTempsJs.champsEDT2(vParams, cadre.contexte()), "capture": Valeurs.texte(vParams),
             "quandSucces": (enveloppe) => {
                 ongletEnseignants.cadre.appEducateurOPTs()
                 tableEDTEnseignant.clearEDT()
                 tableEDTEnseignant.setEDT(enveloppe.message)
             }
         })
-        cadre.swipeOfTables.currentIndex = Logique.ONGLET_ENSEIGNANTS
+        cadre.swipeOfTables.currentIndex = AppEducateurJs.ONGLET_ENSEIGNANTS
     }
 
     // The class's teachers. The slot form's teacher choice is asked under the same name: the
@@ -48,9 +49,9 @@ Item {
         tableEnseignants.view.currentIndex = -1
         cadre.echange.envoyer({
             "endpoint": "appEducateurEnseignants", "cle": "enseignants", "liste": true, "table": tableEnseignants,
-            "champs": Edt.champsEnseignants(vParams, form, cadre.contexte())
+            "champs": EmploiDuTempsJs.champsEnseignants(vParams, form, cadre.contexte())
         })
-        cadre.swipeOfTables.currentIndex = Logique.ONGLET_ENSEIGNANTS
+        cadre.swipeOfTables.currentIndex = AppEducateurJs.ONGLET_ENSEIGNANTS
     }
 
     // "Progr.": the week of the teacher of the row shown as selected.
@@ -59,7 +60,7 @@ Item {
         const ligne = position < 0 ? -1 : tableEnseignants.sourceRow(position)
         if (ligne < 0)
             return
-        cadre.appEducateurEDT(Logique.texte(tableEnseignants.model.get(ligne).idEnseignant), "enseignant")
+        cadre.appEducateurEDT(Valeurs.texte(tableEnseignants.model.get(ligne).idEnseignant), "enseignant")
         col_EDT.afficher = true
     }
 

@@ -2,7 +2,7 @@
 // TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
-import "js/educateur/appEducateur.js" as Logique
+import "js/educateur/appEducateur.js" as AppEducateurJs
 
 // The educator area's left menu: the way back from a pupil's file, the bars icon that fixes
 // the menu's width, and the entries. What a click does is the area's business: the menu only
@@ -76,9 +76,9 @@ Rectangle {
         model: ListModel { id: entreesMenu }
 
         Component.onCompleted: {
-            for (const e of Logique.entreesMenu())
+            for (const e of AppEducateurJs.entreesMenu())
                 entreesMenu.append(e)
-            currentIndex = Logique.indexEntree("Elève")
+            currentIndex = AppEducateurJs.indexEntree("Elève")
         }
 
         delegate: Item {
@@ -86,13 +86,13 @@ Rectangle {
 
             required property int index
             required property string item_
-            readonly property bool espace: Logique.estEspace(item_)
+            readonly property bool espace: AppEducateurJs.estEspace(item_)
             readonly property bool courante: ListView.isCurrentItem
             readonly property color couleur: courante ? "#23a8f2" : "white"
 
-            objectName: "entree_" + Logique.libelleDe(item_)
+            objectName: "entree_" + AppEducateurJs.libelleDe(item_)
             width: ListView.view.width
-            height: Logique.entreeReductible(index) && menuRect.onglet !== 0 ? 0 : 25
+            height: AppEducateurJs.entreeReductible(index) && menuRect.onglet !== 0 ? 0 : 25
             clip: true
             opacity: zoneEntree.containsMouse ? 0.8 : 1
 
@@ -102,7 +102,7 @@ Rectangle {
                 id: glyphe
                 width: 30
                 height: parent.height
-                text: Logique.glypheDe(entree.item_)
+                text: AppEducateurJs.glypheDe(entree.item_)
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
@@ -111,7 +111,7 @@ Rectangle {
             }
             Label {
                 anchors { left: glyphe.right; right: parent.right; top: parent.top; bottom: parent.bottom }
-                text: Logique.libelleDe(entree.item_)
+                text: AppEducateurJs.libelleDe(entree.item_)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter

@@ -4,8 +4,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/educateur/appEducateur.js" as Logique
-import "js/educateur/releveNotes.js" as Releve
+import "js/educateur/appEducateur.js" as AppEducateurJs
+import "js/educateur/releveNotes.js" as ReleveNotes
+import "js/valeurs.js" as Valeurs
 
 // The educator area's marks tab: the chosen class's marks sheet over its period bar, for one
 // subject where the class's cycle has subjects to choose.
@@ -21,12 +22,12 @@ Item {
 
     // The chosen class's subjects, for the sheet's subject choice.
     function appEnseignantMatieres() {
-        cadre.swipeOfTables.currentIndex = Logique.ONGLET_NOTES
+        cadre.swipeOfTables.currentIndex = AppEducateurJs.ONGLET_NOTES
         const option = cadre.optionEn(cadre.indexClasse())
         const matiere2 = cadre.matiere2
         cadre.echange.envoyer({
             "endpoint": "appEnseignantMatieres",
-            "champs": Releve.champsMatieres(cadre.classe.currentValue, option ? option.cycle : "", cadre.contexte()),
+            "champs": ReleveNotes.champsMatieres(cadre.classe.currentValue, option ? option.cycle : "", cadre.contexte()),
             "quandSucces": (enveloppe) => {
                 // A class without subjects offers none: the previous class's must not be sent.
                 const matieres = Array.isArray(enveloppe.message) ? enveloppe.message : []
@@ -39,11 +40,11 @@ Item {
 
     // The chosen class's marks in the current period (and subject); nothing without a period.
     function lstNotes() {
-        cadre.swipeOfTables.currentIndex = Logique.ONGLET_NOTES
+        cadre.swipeOfTables.currentIndex = AppEducateurJs.ONGLET_NOTES
         const option = cadre.optionEn(cadre.indexClasse())
         const classe = cadre.classe
         const matiere2 = cadre.matiere2
-        const demande = Releve.demandeNotes({
+        const demande = ReleveNotes.demandeNotes({
             "classeId": classe.currentValue, "classeNom": classe.currentText, "cycle": option ? option.cycle : "",
             "periodes": ongletNotes.menuHorizBas.model, "indexPeriode": ongletNotes.menuHorizBas.currentIndex,
             "matiereVisible": matiere2.visible, "matiereId": matiere2.currentValue, "matiereNom": matiere2.currentText,
@@ -55,8 +56,8 @@ Item {
             "endpoint": "notesEleves", "champs": demande.champs, "capture": demande.releve,
             "quandSucces": (enveloppe, releve) => {
                 tableNotes.currentIndex = -1
-                ui_index.addINTO_2({ "model": modelNotes, "datas": Releve.lignes(enveloppe.eleves) })
-                tableNotes.moyenneGenerale = Logique.texte(enveloppe.moyenne_genele)
+                ui_index.addINTO_2({ "model": modelNotes, "datas": ReleveNotes.lignes(enveloppe.eleves) })
+                tableNotes.moyenneGenerale = Valeurs.texte(enveloppe.moyenne_genele)
                 tableNotes.releve = releve
             }
         })
@@ -90,7 +91,7 @@ Item {
                 ListElement { colonne: "MOYENNES"; percent: 6 }
             }
             widthMax: width - 2
-            arrayWidth: Releve.largeurs(widthMax)
+            arrayWidth: ReleveNotes.largeurs(widthMax)
             diviseHeaderBy: 100
             widthMaxOneColumn: 800
             model: modelNotes

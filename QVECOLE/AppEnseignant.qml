@@ -4,8 +4,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/enseignant/enseignant.js" as Logique
+import "js/enseignant/enseignant.js" as Enseignant
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The teacher's work area: the own timetable, the pupils' page (a lesson's roll call, the
 // class marks sheet, homework) and the report cards, with the edit drawer of marks and
@@ -25,7 +26,7 @@ Rectangle {
     property int duration: 500
     property var lstClasses: []
     // The class fields' choices: the list with an empty entry in front (position 0, no class).
-    readonly property var classesChoix: Logique.avecEntreeVide(lstClasses)
+    readonly property var classesChoix: Enseignant.avecEntreeVide(lstClasses)
     // The sheet's rows as the last load gave them (the mark form reads them by position).
     property var lignesNotes: []
     // The report-card page, once its loader has made it.
@@ -92,10 +93,6 @@ Rectangle {
     property alias descriptiontaf: formulaireTaf.descriptiontaf
     property alias idTaf: formulaireTaf.idTaf
 
-    function texte(v) {
-        return Logique.texte(v)
-    }
-
     function contexte() {
         return ui_index.contexte()
     }
@@ -106,7 +103,7 @@ Rectangle {
 
     function periodeAnnee() {
         const e = ecole()
-        return e.annescolaire ? texte(e.annescolaire.periode) : ""
+        return e.annescolaire ? Valeurs.texte(e.annescolaire.periode) : ""
     }
 
     function maintenant() {
@@ -127,26 +124,26 @@ Rectangle {
             champ.placeholder.paramsitem["suggestions"] = lignes
             return
         }
-        const avant = texte(champ.currentText)
+        const avant = Valeurs.texte(champ.currentText)
         inp.editable = false
         inp.textRole = roleTexte
         inp.valueRole = roleValeur
         inp.suggestions = lignes
         if (avant !== "") {
             const i = inp.find(avant)
-            if (i > 0 && texte(inp.textAt(i)) === avant)
+            if (i > 0 && Valeurs.texte(inp.textAt(i)) === avant)
                 inp.currentIndex = i
         }
     }
 
     function lignesClasses() {
         // Read from the list itself: a handler of its change may run before the bound copy follows.
-        return Logique.avecEntreeVide(lstClasses).map(c => ({ "id": texte(c ? c.id : ""), "classe": texte(c ? c.classe : ""),
-                                        "cycle": texte(c ? c.cycle : "") }))
+        return Enseignant.avecEntreeVide(lstClasses).map(c => ({ "id": Valeurs.texte(c ? c.id : ""), "classe": Valeurs.texte(c ? c.classe : ""),
+                                        "cycle": Valeurs.texte(c ? c.cycle : "") }))
     }
 
     function lignesMatieres(liste) {
-        return Logique.liste(liste).map(m => ({ "id": texte(m ? m.id : ""), "matiere": texte(m ? m.matiere : "") }))
+        return Valeurs.listeOuSuite(liste).map(m => ({ "id": Valeurs.texte(m ? m.id : ""), "matiere": Valeurs.texte(m ? m.matiere : "") }))
     }
 
     // Gives a subject field the subjects of a reply. It sits on the reply's first subject, not
@@ -174,19 +171,19 @@ Rectangle {
     function classeDe(champ) {
         const i = champ.currentIndex
         const ligne = i >= 0 && i < classesChoix.length ? classesChoix[i] : null
-        return Logique.classeChoisie(i, ligne) ? ligne : null
+        return Enseignant.classeChoisie(i, ligne) ? ligne : null
     }
 
     function copieClasses() {
-        return JSON.parse(JSON.stringify(Logique.liste(lstClasses)))
+        return JSON.parse(JSON.stringify(Valeurs.listeOuSuite(lstClasses)))
     }
 
     // --- Requests of the frame ---
 
     function appEnseignantClasses() {
         echange.envoyer({
-            "endpoint": "appEnseignantClasses", "cle": "classes", "champs": Logique.champsClasses(contexte()),
-            "quandSucces": (e) => { rootrect.lstClasses = Logique.liste(e.message) }
+            "endpoint": "appEnseignantClasses", "cle": "classes", "champs": Enseignant.champsClasses(contexte()),
+            "quandSucces": (e) => { rootrect.lstClasses = Valeurs.listeOuSuite(e.message) }
         })
     }
 
@@ -197,9 +194,9 @@ Rectangle {
         const demande = sousPage === 1 || sousPage === 2 ? ligne : null
         echange.envoyer({
             "endpoint": "appEnseignantMatieres", "cle": "matieres" + sousPage,
-            "champs": Logique.champsMatieres(sousPage === 1 || sousPage === 2
+            "champs": Enseignant.champsMatieres(sousPage === 1 || sousPage === 2
                                              ? (demande || { "cycle": "", "id": "" }) : null, contexte()),
-            "capture": { "sousPage": sousPage, "cycle": demande ? texte(demande.cycle) : "" },
+            "capture": { "sousPage": sousPage, "cycle": demande ? Valeurs.texte(demande.cycle) : "" },
             "quandSucces": (e, c) => rootrect.matieresRecues(e.message, c)
         })
     }
@@ -207,7 +204,7 @@ Rectangle {
     function matieresRecues(message, c) {
         if (c.sousPage === 1) {
             remplirMatieres(idMtre, message)
-            if (c.cycle !== "" && !Logique.cycleAMois(c.cycle))
+            if (c.cycle !== "" && !Enseignant.cycleAMois(c.cycle))
                 remplirMatieres(matiere2, message)
         } else if (c.sousPage === 2) {
             remplirMatieres(idMtretaf, message)
@@ -224,11 +221,11 @@ Rectangle {
 
     function bulletinActif() {
         const i = classe2.currentIndex
-        return Logique.bulletinActif(i, i >= 0 && i < classesChoix.length ? classesChoix[i] : null)
+        return Enseignant.bulletinActif(i, i >= 0 && i < classesChoix.length ? classesChoix[i] : null)
     }
 
     function cliqueMenu(index) {
-        const libelle = Logique.entreesMenu[index]
+        const libelle = Enseignant.entreesMenu[index]
         if (libelle === "." || (libelle === "Bulletin" && !bulletinActif()))
             return
         en_attente.running = true
@@ -240,7 +237,7 @@ Rectangle {
         bodypage.currentIndex = index
         if (libelle === "Bulletin" && pageBulletin) {
             pageBulletin.model_eleves.clear()
-            pageBulletin.bullSelected.setValues(Logique.bulletinVide(), "CLASSE  |  NBRE")
+            pageBulletin.bullSelected.setValues(Enseignant.bulletinVide(), "CLASSE  |  NBRE")
         }
         appEnseignantClasses()
     }

@@ -4,8 +4,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/enseignant/enseignant.js" as Logique
+import "js/enseignant/enseignant.js" as Enseignant
 import "js/texteRiche.js" as TexteRiche
+import "js/valeurs.js" as Valeurs
 
 // The teacher's roll call of a lesson: the date and length of the lesson, the class and its
 // subject, the class list with a tick per pupil absent, and the button that records it.
@@ -36,14 +37,14 @@ MyScrollView {
             return
         cadre.echange.envoyer({
             "endpoint": "maliste_de_classe", "cle": "pointage",
-            "champs": Logique.champsListeClasse(ligne.id, cadre.contexte()),
+            "champs": Enseignant.champsListeClasse(ligne.id, cadre.contexte()),
             "capture": ligne,
             "quandSucces": (e, c) => {
-                const eleves = Logique.liste(e.eleves)
-                const coches = Logique.cochesGardees(eleves, gardees)
+                const eleves = Valeurs.listeOuSuite(e.eleves)
+                const coches = Enseignant.cochesGardees(eleves, gardees)
                 modelPointage.clear()
                 for (const r of eleves)
-                    modelPointage.append(Logique.lignePointage(r))
+                    modelPointage.append(Enseignant.lignePointage(r))
                 for (const coche of coches)
                     modelPointage.setProperty(coche.rang, "presence", true)
                 tablepointage.elevesCoches = coches
@@ -56,28 +57,28 @@ MyScrollView {
         const r = modelPointage.get(rang)
         if (r.presence) {
             modelPointage.setProperty(rang, "presence", false)
-            tablepointage.elevesCoches = Logique.decocher(tablepointage.elevesCoches, rang)
+            tablepointage.elevesCoches = Enseignant.decocher(tablepointage.elevesCoches, rang)
         } else {
             modelPointage.setProperty(rang, "presence", true)
-            tablepointage.elevesCoches = Logique.cocher(tablepointage.elevesCoches, rang, r)
+            tablepointage.elevesCoches = Enseignant.cocher(tablepointage.elevesCoches, rang, r)
         }
     }
 
     function pointageAuCours() {
-        const dh = Logique.dateEtHeure(date_de_cours.text)
+        const dh = Enseignant.dateEtHeure(date_de_cours.text)
         const dateOk = backend.dateIsValid("-", dh.date, "eng")
         const heureOk = backend.timeIsValid(dh.heure)
         date_de_cours.indication = !dateOk ? "Date incorrecte" : (!heureOk ? "Heure incorrecte" : "")
         const ligne = cadre.classeDe(classe)
-        classe.indication = ligne && cadre.texte(ligne.id) !== "" ? "" : "Champs obligatoire"
-        if (!dateOk || !heureOk || !ligne || cadre.texte(ligne.id) === "") {
+        classe.indication = ligne && Valeurs.texte(ligne.id) !== "" ? "" : "Champs obligatoire"
+        if (!dateOk || !heureOk || !ligne || Valeurs.texte(ligne.id) === "") {
             en_attente.running = false
             appWin.setMessage("Veuillez remplir correctement les champs.", "Erreur")
             return
         }
         cadre.echange.envoyer({
             "endpoint": "pointageAuCours", "cle": "enrPointage", "bouton": btnPointage, "info": true,
-            "champs": Logique.champsPointage({ "idPointage": tablepointage.idPointage, "dateHeure": date_de_cours.text,
+            "champs": Enseignant.champsPointage({ "idPointage": tablepointage.idPointage, "dateHeure": date_de_cours.text,
                                                "classe": ligne, "idMatiere": matiere.currentValue,
                                                "duree": duree_du_cours.currentText, "coches": tablepointage.elevesCoches,
                                                "nomEtablissement": cptEts.text }, cadre.contexte()),
@@ -120,7 +121,7 @@ MyScrollView {
                 resultset: set({ "label": "DATE", "type": "dateheure", "height": 36,
                                  "annees": Field.myYears(2023, "ASC") })
                 onDateEdited: {
-                    const dh = Logique.dateEtHeure(text)
+                    const dh = Enseignant.dateEtHeure(text)
                     if (Field.isSuperieurToDay("-", dh.date, "eng"))
                         text = pagepointage.cadre.maintenant()
                 }
@@ -136,7 +137,7 @@ MyScrollView {
                     resultset: set({ "label": "DUREE", "type": "textinput2", "height": 36 })
                     onInputready: {
                         input.editable = false
-                        input.suggestions = Logique.durees
+                        input.suggestions = Enseignant.durees
                         libunite.visible = true
                     }
                 }
@@ -147,7 +148,7 @@ MyScrollView {
                     height: 36
                     y: 16
                     visible: false
-                    text: Logique.libunite(duree_du_cours.currentIndex)
+                    text: Enseignant.libunite(duree_du_cours.currentIndex)
                     textFormat: Text.PlainText
                     color: "black"
                     font.pixelSize: 13
@@ -180,7 +181,7 @@ MyScrollView {
                 Layout.maximumWidth: Layout.preferredWidth
                 visible: {
                     const l = pagepointage.cadre.classeDe(classe)
-                    return l !== null && !Logique.cycleAMois(l.cycle)
+                    return l !== null && !Enseignant.cycleAMois(l.cycle)
                 }
                 Behavior on largeur { NumberAnimation { duration: pagepointage.cadre.duration; easing.type: Easing.OutQuad } }
                 resultset: set({ "label": "MATIERE", "type": "textinput2", "height": 36 })

@@ -3,9 +3,8 @@
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
-import "js/enseignant/enseignant.js" as Logique
 import "js/enseignant/notes.js" as Notes
-import "js/lectures.js" as Lectures
+import "js/valeurs.js" as Valeurs
 
 // The mark form of the teacher's drawer: the pupil, the date, the mark row, the evaluation,
 // subject, copies and period. Marks typed for several pupils wait in a cache (`formnotes`)
@@ -45,7 +44,7 @@ MyScrollView {
     // The sheet's row of a pupil, found by id: the pupil choice and the sheet need not list
     // pupils at the same positions. -1 when the sheet has no such pupil.
     function rangDansReleve(eleve) {
-        return eleve === "" ? -1 : cadre.lignesNotes.findIndex(l => l && cadre.texte(l.idEleve) === eleve)
+        return eleve === "" ? -1 : cadre.lignesNotes.findIndex(l => l && Valeurs.texte(l.idEleve) === eleve)
     }
 
     function eleveCourant() {
@@ -53,7 +52,7 @@ MyScrollView {
         if (i <= 0 || i >= fieldNomEleve.countSuggestions())
             return null
         const s = fieldNomEleve.getSuggestion(i)
-        return s ? { "eleve": cadre.texte(s.eleve), "nomeleve": cadre.texte(s.nomeleve) } : null
+        return s ? { "eleve": Valeurs.texte(s.eleve), "nomeleve": Valeurs.texte(s.nomeleve) } : null
     }
 
     function etatCache() {
@@ -76,7 +75,7 @@ MyScrollView {
         const m = copies.modelViewFiles
         for (let i = 0; m && i < m.count; ++i) {
             const r = m.get(i)
-            l.push({ "filename": cadre.texte(r.filename), "supprimer": r.supprimer === true, "choisi": r.choisi === true })
+            l.push({ "filename": Valeurs.texte(r.filename), "supprimer": r.supprimer === true, "choisi": r.choisi === true })
         }
         return l
     }
@@ -107,7 +106,7 @@ MyScrollView {
     }
 
     function noteForm(unEleve, set) {
-        if (!unEleve || cadre.texte(unEleve.eleve) === "") {
+        if (!unEleve || Valeurs.texte(unEleve.eleve) === "") {
             if (!set) {
                 marqueVierge()
                 viewnotes.model = []
@@ -115,9 +114,9 @@ MyScrollView {
             }
             return
         }
-        const eleve = cadre.texte(unEleve.eleve)
+        const eleve = Valeurs.texte(unEleve.eleve)
         idElv.text = eleve
-        nomElv.text = cadre.texte(unEleve.nomeleve)
+        nomElv.text = Valeurs.texte(unEleve.nomeleve)
         if (set) {
             const r = Notes.marqueDuFormulaire({
                 "date": fieldDate.text, "libelle": fieldLibelle.currentText, "note": fieldNote.text,
@@ -245,7 +244,7 @@ MyScrollView {
         idMtre.currentIndex = 0
         remplirBoitier([])
         idCls.text = ""
-        idEnseignant.text = cadre.texte(ui_index.appOptions.user.id)
+        idEnseignant.text = Valeurs.texte(ui_index.appOptions.user.id)
         idNote.text = ""
         nomElv.text = ""
         idElv.text = ""
@@ -260,7 +259,7 @@ MyScrollView {
 
     // The whole cache is checked: the first faulty mark is shown with its indications.
     function montrerFaute(faute) {
-        const position = Logique.liste(fieldNomEleve.getSuggestion()).findIndex(s => s && cadre.texte(s.eleve) === faute.eleve)
+        const position = Valeurs.listeOuSuite(fieldNomEleve.getSuggestion()).findIndex(s => s && Valeurs.texte(s.eleve) === faute.eleve)
         if (position > 0 && position !== fieldNomEleve.currentIndex)
             fieldNomEleve.currentIndex = position
         montrerNotes(faute.eleve, faute.idx)
@@ -278,7 +277,7 @@ MyScrollView {
         erreurs += dateOk ? 0 : 1
         err_note.text = ""
         for (const champ of [fieldLibelle, fieldPeriode, idMtre]) {
-            const vide = cadre.texte(champ.currentText) === ""
+            const vide = Valeurs.texte(champ.currentText) === ""
             champ.indication = vide ? "Champs obligatoire" : ""
             erreurs += vide ? 1 : 0
         }
@@ -314,14 +313,14 @@ MyScrollView {
         const r = env && typeof env === "object" ? env : {}
         if (r.action === "enrNote") {
             cadre.lstNotes()
-            appWin.setMessage(cadre.texte(r.message), "Info")
+            appWin.setMessage(Valeurs.texte(r.message), "Info")
             cadre.drawer.clear(1)
         } else if (r.action === "verrou") {
             formnotes.nonEnvoye = false
             cadre.drawer.close()
-            appWin.setMessage(cadre.texte(r.verrou), "Info")
+            appWin.setMessage(Valeurs.texte(r.verrou), "Info")
         } else {
-            appWin.setMessage(Lectures.estBlanc(r.erreur) ? "Le serveur a envoyé une réponse illisible." : cadre.texte(r.erreur),
+            appWin.setMessage(Valeurs.estBlanc(r.erreur) ? "Le serveur a envoyé une réponse illisible." : Valeurs.texte(r.erreur),
                               "Erreur")
         }
     }
@@ -329,19 +328,19 @@ MyScrollView {
     // Loads the mark at the marks list's current position into the form.
     function chargerMarque() {
         const e = eleveCourant()
-        const l = Logique.liste(viewnotes.model)
+        const l = Valeurs.listeOuSuite(viewnotes.model)
         const i = viewnotes.currentIndex
         if (!e || i < 0 || i >= l.length)
             return
         const m = l[i]
         fieldDate.text = Notes.dateEnFrancais(m.date)
         fixerPosition(e.eleve, i)
-        fieldLibelle.currentIndex = Math.max(0, fieldLibelle.find(cadre.texte(m.libelle)))
-        fieldNote.text = cadre.texte(m.note)
+        fieldLibelle.currentIndex = Math.max(0, fieldLibelle.find(Valeurs.texte(m.libelle)))
+        fieldNote.text = Valeurs.texte(m.note)
         fieldSur.currentIndex = Math.max(0, fieldSur.find(Notes.surAffiche(m.sur)))
         fieldCoef.currentIndex = Math.max(0, fieldCoef.find(Notes.coefAffiche(m.coef)))
-        idNote.text = cadre.texte(m.idnotes)
-        idMtre.currentIndex = Math.max(0, idMtre.find(cadre.texte(m.nom_matiere)))
+        idNote.text = Valeurs.texte(m.idnotes)
+        idMtre.currentIndex = Math.max(0, idMtre.find(Valeurs.texte(m.nom_matiere)))
         remplirBoitier(Notes.lignesCopies(m, Notes.adressesDe(etatCache(), e.eleve, i)))
         majAppreciation()
         fieldNote.forceActiveFocus()
@@ -355,7 +354,7 @@ MyScrollView {
         appliquerNotes()
     }
     function peutAppliquer() {
-        return cadre.texte(fieldNomEleve.currentText) !== ""
+        return Valeurs.texte(fieldNomEleve.currentText) !== ""
     }
 
 
@@ -525,7 +524,7 @@ MyScrollView {
         }
 
         // Hidden holders the save reads.
-        Text { id: idEnseignant; visible: false; text: flicknotes.cadre.texte(ui_index.appOptions.user.id); textFormat: Text.PlainText }
+        Text { id: idEnseignant; visible: false; text: Valeurs.texte(ui_index.appOptions.user.id); textFormat: Text.PlainText }
         Text { id: idCls; objectName: "idCls"; visible: false; textFormat: Text.PlainText }
         Text { id: idNote; objectName: "idNote"; visible: false; textFormat: Text.PlainText }
         Text { id: nomElv; visible: false; textFormat: Text.PlainText }
@@ -544,7 +543,7 @@ MyScrollView {
             function onActivated(index) {
                 if (formnotes.valueInTable) {
                     const choix = fieldNomEleve.getSuggestion(index)
-                    flicknotes.cadre.tableNotes.currentIndex = Math.max(0, flicknotes.rangDansReleve(flicknotes.cadre.texte(choix ? choix.eleve : "")))
+                    flicknotes.cadre.tableNotes.currentIndex = Math.max(0, flicknotes.rangDansReleve(Valeurs.texte(choix ? choix.eleve : "")))
                     flicknotes.cadre.tableNotes.idxNoteSelect = 0
                     flicknotes.eleveChoisi()
                 }
@@ -583,7 +582,7 @@ MyScrollView {
             target: fieldPeriode.input
             ignoreUnknownSignals: true
             function onActivated(index) {
-                const i = Logique.liste(flicknotes.cadre.menuHorizBas.model).indexOf(fieldPeriode.currentText)
+                const i = Valeurs.listeOuSuite(flicknotes.cadre.menuHorizBas.model).indexOf(fieldPeriode.currentText)
                 if (i >= 0)
                     flicknotes.cadre.menuHorizBas.currentIndex = i
             }

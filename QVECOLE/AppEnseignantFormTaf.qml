@@ -3,6 +3,7 @@
 import QtQuick
 import QVECOLE
 import "js/enseignant/notes.js" as Notes
+import "js/valeurs.js" as Valeurs
 
 // The homework form of the teacher's drawer: date, class, subject, task and description. It
 // saves through the exchange of `cadre`, the teacher work area, and reloads its list.
@@ -42,9 +43,9 @@ MyScrollView {
         fieldDatetaf.indication = dateOk ? "" : "Date incorrecte"
         const ligne = cadre.classeDe(idClsTaf)
         idClsTaf.indication = ligne ? "" : "Champs obligatoire"
-        const matiereOk = cadre.texte(idMtretaf.currentText) !== ""
+        const matiereOk = Valeurs.texte(idMtretaf.currentText) !== ""
         idMtretaf.indication = matiereOk ? "" : "Champs obligatoire"
-        const descriptionOk = cadre.texte(descriptiontaf.text).trim() !== ""
+        const descriptionOk = Valeurs.texte(descriptiontaf.text).trim() !== ""
         descriptiontaf.indication = descriptionOk ? "" : "Champs obligatoire"
         if (!dateOk || !ligne || !matiereOk || !descriptionOk) {
             appWin.setMessage("Veuillez renseigner correctement les champs.", "Erreur")

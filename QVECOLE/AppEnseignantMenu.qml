@@ -3,7 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "js/enseignant/enseignant.js" as Logique
+import "js/enseignant/enseignant.js" as Enseignant
 
 // The teacher work area's top menu: "Programme", "Elève", "Bulletin" (open once a class with
 // report cards is chosen). A click goes to `cadre`, the work area, which changes the page.
@@ -37,7 +37,7 @@ Rectangle {
         interactive: false
         clip: true
         currentIndex: 0
-        model: Logique.entreesMenu
+        model: Enseignant.entreesMenu
 
         delegate: Label {
             id: entreeMenu
@@ -48,7 +48,7 @@ Rectangle {
             readonly property bool actif: modelData !== "Bulletin" || menuRect.cadre.bulletinActif()
 
             objectName: "menu_" + modelData
-            width: Logique.largeurEntreeMenu(modelData, actif, menuRect.width)
+            width: Enseignant.largeurEntreeMenu(modelData, actif, menuRect.width)
             height: ListView.view.height
             text: modelData
             textFormat: Text.PlainText

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
+import "js/valeurs.js" as Valeurs
 
 // The mark row of the teacher's mark form: the mark, its scale and coefficient, and the
 // pupil's marks already entered, with the arrows that walk them and the "+" of a new mark.
@@ -187,8 +188,8 @@ RowLayout {
             clip: true
             model: []
             currentIndex: -1
-            visible: count >= 2 || (count === 1 && ligneNote.form.cadre.texte(model[0].note).trim() !== ""
-                                                    && ligneNote.form.cadre.texte(fieldNote.text) === "")
+            visible: count >= 2 || (count === 1 && Valeurs.texte(model[0].note).trim() !== ""
+                                                    && Valeurs.texte(fieldNote.text) === "")
             highlightFollowsCurrentItem: true
             highlight: Rectangle { width: 39.2; height: 39.2; color: "transparent"; border { width: 1; color: "gray" } }
             delegate: Label {
@@ -197,7 +198,7 @@ RowLayout {
                 width: 40
                 height: ListView.view.height
                 padding: 5
-                text: ligneNote.form.cadre.texte(modelData.note)
+                text: Valeurs.texte(modelData.note)
                 textFormat: Text.PlainText
                 color: ListView.isCurrentItem ? "green" : "black"
                 horizontalAlignment: Text.AlignHCenter

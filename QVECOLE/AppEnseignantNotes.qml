@@ -4,8 +4,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/enseignant/enseignant.js" as Logique
+import "js/enseignant/enseignant.js" as Enseignant
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The class marks sheet: the class and subject searched, the pupils' marks of the period
 // chosen in the work area's period bar, the class average and the printed booklet. Its rows
@@ -28,10 +29,10 @@ MyScrollView {
         if (!ligne)
             return
         cadre.appEnseignantMatieres()
-        if (Logique.cycleAMois(ligne.cycle))
+        if (Enseignant.cycleAMois(ligne.cycle))
             cadre.remplirChoix(matiere2, [{ "id": "", "matiere": "" }], "matiere", "id")
         const bar = cadre.menuHorizBas
-        const etape = Logique.ongletsPour(ligne.cycle, bar.cycle, cadre.periodeAnnee())
+        const etape = Enseignant.ongletsPour(ligne.cycle, bar.cycle, cadre.periodeAnnee())
         if (etape.changer) {
             bar.model = etape.onglets
             bar.currentIndex = 0
@@ -41,8 +42,8 @@ MyScrollView {
     }
 
     function periodeCourante() {
-        const l = Logique.liste(cadre.menuHorizBas.model)
-        return cadre.texte(l[cadre.menuHorizBas.currentIndex])
+        const l = Valeurs.listeOuSuite(cadre.menuHorizBas.model)
+        return Valeurs.texte(l[cadre.menuHorizBas.currentIndex])
     }
 
     function lstNotes() {
@@ -51,7 +52,7 @@ MyScrollView {
             return
         cadre.echange.envoyer({
             "endpoint": "notesEleves", "cle": "notes",
-            "champs": Logique.champsNotes({ "classe": ligne, "periode": periodeCourante(),
+            "champs": Enseignant.champsNotes({ "classe": ligne, "periode": periodeCourante(),
                                             "idMatiere": matiere2.visible ? matiere2.currentValue : "",
                                             "decoupage": cadre.periodeAnnee() }, cadre.contexte()),
             "quandSucces": (e) => pagenotes.notesRecues(e)
@@ -59,14 +60,14 @@ MyScrollView {
     }
 
     function notesRecues(e) {
-        const eleves = Logique.liste(e.eleves)
+        const eleves = Valeurs.listeOuSuite(e.eleves)
         tableNotes.currentIndex = -1
         cadre.lignesNotes = eleves
         ui_index.addINTO_2({ "model": modelNotes, "datas": JSON.parse(JSON.stringify(eleves)) })
-        moyGle.text = cadre.texte(e.moyenne_genele)
-        const evaluations = Logique.liste(e.evaluations).map(v => cadre.texte(v))
+        moyGle.text = Valeurs.texte(e.moyenne_genele)
+        const evaluations = Valeurs.listeOuSuite(e.evaluations).map(v => Valeurs.texte(v))
         cadre.remplirChoix(cadre.fieldLibelle, evaluations.length > 0 ? evaluations : [""], "option", "option")
-        const choix = Logique.choixEleves(eleves)
+        const choix = Enseignant.choixEleves(eleves)
         const eleve = cadre.fieldNomEleve
         // The mark form keeps the pupil it shows while he is still on the sheet (the sheet
         // comes again after a save whose outcome is unknown, the marks typed still there).
@@ -78,17 +79,17 @@ MyScrollView {
     }
 
     function noteAppreciation(n, t) {
-        return Logique.noteAppreciation(n, t)
+        return Enseignant.noteAppreciation(n, t)
     }
 
     function imprimerLivret() {
         const e = cadre.ecole()
-        const html = Logique.pageLivret({
+        const html = Enseignant.pageLivret({
             "ecole": e, "annee": e.annescolaire ? e.annescolaire.id : "", "classe": classe2.currentText,
             "matiere": matiere2.currentText, "periode": periodeCourante(), "eleves": cadre.lignesNotes,
             "moyenneGenerale": moyGle.text
         })
-        Impression.envoyer(ui_index, html, Logique.parametresLivret(ui_index.defaultEtsLogo))
+        Impression.envoyer(ui_index, html, Enseignant.parametresLivret(ui_index.defaultEtsLogo))
     }
 
     objectName: "pagenotes"
@@ -133,7 +134,7 @@ MyScrollView {
                 Layout.maximumWidth: Layout.preferredWidth
                 visible: {
                     const l = pagenotes.cadre.classeDe(classe2)
-                    return l !== null && !Logique.cycleAMois(l.cycle)
+                    return l !== null && !Enseignant.cycleAMois(l.cycle)
                 }
                 resultset: set({ "label": "MATIERE", "type": "textinput2", "height": 36 })
                 onInputready: {
@@ -150,7 +151,7 @@ MyScrollView {
                 ico: "\uf002"
                 text: ""
                 onClicked: {
-                    if (pagenotes.cadre.texte(classe2.currentValue) !== "")
+                    if (Valeurs.texte(classe2.currentValue) !== "")
                         pagenotes.lstNotes()
                 }
             }

@@ -3,7 +3,8 @@
 import QtQuick
 import QtQuick.Layouts
 import QVECOLE
-import "js/enseignant/enseignant.js" as Logique
+import "js/enseignant/enseignant.js" as Enseignant
+import "js/valeurs.js" as Valeurs
 
 // The teacher's own timetable: the desktop week grid, or the one-day view below 600 pixels,
 // and its export. `cadre` is the teacher work area: its exchange and the teacher's name.
@@ -18,7 +19,7 @@ Item {
     function appEnseignantProgramme() {
         cadre.echange.envoyer({
             "endpoint": "appEducateurEDT2", "action": "appEducateurEDT", "cle": "programme",
-            "champs": Logique.champsProgramme(cadre.contexte()),
+            "champs": Enseignant.champsProgramme(cadre.contexte()),
             "quandSucces": (e) => tableEDTEnseignant.setEDT(e.message)
         })
     }
@@ -61,7 +62,7 @@ Item {
                     if (!tableEDTEnseignant.pret())
                         return
                     en_attente.running = true
-                    tableEDTEnseignant.imprimer(pageProgramme.cadre.texte(ui_index.appOptions.user.nom))
+                    tableEDTEnseignant.imprimer(Valeurs.texte(ui_index.appOptions.user.nom))
                 }
             }
 

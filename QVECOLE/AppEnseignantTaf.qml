@@ -4,6 +4,7 @@ import QtQuick
 import "js/apres.js" as Apres
 import QVECOLE
 import "js/enseignant/notes.js" as Notes
+import "js/valeurs.js" as Valeurs
 
 // The teacher's homework list ("T.A.F"): reloaded when the tab is chosen; a row is edited in
 // the drawer of `cadre`, the teacher work area, or deleted after the question.
@@ -34,29 +35,28 @@ Item {
         const t = tafChoisi()
         if (!t)
             return
-        const texte = cadre.texte
-        const taf = { "idtaf": texte(t.idtaf), "date": texte(t.date), "nomclasse": texte(t.nomclasse),
-                      "matiere": texte(t.matiere), "tache": texte(t.tache), "description": texte(t.description) }
+        const taf = { "idtaf": Valeurs.texte(t.idtaf), "date": Valeurs.texte(t.date), "nomclasse": Valeurs.texte(t.nomclasse),
+                      "matiere": Valeurs.texte(t.matiere), "tache": Valeurs.texte(t.tache), "description": Valeurs.texte(t.description) }
         cadre.drawer.ouvreDrawer(2)
         cadre.formulaireTaf.remplir(taf)
     }
 
     function supprimerTaf() {
         const t = tafChoisi()
-        if (!t || cadre.texte(t.idtaf) === "")
+        if (!t || Valeurs.texte(t.idtaf) === "")
             return
-        cadre.confirmer_suppression.demander((id) => Apres.plusTard(() => pageTaf.rmvTaf(id)), cadre.texte(t.idtaf))
+        cadre.confirmer_suppression.demander((id) => Apres.plusTard(() => pageTaf.rmvTaf(id)), Valeurs.texte(t.idtaf))
     }
 
     function rmvTaf(idtaf) {
-        const id = cadre.texte(idtaf)
+        const id = Valeurs.texte(idtaf)
         if (id === "")
             return
         cadre.echange.envoyer({
             "endpoint": "rmvTaf", "cle": "rmvTaf", "champs": Notes.champsRmvTaf(id, cadre.contexte()), "capture": id,
             "quandSucces": (e, idSupprime) => {
                 for (let i = tableTaf.model.count - 1; i >= 0; --i) {
-                    if (pageTaf.cadre.texte(tableTaf.model.get(i).idtaf) === idSupprime)
+                    if (Valeurs.texte(tableTaf.model.get(i).idtaf) === idSupprime)
                         tableTaf.model.remove(i)
                 }
             },

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import QVECOLE
 import "js/bulletins/bulletin.js" as Bulletin
 import "js/texteRiche.js" as TexteRiche
+import "js/valeurs.js" as Valeurs
 
 // One pupil's report card on screen, laid out like the printed card: identity, subject lines,
 // figures, annual average and remarks. The secondary and primary cards (BulletinCollege,
@@ -59,19 +60,19 @@ Rectangle {
         remplissage = true
         photo.source = TexteRiche.image(item.photo, backend.urlServeur(), "")
         identite = Bulletin.lignesIdentite(item, cls)
-        total.text = Bulletin.texte(item.total)
-        moyenne.text = Bulletin.texte(item.moyenne)
-        rang.text = Bulletin.texte(item.rang)
-        absence.text = Bulletin.texte(item.absence)
-        moyClasse.text = Bulletin.texte(item.moyenne_de_classe)
-        moyForte.text = Bulletin.texte(item.moyenne_forte_classe)
-        moyFaible.text = Bulletin.texte(item.moyenne_faible_classe)
+        total.text = Valeurs.texte(item.total)
+        moyenne.text = Valeurs.texte(item.moyenne)
+        rang.text = Valeurs.texte(item.rang)
+        absence.text = Valeurs.texte(item.absence)
+        moyClasse.text = Valeurs.texte(item.moyenne_de_classe)
+        moyForte.text = Valeurs.texte(item.moyenne_forte_classe)
+        moyFaible.text = Valeurs.texte(item.moyenne_faible_classe)
         remarqueEnseignant.remplir(item.appreciation_proviseur)
         remarqueConseil.remplir(item.appreciation_conseil)
         signature.source = TexteRiche.image(item.appreciation_directeur, backend.urlServeur(), "")
         tableau.text = Bulletin.libelleMenu(item.tableaudhonneur, Bulletin.menuTableau)
         sanction.text = Bulletin.libelleMenu(item.sanction, Bulletin.menuSanction)
-        rappel.text = Bulletin.texte(item.rappel)
+        rappel.text = Valeurs.texte(item.rappel)
         moyAnnuelle.text = Bulletin.libelleMenu(item.moyenne_annulle, Bulletin.menuMoyAnnuelle)
         from_table_bulletins = item.from_table_bulletins === true
         lignes.clear()
@@ -79,7 +80,7 @@ Rectangle {
             l.appreciation = Bulletin.appreciationDeLigne(l)
             lignes.append(l)
         }
-        verrou = Bulletin.texte(item.verrou)
+        verrou = Valeurs.texte(item.verrou)
         verrou_active = verrou === "true"
         carteMontree = true
         remplissage = false
@@ -107,7 +108,7 @@ Rectangle {
 
     // A keystroke in the conduct cell: only a whole mark from 0 to 20 counts.
     function saisirConduite(index, saisie) {
-        if (Bulletin.estVide(saisie) || index < 0 || index >= lignes.count)
+        if (Valeurs.estBlanc(saisie) || index < 0 || index >= lignes.count)
             return
         const ligne = lignes.get(index)
         const r = Bulletin.conduite(saisie, ligne.coef)
@@ -281,7 +282,7 @@ Rectangle {
                                 Label {
                                     anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
                                     visible: !cellule.saisie
-                                    text: Bulletin.texte(rangee.model[cellule.cle])
+                                    text: Valeurs.texte(rangee.model[cellule.cle])
                                     textFormat: Text.PlainText
                                     horizontalAlignment: cellule.cle === "matiere_" ? Text.AlignLeft : Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter

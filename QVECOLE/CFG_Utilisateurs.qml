@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/configuration/utilisateurs.js" as Utilisateurs
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The accounts page of the configuration hub: the rights of each account type (tab "Type de
 // compte", a document of its own) and the login accounts with their drawer form (tab
@@ -120,7 +121,7 @@ Item {
         if (i < 0)
             return null
         const ligne = tableUsers.sortFilterProxyModel.get(i)
-        if (!ligne || Utilisateurs.texte(ligne.id) === "")
+        if (!ligne || Valeurs.texte(ligne.id) === "")
             return null
         return ligne
     }
@@ -148,10 +149,10 @@ Item {
         if (ligne === null)
             return
         compteAOuvrir = {
-            "id": Utilisateurs.texte(ligne.id), "nom": Utilisateurs.texte(ligne.nom),
-            "login": Utilisateurs.texte(ligne.login), "typeCpte": Utilisateurs.texte(ligne.typeCpte),
-            "ecoles": Utilisateurs.texte(ligne.ecoles),
-            "pwd": Utilisateurs.texte(secrets_[Utilisateurs.texte(ligne.id)])
+            "id": Valeurs.texte(ligne.id), "nom": Valeurs.texte(ligne.nom),
+            "login": Valeurs.texte(ligne.login), "typeCpte": Valeurs.texte(ligne.typeCpte),
+            "ecoles": Valeurs.texte(ligne.ecoles),
+            "pwd": Valeurs.texte(secrets_[Valeurs.texte(ligne.id)])
         }
         attenteRemplissage = true
         lstEmployes()
@@ -180,7 +181,7 @@ Item {
             "endpoint": "enrUser", "champs": Utilisateurs.champsEnrUser(s, ui_index),
             "quandSucces": (enveloppe) => {
                 lstUsers()
-                appWin.setMessage(Utilisateurs.texte(enveloppe.message), "Info")
+                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
                 resetForm()
             },
             // The list shows whether the account is there; the form keeps what was typed.
@@ -192,7 +193,7 @@ Item {
         const ligne = compteChoisi()
         if (ligne === null)
             return
-        confirmerSuppr.demander((id) => suppression.lancer(id), Utilisateurs.texte(ligne.id))
+        confirmerSuppr.demander((id) => suppression.lancer(id), Valeurs.texte(ligne.id))
     }
 
     function rmvUser(idCompte) {
@@ -200,7 +201,7 @@ Item {
             "endpoint": "rmvUser", "champs": Utilisateurs.champsRmvUser(idCompte, ui_index),
             "quandSucces": (enveloppe) => {
                 lstUsers()
-                appWin.setMessage(Utilisateurs.texte(enveloppe.message), "Info")
+                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             "recharger": () => lstUsers()
         })

@@ -7,6 +7,7 @@ import QVECOLE
 import "js/cadre.js" as Cadre
 import "js/session.js" as Session
 import "js/texteRiche.js" as TexteRiche
+import "js/valeurs.js" as Valeurs
 
 // The work frame that the frame shows after a login: the menu column, the top bar with the
 // establishment and school-year choices, the page loader, and the popup that asks which
@@ -236,7 +237,7 @@ Item {
                                     required property var modelData
                                     required property int index
                                     contentItem: Text {
-                                        text: Session.texte(modelData.nom)
+                                        text: Valeurs.texte(modelData.nom)
                                         textFormat: Text.PlainText
                                         font.pixelSize: 11
                                         wrapMode: Text.Wrap
@@ -280,7 +281,7 @@ Item {
                                 delegate: MenuItem {
                                     id: entreeAnnee
                                     required property var modelData
-                                    text: Session.texte(modelData.id)
+                                    text: Valeurs.texte(modelData.id)
                                     contentItem: Text {
                                         text: entreeAnnee.text
                                         textFormat: Text.PlainText

@@ -1,7 +1,7 @@
 // qmllint disable unqualified
 // TODO-AREA: unqualified access not yet reviewed
 import QtQuick
-import "js/bulletins/lignesNotes.js" as Lignes
+import "js/bulletins/lignesNotes.js" as LignesNotes
 
 // One mark cell of a marks sheet's period block: the subject, the kind of test, the mark over
 // its scale in its grading colour, and the date. Its block hands it what to show and its
@@ -11,7 +11,7 @@ import "js/bulletins/lignesNotes.js" as Lignes
 Item {
     id: note
 
-    // { matiere, abvt, valeur, couleur, jour }, as Lignes.cellules makes them.
+    // { matiere, abvt, valeur, couleur, jour }, as LignesNotes.cellules makes them.
     property var donnee: ({ "matiere": "", "abvt": "", "valeur": "", "couleur": "", "jour": "" })
     property int bloc: -1
     property int index: -1
@@ -22,8 +22,8 @@ Item {
     objectName: "note_" + bloc + "_" + index
     x: (index % parLigne) * width
     y: Math.floor(index / parLigne) * height
-    width: Lignes.LARGEUR_NOTE
-    height: Lignes.HAUTEUR_NOTE
+    width: LignesNotes.LARGEUR_NOTE
+    height: LignesNotes.HAUTEUR_NOTE
     activeFocusOnTab: false
     opacity: survolee ? 0.8 : 1
 

@@ -3,6 +3,7 @@
 import QtQuick
 import QVECOLE
 import "js/session.js" as Session
+import "js/valeurs.js" as Valeurs
 
 // The page loader of the frame and of the work areas' sub-pages: loads a document by its bare
 // file name, shows the splash while it loads, and says so in words when there is no page or
@@ -38,7 +39,7 @@ Item {
 
     function setSource(name, properties) {
         indisponible = ""
-        const nom = Session.texte(name)
+        const nom = Valeurs.texte(name)
         if (nom === "") {
             chargeur.source = ""
             en_attente.running = false
@@ -76,7 +77,7 @@ Item {
             if (status === Loader.Loading) {
                 en_attente.running = true
             } else if (status === Loader.Error) {
-                racine.indisponible = Session.texte(source)
+                racine.indisponible = Valeurs.texte(source)
                 source = ""
                 en_attente.running = false
             } else {

@@ -4,8 +4,9 @@ import QtQuick
 import QtQuick.Layouts
 import "js/apres.js" as Apres
 import QVECOLE
-import "js/configuration/classes.js" as Classes
+import "js/configuration/classes.js" as ClassesJs
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The classes of the current establishment and school year: a level filter, an entry row to
 // add a class, one editable row per class grouped by establishment, the printed list, and a
@@ -18,7 +19,7 @@ Rectangle {
 
     property string pagename: "PAGE-CLASSES"
     // The drawer's working maps (see js/configuration/classes.js), from opening to closing.
-    property var cartes: Classes.cartesVides()
+    property var cartes: ClassesJs.cartesVides()
     // Bumped when a teacher's `pp` changes, so that the toggles showing it follow.
     property int versionPP: 0
     // Whether a class list (full or level) is out.
@@ -61,7 +62,7 @@ Rectangle {
             modelEtablissements.clear()
         echange.lire(reply, {
             "endpoint": "lstClasses", "cle": "classes",
-            "quandSucces": (e) => remplir(Classes.lireListe(e, load === true), load === true),
+            "quandSucces": (e) => remplir(ClassesJs.lireListe(e, load === true), load === true),
             "quandFin": () => { waiting.running = false }
         })
     }
@@ -72,7 +73,7 @@ Rectangle {
         tableClasses.currentIndex = -1
         echange.lire(reply, {
             "endpoint": "lstNiveauClasses", "cle": "classes",
-            "quandSucces": (e) => remplirLignes(Classes.lireListe(e, false).classes),
+            "quandSucces": (e) => remplirLignes(ClassesJs.lireListe(e, false).classes),
             "quandFin": () => { waiting.running = false }
         })
     }
@@ -98,7 +99,7 @@ Rectangle {
     }
 
     function filtrer(niveau) {
-        if (Classes.estVide(niveau))
+        if (Valeurs.estBlanc(niveau))
             replyLstClasse(ui_index.lstClasses(true), true)
         else
             lstNiveauClasses(ui_index.lstNiveauClasses(niveau))
@@ -124,8 +125,8 @@ Rectangle {
 
     function ajouter() {
         tableClasses.currentIndex = -1
-        tableClasses.ecoles_ = Classes.ecolesAjout(tableClasses.ecoles_, ui_index.defaultEts)
-        const v = Classes.verifier(h_niveau.currentText, h_numero.text, h_cycle.currentText)
+        tableClasses.ecoles_ = ClassesJs.ecolesAjout(tableClasses.ecoles_, ui_index.defaultEts)
+        const v = ClassesJs.verifier(h_niveau.currentText, h_numero.text, h_cycle.currentText)
         h_niveau.ok = v.niveau
         h_numero.ok = v.numero
         h_cycle.ok = v.cycle
@@ -137,7 +138,7 @@ Rectangle {
                          "capacite": h_capacite.text }
         echange.envoyer({
             "endpoint": "enrClasse", "cle": "ajout",
-            "parties": Classes.partiesAjout(entree, tableClasses.ecoles_, tableClasses.matiEnsg, contexte()),
+            "parties": ClassesJs.partiesAjout(entree, tableClasses.ecoles_, tableClasses.matiEnsg, contexte()),
             "quandSucces": () => {
                 replyLstClasse(ui_index.lstClasses(true), true)
                 viderEntree()
@@ -156,7 +157,7 @@ Rectangle {
         h_numero.ok = true
         h_cycle.ok = true
         tableClasses.ecoles_ = []
-        tableClasses.matiEnsg = Classes.matiEnsgVide()
+        tableClasses.matiEnsg = ClassesJs.matiEnsgVide()
     }
 
     // --- Class rows ---
@@ -179,7 +180,7 @@ Rectangle {
         tableClasses.currentIndex = i
         const ligne = modelClasses.get(i)
         const choix = tableClasses.choixNiv
-        const v = Classes.verifier(Classes.texteNiveau(ligne.niveau, choix), ligne.numero, Classes.texteCycle(ligne.cycle))
+        const v = ClassesJs.verifier(ClassesJs.texteNiveau(ligne.niveau, choix), ligne.numero, ClassesJs.texteCycle(ligne.cycle))
         modelClasses.setProperty(i, "ok_niveau", v.niveau)
         modelClasses.setProperty(i, "ok_numero", v.numero)
         modelClasses.setProperty(i, "ok_cycle", v.cycle)
@@ -189,7 +190,7 @@ Rectangle {
         }
         echange.envoyer({
             "endpoint": "enrClasse", "cle": "enrClasse:" + ligne.idClasse, "info": true,
-            "parties": Classes.partiesEnregistrement(ligne, choix, contexte()),
+            "parties": ClassesJs.partiesEnregistrement(ligne, choix, contexte()),
             "quandSucces": () => rechargerSelonFiltre()
         })
     }
@@ -205,7 +206,7 @@ Rectangle {
     function envoyerSuppression(c) {
         echange.envoyer({
             "endpoint": "rmvClasse", "cle": "rmvClasse:" + c.idClasse, "info": true,
-            "champs": Classes.champsSuppression(c.idClasse, c.idEtablissement, contexte()),
+            "champs": ClassesJs.champsSuppression(c.idClasse, c.idEtablissement, contexte()),
             "capture": c,
             "quandSucces": (e, capture) => {
                 for (let k = modelClasses.count - 1; k >= 0; --k) {
@@ -224,8 +225,8 @@ Rectangle {
         const lignes = []
         for (let i = 0; i < modelClasses.count; ++i)
             lignes.push(modelClasses.get(i))
-        ui_index.sendToPrinter(Classes.pageImpression(Impression.ecoleCourante(ui_index), lignes),
-                               Classes.parametresImpression(ui_index.defaultEtsLogo))
+        ui_index.sendToPrinter(ClassesJs.pageImpression(Impression.ecoleCourante(ui_index), lignes),
+                               ClassesJs.parametresImpression(ui_index.defaultEtsLogo))
     }
 
     // --- Opening the drawer ---
@@ -242,7 +243,7 @@ Rectangle {
         tableClasses.currentIndex = -1
         tableClasses.curNiv = ""
         const cycle = h_cycle.currentText
-        if (Classes.estVide(cycle))
+        if (Valeurs.estBlanc(cycle))
             return
         tableClasses.curNiv = cycle
         replyLstEnseignants(ui_index.lstEnseignants("ACTIF"), cycle)
@@ -295,7 +296,7 @@ Rectangle {
             "quandFin": () => { waiting.running = false },
             "quandSucces": (e) => {
                 replyLstMatiere(ui_index.toutesLesMatieres(niv), niv)
-                remplirEnseignants(Classes.lireEnseignants(e))
+                remplirEnseignants(ClassesJs.lireEnseignants(e))
             }
         })
     }
@@ -305,7 +306,7 @@ Rectangle {
             "endpoint": "toutesLesMatieres", "cle": "tiroir",
             "quandFin": () => { waiting.running = false },
             "quandSucces": (e) => {
-                remplirMatieres(Classes.lireMatieres(e), niv)
+                remplirMatieres(ClassesJs.lireMatieres(e), niv)
                 listesChargees = true
             }
         })

@@ -3,7 +3,7 @@
 import QtQuick
 import "js/apres.js" as Apres
 import QVECOLE
-import "js/configuration/classes.js" as Classes
+import "js/configuration/classes.js" as ClassesJs
 
 // A class row of the classes table: its cells, read-only until "Editer", and its actions.
 // Every change goes to the page's model row through the page's functions.
@@ -18,8 +18,8 @@ Rectangle {
 
     readonly property bool courante: ligne.tableClasses.currentIndex === index
     // The cycle the row's cycle box shows: the class's, when it is one of the cycles offered.
-    readonly property string texteCycle: cycleReel.item ? (cycleReel.item as ClassesBoite).currentText : Classes.texteCycle(model.cycle)
-    readonly property bool primaire: Classes.estPrimaire(texteCycle) || Classes.estPrimaire(model.cycle)
+    readonly property string texteCycle: cycleReel.item ? (cycleReel.item as ClassesBoite).currentText : ClassesJs.texteCycle(model.cycle)
+    readonly property bool primaire: ClassesJs.estPrimaire(texteCycle) || ClassesJs.estPrimaire(model.cycle)
 
     width: ligne.tableClasses.width
     height: 42
@@ -42,7 +42,7 @@ Rectangle {
                 width: parent.width
                 visible: !niveauReel.item
                 modele: ligne.cadre.h_niveau
-                currentText: Classes.texteNiveau(ligne.model.niveau, ligne.tableClasses.choixNiv)
+                currentText: ClassesJs.texteNiveau(ligne.model.niveau, ligne.tableClasses.choixNiv)
                 ok: ligne.model.ok_niveau
             }
             Loader {
@@ -55,7 +55,7 @@ Rectangle {
                     textRole: "niveau"
                     enabled: ligne.model.edition
                     ok: ligne.model.ok_niveau
-                    currentIndex: Classes.indexNiveau(ligne.model.niveau, ligne.tableClasses.choixNiv)
+                    currentIndex: ClassesJs.indexNiveau(ligne.model.niveau, ligne.tableClasses.choixNiv)
                     onActivated: (i) => ligne.cadre.modifier(ligne.index, "niveau", textAt(i))
                     onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
                 }
@@ -110,10 +110,10 @@ Rectangle {
                 active: ligne.model.edition
                 sourceComponent: ClassesBoite {
                     objectName: "col_cycle"
-                    model: Classes.cycles
+                    model: ClassesJs.cycles
                     enabled: ligne.model.edition
                     ok: ligne.model.ok_cycle
-                    currentIndex: Classes.cycles.indexOf(ligne.model.cycle)
+                    currentIndex: ClassesJs.cycles.indexOf(ligne.model.cycle)
                     onActivated: (i) => ligne.cadre.modifier(ligne.index, "cycle", textAt(i))
                     onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
                 }
@@ -157,7 +157,7 @@ Rectangle {
             id: celluleActions
 
             readonly property ClassesActionsModele modele: ligne.tableClasses.modeleActions(ligne.primaire,
-                                                                                     Classes.estPrimaire(ligne.model.cycle))
+                                                                                     ClassesJs.estPrimaire(ligne.model.cycle))
             readonly property bool enregistrable: !ligne.cadre.echange.occupe("enrClasse:" + ligne.model.idClasse)
             readonly property bool supprimable: !ligne.cadre.echange.occupe("rmvClasse:" + ligne.model.idClasse)
             property bool clic: false
@@ -231,7 +231,7 @@ Rectangle {
                     active: celluleActions.requises || celluleActions.gardees
                     sourceComponent: ClassesActions {
                         requises: celluleActions.requises
-                        cyclePrimaire: Classes.estPrimaire(ligne.model.cycle)
+                        cyclePrimaire: ClassesJs.estPrimaire(ligne.model.cycle)
                         primaire: ligne.primaire
                         enregistrable: celluleActions.enregistrable
                         supprimable: celluleActions.supprimable

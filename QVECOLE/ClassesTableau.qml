@@ -3,7 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
-import "js/configuration/classes.js" as Classes
+import "js/configuration/classes.js" as ClassesJs
 
 // The classes table: the column captions, the entry row where a class is typed before
 // "Ajouter", then one row per class (ClassesLigne.qml), grouped by establishment.
@@ -94,7 +94,7 @@ MyScrollView {
                         id: h_cycle
                         objectName: "h_cycle"
                         width: tableClasses.arrayWidth[2]
-                        model: Classes.cycles
+                        model: ClassesJs.cycles
                     }
                     ClassesChamp {
                         id: h_capacite
@@ -110,9 +110,9 @@ MyScrollView {
                             anchors { right: parent.right; rightMargin: 5; verticalCenter: parent.verticalCenter }
                             spacing: 5
 
-                            readonly property bool remplie: Classes.entreeRemplie(h_niveau.currentText, h_numero.text,
+                            readonly property bool remplie: ClassesJs.entreeRemplie(h_niveau.currentText, h_numero.text,
                                                                                   h_cycle.currentText, h_capacite.text)
-                            readonly property bool primaire: Classes.estPrimaire(h_cycle.currentText)
+                            readonly property bool primaire: ClassesJs.estPrimaire(h_cycle.currentText)
 
                             MyBtn_2 {
                                 id: btnEcole
@@ -172,8 +172,8 @@ MyScrollView {
             objectName: "tableClasses"
 
             property var nivOnly: []
-            readonly property var choixNiv: Classes.choixNiveaux(nivOnly)
-            property var matiEnsg: Classes.matiEnsgVide()
+            readonly property var choixNiv: ClassesJs.choixNiveaux(nivOnly)
+            property var matiEnsg: ClassesJs.matiEnsgVide()
             property var ecoles_: []
             property string curNiv: ""
             property bool ajoutDemande: false

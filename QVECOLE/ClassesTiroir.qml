@@ -4,8 +4,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/configuration/classes.js" as Classes
+import "js/configuration/classes.js" as ClassesJs
 import "js/texteRiche.js" as TexteRiche
+import "js/valeurs.js" as Valeurs
 
 // The classes page's drawer: the establishments of a new class (ECOLES), the subjects and
 // coefficients of a class with their teachers (MATIERES, ClassesTiroirMatieres.qml) and the
@@ -25,7 +26,7 @@ Drawer {
 
     // 0 ECOLES, 1 MATIERES, 2 ENSEIGNANTS; chosen at opening.
     property int page: 0
-    readonly property bool large: page === 1 && Classes.estSecondaire(drawer.cadre.tableClasses.curNiv)
+    readonly property bool large: page === 1 && ClassesJs.estSecondaire(drawer.cadre.tableClasses.curNiv)
 
     // What the subject rows show of each teacher, by teacher row: built once per teacher reply,
     // so that a row reads its teacher's name and "pp" without asking the model for the teacher.
@@ -58,7 +59,7 @@ Drawer {
     // what the reply says.
     function remplirEnseignants(enseignants) {
         const modele = drawer.cadre.modelEnseignants
-        if (modele.count === enseignants.length && Classes.memesEnseignants(enseignantsLus, enseignants)) {
+        if (modele.count === enseignants.length && ClassesJs.memesEnseignants(enseignantsLus, enseignants)) {
             // The ticked rows are those of the working map (see cocherEnseignant).
             for (const c of drawer.cadre.cartes.enseignantsCoches)
                 modele.setProperty(c.cle, "check", false)
@@ -87,8 +88,8 @@ Drawer {
             for (let i = 0; i < enseignants.length; ++i) {
                 const e = enseignants[i]
                 pp.push(e.pp === true)
-                libelles.push(typeof e.libelle === "string" ? e.libelle : Classes.texte(e.libelle))
-                ids.push(typeof e.idEnseignant === "string" ? e.idEnseignant : Classes.texte(e.idEnseignant))
+                libelles.push(typeof e.libelle === "string" ? e.libelle : Valeurs.texte(e.libelle))
+                ids.push(typeof e.idEnseignant === "string" ? e.idEnseignant : Valeurs.texte(e.idEnseignant))
             }
             ppEnseignants = pp
             libellesEnseignants = libelles
@@ -96,7 +97,7 @@ Drawer {
         }
         enseignantsLus = enseignants
         drawer.cadre.versionPP += 1
-        const ensgs = Classes.listesMatiEnsg(drawer.cadre.matiEnsgCourant()).enseignants
+        const ensgs = ClassesJs.listesMatiEnsg(drawer.cadre.matiEnsgCourant()).enseignants
         if (ensgs.length > 0)
             setCheckedEnseignants(ensgs)
     }
@@ -106,16 +107,16 @@ Drawer {
     function remplirMatieres(matieresCycle, niv) {
         drawer.cadre.cartes.ssuperieur = []
         drawer.cadre.cartes.matieresCoches = []
-        remplacerLignes(drawer.cadre.modelMatieres, matieresCycle.map(Classes.ligneModeleMatiere))
-        idsMatieres = matieresCycle.map(m => typeof m.idMatiere === "string" ? m.idMatiere : Classes.texte(m.idMatiere))
+        remplacerLignes(drawer.cadre.modelMatieres, matieresCycle.map(ClassesJs.ligneModeleMatiere))
+        idsMatieres = matieresCycle.map(m => typeof m.idMatiere === "string" ? m.idMatiere : Valeurs.texte(m.idMatiere))
         // From the top, as a list filled anew would be.
         listeMatieres.contentY = listeMatieres.originY
         listeMatieres.remplie()
-        const matieres = Classes.listesMatiEnsg(drawer.cadre.matiEnsgCourant()).matieres
+        const matieres = ClassesJs.listesMatiEnsg(drawer.cadre.matiEnsgCourant()).matieres
         if (matieres.length === 0)
             return
         setCheckedMatieres(matieres)
-        if (Classes.estSecondaire(niv))
+        if (ClassesJs.estSecondaire(niv))
             setIndexEnseignant(matieres)
     }
 
@@ -140,19 +141,19 @@ Drawer {
 
     function setCheckedEcoles(datas) {
         const l = lignes(drawer.cadre.modelEtablissements)
-        for (const d of Classes.liste(datas)) {
-            const i = Classes.indexDe(l, "id", Classes.idDeEcole(d))
+        for (const d of Valeurs.liste(datas)) {
+            const i = ClassesJs.indexDe(l, "id", ClassesJs.idDeEcole(d))
             if (i >= 0)
                 cocherEcole(i, true)
         }
     }
 
     function setCheckedMatieres(datas) {
-        for (const d of Classes.liste(datas)) {
-            const i = idsMatieres.indexOf(Classes.texte(d.idMtr))
+        for (const d of Valeurs.liste(datas)) {
+            const i = idsMatieres.indexOf(Valeurs.texte(d.idMtr))
             if (i < 0)
                 continue
-            const c = Classes.roleCoef(d.coef)
+            const c = ClassesJs.roleCoef(d.coef)
             drawer.cadre.modelMatieres.setProperty(i, "coef", c.coef)
             drawer.cadre.modelMatieres.setProperty(i, "coefNombre", c.coefNombre)
             cocherMatiere(i, true)
@@ -160,8 +161,8 @@ Drawer {
     }
 
     function setCheckedEnseignants(ensgs) {
-        for (const d of Classes.liste(ensgs)) {
-            const i = idsEnseignants.indexOf(Classes.texte(d.idEsg))
+        for (const d of Valeurs.liste(ensgs)) {
+            const i = idsEnseignants.indexOf(Valeurs.texte(d.idEsg))
             if (i < 0)
                 continue
             changerPP(i, d.pp === true)
@@ -170,9 +171,9 @@ Drawer {
     }
 
     function setIndexEnseignant(mEnsg) {
-        for (const d of Classes.liste(mEnsg)) {
-            const im = idsMatieres.indexOf(Classes.texte(d.idMtr))
-            const ie = idsEnseignants.indexOf(Classes.texte(d.idEsg))
+        for (const d of Valeurs.liste(mEnsg)) {
+            const im = idsMatieres.indexOf(Valeurs.texte(d.idMtr))
+            const ie = idsEnseignants.indexOf(Valeurs.texte(d.idEsg))
             if (im < 0 || ie < 0)
                 continue
             changerPP(ie, d.pp === true)
@@ -180,9 +181,9 @@ Drawer {
             drawer.cadre.modelMatieres.setProperty(im, "index_", ie)
             const m = drawer.cadre.modelMatieres.get(im)
             if (m.check) {
-                const avant = Classes.valeurDe(drawer.cadre.cartes.ssuperieur, im)
-                Classes.poser(drawer.cadre.cartes.ssuperieur, im,
-                              Classes.entreeSecondaire(m, enseignantA(ie), avant ? avant.coef : Classes.coefDeLigne(m)))
+                const avant = ClassesJs.valeurDe(drawer.cadre.cartes.ssuperieur, im)
+                ClassesJs.poser(drawer.cadre.cartes.ssuperieur, im,
+                              ClassesJs.entreeSecondaire(m, enseignantA(ie), avant ? avant.coef : ClassesJs.coefDeLigne(m)))
             }
         }
     }
@@ -202,8 +203,8 @@ Drawer {
             p[i] = pp
             ppEnseignants = p
         }
-        Classes.propagerPP(drawer.cadre.cartes.ssuperieur, t.idEnseignant, pp)
-        Classes.propagerPP(drawer.cadre.cartes.enseignantsCoches, t.idEnseignant, pp)
+        ClassesJs.propagerPP(drawer.cadre.cartes.ssuperieur, t.idEnseignant, pp)
+        ClassesJs.propagerPP(drawer.cadre.cartes.enseignantsCoches, t.idEnseignant, pp)
         drawer.cadre.versionPP += 1
     }
 
@@ -214,28 +215,28 @@ Drawer {
     function cocherEcole(i, coche) {
         drawer.cadre.modelEtablissements.setProperty(i, "check", coche)
         if (coche)
-            Classes.poser(drawer.cadre.cartes.ecoles, i, drawer.cadre.modelEtablissements.get(i).id)
+            ClassesJs.poser(drawer.cadre.cartes.ecoles, i, drawer.cadre.modelEtablissements.get(i).id)
         else
-            Classes.retirer(drawer.cadre.cartes.ecoles, i)
+            ClassesJs.retirer(drawer.cadre.cartes.ecoles, i)
     }
 
     function cocherMatiere(i, coche) {
         drawer.cadre.modelMatieres.setProperty(i, "check", coche)
         const m = drawer.cadre.modelMatieres.get(i)
         const niv = drawer.cadre.tableClasses.curNiv
-        if (Classes.estSecondaire(niv)) {
+        if (ClassesJs.estSecondaire(niv)) {
             if (coche) {
-                Classes.poser(drawer.cadre.cartes.ssuperieur, i, Classes.entreeSecondaire(m, enseignantA(m.index_), Classes.coefDeLigne(m)))
+                ClassesJs.poser(drawer.cadre.cartes.ssuperieur, i, ClassesJs.entreeSecondaire(m, enseignantA(m.index_), ClassesJs.coefDeLigne(m)))
             } else {
                 changerPP(m.index_, false)
                 drawer.cadre.modelMatieres.setProperty(i, "index_", 0)
-                Classes.retirer(drawer.cadre.cartes.ssuperieur, i)
+                ClassesJs.retirer(drawer.cadre.cartes.ssuperieur, i)
             }
-        } else if (Classes.estPrimaire(niv)) {
+        } else if (ClassesJs.estPrimaire(niv)) {
             if (coche)
-                Classes.poser(drawer.cadre.cartes.matieresCoches, i, Classes.entreePrimaire(m, Classes.coefDeLigne(m)))
+                ClassesJs.poser(drawer.cadre.cartes.matieresCoches, i, ClassesJs.entreePrimaire(m, ClassesJs.coefDeLigne(m)))
             else
-                Classes.retirer(drawer.cadre.cartes.matieresCoches, i)
+                ClassesJs.retirer(drawer.cadre.cartes.matieresCoches, i)
         }
     }
 
@@ -243,46 +244,46 @@ Drawer {
         drawer.cadre.modelEnseignants.setProperty(i, "check", coche)
         const t = drawer.cadre.modelEnseignants.get(i)
         if (coche)
-            Classes.poser(drawer.cadre.cartes.enseignantsCoches, i, { "idEsg": t.idEnseignant, "pp": t.pp === true })
+            ClassesJs.poser(drawer.cadre.cartes.enseignantsCoches, i, { "idEsg": t.idEnseignant, "pp": t.pp === true })
         else
-            Classes.retirer(drawer.cadre.cartes.enseignantsCoches, i)
+            ClassesJs.retirer(drawer.cadre.cartes.enseignantsCoches, i)
     }
 
     // Typing a coefficient: only a ticked subject and a number are recorded.
     function changerCoef(i, texteChamp) {
         const m = drawer.cadre.modelMatieres.get(i)
-        if (!m.check || !Classes.coefValide(texteChamp))
+        if (!m.check || !ClassesJs.coefValide(texteChamp))
             return
         drawer.cadre.modelMatieres.setProperty(i, "coef", texteChamp)
         drawer.cadre.modelMatieres.setProperty(i, "coefNombre", false)
-        if (Classes.estSecondaire(drawer.cadre.tableClasses.curNiv))
-            Classes.poser(drawer.cadre.cartes.ssuperieur, i, Classes.entreeSecondaire(m, enseignantA(m.index_), texteChamp))
-        else if (Classes.estPrimaire(drawer.cadre.tableClasses.curNiv))
-            Classes.poser(drawer.cadre.cartes.matieresCoches, i, Classes.entreePrimaire(m, texteChamp))
+        if (ClassesJs.estSecondaire(drawer.cadre.tableClasses.curNiv))
+            ClassesJs.poser(drawer.cadre.cartes.ssuperieur, i, ClassesJs.entreeSecondaire(m, enseignantA(m.index_), texteChamp))
+        else if (ClassesJs.estPrimaire(drawer.cadre.tableClasses.curNiv))
+            ClassesJs.poser(drawer.cadre.cartes.matieresCoches, i, ClassesJs.entreePrimaire(m, texteChamp))
     }
 
     function coefPrecedent(i) {
-        const avant = Classes.valeurDe(drawer.cadre.cartes.ssuperieur, i)
-        return avant ? avant.coef : Classes.coefDeLigne(drawer.cadre.modelMatieres.get(i))
+        const avant = ClassesJs.valeurDe(drawer.cadre.cartes.ssuperieur, i)
+        return avant ? avant.coef : ClassesJs.coefDeLigne(drawer.cadre.modelMatieres.get(i))
     }
 
     function choisirEnseignant(i, t, texteChamp) {
         const m = drawer.cadre.modelMatieres.get(i)
-        if (!m.check || !Classes.estSecondaire(drawer.cadre.tableClasses.curNiv))
+        if (!m.check || !ClassesJs.estSecondaire(drawer.cadre.tableClasses.curNiv))
             return
         drawer.cadre.modelMatieres.setProperty(i, "index_", t)
-        Classes.poser(drawer.cadre.cartes.ssuperieur, i, Classes.entreeSecondaire(m, enseignantA(t),
-                                                                   Classes.coefDuChamp(texteChamp, coefPrecedent(i))))
+        ClassesJs.poser(drawer.cadre.cartes.ssuperieur, i, ClassesJs.entreeSecondaire(m, enseignantA(t),
+                                                                   ClassesJs.coefDuChamp(texteChamp, coefPrecedent(i))))
     }
 
     function basculerPP(i, texteChamp) {
         const m = drawer.cadre.modelMatieres.get(i)
-        if (drawer.cadre.modelEnseignants.count === 0 || !m.check || !Classes.estSecondaire(drawer.cadre.tableClasses.curNiv))
+        if (drawer.cadre.modelEnseignants.count === 0 || !m.check || !ClassesJs.estSecondaire(drawer.cadre.tableClasses.curNiv))
             return
         const t = m.index_
-        const coef = Classes.coefDuChamp(texteChamp, coefPrecedent(i))
+        const coef = ClassesJs.coefDuChamp(texteChamp, coefPrecedent(i))
         changerPP(t, !(enseignantA(t) && enseignantA(t).pp === true))
-        Classes.poser(drawer.cadre.cartes.ssuperieur, i, Classes.entreeSecondaire(m, enseignantA(t), coef))
+        ClassesJs.poser(drawer.cadre.cartes.ssuperieur, i, ClassesJs.entreeSecondaire(m, enseignantA(t), coef))
     }
 
     function basculerPP2(i) {
@@ -292,7 +293,7 @@ Drawer {
         if (!t.check)
             return
         changerPP(i, !(t.pp === true))
-        Classes.poser(drawer.cadre.cartes.enseignantsCoches, i, { "idEsg": t.idEnseignant, "pp": t.pp === true })
+        ClassesJs.poser(drawer.cadre.cartes.enseignantsCoches, i, { "idEsg": t.idEnseignant, "pp": t.pp === true })
     }
 
     function checkedAll() {
@@ -308,14 +309,14 @@ Drawer {
         } else {
             // Teachers without an identifier are not shown, so they are not ticked either.
             for (let i = 0; i < drawer.cadre.modelEnseignants.count; ++i) {
-                if (!Classes.estVide(drawer.cadre.modelEnseignants.get(i).idEnseignant))
+                if (!Valeurs.estBlanc(drawer.cadre.modelEnseignants.get(i).idEnseignant))
                     cocherEnseignant(i, true)
             }
         }
     }
 
     function reset() {
-        drawer.cadre.cartes = Classes.cartesVides()
+        drawer.cadre.cartes = ClassesJs.cartesVides()
         chkBoxAll.checked = false
         for (let i = 0; i < drawer.cadre.modelEtablissements.count; ++i)
             drawer.cadre.modelEtablissements.setProperty(i, "check", false)
@@ -334,7 +335,7 @@ Drawer {
     function appliquer() {
         if (!drawer.cadre.peutAppliquer)
             return
-        const r = Classes.appliquer(drawer.page, drawer.cadre.tableClasses.curNiv, drawer.cadre.cartes, drawer.cadre.matiEnsgCourant())
+        const r = ClassesJs.appliquer(drawer.page, drawer.cadre.tableClasses.curNiv, drawer.cadre.cartes, drawer.cadre.matiEnsgCourant())
         if (r !== null && r.ecoles_ !== undefined)
             drawer.cadre.tableClasses.ecoles_ = r.ecoles_
         if (r !== null && r.matiEnsg !== undefined) {
@@ -496,7 +497,7 @@ Drawer {
                     required property var model
                     width: ListView.view.width
                     // A teacher without an identifier is not shown here.
-                    height: Classes.estVide(model.idEnseignant) ? 0 : 75
+                    height: Valeurs.estBlanc(model.idEnseignant) ? 0 : 75
                     visible: height > 0
                     coche: model.check
 
@@ -526,7 +527,7 @@ Drawer {
                                 color: ligneEnseignant.coche ? AppStyle.background_ : "black"
                             }
                             Label {
-                                text: Classes.cyclesEnseignant(ligneEnseignant.model)
+                                text: ClassesJs.cyclesEnseignant(ligneEnseignant.model)
                                 textFormat: Text.PlainText
                                 font { italic: true; pixelSize: 11; weight: ligneEnseignant.coche ? Font.DemiBold : Font.Normal }
                                 color: ligneEnseignant.coche ? AppStyle.background_ : "black"

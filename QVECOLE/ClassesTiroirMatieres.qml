@@ -3,7 +3,8 @@
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
-import "js/configuration/classes.js" as Classes
+import "js/configuration/classes.js" as ClassesJs
+import "js/valeurs.js" as Valeurs
 
 // The drawer's MATIERES page: one row per subject of the class's cycle, ticked with its
 // coefficient and, for secondary and higher classes, its teacher and whether that teacher is
@@ -26,7 +27,7 @@ ListView {
     objectName: "listeMatieres"
     // A row wider than a narrow drawer scrolls sideways with the whole list,
     // rather than in a flickable of its own.
-    readonly property bool secondaire: Classes.estSecondaire(listeMatieres.cadre.tableClasses.curNiv)
+    readonly property bool secondaire: ClassesJs.estSecondaire(listeMatieres.cadre.tableClasses.curNiv)
     readonly property int largeurLigne: secondaire ? 740 : 390
     clip: true
     boundsBehavior: Flickable.StopAtBounds
@@ -51,7 +52,7 @@ ListView {
         // The field shows the model's coefficient again when the tick changes (what was typed
         // in an unticked row is dropped), when the model's coefficient changes, when the list
         // is filled for another class and when the row is taken back for another subject.
-        readonly property string coefModele: Classes.texte(ligneMatiere.model.coef)
+        readonly property string coefModele: Valeurs.texte(ligneMatiere.model.coef)
         onCocheChanged: leCoef.text = coefModele
         onCoefModeleChanged: leCoef.text = coefModele
         ListView.onReused: leCoef.text = coefModele
@@ -113,7 +114,7 @@ ListView {
                     activeFocusOnTab: true
                     selectByMouse: true
                     font.pixelSize: 12
-                    text: Classes.texte(ligneMatiere.model.coef)
+                    text: Valeurs.texte(ligneMatiere.model.coef)
                     validator: chiffres
                     onActiveFocusChanged: if (activeFocus) selectAll()
                     onTextEdited: listeMatieres.cadre.changerCoef(ligneMatiere.index, text)
@@ -126,7 +127,7 @@ ListView {
                 id: l_enseignant
                 objectName: "l_enseignant"
                 readonly property int currentIndex: listeMatieres.libellesEnseignants.length > 0 ? ligneMatiere.model.index_ : -1
-                readonly property string currentText: Classes.texte(listeMatieres.libellesEnseignants[currentIndex])
+                readonly property string currentText: Valeurs.texte(listeMatieres.libellesEnseignants[currentIndex])
                 anchors.verticalCenter: parent.verticalCenter
                 visible: ligneMatiere.secondaire
                 width: 350
@@ -223,7 +224,7 @@ ListView {
                 width: ListView.view.width
                 height: 32
                 font.pixelSize: 12
-                text: Classes.texte(model.libelle)
+                text: Valeurs.texte(model.libelle)
                 onClicked: choixEnseignant.choisir(index)
             }
             ScrollIndicator.vertical: ScrollIndicator {}

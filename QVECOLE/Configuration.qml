@@ -2,7 +2,7 @@
 // TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QVECOLE
-import "js/configuration/configuration.js" as Configuration
+import "js/configuration/configuration.js" as ConfigurationJs
 
 // The configuration hub: a side menu of the school-setup pages and one of them at a time in
 // the page area. Choosing an entry destroys the page shown, makes the chosen one and hands it
@@ -12,16 +12,16 @@ Item {
 
     property string pagename: "CONFIG"
     property string bgcolor: "#434242"
-    readonly property int maxWidthIco: Configuration.maxWidthIco
+    readonly property int maxWidthIco: ConfigurationJs.maxWidthIco
     // Where the pages are looked for first (tests point it at their stand-ins).
     property url dossierPages: ui_index.dossierPages
     // The entry shown.
     property int entreeCourante: 0
     // Once the bars were used, the menu keeps the width they gave.
     property bool barresUtilisees: false
-    property int largeurBarres: Configuration.largeurOuverte
+    property int largeurBarres: ConfigurationJs.largeurOuverte
     // The width the menu goes to (its width animates towards it).
-    readonly property int largeurMenu: barresUtilisees ? largeurBarres : Configuration.largeurSuivie(width)
+    readonly property int largeurMenu: barresUtilisees ? largeurBarres : ConfigurationJs.largeurSuivie(width)
     // The teacher page while it is shown.
     property var page_enseignants: null
 
@@ -43,7 +43,7 @@ Item {
     function charger() {
         page_enseignants = null
         loadercfg.clear()
-        loadercfg.setSource(Configuration.documentDe(entreeCourante), {})
+        loadercfg.setSource(ConfigurationJs.documentDe(entreeCourante), {})
     }
 
     // The first data of the page just made, by its entry.
@@ -57,7 +57,7 @@ Item {
             if (typeof page[nom] === "function")
                 page[nom](...args)
         }
-        switch (Configuration.appelDe(entreeCourante)) {
+        switch (ConfigurationJs.appelDe(entreeCourante)) {
         case "ascCurrent":
             appeler("ascCurrent")
             break
@@ -65,7 +65,7 @@ Item {
             appeler("replyLstClasse", ui_index.lstClasses(true), true)
             break
         case "replyLstMatiere": {
-            const load = Configuration.chargerEtablissements(page.modelEtablissements)
+            const load = ConfigurationJs.chargerEtablissements(page.modelEtablissements)
             appeler("replyLstMatiere", ui_index.lstMatieres(load), load)
             break
         }
@@ -91,7 +91,7 @@ Item {
     Timer {
         id: versClasses
         interval: 0
-        onTriggered: id_item.choisir(Configuration.indexClasses)
+        onTriggered: id_item.choisir(ConfigurationJs.indexClasses)
     }
 
     Rectangle {
@@ -119,7 +119,7 @@ Item {
             TapHandler {
                 id: appuiBarres
                 onTapped: {
-                    id_item.largeurBarres = Configuration.largeurApresBarres(id_item.largeurMenu, id_item.width)
+                    id_item.largeurBarres = ConfigurationJs.largeurApresBarres(id_item.largeurMenu, id_item.width)
                     id_item.barresUtilisees = true
                 }
             }
@@ -135,7 +135,7 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             currentIndex: id_item.entreeCourante
-            model: Configuration.modeleMenu()
+            model: ConfigurationJs.modeleMenu()
             delegate: Item {
                 id: entree
 
@@ -153,7 +153,7 @@ Item {
                     Text {
                         width: 30
                         height: entree.height
-                        text: Configuration.glypheDe(entree.modelData.item_)
+                        text: ConfigurationJs.glypheDe(entree.modelData.item_)
                         textFormat: Text.PlainText
                         color: entree.courante ? "#23a8f2" : "white"
                         horizontalAlignment: Text.AlignHCenter
@@ -165,7 +165,7 @@ Item {
                     Text {
                         width: entree.width - 30
                         height: entree.height
-                        text: Configuration.labelDe(entree.modelData.item_)
+                        text: ConfigurationJs.labelDe(entree.modelData.item_)
                         textFormat: Text.PlainText
                         color: entree.courante ? "#23a8f2" : "white"
                         leftPadding: 2
@@ -200,7 +200,7 @@ Item {
             objectName: "titre"
             anchors.fill: parent
             padding: 3
-            text: Configuration.titreDe(id_item.entreeCourante)
+            text: ConfigurationJs.titreDe(id_item.entreeCourante)
             textFormat: Text.PlainText
             color: "orange"
             horizontalAlignment: Text.AlignHCenter

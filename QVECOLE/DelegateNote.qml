@@ -3,8 +3,9 @@
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
-import "js/bulletins/lignesNotes.js" as Lignes
+import "js/bulletins/lignesNotes.js" as LignesNotes
 import "js/texteRiche.js" as TexteRiche
+import "js/valeurs.js" as Valeurs
 
 // One pupil's row of a class marks sheet: the name, the marks by period block, the average.
 // Its host declares `tableNotes`; in an editable sheet also the teacher's mark form ids that
@@ -19,22 +20,22 @@ FocusScope {
     property int idxDelegate: index
     property bool readOnly: false
 
-    readonly property var blocs: Lignes.blocs(model.notes, m => LignesModele.lignes(m))
+    readonly property var blocs: LignesNotes.blocs(model.notes, m => LignesModele.lignes(m))
     readonly property bool courante: tableNotes.currentIndex === idxDelegate
-    readonly property bool uneColonne: Lignes.uneColonne(tableNotes.width, tableNotes.widthMaxOneColumn)
-    readonly property color fond: Lignes.fond(idxDelegate, tableNotes.currentIndex, i => tableNotes.gcolor(i))
+    readonly property bool uneColonne: LignesNotes.uneColonne(tableNotes.width, tableNotes.widthMaxOneColumn)
+    readonly property color fond: LignesNotes.fond(idxDelegate, tableNotes.currentIndex, i => tableNotes.gcolor(i))
     readonly property bool verrouillee: model.bulletin === true
     readonly property bool bandeVisible: !readOnly
-    readonly property real largeurNom: uneColonne ? width : Lignes.largeurCellule(tableNotes.headermodel, 0, tableNotes.diviseHeaderBy, tableNotes.widthMax)
-    readonly property real largeurNotes: uneColonne ? width : Lignes.largeurCellule(tableNotes.headermodel, 1, tableNotes.diviseHeaderBy, tableNotes.widthMax)
-    readonly property real largeurMoyenne: uneColonne ? width : Lignes.largeurCellule(tableNotes.headermodel, 2, tableNotes.diviseHeaderBy, tableNotes.widthMax)
+    readonly property real largeurNom: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 0, tableNotes.diviseHeaderBy, tableNotes.widthMax)
+    readonly property real largeurNotes: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 1, tableNotes.diviseHeaderBy, tableNotes.widthMax)
+    readonly property real largeurMoyenne: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 2, tableNotes.diviseHeaderBy, tableNotes.widthMax)
     readonly property real hauteurBlocs: {
         let h = 0
         for (const b of blocs)
-            h += Lignes.hauteurBloc(Lignes.nombreNotes(b), largeurNotes - Lignes.LARGEUR_ETIQUETTE, Lignes.HAUTEUR_NOTE, Lignes.HAUTEUR_MIN)
+            h += LignesNotes.hauteurBloc(LignesNotes.nombreNotes(b), largeurNotes - LignesNotes.LARGEUR_ETIQUETTE, LignesNotes.HAUTEUR_NOTE, LignesNotes.HAUTEUR_MIN)
         return h
     }
-    readonly property real hauteur: Lignes.hauteurLigne([hauteurBlocs])
+    readonly property real hauteur: LignesNotes.hauteurLigne([hauteurBlocs])
     // The mark cells are made once the row comes near what its page shows, so that a long
     // sheet shows its first screen before the rest are made, and let go once it is far, so
     // that a long scroll does not leave thousands of them behind. The row's size comes from its
@@ -43,9 +44,9 @@ FocusScope {
     readonly property PartieMontree partie: parent ? PartiesMontrees.de(parent) : null
     // The view places every row but its first after making it: a row not yet placed makes nothing.
     property bool placee: index === 0
-    readonly property bool pres: placee && Lignes.pres(partie, y, height, Lignes.MARGE_VUE)
+    readonly property bool pres: placee && LignesNotes.pres(partie, y, height, LignesNotes.MARGE_VUE)
     // An opened mark keeps the focus: its row keeps its marks.
-    readonly property bool loin: Lignes.loin(partie, y, height, Lignes.MARGE_GARDE) && !activeFocus
+    readonly property bool loin: LignesNotes.loin(partie, y, height, LignesNotes.MARGE_GARDE) && !activeFocus
     property bool notesFaites: false
     // Where the cells of the table's rows wait between rows.
     readonly property ReserveCellules reserve: parent ? ReservesCellules.de(parent, Qt.resolvedUrl("CelluleNote.qml")) : null
@@ -66,7 +67,7 @@ FocusScope {
         return { "index": idxDelegate, "idEleve": model.idEleve, "idclasse": model.idclasse }
     }
     function choisir(indexBloc, indexNote) {
-        choix = Lignes.choisir(choix, indexBloc, indexNote)
+        choix = LignesNotes.choisir(choix, indexBloc, indexNote)
     }
 
     width: tableNotes.width
@@ -98,7 +99,7 @@ FocusScope {
         Rectangle {
             objectName: "celluleNom"
             width: ligne.largeurNom
-            height: ligne.uneColonne ? Math.max(Lignes.HAUTEUR_MIN, nom.implicitHeight) : ligne.hauteur
+            height: ligne.uneColonne ? Math.max(LignesNotes.HAUTEUR_MIN, nom.implicitHeight) : ligne.hauteur
             color: ligne.fond
             opacity: zoneNom.containsMouse ? 0.8 : 1
 
@@ -115,7 +116,7 @@ FocusScope {
                 wrapMode: Text.Wrap
                 verticalAlignment: Text.AlignVCenter
                 padding: 6
-                rightPadding: ligne.bandeVisible ? Lignes.LARGEUR_BANDE + 2 : 6
+                rightPadding: ligne.bandeVisible ? LignesNotes.LARGEUR_BANDE + 2 : 6
             }
             MouseArea {
                 id: zoneNom
@@ -133,9 +134,9 @@ FocusScope {
                 property bool bull: ligne.verrouillee
 
                 anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-                width: Lignes.LARGEUR_BANDE
+                width: LignesNotes.LARGEUR_BANDE
                 visible: ligne.bandeVisible
-                color: bull ? Lignes.FOND_VERROU : Qt.rgba(0, 0, 0, 0.2)
+                color: bull ? LignesNotes.FOND_VERROU : Qt.rgba(0, 0, 0, 0.2)
                 opacity: !bull && zonePlus.containsMouse ? 0.8 : 1
 
                 Label {
@@ -157,7 +158,7 @@ FocusScope {
                     cursorShape: bande.bull ? Qt.ArrowCursor : Qt.PointingHandCursor
                     onClicked: {
                         if (!bande.bull)
-                            Lignes.nouvelleNote(ligne.hote(), ligne.enregistrement())
+                            LignesNotes.nouvelleNote(ligne.hote(), ligne.enregistrement())
                     }
                 }
             }
@@ -191,11 +192,11 @@ FocusScope {
                 id: moyenne
                 objectName: "moyenne"
 
-                readonly property string couleur: Lignes.couleurMoyenne(ligne.model.moyenne, n => ui_index.colorMoyenne(n))
+                readonly property string couleur: LignesNotes.couleurMoyenne(ligne.model.moyenne, n => ui_index.colorMoyenne(n))
 
                 anchors { left: parent.left; right: parent.right; top: parent.top }
                 height: ligne.uneColonne ? 30 : parent.height
-                text: Lignes.texte(ligne.model.moyenne)
+                text: Valeurs.texte(ligne.model.moyenne)
                 textFormat: Text.PlainText
                 color: couleur !== "" ? couleur : palette.windowText
                 font.family: webfont.name
@@ -226,22 +227,22 @@ FocusScope {
                     required property int index
                     required property var modelData
                     // The mark a click selected last; the first one when the row's marks are new.
-                    readonly property int courante: Lignes.noteChoisie(ligne.choix, index)
+                    readonly property int courante: LignesNotes.noteChoisie(ligne.choix, index)
 
                     // What each cell shows, read once for the whole block.
-                    readonly property var donnees: Lignes.cellules(modelData.notation, p => ui_index.colorNote(p))
+                    readonly property var donnees: LignesNotes.cellules(modelData.notation, p => ui_index.colorNote(p))
                     // The cells showing them, taken from the table's reserve.
                     property var cellules: []
                     property ReserveCellules reserve: null
                     property bool fait: false
 
                     function cliquer(indexNote) {
-                        const r = Lignes.clicNote(bloc.courante, indexNote)
+                        const r = LignesNotes.clicNote(bloc.courante, indexNote)
                         ligne.choisir(bloc.index, r.courante)
                         if (!r.ouvrir)
                             return
                         bloc.cellules[indexNote].forceActiveFocus()
-                        Lignes.ouvrirNote(ligne.hote(), ligne.enregistrement(), bloc.index, indexNote)
+                        LignesNotes.ouvrirNote(ligne.hote(), ligne.enregistrement(), bloc.index, indexNote)
                     }
                     function montrer() {
                         rendre()
@@ -265,7 +266,7 @@ FocusScope {
                     }
 
                     objectName: "bloc_" + index
-                    height: Lignes.hauteurBloc(donnees.length, grilleNotes.width, Lignes.HAUTEUR_NOTE, Lignes.HAUTEUR_MIN)
+                    height: LignesNotes.hauteurBloc(donnees.length, grilleNotes.width, LignesNotes.HAUTEUR_NOTE, LignesNotes.HAUTEUR_MIN)
 
                     // New marks for a block already shown (its first values come before it is complete).
                     onDonneesChanged: {
@@ -281,7 +282,7 @@ FocusScope {
                     Component.onDestruction: rendre()
 
                     Rectangle {
-                        width: Lignes.LARGEUR_ETIQUETTE
+                        width: LignesNotes.LARGEUR_ETIQUETTE
                         height: bloc.height
                         color: ligne.fond
 
@@ -304,7 +305,7 @@ FocusScope {
                     }
 
                     Rectangle {
-                        width: Math.max(0, ligne.largeurNotes - Lignes.LARGEUR_ETIQUETTE)
+                        width: Math.max(0, ligne.largeurNotes - LignesNotes.LARGEUR_ETIQUETTE)
                         height: bloc.height
                         color: ligne.fond
 
@@ -313,10 +314,10 @@ FocusScope {
                         Item {
                             id: grilleNotes
 
-                            readonly property int parLigne: Lignes.notesParLigne(width)
+                            readonly property int parLigne: LignesNotes.notesParLigne(width)
 
                             width: parent.width
-                            height: Math.ceil(bloc.donnees.length / parLigne) * Lignes.HAUTEUR_NOTE
+                            height: Math.ceil(bloc.donnees.length / parLigne) * LignesNotes.HAUTEUR_NOTE
 
                             onParLigneChanged: {
                                 for (const c of bloc.cellules)
@@ -331,8 +332,8 @@ FocusScope {
                             property int survolee: -1
 
                             function survoler(x, y) {
-                                const colonne = Math.floor(x / Lignes.LARGEUR_NOTE)
-                                const i = Math.floor(y / Lignes.HAUTEUR_NOTE) * grilleNotes.parLigne + colonne
+                                const colonne = Math.floor(x / LignesNotes.LARGEUR_NOTE)
+                                const i = Math.floor(y / LignesNotes.HAUTEUR_NOTE) * grilleNotes.parLigne + colonne
                                 const n = x >= 0 && y >= 0 && colonne < grilleNotes.parLigne && i < bloc.cellules.length ? i : -1
                                 if (n === survolee)
                                     return
@@ -345,7 +346,7 @@ FocusScope {
 
                             width: grilleNotes.width
                             height: grilleNotes.height
-                            enabled: Lignes.noteCliquable(ligne.readOnly, ligne.verrouillee)
+                            enabled: LignesNotes.noteCliquable(ligne.readOnly, ligne.verrouillee)
                             hoverEnabled: true
                             cursorShape: survolee >= 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
                             onPositionChanged: (souris) => survoler(souris.x, souris.y)

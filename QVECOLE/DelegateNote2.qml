@@ -3,8 +3,9 @@
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
-import "js/bulletins/lignesNotes.js" as Lignes
+import "js/bulletins/lignesNotes.js" as LignesNotes
 import "js/texteRiche.js" as TexteRiche
+import "js/valeurs.js" as Valeurs
 
 // One subject's row of a pupil's marks: the subject, its marks by period block, the pupil's
 // average in it. Read-only; its host declares `tableNotes`.
@@ -16,20 +17,20 @@ Item {
 
     property int idxDelegate: index
 
-    readonly property var blocs: Lignes.blocs(model.notes)
+    readonly property var blocs: LignesNotes.blocs(model.notes)
     readonly property bool courante: tableNotes.currentIndex === idxDelegate
-    readonly property bool uneColonne: Lignes.uneColonne(tableNotes.width, tableNotes.widthMaxOneColumn)
-    readonly property color fond: Lignes.fond(idxDelegate, tableNotes.currentIndex, i => tableNotes.gcolor(i))
-    readonly property real largeurNom: uneColonne ? width : Lignes.largeurCellule(tableNotes.headermodel, 0, tableNotes.diviseHeaderBy, tableNotes.widthMax)
-    readonly property real largeurNotes: uneColonne ? width : Lignes.largeurCellule(tableNotes.headermodel, 1, tableNotes.diviseHeaderBy, tableNotes.widthMax)
-    readonly property real largeurMoyenne: uneColonne ? width : Lignes.largeurCellule(tableNotes.headermodel, 2, tableNotes.diviseHeaderBy, tableNotes.widthMax)
+    readonly property bool uneColonne: LignesNotes.uneColonne(tableNotes.width, tableNotes.widthMaxOneColumn)
+    readonly property color fond: LignesNotes.fond(idxDelegate, tableNotes.currentIndex, i => tableNotes.gcolor(i))
+    readonly property real largeurNom: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 0, tableNotes.diviseHeaderBy, tableNotes.widthMax)
+    readonly property real largeurNotes: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 1, tableNotes.diviseHeaderBy, tableNotes.widthMax)
+    readonly property real largeurMoyenne: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 2, tableNotes.diviseHeaderBy, tableNotes.widthMax)
     readonly property real hauteurBlocs: {
         let h = 0
         for (const b of blocs)
-            h += Lignes.hauteurBloc(b.notation.length, largeurNotes - Lignes.LARGEUR_ETIQUETTE, Lignes.HAUTEUR_NOTE2, Lignes.HAUTEUR_MIN)
+            h += LignesNotes.hauteurBloc(b.notation.length, largeurNotes - LignesNotes.LARGEUR_ETIQUETTE, LignesNotes.HAUTEUR_NOTE2, LignesNotes.HAUTEUR_MIN)
         return h
     }
-    readonly property real hauteur: Lignes.hauteurLigne([hauteurBlocs])
+    readonly property real hauteur: LignesNotes.hauteurLigne([hauteurBlocs])
 
     width: tableNotes.width
     height: grille.height + (uneColonne ? 0 : 1)
@@ -44,7 +45,7 @@ Item {
         Rectangle {
             objectName: "celluleNom"
             width: ligne.largeurNom
-            height: ligne.uneColonne ? Math.max(Lignes.HAUTEUR_MIN, nom.implicitHeight) : ligne.hauteur
+            height: ligne.uneColonne ? Math.max(LignesNotes.HAUTEUR_MIN, nom.implicitHeight) : ligne.hauteur
             color: ligne.fond
             opacity: zoneNom.containsMouse ? 0.8 : 1
 
@@ -92,10 +93,10 @@ Item {
                         required property var modelData
 
                         objectName: "bloc_" + index
-                        height: notes.count > 0 ? grilleNotes.height : Lignes.HAUTEUR_MIN
+                        height: notes.count > 0 ? grilleNotes.height : LignesNotes.HAUTEUR_MIN
 
                         Rectangle {
-                            width: Lignes.LARGEUR_ETIQUETTE
+                            width: LignesNotes.LARGEUR_ETIQUETTE
                             height: bloc.height
                             color: ligne.fond
 
@@ -118,7 +119,7 @@ Item {
                         }
 
                         Rectangle {
-                            width: Math.max(0, ligne.largeurNotes - Lignes.LARGEUR_ETIQUETTE)
+                            width: Math.max(0, ligne.largeurNotes - LignesNotes.LARGEUR_ETIQUETTE)
                             height: bloc.height
                             color: ligne.fond
 
@@ -138,14 +139,14 @@ Item {
                                         required property var modelData
 
                                         objectName: "note_" + bloc.index + "_" + index
-                                        width: Lignes.LARGEUR_NOTE
-                                        height: Lignes.HAUTEUR_NOTE2
+                                        width: LignesNotes.LARGEUR_NOTE
+                                        height: LignesNotes.HAUTEUR_NOTE2
                                         padding: 2
 
                                         Label {
                                             id: abvt
                                             width: note.width - 4
-                                            text: Lignes.texte(note.modelData.abvt)
+                                            text: Valeurs.texte(note.modelData.abvt)
                                             textFormat: Text.PlainText
                                             color: "gray"
                                             font.pixelSize: 11
@@ -154,10 +155,10 @@ Item {
                                         }
                                         Label {
                                             objectName: "valeur"
-                                            readonly property string couleur: Lignes.couleurNote(note.modelData.note, note.modelData.noteSur, p => ui_index.colorNote(p))
+                                            readonly property string couleur: LignesNotes.couleurNote(note.modelData.note, note.modelData.noteSur, p => ui_index.colorNote(p))
                                             width: note.width - 4
                                             height: Math.max(0, note.height - 4 - abvt.height - jour.height)
-                                            text: Lignes.texteNote(note.modelData)
+                                            text: LignesNotes.texteNote(note.modelData)
                                             textFormat: Text.PlainText
                                             color: couleur !== "" ? couleur : palette.windowText
                                             font.family: webfont.name
@@ -169,7 +170,7 @@ Item {
                                         Label {
                                             id: jour
                                             width: note.width - 4
-                                            text: Lignes.texte(note.modelData.date)
+                                            text: Valeurs.texte(note.modelData.date)
                                             textFormat: Text.PlainText
                                             color: "gray"
                                             font.pixelSize: 11
@@ -194,11 +195,11 @@ Item {
                 objectName: "moyenne"
 
                 // An empty average has no grading colour.
-                readonly property string couleur: Field.isEmpty(Lignes.texte(ligne.model.moyenne))
-                                                  ? "" : Lignes.couleurMoyenne(ligne.model.moyenne, n => ui_index.colorMoyenne(n))
+                readonly property string couleur: Field.isEmpty(Valeurs.texte(ligne.model.moyenne))
+                                                  ? "" : LignesNotes.couleurMoyenne(ligne.model.moyenne, n => ui_index.colorMoyenne(n))
 
                 anchors.fill: parent
-                text: Lignes.texte(ligne.model.moyenne)
+                text: Valeurs.texte(ligne.model.moyenne)
                 textFormat: Text.PlainText
                 color: couleur !== "" ? couleur : palette.windowText
                 font.family: webfont.name

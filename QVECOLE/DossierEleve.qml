@@ -6,9 +6,10 @@ import QtQuick.Layouts
 import "js/apres.js" as Apres
 import QVECOLE
 import "js/cadre.js" as Cadre
-import "js/educateur/dossierEleve.js" as Dossier
-import "js/educateur/dossierNotes.js" as Notes
-import "js/educateur/dossierAbsences.js" as Absences
+import "js/educateur/dossierEleve.js" as DossierEleveJs
+import "js/educateur/dossierNotes.js" as DossierNotes
+import "js/educateur/dossierAbsences.js" as DossierAbsences
+import "js/valeurs.js" as Valeurs
 
 // One pupil's file: the pupil form, then the pupil's fees, marks and absences, one tab at a
 // time. The tabs after the first are locked while the form holds a pupil the server does not
@@ -52,7 +53,7 @@ Item {
         return ui_index.contexte()
     }
     function formulaire(cle) {
-        return ui_formEleve ? Dossier.texte(ui_formEleve[cle]) : ""
+        return ui_formEleve ? Valeurs.texte(ui_formEleve[cle]) : ""
     }
 
     // Fees: the pupil's payments, piece by piece, and the totals a piece may carry.
@@ -68,7 +69,7 @@ Item {
         })
     }
     function afficherTotaux(morceau) {
-        const t = Notes.totaux(morceau)
+        const t = DossierNotes.totaux(morceau)
         for (const cle of ["t_inscription", "ti_reste", "t_scolarie", "ts_reste"]) {
             if (t[cle] !== undefined)
                 totauxPaiement[cle] = t[cle]
@@ -82,13 +83,13 @@ Item {
             "endpoint": "pediodesScolaire",
             "champs": [["idClasse", formulaire("classe")], ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E],
                        ["storedb", ctx.S]],
-            "quandSucces": (enveloppe) => { flick.lstDecoupe = Notes.periodes(enveloppe.message) }
+            "quandSucces": (enveloppe) => { flick.lstDecoupe = DossierNotes.periodes(enveloppe.message) }
         })
     }
 
     function choisirPeriode(libelle) {
         decoupeAnnuel.text = libelle
-        if (libelle === Notes.LIBELLE_PERIODE) {
+        if (libelle === DossierNotes.LIBELLE_PERIODE) {
             // No period: a request still out must not fill the table under this caption.
             echange.oublier("notesEleve")
             modelNotes.clear()
@@ -101,7 +102,7 @@ Item {
         echange.envoyer({
             "endpoint": "notesEleve",
             "champs": [["idEleve", formulaire("id_eleve")], ["idClasse", formulaire("classe")],
-                       ["periode", Dossier.texte(periode)], ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E],
+                       ["periode", Valeurs.texte(periode)], ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E],
                        ["storedb", ctx.S]],
             "quandSucces": (enveloppe) => flick.addNOTES({ "model": modelNotes, "datas": enveloppe.message })
         })
@@ -109,7 +110,7 @@ Item {
 
     function addNOTES(msg) {
         tableNotes.currentIndex = -1
-        moyenneGenerale = Notes.remplir(msg.model, msg.datas, (n) => backend.doubleToString(n))
+        moyenneGenerale = DossierNotes.remplir(msg.model, msg.datas, (n) => backend.doubleToString(n))
     }
 
     // Absences: the year's, or a typed period's, with the figures a piece may carry.
@@ -118,22 +119,22 @@ Item {
         const ctx = contexte()
         echange.envoyer({
             "endpoint": "dossierEleveAbsences", "liste": true, "table": tableAbsences,
-            "champs": [["idEleve", formulaire("id_eleve")], ["periode", Absences.periode(debut, fin)],
+            "champs": [["idEleve", formulaire("id_eleve")], ["periode", DossierAbsences.periode(debut, fin)],
                        ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E], ["storedb", ctx.S]],
             "quandMorceau": (morceau) => {
                 const total = morceau ? morceau.total : undefined
                 if (total !== null && typeof total === "object") {
                     if (total.nbre !== undefined)
-                        tableAbsences.nbre = Dossier.texte(total.nbre)
+                        tableAbsences.nbre = Valeurs.texte(total.nbre)
                     if (total.taux !== undefined)
-                        tableAbsences.taux = Dossier.texte(total.taux)
+                        tableAbsences.taux = Valeurs.texte(total.taux)
                 }
             }
         })
     }
 
     function rechercherAbsences() {
-        const r = Absences.recherche(abs_d1.text, abs_d2.text, {
+        const r = DossierAbsences.recherche(abs_d1.text, abs_d2.text, {
             "valide": (d) => Field.dateIsValid("/", d, "fr"),
             "apres": (a, b) => backend.dateSuperieur(a, b, "fr"),
             "enAnglais": (d) => Field.dateToEng("/", d)
@@ -150,7 +151,7 @@ Item {
         const rang = tableAbsences.sourceRow(tableAbsences.view.currentIndex)
         if (rang < 0 || rang >= tableAbsences.model.count)
             return
-        const valeurs = Absences.edition(tableAbsences.model.get(rang))
+        const valeurs = DossierAbsences.edition(tableAbsences.model.get(rang))
         Apres.plusTard(() => drawer.remplir(valeurs))
     }
 
@@ -160,10 +161,10 @@ Item {
 
     // A click on a tab: it becomes current, then loads again, every time.
     function cliqueOnglet(index) {
-        if (!Dossier.ongletUtilisable(index, newInscription))
+        if (!DossierEleveJs.ongletUtilisable(index, newInscription))
             return
         menuVertical.currentIndex = index
-        switch (Dossier.actionOnglet(index)) {
+        switch (DossierEleveJs.actionOnglet(index)) {
         case "paiements":
             appEducateurPaieEleve()
             break
@@ -194,20 +195,20 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         interactive: false
         currentIndex: 0
-        model: Dossier.ONGLETS
+        model: DossierEleveJs.ONGLETS
 
         delegate: Label {
             id: onglet
 
             required property int index
             required property string modelData
-            readonly property bool remplissage: onglet.index >= Dossier.ONGLETS.length - 1
-            readonly property bool verrouille: !Dossier.ongletUtilisable(onglet.index, flick.newInscription)
+            readonly property bool remplissage: onglet.index >= DossierEleveJs.ONGLETS.length - 1
+            readonly property bool verrouille: !DossierEleveJs.ongletUtilisable(onglet.index, flick.newInscription)
             readonly property bool courant: ListView.isCurrentItem
 
             objectName: "onglet_" + onglet.index
-            width: remplissage ? Math.max(0, ListView.view.width - Dossier.LARGEUR_ONGLET * (Dossier.ONGLETS.length - 1))
-                               : Dossier.LARGEUR_ONGLET
+            width: remplissage ? Math.max(0, ListView.view.width - DossierEleveJs.LARGEUR_ONGLET * (DossierEleveJs.ONGLETS.length - 1))
+                               : DossierEleveJs.LARGEUR_ONGLET
             height: ListView.view.height
             text: remplissage ? "" : modelData
             textFormat: Text.PlainText
@@ -270,7 +271,7 @@ Item {
                 classes: flick.classes
                 hiddenTitle: false
                 // The form's identifier is the file's (a new pupil gets one from the form).
-                onId_eleveChanged: flick.id_eleve = Dossier.texte(id_eleve)
+                onId_eleveChanged: flick.id_eleve = Valeurs.texte(id_eleve)
             }
         }
 
@@ -354,7 +355,7 @@ Item {
                     Layout.leftMargin: 5
                     flat: true
                     enabled: flick.lstDecoupe.length > 0
-                    text: Notes.LIBELLE_PERIODE
+                    text: DossierNotes.LIBELLE_PERIODE
                     background: Item {}
                     contentItem: RowLayout {
                         opacity: decoupeAnnuel.enabled ? 1 : 0.3
@@ -373,7 +374,7 @@ Item {
                         }
                     }
                     onClicked: {
-                        if (Notes.menuOuvrable(flick.lstDecoupe))
+                        if (DossierNotes.menuOuvrable(flick.lstDecoupe))
                             menuDecoupe.open()
                     }
 

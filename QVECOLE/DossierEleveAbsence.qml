@@ -4,8 +4,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/educateur/dossierEleve.js" as Dossier
-import "js/educateur/dossierAbsences.js" as Absences
+import "js/educateur/dossierAbsences.js" as DossierAbsences
+import "js/valeurs.js" as Valeurs
 
 // The pupil file's absence form, over the file from its left edge: a new absence, or the one
 // chosen in the absences tab, recorded with its documents.
@@ -30,16 +30,16 @@ Drawer {
         fieldObservation.text = ""
         idAbsence.text = ""
         choisirDuree("0")
-        fieldJustifiee.text = Absences.JUSTIFIEE[0]
+        fieldJustifiee.text = DossierAbsences.JUSTIFIEE[0]
         documents.modelViewFiles.clear()
     }
     // The hours offered, with a recorded length that is none of them as one more entry.
     function choisirDuree(valeur) {
         dureeChoisie = valeur
-        const entrees = Absences.durees(valeur)
+        const entrees = DossierAbsences.durees(valeur)
         if (duree_du_cours.input && JSON.stringify(duree_du_cours.input.suggestions) !== JSON.stringify(entrees))
             duree_du_cours.input.suggestions = entrees
-        duree_du_cours.text = entrees[Absences.positionDans(entrees, valeur)]
+        duree_du_cours.text = entrees[DossierAbsences.positionDans(entrees, valeur)]
     }
 
     // The values of an absence of the list, in the form just opened.
@@ -49,7 +49,7 @@ Drawer {
         fieldMotif.text = valeurs.motif
         heure_abs.text = valeurs.heure
         choisirDuree(valeurs.duree)
-        fieldJustifiee.text = Absences.JUSTIFIEE[Absences.positionDans(Absences.JUSTIFIEE, valeurs.justifiee)]
+        fieldJustifiee.text = DossierAbsences.JUSTIFIEE[DossierAbsences.positionDans(DossierAbsences.JUSTIFIEE, valeurs.justifiee)]
         fieldObservation.text = valeurs.observation
         idAbsence.text = valeurs.idAbsence
         for (const d of valeurs.documents)
@@ -66,7 +66,7 @@ Drawer {
             "justifiee": fieldJustifiee.currentText, "observation": fieldObservation.text,
             "documents": documents.modelViewFiles
         }
-        const verification = Absences.verifier(v, {
+        const verification = DossierAbsences.verifier(v, {
             "dateValide": (d) => Field.dateIsValid("-", d, "eng"),
             "heureValide": (h) => backend.timeIsValid(h)
         })
@@ -79,12 +79,12 @@ Drawer {
             return
         }
         dossier.echange.envoyer({
-            "endpoint": "enrAbsence", "parties": Absences.parties(v, dossier.contexte()), "bouton": appliquer,
+            "endpoint": "enrAbsence", "parties": DossierAbsences.parties(v, dossier.contexte()), "bouton": appliquer,
             "quandSucces": (enveloppe) => {
                 // Emptied like "Ajouter": applying again records nothing twice.
                 drawer.clear(0)
                 dossier.lstAbsences("", "")
-                appWin.setMessage(Dossier.texte(enveloppe.message), "Info")
+                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             // The list shows whether the absence is there; the drawer keeps what was typed.
             "recharger": () => dossier.lstAbsences("", "")
@@ -164,9 +164,9 @@ Drawer {
                         resultset: set({ "label": "HEURE", "type": "textinput2", "height": 36 })
                         // The key codes of Qt, whatever the keyboard.
                         Keys.onReleased: (event) => {
-                            if (Absences.toucheIgnoree(event.key))
+                            if (DossierAbsences.toucheIgnoree(event.key))
                                 return
-                            const t = Absences.aideHeure(heure_abs.text)
+                            const t = DossierAbsences.aideHeure(heure_abs.text)
                             if (t !== heure_abs.text)
                                 heure_abs.text = t
                         }
@@ -177,7 +177,7 @@ Drawer {
                         anchors.right: parent.right
                         width: ligneHeure.width * 0.48
                         resultset: set({ "label": "DUREE(Heure)", "type": "textinput2", "height": 36,
-                                         "suggestions": Absences.DUREES })
+                                         "suggestions": DossierAbsences.DUREES })
                         onInputready: {
                             input.editable = false
                             drawer.choisirDuree(drawer.dureeChoisie)
@@ -192,7 +192,7 @@ Drawer {
                     objectName: "fieldJustifiee"
                     Layout.fillWidth: true
                     resultset: set({ "label": "JUSTIFIEE ?", "type": "textinput2", "height": 36,
-                                     "suggestions": Absences.JUSTIFIEE })
+                                     "suggestions": DossierAbsences.JUSTIFIEE })
                     onInputready: input.editable = false
                 }
                 MyField_v2 {

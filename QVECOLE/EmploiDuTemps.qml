@@ -4,8 +4,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/bulletins/emploiDuTemps.js" as Logique
+import "js/bulletins/emploiDuTemps.js" as EmploiDuTempsJs
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // A week's timetable as six day columns, Monday to Saturday. A click on a slot hands the slot
 // to the host's slot form (the ids fieldHoraire, fieldMatieres and fieldSalle, where the host
@@ -13,10 +14,10 @@ import "js/impression.js" as Impression
 GridLayout {
     id: gridProgramme
 
-    property var programme: Logique.JOURS
+    property var programme: EmploiDuTempsJs.JOURS
     property var currentItemObject: null
     property int currentItemIndex: -1
-    property var colorarray: Logique.COULEURS
+    property var colorarray: EmploiDuTempsJs.COULEURS
     // Set by the host before a save of its own: that save's success is not announced. A refusal
     // or a failed transfer is always shown.
     property bool enrsilencieux: false
@@ -35,7 +36,7 @@ GridLayout {
 
     function typeCompte() {
         try {
-            return Logique.texte(ui_index.appOptions.user.type_compte)
+            return Valeurs.texte(ui_index.appOptions.user.type_compte)
         } catch (e) {
             return ""
         }
@@ -49,7 +50,7 @@ GridLayout {
     function jours() {
         const l = []
         for (let i = 0; i < programme.length; ++i)
-            l.push(jour(i) ? Logique.lignes(jour(i).model) : [])
+            l.push(jour(i) ? EmploiDuTempsJs.lignes(jour(i).model) : [])
         return l
     }
 
@@ -61,9 +62,9 @@ GridLayout {
 
     function setEDT(items) {
         clearEDT()
-        if (!Logique.aDesCles(items))
+        if (!EmploiDuTempsJs.aDesCles(items))
             return
-        const semaine = Logique.semaine(items)
+        const semaine = EmploiDuTempsJs.semaine(items)
         for (let i = 0; i < repeteur.count; ++i) {
             for (const creneau of semaine[i])
                 jour(i).model.append(creneau)
@@ -75,26 +76,26 @@ GridLayout {
         const silencieux = enrsilencieux
         enrsilencieux = false
         echange.envoyer({
-            "endpoint": "enrEDT/:" + Logique.texte(info), "cle": "enrEDT",
-            "parties": Logique.partiesEnregistrement(info, idObject, jours(), ui_index.contexte()),
+            "endpoint": "enrEDT/:" + Valeurs.texte(info), "cle": "enrEDT",
+            "parties": EmploiDuTempsJs.partiesEnregistrement(info, idObject, jours(), ui_index.contexte()),
             "info": !silencieux
         })
     }
 
     function rmvEDT(info, idObject) {
         echange.envoyer({
-            "endpoint": "rmvEDT/:" + Logique.texte(info), "cle": "rmvEDT",
-            "champs": Logique.champsSuppression(info, idObject, ui_index.contexte()),
+            "endpoint": "rmvEDT/:" + Valeurs.texte(info), "cle": "rmvEDT",
+            "champs": EmploiDuTempsJs.champsSuppression(info, idObject, ui_index.contexte()),
             "quandSucces": () => gridProgramme.clearEDT()
         })
     }
 
     function imprimer(ti, partage) {
         en_attente.running = false
-        const titre = Logique.titreImpression(ti)
+        const titre = EmploiDuTempsJs.titreImpression(ti)
         const prefixe = partage !== undefined && partage !== null ? "partagepgm_" : "pgm_"
-        Impression.envoyer(ui_index, Logique.pageImpression(Impression.ecoleCourante(ui_index), titre, jours()),
-                           Logique.parametresImpression(Logique.cleImpression(prefixe, ti), titre, ui_index.defaultEtsLogo))
+        Impression.envoyer(ui_index, EmploiDuTempsJs.pageImpression(Impression.ecoleCourante(ui_index), titre, jours()),
+                           EmploiDuTempsJs.parametresImpression(EmploiDuTempsJs.cleImpression(prefixe, ti), titre, ui_index.defaultEtsLogo))
     }
 
     // The host's slot form, where the host has one.
@@ -116,7 +117,7 @@ GridLayout {
         if (!colonne || index < 0 || index >= colonne.model.count)
             return
         colonne.model.remove(index)
-        colonne.rowSelectedindex = Logique.selectionApresRetrait(colonne.rowSelectedindex, index, colonne.model.count)
+        colonne.rowSelectedindex = EmploiDuTempsJs.selectionApresRetrait(colonne.rowSelectedindex, index, colonne.model.count)
         ligneProgramSuppr()
     }
 
@@ -150,7 +151,7 @@ GridLayout {
             readonly property int idx: index
             readonly property string jour: modelData
             property int rowSelectedindex: -1
-            readonly property string title: Logique.texte(modelData).toUpperCase()
+            readonly property string title: Valeurs.texte(modelData).toUpperCase()
             readonly property color titleBgColor: gridProgramme.colorarray[index % gridProgramme.colorarray.length]
             property ListModel model: ListModel {}
 
@@ -222,7 +223,7 @@ GridLayout {
                         rightPadding: badge.visible ? parent.width - badge.x + 3 : 3
                         wrapMode: Text.Wrap
                         textFormat: Text.RichText
-                        text: Logique.htmlCreneau(creneau.heure, creneau.matiere, creneau.salle, true)
+                        text: EmploiDuTempsJs.htmlCreneau(creneau.heure, creneau.matiere, creneau.salle, true)
                         color: colonne.rowSelectedindex === creneau.index ? colonne.titleBgColor : "black"
 
                         MouseArea {

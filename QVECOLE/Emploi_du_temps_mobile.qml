@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/bulletins/emploiDuTemps.js" as Logique
+import "js/bulletins/emploiDuTemps.js" as EmploiDuTempsJs
 import "js/impression.js" as Impression
 
 // A week's timetable one day at a time, for narrow screens: a day selector over the days side
@@ -19,9 +19,9 @@ Item {
 
     function setEDT(item) {
         clearEDT()
-        if (!Logique.aDesCles(item))
+        if (!EmploiDuTempsJs.aDesCles(item))
             return
-        mymodel.model = Logique.semaine(item)
+        mymodel.model = EmploiDuTempsJs.semaine(item)
         mymodel.currentIndex = 0
         mymodel.positionViewAtIndex(0, ListView.Beginning)
     }
@@ -41,9 +41,9 @@ Item {
         const jours_ = jours()
         if (jours_.length === 0)
             return
-        const titre = Logique.titreImpression(ti)
-        Impression.envoyer(ui_index, Logique.pageImpression(Impression.ecoleCourante(ui_index), titre, jours_),
-                           Logique.parametresImpression(Logique.cleImpression("pgr_", ti), titre, ui_index.defaultEtsLogo))
+        const titre = EmploiDuTempsJs.titreImpression(ti)
+        Impression.envoyer(ui_index, EmploiDuTempsJs.pageImpression(Impression.ecoleCourante(ui_index), titre, jours_),
+                           EmploiDuTempsJs.parametresImpression(EmploiDuTempsJs.cleImpression("pgr_", ti), titre, ui_index.defaultEtsLogo))
     }
 
     ColumnLayout {
@@ -72,8 +72,8 @@ Item {
                     mymodel.currentIndex = currentIndex
             }
             Component.onCompleted: {
-                suggestions = Logique.TITRES
-                model = Logique.TITRES
+                suggestions = EmploiDuTempsJs.TITRES
+                model = EmploiDuTempsJs.TITRES
             }
         }
 
@@ -121,7 +121,7 @@ Item {
                     height: 60
                     padding: 6
                     bottomPadding: 8
-                    text: Logique.TITRES[page.index] || ""
+                    text: EmploiDuTempsJs.TITRES[page.index] || ""
                     textFormat: Text.RichText
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
@@ -145,7 +145,7 @@ Item {
                     padding: 3
                     color: "black"
                     textFormat: Text.RichText
-                    text: Logique.htmlCreneau(modelData.heure, modelData.matiere, modelData.salle, false)
+                    text: EmploiDuTempsJs.htmlCreneau(modelData.heure, modelData.matiere, modelData.salle, false)
                     background: Rectangle { color: "white" }
                 }
             }

@@ -3,8 +3,9 @@
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
-import "js/personnel/enseignants.js" as Liste
+import "js/personnel/enseignants.js" as EnseignantsJs
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The teachers of the current establishment and year: the list (page 0) and the form of one
 // teacher (page 1), with the back arrow and the teacher sheet laid over the form.
@@ -28,10 +29,10 @@ SwipeView {
 
     function appEducateurEnseignants(vParams, form, etat) {
         tableEnseignants.model.clear()
-        etatDemande = Liste.texte(etat)
+        etatDemande = Valeurs.texte(etat)
         echange.envoyer({
             "endpoint": "appEducateurEnseignants", "cle": "liste", "liste": true, "table": tableEnseignants,
-            "champs": Liste.champsListe(vParams, form, etat, ui_index)
+            "champs": EnseignantsJs.champsListe(vParams, form, etat, ui_index)
         })
     }
 
@@ -58,8 +59,8 @@ SwipeView {
         const ligne = ligneChoisie()
         if (!ligne)
             return
-        replyGetEnseignant(ui_index.getEnseignant(Liste.texte(ligne.idEnseignant)),
-                           Liste.texte(ligne.classe_matieres))
+        replyGetEnseignant(ui_index.getEnseignant(Valeurs.texte(ligne.idEnseignant)),
+                           Valeurs.texte(ligne.classe_matieres))
     }
 
     function replyGetEnseignant(reply, classeMatieres) {
@@ -71,7 +72,7 @@ SwipeView {
             "endpoint": "getEnseignant", "cle": "lecture", "attente": false, "capture": classeMatieres,
             "quandSucces": (enveloppe, capture) => {
                 formEnseignant.clear()
-                const record = Liste.enseignantLu(enveloppe.message, capture)
+                const record = EnseignantsJs.enseignantLu(enveloppe.message, capture)
                 if (record === null)
                     return
                 formEnseignant.setValueForm(record)
@@ -91,14 +92,14 @@ SwipeView {
         const lignes = []
         for (let i = 0; i < modele.count; ++i)
             lignes.push(modele.get(i))
-        Impression.envoyer(ui_index, Liste.pageImprimee(Impression.ecoleCourante(ui_index), lignes),
-                           Liste.parametresImpression(ui_index.defaultEtsLogo))
+        Impression.envoyer(ui_index, EnseignantsJs.pageImprimee(Impression.ecoleCourante(ui_index), lignes),
+                           EnseignantsJs.parametresImpression(ui_index.defaultEtsLogo))
     }
 
     // The record as read, never the form's edits.
     function imprimerFiche() {
         const record = formEnseignant.curEnseignant
-        if (!record || Liste.texte(record.idEnseignant) === "")
+        if (!record || Valeurs.texte(record.idEnseignant) === "")
             return
         backend.print_2(record, "", "FICHE-ENSEIGNANT")
     }
@@ -194,7 +195,7 @@ SwipeView {
                 objectName: "tableEnseignants"
                 width: parent.width
                 height: parent.height - y
-                myheader: Liste.colonnes
+                myheader: EnseignantsJs.colonnes
                 fontname: webfont.name
                 alternateRowColor: true
                 autoscroll: true
@@ -264,7 +265,7 @@ SwipeView {
             anchors { top: parent.top; right: parent.right; margins: 5 }
             text: "Fiche enseignant"
             visible: opacity > 0
-            opacity: formEnseignant.curEnseignant && Liste.texte(formEnseignant.curEnseignant.idEnseignant) !== "" ? 1 : 0
+            opacity: formEnseignant.curEnseignant && Valeurs.texte(formEnseignant.curEnseignant.idEnseignant) !== "" ? 1 : 0
             onClicked: swipeView.imprimerFiche()
 
             Behavior on opacity {

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/configuration/etablissements.js" as Etablissements
+import "js/configuration/etablissements.js" as EtablissementsJs
 import "js/texteRiche.js" as TexteRiche
 
 // The establishment list: the session's establishments as a grid of logos and names, and the
@@ -24,7 +24,7 @@ SwipeView {
     readonly property alias chargeurForm: chargeurForm
 
     function remplirGrille(ecoles) {
-        ui_index.addINTO_2({ "model": modelEcoles, "datas": Etablissements.lignesGrille(ecoles) })
+        ui_index.addINTO_2({ "model": modelEcoles, "datas": EtablissementsJs.lignesGrille(ecoles) })
         gridView.currentIndex = -1
     }
 
@@ -33,11 +33,11 @@ SwipeView {
     function getEcole(idEcole) {
         echange.envoyer({
             "endpoint": "getEcole",
-            "champs": Etablissements.champsGetEcole(idEcole, ui_index.storedb),
+            "champs": EtablissementsJs.champsGetEcole(idEcole, ui_index.storedb),
             "bouton": btnEditer,
             "capture": idEcole,
             "quandSucces": (enveloppe) => {
-                if (!Etablissements.ecoleAOuvrir(enveloppe.message))
+                if (!EtablissementsJs.ecoleAOuvrir(enveloppe.message))
                     return
                 if (formEcole !== null && typeof formEcole.setValueForm === "function")
                     formEcole.setValueForm(enveloppe.message)
@@ -50,14 +50,14 @@ SwipeView {
     function updateLstEcoles() {
         echange.envoyer({
             "endpoint": "maLstEcole",
-            "champs": Etablissements.champsMaLstEcole(ui_index.appOptions.user.id, ui_index.storedb, backend.getDatas()),
+            "champs": EtablissementsJs.champsMaLstEcole(ui_index.appOptions.user.id, ui_index.storedb, backend.getDatas()),
             "quandSucces": (enveloppe) => {
-                const ecoles = Etablissements.nouvellesEcoles(enveloppe.message)
+                const ecoles = EtablissementsJs.nouvellesEcoles(enveloppe.message)
                 if (ecoles === null) {
-                    appWin.setMessage(Etablissements.texteListeIllisible, "Erreur")
+                    appWin.setMessage(EtablissementsJs.texteListeIllisible, "Erreur")
                     return
                 }
-                ui_index.appOptions = Etablissements.sessionAvecEcoles(ui_index.appOptions, ecoles)
+                ui_index.appOptions = EtablissementsJs.sessionAvecEcoles(ui_index.appOptions, ecoles)
                 swipeView.remplirGrille(ecoles)
                 ui_index.optUserChanged()
             }
@@ -139,7 +139,7 @@ SwipeView {
                 objectName: "btnNouveau"
                 ico: "\uf067"
                 text: "Nouveau"
-                visible: Etablissements.peutCreer(ui_index.appOptions.user.type_compte)
+                visible: EtablissementsJs.peutCreer(ui_index.appOptions.user.type_compte)
                 onClicked: swipeView.nouveau()
             }
             MyBtn_2 {

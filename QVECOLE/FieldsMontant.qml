@@ -2,7 +2,8 @@
 // TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
-import "js/comptabilite/formPaiement2.js" as Logique
+import "js/comptabilite/formPaiement2.js" as FormPaiement2Js
+import "js/valeurs.js" as Valeurs
 
 // One instalment of a fee: its amount over its date, a save button and a receipt button. A
 // line filled from the server holds the payment's id, so saving it again changes that payment.
@@ -15,7 +16,7 @@ Item {
     // True from a click on save until the host says the request failed, or the line is
     // cleared or refilled: a second click cannot record the payment twice.
     property bool retenu: false
-    readonly property bool aMontant: Logique.aMontant(montant)
+    readonly property bool aMontant: FormPaiement2Js.aMontant(montant)
     property alias btnEnr: btnEnr
     property alias btnImp: btnImp
 
@@ -24,9 +25,9 @@ Item {
 
     function setValues(jsDatas) {
         const d = jsDatas || {}
-        idInBD = Logique.texte(d.id)
-        montant = Logique.texte(d.montant)
-        ladate = Logique.texte(d.date)
+        idInBD = Valeurs.texte(d.id)
+        montant = Valeurs.texte(d.montant)
+        ladate = Valeurs.texte(d.date)
         retenu = false
     }
 
@@ -75,8 +76,8 @@ Item {
                 validator: RegularExpressionValidator { regularExpression: /[0-9]{1,2}\/[0-9]{1,2}\/[0-9]{2,4}/ }
 
                 Keys.onReleased: (event) => {
-                    if (Logique.aideApresTouche(event.key))
-                        saisieDate.text = Logique.aideDate(saisieDate.text)
+                    if (FormPaiement2Js.aideApresTouche(event.key))
+                        saisieDate.text = FormPaiement2Js.aideDate(saisieDate.text)
                 }
             }
         }

@@ -5,7 +5,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "js/apres.js" as Apres
 import QVECOLE
-import "js/configuration/formEcole.js" as Form
+import "js/configuration/formEcole.js" as FormEcoleJs
 
 // The establishment form: a new establishment (from clear(), with its own "ECL" identifier) or
 // one read from the server (setValueForm). Saving sends the whole establishment; the list that
@@ -86,9 +86,9 @@ Item {
     }
 
     function montrer(v) {
-        for (const c of Form.caches)
+        for (const c of FormEcoleJs.caches)
             cache(c[0]).text = v[c[0]]
-        for (const t of Form.textes)
+        for (const t of FormEcoleJs.textes)
             champ(t[0]).text = v[t[0]]
         remplirContacts(v.contacts)
         for (let i = 0; i < modelMinistere.count; ++i)
@@ -110,19 +110,19 @@ Item {
         logo.clear()
         signature.clear()
         couverture.clear()
-        montrer(Form.valeursRecord({}))
+        montrer(FormEcoleJs.valeursRecord({}))
         errContacts.text = ""
         ministere.error = false
         fieldNiv.error = false
         choisirDansListe(ville, "")
         choisirDansListe(genre, "PUBLIC")
-        idEcole.text = Form.nouvelId(backend.genererID(), backend.generate5Num())
+        idEcole.text = FormEcoleJs.nouvelId(backend.genererID(), backend.generate5Num())
     }
 
     function setValueForm(jsObj) {
         clear()
         newEts = false
-        const v = Form.valeursRecord(jsObj)
+        const v = FormEcoleJs.valeursRecord(jsObj)
         montrer(v)
         choisirDansListe(ville, v.ville)
         choisirDansListe(genre, v.genre)
@@ -163,8 +163,8 @@ Item {
         const textes = []
         for (let i = 0; i < modelContacts.count; ++i) {
             const ligne = repContacts.itemAt(i)
-            const t = ligne ? Form.texteContact(ligne.champ.text) : modelContacts.get(i).numero
-            if (!Form.contactIncomplet(t))
+            const t = ligne ? FormEcoleJs.texteContact(ligne.champ.text) : modelContacts.get(i).numero
+            if (!FormEcoleJs.contactIncomplet(t))
                 modelContacts.setProperty(i, "numero", t)
             textes.push(t)
         }
@@ -173,7 +173,7 @@ Item {
 
     function enrEcole() {
         const numeros = lireContacts()
-        const controle = Form.verifier({
+        const controle = FormEcoleJs.verifier({
             "slogan": slogan.text, "nom": nom.text, "sigle": sigle.text, "ville": villeEnvoyee(),
             "situationgeo": situationgeo.text, "genre": genre.input ? genre.input.currentText : "",
             "numeros": numeros,
@@ -195,12 +195,12 @@ Item {
                     "signature": signature.pictureToSend(), "couverture": couverture.pictureToSend(),
                     "documents": documents.modelViewFiles,
                     "idUser": ui_index.appOptions.user.id, "storedb": ui_index.storedb }
-        for (const c of Form.caches)
+        for (const c of FormEcoleJs.caches)
             v[c[0]] = cache(c[0]).text
-        for (const t of Form.textes)
+        for (const t of FormEcoleJs.textes)
             v[t[0]] = champ(t[0]).text
         echange.envoyer({
-            "endpoint": "enrEcole", "parties": Form.parties(v), "bouton": btnEnregistrer,
+            "endpoint": "enrEcole", "parties": FormEcoleJs.parties(v), "bouton": btnEnregistrer,
             "quandSucces": (enveloppe) => {
                 rootFormEcole.noveauEts()
                 appWin.setMessage(String(enveloppe.message), "Info")
@@ -210,7 +210,7 @@ Item {
 
     Component.onCompleted: {
         lstVilles()
-        remplirContacts(Form.lignesContacts([]))
+        remplirContacts(FormEcoleJs.lignesContacts([]))
     }
 
     Echangeur { id: echange }
@@ -219,19 +219,19 @@ Item {
     ListModel {
         id: modelNivEcole
         Component.onCompleted: {
-            for (const n of Form.niveaux)
+            for (const n of FormEcoleJs.niveaux)
                 append({ "nom": n, "check": false })
         }
     }
     ListModel {
         id: modelMinistere
         Component.onCompleted: {
-            for (const m of Form.ministeres)
+            for (const m of FormEcoleJs.ministeres)
                 append({ "m": m.m, "check": false, "num": m.num })
         }
     }
 
-    RegularExpressionValidator { id: mailvalidator; regularExpression: Form.motifSaisieEmail }
+    RegularExpressionValidator { id: mailvalidator; regularExpression: FormEcoleJs.motifSaisieEmail }
 
     // Values kept from the record and sent back unchanged; empty for a new establishment.
     component Cache: QtObject { property string text: "" }
@@ -304,7 +304,7 @@ Item {
                     onInputready: {
                         input.field.validator = mailvalidator
                         input.field.inputMethodHints = Qt.ImhEmailCharactersOnly
-                        input.field.editingFinished.connect(() => email.indication = Form.indicationEmail(email.input.field.text))
+                        input.field.editingFinished.connect(() => email.indication = FormEcoleJs.indicationEmail(email.input.field.text))
                     }
                 }
                 Ligne { id: boitepostale; objectName: "boitepostale"; resultset: set({ "label": "BOÎTE POSTALE", "type": "textinput2", "height": 36 }) }
@@ -379,7 +379,7 @@ Item {
                         Column {
                             id: listContacts
                             objectName: "listContacts"
-                            property var expReguliere: Form.expReguliere
+                            property var expReguliere: FormEcoleJs.expReguliere
                             function getContacts() {
                                 const l = []
                                 for (let i = 0; i < modelContacts.count; ++i)
@@ -419,12 +419,12 @@ Item {
                                     selectByMouse: true
                                     validator: RegularExpressionValidator { regularExpression: /([0-9]{10}|\s|-)+/ }
                                     Keys.onPressed: (event) => {
-                                        if (!Form.sansReecriture(event.key, event.modifiers))
-                                            contacts.text = Form.reecrireTelephone(contacts.text)
+                                        if (!FormEcoleJs.sansReecriture(event.key, event.modifiers))
+                                            contacts.text = FormEcoleJs.reecrireTelephone(contacts.text)
                                         event.accepted = false
                                     }
                                     onEditingFinished: {
-                                        if (Form.telephoneComplet(text))
+                                        if (FormEcoleJs.telephoneComplet(text))
                                             modelContacts.setProperty(ligneTel.index, "numero", text)
                                     }
                                 }

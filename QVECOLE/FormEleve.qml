@@ -5,6 +5,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/educateur/eleve.js" as Eleve
+import "js/valeurs.js" as Valeurs
 
 // The general record of one pupil: enrols, corrects and deletes the pupil through the server.
 // The pupil file embeds it as its first tab; other tabs read its id, names, class and status.
@@ -68,7 +69,7 @@ MyScrollView {
 
     function anneeScolaire() {
         const e = ecole()
-        return e && e.annescolaire ? Eleve.texte(e.annescolaire.id) : ""
+        return e && e.annescolaire ? Valeurs.texte(e.annescolaire.id) : ""
     }
 
     function genererMatricule() {
@@ -78,8 +79,8 @@ MyScrollView {
 
     // The id of the class choice shown; the pupil's unknown class comes first, with no id.
     function idClasse(nomClasse) {
-        const c = choixClasses.find(x => x && Eleve.texte(x.classe) === nomClasse)
-        return c ? Eleve.texte(c.id) : ""
+        const c = choixClasses.find(x => x && Valeurs.texte(x.classe) === nomClasse)
+        return c ? Valeurs.texte(c.id) : ""
     }
 
     function choisirClasse(nomClasse) {
@@ -122,7 +123,7 @@ MyScrollView {
         clear()
         newInscription = false
         const v = Eleve.lireEnregistrement(datas)
-        photoField.source = Eleve.estBlanc(v.photo) || !v.photo.toLowerCase().includes("http") ? "" : v.photo
+        photoField.source = Valeurs.estBlanc(v.photo) || !v.photo.toLowerCase().includes("http") ? "" : v.photo
         photoField.sourceEnregistree = v.photo
         matricule.text = v.matricule
         nomField.text = v.nom
@@ -165,7 +166,7 @@ MyScrollView {
             "quandSucces": (enveloppe) => {
                 // A reply whose message is no record fills nothing: the form would end
                 // without the pupil's id.
-                if (!Eleve.estObjet(enveloppe.message)) {
+                if (!Valeurs.estObjet(enveloppe.message)) {
                     rootFormEleve.chargementEchoue = true
                     appWin.setMessage(Eleve.recordIllisible, "Erreur")
                     return
@@ -238,7 +239,7 @@ MyScrollView {
             "endpoint": "appEducateurEleve", "cle": "verification", "attente": false,
             "champs": Eleve.champsEleve(id, anneeScolaire(), ui_index.defaultEts, ui_index.storedb),
             "quandSucces": (enveloppe) => {
-                if (rootFormEleve.id_eleve === id && Eleve.estObjet(enveloppe.message))
+                if (rootFormEleve.id_eleve === id && Valeurs.estObjet(enveloppe.message))
                     rootFormEleve.newInscription = false
             },
             // The user was told the outcome is unknown: this look adds no message of its own.
@@ -278,7 +279,7 @@ MyScrollView {
 
     Component.onCompleted: {
         chargeurCam.setSource("AppCam.qml")
-        if (Eleve.estBlanc(id_eleve)) {
+        if (Valeurs.estBlanc(id_eleve)) {
             id_eleve = "ELV" + backend.genererID()
             genererMatricule()
         } else {

@@ -4,9 +4,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/personnel/enseignants.js" as Liste
-import "js/personnel/formEnseignant.js" as Form
+import "js/personnel/enseignants.js" as EnseignantsJs
+import "js/personnel/formEnseignant.js" as FormEnseignantJs
 import "js/texteRiche.js" as TexteRiche
+import "js/valeurs.js" as Valeurs
 
 // The form of one teacher, held by the teacher page. It keeps the record last read (printed by
 // the teacher sheet as read), the levels and the establishments of the teacher shown.
@@ -81,9 +82,9 @@ Rectangle {
         dateDepart.clear()
         for (const c of champsTexte())
             c[1].text = ""
-        choisir(statut, Form.statuts[0])
-        choisir(typeContrat, Form.typesContrat[0])
-        choisir(etat, Form.etats[0])
+        choisir(statut, FormEnseignantJs.statuts[0])
+        choisir(typeContrat, FormEnseignantJs.typesContrat[0])
+        choisir(etat, FormEnseignantJs.etats[0])
         for (let i = 0; i < modelNivEcole.count; ++i)
             modelNivEcole.setProperty(i, "check", false)
         for (let j = 0; j < modelEtablissements.count; ++j)
@@ -97,7 +98,7 @@ Rectangle {
         modelEtablissements.clear()
         for (const e of (Array.isArray(liste) ? liste : []))
             if (e && typeof e === "object")
-                modelEtablissements.append({ "idEts": Liste.texte(e.idEts), "nom": Liste.texte(e.nom), "check": true })
+                modelEtablissements.append({ "idEts": Valeurs.texte(e.idEts), "nom": Valeurs.texte(e.nom), "check": true })
     }
 
     function setValueForm(record) {
@@ -105,24 +106,24 @@ Rectangle {
         // A teacher read since replaces the establishments a "Nouveau" asked for.
         echange.oublier("etablissements")
         curEnseignant = record
-        photo.source = Liste.texte(record.photo)
-        photo.sourceEnregistree = Liste.texte(record.photo)
+        photo.source = Valeurs.texte(record.photo)
+        photo.sourceEnregistree = Valeurs.texte(record.photo)
         for (const c of champsTexte())
-            c[1].text = Liste.texte(record[c[0]])
-        dateNaiss.text = Form.dateAffichee(record.date_naiss)
-        dateEmbauche.text = Form.dateAffichee(record.date_embauche)
-        dateDepart.text = Form.dateAffichee(record.date_depart)
-        choisir(statut, Form.choix(Form.statuts, record.statut))
-        choisir(typeContrat, Form.choix(Form.typesContrat, record.type_contrat))
-        choisir(etat, Form.choix(Form.etats, record.etat))
-        for (let i = 0; i < Form.niveaux.length; ++i)
-            modelNivEcole.setProperty(i, "check", Form.coche(record[Form.niveaux[i]]))
+            c[1].text = Valeurs.texte(record[c[0]])
+        dateNaiss.text = FormEnseignantJs.dateAffichee(record.date_naiss)
+        dateEmbauche.text = FormEnseignantJs.dateAffichee(record.date_embauche)
+        dateDepart.text = FormEnseignantJs.dateAffichee(record.date_depart)
+        choisir(statut, FormEnseignantJs.choix(FormEnseignantJs.statuts, record.statut))
+        choisir(typeContrat, FormEnseignantJs.choix(FormEnseignantJs.typesContrat, record.type_contrat))
+        choisir(etat, FormEnseignantJs.choix(FormEnseignantJs.etats, record.etat))
+        for (let i = 0; i < FormEnseignantJs.niveaux.length; ++i)
+            modelNivEcole.setProperty(i, "check", Valeurs.coche(record[FormEnseignantJs.niveaux[i]]))
         setLstEtablissements(record.ecoles)
         for (const d of (Array.isArray(record.documents) ? record.documents : []))
-            if (d && typeof d === "object" && Liste.texte(d.filename) !== "")
-                documents.modelViewFiles.append({ "filename": Liste.texte(d.filename), "supprimer": false })
+            if (d && typeof d === "object" && Valeurs.texte(d.filename) !== "")
+                documents.modelViewFiles.append({ "filename": Valeurs.texte(d.filename), "supprimer": false })
         matieres_esg.text = TexteRiche.reduire(record.rows)
-        idEnseignant = Liste.texte(record.idEnseignant)
+        idEnseignant = Valeurs.texte(record.idEnseignant)
     }
 
     function replyLstEcoles(reply) {
@@ -132,7 +133,7 @@ Rectangle {
                 modelEtablissements.clear()
                 for (const e of (Array.isArray(enveloppe.message) ? enveloppe.message : []))
                     if (e && typeof e === "object")
-                        modelEtablissements.append({ "idEts": Liste.texte(e.idEts), "nom": Liste.texte(e.nom),
+                        modelEtablissements.append({ "idEts": Valeurs.texte(e.idEts), "nom": Valeurs.texte(e.nom),
                                                      "check": e.check === true })
             }
         })
@@ -142,8 +143,8 @@ Rectangle {
         const n = {}
         let total = 0
         for (let i = 0; i < modelNivEcole.count; ++i) {
-            n[Form.niveaux[i]] = modelNivEcole.get(i).check === true
-            if (n[Form.niveaux[i]])
+            n[FormEnseignantJs.niveaux[i]] = modelNivEcole.get(i).check === true
+            if (n[FormEnseignantJs.niveaux[i]])
                 total += 1
         }
         return { "parNiveau": n, "total": total }
@@ -154,7 +155,7 @@ Rectangle {
         if (echange.occupe("enregistrement"))
             return
         const niveaux = niveauxCoches()
-        const controle = Form.verifier({ "nom": nom.text, "prenoms": prenoms.text, "piece": pieceID.text },
+        const controle = FormEnseignantJs.verifier({ "nom": nom.text, "prenoms": prenoms.text, "piece": pieceID.text },
                                        niveaux.total)
         nom.indication = controle.indications.nom
         prenoms.indication = controle.indications.prenoms
@@ -172,16 +173,16 @@ Rectangle {
             "ecoles_enseignees": ecoles_enseignees.text, "statut": statut.currentText,
             "type_contrat": typeContrat.currentText, "date_embauche": dateEmbauche.getDate(),
             "date_depart": dateDepart.getDate(), "info_supp": info_supp.text, "etat": etat.currentText,
-            "anneeScolaire": Liste.anneeScolaire(ui_index), "storedb": ui_index.storedb
+            "anneeScolaire": EnseignantsJs.anneeScolaire(ui_index), "storedb": ui_index.storedb
         }
-        const parties = Form.partiesEnregistrement(v, photo.pictureToSend(),
+        const parties = FormEnseignantJs.partiesEnregistrement(v, photo.pictureToSend(),
                                                    documents.modelViewFiles, niveaux.parNiveau,
-                                                   Form.ecolesEnvoyees(modelEtablissements, ui_index.defaultEts))
+                                                   FormEnseignantJs.ecolesEnvoyees(modelEtablissements, ui_index.defaultEts))
         echange.envoyer({
             "endpoint": "enrEnseignant", "parties": parties, "bouton": btnEnregistrer, "cle": "enregistrement",
             "quandSucces": (enveloppe) => {
                 rootFormEcole.updateListEnseignants()
-                appWin.setMessage(Liste.texte(enveloppe.message), "Info")
+                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
                 rootFormEcole.clear()
             },
             // The list shows whether the teacher is there; the form keeps what was typed.
@@ -195,12 +196,12 @@ Rectangle {
             return
         echange.envoyer({
             "endpoint": "rmvEnseignant", "bouton": btnSupprimer, "cle": "suppression",
-            "champs": Form.champsSuppression(params, photo.pictureToSend().source, documents.modelViewFiles,
-                                             Liste.anneeScolaire(ui_index), ui_index.defaultEts, ui_index.storedb),
+            "champs": FormEnseignantJs.champsSuppression(params, photo.pictureToSend().source, documents.modelViewFiles,
+                                             EnseignantsJs.anneeScolaire(ui_index), ui_index.defaultEts, ui_index.storedb),
             "quandSucces": (enveloppe) => {
                 rootFormEcole.enseignantSupprime()
                 rootFormEcole.clear()
-                appWin.setMessage(Liste.texte(enveloppe.message), "Info")
+                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             "recharger": () => rootFormEcole.listeAVerifier()
         })
@@ -208,14 +209,14 @@ Rectangle {
 
     // A teacher never saved has nothing to delete on the server.
     function demanderSuppression() {
-        if (Liste.texte(curEnseignant.idEnseignant) === "")
+        if (Valeurs.texte(curEnseignant.idEnseignant) === "")
             return
         confirmer_suppression.demander((id) => rootFormEcole.rmvEnseignant(id), idEnseignant)
     }
 
     function genererMatricule() {
         const ecole = ui_index.appOptions.user.ecoles[ui_index.defaultEtsIndex]
-        matricule.text = Liste.texte(ecole ? ecole.sigle : "") + "-" + backend.generateNum()
+        matricule.text = Valeurs.texte(ecole ? ecole.sigle : "") + "-" + backend.generateNum()
     }
 
     color: Qt.rgba(oColor.r, oColor.g, oColor.b, ui_index.flouBG)
@@ -353,14 +354,14 @@ Rectangle {
 
                     objectName: "statut"
                     resultset: set({ "label": "STATUT", "type": "textinput2", "height": 36,
-                                     "suggestions": Form.statuts })
+                                     "suggestions": FormEnseignantJs.statuts })
                 }
                 Choix {
                     id: typeContrat
 
                     objectName: "typeContrat"
                     resultset: set({ "label": "TYPE DE CONTRAT", "type": "textinput2", "height": 36,
-                                     "suggestions": Form.typesContrat })
+                                     "suggestions": FormEnseignantJs.typesContrat })
                 }
                 Rectangle {
                     id: fieldNiv
@@ -427,7 +428,7 @@ Rectangle {
 
                     objectName: "etat"
                     resultset: set({ "label": "ACTIF/INACTIF *", "type": "textinput2", "height": 36,
-                                     "suggestions": Form.etats })
+                                     "suggestions": FormEnseignantJs.etats })
                 }
                 Large {
                     id: info_supp

@@ -2,7 +2,7 @@
 // TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
-import "js/comptabilite/formPaiement2.js" as Logique
+import "js/comptabilite/formPaiement2.js" as FormPaiement2Js
 
 // The payment form of the accounting drawer: the pupil's individual reductions and six fee
 // zones with their balances and instalment lines. It sends nothing itself: its signals go to
@@ -27,7 +27,7 @@ Item {
     signal enrReduction(string reductions)
 
     function show(prField, actuField, resteField) {
-        return Logique.show(prField, actuField, resteField)
+        return FormPaiement2Js.show(prField, actuField, resteField)
     }
 
     function zones() {
@@ -124,14 +124,14 @@ Item {
             function valeurs() {
                 const v = {}
                 for (let i = 0; i < champs.length; ++i)
-                    v[Logique.REDUCTIONS[i]] = champs[i].text
+                    v[FormPaiement2Js.REDUCTIONS[i]] = champs[i].text
                 return v
             }
 
             function setValues(reductions) {
-                const v = Logique.valeursReductions(reductions)
+                const v = FormPaiement2Js.valeursReductions(reductions)
                 for (let i = 0; i < champs.length; ++i)
-                    champs[i].text = v[Logique.REDUCTIONS[i]]
+                    champs[i].text = v[FormPaiement2Js.REDUCTIONS[i]]
             }
 
             function clear() {
@@ -237,7 +237,7 @@ Item {
                         cursorShape: btnReduction.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
                         onClicked: {
                             btnReduction.forceActiveFocus()
-                            ui_formpaiement2.enrReduction(Logique.reductions(zoneReduction.valeurs()))
+                            ui_formpaiement2.enrReduction(FormPaiement2Js.reductions(zoneReduction.valeurs()))
                         }
                     }
                 }
@@ -253,42 +253,42 @@ Item {
             ZoneFrais {
                 id: zoneInscription
                 width: parent.width
-                modele: Logique.ZONES[0]
+                modele: FormPaiement2Js.ZONES[0]
                 onEnr: (date, montant, idInBD, description, ligne) => ui_formpaiement2.envoyerLigne(date, montant, idInBD, description, ligne)
                 onImp: (date, montant, reste, idInBD, description) => ui_formpaiement2.imp(date, montant, reste, idInBD, description)
             }
             ZoneFrais {
                 id: zoneScolarite
                 width: parent.width
-                modele: Logique.ZONES[1]
+                modele: FormPaiement2Js.ZONES[1]
                 onEnr: (date, montant, idInBD, description, ligne) => ui_formpaiement2.envoyerLigne(date, montant, idInBD, description, ligne)
                 onImp: (date, montant, reste, idInBD, description) => ui_formpaiement2.imp(date, montant, reste, idInBD, description)
             }
             ZoneFrais {
                 id: zoneDrtExamen
                 width: parent.width
-                modele: Logique.ZONES[2]
+                modele: FormPaiement2Js.ZONES[2]
                 onEnr: (date, montant, idInBD, description, ligne) => ui_formpaiement2.envoyerLigne(date, montant, idInBD, description, ligne)
                 onImp: (date, montant, reste, idInBD, description) => ui_formpaiement2.imp(date, montant, reste, idInBD, description)
             }
             ZoneFrais {
                 id: zoneFrsAnnexe
                 width: parent.width
-                modele: Logique.ZONES[3]
+                modele: FormPaiement2Js.ZONES[3]
                 onEnr: (date, montant, idInBD, description, ligne) => ui_formpaiement2.envoyerLigne(date, montant, idInBD, description, ligne)
                 onImp: (date, montant, reste, idInBD, description) => ui_formpaiement2.imp(date, montant, reste, idInBD, description)
             }
             ZoneFrais {
                 id: zoneCantine
                 width: parent.width
-                modele: Logique.ZONES[4]
+                modele: FormPaiement2Js.ZONES[4]
                 onEnr: (date, montant, idInBD, description, ligne) => ui_formpaiement2.envoyerLigne(date, montant, idInBD, description, ligne)
                 onImp: (date, montant, reste, idInBD, description) => ui_formpaiement2.imp(date, montant, reste, idInBD, description)
             }
             ZoneFrais {
                 id: zoneTransport
                 width: parent.width
-                modele: Logique.ZONES[5]
+                modele: FormPaiement2Js.ZONES[5]
                 onEnr: (date, montant, idInBD, description, ligne) => ui_formpaiement2.envoyerLigne(date, montant, idInBD, description, ligne)
                 onImp: (date, montant, reste, idInBD, description) => ui_formpaiement2.imp(date, montant, reste, idInBD, description)
             }

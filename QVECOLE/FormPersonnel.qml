@@ -3,7 +3,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QVECOLE
-import "js/personnel/formPersonnel.js" as Form
+import "js/personnel/formPersonnel.js" as FormPersonnelJs
 
 // The form of one staff member, embedded in the staff page (whose id, `itemRoot`, gives the
 // width of the single-line fields and of their animations). It creates, corrects and deletes
@@ -14,7 +14,7 @@ MyScrollView {
     // The id of the member shown, empty for a new member.
     property string id_employer: ""
     // The picture of the record shown, as stored: sent back by name unless another is chosen.
-    property var groupe: Form.typesContrat
+    property var groupe: FormPersonnelJs.typesContrat
     // Single-line fields are as wide as the host page, at most its widest field.
     property real largeurChamp: Math.min(itemRoot.width, itemRoot.maxWidthLineEdit)
     property alias gridform: gridform
@@ -43,7 +43,7 @@ MyScrollView {
         id_employer = valeurs.id_employer
         photo.source = valeurs.photoAffichee
         photo.sourceEnregistree = valeurs.photo
-        for (const c of Form.champsTexte.concat(Form.champsDate).concat(Form.champsChoix))
+        for (const c of FormPersonnelJs.champsTexte.concat(FormPersonnelJs.champsDate).concat(FormPersonnelJs.champsChoix))
             champ(c[0]).text = valeurs[c[0]]
     }
 
@@ -51,31 +51,31 @@ MyScrollView {
         // A date field shows a date assigned afterwards only once its own text was emptied.
         dateNaiss.clear()
         dateEmbauche.clear()
-        montrer(Form.valeursVides())
+        montrer(FormPersonnelJs.valeursVides())
     }
 
     function setValues(datas) {
         clear()
-        montrer(Form.valeursAffichees(datas))
+        montrer(FormPersonnelJs.valeursAffichees(datas))
     }
 
     function genererMatricule() {
         const ecole = ui_index.appOptions.user.ecoles[ui_index.defaultEtsIndex]
-        matricule.text = Form.matricule(ecole ? ecole.sigle : "", backend.generateNum())
+        matricule.text = FormPersonnelJs.matricule(ecole ? ecole.sigle : "", backend.generateNum())
     }
 
     function enrEmploye() {
-        const controle = Form.verifier({
+        const controle = FormPersonnelJs.verifier({
             "nom": nom.text, "prenom": prenom.text, "dateNaiss": dateNaiss.text,
             "piece_ident": piece_ident.text, "fonction": fonction.text
         }, (t) => Field.dateIsValid("/", t, "fr"))
         for (const id in controle.indications)
             champ(id).indication = controle.indications[id]
         if (controle.erreurs > 0) {
-            appWin.setMessage(Form.avisErreurs, "Erreur")
+            appWin.setMessage(FormPersonnelJs.avisErreurs, "Erreur")
             return
         }
-        const parties = Form.partiesEnregistrement({
+        const parties = FormPersonnelJs.partiesEnregistrement({
             "id": id_employer, "matricule": matricule.text, "nom": nom.text, "prenom": prenom.text,
             "datenaiss": dateNaiss.getDate(), "lieunaiss": lieuNaiss.text, "nationalite": nationalite.text,
             "numpiece": piece_ident.text, "situation_matrimoniale": situation_matrimoniale.currentText,
@@ -100,7 +100,7 @@ MyScrollView {
     function supprEmploye(params) {
         echange.envoyer({
             "endpoint": "supprEmploye", "bouton": btnSupprimer, "info": true,
-            "champs": Form.champsSuppression(params, ui_index.defaultEts, ui_index.storedb),
+            "champs": FormPersonnelJs.champsSuppression(params, ui_index.defaultEts, ui_index.storedb),
             "quandSucces": () => {
                 formPersonnel.updateListEmployes()
                 formPersonnel.clear()
@@ -205,14 +205,14 @@ MyScrollView {
 
                 objectName: "situation_matrimoniale"
                 resultset: set({ "label": "SITUATION MATRIMONIALE", "type": "textinput2", "height": 36,
-                                 "suggestions": Form.situations })
+                                 "suggestions": FormPersonnelJs.situations })
             }
             ChampChoix {
                 id: nbrEnfant
 
                 objectName: "nbrEnfant"
                 resultset: set({ "label": "NBRE D'ENFANT(S)", "type": "textinput2", "height": 36,
-                                 "suggestions": Form.enfants })
+                                 "suggestions": FormPersonnelJs.enfants })
             }
             ChampLigne {
                 id: fonction
@@ -259,7 +259,7 @@ MyScrollView {
                 id: etat
 
                 objectName: "etat"
-                resultset: set({ "label": "ETAT", "type": "textinput2", "height": 36, "suggestions": Form.etats })
+                resultset: set({ "label": "ETAT", "type": "textinput2", "height": 36, "suggestions": FormPersonnelJs.etats })
             }
 
             RowLayout {

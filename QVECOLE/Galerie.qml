@@ -5,8 +5,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QVECOLE
-import "js/photos/galerie.js" as Galerie
+import "js/photos/galerie.js" as GalerieJs
 import "js/texteRiche.js" as TexteRiche
+import "js/valeurs.js" as Valeurs
 
 // The establishment's gallery: up to fifteen pictures on the server, added from files and
 // deleted one by one (after a question). The add button waits for a choice's uploads, so two
@@ -34,10 +35,10 @@ Rectangle {
     function loadImageGalerie() {
         echange.envoyer({
             "endpoint": "loadImageGalerie", "cle": "liste",
-            "champs": Galerie.champsChargement(ui_index.defaultEts, ui_index.storedb),
+            "champs": GalerieJs.champsChargement(ui_index.defaultEts, ui_index.storedb),
             "quandSucces": (e) => {
                 modelGalerie.clear()
-                for (const r of Galerie.ordreAffiche(e.message))
+                for (const r of GalerieJs.ordreAffiche(e.message))
                     modelGalerie.append(r)
             }
         })
@@ -46,9 +47,9 @@ Rectangle {
     // The file dialog's choice (file URLs), against the pictures shown now.
     function choisirFichiers(urls) {
         const liste = Array.from(urls || [])
-        const decision = Galerie.choix(liste.length, modelGalerie.count)
+        const decision = GalerieJs.choix(liste.length, modelGalerie.count)
         if (decision.refus) {
-            appWin.setMessage(Galerie.messageLimite, "Erreur")
+            appWin.setMessage(GalerieJs.messageLimite, "Erreur")
             return
         }
         for (const url of liste.slice(0, decision.nombre))
@@ -60,10 +61,10 @@ Rectangle {
         envoisEnCours += 1
         echange.envoyer({
             "endpoint": "enrImagesloaded", "cle": "envoi-" + numeroEnvoi,
-            "parties": Galerie.partiesEnvoi(ui_index.defaultEts, fichier, ui_index.storedb),
+            "parties": GalerieJs.partiesEnvoi(ui_index.defaultEts, fichier, ui_index.storedb),
             "quandSucces": (e) => {
-                if (Galerie.estImage(e.message))
-                    modelGalerie.insert(0, Galerie.ligne(e.message))
+                if (Valeurs.estObjet(e.message))
+                    modelGalerie.insert(0, GalerieJs.ligne(e.message))
             },
             // After a success, a refusal or a failed transfer alike (errors are shown by the exchange).
             "quandFin": () => { itemRoot.envoisEnCours = Math.max(0, itemRoot.envoisEnCours - 1) },
@@ -74,23 +75,23 @@ Rectangle {
     // A cross: remembers the cell, asks, and deletes the picture named when asked.
     function demanderSuppression(rang) {
         const r = modelGalerie.get(rang)
-        if (!r || Galerie.texte(r.id_) === "")
+        if (!r || Valeurs.texte(r.id_) === "")
             return
         grid.currentindex = rang
         confirmer_suppr.demander((image) => itemRoot.supprImageGalerie(image.id_, image.nom), { "id_": r.id_, "nom": r.nom })
     }
 
     function supprImageGalerie(idImg, nameImg) {
-        const id = Galerie.texte(idImg)
+        const id = Valeurs.texte(idImg)
         if (id === "" || suppressionsEnCours[id])
             return
         suppressionsEnCours = Object.assign({}, suppressionsEnCours, { [id]: true })
         echange.envoyer({
             "endpoint": "supprImageGalerie", "cle": "suppr-" + id,
-            "champs": Galerie.champsSuppression(id, nameImg, ui_index.storedb),
+            "champs": GalerieJs.champsSuppression(id, nameImg, ui_index.storedb),
             "capture": id,
             "quandSucces": (e, idEnvoye) => {
-                const rang = Galerie.rangDe(modelGalerie, idEnvoye)
+                const rang = GalerieJs.rangDe(modelGalerie, idEnvoye)
                 if (rang >= 0)
                     modelGalerie.remove(rang)
                 grid.currentindex = -1
@@ -159,7 +160,7 @@ Rectangle {
                     width: 130
                     height: 40
                     readOnly: true
-                    text: Galerie.compteur(modelGalerie.count)
+                    text: GalerieJs.compteur(modelGalerie.count)
                 }
                 Rectangle {
                     id: btnFileBrowser
@@ -217,7 +218,7 @@ Rectangle {
 
                 objectName: "grid"
                 width: parent.width
-                columns: Galerie.colonnes(width)
+                columns: GalerieJs.colonnes(width)
 
                 Repeater {
                     model: modelGalerie
@@ -283,7 +284,7 @@ Rectangle {
         title: "Choisir un fichier"
         fileMode: FileDialog.OpenFiles
         currentFolder: StandardPaths.standardLocations(StandardPaths.PicturesLocation)[0]
-        nameFilters: Galerie.filtres
+        nameFilters: GalerieJs.filtres
         onAccepted: itemRoot.choisirFichiers(selectedFiles)
     }
 

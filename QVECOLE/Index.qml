@@ -4,6 +4,7 @@ import QtQuick
 import QVECOLE
 import "js/cadre.js" as Cadre
 import "js/session.js" as Session
+import "js/valeurs.js" as Valeurs
 
 // The frame: the session (user, current establishment and school year), the login page
 // first, then the work frame (CadreTravail.qml: the menu of work areas, the top bar and the
@@ -147,7 +148,7 @@ Item {
             t.cptEts.enabled = true
             t.modeleChoix.clear()
             for (const e of ecoles)
-                t.modeleChoix.append({ "nom": Session.texte(e.nom), "logo": Session.texte(e.logo) })
+                t.modeleChoix.append({ "nom": Valeurs.texte(e.nom), "logo": Valeurs.texte(e.logo) })
             if (p !== "") {
                 pageRetenue = p
                 indexRetenu = idx
@@ -197,10 +198,10 @@ Item {
 
     function changerAnnee(annee) {
         const cptAnnee = travail().cptAnnee
-        if (!Session.estObjet(annee) || Session.texte(annee.id) === cptAnnee.text)
+        if (!Valeurs.estObjet(annee) || Valeurs.texte(annee.id) === cptAnnee.text)
             return
         en_attente.running = true
-        cptAnnee.text = Session.texte(annee.id)
+        cptAnnee.text = Valeurs.texte(annee.id)
         const user = Object.assign({}, appOptions.user)
         user.ecoles = Session.avecAnnee(user.ecoles, defaultEtsIndex, annee)
         appOptions = Object.assign({}, appOptions, { "user": user })

@@ -6,6 +6,7 @@ import QVECOLE
 import "js/connexion.js" as Connexion
 import "js/lectures.js" as Lectures
 import "js/touches.js" as Touches
+import "js/valeurs.js" as Valeurs
 
 // The login page: the establishment code, the user name and the password, the lock-out after
 // repeated refusals, and the first contact with the server.
@@ -111,7 +112,7 @@ Item {
         xhr.finished.connect(function() {
             en_attente.running = false
             if (backend.noNetworkError(xhr)) {
-                if (Connexion.estBlanc(backend.readAllNetwork(xhr).toString())) {
+                if (Valeurs.estBlanc(backend.readAllNetwork(xhr).toString())) {
                     appWin.setMessage(Connexion.messageServeurMuet, "Erreur de connexion")
                 } else {
                     if (!chronoechecs.running)
@@ -134,7 +135,7 @@ Item {
         const code = Connexion.codeSauve(backend.getDatas())
         if (code !== "")
             code_auth.text = code
-        if (Connexion.estBlanc(code_auth.text))
+        if (Valeurs.estBlanc(code_auth.text))
             code_auth.forceActiveFocus()
         else
             login.forceActiveFocus()
@@ -242,7 +243,7 @@ Item {
             id: login
             objectName: "login"
             width: colonne.width
-            height: Connexion.estBlanc(code_auth.text) ? 0 : 40
+            height: Valeurs.estBlanc(code_auth.text) ? 0 : 40
             clip: true
             placeholderText: "NOM UTILISATEUR"
             leftPadding: 46

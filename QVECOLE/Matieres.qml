@@ -4,8 +4,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/configuration/matieres.js" as Matieres
+import "js/configuration/matieres.js" as MatieresJs
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The subject catalogue of the current establishment and school year, by cycle: a filter on
 // the names, a form to create or edit a subject, its removal after a question, and the print
@@ -64,9 +65,9 @@ Rectangle {
             "quandSucces": (enveloppe) => {
                 if (load === true)
                     modelEtablissements.clear()
-                for (const s of Matieres.sections(enveloppe, load === true))
+                for (const s of MatieresJs.sections(enveloppe, load === true))
                     ajouterSection(s)
-                fieldCycle.suggestions = Matieres.cycles(enveloppe)
+                fieldCycle.suggestions = MatieresJs.cycles(enveloppe)
             }
         })
     }
@@ -76,7 +77,7 @@ Rectangle {
     }
 
     function premierChoix(champ) {
-        return champ.input ? Matieres.texte(champ.input.textAt(0)) : ""
+        return champ.input ? Valeurs.texte(champ.input.textAt(0)) : ""
     }
 
     // Empties the form for a new subject; the list and its current cells stay.
@@ -96,7 +97,7 @@ Rectangle {
 
     // Loads a subject into the form.
     function currentItem(item) {
-        const m = Matieres.matiere(item)
+        const m = MatieresJs.matiere(item)
         clear()
         fieldMatiere.text = m.matiere
         fieldAbrt.text = m.abrt
@@ -114,12 +115,12 @@ Rectangle {
     }
 
     function nouveau() {
-        const t = Matieres.modele()
+        const t = MatieresJs.modele()
         lstMatieres.insert(0, { "cycle": t.cycle, "lstmatieres": JSON.stringify(t.lstmatieres) })
     }
 
     function enregistrer() {
-        const verdict = Matieres.verifier({ "matiere": fieldMatiere.text, "abrt": fieldAbrt.text,
+        const verdict = MatieresJs.verifier({ "matiere": fieldMatiere.text, "abrt": fieldAbrt.text,
                                             "coef": fieldCoef.text })
         if (verdict.matiere !== null)
             fieldMatiere.indication = verdict.matiere
@@ -131,7 +132,7 @@ Rectangle {
             return
         echange.envoyer({
             "endpoint": "enrMatiere", "bouton": btnEnregistrer, "info": true,
-            "champs": Matieres.champsEnregistrement({
+            "champs": MatieresJs.champsEnregistrement({
                 "idMatiere": idMatiere.text, "matiere": fieldMatiere.text, "abrt": fieldAbrt.text,
                 "coef": fieldCoef.text, "groupe": fieldGroupe.currentText, "numOrdre": fieldNumO.text,
                 "ecoles": lignes(modelEtablissements), "index": idMatiere.index, "cycle": idMatiere.cycle
@@ -150,7 +151,7 @@ Rectangle {
         if (!idMatiere.stocke)
             return
         const capture = { "idMatiere": idMatiere.text,
-                          "ecoles": Matieres.ecolesSuppression(lignes(modelEtablissements)) }
+                          "ecoles": MatieresJs.ecolesSuppression(lignes(modelEtablissements)) }
         confirmer_suppr_matiere.demander((c) => {
             differeSuppression.capture = c
             differeSuppression.restart()
@@ -160,7 +161,7 @@ Rectangle {
     function envoyerSuppression(capture) {
         echange.envoyer({
             "endpoint": "rmvMatiere", "bouton": btnSuppr, "info": true, "attente": false,
-            "champs": Matieres.champsSuppression(capture, contexte()),
+            "champs": MatieresJs.champsSuppression(capture, contexte()),
             "quandSucces": () => {
                 rootClasses.clear()
                 rootClasses.recharger()
@@ -176,8 +177,8 @@ Rectangle {
     }
 
     function imprimer() {
-        Impression.envoyer(ui_index, Matieres.page(Impression.ecoleCourante(ui_index), sections()),
-                           Matieres.parametres(ui_index.defaultEtsLogo))
+        Impression.envoyer(ui_index, MatieresJs.page(Impression.ecoleCourante(ui_index), sections()),
+                           MatieresJs.parametres(ui_index.defaultEtsLogo))
     }
 
     color: Qt.rgba(fond.r, fond.g, fond.b, ui_index.flouBG)
@@ -225,7 +226,7 @@ Rectangle {
         id: confirmer_suppr_matiere
 
         objectName: "confirmer_suppr_matiere"
-        text: Matieres.question
+        text: MatieresJs.question
     }
 
     MyScrollView {
@@ -373,7 +374,7 @@ Rectangle {
                             if (suggestions && suggestions.length > 0)
                                 choix.suggestions = suggestions
                             // The cycle sent is the one the user picks, not the one shown.
-                            choix.activated.connect((i) => { idMatiere.cycle = Matieres.texte(choix.textAt(i)) })
+                            choix.activated.connect((i) => { idMatiere.cycle = Valeurs.texte(choix.textAt(i)) })
                         }
                     }
                     RowLayout {
@@ -389,7 +390,7 @@ Rectangle {
                             Layout.preferredWidth: 160
                             Layout.maximumWidth: 160
                             resultset: set({ "label": "GROUPE", "type": "textinput2", "height": 36,
-                                             "suggestions": Matieres.groupes })
+                                             "suggestions": MatieresJs.groupes })
                             onInputready: input.editable = false
                         }
                         MyField_v2 {
@@ -460,7 +461,7 @@ Rectangle {
                         model: modelMatieres
 
                         Component.onCompleted: {
-                            if (Matieres.atterrit(sectionVue.index, modelMatieres))
+                            if (MatieresJs.atterrit(sectionVue.index, modelMatieres))
                                 courant = 0
                         }
                         onCourantChanged: {
@@ -474,10 +475,10 @@ Rectangle {
                             required property int index
                             required property var modelData
 
-                            objectName: "matiere_" + Matieres.texte(modelData.matiere)
+                            objectName: "matiere_" + Valeurs.texte(modelData.matiere)
                             width: 300
                             height: 50
-                            visible: backend.containsflt(filtreMatiere.text, Matieres.texte(modelData.matiere))
+                            visible: backend.containsflt(filtreMatiere.text, Valeurs.texte(modelData.matiere))
 
                             Rectangle {
                                 anchors.centerIn: parent
@@ -495,7 +496,7 @@ Rectangle {
 
                                     Label {
                                         anchors.centerIn: parent
-                                        text: Matieres.texte(celluleMatiere.modelData.ordre)
+                                        text: Valeurs.texte(celluleMatiere.modelData.ordre)
                                         textFormat: Text.PlainText
                                         font.pixelSize: 11
                                         color: "lightgray"
@@ -510,7 +511,7 @@ Rectangle {
                                 }
                                 Label {
                                     anchors { left: badge.right; right: parent.right; verticalCenter: parent.verticalCenter; margins: 4 }
-                                    text: Matieres.texte(celluleMatiere.modelData.matiere)
+                                    text: Valeurs.texte(celluleMatiere.modelData.matiere)
                                     textFormat: Text.PlainText
                                     font.pixelSize: 12
                                     horizontalAlignment: Text.AlignHCenter

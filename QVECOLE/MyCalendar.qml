@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/calendrier.js" as Cal
+import "js/calendrier.js" as Calendrier
 
 // The date picker that a label showing a date opens under itself. It reads the label's
 // `text` (and `type`) at every opening and hands back the chosen day through setDateTo.
@@ -18,15 +18,15 @@ Popup {
     readonly property var hote: parent
     readonly property string typeHote: hote && hote.type !== undefined ? String(hote.type) : ""
     readonly property bool plagesHoraires: typeHote === "date_x"
-    readonly property bool heureVisible: Cal.afficheHeure(typeHote)
+    readonly property bool heureVisible: Calendrier.afficheHeure(typeHote)
 
     property int moisGrille: new Date().getMonth()
     property int anneeGrille: new Date().getFullYear()
-    property string titre: Cal.titre(dateselected)
+    property string titre: Calendrier.titre(dateselected)
     property bool pageChoix: false
     property int moisMarque: -1
     property int anneeMarquee: -1
-    property var plages: Cal.plagesInitiales()
+    property var plages: Calendrier.plagesInitiales()
     // A day's column: 35 px, or a seventh of the popup where it is narrower. The day names and
     // the month grid both give their content exactly seven columns (the rest is right padding),
     // so that their items come out as wide whether the controls size them or they keep their own.
@@ -48,7 +48,7 @@ Popup {
         }
         if (Field.isEmpty(texte))
             return
-        const lu = Cal.lireHote(texte, typeHote, maintenant)
+        const lu = Calendrier.lireHote(texte, typeHote, maintenant)
         moisGrille = lu.mois
         anneeGrille = lu.annee
         dateselected = lu.date === null ? new Date(NaN) : lu.date
@@ -72,7 +72,7 @@ Popup {
     function choisirMois(index, retour) {
         moisGrille = index
         moisMarque = index
-        titre = Cal.titreMois(anneeGrille, moisGrille)
+        titre = Calendrier.titreMois(anneeGrille, moisGrille)
         if (retour)
             pageChoix = false
         else
@@ -86,7 +86,7 @@ Popup {
         anneeGrille = annee
         anneeMarquee = index
         pageChoix = false
-        titre = Cal.titreMois(anneeGrille, moisGrille)
+        titre = Calendrier.titreMois(anneeGrille, moisGrille)
     }
 
     function choisirJour(annee, mois, jour) {
@@ -95,7 +95,7 @@ Popup {
 
     function valider() {
         const heure = heureVisible ? hh.text : ""
-        const resultat = Cal.resultat(dateselected, heure, mn.text)
+        const resultat = Calendrier.resultat(dateselected, heure, mn.text)
         if (!Field.isEmpty(heure) && resultat.length > 10)
             dateselected = Date.fromLocaleString(Qt.locale("fr_FR"), resultat, "dd/MM/yyyy hh:mm")
         root.setDateTo(resultat)
@@ -113,7 +113,7 @@ Popup {
         plages = p
     }
 
-    onDateselectedChanged: titre = Cal.titre(dateselected)
+    onDateselectedChanged: titre = Calendrier.titre(dateselected)
     onAboutToShow: ouvrir()
 
     width: 250
@@ -227,7 +227,7 @@ Popup {
                             vientDeFocus = false
                         }
                         onTextEdited: {
-                            const c = Cal.corrigeHeure(text)
+                            const c = Calendrier.corrigeHeure(text)
                             if (c.texte !== text) {
                                 text = c.texte
                             } else if (c.suivant) {
@@ -283,7 +283,7 @@ Popup {
                             vientDeFocus = false
                         }
                         onTextEdited: {
-                            const t = Cal.corrigeMinute(text)
+                            const t = Calendrier.corrigeMinute(text)
                             if (t !== text)
                                 text = t
                         }
@@ -365,7 +365,7 @@ Popup {
                     ListView {
                         anchors.fill: parent
                         clip: true
-                        model: listePlage.plage % 2 === 0 ? Cal.listeHeures() : Cal.listeMinutes()
+                        model: listePlage.plage % 2 === 0 ? Calendrier.listeHeures() : Calendrier.listeMinutes()
                         delegate: ItemDelegate {
                             id: entree
                             objectName: "entree_" + modelData
@@ -451,7 +451,7 @@ Popup {
                     required property int day
                     required property int month
                     required property int year
-                    readonly property bool marque: Cal.jourMarque(day, root.dateselected)
+                    readonly property bool marque: Calendrier.jourMarque(day, root.dateselected)
 
                     // Cells of 35 x 38 fitted to the grid's area; the grid of this Qt places
                     // its rows by the cells' own height, so they ask for the fitted size.
@@ -545,7 +545,7 @@ Popup {
                     columns: 2
 
                     Repeater {
-                        model: Cal.MOIS
+                        model: Calendrier.MOIS
 
                         Item {
                             id: caseMois
@@ -594,7 +594,7 @@ Popup {
                     id: vueAnnees
                     objectName: "vueAnnees"
 
-                    readonly property var disposition: Cal.grilleAnnees(root.annees ? root.annees.length : 0, width)
+                    readonly property var disposition: Calendrier.grilleAnnees(root.annees ? root.annees.length : 0, width)
 
                     anchors.fill: parent
                     anchors.margins: 5

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/champsDate.js" as Champs
+import "js/champsDate.js" as ChampsDate
 
 // A date, a date and time, or a period of two of these, picked in calendars and never typed.
 // The value is `text` in the display form; the screens read it through getDate, getTime and
@@ -26,8 +26,8 @@ BGTextInput {
     // A new type spreads the value afresh: the parts may have been filled for another type.
     function repartir(deNouveau) {
         const montre = partieDebut.text + "-" + partieFin.text
-        const parties = deNouveau && text !== montre ? Champs.repartir(text, type, "", "")
-                                                     : Champs.repartir(text, type, partieDebut.text, partieFin.text)
+        const parties = deNouveau && text !== montre ? ChampsDate.repartir(text, type, "", "")
+                                                     : ChampsDate.repartir(text, type, partieDebut.text, partieFin.text)
         if (parties === null)
             return
         partieDebut.text = parties.debut
@@ -36,7 +36,7 @@ BGTextInput {
 
     function choixDebut(s) {
         partieDebut.text = s
-        const valeur = Champs.apresChoixDebut(type, s, partieFin.text)
+        const valeur = ChampsDate.apresChoixDebut(type, s, partieFin.text)
         if (!periode)
             partieFin.text = ""
         text = valeur
@@ -44,7 +44,7 @@ BGTextInput {
     }
 
     function choixFin(s) {
-        const valeur = Champs.apresChoixFin(type, s, partieDebut.text)
+        const valeur = ChampsDate.apresChoixFin(type, s, partieDebut.text)
         if (valeur === null)
             return
         partieFin.text = s
@@ -53,28 +53,28 @@ BGTextInput {
     }
 
     function getDate() {
-        const date = Champs.texteDeDate(type, text)
+        const date = ChampsDate.texteDeDate(type, text)
         return date === undefined ? "" : Field.dateToEng("/", date)
     }
 
     function getTime() {
-        return Champs.heureDe(type, text)
+        return ChampsDate.heureDe(type, text)
     }
 
     function getDuree() {
         if (!periode)
             return "0"
-        return backend.doubleToString(Champs.dureeDates(type, partieDebut.text, partieFin.text))
+        return backend.doubleToString(ChampsDate.dureeDates(type, partieDebut.text, partieFin.text))
     }
 
     function setDateFromEngString(t) {
-        const valeur = Champs.depuisEng(type, t)
+        const valeur = ChampsDate.depuisEng(type, t)
         if (valeur !== undefined)
             text = valeur
     }
 
     function setDateFromFrString(t) {
-        const valeur = Champs.depuisFr(type, t)
+        const valeur = ChampsDate.depuisFr(type, t)
         if (valeur !== undefined)
             text = valeur
     }

@@ -3,7 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
-import "js/champsDate.js" as Champs
+import "js/champsDate.js" as ChampsDate
 
 // A single date under a calendar whose header offers two time ranges.
 BGTextInput {
@@ -17,15 +17,15 @@ BGTextInput {
     signal dateEdited()
 
     function getDate() {
-        return Field.dateToEng("/", Champs.avantBlanc(text))
+        return Field.dateToEng("/", ChampsDate.avantBlanc(text))
     }
 
     function getTime() {
-        return Champs.apresBlanc(text)
+        return ChampsDate.apresBlanc(text)
     }
 
     function getDuree() {
-        return backend.doubleToString(Champs.dureeDateX(text))
+        return backend.doubleToString(ChampsDate.dureeDateX(text))
     }
 
     // The value is only ever set from the calendar or by assignment.

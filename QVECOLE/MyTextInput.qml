@@ -8,6 +8,7 @@ import Qt5Compat.GraphicalEffects
 import QVECOLE
 import "js/saisie.js" as Saisie
 import "js/texteRiche.js" as TexteRiche
+import "js/valeurs.js" as Valeurs
 
 // The older labelled list input (the small-screen timetable's day selector): a caption, an
 // editable box over a plain list and an indication line. Its filter asks the backend for the
@@ -91,7 +92,7 @@ FocusScope {
     }
     function filtrer(texte) {
         minuteur.stop()
-        if (Saisie.estBlanc(texte)) {
+        if (Valeurs.estBlanc(texte)) {
             toutAfficher()
             focusFiltre()
             return
@@ -138,7 +139,7 @@ FocusScope {
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? implicitHeight : 0
             Layout.bottomMargin: -5
-            visible: !Saisie.estBlanc(text)
+            visible: !Valeurs.estBlanc(text)
             text: ""
             maximumLineCount: deplie ? 1000 : 1
             wrapMode: deplie ? Text.Wrap : Text.NoWrap
@@ -389,7 +390,7 @@ FocusScope {
             textFormat: Text.PlainText
 
             Layout.fillWidth: true
-            Layout.preferredHeight: Saisie.estBlanc(text) ? 0 : implicitHeight
+            Layout.preferredHeight: Valeurs.estBlanc(text) ? 0 : implicitHeight
             Layout.topMargin: -5
             color: racine.errcolor
             leftPadding: 3

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
-import "js/champsDate.js" as Champs
+import "js/champsDate.js" as ChampsDate
+import "js/valeurs.js" as Valeurs
 
 // A time, or a period of two times of one day, picked on clock faces and never typed.
 BGTextInput {
@@ -21,7 +22,7 @@ BGTextInput {
 
     // A new type spreads the value afresh: the parts may have been filled for another type.
     function repartir(deNouveau) {
-        if (Champs.estVide(text)) {
+        if (Valeurs.estBlanc(text)) {
             partieDebut.text = ""
             partieFin.text = ""
             return
@@ -32,8 +33,8 @@ BGTextInput {
             return
         }
         const montre = partieDebut.text + "-" + partieFin.text
-        const parties = deNouveau && text !== montre ? Champs.repartir(text, type, "", "")
-                                                     : Champs.repartir(text, type, partieDebut.text, partieFin.text)
+        const parties = deNouveau && text !== montre ? ChampsDate.repartir(text, type, "", "")
+                                                     : ChampsDate.repartir(text, type, partieDebut.text, partieFin.text)
         if (parties === null)
             return
         partieDebut.text = parties.debut
@@ -42,7 +43,7 @@ BGTextInput {
 
     function choixDebut(s) {
         partieDebut.text = s
-        const valeur = Champs.apresChoixDebut(type, s, partieFin.text)
+        const valeur = ChampsDate.apresChoixDebut(type, s, partieFin.text)
         if (!periode)
             partieFin.text = ""
         text = valeur
@@ -50,7 +51,7 @@ BGTextInput {
     }
 
     function choixFin(s) {
-        const valeur = Champs.apresChoixFin(type, s, partieDebut.text)
+        const valeur = ChampsDate.apresChoixFin(type, s, partieDebut.text)
         if (valeur === null)
             return
         partieFin.text = s
@@ -61,7 +62,7 @@ BGTextInput {
     function getDuree() {
         if (!periode)
             return "0"
-        return backend.doubleToString(Champs.dureeHeures(text))
+        return backend.doubleToString(ChampsDate.dureeHeures(text))
     }
 
     function clear() {

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import "js/apres.js" as Apres
 import QVECOLE
 import "js/bulletins/bulletin.js" as Bulletin
+import "js/valeurs.js" as Valeurs
 
 // The report cards of one class for one period: choose the class and the period, load the
 // cards the server computed, pick a pupil on the left and read or edit the card on the right;
@@ -53,7 +54,7 @@ Item {
     }
 
     function idAnnee() {
-        return Bulletin.texte(anneeScolaire().id)
+        return Valeurs.texte(anneeScolaire().id)
     }
 
     // The class row the class field shows, or null.
@@ -69,7 +70,7 @@ Item {
         const r = classeCourante()
         if (r === null)
             return 0
-        const c = Bulletin.texte(r.cycle)
+        const c = Valeurs.texte(r.cycle)
         return c === "MATERNELLE" || c === "PRIMAIRE" ? 2 : 1
     }
 
@@ -107,10 +108,10 @@ Item {
         const r = classeCourante()
         echange.envoyer({
             "endpoint": "appEnseignantBulletins", "cle": "bulletins",
-            "champs": [["idClasse", classeid], ["periode", periode], ["cycle", r ? Bulletin.texte(r.cycle) : ""],
+            "champs": [["idClasse", classeid], ["periode", periode], ["cycle", r ? Valeurs.texte(r.cycle) : ""],
                        ["anneeScolaire", idAnnee()], ["idEtablissement", ui_index.defaultEts],
                        ["debut", dates.debut], ["fin", dates.fin], ["storedb", ui_index.storedb]],
-            "capture": { "nomClasse": classename, "conduite": Bulletin.texte(ideleveConduite) },
+            "capture": { "nomClasse": classename, "conduite": Valeurs.texte(ideleveConduite) },
             "quandSucces": (enveloppe, c) => rootbull.cartesRecues(enveloppe, c.nomClasse, c.conduite)
         })
     }
@@ -149,7 +150,7 @@ Item {
                        ["idEts", ui_index.defaultEts], ["anneescolaire", idAnnee()], ["storedb", ui_index.storedb]],
             "quandSucces": (enveloppe) => {
                 rootbull.appEnseignantBulletins()
-                appWin.setMessage(Bulletin.texte(enveloppe.message), "Info")
+                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             // Nothing was locked or unlocked: the button says so again.
             "quandFin": (ok) => {
@@ -164,7 +165,7 @@ Item {
     function montrer(i, nomClasse) {
         const carte = model_eleves.get(i)
         bullSelected.setValues(carte, nomClasse === undefined ? classename : nomClasse)
-        ideleveAffiche = Bulletin.texte(carte.ideleve)
+        ideleveAffiche = Valeurs.texte(carte.ideleve)
     }
 
     function getBulletin(fromnetwork) {
@@ -227,7 +228,7 @@ Item {
         if (r === null)
             return
         getPeriodeBulletin()
-        cycle = Bulletin.texte(r.cycle)
+        cycle = Valeurs.texte(r.cycle)
     }
 
     function periodeChoisie() {
@@ -324,7 +325,7 @@ Item {
     // The listed card of that pupil, or -1.
     function rangDe(ideleve) {
         for (let i = 0; i < model_eleves.count; ++i) {
-            if (Bulletin.texte(model_eleves.get(i).ideleve) === ideleve)
+            if (Valeurs.texte(model_eleves.get(i).ideleve) === ideleve)
                 return i
         }
         return -1
@@ -349,7 +350,7 @@ Item {
 
     // Whether the cards shown are still those of that class and period.
     function memeChoix(c) {
-        return c.classe === Bulletin.texte(classeid) && c.periode === periode
+        return c.classe === Valeurs.texte(classeid) && c.periode === periode
     }
 
     // Once control is back in the event loop: the menu that asked closes first.
@@ -370,7 +371,7 @@ Item {
                 rangs.push(i)
         }
         const bulletins = rangs.map(i => unBullToJson(i))
-        const envoi = { "classe": Bulletin.texte(classeid), "periode": periode,
+        const envoi = { "classe": Valeurs.texte(classeid), "periode": periode,
                         "eleves": bulletins.map(b => b.ideleve), "changements": {} }
         for (const id of envoi.eleves)
             envoi.changements[id] = Bulletin.copieChangements(modifs, id)
@@ -393,7 +394,7 @@ Item {
             for (const id of envoi.eleves) {
                 changerCarteDe(id, (carte) => {
                     const n = nouveaux[id]
-                    if (Bulletin.texte(carte.idBull) === "" && n)
+                    if (Valeurs.texte(carte.idBull) === "" && n)
                         return { "from_table_bulletins": true, "idBull": n.idBull, "codebarre": n.codebarre }
                     return { "from_table_bulletins": true }
                 })
@@ -401,7 +402,7 @@ Item {
             }
         }
         liste_eleves.enrBullObligatoire = false
-        appWin.setMessage(Bulletin.texte(enveloppe.message), "Info")
+        appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
     }
 
     // --- Deleting ---
@@ -414,27 +415,27 @@ Item {
         }
         const carte = model_eleves.get(i)
         // An empty id would delete every stored card of the class and period.
-        if (Bulletin.texte(carte.idBull) === "") {
+        if (Valeurs.texte(carte.idBull) === "") {
             appWin.setMessage("Ce bulletin n'est pas enregistré.", "Info")
             return
         }
-        const cible = { "idBull": Bulletin.texte(carte.idBull), "classe": Bulletin.texte(classeid), "periode": periode }
+        const cible = { "idBull": Valeurs.texte(carte.idBull), "classe": Valeurs.texte(classeid), "periode": periode }
         confirmer_suppr.demander((c) => rootbull.rmvBulletin(c.idBull, c), cible,
-                                 "Supprimer le bulletin de " + Bulletin.echapper(Bulletin.nomComplet(carte)) + " ?")
+                                 "Supprimer le bulletin de " + Valeurs.echapper(Bulletin.nomComplet(carte)) + " ?")
     }
 
     function supprimerTout() {
-        const cible = { "idBull": "", "classe": Bulletin.texte(classeid), "periode": periode }
+        const cible = { "idBull": "", "classe": Valeurs.texte(classeid), "periode": periode }
         confirmer_suppr.demander((c) => rootbull.rmvBulletin("", c), cible,
                                  "Supprimer tous les bulletins de la classe pour cette période ?")
     }
 
     // cible: the class and period the user meant when asked (the ones chosen by default).
     function rmvBulletin(idBull_, cible) {
-        const c = cible ? cible : { "classe": Bulletin.texte(classeid), "periode": periode }
+        const c = cible ? cible : { "classe": Valeurs.texte(classeid), "periode": periode }
         Apres.plusTard(() => echange.envoyer({
-            "endpoint": "rmvBulletin", "cle": Bulletin.texte(idBull_) === "" ? "rmvTout" : "rmvChoisi", "info": true,
-            "champs": [["periode", c.periode], ["idBull", Bulletin.texte(idBull_)], ["idClasse", c.classe],
+            "endpoint": "rmvBulletin", "cle": Valeurs.texte(idBull_) === "" ? "rmvTout" : "rmvChoisi", "info": true,
+            "champs": [["periode", c.periode], ["idBull", Valeurs.texte(idBull_)], ["idClasse", c.classe],
                        ["idEtablissement", ui_index.defaultEts], ["anneeScolaire", idAnnee()],
                        ["storedb", ui_index.storedb]]
         }))
@@ -455,13 +456,13 @@ Item {
             return
         const eleves = []
         for (let i = 0; i < model_eleves.count; ++i)
-            eleves.push(Bulletin.texte(model_eleves.get(i).ideleve))
+            eleves.push(Valeurs.texte(model_eleves.get(i).ideleve))
         echange.envoyer({
             "endpoint": "moyAnnuelleBulletin", "cle": "moyAn",
             "champs": [["eleves", JSON.stringify(eleves.map(id => ({ "ideleve": id })))], ["idClasse", classeid],
                        ["anneeScolaire", idAnnee()], ["idEtablissement", ui_index.defaultEts],
                        ["storedb", ui_index.storedb]],
-            "capture": { "classe": Bulletin.texte(classeid), "periode": periode, "eleves": eleves },
+            "capture": { "classe": Valeurs.texte(classeid), "periode": periode, "eleves": eleves },
             "quandSucces": (enveloppe, e) => rootbull.moyennesRecues(enveloppe, e)
         })
     }
@@ -470,7 +471,7 @@ Item {
         if (!memeChoix(envoi))
             return
         for (const r of Bulletin.reponsesParEleve(envoi.eleves, enveloppe.message)) {
-            const changement = { "moyenne_annulle": Bulletin.texte(r[1]) }
+            const changement = { "moyenne_annulle": Valeurs.texte(r[1]) }
             changerCarteDe(r[0], () => changement)
             Bulletin.noterChangement(modifs, r[0], changement)
         }

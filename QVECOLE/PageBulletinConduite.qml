@@ -2,6 +2,7 @@ import QtQuick
 import "js/apres.js" as Apres
 import QVECOLE
 import "js/bulletins/bulletin.js" as Bulletin
+import "js/valeurs.js" as Valeurs
 
 // The conduct marks of the report-card page: a mark typed on a card waits for the user to stop
 // typing, then is stored for the pupil, class and period it was typed for; the stored mark
@@ -27,8 +28,8 @@ QtObject {
         const i = page.currentIndexEleve
         if (i < 0 || i >= page.model_eleves.count)
             return
-        const marque = { "note": t, "obs": app, "idnote": idN, "eleve": Bulletin.texte(page.model_eleves.get(i).ideleve),
-                         "classe": Bulletin.texte(page.classeid), "periode": page.periode, "annee": page.idAnnee() }
+        const marque = { "note": t, "obs": app, "idnote": idN, "eleve": Valeurs.texte(page.model_eleves.get(i).ideleve),
+                         "classe": Valeurs.texte(page.classeid), "periode": page.periode, "annee": page.idAnnee() }
         const cle = Bulletin.cleConduite(marque)
         // The mark still out for this card is replaced by the new one.
         page.echange.interrompre("conduite:" + cle)
@@ -62,8 +63,8 @@ QtObject {
     function enrConduite(note, obs, idnote, marque) {
         const i = page.currentIndexEleve
         const m = marque ? marque : {
-            "eleve": i >= 0 && i < page.model_eleves.count ? Bulletin.texte(page.model_eleves.get(i).ideleve) : "",
-            "classe": Bulletin.texte(page.classeid), "periode": page.periode, "annee": page.idAnnee()
+            "eleve": i >= 0 && i < page.model_eleves.count ? Valeurs.texte(page.model_eleves.get(i).ideleve) : "",
+            "classe": Valeurs.texte(page.classeid), "periode": page.periode, "annee": page.idAnnee()
         }
         const cle = "conduite:" + Bulletin.cleConduite(m)
         page.echange.envoyer({

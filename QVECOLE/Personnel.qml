@@ -3,15 +3,16 @@
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
-import "js/personnel/personnel.js" as Personnel
+import "js/personnel/personnel.js" as PersonnelJs
 import "js/impression.js" as Impression
+import "js/valeurs.js" as Valeurs
 
 // The staff of the current establishment: the list (page 0) and the form of one member
 // (page 1, which reads this page's id for its field widths).
 Item {
     id: itemRoot
 
-    property var groupe: Personnel.typesContrat
+    property var groupe: PersonnelJs.typesContrat
     property int maxWidthLineEdit: 380
     property int duration: 500
     property alias swipeView: swipeView
@@ -24,7 +25,7 @@ Item {
         liste_du_personnel.model.clear()
         echange.envoyer({
             "endpoint": "lstEmployes", "cle": "liste", "liste": true, "table": liste_du_personnel,
-            "champs": Personnel.champsListe(params, ui_index.defaultEts, ui_index.storedb)
+            "champs": PersonnelJs.champsListe(params, ui_index.defaultEts, ui_index.storedb)
         })
     }
 
@@ -54,9 +55,9 @@ Item {
     // The member of the row shown when the question is asked; a row without an id names no one.
     function demanderSuppression() {
         const ligne = ligneChoisie()
-        if (!ligne || Personnel.texte(ligne.id) === "")
+        if (!ligne || Valeurs.texte(ligne.id) === "")
             return
-        confirmer_personnel.demander((id) => formPersonnel.supprEmploye(id), Personnel.texte(ligne.id))
+        confirmer_personnel.demander((id) => formPersonnel.supprEmploye(id), Valeurs.texte(ligne.id))
     }
 
     // The rows shown, in the order shown.
@@ -67,8 +68,8 @@ Item {
         const lignes = []
         for (let i = 0; i < vue.count; ++i)
             lignes.push(vue.get(i))
-        Impression.envoyer(ui_index, Personnel.pageImprimee(Impression.ecoleCourante(ui_index), lignes),
-                           Personnel.parametresImpression(ui_index.defaultEtsLogo))
+        Impression.envoyer(ui_index, PersonnelJs.pageImprimee(Impression.ecoleCourante(ui_index), lignes),
+                           PersonnelJs.parametresImpression(ui_index.defaultEtsLogo))
     }
 
     Echangeur { id: echange }
@@ -123,13 +124,13 @@ Item {
 
                 objectName: "liste_du_personnel"
                 anchors.fill: parent
-                myheader: Personnel.colonnes
+                myheader: PersonnelJs.colonnes
                 fontname: webfont.name
                 alternateRowColor: true
                 autoscroll: true
                 pdfOnServer: true
                 pdfToColor: true
-                titre: Personnel.titre
+                titre: PersonnelJs.titre
                 orientation: "Portrait"
                 w: 793
                 h: 1100

@@ -5,7 +5,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "js/apres.js" as Apres
 import QVECOLE
-import "js/stock/stocke.js" as Stock
+import "js/stock/stocke.js" as StockeJs
+import "js/valeurs.js" as Valeurs
 
 // The stock work area: the articles in stock, the exits and the scrapped articles, each a
 // tab with its table, and the drawer that records a line or moves it from one list to another.
@@ -47,20 +48,20 @@ Item {
 
     function lstArticles(params) {
         const p = params || {}
-        const tri = Stock.texte(p.tri)
+        const tri = Valeurs.texte(p.tri)
         numeroListe += 1
-        Stock.demander(derniersListes, numeroListe, tri)
+        StockeJs.demander(derniersListes, numeroListe, tri)
         echange.envoyer({
             "endpoint": "liste_articles", "cle": "liste_articles:" + tri, "capture": numeroListe,
-            "champs": [["params", Stock.params(p.annee, tri)]].concat(contexte()),
+            "champs": [["params", StockeJs.params(p.annee, tri)]].concat(contexte()),
             "quandSucces": (enveloppe, numero) => remplacerListes(enveloppe.message, numero)
         })
     }
 
     function remplacerListes(message, numero) {
         const m = message !== null && typeof message === "object" ? message : {}
-        for (const nom of Stock.aRemplacer(derniersListes, numero, m.tri))
-            tables[nom].remplacer(Stock.lignesDe(m, nom))
+        for (const nom of StockeJs.aRemplacer(derniersListes, numero, m.tri))
+            tables[nom].remplacer(StockeJs.lignesDe(m, nom))
         for (const nom of ["enstock", "sortie", "rebut"])
             tables[nom].choisir(-1)
     }
@@ -69,10 +70,10 @@ Item {
         const p = params || {}
         Apres.plusTard(() => echange.envoyer({
             "endpoint": "supprArticle", "cle": "supprArticle",
-            "champs": [["params", Stock.paramsSuppression(p.n, p.id_article, p.annee)]].concat(contexte()),
+            "champs": [["params", StockeJs.paramsSuppression(p.n, p.id_article, p.annee)]].concat(contexte()),
             "quandSucces": (enveloppe) => {
                 lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
-                appWin.setMessage(Stock.texte(enveloppe.message), "Info")
+                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             "recharger": () => lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
         }))
@@ -86,7 +87,7 @@ Item {
         const annee = nom === "sortie" ? annee_sortie.currentText : nom === "rebut" ? annee_rebut.currentText : ""
         const confirmation = nom === "sortie" ? confirmer_sortie : nom === "rebut" ? confirmer_rebut : confirmer_enstock
         confirmation.demander((c) => supprArticle({ "n": c.n, "id_article": c.id, "annee": c.annee, "tri": "TOUT", "groupe": "" }),
-                              { "n": Stock.texte(row.n), "id": Stock.texte(row.id), "annee": annee })
+                              { "n": Valeurs.texte(row.n), "id": Valeurs.texte(row.id), "annee": annee })
     }
 
     function ajouter() {
@@ -99,7 +100,7 @@ Item {
         const row = tables[nom].lignes.get(index)
         if (!row)
             return
-        const f = Stock.formulaireDe(row, nom)
+        const f = StockeJs.formulaireDe(row, nom)
         drawer.clearValuesArticle()
         flddate.text = f.date
         drawer.ancmvt = f.mvt
@@ -126,7 +127,7 @@ Item {
             "motif": fldmotif.text, "description": flddescript_ou_observation.text,
             "id": id_article.text, "n": id_n.text, "ancmvt": drawer.ancmvt
         }
-        const v = Stock.verifier(f)
+        const v = StockeJs.verifier(f)
         flddate.indication = v.indications.date
         fldmvt.indication = v.indications.mvt
         fldarticle.indication = v.indications.article
@@ -136,19 +137,19 @@ Item {
             appWin.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
             return
         }
-        if (Stock.depasse(f.mvt, f.qte, drawer.maxQte)) {
+        if (StockeJs.depasse(f.mvt, f.qte, drawer.maxQte)) {
             appWin.setMessage("Quantité de l'article insufisante.", "Erreur")
             return
         }
         echange.envoyer({
             "endpoint": "enrArticle", "cle": "enrArticle", "bouton": btnEnregistrer,
-            "champs": Stock.champsEnregistrement(f, { "idEtablissement": ui_index.defaultEts, "storedb": ui_index.storedb }),
+            "champs": StockeJs.champsEnregistrement(f, { "idEtablissement": ui_index.defaultEts, "storedb": ui_index.storedb }),
             "quandSucces": (enveloppe) => {
                 lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
                 drawer.clearValuesArticle()
                 // The cleared form is a new line, with its own identifier.
                 id_article.text = "STC" + backend.genererID()
-                appWin.setMessage(Stock.texte(enveloppe.message), "Info")
+                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             // The lists show whether the movement is there; the form keeps what was typed.
             "recharger": () => lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
@@ -161,9 +162,9 @@ Item {
         const rows = []
         for (let i = 0; i < modele.count; ++i)
             rows.push({ "html": modele.get(i).html })
-        const titre = Stock.titres[nom]
+        const titre = StockeJs.titres[nom]
         const ecole = ui_index.appOptions.user.ecoles[ui_index.defaultEtsIndex]
-        ui_index.sendToPrinter(Stock.page(ecole, titre, rows), Stock.parametres(titre, ui_index.defaultEtsLogo))
+        ui_index.sendToPrinter(StockeJs.page(ecole, titre, rows), StockeJs.parametres(titre, ui_index.defaultEtsLogo))
     }
 
     Component.onCompleted: {
@@ -362,7 +363,7 @@ Item {
 
     RegularExpressionValidator {
         id: saisieQte
-        regularExpression: Stock.saisieQte
+        regularExpression: StockeJs.saisieQte
     }
 
     // The movement form.
@@ -409,7 +410,7 @@ Item {
         padding: 0
         // Beside the page, below the frame's top bar.
         onAboutToShow: y = itemRoot.mapToItem(null, 0, 0).y
-        onMouvementChanged: flddescript_ou_observation.text = Stock.texteApresMouvement(mouvement, a_text)
+        onMouvementChanged: flddescript_ou_observation.text = StockeJs.texteApresMouvement(mouvement, a_text)
 
         Text { id: id_article; visible: false; textFormat: Text.PlainText }
         Text { id: id_n; visible: false; textFormat: Text.PlainText }
@@ -503,7 +504,7 @@ Item {
                         width: champs.largeur
                         anchors.horizontalCenter: parent.horizontalCenter
                         Behavior on width { enabled: drawer.opened; NumberAnimation { duration: itemRoot.duration; easing.type: Easing.OutQuad } }
-                        resultset: set({ "label": Stock.libelleDescription(drawer.mouvement), "type": "textedit", "height": 200 })
+                        resultset: set({ "label": StockeJs.libelleDescription(drawer.mouvement), "type": "textedit", "height": 200 })
                     }
 
                     Item { width: 1; height: 20 }

@@ -2,7 +2,7 @@
 // TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QVECOLE
-import "js/stock/stocke.js" as Stock
+import "js/stock/stocke.js" as StockeJs
 
 // A table of the stock page. Its rows are the tab's list, in list order (each with `source`,
 // its place in the list); the header's filter texts narrow what is shown without touching the
@@ -30,7 +30,7 @@ MyTable {
             c.push({ "min": headermodel.get(i).min, "max": headermodel.get(i).max })
         return c
     }
-    readonly property var mesure: Stock.largeurs(colonnes, width)
+    readonly property var mesure: StockeJs.largeurs(colonnes, width)
     readonly property var filtres: headerItem ? (headerItem as EnteteStock).filtres : ({})
     property ListModel montres: ListModel {}
 
@@ -52,7 +52,7 @@ MyTable {
     // Shows the rows that pass the header's filters; the current row stays the same row.
     // Without a filter the view shows the tab's list itself.
     function filtrer() {
-        const p = Stock.plages(donnees, filtres, nomListe)
+        const p = StockeJs.plages(donnees, filtres, nomListe)
         if (plages !== null && JSON.stringify(p) === JSON.stringify(plages))
             return
         // A new model or current row gives the keyboard to the current row (the view is a focus

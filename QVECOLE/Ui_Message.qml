@@ -5,6 +5,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import QVECOLE
 import "js/messagerie/messages.js" as Messages
+import "js/valeurs.js" as Valeurs
 
 // Messaging: the staff choose parents, read a parent's history, send texts and files in the
 // establishment's name, see a parent's new message arrive and share a printed timetable.
@@ -92,7 +93,7 @@ Rectangle {
     }
 
     function filtrerNoms(texte) {
-        listmodel.montrer(classeChoisie(), Messages.texte(texte), selection.ids)
+        listmodel.montrer(classeChoisie(), Valeurs.texte(texte), selection.ids)
     }
 
     function lignesDeLaGrille() {
@@ -139,7 +140,7 @@ Rectangle {
         selection = Messages.selection()
         listview.nbrSelected = 0
         cocherLaGrille()
-        if (Messages.estBlanc(partage_emploidutemps))
+        if (Valeurs.estBlanc(partage_emploidutemps))
             return
         if (nombre === 0)
             appWin.setMessage("Veuillez cocher au moins un parent à qui envoyer l'emploi du temps.", "Info")
@@ -153,8 +154,8 @@ Rectangle {
     }
 
     function ouvrirInfos(id, photo, nom) {
-        popupInfos.photo = Messages.texte(photo)
-        popupInfos.nom = Messages.texte(nom)
+        popupInfos.photo = Valeurs.texte(photo)
+        popupInfos.nom = Valeurs.texte(nom)
         popupInfos.enfants = Messages.enfantsDe(rechclasse.enfants_par_idparent, id)
         popupInfos.open()
     }
@@ -178,7 +179,7 @@ Rectangle {
             "endpoint": "tous_mes_messages", "action": "messageByIDabonne", "cle": "historique",
             "champs": [["id", id_abonne], ["idEcole", ui_index.defaultEts], ["action", "messageByIDabonne"],
                        ["storedb", ui_index.storedb]],
-            "capture": Messages.texte(id_abonne),
+            "capture": Valeurs.texte(id_abonne),
             "quandSucces": (e, id) => {
                 // A history asked for another parent than the one now open is not his.
                 if (id !== itemRoot.curid)
@@ -194,7 +195,7 @@ Rectangle {
     // After a send whose outcome is unknown, the open conversation's history shows whether the
     // server has the message.
     function rechargerConversation(destinataire) {
-        if (stackHead.currentIndex === 1 && !Messages.estBlanc(destinataire) && destinataire === curid)
+        if (stackHead.currentIndex === 1 && !Valeurs.estBlanc(destinataire) && destinataire === curid)
             messageByIDabonne(curid, true)
     }
 
@@ -204,7 +205,7 @@ Rectangle {
         echange.lire(xhr, {
             "endpoint": "", "cle": "connexion-" + numeroEnvoi, "brut": true,
             "quandSucces": (octets) => {
-                if (Messages.estBlanc(String.fromCharCode.apply(null, new Uint8Array(octets).slice(0, 64))))
+                if (Valeurs.estBlanc(String.fromCharCode.apply(null, new Uint8Array(octets).slice(0, 64))))
                     appWin.setMessage("Impossible d'envoyer ce message.", "Erreur de connexion")
                 else
                     suite()
@@ -242,7 +243,7 @@ Rectangle {
 
     // Nothing leaves without a recipient.
     function sansDestinataire(record) {
-        if (!Messages.estBlanc(record.destinataire))
+        if (!Valeurs.estBlanc(record.destinataire))
             return false
         appWin.setMessage("Veuillez choisir au moins un parent.", "Info")
         return true
@@ -250,7 +251,7 @@ Rectangle {
 
     function sendMsg() {
         const texte = saisie.text
-        if (Messages.estBlanc(texte))
+        if (Valeurs.estBlanc(texte))
             return
         const envoi = recordEnvoye(texte, "")
         const record = envoi.record
@@ -263,7 +264,7 @@ Rectangle {
             "quandSucces": (e, c) => itemRoot.updateMsg(c.id, e),
             "quandErreur": (erreur, c) => {
                 itemRoot.errMsg(c.id)
-                if (Messages.estBlanc(saisie.text))
+                if (Valeurs.estBlanc(saisie.text))
                     saisie.text = c.texte
                 appWin.setMessage(erreur, "Erreur")
             },
@@ -276,11 +277,11 @@ Rectangle {
     // Whether a local file may be read for a send: picked in this page's dialog, or the
     // timetable the frame handed over.
     function fichierPermis(chemin) {
-        if (Messages.estBlanc(chemin))
+        if (Valeurs.estBlanc(chemin))
             return false
         if (fichiersChoisis.indexOf(chemin) >= 0)
             return true
-        return !Messages.estBlanc(partage_emploidutemps) && backend.fromPercentEncoding(partage_emploidutemps) === chemin
+        return !Valeurs.estBlanc(partage_emploidutemps) && backend.fromPercentEncoding(partage_emploidutemps) === chemin
     }
 
     function sendMsgFile(nvMsg) {
@@ -316,8 +317,8 @@ Rectangle {
 
     // The file chooser's choice (a file URL).
     function fichierChoisi(url) {
-        const chemin = backend.fromPercentEncoding(Messages.texte(url))
-        if (Messages.estBlanc(chemin))
+        const chemin = backend.fromPercentEncoding(Valeurs.texte(url))
+        if (Valeurs.estBlanc(chemin))
             return
         if (fichiersChoisis.indexOf(chemin) < 0)
             fichiersChoisis = fichiersChoisis.concat([chemin])
@@ -336,10 +337,10 @@ Rectangle {
         if (i < 0)
             return
         const r = reponse || {}
-        if (!Messages.estBlanc(r.id_message))
-            message_abonne.listmodel.setProperty(i, "id", Messages.texte(r.id_message))
+        if (!Valeurs.estBlanc(r.id_message))
+            message_abonne.listmodel.setProperty(i, "id", Valeurs.texte(r.id_message))
         message_abonne.listmodel.setProperty(i, "etat_envoi", "ENVOYE")
-        message_abonne.listmodel.setProperty(i, "fichier", Messages.texte(r.fichier))
+        message_abonne.listmodel.setProperty(i, "fichier", Valeurs.texte(r.fichier))
     }
 
     function errMsg(newId) {
@@ -369,11 +370,11 @@ Rectangle {
     }
 
     function recevoir(msg) {
-        if (msg === null || typeof msg !== "object" || Messages.estBlanc(msg.id_message))
+        if (msg === null || typeof msg !== "object" || Valeurs.estBlanc(msg.id_message))
             return
-        const expediteur = Messages.texte(msg.expediteur)
+        const expediteur = Valeurs.texte(msg.expediteur)
         if (stackHead.currentIndex === 1) {
-            getNewMessage(Messages.texte(msg.id_message))
+            getNewMessage(Valeurs.texte(msg.id_message))
             if (curid === expediteur)
                 messagesLus(expediteur)
         }
@@ -383,7 +384,7 @@ Rectangle {
     function replyCNXInternetAvantPartageEDT(xhr) {
         testerConnexion(xhr, () => {
             const chemin = backend.fromPercentEncoding(itemRoot.partage_emploidutemps)
-            if (Messages.estBlanc(chemin))
+            if (Valeurs.estBlanc(chemin))
                 return
             itemRoot.envoyerFichier(chemin)
         })

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import "js/messagerie/messages.js" as Messages
 import "js/texteRiche.js" as TexteRiche
+import "js/valeurs.js" as Valeurs
 
 // The bubbles of one conversation: the establishment's messages on the right, the parents' on
 // the left. A message's text is shown as plain text, whoever wrote it; an attachment's
@@ -16,7 +17,7 @@ ListView {
     signal info_de_labonne(var id, var expediteur)
 
     function ouvrir(fichier, message) {
-        if (Messages.estBlanc(fichier))
+        if (Valeurs.estBlanc(fichier))
             return
         const piece = Messages.pieceJointe(fichier, message, backend.urlServeur())
         if (piece.ouvrir)
@@ -140,7 +141,7 @@ ListView {
                                 id: glyphe
 
                                 objectName: "glyphe"
-                                visible: !Messages.estBlanc(rangee.model.fichier)
+                                visible: !Valeurs.estBlanc(rangee.model.fichier)
                                 width: visible ? 25 : 0
                                 padding: 10
                                 leftPadding: 6

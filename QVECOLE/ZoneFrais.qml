@@ -2,7 +2,7 @@
 // TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
-import "js/comptabilite/formPaiement2.js" as Logique
+import "js/comptabilite/formPaiement2.js" as FormPaiement2Js
 
 // One fee zone of the payment form: its title, its balance and its instalment lines, which
 // show one after another as amounts are typed or filled.
@@ -10,7 +10,7 @@ Column {
     id: zone
 
     // One element of the form library's ZONES.
-    property var modele: Logique.ZONES[0]
+    property var modele: FormPaiement2Js.ZONES[0]
     property alias reste: reste
     property alias lignes: repeteur
     // The amounts of the lines, in order, kept for the visibility rule.
@@ -35,13 +35,13 @@ Column {
     // The recap's payments fill the first lines (lines without one keep what they hold); the
     // balance becomes the reste label. Every line's save button is free again.
     function setValues(recap) {
-        const paiements = Logique.paiementsDe(recap, repeteur.count)
+        const paiements = FormPaiement2Js.paiementsDe(recap, repeteur.count)
         for (let i = 0; i < repeteur.count; ++i) {
             if (i < paiements.length)
                 repeteur.itemAt(i).setValues(paiements[i])
             repeteur.itemAt(i).retenu = false
         }
-        reste.text = Logique.libelleReste(recap, (r) => backend.millier(r))
+        reste.text = FormPaiement2Js.libelleReste(recap, (r) => backend.millier(r))
         majMontants()
     }
 
@@ -93,13 +93,13 @@ Column {
 
                 required property int index
 
-                objectName: Logique.nomLigne(zone.modele, index + 1)
+                objectName: FormPaiement2Js.nomLigne(zone.modele, index + 1)
                 width: grille.largeurLigne
-                visible: Logique.ligneVisible(zone.modele, index + 1, zone.montants, reste.text)
+                visible: FormPaiement2Js.ligneVisible(zone.modele, index + 1, zone.montants, reste.text)
 
                 onMontantChanged: zone.majMontants()
                 onEnr: (date, montant, idInBD) => zone.enr(date, montant, idInBD, zone.modele.libelle, ligneZone)
-                onImp: (date, montant, idInBD) => zone.imp(date, montant, Logique.chiffresReste(reste.text), idInBD,
+                onImp: (date, montant, idInBD) => zone.imp(date, montant, FormPaiement2Js.chiffresReste(reste.text), idInBD,
                                                            zone.modele.libelle)
             }
         }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
-import "qrc:/QVECOLE/js/configuration/classes.js" as Logique
+import "qrc:/QVECOLE/js/configuration/classes.js" as ClassesJs
 
 // The classes page, with stand-ins for the frame's shared objects, and a bare list view of
 // five text cells per row over the same classes; one shown at a time, driven by
@@ -52,7 +52,7 @@ Item {
         nue.contentY = 0
     }
     function remplirPage() {
-        page.remplir(Logique.lireListe({ "action": "lstClasses", "nivOnly": [{ "niveau": "6EME" }],
+        page.remplir(ClassesJs.lireListe({ "action": "lstClasses", "nivOnly": [{ "niveau": "6EME" }],
                                           "message": { "classes": scene.classes, "ets": [] } }, true), true)
     }
     function remplirNue() {
@@ -79,10 +79,10 @@ Item {
     function ouvrirMatieres(nbMatieres, nbEnseignants) {
         const ensg = []
         for (let i = 0; i < nbEnseignants; ++i)
-            ensg.push(Logique.ligneEnseignant({ "idEnseignant": "ESG-" + i, "nom": "NOM" + i, "prenoms": "Prénom", "secondaire": "true" }))
+            ensg.push(ClassesJs.ligneEnseignant({ "idEnseignant": "ESG-" + i, "nom": "NOM" + i, "prenoms": "Prénom", "secondaire": "true" }))
         const mat = []
         for (let i = 0; i < nbMatieres; ++i)
-            mat.push(Logique.ligneMatiere({ "idMatiere": "MTR-" + i, "nom": "MATIERE " + i, "coef": "2" }))
+            mat.push(ClassesJs.ligneMatiere({ "idMatiere": "MTR-" + i, "nom": "MATIERE " + i, "coef": "2" }))
         page.tableClasses.currentIndex = -1
         page.tableClasses.curNiv = "SECONDAIRE"
         page.remplirEnseignants(ensg)

@@ -4,19 +4,17 @@
 // window's list reader into a bare data table, and a plain join of the same cells.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_comptabilite [runs]
+#include "accountinglist.h"
 #include "programwindow.h"
 #include "scene.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtQml/qqmlextensionplugin.h>
-
-#include <QDateTime>
 
 #include <algorithm>
 #include <functional>
@@ -28,7 +26,6 @@ namespace {
 
 constexpr int rowCount = 5000;
 constexpr int pieces = 10;
-const QByteArray separator = "_0FIN0_";
 const QString heldId = QStringLiteral("ELV-002500");
 
 QString recap(int i)
@@ -63,18 +60,8 @@ QJsonObject row(int i)
 
 QByteArray chunkedBody(const QString &action)
 {
-    QByteArray body;
-    for (int p = 0; p < pieces; ++p) {
-        QJsonArray rows;
-        for (int i = p * rowCount / pieces; i < (p + 1) * rowCount / pieces; ++i)
-            rows.append(row(i));
-        body += QJsonDocument(QJsonObject { { "action", action }, { "message", rows },
-                                  { "nbr_inscrits", QString::number(rowCount) } })
-                    .toJson(QJsonDocument::Compact);
-        if (p + 1 < pieces)
-            body += separator;
-    }
-    return body;
+    return bench::chunkedList(action, rowCount, pieces, row,
+        [](QJsonObject &piece, int) { piece.insert("nbr_inscrits", QString::number(rowCount)); });
 }
 
 // The print's baseline: the same cells joined into rows, without escaping or replacements.
@@ -93,35 +80,10 @@ double joinBaseline()
     return timer.nsecsElapsed() / 1e6 + (html.isEmpty() ? 1 : 0);
 }
 
-const char *bareDocument = R"QML(
-import QtQuick
-import QVECOLE
-
-Item {
-    id: page
-    property real fin: 0
-    property int lignes: 0
-    anchors.fill: parent
-
-    function lire() {
-        table.model.clear()
-        const query = backend.createUrlQuery()
-        const reply = backend.requeteHTTP("quorvin/liste", query)
-        appWin.datasFromServer(reply, "liste", table, null, function() {
-            page.fin = Date.now()
-            page.lignes = table.model.count
-        }, query)
-    }
-
-    MyTable_v3 {
-        id: table
-        anchors.fill: parent
-        myheader: [{ "nom": "eleve", "texte": "ELEVE", "min": 250, "max": 0.35, "order": false },
+// The fee list's columns, for the bare table.
+const char *colonnes = R"QML([{ "nom": "eleve", "texte": "ELEVE", "min": 250, "max": 0.35, "order": false },
                    { "nom": "classe", "texte": "CLASSE", "min": 160, "max": 0.18, "order": false },
-                   { "nom": "recap", "texte": "RECAP PAIEMENT (FCFA)", "min": 300, "max": 0.47, "order": false }]
-    }
-}
-)QML";
+                   { "nom": "recap", "texte": "RECAP PAIEMENT (FCFA)", "min": 300, "max": 0.47, "order": false }])QML";
 
 // Runs its function at once on every signal connected to it, signals of QML objects included.
 class Relais : public QObject
@@ -156,11 +118,10 @@ int main(int argc, char **argv)
                  .toJson(QJsonDocument::Compact));
 
     program.open();
-    QObject *nue = program.add(QStringLiteral("BenchTableNue.qml"), bareDocument);
+    QObject *nue = program.add(QStringLiteral("BenchTableNue.qml"), bench::bareTableDocument(colonnes));
     QObject *page = program.add(QStringLiteral("AppComptabilite.qml"));
     QObject *table = page->findChild<QObject *>(QStringLiteral("tableScolarite"));
     QObject *model = table->property("model").value<QObject *>();
-    QObject *proxy = table->property("sortFilterProxyModel").value<QObject *>();
     QObject *vue = table->property("view").value<QObject *>();
     QObject *idElv = page->findChild<QObject *>(QStringLiteral("idElv"));
     QObject *echange = page->property("echange").value<QObject *>();
@@ -207,63 +168,24 @@ int main(int argc, char **argv)
         return l;
     };
     auto chargerNue = [&]() -> double {
-        nue->setProperty("fin", 0);
         engine->collectGarbage();
-        const qint64 debut = QDateTime::currentMSecsSinceEpoch();
-        QMetaObject::invokeMethod(nue, "lire");
-        bench::waitFor([&] { return nue->property("fin").toDouble() != 0; }, "the bare load");
-        return nue->property("fin").toDouble() - double(debut);
+        return bench::loadBare(nue);
     };
 
-    QList<double> load, bareLoad, search, print, join;
-    for (int i = 0; i <= runs; ++i) { // the first run warms up
-        double l = 0, b = 0;
-        if (i % 2 == 0) {
-            l = chargerPage();
-            b = chargerNue();
-        } else {
-            b = chargerNue();
-            l = chargerPage();
-        }
-
-        QElapsedTimer t;
-        t.restart();
-        table->setProperty("filtre", QStringLiteral("001234"));
-        bench::waitFor([&] { return proxy->property("count").toInt() < rowCount; }, "the search");
-        const double s = t.nsecsElapsed() / 1e6;
-        const int shown = proxy->property("count").toInt();
-
-        table->setProperty("filtre", QString());
-        bench::waitFor([&] { return proxy->property("count").toInt() == rowCount; }, "the search's end");
-        t.restart();
-        QVariant html;
-        QMetaObject::invokeMethod(page, "htmlScolarite", Q_RETURN_ARG(QVariant, html));
-        const double p = t.nsecsElapsed() / 1e6;
-        const double j = joinBaseline();
-        if (i > 0) {
-            load.push_back(l);
-            bareLoad.push_back(b);
-            search.push_back(s);
-            print.push_back(p);
-            join.push_back(j);
-        }
-        if (i == 0) {
-            std::printf("search shows %d rows; the print is %.1f MB\n", shown, html.toString().size() * 2 / 1e6);
-            // The composed page, to compare two versions of the composer byte for byte.
-            if (const QString out = qEnvironmentVariable("QUORVIN_BENCH_PRINT"); !out.isEmpty()) {
-                QFile file(out);
-                if (file.open(QIODevice::WriteOnly))
-                    file.write(html.toString().toUtf8());
+    const bench::ListRounds rounds { .page = page, .table = table, .rowCount = rowCount,
+        .search = QStringLiteral("001234"), .composer = "htmlScolarite", .loads = [&](int i) {
+            double l = 0, b = 0;
+            if (i % 2 == 0) {
+                l = chargerPage();
+                b = chargerNue();
+            } else {
+                b = chargerNue();
+                l = chargerPage();
             }
-        }
-    }
-    const double l = bench::median(load), b = bench::median(bareLoad), p = bench::median(print), j = bench::median(join);
-    std::printf("accounting fee list: %d pupils in %d pieces, median of %d runs\n", rowCount, pieces, runs);
-    std::printf("  datasFromServer into a bare MyTable_v3:   %8.1f ms\n", b);
-    std::printf("  the area's load, pupil held, row chosen:  %8.1f ms  ratio %.2f (goal: at most 1.5)\n", l, b > 0 ? l / b : 0.0);
-    std::printf("  one search keystroke:                     %8.1f ms\n", bench::median(search));
-    std::printf("  plain join of the cells:                  %8.1f ms\n", j);
-    std::printf("  the print composed:                       %8.1f ms  ratio %.2f (goal: at most 3)\n", p, j > 0 ? p / j : 0.0);
+            return std::pair { l, b };
+        }, .join = joinBaseline };
+    const QByteArray titre = QStringLiteral("accounting fee list: %1 pupils in %2 pieces").arg(rowCount).arg(pieces).toUtf8();
+    bench::reportList(titre.constData(), runs, "the area's load, pupil held, row chosen:", bench::measureList(rounds, runs));
     delete page;
     delete nue;
     return 0;

@@ -4,10 +4,10 @@
 // reader into a bare data table, and a plain join of the same cells.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_depenses [runs]
+#include "accountinglist.h"
 #include "programwindow.h"
 #include "scene.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,7 +23,6 @@ namespace {
 
 constexpr int rowCount = 3000;
 constexpr int pieces = 6;
-const QByteArray separator = "_0FIN0_";
 const QString soldeAttendu = QStringLiteral("SOLDE: <b>14 736 500</b> FCFA");
 
 QString montant(int francs)
@@ -61,21 +60,12 @@ QJsonObject row(int i)
 
 QByteArray chunkedBody(const QString &action)
 {
-    QByteArray body;
-    for (int p = 0; p < pieces; ++p) {
-        QJsonArray rows;
-        for (int i = p * rowCount / pieces; i < (p + 1) * rowCount / pieces; ++i)
-            rows.append(row(i));
-        QJsonObject piece { { "action", action }, { "message", rows } };
+    return bench::chunkedList(action, rowCount, pieces, row, [](QJsonObject &piece, int p) {
         if (p + 1 == pieces) {
             piece.insert("solde", "14 736 500");
             piece.insert("total", "3 763 500");
         }
-        body += QJsonDocument(piece).toJson(QJsonDocument::Compact);
-        if (p + 1 < pieces)
-            body += separator;
-    }
-    return body;
+    });
 }
 
 // The print's baseline: the same cells joined into rows, without escaping.
@@ -94,38 +84,13 @@ double joinBaseline()
     return timer.nsecsElapsed() / 1e6 + (html.isEmpty() ? 1 : 0);
 }
 
-const char *bareDocument = R"QML(
-import QtQuick
-import QVECOLE
-
-Item {
-    id: page
-    property real fin: 0
-    property int lignes: 0
-    anchors.fill: parent
-
-    function lire() {
-        table.model.clear()
-        const query = backend.createUrlQuery()
-        const reply = backend.requeteHTTP("quorvin/liste", query)
-        appWin.datasFromServer(reply, "liste", table, null, function() {
-            page.fin = Date.now()
-            page.lignes = table.model.count
-        }, query)
-    }
-
-    MyTable_v3 {
-        id: table
-        anchors.fill: parent
-        myheader: [{ "nom": "date", "texte": "DATE", "min": 128, "max": 0.16, "order": false },
+// The expense list's columns, for the bare table.
+const char *colonnes = R"QML([{ "nom": "date", "texte": "DATE", "min": 128, "max": 0.16, "order": false },
                    { "nom": "motif", "texte": "MOTIF", "min": 130, "max": 0.20, "order": false },
                    { "nom": "n fac", "texte": "NUM FACTURE", "min": 128, "max": 0.16, "order": false },
                    { "nom": "n che", "texte": "NUM CHEQUE", "min": 128, "max": 0.16, "order": false },
                    { "nom": "accompte", "texte": "ACCOMPTE", "min": 128, "max": 0.16, "order": false },
-                   { "nom": "montant", "texte": "MONTANT", "min": 128, "max": 0.16, "order": false }]
-    }
-}
-)QML";
+                   { "nom": "montant", "texte": "MONTANT", "min": 128, "max": 0.16, "order": false }])QML";
 
 } // namespace
 
@@ -140,11 +105,10 @@ int main(int argc, char **argv)
     program.replyJson(QStringLiteral("quorvin/appComptabiliteClasses"), R"({"action":"appComptabiliteClasses","message":[{"id":"","classe":"","niveau":""}]})");
 
     program.open();
-    QObject *nue = program.add(QStringLiteral("BenchTableNue.qml"), bareDocument);
+    QObject *nue = program.add(QStringLiteral("BenchTableNue.qml"), bench::bareTableDocument(colonnes));
     QObject *page = program.add(QStringLiteral("AppComptabilite.qml"));
     QObject *table = page->findChild<QObject *>(QStringLiteral("tableMvt"));
     QObject *model = table->property("model").value<QObject *>();
-    QObject *proxy = table->property("sortFilterProxyModel").value<QObject *>();
     QObject *vue = table->property("view").value<QObject *>();
     QObject *solde = page->findChild<QObject *>(QStringLiteral("solde"));
     page->findChild<QObject *>(QStringLiteral("rechMvt"))->setProperty("text", QStringLiteral("dépenses du trimestre"));
@@ -152,55 +116,22 @@ int main(int argc, char **argv)
     QMetaObject::invokeMethod(page, "cliqueMenu", Q_ARG(QVariant, 3));
     bench::waitFor([&] { return model->property("count").toInt() == rowCount; }, "the first load");
 
-    QList<double> load, bareLoad, search, print, join;
-    for (int i = 0; i <= runs; ++i) { // the first run warms up
-        // The page's reload: until every row is shown with the balance of the last piece.
-        table->setProperty("filtre", QString());
-        solde->setProperty("text", QString());
-        QElapsedTimer t;
-        t.start();
-        QMetaObject::invokeMethod(page, "lstDepenses", Q_ARG(QVariant, QVariantList {}));
-        bench::waitFor([&] {
-            return vue->property("count").toInt() == rowCount && solde->property("text").toString() == soldeAttendu;
-        }, "the page's load");
-        const double l = t.nsecsElapsed() / 1e6;
-
-        nue->setProperty("fin", 0);
-        const qint64 debut = QDateTime::currentMSecsSinceEpoch();
-        QMetaObject::invokeMethod(nue, "lire");
-        bench::waitFor([&] { return nue->property("fin").toDouble() != 0; }, "the bare load");
-        const double b = nue->property("fin").toDouble() - double(debut);
-
-        t.restart();
-        table->setProperty("filtre", QStringLiteral("FAC-123"));
-        bench::waitFor([&] { return proxy->property("count").toInt() < rowCount; }, "the search");
-        const double s = t.nsecsElapsed() / 1e6;
-        const int shown = proxy->property("count").toInt();
-
-        table->setProperty("filtre", QString());
-        bench::waitFor([&] { return proxy->property("count").toInt() == rowCount; }, "the search's end");
-        t.restart();
-        QVariant html;
-        QMetaObject::invokeMethod(page, "htmlDepenses", Q_RETURN_ARG(QVariant, html));
-        const double p = t.nsecsElapsed() / 1e6;
-        const double j = joinBaseline();
-        if (i > 0) {
-            load.push_back(l);
-            bareLoad.push_back(b);
-            search.push_back(s);
-            print.push_back(p);
-            join.push_back(j);
-        }
-        if (i == 0)
-            std::printf("search shows %d rows; the print is %.1f MB\n", shown, html.toString().size() * 2 / 1e6);
-    }
-    const double l = bench::median(load), b = bench::median(bareLoad), p = bench::median(print), j = bench::median(join);
-    std::printf("accounting expenses: %d expenses in %d pieces, median of %d runs\n", rowCount, pieces, runs);
-    std::printf("  datasFromServer into a bare MyTable_v3:   %8.1f ms\n", b);
-    std::printf("  the page's load, every row shown:         %8.1f ms  ratio %.2f (goal: at most 1.5)\n", l, b > 0 ? l / b : 0.0);
-    std::printf("  one search keystroke:                     %8.1f ms\n", bench::median(search));
-    std::printf("  plain join of the cells:                  %8.1f ms\n", j);
-    std::printf("  the print composed:                       %8.1f ms  ratio %.2f (goal: at most 3)\n", p, j > 0 ? p / j : 0.0);
+    const bench::ListRounds rounds { .page = page, .table = table, .rowCount = rowCount,
+        .search = QStringLiteral("FAC-123"), .composer = "htmlDepenses", .loads = [&](int) {
+            // The page's reload: until every row is shown with the balance of the last piece.
+            table->setProperty("filtre", QString());
+            solde->setProperty("text", QString());
+            QElapsedTimer t;
+            t.start();
+            QMetaObject::invokeMethod(page, "lstDepenses", Q_ARG(QVariant, QVariantList {}));
+            bench::waitFor([&] {
+                return vue->property("count").toInt() == rowCount && solde->property("text").toString() == soldeAttendu;
+            }, "the page's load");
+            const double l = t.nsecsElapsed() / 1e6;
+            return std::pair { l, bench::loadBare(nue) };
+        }, .join = joinBaseline };
+    const QByteArray titre = QStringLiteral("accounting expenses: %1 expenses in %2 pieces").arg(rowCount).arg(pieces).toUtf8();
+    bench::reportList(titre.constData(), runs, "the page's load, every row shown:", bench::measureList(rounds, runs));
     delete page;
     delete nue;
     return 0;

@@ -2,9 +2,6 @@
 
 .import "valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function entier(valeur) { return Valeurs.entier(valeur) }
-
 // The clock face's geometry and arithmetic. Coordinates are the dial's own: origin at its
 // top-left corner, x to the right, y downwards; angles are whole degrees, 0 pointing up and
 // growing clockwise.
@@ -117,12 +114,12 @@ function lireHote(texte, heure, minute) {
     if (texte !== undefined && texte !== null && String(texte).trim().length > 0) {
         const morceaux = String(texte).split(":")
         if (morceaux[0].length > 0) {
-            h = entier(morceaux[0])
+            h = Valeurs.entier(morceaux[0])
             if (isNaN(h))
                 h = 0
         }
         if (morceaux.length > 1 && morceaux[1].length > 0) {
-            m = entier(morceaux[1])
+            m = Valeurs.entier(morceaux[1])
             if (isNaN(m))
                 m = 0
         }

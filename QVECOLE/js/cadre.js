@@ -2,10 +2,6 @@
 
 .import "valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function nombre(valeur) { return Valeurs.nombre(valeur) }
-
 // The frame's shared helpers: the list requests several pages make, the print request,
 // model fillers, and the colours and mean of the mark screens.
 
@@ -16,7 +12,7 @@ function contexte(appOptions, defaultEts, defaultEtsIndex, storedb) {
     const user = appOptions && appOptions.user ? appOptions.user : {}
     const ecole = Array.isArray(user.ecoles) ? user.ecoles[defaultEtsIndex] : undefined
     const annee = ecole && ecole.annescolaire ? ecole.annescolaire.id : undefined
-    return { "E": texte(defaultEts), "A": texte(annee), "U": texte(user.id), "S": texte(storedb) }
+    return { "E": Valeurs.texte(defaultEts), "A": Valeurs.texte(annee), "U": Valeurs.texte(user.id), "S": Valeurs.texte(storedb) }
 }
 
 // Only the boolean true asks the server for the establishments as well.
@@ -33,15 +29,15 @@ function champs(endpoint, c, argument) {
                 ["idUser", c.U], ["storedb", c.S]]
     case "lstNiveauClasses":
         return [["idEtablissement", c.E], ["anneeScolaire", c.A], ["idUser", c.U],
-                ["filtre", texte(argument)], ["storedb", c.S]]
+                ["filtre", Valeurs.texte(argument)], ["storedb", c.S]]
     case "toutesLesMatieres":
-        return [["idEtablissement", c.E], ["anneeScolaire", c.A], ["niveau", texte(argument)],
+        return [["idEtablissement", c.E], ["anneeScolaire", c.A], ["niveau", Valeurs.texte(argument)],
                 ["storedb", c.S]]
     case "lstEnseignants":
-        return [["idEtablissement", c.E], ["anneeScolaire", c.A], ["etat", texte(argument)],
+        return [["idEtablissement", c.E], ["anneeScolaire", c.A], ["etat", Valeurs.texte(argument)],
                 ["idUser", c.U], ["storedb", c.S]]
     case "getEnseignant":
-        return [["idEnseignant", texte(argument)], ["idEtablissement", c.E], ["anneeScolaire", c.A],
+        return [["idEnseignant", Valeurs.texte(argument)], ["idEtablissement", c.E], ["anneeScolaire", c.A],
                 ["storedb", c.S]]
     case "lstEtablissements":
         return [["idUser", c.U], ["storedb", c.S]]
@@ -65,8 +61,8 @@ function cleImpression(params_page) {
 
 // The parts of a print request, in the order the server reads them.
 function partiesImpression(html, params_page, idUser) {
-    return [["html", texte(html)], ["params", JSON.stringify(params_page === undefined ? null : params_page)],
-            ["user", texte(idUser)]]
+    return [["html", Valeurs.texte(html)], ["params", JSON.stringify(params_page === undefined ? null : params_page)],
+            ["user", Valeurs.texte(idUser)]]
 }
 
 // Posts a print request; the reply is a PDF.
@@ -101,7 +97,7 @@ function addINTO_2(msg) {
 const couleurs = ["#ff3b44", "#ff8a16", "#f55bff", "#5ba600"]
 
 function couleurSelon(valeur, bornes) {
-    const n = nombre(valeur)
+    const n = Valeurs.nombre(valeur)
     if (Number.isNaN(n))
         return ""
     let rang = 0
@@ -122,7 +118,7 @@ function colorMoyenne(n) {
 
 // The mean of the averages that are numbers, not rounded; "0.00" when there is none.
 function calculeMoyG(tNote) {
-    const notes = Array.from(tNote || []).map(nombre).filter(n => !Number.isNaN(n))
+    const notes = Array.from(tNote || []).map(Valeurs.nombre).filter(n => !Number.isNaN(n))
     if (notes.length === 0)
         return "0.00"
     return notes.reduce((somme, n) => somme + n, 0) / notes.length

@@ -2,10 +2,6 @@
 
 .import "valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function estVide(valeur) { return Valeurs.estBlanc(valeur) }
-function entier(valeur) { return Valeurs.entier(valeur) }
-
 // The calendar popup's reckoning: what the host's text says, what the header and the year
 // page show, how the hour and minute fields are kept in range and what "OK" hands back.
 // Dates are local dates; texts are the display forms of the French locale.
@@ -42,7 +38,7 @@ function deuxChiffres(n) {
 
 // Two digits of a time part typed by hand, or "" when it is not a number within 0..max.
 function partieHeure(texte, max) {
-    const n = entier(texte)
+    const n = Valeurs.entier(texte)
     if (isNaN(n) || n > max)
         return ""
     return deuxChiffres(n)
@@ -62,14 +58,14 @@ function lireHote(texte, type, maintenant) {
         mn: "",
         plages: null
     }
-    if (estVide(texte))
+    if (Valeurs.estBlanc(texte))
         return lu
 
     const morceaux = String(texte).trim().split(/\s+/)
     const champs = morceaux[0].split("/")
-    const j = entier(champs[0])
-    const m = entier(champs[1])
-    const a = entier(champs[2])
+    const j = Valeurs.entier(champs[0])
+    const m = Valeurs.entier(champs[1])
+    const a = Valeurs.entier(champs[2])
     lu.date = champs.length === 3 ? jour(a, m - 1, j) : null
     if (lu.date !== null || (m >= 1 && m <= 12 && a >= 1 && a <= 9999 && champs.length === 3)) {
         lu.mois = m - 1
@@ -113,14 +109,14 @@ function titreMois(annee, mois0) {
 
 // The hour field after an edit: the text to keep and whether the focus moves on.
 function corrigeHeure(texte) {
-    const n = entier(texte)
+    const n = Valeurs.entier(texte)
     if (!isNaN(n) && n > 23)
         return { texte: "23", suivant: false }
     return { texte: texte, suivant: String(texte).length === 2 }
 }
 
 function corrigeMinute(texte) {
-    const n = entier(texte)
+    const n = Valeurs.entier(texte)
     if (!isNaN(n) && n > 59)
         return "59"
     return texte
@@ -131,10 +127,10 @@ function corrigeMinute(texte) {
 function resultat(choisie, hh, mn) {
     if (!estDateValide(choisie))
         return ""
-    if (estVide(hh))
+    if (Valeurs.estBlanc(hh))
         return choisie.toLocaleString(locale(), "dd/MM/yyyy")
-    const h = entier(hh)
-    const m = estVide(mn) ? 0 : entier(mn)
+    const h = Valeurs.entier(hh)
+    const m = Valeurs.estBlanc(mn) ? 0 : Valeurs.entier(mn)
     if (isNaN(h) || isNaN(m) || h > 23 || m > 59)
         return choisie.toLocaleString(locale(), "dd/MM/yyyy")
     const d = new Date(choisie.getTime())

@@ -2,10 +2,6 @@
 
 .import "valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function estVide(valeur) { return Valeurs.estBlanc(valeur) }
-function entier(valeur) { return Valeurs.entier(valeur) }
-
 // The date and time fields' reckoning: how a value is spread over the start and end parts,
 // what a picker's choice makes of the value, the conversions between the display and
 // exchange forms, and the length of a period in hours.
@@ -27,7 +23,7 @@ function estDateValide(d) {
 // Strict reading against one pattern of the French locale: 29/02/2023, 31/04/2024 and texts
 // with extra characters give an invalid date.
 function lire(texte, format) {
-    if (estVide(texte))
+    if (Valeurs.estBlanc(texte))
         return new Date(NaN)
     return Date.fromLocaleString(locale(), String(texte), format)
 }
@@ -58,7 +54,7 @@ function coupePeriode(texte) {
 
 // The parts' texts for a new value, or null when the parts keep what they show.
 function repartir(texte, type, debut, fin) {
-    if (estVide(texte))
+    if (Valeurs.estBlanc(texte))
         return { debut: "", fin: "" }
     if (debut === texte || debut + "-" + fin === texte)
         return null
@@ -71,7 +67,7 @@ function repartir(texte, type, debut, fin) {
 
 // The value after the start picker chose s, the end part holding fin.
 function apresChoixDebut(type, s, fin) {
-    if (!estPeriode(type) || estVide(fin))
+    if (!estPeriode(type) || Valeurs.estBlanc(fin))
         return s
     return s + "-" + fin
 }
@@ -82,7 +78,7 @@ function apresChoixDebut(type, s, fin) {
 function apresChoixFin(type, s, debut) {
     if (!estPeriode(type))
         return null
-    return estVide(debut) ? SANS_DEBUT + "-" : debut + "-" + s
+    return Valeurs.estBlanc(debut) ? SANS_DEBUT + "-" : debut + "-" + s
 }
 
 // A "yyyy-MM-dd" (or "yyyy-MM-dd hh:mm") text written in the display form for the field's
@@ -149,8 +145,8 @@ function minutesDuJour(hhmm) {
     const morceaux = String(hhmm).split(":")
     if (morceaux.length < 2)
         return NaN
-    const h = entier(morceaux[0])
-    const m = entier(morceaux[1])
+    const h = Valeurs.entier(morceaux[0])
+    const m = Valeurs.entier(morceaux[1])
     return h * 60 + m
 }
 

@@ -3,9 +3,6 @@
 .import "session.js" as Session
 .import "valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
-
 // The login page's rules: what the login request sends, what its answer means, and the
 // growing lock-out after repeated refusals.
 
@@ -26,23 +23,23 @@ const messageCompteAbsent = "Le serveur n'a pas envoyé le compte de l'utilisate
 
 // A login is worth sending only with a user name and a password.
 function peutSeConnecter(nom, motDePasse) {
-    return !Session.estBlanc(nom) && !Session.estBlanc(motDePasse)
+    return !Valeurs.estBlanc(nom) && !Valeurs.estBlanc(motDePasse)
 }
 
 // The fields of the login request, in the order the server reads them. The code travels in
 // capitals whatever was typed.
 function champs(nom, motDePasse, code, storedb) {
-    return [["username", Session.texte(nom)], ["password", Session.texte(motDePasse)],
-            ["code_auth", Session.texte(code).toUpperCase()], ["storedb", Session.texte(storedb)]]
+    return [["username", Valeurs.texte(nom)], ["password", Valeurs.texte(motDePasse)],
+            ["code_auth", Valeurs.texte(code).toUpperCase()], ["storedb", Valeurs.texte(storedb)]]
 }
 
 // What is kept for the next start: the code as typed, never the name or the password.
 function donneesSauvees(code) {
-    return JSON.stringify({ "dossier": Session.texte(code) })
+    return JSON.stringify({ "dossier": Valeurs.texte(code) })
 }
 
 function codeSauve(donnees) {
-    return Session.estObjet(donnees) ? Session.texte(donnees.dossier) : ""
+    return Valeurs.estObjet(donnees) ? Valeurs.texte(donnees.dossier) : ""
 }
 
 // What the answer to a login means:
@@ -50,16 +47,16 @@ function codeSauve(donnees) {
 //   { issue: "refuse", erreur }              the server refused: counts towards a lock-out
 //   { issue: "illisible", erreur }           not an answer one can act on: shown, not counted
 function issue(enveloppe) {
-    const e = Session.estObjet(enveloppe) ? enveloppe : {}
+    const e = Valeurs.estObjet(enveloppe) ? enveloppe : {}
     if (e.action === actionConnexion) {
-        if (!Session.estObjet(e.message))
+        if (!Valeurs.estObjet(e.message))
             return { "issue": "illisible", "erreur": messageCompteAbsent }
         const user = Session.utilisateur(e.message)
         const defaut = Session.pageParDefaut(user)
         return { "issue": "accepte", "user": user, "page": defaut.page, "index": defaut.index }
     }
-    if (!Session.estBlanc(e.erreur))
-        return { "issue": "refuse", "erreur": Session.texte(e.erreur) }
+    if (!Valeurs.estBlanc(e.erreur))
+        return { "issue": "refuse", "erreur": Valeurs.texte(e.erreur) }
     return { "issue": "illisible", "erreur": messageReponseIllisible }
 }
 

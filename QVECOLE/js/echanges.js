@@ -3,9 +3,6 @@
 .import "lectures.js" as Lectures
 .import "valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-
 // How the work-area pages ask the server: one call sends a request and hands the page what
 // came back. Everything every request needs is done here once: the busy indicator, the
 // release of the query, body and reply, the error shown, the reply to a replaced request
@@ -70,12 +67,12 @@ function etatPage() {
 
 function actionDe(demande) {
     if (demande.action !== undefined && demande.action !== null)
-        return texte(demande.action)
-    return texte(demande.endpoint).split("/")[0]
+        return Valeurs.texte(demande.action)
+    return Valeurs.texte(demande.endpoint).split("/")[0]
 }
 
 function cleDe(demande) {
-    return demande.cle === undefined || demande.cle === null ? texte(demande.endpoint) : texte(demande.cle)
+    return demande.cle === undefined || demande.cle === null ? Valeurs.texte(demande.endpoint) : Valeurs.texte(demande.cle)
 }
 
 function boutonsDe(demande) {
@@ -90,10 +87,10 @@ const texteIllisible = "Le serveur a envoyé une réponse illisible."
 // What a single envelope says: { ok, enveloppe, erreur }.
 function lireEnveloppe(corps, action_) {
     const enveloppe = Lectures.objetDe(corps)
-    if (enveloppe.action === action_ && Lectures.estBlanc(enveloppe.erreur))
+    if (enveloppe.action === action_ && Valeurs.estBlanc(enveloppe.erreur))
         return { "ok": true, "enveloppe": enveloppe, "erreur": "" }
-    if (!Lectures.estBlanc(enveloppe.erreur))
-        return { "ok": false, "enveloppe": enveloppe, "erreur": texte(enveloppe.erreur) }
+    if (!Valeurs.estBlanc(enveloppe.erreur))
+        return { "ok": false, "enveloppe": enveloppe, "erreur": Valeurs.texte(enveloppe.erreur) }
     if (enveloppe.action === action_)
         return { "ok": true, "enveloppe": enveloppe, "erreur": "" }
     return { "ok": false, "enveloppe": enveloppe, "erreur": texteIllisible }
@@ -189,7 +186,7 @@ function traiter(ctx, etat, demande, recus) {
     if (lecture.ok) {
         appeler(demande.quandSuccesToujours, lecture.enveloppe, demande.capture)
         if (demande.info === true)
-            ctx.setMessage(texte(lecture.enveloppe.message), "Info")
+            ctx.setMessage(Valeurs.texte(lecture.enveloppe.message), "Info")
         appeler(demande.quandSucces, lecture.enveloppe, demande.capture)
     } else {
         montrerErreur(ctx, etat, demande, lecture.erreur)
@@ -262,16 +259,16 @@ function suivre(ctx, etat, reply, demande, corps) {
 // Sends a request; returns its serial number.
 function envoyer(ctx, etat, demande) {
     const backend = ctx.backend
-    const chemin = endpointPrefix + texte(demande.endpoint)
+    const chemin = endpointPrefix + Valeurs.texte(demande.endpoint)
     if (Array.isArray(demande.parties)) {
         const corps = backend.createHttpMultiPart()
         for (const partie of demande.parties)
-            backend.addHttpPart(texte(partie[0]), partie[2] === true ? partie[1] : texte(partie[1]), partie[2] === true, corps)
+            backend.addHttpPart(Valeurs.texte(partie[0]), partie[2] === true ? partie[1] : Valeurs.texte(partie[1]), partie[2] === true, corps)
         return suivre(ctx, etat, backend.requeteHTTP_v2(chemin, corps), demande, corps)
     }
     const query = backend.createUrlQuery()
     for (const champ of (demande.champs || []))
-        backend.addQueryItem(texte(champ[0]), texte(champ[1]), query)
+        backend.addQueryItem(Valeurs.texte(champ[0]), Valeurs.texte(champ[1]), query)
     return suivre(ctx, etat, backend.requeteHTTP(chemin, query), demande, query)
 }
 
@@ -285,16 +282,16 @@ function lire(ctx, etat, reply, demande) {
 // The replies still to come for that key will be dropped.
 function oublier(etat, cle) {
     etat.numero += 1
-    etat.derniers[texte(cle)] = etat.numero
+    etat.derniers[Valeurs.texte(cle)] = etat.numero
 }
 
 function occupe(etat, cle) {
-    return (etat.enCours[texte(cle)] || 0) > 0
+    return (etat.enCours[Valeurs.texte(cle)] || 0) > 0
 }
 
 // Cancels the requests of that key still out; their handlers run at once with the failure.
 function interrompre(ctx, etat, cle) {
-    const dehors = (etat.replies[texte(cle)] || []).slice()
+    const dehors = (etat.replies[Valeurs.texte(cle)] || []).slice()
     for (const reply of dehors)
         ctx.backend.abort(reply)
     return dehors.length

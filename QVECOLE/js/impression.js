@@ -3,9 +3,6 @@
 .import "texteRiche.js" as TexteRiche
 .import "valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-
 // The print composer of the work areas: the pages they send to the print service are made
 // here, so that every value from the server or the user goes into the page as text.
 //
@@ -35,11 +32,11 @@ class Compose {
 function echapper(valeur) {
     if (valeur instanceof Compose)
         return valeur.__html
-    return texte(valeur).replace(/[&<>"'{}]/g, c => entites[c])
+    return Valeurs.texte(valeur).replace(/[&<>"'{}]/g, c => entites[c])
 }
 
 function brut(html) {
-    return new Compose(texte(html))
+    return new Compose(Valeurs.texte(html))
 }
 
 // The server's rich text reduced to formatting (no picture, frame, script or foreign link),
@@ -55,7 +52,7 @@ function avecRetours(valeur) {
 
 function remplir(modele, valeurs) {
     const v = valeurs || {}
-    return texte(modele).replace(/\{([A-Za-z0-9_\-]+)\}/g, (tout, cle) =>
+    return Valeurs.texte(modele).replace(/\{([A-Za-z0-9_\-]+)\}/g, (tout, cle) =>
         Object.prototype.hasOwnProperty.call(v, cle) ? echapper(v[cle]) : tout)
 }
 
@@ -63,7 +60,7 @@ function remplir(modele, valeurs) {
 function liste(valeur) {
     if (valeur !== null && typeof valeur === "object")
         return Valeurs.listeOuSuite(valeur)
-    return Valeurs.listeOuJson(texte(valeur).replace(/\*/g, ""))
+    return Valeurs.listeOuJson(Valeurs.texte(valeur).replace(/\*/g, ""))
 }
 
 // "libelle numero" of each of the first three contacts that has a number, joined by " - ";
@@ -73,10 +70,10 @@ function ligneTelephone(tel) {
     for (const contact of liste(tel).slice(0, 3)) {
         if (!contact || typeof contact !== "object")
             continue
-        const numero = texte(contact.numero).replace(/\*/g, "")
+        const numero = Valeurs.texte(contact.numero).replace(/\*/g, "")
         if (numero.trim() === "")
             continue
-        lignes.push(texte(contact.libelle).replace(/\*/g, "") + " " + numero)
+        lignes.push(Valeurs.texte(contact.libelle).replace(/\*/g, "") + " " + numero)
     }
     return lignes.join(" - ")
 }
@@ -117,14 +114,14 @@ function pageListe(ecole, titre, lignesTableau) {
         + "<style>" + styleListe + "</style></head><body>"
         + entete(ecole)
         + "<h2 style=\"text-align:center;\">" + echapper(titre) + "</h2><br>"
-        + "<table style=\"width:100%;\">" + texte(lignesTableau) + "</table>"
+        + "<table style=\"width:100%;\">" + Valeurs.texte(lignesTableau) + "</table>"
         + "</body></html>"
 }
 
 // A header cell: centred, with its width ("15%").
 function entetes(colonnes) {
     return "<tr>" + colonnes.map(c => "<th class=\"myTH\" style=\"text-align:center;vertical-align:middle;width:"
-        + texte(c[1]) + ";\">" + echapper(c[0]) + "</th>").join("") + "</tr>"
+        + Valeurs.texte(c[1]) + ";\">" + echapper(c[0]) + "</th>").join("") + "</tr>"
 }
 
 // A body cell: centred unless `gauche`, bordered inline.
@@ -138,9 +135,9 @@ function cellule(valeur, gauche, colspan) {
 function parametres(keymodule, filename, urlimg, mise) {
     const m = mise || {}
     return {
-        "keymodule": texte(keymodule),
+        "keymodule": Valeurs.texte(keymodule),
         "filename": nomFichier(filename),
-        "urlimg": texte(urlimg),
+        "urlimg": Valeurs.texte(urlimg),
         "format": m.format !== undefined ? m.format : "Native",
         "orientation": m.orientation !== undefined ? m.orientation : "Landscape",
         "w": m.w !== undefined ? m.w : 1100,
@@ -153,7 +150,7 @@ function parametres(keymodule, filename, urlimg, mise) {
 // A title fit to be one file name: no folder separators, reserved or control characters,
 // no leading dots, a sane length; "document" when nothing is left.
 function nomFichier(titre) {
-    let t = texte(titre).replace(/[\\/:*?"<>|\u0000-\u001f\u007f]/g, " ").replace(/\s+/g, " ").trim()
+    let t = Valeurs.texte(titre).replace(/[\\/:*?"<>|\u0000-\u001f\u007f]/g, " ").replace(/\s+/g, " ").trim()
     t = t.replace(/^[.\s]+/, "")
     if (t.length > 120)
         t = t.substring(0, 120).trim()

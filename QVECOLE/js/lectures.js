@@ -3,9 +3,6 @@
 .import QVECOLE as Natif
 .import "valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
-
 // How the main window reads the server's replies: chunked lists, streamed documents, the
 // update check and the reachability test. The readers take what they touch in a context
 // object, so the same code serves the window and the tests:
@@ -46,12 +43,12 @@ function morceauxDesLectures(morceaux, action_) {
 function classer(morceaux, action_) {
     const resultat = { "conformes": [], "erreurs": [], "illisibles": 0 }
     for (const morceau of morceaux) {
-        if (typeof morceau === "string" && estBlanc(morceau))
+        if (typeof morceau === "string" && Valeurs.estBlanc(morceau))
             continue
         const enveloppe = typeof morceau === "string" ? objetParJson(morceau) : morceau
         if (enveloppe.action === action_)
             resultat.conformes.push(enveloppe)
-        else if (!estBlanc(enveloppe.erreur))
+        else if (!Valeurs.estBlanc(enveloppe.erreur))
             resultat.erreurs.push(String(enveloppe.erreur))
         else if (Object.keys(enveloppe).length === 0)
             resultat.illisibles++
@@ -127,7 +124,7 @@ function echecDe(backend, reply, recus) {
     const lus = (recus || []).slice()
     lus.push(backend.readAllNetwork(reply))
     const enveloppe = genre === "notSent" ? ({}) : objetDe(texteDe(lus))
-    if (!estBlanc(enveloppe.erreur))
+    if (!Valeurs.estBlanc(enveloppe.erreur))
         return { "genre": genre, "texte": String(enveloppe.erreur), "refus": true }
     return { "genre": genre, "texte": texteEchec(genre), "refus": false }
 }
@@ -138,7 +135,7 @@ function miseAJourDe(texte) {
     const enveloppe = objetDe(texte)
     if (enveloppe.action !== "updater")
         return null
-    const url = estBlanc(enveloppe.url) ? "" : String(enveloppe.url).trim()
+    const url = Valeurs.estBlanc(enveloppe.url) ? "" : String(enveloppe.url).trim()
     return { "url": /^https?:\/\//i.test(url) ? url : "" }
 }
 
@@ -150,14 +147,14 @@ function moduleDe(keymodule) {
 // A document to share is one whose module contains "partage" as written, as the stream
 // itself decides; only a saved file (a path) is handed on.
 function estAPartager(keymodule, chemin) {
-    return moduleDe(keymodule).indexOf("partage") >= 0 && !estBlanc(chemin)
+    return moduleDe(keymodule).indexOf("partage") >= 0 && !Valeurs.estBlanc(chemin)
 }
 
 // What to show for a document the stream refused: the server's own error when it sent an
 // envelope, else its short text, else a plain sentence.
 function refusDe(texte) {
     const enveloppe = objetDe(texte)
-    if (!estBlanc(enveloppe.erreur))
+    if (!Valeurs.estBlanc(enveloppe.erreur))
         return String(enveloppe.erreur)
     const brut = String(texte).trim()
     if (brut.length > 0 && brut.length < 500 && brut.indexOf("<") < 0)
@@ -235,7 +232,7 @@ function lireDocument(ctx, reply, keymodule, atFinished, corps) {
                 return
             }
             const resultat = backend.pdfFromServer(backend.readAllNetwork(reply), keymodule, true, flux)
-            if (resultat.length > 2 && !estBlanc(resultat[2]))
+            if (resultat.length > 2 && !Valeurs.estBlanc(resultat[2]))
                 ctx.setMessage(resultat[0] ? String(resultat[2]) : refusDe(resultat[2]),
                                resultat.length > 3 ? String(resultat[3]) : "Erreur")
             else if (estAPartager(keymodule, resultat[1]))
@@ -250,5 +247,5 @@ function lireDocument(ctx, reply, keymodule, atFinished, corps) {
 
 // Whether a reachability test says the server answers.
 function serveurRepond(backend, reply) {
-    return backend.noNetworkError(reply) && !estBlanc(texteDe([backend.readAllNetwork(reply)]))
+    return backend.noNetworkError(reply) && !Valeurs.estBlanc(texteDe([backend.readAllNetwork(reply)]))
 }

@@ -1,10 +1,5 @@
 .pragma library
 
-.import "valeurs.js" as Valeurs
-
-// Values are read by the shared readers, under the names used here and by the documents.
-function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
-
 // Pure rules of the text and list inputs, kept apart from the documents so that they can be
 // checked without a window.
 

@@ -2,12 +2,6 @@
 
 .import "valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function estObjet(valeur) { return Valeurs.estObjet(valeur) }
-function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
-function liste(valeur) { return Valeurs.liste(valeur) }
-
 // The session the frame holds: who is logged in, which establishment and school year are
 // current, and the menu of work areas the account may open. Everything here reads the
 // server's records without trusting them to be complete.
@@ -42,15 +36,15 @@ const separateurItem = " | "
 // The user record as the frame keeps it: the seven keys of the login's answer, as texts and
 // lists even where the server left one out.
 function utilisateur(message) {
-    const m = estObjet(message) ? message : {}
+    const m = Valeurs.estObjet(message) ? message : {}
     return {
-        "id": texte(m.id),
-        "photo": texte(m.photo),
-        "nom": texte(m.nom),
-        "fonction": texte(m.fonction),
-        "ecoles": liste(m.ecoles).filter(estObjet),
-        "pages": liste(m.pages).filter(estObjet),
-        "type_compte": texte(m.type_compte)
+        "id": Valeurs.texte(m.id),
+        "photo": Valeurs.texte(m.photo),
+        "nom": Valeurs.texte(m.nom),
+        "fonction": Valeurs.texte(m.fonction),
+        "ecoles": Valeurs.liste(m.ecoles).filter(Valeurs.estObjet),
+        "pages": Valeurs.liste(m.pages).filter(Valeurs.estObjet),
+        "type_compte": Valeurs.texte(m.type_compte)
     }
 }
 
@@ -59,45 +53,45 @@ function sessionVide() {
 }
 
 function positionParDefaut(pages) {
-    return liste(pages).findIndex(p => estObjet(p) && p["default"] === true)
+    return Valeurs.liste(pages).findIndex(p => Valeurs.estObjet(p) && p["default"] === true)
 }
 
 // The page opened after login and the menu index the login page announces with it: the
 // first page marked default, and the position of its own item in the menu (it always has
 // one); no default page gives "" and 0.
 function pageParDefaut(user) {
-    const pages = liste(user ? user.pages : undefined)
+    const pages = Valeurs.liste(user ? user.pages : undefined)
     const position = positionParDefaut(pages)
     if (position < 0)
         return { "page": "", "index": 0 }
     const avant = entreesMenu(pages.slice(0, position)).length
-    return { "page": texte(pages[position].qml), "index": avant }
+    return { "page": Valeurs.texte(pages[position].qml), "index": avant }
 }
 
 // One menu entry for a page, or null when its label has no glyph. A "Parent" entry names no
 // document on purpose: the frame shows that the page is not available.
 function entreeMenu(page) {
-    if (!estObjet(page))
+    if (!Valeurs.estObjet(page))
         return null
-    const label = texte(page.label)
+    const label = Valeurs.texte(page.label)
     if (!Object.prototype.hasOwnProperty.call(glyphes, label))
         return null
-    const qml = label === "Parent" ? "--" + texte(page.qml) : texte(page.qml)
+    const qml = label === "Parent" ? "--" + Valeurs.texte(page.qml) : Valeurs.texte(page.qml)
     return { "item_": glyphes[label] + separateurItem + label, "qml": qml }
 }
 
 // The item of the default page when its label has none of its own: the label with a glyph
 // that fits it.
 function entreeParDefaut(page) {
-    const label = texte(page.label)
+    const label = Valeurs.texte(page.label)
     const glyphe = Object.prototype.hasOwnProperty.call(glyphesParDefaut, label) ? glyphesParDefaut[label]
                                                                                 : glypheParDefaut
-    return { "item_": glyphe + separateurItem + label, "qml": texte(page.qml) }
+    return { "item_": glyphe + separateurItem + label, "qml": Valeurs.texte(page.qml) }
 }
 
 // The menu's entries in the server's order: the pages with a glyph, and the default page.
 function entreesMenu(pages) {
-    const l = liste(pages)
+    const l = Valeurs.liste(pages)
     const defaut = positionParDefaut(l)
     return l.map((p, i) => {
         const e = entreeMenu(p)
@@ -107,13 +101,13 @@ function entreesMenu(pages) {
 
 // The glyph and the title an item shows.
 function glypheDe(item_) {
-    const t = texte(item_)
+    const t = Valeurs.texte(item_)
     const i = t.indexOf(separateurItem)
     return i < 0 ? "" : t.substring(0, i)
 }
 
 function titreDe(item_) {
-    const t = texte(item_)
+    const t = Valeurs.texte(item_)
     const i = t.indexOf(separateurItem)
     return i < 0 ? t : t.substring(i + separateurItem.length)
 }
@@ -121,40 +115,40 @@ function titreDe(item_) {
 // The menu position of a document, so that the item of the page shown is the current one
 // whatever pages without an item come before it; -1 when no item opens it.
 function indexDuDocument(entrees, qml) {
-    if (estBlanc(qml))
+    if (Valeurs.estBlanc(qml))
         return -1
-    return liste(entrees).findIndex(e => estObjet(e) && e.qml === qml)
+    return Valeurs.liste(entrees).findIndex(e => Valeurs.estObjet(e) && e.qml === qml)
 }
 
 // The menu column is worth showing only when there is more than one page to choose.
 function menuVisible(user) {
-    return liste(user ? user.pages : undefined).length > 1
+    return Valeurs.liste(user ? user.pages : undefined).length > 1
 }
 
 // The text that travels as storedb: the establishment's database description as the server
 // wrote it.
 function storedbDe(ecole) {
-    if (!estObjet(ecole))
+    if (!Valeurs.estObjet(ecole))
         return ""
     const bd = ecole.bd
-    if (estObjet(bd) || Array.isArray(bd))
+    if (Valeurs.estObjet(bd) || Array.isArray(bd))
         return JSON.stringify(bd)
-    return texte(bd)
+    return Valeurs.texte(bd)
 }
 
 // The frame's current-establishment properties for the establishment at that position, or
 // null when there is none there. The database always comes with the establishment, so that
 // no request pairs one establishment with another's database.
 function etablissement(ecoles, index) {
-    const e = liste(ecoles)[index]
-    if (!estObjet(e))
+    const e = Valeurs.liste(ecoles)[index]
+    if (!Valeurs.estObjet(e))
         return null
     return {
-        "defaultEts": texte(e.id),
-        "defaultEtsName": texte(e.nom),
+        "defaultEts": Valeurs.texte(e.id),
+        "defaultEtsName": Valeurs.texte(e.nom),
         "defaultEtsIndex": index,
-        "defaultEtsLogo": texte(e.logo),
-        "defaultEtsSignature": texte(e.signature),
+        "defaultEtsLogo": Valeurs.texte(e.logo),
+        "defaultEtsSignature": Valeurs.texte(e.signature),
         "storedb": storedbDe(e)
     }
 }
@@ -162,26 +156,26 @@ function etablissement(ecoles, index) {
 // Where the current establishment went after the list changed: found again by its id, the
 // first one when it is gone, -1 when the list is empty.
 function indexParId(ecoles, id) {
-    const l = liste(ecoles)
+    const l = Valeurs.liste(ecoles)
     if (l.length === 0)
         return -1
-    const i = l.findIndex(e => estObjet(e) && !estBlanc(e.id) && texte(e.id) === texte(id))
+    const i = l.findIndex(e => Valeurs.estObjet(e) && !Valeurs.estBlanc(e.id) && Valeurs.texte(e.id) === Valeurs.texte(id))
     return i < 0 ? 0 : i
 }
 
 // The current school year of an establishment and the years its menu offers.
 function anneeDe(ecole) {
-    return estObjet(ecole) && estObjet(ecole.annescolaire) ? texte(ecole.annescolaire.id) : ""
+    return Valeurs.estObjet(ecole) && Valeurs.estObjet(ecole.annescolaire) ? Valeurs.texte(ecole.annescolaire.id) : ""
 }
 
 function anneesDe(ecole) {
-    return estObjet(ecole) ? liste(ecole.ascolairemenu).filter(estObjet) : []
+    return Valeurs.estObjet(ecole) ? Valeurs.liste(ecole.ascolairemenu).filter(Valeurs.estObjet) : []
 }
 
 // The establishment list with one establishment's school year replaced; a copy, so that
 // whatever binds to the session sees the change.
 function avecAnnee(ecoles, index, annee) {
-    return liste(ecoles).map((e, i) => i === index && estObjet(e) ? Object.assign({}, e, { "annescolaire": annee }) : e)
+    return Valeurs.liste(ecoles).map((e, i) => i === index && Valeurs.estObjet(e) ? Object.assign({}, e, { "annescolaire": annee }) : e)
 }
 
 // The document a page name stands for, inside the folder of the program's pages: a bare
@@ -189,8 +183,8 @@ function avecAnnee(ecoles, index, annee) {
 // (what the loader reports, when a page is reloaded). Anything else, a path or an address
 // elsewhere, gives null: the server names pages, it never hands the program code to run.
 function documentDePage(nom, dossier) {
-    let t = texte(nom)
-    const base = texte(dossier)
+    let t = Valeurs.texte(nom)
+    const base = Valeurs.texte(dossier)
     if (base !== "" && t.startsWith(base))
         t = t.substring(base.length)
     return /^[A-Za-z0-9_.\-]+\.qml$/.test(t) && !t.startsWith(".") ? t : null
@@ -201,7 +195,7 @@ function documentDePage(nom, dossier) {
 function anneeScolaire(cadre) {
     try {
         const a = cadre.appOptions.user.ecoles[cadre.defaultEtsIndex].annescolaire
-        return a ? texte(a.id) : ""
+        return a ? Valeurs.texte(a.id) : ""
     } catch (e) {
         return ""
     }
@@ -209,7 +203,7 @@ function anneeScolaire(cadre) {
 
 function idUtilisateur(cadre) {
     try {
-        return texte(cadre.appOptions.user.id)
+        return Valeurs.texte(cadre.appOptions.user.id)
     } catch (e) {
         return ""
     }

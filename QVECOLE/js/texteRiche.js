@@ -3,9 +3,6 @@
 .import "valeurs.js" as Valeurs
 .import QVECOLE as Natif
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-
 // What text from the server or from other users may become on screen and in prints.
 //
 // Such text is shown as plain text (Text.PlainText), or, where it is rich text by design
@@ -32,27 +29,27 @@ function texte(valeur) { return Valeurs.texte(valeur) }
 // prints reduce thousands of server recaps at once, and the script reader took seconds.
 
 function echapper(valeur) {
-    return Natif.RichText.echapper(texte(valeur))
+    return Natif.RichText.echapper(Valeurs.texte(valeur))
 }
 
 function lienOuvrable(url) {
-    return Natif.RichText.lienOuvrable(texte(url))
+    return Natif.RichText.lienOuvrable(Valeurs.texte(url))
 }
 
 function style(valeur) {
-    return Natif.RichText.style(texte(valeur))
+    return Natif.RichText.style(Valeurs.texte(valeur))
 }
 
 function reduire(valeur, balises) {
     if (Array.isArray(balises))
-        return Natif.RichText.reduire(texte(valeur), balises.filter(b => typeof b === "string"))
-    return Natif.RichText.reduire(texte(valeur))
+        return Natif.RichText.reduire(Valeurs.texte(valeur), balises.filter(b => typeof b === "string"))
+    return Natif.RichText.reduire(Valeurs.texte(valeur))
 }
 
 // The program's own pictures, data: pictures and addresses under the school server; any
 // other address (another host, a local or network file) shows `parDefaut` instead.
 function imageSure(adresse, serveur) {
-    const a = texte(adresse).trim()
+    const a = Valeurs.texte(adresse).trim()
     if (a === "")
         return false
     if (/^data:image\//i.test(a) || /^qrc:\//i.test(a))
@@ -62,24 +59,24 @@ function imageSure(adresse, serveur) {
 
 // Whether an address names something on the school server (`serveur`: "https://host:port").
 function sousServeur(adresse, serveur) {
-    const a = texte(adresse).trim()
-    const racine = texte(serveur).trim()
+    const a = Valeurs.texte(adresse).trim()
+    const racine = Valeurs.texte(serveur).trim()
     return /^https?:\/\/[^\/\\@?#\s]+$/i.test(racine) && a.startsWith(racine + "/") && a.indexOf("\\") < 0
 }
 
 function image(adresse, serveur, parDefaut) {
-    return imageSure(adresse, serveur) ? texte(adresse).trim() : texte(parDefaut)
+    return imageSure(adresse, serveur) ? Valeurs.texte(adresse).trim() : Valeurs.texte(parDefaut)
 }
 
 // At most `max` characters (about 2,000 by default), marked as cut when cut.
 function abrege(valeur, max) {
-    const t = texte(valeur)
+    const t = Valeurs.texte(valeur)
     const n = max > 0 ? max : 2000
     return t.length <= n ? t : t.substring(0, n) + " […]"
 }
 
 function corps(valeur) {
-    const t = texte(valeur)
+    const t = Valeurs.texte(valeur)
     const debut = /<body(?=[\s\/>])/i.exec(t)
     if (!debut)
         return t
@@ -95,12 +92,12 @@ function corps(valeur) {
 // Whether a text needs the rich-text road at all: without "<" or "&" it shows the same as
 // plain text, which lays out much faster.
 function estRiche(valeur) {
-    return /[<&]/.test(texte(valeur))
+    return /[<&]/.test(Valeurs.texte(valeur))
 }
 
 // What a rich-text item shows of a value: the value itself when it holds no markup, else the
 // value reduced. Pair it with formatDe(valeur).
 function affiche(valeur) {
-    const t = texte(valeur)
+    const t = Valeurs.texte(valeur)
     return estRiche(t) ? reduire(t) : t
 }

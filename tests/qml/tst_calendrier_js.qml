@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/QVECOLE/js/calendrier.js" as Cal
+import "qrc:/QVECOLE/js/calendrier.js" as Calendrier
 
 // The calendar's reckoning, without a window.
 TestCase {
@@ -42,7 +42,7 @@ TestCase {
     }
 
     function test_lireHote(data) {
-        const lu = Cal.lireHote(data.texte, data.type, maintenant)
+        const lu = Calendrier.lireHote(data.texte, data.type, maintenant)
         if (data.date === null)
             compare(lu.date, null)
         else
@@ -63,7 +63,7 @@ TestCase {
     }
 
     function test_lireHoteTimeRanges(data) {
-        const lu = Cal.lireHote(data.texte, "date_x", maintenant)
+        const lu = Calendrier.lireHote(data.texte, "date_x", maintenant)
         compare(lu.plages, data.plages)
         compare(lu.hh, "")
     }
@@ -80,17 +80,17 @@ TestCase {
     }
 
     function test_afficheHeure(data) {
-        compare(Cal.afficheHeure(data.type), data.shown)
+        compare(Calendrier.afficheHeure(data.type), data.shown)
     }
 
     function test_titre() {
-        compare(Cal.titre(jour(2024, 8, 15)), "2024<br>août")
-        compare(Cal.titre(jour(2025, 2, 1)), "2025<br>février")
-        compare(Cal.titre(new Date(NaN)), "")
-        compare(Cal.titre(null), "")
-        compare(Cal.titreMois(2024, 11), "2024<br>décembre")
-        compare(Cal.MOIS.length, 12)
-        compare(Cal.MOIS[7], "Août")
+        compare(Calendrier.titre(jour(2024, 8, 15)), "2024<br>août")
+        compare(Calendrier.titre(jour(2025, 2, 1)), "2025<br>février")
+        compare(Calendrier.titre(new Date(NaN)), "")
+        compare(Calendrier.titre(null), "")
+        compare(Calendrier.titreMois(2024, 11), "2024<br>décembre")
+        compare(Calendrier.MOIS.length, 12)
+        compare(Calendrier.MOIS[7], "Août")
     }
 
     function test_corrigeHeure_data() {
@@ -105,16 +105,16 @@ TestCase {
     }
 
     function test_corrigeHeure(data) {
-        const c = Cal.corrigeHeure(data.texte)
+        const c = Calendrier.corrigeHeure(data.texte)
         compare(c.texte, data.garde)
         compare(c.suivant, data.suivant)
     }
 
     function test_corrigeMinute() {
-        compare(Cal.corrigeMinute("75"), "59")
-        compare(Cal.corrigeMinute("59"), "59")
-        compare(Cal.corrigeMinute("5"), "5")
-        compare(Cal.corrigeMinute(""), "")
+        compare(Calendrier.corrigeMinute("75"), "59")
+        compare(Calendrier.corrigeMinute("59"), "59")
+        compare(Calendrier.corrigeMinute("5"), "5")
+        compare(Calendrier.corrigeMinute(""), "")
     }
 
     function test_resultat_data() {
@@ -132,13 +132,13 @@ TestCase {
     }
 
     function test_resultat(data) {
-        compare(Cal.resultat(data.date, data.hh, data.mn), data.texte)
+        compare(Calendrier.resultat(data.date, data.hh, data.mn), data.texte)
     }
 
     function test_jourMarque() {
-        verify(Cal.jourMarque(5, jour(2024, 3, 5)))
-        verify(!Cal.jourMarque(6, jour(2024, 3, 5)))
-        verify(!Cal.jourMarque(5, new Date(NaN)))
+        verify(Calendrier.jourMarque(5, jour(2024, 3, 5)))
+        verify(!Calendrier.jourMarque(6, jour(2024, 3, 5)))
+        verify(!Calendrier.jourMarque(5, new Date(NaN)))
     }
 
     function test_grilleAnnees_data() {
@@ -154,24 +154,24 @@ TestCase {
     }
 
     function test_grilleAnnees(data) {
-        const g = Cal.grilleAnnees(data.n, 240)
+        const g = Calendrier.grilleAnnees(data.n, 240)
         compare(g.colonnes, data.colonnes)
         compare(g.largeur, data.largeur)
         compare(g.hauteur, data.hauteur)
     }
 
     function test_listesDeroulantes() {
-        const h = Cal.listeHeures()
+        const h = Calendrier.listeHeures()
         compare(h.length, 23)
         compare(h[0], "01")
         compare(h[22], "23")
-        const m = Cal.listeMinutes()
+        const m = Calendrier.listeMinutes()
         compare(m.length, 59)
         compare(m[58], "59")
     }
 
     function test_plagesInitiales() {
-        compare(Cal.plagesInitiales(new Date(2024, 0, 1, 9, 7)), ["09", "07", "10", "07"])
-        compare(Cal.plagesInitiales(new Date(2024, 0, 1, 23, 45)), ["23", "45", "00", "45"])
+        compare(Calendrier.plagesInitiales(new Date(2024, 0, 1, 9, 7)), ["09", "07", "10", "07"])
+        compare(Calendrier.plagesInitiales(new Date(2024, 0, 1, 23, 45)), ["23", "45", "00", "45"])
     }
 }

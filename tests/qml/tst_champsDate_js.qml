@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/QVECOLE/js/champsDate.js" as Champs
+import "qrc:/QVECOLE/js/champsDate.js" as ChampsDate
 
 // The date and time fields' reckoning, without a window.
 TestCase {
@@ -30,27 +30,27 @@ TestCase {
     }
 
     function test_repartir(data) {
-        compare(Champs.repartir(data.texte, data.type, data.debut, data.fin), data.attendu)
+        compare(ChampsDate.repartir(data.texte, data.type, data.debut, data.fin), data.attendu)
     }
 
     // A period is entered start first: an end chosen while the start is empty is not kept.
     function test_choixDansUnePeriode() {
-        let texte = Champs.apresChoixFin("dateperiode", "05/02/2024", "")
+        let texte = ChampsDate.apresChoixFin("dateperiode", "05/02/2024", "")
         compare(texte, "...-")
-        let parts = Champs.repartir(texte, "dateperiode", "", "05/02/2024")
+        let parts = ChampsDate.repartir(texte, "dateperiode", "", "05/02/2024")
         compare(parts, { debut: "...", fin: "" })
-        texte = Champs.apresChoixDebut("dateperiode", "01/02/2024", "")
+        texte = ChampsDate.apresChoixDebut("dateperiode", "01/02/2024", "")
         compare(texte, "01/02/2024")
-        texte = Champs.apresChoixFin("dateperiode", "05/02/2024", "01/02/2024")
+        texte = ChampsDate.apresChoixFin("dateperiode", "05/02/2024", "01/02/2024")
         compare(texte, "01/02/2024-05/02/2024")
-        compare(Champs.apresChoixDebut("dateperiode", "02/02/2024", "05/02/2024"), "02/02/2024-05/02/2024")
+        compare(ChampsDate.apresChoixDebut("dateperiode", "02/02/2024", "05/02/2024"), "02/02/2024-05/02/2024")
     }
 
     function test_choixDansUnChampSimple() {
-        compare(Champs.apresChoixDebut("date", "15/08/2024", "ignored"), "15/08/2024")
-        compare(Champs.apresChoixFin("date", "15/08/2024", "01/08/2024"), null)
-        compare(Champs.apresChoixFin("heure", "08:00", ""), null)
-        compare(Champs.apresChoixFin("heureperiode", "10:00", "08:00"), "08:00-10:00")
+        compare(ChampsDate.apresChoixDebut("date", "15/08/2024", "ignored"), "15/08/2024")
+        compare(ChampsDate.apresChoixFin("date", "15/08/2024", "01/08/2024"), null)
+        compare(ChampsDate.apresChoixFin("heure", "08:00", ""), null)
+        compare(ChampsDate.apresChoixFin("heureperiode", "10:00", "08:00"), "08:00-10:00")
     }
 
     function test_depuisEng_data() {
@@ -68,7 +68,7 @@ TestCase {
     }
 
     function test_depuisEng(data) {
-        compare(Champs.depuisEng(data.type, data.texte), data.attendu)
+        compare(ChampsDate.depuisEng(data.type, data.texte), data.attendu)
     }
 
     function test_depuisFr_data() {
@@ -83,7 +83,7 @@ TestCase {
     }
 
     function test_depuisFr(data) {
-        compare(Champs.depuisFr(data.type, data.texte), data.attendu)
+        compare(ChampsDate.depuisFr(data.type, data.texte), data.attendu)
     }
 
     function test_texteDeDate_data() {
@@ -98,14 +98,14 @@ TestCase {
     }
 
     function test_texteDeDate(data) {
-        compare(Champs.texteDeDate(data.type, data.texte), data.attendu)
+        compare(ChampsDate.texteDeDate(data.type, data.texte), data.attendu)
     }
 
     function test_heureDe() {
-        compare(Champs.heureDe("dateheure", "15/08/2024 09:05"), "09:05")
-        compare(Champs.heureDe("dateheure", "15/08/2024"), "")
-        verify(/^[0-2][0-9]:[0-5][0-9]$/.test(Champs.heureDe("date", "15/08/2024 09:05")))
-        compare(Champs.heureDe("dateperiode", ""), Champs.heureCourante())
+        compare(ChampsDate.heureDe("dateheure", "15/08/2024 09:05"), "09:05")
+        compare(ChampsDate.heureDe("dateheure", "15/08/2024"), "")
+        verify(/^[0-2][0-9]:[0-5][0-9]$/.test(ChampsDate.heureDe("date", "15/08/2024 09:05")))
+        compare(ChampsDate.heureDe("dateperiode", ""), ChampsDate.heureCourante())
     }
 
     function test_dureeDates_data() {
@@ -132,7 +132,7 @@ TestCase {
     }
 
     function test_dureeDates(data) {
-        const h = Champs.dureeDates(data.type, data.debut, data.fin)
+        const h = ChampsDate.dureeDates(data.type, data.debut, data.fin)
         if (isNaN(data.heures))
             verify(isNaN(h), "not a number expected, got " + h)
         else
@@ -153,7 +153,7 @@ TestCase {
     }
 
     function test_dureeHeures(data) {
-        const h = Champs.dureeHeures(data.texte)
+        const h = ChampsDate.dureeHeures(data.texte)
         if (isNaN(data.heures))
             verify(isNaN(h), "not a number expected, got " + h)
         else
@@ -170,7 +170,7 @@ TestCase {
     }
 
     function test_dureeDateX(data) {
-        const h = Champs.dureeDateX(data.texte)
+        const h = ChampsDate.dureeDateX(data.texte)
         if (isNaN(data.heures))
             verify(isNaN(h), "not a number expected, got " + h)
         else

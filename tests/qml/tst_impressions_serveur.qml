@@ -3,9 +3,9 @@ import QtTest
 import "qrc:/QVECOLE/js/impression.js" as Impression
 import "qrc:/QVECOLE/js/educateur/impressions.js" as Impressions
 import "qrc:/QVECOLE/js/enseignant/enseignant.js" as Enseignant
-import "qrc:/QVECOLE/js/personnel/enseignants.js" as Enseignants
-import "qrc:/QVECOLE/js/stock/stocke.js" as Stock
-import "qrc:/QVECOLE/js/comptabilite/appComptabilite.js" as Comptabilite
+import "qrc:/QVECOLE/js/personnel/enseignants.js" as EnseignantsJs
+import "qrc:/QVECOLE/js/stock/stocke.js" as StockeJs
+import "qrc:/QVECOLE/js/comptabilite/appComptabilite.js" as AppComptabiliteJs
 
 // The server's markup in the pages the client sends to the print service: what is rich text
 // by design keeps its formatting and loses whatever fetches, embeds or runs; a value shaped
@@ -28,13 +28,13 @@ TestCase {
               page: () => Enseignant.pageLivret({ "eleves": [{ "nom": "<b>KONE</b> Awa<br>M-01" + hostile }] }),
               garde: "<b>KONE</b> Awa<br>M-01" },
             { tag: "the teacher list's classes and subjects",
-              page: () => Enseignants.pageImprimee({}, [{ "nom": "A", "classe_matieres": "<b>6EME A</b>: MATHS<br>" + hostile }]),
+              page: () => EnseignantsJs.pageImprimee({}, [{ "nom": "A", "classe_matieres": "<b>6EME A</b>: MATHS<br>" + hostile }]),
               garde: "<b>6EME A</b>: MATHS<br>" },
             { tag: "the stock rows",
-              page: () => Stock.page({}, "STOCK", [{ "html": "<tr><td align=\"center\">01/02</td><td>Craie" + hostile + "</td></tr>" }]),
+              page: () => StockeJs.page({}, "STOCK", [{ "html": "<tr><td align=\"center\">01/02</td><td>Craie" + hostile + "</td></tr>" }]),
               garde: "<tr><td align=\"center\">01/02</td><td>Craie" },
             { tag: "the accounting recap",
-              page: () => Comptabilite.pageScolarite({}, "SCOLARITE", 1, [{ "nom": "KONE", "prenom": "Awa", "classe": "6A" }],
+              page: () => AppComptabiliteJs.pageScolarite({}, "SCOLARITE", 1, [{ "nom": "KONE", "prenom": "Awa", "classe": "6A" }],
                                                      l => "<div style=\"margin-bottom:2px;\"><span style=\"font-weight:600;\">INSCRIPTION</span> 10 000</div>" + hostile),
               garde: "<div style=\"margin-bottom:2px;\"><span style=\"font-weight:600;\">INSCRIPTION</span> 10 000</div>" },
         ]

@@ -4,7 +4,7 @@ import "qrc:/QVECOLE/js/valeurs.js" as Valeurs
 
 // How a value from the server, a form or a model is read, one reading per table.
 TestCase {
-    name: "Valeurs"
+    name: "ValeursJs"
 
     ListModel {
         id: modele

@@ -3,12 +3,6 @@
 .import "../texteRiche.js" as TexteRiche
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function estVide(valeur) { return Valeurs.estBlanc(valeur) }
-function nombreStrict(valeur) { return Valeurs.nombreSansSigne(valeur) }
-function echapper(valeur) { return Valeurs.echapper(valeur) }
-
 // The report cards' rules, shared by the card views and the report-card page: the remark word
 // of an average, the conduct mark as typed, who may edit what, the dates of a period, the
 // lock button's looks, and the lines the screen composes as rich text (every value from the
@@ -19,7 +13,7 @@ function echapper(valeur) { return Valeurs.echapper(valeur) }
 function moyenneLue(valeur) {
     if (typeof valeur === "number")
         return valeur
-    const t = texte(valeur).trim().replace(",", ".")
+    const t = Valeurs.texte(valeur).trim().replace(",", ".")
     if (!/^-?(\d+\.?\d*|\.\d+)$/.test(t))
         return NaN
     return Number(t)
@@ -52,16 +46,16 @@ const groupes = ["SCIENCES", "LETTRES", "AUTRES"]
 
 // Group rows gather subjects on the card; they carry no remark word of their own.
 function isGoupeMatiere(matiere_) {
-    return groupes.indexOf(texte(matiere_)) >= 0
+    return groupes.indexOf(Valeurs.texte(matiere_)) >= 0
 }
 
 function estConduite(matiere_) {
-    return texte(matiere_) === "CONDUITE"
+    return Valeurs.texte(matiere_) === "CONDUITE"
 }
 
 // The word a row shows: its own, or the word of its average outside group rows.
 function appreciationDeLigne(ligne) {
-    const app = texte(ligne.appreciation)
+    const app = Valeurs.texte(ligne.appreciation)
     if (app !== "" || isGoupeMatiere(ligne.matiere_))
         return app
     return moyAppreciation(ligne.moy)
@@ -70,11 +64,11 @@ function appreciationDeLigne(ligne) {
 // The conduct mark as typed: null unless the whole text is a mark from 0 to 20; otherwise
 // the row's new values.
 function conduite(saisie, coef) {
-    const note = nombreStrict(saisie)
+    const note = Valeurs.nombreSansSigne(saisie)
     if (Number.isNaN(note) || note < 0 || note > 20)
         return null
     const moy = deuxDecimales(note)
-    const produit = Number(moy) * nombreStrict(coef)
+    const produit = Number(moy) * Valeurs.nombreSansSigne(coef)
     return {
         "moy": moy,
         "moy_coef": Number.isFinite(produit) ? deuxDecimales(produit) : "0.00",
@@ -89,7 +83,7 @@ function discipline(ligne) {
     const l = ligne !== null && typeof ligne === "object" ? ligne : {}
     const d = {}
     for (const cle of cles)
-        d[cle] = texte(l[cle])
+        d[cle] = Valeurs.texte(l[cle])
     return d
 }
 
@@ -116,8 +110,8 @@ const typesRemarqueConseilPrimaire = ["DIRECTEUR DES ETUDES", "EDUCATEUR"]
 // element: "conduite", "absence", "enseignant" or "conseil". The account type is compared as
 // written, so a type that is none of these lists edits no remark.
 function editable(element, typeCompte, verrou, primaire) {
-    const verrouille = texte(verrou) === "true"
-    const type = texte(typeCompte)
+    const verrouille = Valeurs.texte(verrou) === "true"
+    const type = Valeurs.texte(typeCompte)
     switch (element) {
     case "conduite":
     case "absence":
@@ -133,7 +127,7 @@ function editable(element, typeCompte, verrou, primaire) {
 const typesVerrou = ["ADMINISTRATEUR", "DIRECTEUR DES ETUDES", "EDUCATEUR"]
 
 function verrouMontre(typeCompte) {
-    return typesVerrou.indexOf(texte(typeCompte)) >= 0
+    return typesVerrou.indexOf(Valeurs.texte(typeCompte)) >= 0
 }
 
 // --- Locks ---
@@ -143,13 +137,13 @@ const glypheOuvert = "\uf3c1"
 
 // The card's lock icon: "" (hidden) for no lock.
 function glypheVerrou(verrou) {
-    const v = texte(verrou)
+    const v = Valeurs.texte(verrou)
     return v === "" ? "" : (v === "true" ? glypheFerme : glypheOuvert)
 }
 
 // The lock button's icon and background for the class's lock state.
 function boutonVerrou(cloture) {
-    const c = texte(cloture)
+    const c = Valeurs.texte(cloture)
     if (c === "")
         return { "ico": glypheOuvert, "couleur": "white" }
     if (c === "true")
@@ -159,14 +153,14 @@ function boutonVerrou(cloture) {
 
 // What a click on the lock button asks for.
 function clotureSuivante(cloture) {
-    const c = texte(cloture)
+    const c = Valeurs.texte(cloture)
     return c === "" || c === "false" ? "true" : "false"
 }
 
 // The lock record of a load; every key empty when the reply has none.
 function clotureDe(valeur) {
     const c = valeur !== null && typeof valeur === "object" && !Array.isArray(valeur) ? valeur : {}
-    return { "cloture": texte(c.cloture), "date": texte(c.date), "idcloture": texte(c.idcloture) }
+    return { "cloture": Valeurs.texte(c.cloture), "date": Valeurs.texte(c.date), "idcloture": Valeurs.texte(c.idcloture) }
 }
 
 // --- Periods ---
@@ -178,20 +172,20 @@ const periodeIntrouvable = "Période introuvable dans l'année scolaire."
 // label the school year's own dates. { ok, debut, fin } or { ok: false, erreur }.
 function datesPeriode(label, position, annee) {
     const a = annee !== null && typeof annee === "object" ? annee : {}
-    if (texte(label).toUpperCase().indexOf("MESTRE") < 0)
-        return { "ok": true, "debut": texte(a.debut), "fin": texte(a.fin) }
+    if (Valeurs.texte(label).toUpperCase().indexOf("MESTRE") < 0)
+        return { "ok": true, "debut": Valeurs.texte(a.debut), "fin": Valeurs.texte(a.fin) }
     const decoupage = Array.isArray(a.decoupage) ? a.decoupage : []
     const entree = position >= 1 ? decoupage[position - 1] : undefined
     if (entree === null || typeof entree !== "object")
         return { "ok": false, "erreur": periodeIntrouvable }
-    return { "ok": true, "debut": texte(entree.debut), "fin": texte(entree.fin) }
+    return { "ok": true, "debut": Valeurs.texte(entree.debut), "fin": Valeurs.texte(entree.fin) }
 }
 
 // The period labels of a reply, as texts; null when the reply holds no list.
 function periodesDe(message) {
     if (!Array.isArray(message))
         return null
-    return message.filter(p => typeof p === "string" || typeof p === "number").map(p => texte(p))
+    return message.filter(p => typeof p === "string" || typeof p === "number").map(p => Valeurs.texte(p))
 }
 
 // --- Cards ---
@@ -208,7 +202,7 @@ function carte(valeur) {
     const v = valeur !== null && typeof valeur === "object" ? valeur : {}
     const c = {}
     for (const cle of clesTexte)
-        c[cle] = texte(v[cle])
+        c[cle] = Valeurs.texte(v[cle])
     c.from_table_bulletins = Valeurs.vrai(v.from_table_bulletins)
     c.disciplines = disciplines(v.disciplines)
     return c
@@ -236,25 +230,25 @@ const classeVide = "CLASSE  |  NBRE"
 
 // The name the filter looks in.
 function nomComplet(c) {
-    return texte(c.nom) + " " + texte(c.prenom)
+    return Valeurs.texte(c.nom) + " " + Valeurs.texte(c.prenom)
 }
 
 // The cards whose surname, a blank and first names hold the filter, letter case ignored; a
 // blank filter keeps every card.
 function filtrer(cartes, filtre) {
-    const f = texte(filtre).toLowerCase()
-    if (estVide(f))
+    const f = Valeurs.texte(filtre).toLowerCase()
+    if (Valeurs.estBlanc(f))
         return cartes.slice()
     return cartes.filter(c => nomComplet(c).toLowerCase().indexOf(f) >= 0)
 }
 
 // Position of the pupil's card in a list of cards; -1 when it is not there.
 function positionDe(cartes, ideleve) {
-    const id = texte(ideleve)
+    const id = Valeurs.texte(ideleve)
     if (id === "")
         return -1
     for (let i = 0; i < cartes.length; ++i) {
-        if (texte(cartes[i].ideleve) === id)
+        if (Valeurs.texte(cartes[i].ideleve) === id)
             return i
     }
     return -1
@@ -276,28 +270,28 @@ function reporter(cartes, ideleve, changements) {
 
 // A row of the pupil list: the names, then the registration number in small type.
 function ligneEleve(c) {
-    return echapper(c.nom) + " " + echapper(c.prenom) + "<br><small>" + echapper(c.matricule) + "</small>"
+    return Valeurs.echapper(c.nom) + " " + Valeurs.echapper(c.prenom) + "<br><small>" + Valeurs.echapper(c.matricule) + "</small>"
 }
 
 // Whether the class size counts: neither empty nor zero.
 function effectifDonne(effectif) {
-    const e = texte(effectif).trim()
+    const e = Valeurs.texte(effectif).trim()
     return e !== "" && Number(e) !== 0
 }
 
 // The class line of a card: the class text, then its size when the card gives one. Runs of
 // blanks stay as written.
 function ligneClasse(cls, effectif) {
-    let t = texte(cls)
+    let t = Valeurs.texte(cls)
     if (effectifDonne(effectif))
-        t += "  |  EFFECTIF:" + texte(effectif)
-    return echapper(t).replace(/ {2}/g, "&nbsp; ")
+        t += "  |  EFFECTIF:" + Valeurs.texte(effectif)
+    return Valeurs.echapper(t).replace(/ {2}/g, "&nbsp; ")
 }
 
 // The six identity lines of a card.
 function lignesIdentite(c, cls) {
-    return [echapper(c.nom), echapper(c.prenom), echapper(c.datenaiss), echapper(c.matricule),
-            echapper(c.redoublant), ligneClasse(cls, c.effectif)]
+    return [Valeurs.echapper(c.nom), Valeurs.echapper(c.prenom), Valeurs.echapper(c.datenaiss), Valeurs.echapper(c.matricule),
+            Valeurs.echapper(c.redoublant), ligneClasse(cls, c.effectif)]
 }
 
 // --- Remarks ---
@@ -307,14 +301,14 @@ const ecrireIci = "Ecrire ici"
 // What a remark editor starts with.
 function remarqueAffichee(valeur) {
     // The server's rich text keeps its formatting; nothing in it may fetch, embed or run.
-    return estVide(valeur) ? ecrireIci : TexteRiche.reduire(TexteRiche.corps(valeur))
+    return Valeurs.estBlanc(valeur) ? ecrireIci : TexteRiche.reduire(TexteRiche.corps(valeur))
 }
 
 // Whether the editor's text says something: not blank, and not still the invitation.
 // Rich text is read without its markup.
 function remarqueDonnee(texteBrut) {
-    const t = texte(texteBrut)
-    return !estVide(t) && t.toLowerCase().indexOf(ecrireIci.toLowerCase()) < 0
+    const t = Valeurs.texte(texteBrut)
+    return !Valeurs.estBlanc(t) && t.toLowerCase().indexOf(ecrireIci.toLowerCase()) < 0
 }
 
 // --- Menus ---
@@ -329,12 +323,12 @@ const menuMoyAnnuelle = ["MOYENNE ANNUELLE ? Cliquez ici", "AFFICHER MOY. ANNUEL
 
 // A label's text: the value, or its menu's first item when the value is empty.
 function libelleMenu(valeur, menu) {
-    return texte(valeur) === "" ? menu[0] : texte(valeur)
+    return Valeurs.texte(valeur) === "" ? menu[0] : Valeurs.texte(valeur)
 }
 
 // The value a menu item reports: empty for the first item.
 function valeurMenu(index, menu) {
-    return index <= 0 ? "" : texte(menu[index])
+    return index <= 0 ? "" : Valeurs.texte(menu[index])
 }
 
 const choisirClassePeriode = "Veuilliez choisir une classe et une période S.V.P."
@@ -355,28 +349,28 @@ function bulletinEnvoye(c, contexte) {
         return r
     })
     return {
-        "idBull": texte(c.idBull),
+        "idBull": Valeurs.texte(c.idBull),
         "disciplines": JSON.stringify(lignes),
-        "total": texte(c.total),
-        "moyenne": texte(c.moyenne),
-        "rang": texte(c.rang),
-        "absence": texte(c.absence),
-        "moyenne_de_classe": texte(c.moyenne_de_classe),
-        "moyenne_forte_classe": texte(c.moyenne_forte_classe),
-        "moyenne_faible_classe": texte(c.moyenne_faible_classe),
-        "appreciation_proviseur": texte(c.appreciation_proviseur),
-        "appreciation_conseil": texte(c.appreciation_conseil),
-        "appreciation_directeur": texte(c.appreciation_directeur),
-        "periode": texte(x.periode),
-        "ideleve": texte(c.ideleve),
-        "idClasse": texte(x.idClasse),
-        "nbre_classe": texte(c.effectif),
-        "idEtablissement": texte(x.idEtablissement),
-        "anneeScolaire": texte(x.anneeScolaire),
-        "tableaudhonneur": texte(c.tableaudhonneur),
-        "sanction": texte(c.sanction),
-        "rappel": texte(c.rappel),
-        "moyenne_annulle": texte(c.moyenne_annulle),
+        "total": Valeurs.texte(c.total),
+        "moyenne": Valeurs.texte(c.moyenne),
+        "rang": Valeurs.texte(c.rang),
+        "absence": Valeurs.texte(c.absence),
+        "moyenne_de_classe": Valeurs.texte(c.moyenne_de_classe),
+        "moyenne_forte_classe": Valeurs.texte(c.moyenne_forte_classe),
+        "moyenne_faible_classe": Valeurs.texte(c.moyenne_faible_classe),
+        "appreciation_proviseur": Valeurs.texte(c.appreciation_proviseur),
+        "appreciation_conseil": Valeurs.texte(c.appreciation_conseil),
+        "appreciation_directeur": Valeurs.texte(c.appreciation_directeur),
+        "periode": Valeurs.texte(x.periode),
+        "ideleve": Valeurs.texte(c.ideleve),
+        "idClasse": Valeurs.texte(x.idClasse),
+        "nbre_classe": Valeurs.texte(c.effectif),
+        "idEtablissement": Valeurs.texte(x.idEtablissement),
+        "anneeScolaire": Valeurs.texte(x.anneeScolaire),
+        "tableaudhonneur": Valeurs.texte(c.tableaudhonneur),
+        "sanction": Valeurs.texte(c.sanction),
+        "rappel": Valeurs.texte(c.rappel),
+        "moyenne_annulle": Valeurs.texte(c.moyenne_annulle),
         "codebarre": ""
     }
 }
@@ -399,14 +393,14 @@ function reponsesParEleve(envoyes, reponses) {
         return []
     const r = []
     for (let i = 0; i < envoyes.length && i < reponses.length; ++i)
-        r.push([texte(envoyes[i]), reponses[i]])
+        r.push([Valeurs.texte(envoyes[i]), reponses[i]])
     return r
 }
 
 // The name of the class's workbook: "DSPS_", year, "_", period, "_", class, without the first
 // blank of that text, and ".xlsx".
 function nomDsps(annee, periode, classe) {
-    return ("DSPS_" + texte(annee) + "_" + texte(periode) + "_" + texte(classe)).replace(" ", "") + ".xlsx"
+    return ("DSPS_" + Valeurs.texte(annee) + "_" + Valeurs.texte(periode) + "_" + Valeurs.texte(classe)).replace(" ", "") + ".xlsx"
 }
 
 // Whether a body is a workbook: it starts with the ZIP signature "PK\x03\x04".
@@ -422,7 +416,7 @@ function estClasseur(octets) {
 // { ideleve: { key: value } }, subject lines as plain lists.
 
 function noterChangement(modifs, ideleve, changements) {
-    const id = texte(ideleve)
+    const id = Valeurs.texte(ideleve)
     if (id === "")
         return
     const m = modifs[id] || (modifs[id] = {})
@@ -432,13 +426,13 @@ function noterChangement(modifs, ideleve, changements) {
 
 // What is kept of a card's changes when it is saved, to know later what the save carried.
 function copieChangements(modifs, ideleve) {
-    const m = modifs[texte(ideleve)]
+    const m = modifs[Valeurs.texte(ideleve)]
     return m ? JSON.parse(JSON.stringify(m)) : {}
 }
 
 // After a save: the changes the save carried are no longer pending; one made meanwhile is.
 function oublierEnregistres(modifs, ideleve, envoyes) {
-    const id = texte(ideleve)
+    const id = Valeurs.texte(ideleve)
     const m = modifs[id]
     if (!m)
         return
@@ -453,14 +447,14 @@ function oublierEnregistres(modifs, ideleve, envoyes) {
 // Cards of a reload with the changes not saved put back over the server's values. The pupil
 // whose conduct mark was just stored takes the server's subject lines.
 function reprendreChangements(cartes, modifs, ideleveConduite) {
-    const conduite = texte(ideleveConduite)
+    const conduite = Valeurs.texte(ideleveConduite)
     if (conduite !== "" && modifs[conduite]) {
         delete modifs[conduite].disciplines
         if (Object.keys(modifs[conduite]).length === 0)
             delete modifs[conduite]
     }
     for (const c of cartes) {
-        const m = modifs[texte(c.ideleve)]
+        const m = modifs[Valeurs.texte(c.ideleve)]
         if (!m)
             continue
         for (const cle in m)
@@ -471,22 +465,22 @@ function reprendreChangements(cartes, modifs, ideleveConduite) {
 
 // Where a waiting conduct mark belongs: one wait per card.
 function cleConduite(marque) {
-    return texte(marque.classe) + "|" + texte(marque.periode) + "|" + texte(marque.eleve)
+    return Valeurs.texte(marque.classe) + "|" + Valeurs.texte(marque.periode) + "|" + Valeurs.texte(marque.eleve)
 }
 
 // What the user reads of an export body that is no workbook: the server's `erreur` when the
 // body is its error envelope, else the body itself as text; either cut to about 2,000
 // characters, so that a page of any size never floods the message box.
 function texteRefusExport(corps) {
-    const t = texte(corps)
+    const t = Valeurs.texte(corps)
     try {
         const e = JSON.parse(t)
-        if (e !== null && typeof e === "object" && typeof e.erreur === "string" && !estVide(e.erreur))
+        if (e !== null && typeof e === "object" && typeof e.erreur === "string" && !Valeurs.estBlanc(e.erreur))
             return TexteRiche.abrege(e.erreur, longueurRefusMax)
     } catch (err) {
         // Not JSON: the body is the explanation.
     }
-    return estVide(t) ? "Le serveur a envoyé un classeur vide." : echapper(TexteRiche.abrege(t, longueurRefusMax))
+    return Valeurs.estBlanc(t) ? "Le serveur a envoyé un classeur vide." : Valeurs.echapper(TexteRiche.abrege(t, longueurRefusMax))
 }
 
 const longueurRefusMax = 2000

@@ -3,10 +3,6 @@
 .import "../impression.js" as Impression
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function estObjet(valeur) { return Valeurs.estObjet(valeur) }
-
 // A week's timetable apart from its views: the days and their slots as the views hold them,
 // what a save and a deletion send, the checks of a slot's times, the subject list of the slot
 // form, and the printed page. Whatever the server sends is read defensively: a week that is no
@@ -21,7 +17,7 @@ const CLES_CRENEAU = ["heure", "enseignants", "idmatiere", "matiere", "salle"]
 
 // Whether a week record holds anything at all: an object with at least one key.
 function aDesCles(items) {
-    return estObjet(items) && Object.keys(items).length > 0
+    return Valeurs.estObjet(items) && Object.keys(items).length > 0
 }
 
 // The teachers of a slot as the views keep them: JSON text. A list the server sent as a list
@@ -31,7 +27,7 @@ function texteEnseignants(valeur) {
         return "[]"
     if (typeof valeur === "object")
         return JSON.stringify(valeur)
-    return texte(valeur)
+    return Valeurs.texte(valeur)
 }
 
 // The teachers' text read back as a list; anything but a JSON list is no teacher.
@@ -39,7 +35,7 @@ function listeEnseignants(valeur) {
     if (Array.isArray(valeur))
         return valeur
     try {
-        const l = JSON.parse(texte(valeur))
+        const l = JSON.parse(Valeurs.texte(valeur))
         return Array.isArray(l) ? l : []
     } catch (e) {
         return []
@@ -50,18 +46,18 @@ function listeEnseignants(valeur) {
 // server sent, as text too (kept while the slot is shown, never sent back; one type per role,
 // as a list model wants). Null for what is no slot.
 function creneauAffiche(creneau) {
-    if (!estObjet(creneau))
+    if (!Valeurs.estObjet(creneau))
         return null
     const c = {}
     for (const cle of Object.keys(creneau)) {
         const v = creneau[cle]
         if (CLES_CRENEAU.indexOf(cle) < 0 && (typeof v === "string" || typeof v === "number" || typeof v === "boolean"))
-            c[cle] = texte(v)
+            c[cle] = Valeurs.texte(v)
     }
-    c.heure = texte(creneau.heure)
-    c.matiere = texte(creneau.matiere)
-    c.salle = texte(creneau.salle)
-    c.idmatiere = texte(creneau.idmatiere)
+    c.heure = Valeurs.texte(creneau.heure)
+    c.matiere = Valeurs.texte(creneau.matiere)
+    c.salle = Valeurs.texte(creneau.salle)
+    c.idmatiere = Valeurs.texte(creneau.idmatiere)
     c.enseignants = texteEnseignants(creneau.enseignants)
     return c
 }
@@ -69,7 +65,7 @@ function creneauAffiche(creneau) {
 // The slots of one day of a week record, in its order; a missing day or one that is no list
 // is an empty day.
 function creneauxDuJour(items, jour) {
-    if (!estObjet(items) || !Array.isArray(items[jour]))
+    if (!Valeurs.estObjet(items) || !Array.isArray(items[jour]))
         return []
     return items[jour].map(creneauAffiche).filter(c => c !== null)
 }
@@ -96,11 +92,11 @@ function objetSemaine(jours) {
     const o = {}
     JOURS.forEach((j, i) => {
         o[j] = lignes(jours[i]).map(c => ({
-            "heure": texte(c.heure),
+            "heure": Valeurs.texte(c.heure),
             "enseignants": listeEnseignants(c.enseignants),
-            "idmatiere": texte(c.idmatiere),
-            "matiere": texte(c.matiere),
-            "salle": texte(c.salle)
+            "idmatiere": Valeurs.texte(c.idmatiere),
+            "matiere": Valeurs.texte(c.matiere),
+            "salle": Valeurs.texte(c.salle)
         }))
     })
     return o
@@ -108,19 +104,19 @@ function objetSemaine(jours) {
 
 // The owner's field: a class for the kind "classe", a teacher for any other kind.
 function champProprietaire(info) {
-    return texte(info) === "classe" ? "idclasse" : "idesg"
+    return Valeurs.texte(info) === "classe" ? "idclasse" : "idesg"
 }
 
 // `ctx` is the frame's context: { E: establishment, A: school year, U: user, S: storedb }.
 function partiesEnregistrement(info, idObject, jours, ctx) {
-    return [[champProprietaire(info), texte(idObject), false],
+    return [[champProprietaire(info), Valeurs.texte(idObject), false],
             ["emploi_du_temps", JSON.stringify(objetSemaine(jours)), false],
             ["idEtablissement", ctx.E, false],
             ["storedb", ctx.S, false]]
 }
 
 function champsSuppression(info, idObject, ctx) {
-    return [[champProprietaire(info), texte(idObject)], ["idEtablissement", ctx.E], ["storedb", ctx.S]]
+    return [[champProprietaire(info), Valeurs.texte(idObject)], ["idEtablissement", ctx.E], ["storedb", ctx.S]]
 }
 
 // The current slot of a day once the slot at `retire` has gone and `reste` slots remain: it
@@ -146,12 +142,12 @@ function minutes(heure) {
 
 // What the slot form says of a time range: "" when it is good, else the indication to show.
 function erreurHoraire(horaire) {
-    const t = texte(horaire)
+    const t = Valeurs.texte(horaire)
     if (t.trim() === "")
         return "Champs obligatoire"
     const parties = t.split("-")
-    const debut = texte(parties[0]).trim()
-    const fin = texte(parties[1]).trim()
+    const debut = Valeurs.texte(parties[0]).trim()
+    const fin = Valeurs.texte(parties[1]).trim()
     if (parties.length !== 2 || !RE_HEURE.test(debut) || !RE_HEURE.test(fin) || minutes(debut) > minutes(fin))
         return "Horraire incorrecte"
     return ""
@@ -162,13 +158,13 @@ const PAUSES = [{ "idMatiere": "PAUSE", "matiere": "- PAUSE -", "enseignants": "
                 { "idMatiere": "PAUSE", "matiere": "- RECREATION -", "enseignants": "[]" }]
 
 function entreeMatiere(e) {
-    return { "idMatiere": texte(e.idMatiere), "matiere": texte(e.matiere), "enseignants": texteEnseignants(e.enseignants) }
+    return { "idMatiere": Valeurs.texte(e.idMatiere), "matiere": Valeurs.texte(e.matiere), "enseignants": texteEnseignants(e.enseignants) }
 }
 
 // The subject choices of the slot form: the blank entry first (in place of the server's first
 // entry when that one is itself blank), the class's subjects, then the two breaks.
 function listeMatieres(message) {
-    const serveur = Array.isArray(message) ? message.filter(estObjet).map(entreeMatiere) : []
+    const serveur = Array.isArray(message) ? message.filter(Valeurs.estObjet).map(entreeMatiere) : []
     if (serveur.length > 0 && serveur[0].idMatiere === "")
         serveur.shift()
     return [Object.assign({}, ENTREE_VIDE)].concat(serveur, PAUSES.map(p => Object.assign({}, p)))
@@ -176,42 +172,42 @@ function listeMatieres(message) {
 
 // The slot the form makes from its times, its subject entry and its room.
 function creneauDe(horaire, entree, salle) {
-    const e = estObjet(entree) ? entree : ENTREE_VIDE
-    return { "heure": texte(horaire), "enseignants": texteEnseignants(e.enseignants), "idmatiere": texte(e.idMatiere),
-             "matiere": texte(e.matiere), "salle": texte(salle) }
+    const e = Valeurs.estObjet(entree) ? entree : ENTREE_VIDE
+    return { "heure": Valeurs.texte(horaire), "enseignants": texteEnseignants(e.enseignants), "idmatiere": Valeurs.texte(e.idMatiere),
+             "matiere": Valeurs.texte(e.matiere), "salle": Valeurs.texte(salle) }
 }
 
 // --- Requests of the timetable editor ---
 
 function champsEDT(idClasse, ctx) {
-    return [["params", texte(idClasse)], ["idEtablissement", ctx.E], ["storedb", ctx.S]]
+    return [["params", Valeurs.texte(idClasse)], ["idEtablissement", ctx.E], ["storedb", ctx.S]]
 }
 
 // A teacher's week asked by the educator: the teacher's id twice (`typeuser` too).
 function champsEDT2(idEnseignant, ctx) {
-    return [["params", texte(idEnseignant)], ["idEtablissement", ctx.E], ["storedb", ctx.S],
-            ["typeuser", texte(idEnseignant)], ["anneeScolaire", ctx.A]]
+    return [["params", Valeurs.texte(idEnseignant)], ["idEtablissement", ctx.E], ["storedb", ctx.S],
+            ["typeuser", Valeurs.texte(idEnseignant)], ["anneeScolaire", ctx.A]]
 }
 
 function champsMatieres(idClasse, cycle, ctx) {
-    return [["idClasse", texte(idClasse)], ["cycle", texte(cycle)], ["anneeScolaire", ctx.A],
+    return [["idClasse", Valeurs.texte(idClasse)], ["cycle", Valeurs.texte(cycle)], ["anneeScolaire", ctx.A],
             ["idEtablissement", ctx.E], ["storedb", ctx.S]]
 }
 
 function champsEnseignants(idClasse, form, ctx) {
-    return [["idClasse", texte(idClasse)], ["form", texte(form)], ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E],
-            ["etat", texte(idClasse) !== "" ? "ACTIF" : ""], ["idUser", ctx.U], ["storedb", ctx.S]]
+    return [["idClasse", Valeurs.texte(idClasse)], ["form", Valeurs.texte(form)], ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E],
+            ["etat", Valeurs.texte(idClasse) !== "" ? "ACTIF" : ""], ["idUser", ctx.U], ["storedb", ctx.S]]
 }
 
 // --- Print ---
 
 // The print key: the prefix followed by the title with every blank taken out.
 function cleImpression(prefixe, ti) {
-    return prefixe + texte(ti).replace(/\s+/g, "")
+    return prefixe + Valeurs.texte(ti).replace(/\s+/g, "")
 }
 
 function titreImpression(ti) {
-    return "EMPLOI DU TEMPS " + texte(ti)
+    return "EMPLOI DU TEMPS " + Valeurs.texte(ti)
 }
 
 const STYLE = "body { font-size:9px; }"
@@ -222,7 +218,7 @@ const STYLE = "body { font-size:9px; }"
 
 // Times with each "-" as a line break, escaped.
 function heureEnLignes(heure) {
-    return texte(heure).split("-").map(Impression.echapper).join("<br>")
+    return Valeurs.texte(heure).split("-").map(Impression.echapper).join("<br>")
 }
 
 function celluleJour(creneaux) {

@@ -1,11 +1,6 @@
 .pragma library
 
-.import "../cadre.js" as Cadre
 .import "../valeurs.js" as Valeurs
-
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function liste(valeur) { return Valeurs.listeSouple(valeur) }
 
 // The mark rows of the marks tables (DelegateNote, DelegateNote2): what a row draws from its
 // record, its colours and sizes, and the gestures that open the teacher's mark form. The
@@ -30,12 +25,12 @@ const FOND_VERROU = "#e13554"
 // `nombre` meanwhile: a long sheet reads only the marks of the rows it shows.
 function blocs(notes, lireModele) {
     const estNote = n => n !== undefined && n !== null && typeof n === "object"
-    return liste(notes).filter(b => b !== undefined && b !== null && typeof b === "object").map(b => {
+    return Valeurs.listeSouple(notes).filter(b => b !== undefined && b !== null && typeof b === "object").map(b => {
         const modele = b.notation
         if (lireModele && Valeurs.estModele(modele)) {
             let lues = null
             return {
-                "decoupage": texte(b.decoupage),
+                "decoupage": Valeurs.texte(b.decoupage),
                 "nombre": modele.count,
                 get notation() {
                     if (lues === null)
@@ -44,7 +39,7 @@ function blocs(notes, lireModele) {
                 }
             }
         }
-        return { "decoupage": texte(b.decoupage), "notation": liste(modele).filter(estNote) }
+        return { "decoupage": Valeurs.texte(b.decoupage), "notation": Valeurs.listeSouple(modele).filter(estNote) }
     })
 }
 
@@ -62,7 +57,7 @@ function notesEnTexte(notes) {
             const m = {}
             for (const cle of Object.keys(n)) {
                 const v = n[cle]
-                m[cle] = v !== null && typeof v === "object" ? v : texte(v)
+                m[cle] = v !== null && typeof v === "object" ? v : Valeurs.texte(v)
             }
             return m
         })
@@ -71,35 +66,35 @@ function notesEnTexte(notes) {
 
 // What a mark cell shows of its mark: the mark, " / " and its scale.
 function texteNote(note) {
-    return texte(note.note) + " / " + texte(note.noteSur)
+    return Valeurs.texte(note.note) + " / " + Valeurs.texte(note.noteSur)
 }
 
 // What the cells of a block's marks show, each { matiere, abvt, valeur, couleur, jour }: the
 // subject, the kind of test, the mark over its scale in its grading colour, and the date.
 function cellules(notation, colorNote) {
-    return liste(notation).map(n => ({
-        "matiere": texte(n.nom_matiere),
-        "abvt": texte(n.abvt),
+    return Valeurs.listeSouple(notation).map(n => ({
+        "matiere": Valeurs.texte(n.nom_matiere),
+        "abvt": Valeurs.texte(n.abvt),
         "valeur": texteNote(n),
         "couleur": couleurNote(n.note, n.noteSur, colorNote),
-        "jour": texte(n.date)
+        "jour": Valeurs.texte(n.date)
     }))
 }
 
 // The grading colour of a mark: its share of its own scale through the frame's colours; ""
 // (the default text colour) when the mark or its scale is no number, or the scale is not above 0.
 function couleurNote(note, noteSur, colorNote) {
-    const n = Cadre.nombre(note)
-    const sur = Cadre.nombre(noteSur)
+    const n = Valeurs.nombre(note)
+    const sur = Valeurs.nombre(noteSur)
     if (Number.isNaN(n) || Number.isNaN(sur) || sur <= 0)
         return ""
-    return texte(colorNote(n * 100 / sur))
+    return Valeurs.texte(colorNote(n * 100 / sur))
 }
 
 function couleurMoyenne(moyenne, colorMoyenne) {
-    if (Number.isNaN(Cadre.nombre(moyenne)))
+    if (Number.isNaN(Valeurs.nombre(moyenne)))
         return ""
-    return texte(colorMoyenne(moyenne))
+    return Valeurs.texte(colorMoyenne(moyenne))
 }
 
 // Side by side from the one-column width on; below it the cells stack.
@@ -187,10 +182,10 @@ function clicNote(courante, indexNote) {
 // The position of the row's pupil among the mark form's pupil choices: the choice whose
 // `eleve` is the row's pupil (two pupils may share a name), else the row's place + 1.
 function choixEleve(choix, idEleve, index) {
-    const lignes = liste(choix)
-    const id = texte(idEleve)
+    const lignes = Valeurs.listeSouple(choix)
+    const id = Valeurs.texte(idEleve)
     for (let i = 0; i < lignes.length; ++i) {
-        if (lignes[i] && texte(lignes[i].eleve) === id)
+        if (lignes[i] && Valeurs.texte(lignes[i].eleve) === id)
             return i
     }
     return index + 1
@@ -204,8 +199,8 @@ function position(champ, libelle) {
 
 // The label of the period tab the sheet shows.
 function periodeCourante(menuHorizBas) {
-    const libelles = liste(menuHorizBas.model)
-    return texte(libelles[menuHorizBas.currentIndex])
+    const libelles = Valeurs.listeSouple(menuHorizBas.model)
+    return Valeurs.texte(libelles[menuHorizBas.currentIndex])
 }
 
 // The "+" of a row: a new mark for this row's pupil. The drawer runs the writes once the form
@@ -214,9 +209,9 @@ function nouvelleNote(h, ligne) {
     h.drawer.ouvreDrawer(1, function () {
         h.tableNotes.currentIndex = ligne.index
         h.fieldNomEleve.currentIndex = choixEleve(h.fieldNomEleve.suggestions, ligne.idEleve, ligne.index)
-        h.idCls.text = texte(ligne.idclasse)
+        h.idCls.text = Valeurs.texte(ligne.idclasse)
         h.fieldPeriode.currentIndex = position(h.fieldPeriode, periodeCourante(h.menuHorizBas))
-        h.idMtre.currentIndex = position(h.idMtre, texte(h.matiere2.currentText))
+        h.idMtre.currentIndex = position(h.idMtre, Valeurs.texte(h.matiere2.currentText))
     })
 }
 

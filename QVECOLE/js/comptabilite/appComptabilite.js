@@ -3,9 +3,6 @@
 .import "../impression.js" as Impression
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-
 // The accounting work area: its page menu, its filter dispatcher and the print page that every
 // print of the area shares.
 
@@ -19,11 +16,11 @@ function entreesMenu() {
 }
 
 function estFiller(item_) {
-    return texte(item_) === FILLER
+    return Valeurs.texte(item_) === FILLER
 }
 
 function indexPage(libelle) {
-    return PAGES.indexOf(texte(libelle))
+    return PAGES.indexOf(Valeurs.texte(libelle))
 }
 
 // An entry is 180 px wide; the filler takes what the four others leave.
@@ -34,7 +31,7 @@ function largeurEntree(item_, largeurMenu) {
 // What a click on an entry reloads: "Dépenses" and "Salaire" reload at every click, also on the
 // entry already shown; the two others load nothing.
 function chargementApresClic(libelle) {
-    switch (texte(libelle)) {
+    switch (Valeurs.texte(libelle)) {
     case "Dépenses": return "depenses"
     case "Salaire": return "salaire"
     default: return ""
@@ -43,7 +40,7 @@ function chargementApresClic(libelle) {
 
 // What the filter timer reloads for the page shown.
 function chargementFiltre(libelle) {
-    switch (texte(libelle)) {
+    switch (Valeurs.texte(libelle)) {
     case "Scolarité": return "eleves"
     case "Dépenses": return "depenses"
     default: return ""
@@ -102,7 +99,7 @@ function pageImprimee(ecole, titre, lignesEntete, lignesCorps, tailles) {
         + "<style type=\"text/css\">" + styles(tailles) + "</style></head><body>"
         + Impression.entete(ecole)
         + "<h2 style=\"text-align:center;\">" + Impression.echapper(titre) + "</h2><br>"
-        + "<table width=\"100%\">" + texte(lignesEntete) + texte(lignesCorps) + "</table>"
+        + "<table width=\"100%\">" + Valeurs.texte(lignesEntete) + Valeurs.texte(lignesCorps) + "</table>"
         + "</body></html>"
 }
 
@@ -111,36 +108,36 @@ function pageImprimee(ecole, titre, lignesEntete, lignesCorps, tailles) {
 // `ctx`: the frame's context { E: establishment, A: school year, S: storedb }.
 function champsClasses(ctx) {
     const c = ctx || {}
-    return [["anneeScolaire", texte(c.A)], ["idEtablissement", texte(c.E)], ["storedb", texte(c.S)]]
+    return [["anneeScolaire", Valeurs.texte(c.A)], ["idEtablissement", Valeurs.texte(c.E)], ["storedb", Valeurs.texte(c.S)]]
 }
 
 function champsEleves(vParams, idElv, ctx) {
     const c = ctx || {}
     const avecFiltre = Array.isArray(vParams) && vParams.length > 0
-    return [["params", avecFiltre ? JSON.stringify(vParams) : ""], ["eleve", texte(idElv)],
-            ["anneeScolaire", texte(c.A)], ["idEtablissement", texte(c.E)], ["storedb", texte(c.S)]]
+    return [["params", avecFiltre ? JSON.stringify(vParams) : ""], ["eleve", Valeurs.texte(idElv)],
+            ["anneeScolaire", Valeurs.texte(c.A)], ["idEtablissement", Valeurs.texte(c.E)], ["storedb", Valeurs.texte(c.S)]]
 }
 
 function champsSuppression(idEleve, ctx) {
     const c = ctx || {}
-    return [["id_eleve", texte(idEleve)], ["idEtablissement", texte(c.E)], ["anneeScolaire", texte(c.A)],
-            ["storedb", texte(c.S)]]
+    return [["id_eleve", Valeurs.texte(idEleve)], ["idEtablissement", Valeurs.texte(c.E)], ["anneeScolaire", Valeurs.texte(c.A)],
+            ["storedb", Valeurs.texte(c.S)]]
 }
 
 // The count a list piece gives, or the one shown when the piece has none (absent, "", 0).
 function compteApres(morceau, actuel) {
     const n = morceau && typeof morceau === "object" ? morceau.nbr_inscrits : undefined
-    const t = texte(n).trim()
-    return t === "" || t === "0" ? texte(actuel) : t
+    const t = Valeurs.texte(n).trim()
+    return t === "" || t === "0" ? Valeurs.texte(actuel) : t
 }
 
 function texteInscrits(nombre) {
-    return texte(nombre) + " INSCRITS"
+    return Valeurs.texte(nombre) + " INSCRITS"
 }
 
 // "Suppimer" shows for exactly this account type (the server decides what it allows).
 function suppressionPermise(typeCompte) {
-    return texte(typeCompte) === "ADMINISTRATEUR"
+    return Valeurs.texte(typeCompte) === "ADMINISTRATEUR"
 }
 
 // The two replacements of the server's recap in the fee list print, in this order.
@@ -158,7 +155,7 @@ function pageScolarite(ecole, titre, compte, lignes, recapDe) {
         + enteteCellule("RECAP PAIEMENT (FCFA)", "60%") + "</tr>"
     let corps = ""
     for (const l of lignes) {
-        const nom = Impression.echapper(texte(l.nom) + " " + texte(l.prenom)) + "<br><small>"
+        const nom = Impression.echapper(Valeurs.texte(l.nom) + " " + Valeurs.texte(l.prenom)) + "<br><small>"
             + Impression.echapper(l.matricule) + "</small>"
         corps += "<tr style=\"break-inside:avoid;\">" + corpsCellule(Impression.brut(nom), "left")
             + corpsCellule(l.classe, "center") + corpsCellule(Impression.riche(recapDe(l)), "") + "</tr>"
@@ -167,7 +164,7 @@ function pageScolarite(ecole, titre, compte, lignes, recapDe) {
 }
 
 function titreScolarite(anneeScolaire) {
-    return "RECAP SCOLARITE " + texte(anneeScolaire)
+    return "RECAP SCOLARITE " + Valeurs.texte(anneeScolaire)
 }
 
 function parametresScolarite(titre, urlimg) {

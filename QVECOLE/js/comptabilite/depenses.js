@@ -1,12 +1,8 @@
 .pragma library
 
 .import "../impression.js" as Impression
-.import "appComptabilite.js" as Zone
+.import "appComptabilite.js" as AppComptabiliteJs
 .import "../valeurs.js" as Valeurs
-
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function blanc(valeur) { return Valeurs.estBlanc(valeur) }
 
 // The expense page's rules: the balance line, the totals strip, the form's checks and fields,
 // the row the form is filled from, and the printed list.
@@ -32,7 +28,7 @@ function texteSolde(solde) {
 
 // The totals strip: the total under the MONTANT column.
 function piedDe(total) {
-    return ["", "", "", "", "", texte(total)]
+    return ["", "", "", "", "", Valeurs.texte(total)]
 }
 
 function piedVide() {
@@ -43,8 +39,8 @@ function piedVide() {
 function morceau(enveloppe) {
     const e = enveloppe || {}
     return {
-        "solde": blanc(e.solde) || typeof e.solde === "object" ? null : texteSolde(e.solde),
-        "pied": blanc(e.total) || typeof e.total === "object" ? null : piedDe(e.total)
+        "solde": Valeurs.estBlanc(e.solde) || typeof e.solde === "object" ? null : texteSolde(e.solde),
+        "pied": Valeurs.estBlanc(e.total) || typeof e.total === "object" ? null : piedDe(e.total)
     }
 }
 
@@ -57,15 +53,15 @@ const sansIdentifiant = "Cette dépense n'a pas d'identifiant : elle ne peut pas
 
 // A whole-franc amount that is zero, however many zeros it is written with.
 function estZero(valeur) {
-    return /^\s*0+\s*$/.test(texte(valeur))
+    return /^\s*0+\s*$/.test(Valeurs.texte(valeur))
 }
 
 // The form's checks, in the order made: { ok, date, motif, montant } (indications, "" when right).
 function verifier(dateValide, motif, montant) {
     const r = {
         "date": dateValide ? "" : dateIncorrecte,
-        "motif": blanc(motif) ? obligatoire : "",
-        "montant": blanc(montant) || estZero(montant) ? obligatoire : ""
+        "motif": Valeurs.estBlanc(motif) ? obligatoire : "",
+        "montant": Valeurs.estBlanc(montant) || estZero(montant) ? obligatoire : ""
     }
     r.ok = r.date === "" && r.motif === "" && r.montant === ""
     return r
@@ -73,19 +69,19 @@ function verifier(dateValide, motif, montant) {
 
 // The save's fields, in order. `f` holds the form's values.
 function champsEnr(f, idEtablissement, anneeScolaire, storedb) {
-    return [["iddepense", texte(f.iddepense)], ["date", texte(f.date)], ["motif", texte(f.motif)],
-            ["numfacture", texte(f.numfacture)], ["numcheque", texte(f.numcheque)],
-            ["accompte", texte(f.accompte)], ["montant", texte(f.montant)],
-            ["idEtablissement", texte(idEtablissement)], ["anneeScolaire", texte(anneeScolaire)], ["storedb", texte(storedb)]]
+    return [["iddepense", Valeurs.texte(f.iddepense)], ["date", Valeurs.texte(f.date)], ["motif", Valeurs.texte(f.motif)],
+            ["numfacture", Valeurs.texte(f.numfacture)], ["numcheque", Valeurs.texte(f.numcheque)],
+            ["accompte", Valeurs.texte(f.accompte)], ["montant", Valeurs.texte(f.montant)],
+            ["idEtablissement", Valeurs.texte(idEtablissement)], ["anneeScolaire", Valeurs.texte(anneeScolaire)], ["storedb", Valeurs.texte(storedb)]]
 }
 
 // The form's values from a row, a missing key giving an empty field.
 function formulaireDe(ligne) {
     const l = ligne || {}
     return {
-        "date": texte(l.date), "motif": texte(l.motif), "numfacture": texte(l.num_facture),
-        "numcheque": texte(l.num_cheque), "accompte": texte(l.accompte_), "montant": texte(l.montant_),
-        "iddepense": texte(l.iddepense)
+        "date": Valeurs.texte(l.date), "motif": Valeurs.texte(l.motif), "numfacture": Valeurs.texte(l.num_facture),
+        "numcheque": Valeurs.texte(l.num_cheque), "accompte": Valeurs.texte(l.accompte_), "montant": Valeurs.texte(l.montant_),
+        "iddepense": Valeurs.texte(l.iddepense)
     }
 }
 
@@ -94,25 +90,25 @@ function formulaireDe(ligne) {
 const titreDefaut = "SUIVI DES DEPENSES"
 
 function titre(saisi) {
-    const t = texte(saisi).toUpperCase()
+    const t = Valeurs.texte(saisi).toUpperCase()
     return t === "" ? titreDefaut : t
 }
 
 // The list as shown (`lignes`), then the TOTAL row with the strip's total.
 function page(ecole, titreSaisi, lignes, total) {
     const entete = "<tr>" + [["DATE", "16%"], ["MOTIF", "20%"], ["N° FACTURE", "16%"], ["N° CHEQUE", "16%"],
-                             ["ACCOMPTE", "16%"], ["MONTANT", "16%"]].map(c => Zone.enteteCellule(c[0], c[1])).join("") + "</tr>"
+                             ["ACCOMPTE", "16%"], ["MONTANT", "16%"]].map(c => AppComptabiliteJs.enteteCellule(c[0], c[1])).join("") + "</tr>"
     let corps = ""
     for (const l of lignes) {
         const r = l || {}
-        corps += "<tr>" + Zone.corpsCellule(r.date, "center") + Zone.corpsCellule(r.motif, "left")
-            + Zone.corpsCellule(r.num_facture, "center") + Zone.corpsCellule(r.num_cheque, "center")
-            + Zone.corpsCellule(r.accompte, "center") + Zone.corpsCellule(r.montant, "center") + "</tr>"
+        corps += "<tr>" + AppComptabiliteJs.corpsCellule(r.date, "center") + AppComptabiliteJs.corpsCellule(r.motif, "left")
+            + AppComptabiliteJs.corpsCellule(r.num_facture, "center") + AppComptabiliteJs.corpsCellule(r.num_cheque, "center")
+            + AppComptabiliteJs.corpsCellule(r.accompte, "center") + AppComptabiliteJs.corpsCellule(r.montant, "center") + "</tr>"
     }
-    corps += "<tr><td colspan=\"5\" style=\"" + Zone.styleCellule + "vertical-align:middle; text-align:center;\">TOTAL</td>"
-        + "<td style=\"" + Zone.styleCellule + "vertical-align:middle; text-align:center; font-size: 14px; \">"
+    corps += "<tr><td colspan=\"5\" style=\"" + AppComptabiliteJs.styleCellule + "vertical-align:middle; text-align:center;\">TOTAL</td>"
+        + "<td style=\"" + AppComptabiliteJs.styleCellule + "vertical-align:middle; text-align:center; font-size: 14px; \">"
         + Impression.echapper(total) + "</td></tr>"
-    return Zone.pageImprimee(ecole, titre(titreSaisi), entete, corps)
+    return AppComptabiliteJs.pageImprimee(ecole, titre(titreSaisi), entete, corps)
 }
 
 function parametres(titreSaisi, urlimg) {

@@ -2,10 +2,6 @@
 
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function estObjet(valeur) { return Valeurs.estObjet(valeur) }
-
 // The payment form of the accounting drawer: its zones, the rule that shows instalment lines,
 // the date typing aid, the reductions it sends, the balance it reads back, and the fields of
 // the four requests the drawer sends for it (payment, reduction, recap, receipt).
@@ -38,7 +34,7 @@ function nomLigne(zone, k) {
 }
 
 function aMontant(montant) {
-    return texte(montant).trim() !== ""
+    return Valeurs.texte(montant).trim() !== ""
 }
 
 // Lines 2 to 9 of the schooling, canteen and transport zones.
@@ -47,12 +43,12 @@ function show(prField, actuField, resteField) {
         return false
     if (aMontant(actuField))
         return true
-    return texte(resteField) !== RESTE_NUL
+    return Valeurs.texte(resteField) !== RESTE_NUL
 }
 
 // Lines 2 and 3 of the registration zone: a line is hidden too once the balance is 0.
 function showInscription(prField, resteField) {
-    return aMontant(prField) && texte(resteField) !== RESTE_NUL
+    return aMontant(prField) && Valeurs.texte(resteField) !== RESTE_NUL
 }
 
 // Whether line k (1-based) of a zone shows, given its lines' amounts and the reste label.
@@ -67,32 +63,32 @@ function ligneVisible(zone, k, montants, resteLabel) {
 // The reste label for a recap's balance: "RESTE : " and the grouped digits; nothing when the
 // recap has no balance.
 function libelleReste(recap, millier) {
-    if (!estObjet(recap) || recap.reste === undefined || recap.reste === null)
+    if (!Valeurs.estObjet(recap) || recap.reste === undefined || recap.reste === null)
         return ""
-    const r = texte(recap.reste).trim()
+    const r = Valeurs.texte(recap.reste).trim()
     if (r === "")
         return ""
-    return "RESTE : " + texte(millier(r))
+    return "RESTE : " + Valeurs.texte(millier(r))
 }
 
 // The payments of a recap that fill the zone's lines (the first `nombre`), each a payment
 // record with text values; nothing when `paiements` is not a list.
 function paiementsDe(recap, nombre) {
-    const liste = estObjet(recap) && Array.isArray(recap.paiements) ? recap.paiements : []
+    const liste = Valeurs.estObjet(recap) && Array.isArray(recap.paiements) ? recap.paiements : []
     return liste.slice(0, nombre).map(p => {
-        const q = estObjet(p) ? p : {}
-        return { "id": texte(q.id), "montant": texte(q.montant), "date": texte(q.date) }
+        const q = Valeurs.estObjet(p) ? p : {}
+        return { "id": Valeurs.texte(q.id), "montant": Valeurs.texte(q.montant), "date": Valeurs.texte(q.date) }
     })
 }
 
 // The balance as plain digits: the label without "RESTE : " and without any blank.
 function chiffresReste(resteLabel) {
-    return texte(resteLabel).replace(/^RESTE : /, "").replace(/[\s\u00a0\u202f]/g, "")
+    return Valeurs.texte(resteLabel).replace(/^RESTE : /, "").replace(/[\s\u00a0\u202f]/g, "")
 }
 
 // The date typing aid: the word characters of the text, "/" put back at positions 2 and 5.
 function aideDate(saisie) {
-    const c = texte(saisie).match(/\w/g) || []
+    const c = Valeurs.texte(saisie).match(/\w/g) || []
     if (c.length >= 2)
         c.splice(2, 0, "/")
     if (c.length >= 5)
@@ -108,10 +104,10 @@ function aideApresTouche(key) {
 // The reductions sent: one per filled field (blank counts as empty), in the fields' order.
 // `valeurs`: fee label -> text typed.
 function reductions(valeurs) {
-    const v = estObjet(valeurs) ? valeurs : {}
+    const v = Valeurs.estObjet(valeurs) ? valeurs : {}
     const liste = []
     for (const libelle of REDUCTIONS) {
-        const m = texte(v[libelle])
+        const m = Valeurs.texte(v[libelle])
         if (m.trim() !== "")
             liste.push({ "montant": m, "reductionDe": libelle })
     }
@@ -120,10 +116,10 @@ function reductions(valeurs) {
 
 // The reduction fields' texts from the server's reductions: fee label -> amount ("" when absent).
 function valeursReductions(reductionsServeur) {
-    const r = estObjet(reductionsServeur) ? reductionsServeur : {}
+    const r = Valeurs.estObjet(reductionsServeur) ? reductionsServeur : {}
     const v = {}
     for (const libelle of REDUCTIONS)
-        v[libelle] = r[libelle] === undefined || r[libelle] === null ? "" : texte(r[libelle])
+        v[libelle] = r[libelle] === undefined || r[libelle] === null ? "" : Valeurs.texte(r[libelle])
     return v
 }
 
@@ -131,53 +127,53 @@ function valeursReductions(reductionsServeur) {
 
 function champsPaiement(dateEng, libelle, montant, idEleve, idPaiement, ctx, nomEtablissement) {
     const c = ctx || {}
-    return [["datepaiement", texte(dateEng)], ["payer", texte(libelle)], ["somme_verse", texte(montant)],
-            ["modalites", "[]"], ["idEleve", texte(idEleve)], ["id", texte(idPaiement)],
-            ["idEtablissement", texte(c.E)], ["nomEtablissement", texte(nomEtablissement)],
-            ["anneeScolaire", texte(c.A)], ["storedb", texte(c.S)]]
+    return [["datepaiement", Valeurs.texte(dateEng)], ["payer", Valeurs.texte(libelle)], ["somme_verse", Valeurs.texte(montant)],
+            ["modalites", "[]"], ["idEleve", Valeurs.texte(idEleve)], ["id", Valeurs.texte(idPaiement)],
+            ["idEtablissement", Valeurs.texte(c.E)], ["nomEtablissement", Valeurs.texte(nomEtablissement)],
+            ["anneeScolaire", Valeurs.texte(c.A)], ["storedb", Valeurs.texte(c.S)]]
 }
 
 function champsReduction(reductionsJson, idEleve, ctx, nomEtablissement) {
     const c = ctx || {}
-    return [["reduction", texte(reductionsJson)], ["idEleve", texte(idEleve)], ["idEtablissement", texte(c.E)],
-            ["nomEtablissement", texte(nomEtablissement)], ["anneeScolaire", texte(c.A)], ["storedb", texte(c.S)]]
+    return [["reduction", Valeurs.texte(reductionsJson)], ["idEleve", Valeurs.texte(idEleve)], ["idEtablissement", Valeurs.texte(c.E)],
+            ["nomEtablissement", Valeurs.texte(nomEtablissement)], ["anneeScolaire", Valeurs.texte(c.A)], ["storedb", Valeurs.texte(c.S)]]
 }
 
 // What a save whose outcome is unknown sent, shown beside the message while the reload tells
 // whether the server has it.
 function rappelPaiement(libelle, montant, date) {
-    return "Paiement envoyé : " + texte(libelle) + ", " + texte(montant) + " le " + texte(date) + "."
+    return "Paiement envoyé : " + Valeurs.texte(libelle) + ", " + Valeurs.texte(montant) + " le " + Valeurs.texte(date) + "."
 }
 
 function rappelReductions(reductionsJson) {
     let liste = []
     try {
-        liste = JSON.parse(texte(reductionsJson))
+        liste = JSON.parse(Valeurs.texte(reductionsJson))
     } catch (e) {
         liste = []
     }
-    const lignes = (Array.isArray(liste) ? liste : []).filter(estObjet)
-                                                      .map(r => texte(r.reductionDe) + " " + texte(r.montant))
+    const lignes = (Array.isArray(liste) ? liste : []).filter(Valeurs.estObjet)
+                                                      .map(r => Valeurs.texte(r.reductionDe) + " " + Valeurs.texte(r.montant))
     return "Réductions envoyées : " + (lignes.length > 0 ? lignes.join(", ") : "aucune") + "."
 }
 
 function champsRecap(idEleve, niveau, statut, ctx) {
     const c = ctx || {}
-    return [["idEleve", texte(idEleve)], ["niveau", texte(niveau)], ["statut", texte(statut)],
-            ["anneeScolaire", texte(c.A)], ["idEtablissement", texte(c.E)], ["storedb", texte(c.S)]]
+    return [["idEleve", Valeurs.texte(idEleve)], ["niveau", Valeurs.texte(niveau)], ["statut", Valeurs.texte(statut)],
+            ["anneeScolaire", Valeurs.texte(c.A)], ["idEtablissement", Valeurs.texte(c.E)], ["storedb", Valeurs.texte(c.S)]]
 }
 
 // `r` = { paiementDe, idEleve, logo, ecole (EcoleRecord), telephone, num, nom, prenom,
 // matricule, classe, reste (grouped digits) }.
 function champsRecu(r, ctx) {
     const c = ctx || {}
-    const e = estObjet(r.ecole) ? r.ecole : {}
-    return [["paiementDe", texte(r.paiementDe)], ["idEleve", texte(r.idEleve)], ["idEtablissement", texte(c.E)],
-            ["anneeScolaire", texte(c.A)], ["storedb", texte(c.S)], ["logo-ecole", texte(r.logo)],
-            ["nom-ecole", texte(e.nom)], ["lieu-ecole", texte(e.lieu)], ["adresse-ecole", texte(e.adresse)],
-            ["tel-ecole", texte(r.telephone)], ["num", texte(r.num)],
-            ["nom", texte(r.nom) + " " + texte(r.prenom)], ["matricule", texte(r.matricule)],
-            ["classe", texte(r.classe)], ["reste", texte(r.reste) + " F"]]
+    const e = Valeurs.estObjet(r.ecole) ? r.ecole : {}
+    return [["paiementDe", Valeurs.texte(r.paiementDe)], ["idEleve", Valeurs.texte(r.idEleve)], ["idEtablissement", Valeurs.texte(c.E)],
+            ["anneeScolaire", Valeurs.texte(c.A)], ["storedb", Valeurs.texte(c.S)], ["logo-ecole", Valeurs.texte(r.logo)],
+            ["nom-ecole", Valeurs.texte(e.nom)], ["lieu-ecole", Valeurs.texte(e.lieu)], ["adresse-ecole", Valeurs.texte(e.adresse)],
+            ["tel-ecole", Valeurs.texte(r.telephone)], ["num", Valeurs.texte(r.num)],
+            ["nom", Valeurs.texte(r.nom) + " " + Valeurs.texte(r.prenom)], ["matricule", Valeurs.texte(r.matricule)],
+            ["classe", Valeurs.texte(r.classe)], ["reste", Valeurs.texte(r.reste) + " F"]]
 }
 
 // Posts the receipt request; the caller hands the reply to the window's document reader,

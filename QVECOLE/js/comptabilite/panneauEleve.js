@@ -3,10 +3,6 @@
 .import "../educateur/eleve.js" as Eleve
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function estObjet(valeur) { return Valeurs.estObjet(valeur) }
-
 // The pupil block of the payment drawer: the load of a pupil by id or registration number,
 // the quick registration's checks and parts (the pupil form's builder, with the few values
 // this block has), the choice lists.
@@ -19,27 +15,27 @@ const avisErreurs = Eleve.avisErreurs
 // `ctx`: the frame's context { E: establishment, A: school year, S: storedb }.
 function champsEleve(idelv, classe, matricule, ctx) {
     const c = ctx || {}
-    return [["idEleve", texte(idelv)], ["classe", texte(classe)], ["matricule", texte(matricule)],
-            ["anneeScolaire", texte(c.A)], ["idEtablissement", texte(c.E)], ["storedb", texte(c.S)]]
+    return [["idEleve", Valeurs.texte(idelv)], ["classe", Valeurs.texte(classe)], ["matricule", Valeurs.texte(matricule)],
+            ["anneeScolaire", Valeurs.texte(c.A)], ["idEtablissement", Valeurs.texte(c.E)], ["storedb", Valeurs.texte(c.S)]]
 }
 
 // A new pupil's id as the client makes it.
 function nouvelId(genere) {
-    return "ELV" + texte(genere) + "U"
+    return "ELV" + Valeurs.texte(genere) + "U"
 }
 
 // The position of a text among the choices; 0 (nothing chosen) when none matches.
 function indexTexte(textes, valeur) {
-    const i = textes.indexOf(texte(valeur))
+    const i = textes.indexOf(Valeurs.texte(valeur))
     return i < 0 ? 0 : i
 }
 
 // The class whose `classe` is that name; 0 (no class) when none is.
 function indexClasse(classes, nom) {
     const liste = Array.isArray(classes) ? classes : []
-    const n = texte(nom)
+    const n = Valeurs.texte(nom)
     for (let i = 1; i < liste.length; ++i) {
-        if (estObjet(liste[i]) && texte(liste[i].classe) === n)
+        if (Valeurs.estObjet(liste[i]) && Valeurs.texte(liste[i].classe) === n)
             return i
     }
     return 0
@@ -47,14 +43,14 @@ function indexClasse(classes, nom) {
 
 // The record as the block shows it; anything missing gives empty values.
 function lireRecord(message) {
-    const m = estObjet(message) ? message : {}
-    const recap = estObjet(m.recap_paiement) ? m.recap_paiement : {}
+    const m = Valeurs.estObjet(message) ? message : {}
+    const recap = Valeurs.estObjet(m.recap_paiement) ? m.recap_paiement : {}
     return {
-        "ideleve": texte(m.ideleve), "matricule": texte(m.matricule), "nom": texte(m.nom),
-        "prenom": texte(m.prenom), "tel": texte(m.tel), "sexe": texte(m.sexe), "statut": texte(m.statut),
-        "classe": texte(m.classe),
+        "ideleve": Valeurs.texte(m.ideleve), "matricule": Valeurs.texte(m.matricule), "nom": Valeurs.texte(m.nom),
+        "prenom": Valeurs.texte(m.prenom), "tel": Valeurs.texte(m.tel), "sexe": Valeurs.texte(m.sexe), "statut": Valeurs.texte(m.statut),
+        "classe": Valeurs.texte(m.classe),
         "redouble": Valeurs.vraiSouple(m.redouble),
-        "recap": recap, "reductions": estObjet(m.reductions) ? m.reductions : {}
+        "recap": recap, "reductions": Valeurs.estObjet(m.reductions) ? m.reductions : {}
     }
 }
 
@@ -63,8 +59,8 @@ function lireRecord(message) {
 function verifier(s) {
     const v = s || {}
     const indications = {
-        "nom": texte(v.nom).trim() === "" ? obligatoire : "",
-        "prenom": texte(v.prenom).trim() === "" ? obligatoire : "",
+        "nom": Valeurs.texte(v.nom).trim() === "" ? obligatoire : "",
+        "prenom": Valeurs.texte(v.prenom).trim() === "" ? obligatoire : "",
         "sexe": !(v.sexe > 0) ? obligatoire : "",
         "classe": !(v.classe > 0) ? obligatoire : ""
     }

@@ -1,11 +1,8 @@
 .pragma library
 
 .import "../impression.js" as Impression
-.import "appComptabilite.js" as Zone
+.import "appComptabilite.js" as AppComptabiliteJs
 .import "../valeurs.js" as Valeurs
-
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
 
 // The salary grid's rules: the 21 pay items of a line, what an edited cell recomputes (the
 // line's gross, total retention and net, and the footer totals), the lines waiting to be saved,
@@ -65,7 +62,7 @@ function estMontant(colonne) {
 function montant(valeur) {
     if (typeof valeur === "number")
         return valeur
-    const t = texte(valeur).trim()
+    const t = Valeurs.texte(valeur).trim()
     if (t === "")
         return 0
     return /^-?\d+(\.\d+)?$/.test(t) ? Number(t) : NaN
@@ -130,7 +127,7 @@ function recalculer(ligne, lignes, pied, colonne) {
 function piedComplet(pied) {
     const p = []
     for (let i = 0; i < nombreColonnes; ++i)
-        p.push(pied && pied[i] !== undefined && pied[i] !== null ? texte(pied[i]) : "")
+        p.push(pied && pied[i] !== undefined && pied[i] !== null ? Valeurs.texte(pied[i]) : "")
     return p
 }
 
@@ -149,7 +146,7 @@ function piedVide() {
 function ligneDe(source) {
     const l = source && typeof source === "object" && !Array.isArray(source) ? Object.assign({}, source) : {}
     for (const cle of cles)
-        l[cle] = texte(l[cle])
+        l[cle] = Valeurs.texte(l[cle])
     return l
 }
 
@@ -161,9 +158,9 @@ function chargement(enveloppe) {
     const noms = Array.isArray(e.noms) ? e.noms : []
     const gauche = lignes.map((l, i) => {
         const n = noms[i] && typeof noms[i] === "object" ? noms[i] : {}
-        return { "matricule": texte(n.matricule), "nom": texte(n.nom) }
+        return { "matricule": Valeurs.texte(n.matricule), "nom": Valeurs.texte(n.nom) }
     })
-    return { "lignes": lignes, "noms": gauche, "pied": piedComplet(e.totaux), "mois": texte(e.mois) }
+    return { "lignes": lignes, "noms": gauche, "pied": piedComplet(e.totaux), "mois": Valeurs.texte(e.mois) }
 }
 
 // --- Filters ---
@@ -171,8 +168,8 @@ function chargement(enveloppe) {
 // The filter list from the two fields: matricule first, empty fields left out.
 function filtres(matricule, nom, majuscules) {
     const l = []
-    const m = majuscules ? texte(matricule).toUpperCase() : texte(matricule)
-    const n = majuscules ? texte(nom).toUpperCase() : texte(nom)
+    const m = majuscules ? Valeurs.texte(matricule).toUpperCase() : Valeurs.texte(matricule)
+    const n = majuscules ? Valeurs.texte(nom).toUpperCase() : Valeurs.texte(nom)
     if (m !== "")
         l.push({ "matricule": m })
     if (n !== "")
@@ -216,7 +213,7 @@ function aEnvoyer(ordre, ligneA, nomA) {
                 mauvaises.push(colonnes[c][1])
         if (mauvaises.length > 0) {
             const n = nomA(i) || {}
-            refus.push({ "index": i, "nom": texte(n.nom), "matricule": texte(n.matricule), "colonnes": mauvaises })
+            refus.push({ "index": i, "nom": Valeurs.texte(n.nom), "matricule": Valeurs.texte(n.matricule), "colonnes": mauvaises })
         } else {
             envoi.push(ligne)
             indexes.push(i)
@@ -234,14 +231,14 @@ function messageRefus(refus) {
 
 // The save's fields, in order.
 function champsEnr(lignes, mois, idEtablissement, anneeScolaire, storedb) {
-    return [["salaires", JSON.stringify(lignes)], ["mois", texte(mois)], ["idEtablissement", texte(idEtablissement)],
-            ["anneeScolaire", texte(anneeScolaire)], ["storedb", texte(storedb)]]
+    return [["salaires", JSON.stringify(lignes)], ["mois", Valeurs.texte(mois)], ["idEtablissement", Valeurs.texte(idEtablissement)],
+            ["anneeScolaire", Valeurs.texte(anneeScolaire)], ["storedb", Valeurs.texte(storedb)]]
 }
 
 // The load's fields, in order.
 function champsCharger(mois, filtre, idEtablissement, storedb) {
     const f = Array.isArray(filtre) && filtre.length > 0 ? JSON.stringify(filtre) : ""
-    return [["params", texte(mois)], ["filtre", f], ["idEtablissement", texte(idEtablissement)], ["storedb", texte(storedb)]]
+    return [["params", Valeurs.texte(mois)], ["filtre", f], ["idEtablissement", Valeurs.texte(idEtablissement)], ["storedb", Valeurs.texte(storedb)]]
 }
 
 // --- The month field ---
@@ -249,10 +246,10 @@ function champsCharger(mois, filtre, idEtablissement, storedb) {
 // The month as typed, "MM/yyyy": digits only, "/" put in once two digits are typed. `avant` is
 // the text before the edit, so that erasing the "/" does not bring it back at once.
 function saisieMois(avant, apres) {
-    const chiffres = texte(apres).replace(/[^0-9]/g, "").substring(0, 6)
+    const chiffres = Valeurs.texte(apres).replace(/[^0-9]/g, "").substring(0, 6)
     if (chiffres.length < 2)
         return chiffres
-    if (chiffres.length === 2 && texte(apres).length < texte(avant).length)
+    if (chiffres.length === 2 && Valeurs.texte(apres).length < Valeurs.texte(avant).length)
         return chiffres
     return chiffres.substring(0, 2) + "/" + chiffres.substring(2)
 }
@@ -262,33 +259,33 @@ function saisieMois(avant, apres) {
 const titreDefaut = "PAIE DE SALAIRE"
 
 function titre(saisi) {
-    const t = texte(saisi).toUpperCase()
+    const t = Valeurs.texte(saisi).toUpperCase()
     return t === "" ? titreDefaut : t
 }
 
 // A value as printed: amounts grouped by three digits; NOMBRE DE PART and CATEGORIE as they are.
 function valeurImprimee(colonne, valeur, millier) {
-    const t = texte(valeur)
-    return colonne === 0 || colonne === 8 ? t : texte(millier(t))
+    const t = Valeurs.texte(valeur)
+    return colonne === 0 || colonne === 8 ? t : Valeurs.texte(millier(t))
 }
 
 // The pay sheet. `lignes` and `noms` in the grid's order, `pied` the footer as held,
 // `millier` the grouping of Backend. A 6-px body and tables without a font size: 22 columns
 // must fit a landscape page.
 function page(ecole, titreSaisi, lignes, noms, pied, millier) {
-    const entete = "<tr>" + Zone.enteteCellule("NOM & PRENOM(S)", "12%")
-        + colonnes.map(c => Zone.enteteCellule(c[2], c[3])).join("") + "</tr>"
+    const entete = "<tr>" + AppComptabiliteJs.enteteCellule("NOM & PRENOM(S)", "12%")
+        + colonnes.map(c => AppComptabiliteJs.enteteCellule(c[2], c[3])).join("") + "</tr>"
     let corps = ""
     lignes.forEach((l, i) => {
         const n = noms[i] || {}
-        corps += "<tr>" + Zone.corpsCellule(Impression.brut(Impression.echapper(n.nom) + "<br><span style=\"color:gray;\">"
+        corps += "<tr>" + AppComptabiliteJs.corpsCellule(Impression.brut(Impression.echapper(n.nom) + "<br><span style=\"color:gray;\">"
                                                             + Impression.echapper(n.matricule) + "</span>"), "left")
         for (let c = 0; c < nombreColonnes; ++c)
-            corps += Zone.corpsCellule(valeurImprimee(c, l[cles[c]], millier), "center")
+            corps += AppComptabiliteJs.corpsCellule(valeurImprimee(c, l[cles[c]], millier), "center")
         corps += "</tr>"
     })
-    corps += "<tr>" + Zone.corpsCellule("TOTAL", "center") + piedComplet(pied).map(v => Zone.corpsCellule(v, "center")).join("") + "</tr>"
-    return Zone.pageImprimee(ecole, titre(titreSaisi), entete, corps, { "corps": 6, "tableau": null })
+    corps += "<tr>" + AppComptabiliteJs.corpsCellule("TOTAL", "center") + piedComplet(pied).map(v => AppComptabiliteJs.corpsCellule(v, "center")).join("") + "</tr>"
+    return AppComptabiliteJs.pageImprimee(ecole, titre(titreSaisi), entete, corps, { "corps": 6, "tableau": null })
 }
 
 function parametres(titreSaisi, urlimg) {

@@ -3,9 +3,6 @@
 .import "../impression.js" as Impression
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-
 // The financial report page's rules: the report kinds, the request's fields, how a reply is
 // told to be an error, and which page images may be shown.
 
@@ -15,12 +12,12 @@ const rapports = [{ "option": "CHOISIR ..." }, { "option": "SCOLARITE" }, { "opt
 // The request's fields, in order. `ecole` is the current establishment's record.
 function champs(rapport, ecole, logo, urlServeur, anneeScolaire, idEtablissement, storedb) {
     const e = ecole || {}
-    const racine = texte(urlServeur) + "/"
-    const l = texte(logo)
-    return [["paiementde", texte(rapport)], ["logo-ecole", l.startsWith(racine) ? l.substring(racine.length) : l],
-            ["nom-ecole", texte(e.nom)], ["lieu-ecole", texte(e.lieu)], ["adresse-ecole", texte(e.adresse)],
-            ["tel-ecole", Impression.ligneTelephone(e.tel)], ["anneeScolaire", texte(anneeScolaire)],
-            ["idEtablissement", texte(idEtablissement)], ["storedb", texte(storedb)]]
+    const racine = Valeurs.texte(urlServeur) + "/"
+    const l = Valeurs.texte(logo)
+    return [["paiementde", Valeurs.texte(rapport)], ["logo-ecole", l.startsWith(racine) ? l.substring(racine.length) : l],
+            ["nom-ecole", Valeurs.texte(e.nom)], ["lieu-ecole", Valeurs.texte(e.lieu)], ["adresse-ecole", Valeurs.texte(e.adresse)],
+            ["tel-ecole", Impression.ligneTelephone(e.tel)], ["anneeScolaire", Valeurs.texte(anneeScolaire)],
+            ["idEtablissement", Valeurs.texte(idEtablissement)], ["storedb", Valeurs.texte(storedb)]]
 }
 
 // A body that is short and speaks of an error is the server's refusal, not a package. Only a
@@ -28,7 +25,7 @@ function champs(rapport, ecole, logo, urlServeur, anneeScolaire, idEtablissement
 const limite = 500
 
 function estRefus(texteCourt) {
-    const t = texte(texteCourt)
+    const t = Valeurs.texte(texteCourt)
     return t.length < limite && /erreur/i.test(t)
 }
 
@@ -44,8 +41,8 @@ function texteCourt(octets) {
 function messageRefus(t) {
     try {
         const e = JSON.parse(t)
-        if (e && typeof e === "object" && texte(e.erreur).trim() !== "")
-            return texte(e.erreur)
+        if (e && typeof e === "object" && Valeurs.texte(e.erreur).trim() !== "")
+            return Valeurs.texte(e.erreur)
     } catch (err) {
         // Not an envelope: the text itself is the message.
     }
@@ -56,7 +53,7 @@ const messageVide = "Le serveur n'a renvoyé aucun rapport."
 
 // The page images that may be shown: texts that are data images, or addresses on our server.
 function imagesSures(images, urlServeur) {
-    const racine = texte(urlServeur) + "/"
+    const racine = Valeurs.texte(urlServeur) + "/"
     const l = Array.isArray(images) ? images : (images && typeof images.length === "number" ? Array.from(images) : [])
     return l.filter(i => typeof i === "string" && (i.startsWith("data:image/") || (racine.length > 1 && i.startsWith(racine))))
 }
@@ -65,6 +62,6 @@ function imagesSures(images, urlServeur) {
 function paquet(resultat, urlServeur) {
     const r = resultat || {}
     const images = imagesSures(r.images, urlServeur)
-    const document = texte(r.url)
+    const document = Valeurs.texte(r.url)
     return { "ok": images.length > 0 || document !== "", "images": images, "document": document }
 }

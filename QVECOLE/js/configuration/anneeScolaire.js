@@ -2,11 +2,6 @@
 
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function estObjet(valeur) { return Valeurs.estObjet(valeur) }
-function liste(valeur) { return Valeurs.liste(valeur) }
-
 // The school year of the current establishment: reading the session's record into the page,
 // checking what the user entered, and the save request with the record the session keeps
 // after it. Dates come and go through `outils` (the page hands the program's own date
@@ -31,35 +26,35 @@ const messages = [
 
 // The school year of the establishment at `index`; {} when there is none.
 function anneeCourante(ecoles, index) {
-    const e = liste(ecoles)[index]
-    return estObjet(e) && estObjet(e.annescolaire) ? e.annescolaire : ({})
+    const e = Valeurs.liste(ecoles)[index]
+    return Valeurs.estObjet(e) && Valeurs.estObjet(e.annescolaire) ? e.annescolaire : ({})
 }
 
 // The tab a division stands for; -1 for an empty or unknown one.
 function ongletDe(valeur) {
-    const t = texte(valeur)
+    const t = Valeurs.texte(valeur)
     return Object.prototype.hasOwnProperty.call(periode, t) ? periode[t] : -1
 }
 
 // --- Chosen months: a list of { num, mois } in the order the months were chosen ---
 
 function contientMois(choisis, num) {
-    return liste(choisis).some(m => m.num === num)
+    return Valeurs.liste(choisis).some(m => m.num === num)
 }
 
 function avecMois(choisis, num, nom) {
     if (contientMois(choisis, num))
-        return liste(choisis)
-    return liste(choisis).concat([{ "num": num, "mois": texte(nom) }])
+        return Valeurs.liste(choisis)
+    return Valeurs.liste(choisis).concat([{ "num": num, "mois": Valeurs.texte(nom) }])
 }
 
 function sansMois(choisis, num) {
-    return liste(choisis).filter(m => m.num !== num)
+    return Valeurs.liste(choisis).filter(m => m.num !== num)
 }
 
 // A stored month number, or -1 when it is not one of the twelve.
 function numeroDeMois(valeur) {
-    if (valeur === null || valeur === undefined || texte(valeur).trim() === "")
+    if (valeur === null || valeur === undefined || Valeurs.texte(valeur).trim() === "")
         return -1
     const n = Number(valeur)
     return Number.isInteger(n) && n >= 0 && n <= 11 ? n : -1
@@ -69,46 +64,46 @@ function numeroDeMois(valeur) {
 //   { onglet (-1: nothing to show), debutAnnee, finAnnee, mDateD, mDateF,
 //     mois: [{ num, mois }] in stored order, periodes: [{ debut, fin }] "dd/MM/yyyy" for the tab's rows }
 function etatDe(annee, outils) {
-    const a = estObjet(annee) ? annee : ({})
+    const a = Valeurs.estObjet(annee) ? annee : ({})
     const onglet = ongletDe(a.periode)
     const etat = { "onglet": onglet, "debutAnnee": "", "finAnnee": "", "mDateD": "", "mDateF": "",
                    "mois": [], "periodes": [] }
     if (onglet < 0)
         return etat
-    const parts = texte(a.id).split("-")
+    const parts = Valeurs.texte(a.id).split("-")
     etat.debutAnnee = parts[0] !== undefined ? parts[0] : ""
     etat.finAnnee = parts[1] !== undefined ? parts[1] : ""
-    const stockes = liste(a.decoupage)
+    const stockes = Valeurs.liste(a.decoupage)
     if (onglet === 0) {
-        etat.mDateD = texte(outils.dateToFr(texte(a.debut)))
-        etat.mDateF = texte(outils.dateToFr(texte(a.fin)))
+        etat.mDateD = Valeurs.texte(outils.dateToFr(Valeurs.texte(a.debut)))
+        etat.mDateF = Valeurs.texte(outils.dateToFr(Valeurs.texte(a.fin)))
         for (const p of stockes) {
-            if (!estObjet(p))
+            if (!Valeurs.estObjet(p))
                 continue
             const n = numeroDeMois(p.num)
             if (n >= 0)
-                etat.mois = avecMois(etat.mois, n, texte(p.mois) !== "" ? p.mois : mois[n])
+                etat.mois = avecMois(etat.mois, n, Valeurs.texte(p.mois) !== "" ? p.mois : mois[n])
         }
         return etat
     }
     for (let i = 0; i < nombrePeriodes[onglet]; ++i) {
-        const p = estObjet(stockes[i]) ? stockes[i] : ({})
-        etat.periodes.push({ "debut": texte(outils.dateToFr(texte(p.debut))),
-                             "fin": texte(outils.dateToFr(texte(p.fin))) })
+        const p = Valeurs.estObjet(stockes[i]) ? stockes[i] : ({})
+        etat.periodes.push({ "debut": Valeurs.texte(outils.dateToFr(Valeurs.texte(p.debut))),
+                             "fin": Valeurs.texte(outils.dateToFr(Valeurs.texte(p.fin))) })
     }
     return etat
 }
 
 // A year of four digits.
 function anneeValide(t) {
-    return /^[0-9]{4}$/.test(texte(t))
+    return /^[0-9]{4}$/.test(Valeurs.texte(t))
 }
 
 // Two dates typed "dd/MM/yyyy" that read as dates, the second not before the first.
 function intervalleValide(debut, fin, outils) {
-    if (!outils.dateValide(texte(debut)) || !outils.dateValide(texte(fin)))
+    if (!outils.dateValide(Valeurs.texte(debut)) || !outils.dateValide(Valeurs.texte(fin)))
         return false
-    return texte(outils.dateToEng(texte(debut))) <= texte(outils.dateToEng(texte(fin)))
+    return Valeurs.texte(outils.dateToEng(Valeurs.texte(debut))) <= Valeurs.texte(outils.dateToEng(Valeurs.texte(fin)))
 }
 
 // Checks what the user entered and makes the save from it.
@@ -125,26 +120,26 @@ function verifier(saisie, outils) {
     if (!anneesBonnes)
         erreurs += 1
     const resultat = { "indication": anneesBonnes ? "" : saisiIncorrecte, "message": "", "annee": null }
-    const annee = { "id": texte(s.debutAnnee) + "-" + texte(s.finAnnee), "periode": decoupages[onglet] || "",
+    const annee = { "id": Valeurs.texte(s.debutAnnee) + "-" + Valeurs.texte(s.finAnnee), "periode": decoupages[onglet] || "",
                     "decoupage": [], "debut": "", "fin": "" }
     if (onglet === 0) {
-        const choisis = liste(s.mois)
+        const choisis = Valeurs.liste(s.mois)
         if (choisis.length === 0 || !intervalleValide(s.mDateD, s.mDateF, outils))
             erreurs += 1
-        annee.decoupage = choisis.map(m => ({ "num": m.num, "mois": texte(m.mois) }))
-        annee.debut = texte(outils.dateToEng(texte(s.mDateD)))
-        annee.fin = texte(outils.dateToEng(texte(s.mDateF)))
+        annee.decoupage = choisis.map(m => ({ "num": m.num, "mois": Valeurs.texte(m.mois) }))
+        annee.debut = Valeurs.texte(outils.dateToEng(Valeurs.texte(s.mDateD)))
+        annee.fin = Valeurs.texte(outils.dateToEng(Valeurs.texte(s.mDateF)))
     } else if (onglet === 1 || onglet === 2) {
-        const lignes = liste(s.periodes)
+        const lignes = Valeurs.liste(s.periodes)
         for (let i = 0; i < nombrePeriodes[onglet]; ++i) {
-            const l = estObjet(lignes[i]) ? lignes[i] : ({})
+            const l = Valeurs.estObjet(lignes[i]) ? lignes[i] : ({})
             if (!intervalleValide(l.debut, l.fin, outils)) {
                 annee.decoupage = []
                 erreurs += 1
                 break
             }
-            annee.decoupage.push({ "num": i + 1, "debut": texte(outils.dateToEng(texte(l.debut))),
-                                   "fin": texte(outils.dateToEng(texte(l.fin))) })
+            annee.decoupage.push({ "num": i + 1, "debut": Valeurs.texte(outils.dateToEng(Valeurs.texte(l.debut))),
+                                   "fin": Valeurs.texte(outils.dateToEng(Valeurs.texte(l.fin))) })
         }
         if (annee.decoupage.length > 0) {
             annee.debut = annee.decoupage[0].debut
@@ -163,16 +158,16 @@ function verifier(saisie, outils) {
 
 // The fields of the save, in the order the server reads them.
 function champs(annee, idEts, storedb) {
-    return [["annescolaire", texte(annee.id)], ["periode", texte(annee.periode)],
-            ["decoupage", JSON.stringify(liste(annee.decoupage))], ["debut", texte(annee.debut)],
-            ["fin", texte(annee.fin)], ["idEts", texte(idEts)], ["storedb", texte(storedb)]]
+    return [["annescolaire", Valeurs.texte(annee.id)], ["periode", Valeurs.texte(annee.periode)],
+            ["decoupage", JSON.stringify(Valeurs.liste(annee.decoupage))], ["debut", Valeurs.texte(annee.debut)],
+            ["fin", Valeurs.texte(annee.fin)], ["idEts", Valeurs.texte(idEts)], ["storedb", Valeurs.texte(storedb)]]
 }
 
 // Where the establishment the save was made for now is in the list; -1 when it is gone.
 function indexEtablissement(ecoles, id) {
-    if (texte(id) === "")
+    if (Valeurs.texte(id) === "")
         return -1
-    return liste(ecoles).findIndex(e => estObjet(e) && texte(e.id) === texte(id))
+    return Valeurs.liste(ecoles).findIndex(e => Valeurs.estObjet(e) && Valeurs.texte(e.id) === Valeurs.texte(id))
 }
 
 // A year the server saved goes into the session for the establishment it was saved for, even
@@ -187,10 +182,10 @@ function enregistree(enveloppe, capture) {
     if (index < 0)
         return
     const user = Object.assign({}, options.user)
-    user.ecoles = liste(ecoles).map((e, i) => i === index ? Object.assign({}, e, { "annescolaire": capture.annee }) : e)
-    const courant = texte(cadre.defaultEts) === texte(capture.idEts)
+    user.ecoles = Valeurs.liste(ecoles).map((e, i) => i === index ? Object.assign({}, e, { "annescolaire": capture.annee }) : e)
+    const courant = Valeurs.texte(cadre.defaultEts) === Valeurs.texte(capture.idEts)
     if (courant)
-        capture.fenetre.setMessage(texte(enveloppe.message), "Info")
+        capture.fenetre.setMessage(Valeurs.texte(enveloppe.message), "Info")
     cadre.appOptions = Object.assign({}, options, { "user": user })
     if (courant)
         cadre.anneescolaireChanged()

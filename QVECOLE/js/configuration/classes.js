@@ -3,12 +3,6 @@
 .import "../impression.js" as Impression
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function estVide(valeur) { return Valeurs.estBlanc(valeur) }
-function liste(valeur) { return Valeurs.liste(valeur) }
-function vrai(valeur) { return Valeurs.vrai(valeur) }
-
 // The classes page and its drawer, without a window: the checks of a class, the bodies of
 // its save and deletion, the reading of the list replies, the drawer's working maps and what
 // "Appliquer" writes, and the printed list.
@@ -28,7 +22,7 @@ function estSecondaire(cycle) {
 
 // The text a cycle box shows for a class: its cycle when it is one of the choices, else none.
 function texteCycle(cycle) {
-    const c = texte(cycle)
+    const c = Valeurs.texte(cycle)
     return cycles.indexOf(c) >= 0 ? c : ""
 }
 
@@ -36,9 +30,9 @@ function texteCycle(cycle) {
 // classes" stays choosable and an emptied entry row shows no level.
 function choixNiveaux(nivOnly) {
     const choix = []
-    for (const n of liste(nivOnly)) {
+    for (const n of Valeurs.liste(nivOnly)) {
         if (n !== null && typeof n === "object")
-            choix.push({ "niveau": texte(n.niveau) })
+            choix.push({ "niveau": Valeurs.texte(n.niveau) })
     }
     if (choix.length === 0 || choix[0].niveau !== "")
         choix.unshift({ "niveau": "" })
@@ -46,13 +40,13 @@ function choixNiveaux(nivOnly) {
 }
 
 function indexNiveau(niveau, choix) {
-    const n = texte(niveau)
-    return liste(choix).findIndex(c => c.niveau === n)
+    const n = Valeurs.texte(niveau)
+    return Valeurs.liste(choix).findIndex(c => c.niveau === n)
 }
 
 // The text a level box shows for a class: its level when the list has it, else none.
 function texteNiveau(niveau, choix) {
-    return indexNiveau(niveau, choix) >= 0 ? texte(niveau) : ""
+    return indexNiveau(niveau, choix) >= 0 ? Valeurs.texte(niveau) : ""
 }
 
 // --- Replies ---
@@ -65,11 +59,11 @@ function lireListe(enveloppe, load) {
     let ets = []
     if (load === true) {
         if (message && typeof message === "object" && !Array.isArray(message)) {
-            classes = liste(message.classes)
-            ets = liste(message.ets)
+            classes = Valeurs.liste(message.classes)
+            ets = Valeurs.liste(message.ets)
         }
     } else {
-        classes = liste(message)
+        classes = Valeurs.liste(message)
     }
     return {
         "classes": classes.filter(c => c !== null && typeof c === "object").map(ligneClasse),
@@ -105,22 +99,22 @@ function listesMatiEnsg(valeur) {
     }
     if (!v || typeof v !== "object" || Array.isArray(v))
         return matiEnsgVide()
-    return { "matieres": liste(v.matieres).filter(x => x && typeof x === "object"),
-             "enseignants": liste(v.enseignants).filter(x => x && typeof x === "object") }
+    return { "matieres": Valeurs.liste(v.matieres).filter(x => x && typeof x === "object"),
+             "enseignants": Valeurs.liste(v.enseignants).filter(x => x && typeof x === "object") }
 }
 
 // A class as a table row: every field as text, plus the row's own state.
 function ligneClasse(c) {
     return {
-        "idClasse": texte(c.idClasse), "niveau": texte(c.niveau), "numero": texte(c.numero),
-        "cycle": texte(c.cycle), "capacite": texte(c.capacite), "idEtablissement": texte(c.idEtablissement),
-        "nomEtablissement": texte(c.nomEtablissement), "matiEnsg": texteMatiEnsg(c.matiEnsg),
+        "idClasse": Valeurs.texte(c.idClasse), "niveau": Valeurs.texte(c.niveau), "numero": Valeurs.texte(c.numero),
+        "cycle": Valeurs.texte(c.cycle), "capacite": Valeurs.texte(c.capacite), "idEtablissement": Valeurs.texte(c.idEtablissement),
+        "nomEtablissement": Valeurs.texte(c.nomEtablissement), "matiEnsg": texteMatiEnsg(c.matiEnsg),
         "edition": false, "ok_niveau": true, "ok_numero": true, "ok_cycle": true
     }
 }
 
 function ligneEtablissement(e) {
-    return { "id": texte(e.id), "nom": texte(e.nom), "logo": texte(e.logo), "check": false }
+    return { "id": Valeurs.texte(e.id), "nom": Valeurs.texte(e.nom), "logo": Valeurs.texte(e.logo), "check": false }
 }
 
 // A teacher as the drawer's list keeps it. Every opening of the drawer reads all the school's
@@ -165,7 +159,7 @@ function memesEnseignants(avant, apres) {
 
 function lireEnseignants(enveloppe) {
     const e = enveloppe && typeof enveloppe === "object" ? enveloppe : {}
-    return liste(e.listESG).filter(x => x !== null && typeof x === "object").map(ligneEnseignant)
+    return Valeurs.liste(e.listESG).filter(x => x !== null && typeof x === "object").map(ligneEnseignant)
 }
 
 // A subject as the drawer's list keeps it; `coef` keeps the form the server gave. Its text
@@ -192,68 +186,68 @@ function ligneModeleMatiere(m) {
 
 // The two roles of a coefficient in the form it came in: "4", "" or the number 4.
 function roleCoef(coef) {
-    return { "coef": coef === undefined || coef === null ? "" : texte(coef), "coefNombre": typeof coef === "number" }
+    return { "coef": coef === undefined || coef === null ? "" : Valeurs.texte(coef), "coefNombre": typeof coef === "number" }
 }
 
 // A model row's coefficient in the form it came in.
 function coefDeLigne(ligne) {
-    return ligne.coefNombre === true ? Number(ligne.coef) : texte(ligne.coef)
+    return ligne.coefNombre === true ? Number(ligne.coef) : Valeurs.texte(ligne.coef)
 }
 
 // The subjects of a reply; a row without an identifier cannot be recorded and is left out.
 function lireMatieres(enveloppe) {
     const e = enveloppe && typeof enveloppe === "object" ? enveloppe : {}
-    return liste(e.message).filter(x => x !== null && typeof x === "object" && !estVide(x.idMatiere)).map(ligneMatiere)
+    return Valeurs.liste(e.message).filter(x => x !== null && typeof x === "object" && !Valeurs.estBlanc(x.idMatiere)).map(ligneMatiere)
 }
 
 // The cycles a teacher teaches, in their order, joined by " - ".
 function cyclesEnseignant(e) {
     const noms = [["maternelle", "MATERNELLE"], ["primaire", "PRIMAIRE"], ["secondaire", "SECONDAIRE"],
                   ["superieur", "SUPERIEUR"]]
-    return noms.filter(n => e && vrai(e[n[0]])).map(n => n[1]).join(" - ")
+    return noms.filter(n => e && Valeurs.vrai(e[n[0]])).map(n => n[1]).join(" - ")
 }
 
 // --- Checks and bodies ---
 
 // Which of the three required cells are filled: { niveau, numero, cycle, valide }.
 function verifier(niveau, numero, cycle) {
-    const r = { "niveau": !estVide(niveau), "numero": !estVide(numero), "cycle": !estVide(cycle) }
+    const r = { "niveau": !Valeurs.estBlanc(niveau), "numero": !Valeurs.estBlanc(numero), "cycle": !Valeurs.estBlanc(cycle) }
     r.valide = r.niveau && r.numero && r.cycle
     return r
 }
 
 // Whether any cell of the entry row holds something (the entry buttons work only then).
 function entreeRemplie(niveau, numero, cycle, capacite) {
-    return !estVide(niveau) || !estVide(numero) || !estVide(cycle) || !estVide(capacite)
+    return !Valeurs.estBlanc(niveau) || !Valeurs.estBlanc(numero) || !Valeurs.estBlanc(cycle) || !Valeurs.estBlanc(capacite)
 }
 
 // The establishments a new class goes to: the chosen ones, else the current one.
 function ecolesAjout(ecoles_, defaultEts) {
-    const e = liste(ecoles_).slice()
+    const e = Valeurs.liste(ecoles_).slice()
     if (e.length === 0)
-        e.push(texte(defaultEts))
+        e.push(Valeurs.texte(defaultEts))
     return e
 }
 
 // The parts of adding a class, in the order the server reads them.
 function partiesAjout(entree, ecoles_, matiEnsg, ctx) {
-    return [["niveau", texte(entree.niveau)], ["numero", texte(entree.numero)], ["cycle", texte(entree.cycle)],
-            ["capacite", texte(entree.capacite)], ["idClasse", ""], ["ecoles", JSON.stringify(liste(ecoles_))],
-            ["matiEnsg", texteMatiEnsg(matiEnsg)], ["anneeScolaire", texte(ctx.A)], ["storedb", texte(ctx.S)]]
+    return [["niveau", Valeurs.texte(entree.niveau)], ["numero", Valeurs.texte(entree.numero)], ["cycle", Valeurs.texte(entree.cycle)],
+            ["capacite", Valeurs.texte(entree.capacite)], ["idClasse", ""], ["ecoles", JSON.stringify(Valeurs.liste(ecoles_))],
+            ["matiEnsg", texteMatiEnsg(matiEnsg)], ["anneeScolaire", Valeurs.texte(ctx.A)], ["storedb", Valeurs.texte(ctx.S)]]
 }
 
 // The parts of saving a class row: `matiEnsg` comes before `ecoles` here.
 function partiesEnregistrement(ligne, choix, ctx) {
-    return [["niveau", texteNiveau(ligne.niveau, choix)], ["numero", texte(ligne.numero)],
-            ["cycle", texteCycle(ligne.cycle)], ["capacite", texte(ligne.capacite)],
-            ["idClasse", texte(ligne.idClasse)], ["matiEnsg", texteMatiEnsg(ligne.matiEnsg)],
-            ["ecoles", JSON.stringify([texte(ligne.idEtablissement)])], ["anneeScolaire", texte(ctx.A)],
-            ["storedb", texte(ctx.S)]]
+    return [["niveau", texteNiveau(ligne.niveau, choix)], ["numero", Valeurs.texte(ligne.numero)],
+            ["cycle", texteCycle(ligne.cycle)], ["capacite", Valeurs.texte(ligne.capacite)],
+            ["idClasse", Valeurs.texte(ligne.idClasse)], ["matiEnsg", texteMatiEnsg(ligne.matiEnsg)],
+            ["ecoles", JSON.stringify([Valeurs.texte(ligne.idEtablissement)])], ["anneeScolaire", Valeurs.texte(ctx.A)],
+            ["storedb", Valeurs.texte(ctx.S)]]
 }
 
 function champsSuppression(idClasse, idEtablissement, ctx) {
-    return [["idEtablissement", JSON.stringify([texte(idEtablissement)])], ["idClasse", texte(idClasse)],
-            ["anneeScolaire", texte(ctx.A)], ["storedb", texte(ctx.S)]]
+    return [["idEtablissement", JSON.stringify([Valeurs.texte(idEtablissement)])], ["idClasse", Valeurs.texte(idClasse)],
+            ["anneeScolaire", Valeurs.texte(ctx.A)], ["storedb", Valeurs.texte(ctx.S)]]
 }
 
 // --- The drawer's maps: keyed by row, in tick order; a rewritten row keeps its place, a row
@@ -300,24 +294,24 @@ function propagerPP(carte, idEsg, pp) {
 
 // A coefficient as typed: accepted only when the whole text is a number.
 function coefValide(valeur) {
-    const t = texte(valeur).trim()
+    const t = Valeurs.texte(valeur).trim()
     return t !== "" && /^[0-9]+([.,][0-9]+)?$/.test(t)
 }
 
 // The coefficient an entry takes when its teacher or `pp` changes: the whole number of the
 // field's text, or the entry's previous one when the field holds none.
 function coefDuChamp(texteChamp, precedent) {
-    return coefValide(texteChamp) ? parseInt(texte(texteChamp).trim(), 10) : precedent
+    return coefValide(texteChamp) ? parseInt(Valeurs.texte(texteChamp).trim(), 10) : precedent
 }
 
 function entreeSecondaire(matiere, enseignant, coef) {
     const e = enseignant || {}
-    return { "nom": texte(matiere.nom), "idMtr": texte(matiere.idMatiere), "idEsg": texte(e.idEnseignant),
+    return { "nom": Valeurs.texte(matiere.nom), "idMtr": Valeurs.texte(matiere.idMatiere), "idEsg": Valeurs.texte(e.idEnseignant),
              "coef": coef, "pp": e.pp === true }
 }
 
 function entreePrimaire(matiere, coef) {
-    return { "idMtr": texte(matiere.idMatiere), "coef": coef }
+    return { "idMtr": Valeurs.texte(matiere.idMatiere), "coef": coef }
 }
 
 // What "Appliquer" writes: { ecoles_ } on the page ECOLES, { matiEnsg } on the other pages,
@@ -340,16 +334,16 @@ function appliquer(page, curNiv, cartes, precedent) {
 
 // The first row of a list whose field equals the value; -1 for none.
 function indexDe(lignes, champ, valeur) {
-    const v = texte(valeur)
-    return liste(lignes).findIndex(l => l && texte(l[champ]) === v)
+    const v = Valeurs.texte(valeur)
+    return Valeurs.liste(lignes).findIndex(l => l && Valeurs.texte(l[champ]) === v)
 }
 
 // Which establishment row an element of `ecoles_` names: the element itself, its `id` or its
 // `idEts`.
 function idDeEcole(element) {
     if (element !== null && typeof element === "object")
-        return texte(element.id !== undefined ? element.id : element.idEts)
-    return texte(element)
+        return Valeurs.texte(element.id !== undefined ? element.id : element.idEts)
+    return Valeurs.texte(element)
 }
 
 // --- Printing ---
@@ -365,7 +359,7 @@ const styleCellule = "border:1px solid black; border-collapse: collapse; padding
 // The printed list of classes, every value escaped.
 function pageImpression(ecole, classes) {
     let lignes = Impression.entetes([["NIVEAU", "25%"], ["NUMERO", "25%"], ["CYCLE", "25%"], ["CAPACITE", "25%"]])
-    for (const c of liste(classes)) {
+    for (const c of Valeurs.liste(classes)) {
         lignes += "<tr>" + [c.niveau, c.numero, c.cycle, c.capacite].map(v =>
             "<td style=\"" + styleCellule + "\">" + Impression.echapper(v) + "</td>").join("") + "</tr>"
     }

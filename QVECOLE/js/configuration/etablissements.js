@@ -2,10 +2,6 @@
 
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function estObjet(valeur) { return Valeurs.estObjet(valeur) }
-
 // The establishment list: what the grid shows of the session's establishments, who may create
 // one, the fields of its two requests and what their answers may change.
 
@@ -20,37 +16,37 @@ function peutCreer(typeCompte) {
 // The grid's rows: what a cell shows and the id "Editer" asks for, as texts, in the session's
 // order. The session's records stay as they are.
 function lignesGrille(ecoles) {
-    return (Array.isArray(ecoles) ? ecoles : []).filter(estObjet)
-        .map(e => ({ "id": texte(e.id), "nom": texte(e.nom), "logo": texte(e.logo) }))
+    return (Array.isArray(ecoles) ? ecoles : []).filter(Valeurs.estObjet)
+        .map(e => ({ "id": Valeurs.texte(e.id), "nom": Valeurs.texte(e.nom), "logo": Valeurs.texte(e.logo) }))
 }
 
 function champsGetEcole(idEcole, storedb) {
-    return [["idEtablissement", texte(idEcole)], ["storedb", texte(storedb)]]
+    return [["idEtablissement", Valeurs.texte(idEcole)], ["storedb", Valeurs.texte(storedb)]]
 }
 
 // The authentication code as the login sent it: the saved code in capitals.
 function codeAuth(donnees) {
-    return estObjet(donnees) ? texte(donnees.dossier).toUpperCase() : ""
+    return Valeurs.estObjet(donnees) ? Valeurs.texte(donnees.dossier).toUpperCase() : ""
 }
 
 function champsMaLstEcole(idUser, storedb, donnees) {
-    return [["idUser", texte(idUser)], ["storedb", texte(storedb)], ["code_auth", codeAuth(donnees)]]
+    return [["idUser", Valeurs.texte(idUser)], ["storedb", Valeurs.texte(storedb)], ["code_auth", codeAuth(donnees)]]
 }
 
 // Whether a getEcole answer holds an establishment to open: one with an identifier.
 function ecoleAOuvrir(message) {
-    return estObjet(message) && texte(message.id_etablissement).trim() !== ""
+    return Valeurs.estObjet(message) && Valeurs.texte(message.id_etablissement).trim() !== ""
 }
 
 // The new establishment list of a maLstEcole answer, or null when its message is not a list.
 function nouvellesEcoles(message) {
-    return Array.isArray(message) ? message.filter(estObjet) : null
+    return Array.isArray(message) ? message.filter(Valeurs.estObjet) : null
 }
 
 // A new session record holding the new list, so that whatever binds to the session follows.
 function sessionAvecEcoles(appOptions, ecoles) {
-    const session = estObjet(appOptions) ? appOptions : {}
-    const user = Object.assign({}, estObjet(session.user) ? session.user : {}, { "ecoles": ecoles })
+    const session = Valeurs.estObjet(appOptions) ? appOptions : {}
+    const user = Object.assign({}, Valeurs.estObjet(session.user) ? session.user : {}, { "ecoles": ecoles })
     return Object.assign({}, session, { "user": user })
 }
 

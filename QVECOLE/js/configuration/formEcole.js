@@ -3,10 +3,6 @@
 .import "../fichiers.js" as Fichiers
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function vide(valeur) { return Valeurs.estBlanc(valeur) }
-
 // The establishment form's rules: its telephone rows and their key rewrite, the fill from a
 // record and the clear, the "ECL" identifier, the checks before a save and the save's parts.
 
@@ -42,7 +38,7 @@ const motifId = /^ECL\d{4}-\d{4}-\d{4}-\d{3}-[A-Z0-8]{5}$/
 // A row of the telephone list: the Mobile Money row takes up to three numbers.
 function ligneContact(libelle, numero) {
     const money = libelle.toLowerCase().indexOf("money") >= 0
-    return { "libelle": libelle, "numero": texte(numero), "longueur": money ? 36 : 10,
+    return { "libelle": libelle, "numero": Valeurs.texte(numero), "longueur": money ? 36 : 10,
              "placeholder": money ? "3 numéros max." : "10 chiffres" }
 }
 
@@ -65,7 +61,7 @@ function sansReecriture(touche, modificateurs) {
 // as an empty slot, so the digits after an earlier " - " stay where they were.
 function reecrireTelephone(t) {
     const slots = []
-    for (const c of texte(t)) {
+    for (const c of Valeurs.texte(t)) {
         if (/[A-Za-z0-9_]/.test(c))
             slots.push(c)
         else if (/\s/.test(c))
@@ -79,34 +75,34 @@ function reecrireTelephone(t) {
 }
 
 function telephoneComplet(t) {
-    return motifTelephone.test(texte(t))
+    return motifTelephone.test(Valeurs.texte(t))
 }
 
 // What a telephone row shows, as the save reads it: blanks only count as no number.
 function texteContact(t) {
-    return vide(t) ? "" : texte(t)
+    return Valeurs.estBlanc(t) ? "" : Valeurs.texte(t)
 }
 
 // A row that shows something which is not a whole number (nine digits, "0102030405 - 06").
 function contactIncomplet(t) {
-    return !vide(t) && !telephoneComplet(t)
+    return !Valeurs.estBlanc(t) && !telephoneComplet(t)
 }
 
 function emailValide(t) {
-    return motifEmail.test(texte(t))
+    return motifEmail.test(Valeurs.texte(t))
 }
 
 // The indication at the end of editing of the e-mail field.
 function indicationEmail(t) {
-    return texte(t) === "" || emailValide(t) ? "" : texteEmail
+    return Valeurs.texte(t) === "" || emailValide(t) ? "" : texteEmail
 }
 
 function nouvelId(genererID, cinq) {
-    return "ECL" + texte(genererID) + "-" + texte(cinq)
+    return "ECL" + Valeurs.texte(genererID) + "-" + Valeurs.texte(cinq)
 }
 
 function idValide(id) {
-    return motifId.test(texte(id))
+    return motifId.test(Valeurs.texte(id))
 }
 
 // The hidden values: field id, reply key, part name.
@@ -131,18 +127,18 @@ const textes = [
 // Everything the form shows or keeps of a record; absent lists count as empty.
 function valeursRecord(r) {
     r = r || {}
-    const v = { "logo": texte(r.logo), "signature": texte(r.signature), "couverture": texte(r.couverture),
-                "ville": texte(r.ville), "genre": texte(r.genre), "idEcole": texte(r.id_etablissement) }
+    const v = { "logo": Valeurs.texte(r.logo), "signature": Valeurs.texte(r.signature), "couverture": Valeurs.texte(r.couverture),
+                "ville": Valeurs.texte(r.ville), "genre": Valeurs.texte(r.genre), "idEcole": Valeurs.texte(r.id_etablissement) }
     for (const c of caches.concat(textes))
-        v[c[0]] = texte(r[c[1]])
+        v[c[0]] = Valeurs.texte(r[c[1]])
     v.contacts = lignesContacts(r.tel)
     const mins = Array.isArray(r.ministere) ? r.ministere : []
     v.ministeres = ministeres.map((m) => mins.some((e) => e && e.num === m.num))
     const nivs = Array.isArray(r.niveau) ? r.niveau : []
     v.niveaux = niveaux.map((n) => nivs.some((e) => e && e.nom === n))
     const docs = Array.isArray(r.documents) ? r.documents : []
-    v.documents = docs.filter((d) => d && !vide(d.filename))
-                      .map((d) => ({ "filename": texte(d.filename), "supprimer": d.supprimer === true }))
+    v.documents = docs.filter((d) => d && !Valeurs.estBlanc(d.filename))
+                      .map((d) => ({ "filename": Valeurs.texte(d.filename), "supprimer": d.supprimer === true }))
     return v
 }
 
@@ -152,7 +148,7 @@ function verifier(f) {
     const indications = {}
     let erreurs = 0
     for (const id of ["slogan", "nom", "sigle", "ville", "situationgeo", "genre"]) {
-        const manque = vide(f[id])
+        const manque = Valeurs.estBlanc(f[id])
         indications[id] = manque ? texteObligatoire : ""
         if (manque)
             erreurs += 1
@@ -160,7 +156,7 @@ function verifier(f) {
     const numeros = f.numeros || []
     // A row left half typed is refused like a missing number: saving it would keep a number
     // the screen no longer shows.
-    const telOk = !numeros.some(contactIncomplet) && numeros.some((n) => !vide(n) && expReguliere.test(texte(n)))
+    const telOk = !numeros.some(contactIncomplet) && numeros.some((n) => !Valeurs.estBlanc(n) && expReguliere.test(Valeurs.texte(n)))
     if (!telOk)
         erreurs += 1
     let message = texteErreurs
@@ -190,9 +186,9 @@ function triple(p) {
 // field id), the pictures {source, choisi}, the documents' rows, the contacts rows, the
 // ticked levels and ministries (as verifier gives them), idUser and storedb.
 function parties(v) {
-    const t = (id) => texte(v[id])
+    const t = (id) => Valeurs.texte(v[id])
     const image = (nom) => triple(Fichiers.picturePart(nom, v[nom] ? v[nom].source : "", v[nom] ? v[nom].choisi : false))
-    const contacts = (v.contacts || []).map((c) => ({ "libelle": texte(c.libelle), "numero": texte(c.numero) }))
+    const contacts = (v.contacts || []).map((c) => ({ "libelle": Valeurs.texte(c.libelle), "numero": Valeurs.texte(c.numero) }))
     const docs = Fichiers.fileListParts("docs", v.documents || [], false).map(triple)
     return [
         image("logo"),

@@ -2,10 +2,6 @@
 
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function estObjet(valeur) { return Valeurs.estObjet(valeur) }
-
 // The fee schedule: the fee kinds, the pupil statuses of the amount columns, the schedule's
 // rows as the table holds them, the pending changes and the lines a save sends.
 
@@ -52,7 +48,7 @@ function largeursColonnes(contenu) {
 
 // An amount as the row holds it: the server's text (a number as its digits), "" for nothing.
 function prixDe(entree) {
-    if (!estObjet(entree))
+    if (!Valeurs.estObjet(entree))
         return ""
     const p = entree.prix
     if (typeof p === "number")
@@ -65,9 +61,9 @@ function prixDe(entree) {
 // with empty amounts). A row without a level is dropped (null): its changes could not be
 // recorded under any level.
 function ligneTarif(record) {
-    if (!estObjet(record) || texte(record.niveau).trim() === "")
+    if (!Valeurs.estObjet(record) || Valeurs.texte(record.niveau).trim() === "")
         return null
-    const ligne = { "niveau": texte(record.niveau) }
+    const ligne = { "niveau": Valeurs.texte(record.niveau) }
     for (const t of TypePaiement) {
         const entrees = Array.isArray(record[t.cle]) ? record[t.cle] : []
         ligne[t.cle] = StatutEleve.map((s, i) => ({ "prix": prixDe(entrees[i]) }))
@@ -85,7 +81,7 @@ function lignesFrais(niveau, cle, prix) {
     if (type === null)
         return []
     return StatutEleve.map((statut, i) => ({
-        "niveau": texte(niveau), "statut": statut, "paiement": type.paiement, "montant": texte(prix[i])
+        "niveau": Valeurs.texte(niveau), "statut": statut, "paiement": type.paiement, "montant": Valeurs.texte(prix[i])
     }))
 }
 
@@ -103,7 +99,7 @@ function noterEdition(attente, niveau, cle, prix) {
     const lignes = lignesFrais(niveau, cle, prix)
     if (lignes.length === 0)
         return attente
-    const n = texte(niveau)
+    const n = Valeurs.texte(niveau)
     const copie = (Array.isArray(attente) ? attente : []).map(([niv, types]) => [niv, types.slice()])
     let niveauTrouve = copie.find(([niv]) => niv === n)
     if (!niveauTrouve) {

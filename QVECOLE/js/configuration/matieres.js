@@ -3,12 +3,6 @@
 .import "../impression.js" as Impression
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function estObjet(valeur) { return Valeurs.estObjet(valeur) }
-function liste(valeur) { return Valeurs.liste(valeur) }
-function coche(valeur) { return Valeurs.cocheSouple(valeur) }
-
 // The subject catalogue: the list reply read into sections, the new-subject template, the
 // checks and fields of a save and of a removal, and the printed list.
 
@@ -19,13 +13,13 @@ const coefficientIncorrect = "Coefficient incorrect"
 const question = "<b>Souhaitez-vous supprimer cette matière</b>?"
 
 function etablissementDe(e) {
-    const r = estObjet(e) ? e : ({})
-    return { "idEts": texte(r.idEts), "nom": texte(r.nom), "check": coche(r.check) }
+    const r = Valeurs.estObjet(e) ? e : ({})
+    return { "idEts": Valeurs.texte(r.idEts), "nom": Valeurs.texte(r.nom), "check": Valeurs.cocheSouple(r.check) }
 }
 
 // The position the server gave; -1 when it is not a whole number.
 function indexDe(valeur) {
-    if (valeur === null || valeur === undefined || texte(valeur).trim() === "")
+    if (valeur === null || valeur === undefined || Valeurs.texte(valeur).trim() === "")
         return -1
     const n = Number(valeur)
     return Number.isInteger(n) ? n : -1
@@ -33,35 +27,35 @@ function indexDe(valeur) {
 
 // One subject with every value as the page shows it (numbers as text).
 function matiere(m) {
-    const r = estObjet(m) ? m : ({})
+    const r = Valeurs.estObjet(m) ? m : ({})
     return {
-        "idMatiere_": texte(r.idMatiere_), "matiere": texte(r.matiere), "abrt": texte(r.abrt),
-        "coef": texte(r.coef), "groupe": texte(r.groupe), "ordre": texte(r.ordre),
-        "ecoles": liste(r.ecoles).map(etablissementDe), "index": indexDe(r.index), "cycle": texte(r.cycle)
+        "idMatiere_": Valeurs.texte(r.idMatiere_), "matiere": Valeurs.texte(r.matiere), "abrt": Valeurs.texte(r.abrt),
+        "coef": Valeurs.texte(r.coef), "groupe": Valeurs.texte(r.groupe), "ordre": Valeurs.texte(r.ordre),
+        "ecoles": Valeurs.liste(r.ecoles).map(etablissementDe), "index": indexDe(r.index), "cycle": Valeurs.texte(r.cycle)
     }
 }
 
 function section(s) {
-    const r = estObjet(s) ? s : ({})
-    return { "cycle": texte(r.cycle), "lstmatieres": liste(r.lstmatieres).map(matiere) }
+    const r = Valeurs.estObjet(s) ? s : ({})
+    return { "cycle": Valeurs.texte(r.cycle), "lstmatieres": Valeurs.liste(r.lstmatieres).map(matiere) }
 }
 
 // The sections of a list reply: under `matieres` when the establishments came along
 // (`load`), else the message itself.
 function sections(enveloppe, load) {
-    const e = estObjet(enveloppe) ? enveloppe : ({})
+    const e = Valeurs.estObjet(enveloppe) ? enveloppe : ({})
     const message = e.message
-    const brutes = load === true ? (estObjet(message) ? message.matieres : undefined) : message
-    return liste(brutes).map(section)
+    const brutes = load === true ? (Valeurs.estObjet(message) ? message.matieres : undefined) : message
+    return Valeurs.liste(brutes).map(section)
 }
 
 // The cycle choices of a list reply, rows { niveau }.
 function cycles(enveloppe) {
-    const e = estObjet(enveloppe) ? enveloppe : ({})
+    const e = Valeurs.estObjet(enveloppe) ? enveloppe : ({})
     let brutes = e.cycles
-    if (brutes === undefined && estObjet(e.message))
+    if (brutes === undefined && Valeurs.estObjet(e.message))
         brutes = e.message.cycles
-    return liste(brutes).map(c => ({ "niveau": estObjet(c) ? texte(c.niveau) : texte(c) }))
+    return Valeurs.liste(brutes).map(c => ({ "niveau": Valeurs.estObjet(c) ? Valeurs.texte(c.niveau) : Valeurs.texte(c) }))
 }
 
 // What "Nouveau" puts at the top of the list.
@@ -73,14 +67,14 @@ function modele() {
 
 // Whether a section's grid puts its only subject in the form at once (the template).
 function atterrit(indexSection, lstmatieres) {
-    const l = liste(lstmatieres)
+    const l = Valeurs.liste(lstmatieres)
     return indexSection === 0 && l.length === 1
-           && (texte(l[0].matiere) === "" || texte(l[0].idMatiere_) === "")
+           && (Valeurs.texte(l[0].matiere) === "" || Valeurs.texte(l[0].idMatiere_) === "")
 }
 
 // A coefficient: empty, or digits with at most one decimal point and digits after it.
 function coefValide(t) {
-    return /^([0-9]+(\.[0-9]+)?)?$/.test(texte(t))
+    return /^([0-9]+(\.[0-9]+)?)?$/.test(Valeurs.texte(t))
 }
 
 // The indications of the form, first fault only in the order MATIERE, ABRT., COEF.:
@@ -88,12 +82,12 @@ function coefValide(t) {
 function verifier(form) {
     const f = form || {}
     const r = { "ok": false, "matiere": null, "abrt": null, "coef": null }
-    if (texte(f.matiere) === "") {
+    if (Valeurs.texte(f.matiere) === "") {
         r.matiere = champsObligatoire
         return r
     }
     r.matiere = ""
-    if (texte(f.abrt) === "") {
+    if (Valeurs.texte(f.abrt) === "") {
         r.abrt = champsObligatoire
         return r
     }
@@ -109,30 +103,30 @@ function verifier(form) {
 
 // The establishments a save names: every row of the subject's, else the current one alone.
 function ecolesEnregistrement(lignes, defaultEts) {
-    const l = liste(lignes).map(e => ({ "idEts": texte(e.idEts) }))
-    return l.length > 0 ? l : [{ "idEts": texte(defaultEts) }]
+    const l = Valeurs.liste(lignes).map(e => ({ "idEts": Valeurs.texte(e.idEts) }))
+    return l.length > 0 ? l : [{ "idEts": Valeurs.texte(defaultEts) }]
 }
 
 // The establishments a removal names: the ticked rows of the subject loaded, in row order.
 function ecolesSuppression(lignes) {
-    return liste(lignes).filter(e => estObjet(e) && coche(e.check)).map(e => texte(e.idEts))
+    return Valeurs.liste(lignes).filter(e => Valeurs.estObjet(e) && Valeurs.cocheSouple(e.check)).map(e => Valeurs.texte(e.idEts))
 }
 
 // The fields of a save, in the order the server reads them.
 function champsEnregistrement(form, contexte) {
     const f = form || {}
     const c = contexte || {}
-    return [["idMatiere", texte(f.idMatiere)], ["matiere", texte(f.matiere)], ["abreviation", texte(f.abrt)],
-            ["coef", texte(f.coef)], ["groupe", texte(f.groupe)], ["numOrdre", texte(f.numOrdre)],
+    return [["idMatiere", Valeurs.texte(f.idMatiere)], ["matiere", Valeurs.texte(f.matiere)], ["abreviation", Valeurs.texte(f.abrt)],
+            ["coef", Valeurs.texte(f.coef)], ["groupe", Valeurs.texte(f.groupe)], ["numOrdre", Valeurs.texte(f.numOrdre)],
             ["ecoles", JSON.stringify(ecolesEnregistrement(f.ecoles, c.defaultEts))],
-            ["index", texte(f.index)], ["cycle", texte(f.cycle)],
-            ["anneeScolaire", texte(c.anneeScolaire)], ["storedb", texte(c.storedb)]]
+            ["index", Valeurs.texte(f.index)], ["cycle", Valeurs.texte(f.cycle)],
+            ["anneeScolaire", Valeurs.texte(c.anneeScolaire)], ["storedb", Valeurs.texte(c.storedb)]]
 }
 
 function champsSuppression(capture, contexte) {
     const c = contexte || {}
-    return [["idEtablissement", JSON.stringify(liste(capture.ecoles))], ["idMatiere", texte(capture.idMatiere)],
-            ["anneeScolaire", texte(c.anneeScolaire)], ["storedb", texte(c.storedb)]]
+    return [["idEtablissement", JSON.stringify(Valeurs.liste(capture.ecoles))], ["idMatiere", Valeurs.texte(capture.idMatiere)],
+            ["anneeScolaire", Valeurs.texte(c.anneeScolaire)], ["storedb", Valeurs.texte(c.storedb)]]
 }
 
 // --- The printed list ---
@@ -164,7 +158,7 @@ function ligneMatiere(m) {
 function page(ecole, lesSections) {
     let lignes = "<tr>" + celluleEntete("MATIERE", "35%") + celluleEntete("ABREVIATION", "15%")
                  + celluleEntete("COEF", "25%") + celluleEntete("GROUPE", "25%") + "</tr>"
-    for (const s of liste(lesSections).map(section)) {
+    for (const s of Valeurs.liste(lesSections).map(section)) {
         lignes += ligneSection(s.cycle)
         for (const m of s.lstmatieres)
             lignes += ligneMatiere(m)

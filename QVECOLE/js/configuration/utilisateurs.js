@@ -5,12 +5,6 @@
 .import "../impression.js" as Impression
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function estObjet(valeur) { return Valeurs.estObjet(valeur) }
-function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
-function liste(valeur) { return Valeurs.listeOuJson(valeur) }
-
 // The accounts page: the rights of each account type (the grid, what a choice writes, the
 // object saved for all types) and the login accounts (their rows with the password taken out,
 // the form's fill, checks and save fields, the printed list).
@@ -47,8 +41,8 @@ const ecrits = {
 // A type's `privilleges` text as an object; anything that is not a JSON object reads as {}.
 function objetPrivileges(privilleges) {
     try {
-        const valeur = JSON.parse(texte(privilleges))
-        return estObjet(valeur) ? valeur : ({})
+        const valeur = JSON.parse(Valeurs.texte(privilleges))
+        return Valeurs.estObjet(valeur) ? valeur : ({})
     } catch (e) {
         return ({})
     }
@@ -56,10 +50,10 @@ function objetPrivileges(privilleges) {
 
 // The type's own rights list (the member named by its key), or null when it has none.
 function droitsDe(type) {
-    if (!estObjet(type))
+    if (!Valeurs.estObjet(type))
         return null
     const objet = objetPrivileges(type.privilleges)
-    const cle = texte(type.key)
+    const cle = Valeurs.texte(type.key)
     if (!Object.prototype.hasOwnProperty.call(objet, cle) || !Array.isArray(objet[cle]))
         return null
     return objet[cle]
@@ -67,7 +61,7 @@ function droitsDe(type) {
 
 // The choice an entry shows. Only the boolean true grants: "true" or 1 do not.
 function choixDe(entree) {
-    const e = estObjet(entree) ? entree : {}
+    const e = Valeurs.estObjet(entree) ? entree : {}
     if (e.lecture === true)
         return e.ecriture === true ? "Lecture/Ecriture" : "Lecture"
     return ""
@@ -75,7 +69,7 @@ function choixDe(entree) {
 
 // The number of grid rows: the entries of the first type's `admin` list.
 function nombreLignesGrille(types) {
-    if (!Array.isArray(types) || types.length === 0 || !estObjet(types[0]))
+    if (!Array.isArray(types) || types.length === 0 || !Valeurs.estObjet(types[0]))
         return 0
     const admin = objetPrivileges(types[0].privilleges).admin
     return Array.isArray(admin) ? admin.length : 0
@@ -86,7 +80,7 @@ function nombreLignesGrille(types) {
 function modeleTypes(types) {
     const modele = [""]
     for (const t of (Array.isArray(types) ? types : [])) {
-        if (estObjet(t) && estTypeCompte(t.type))
+        if (Valeurs.estObjet(t) && estTypeCompte(t.type))
             modele.push(t.type)
     }
     return modele
@@ -94,8 +88,8 @@ function modeleTypes(types) {
 
 // The type list's rows, as texts.
 function lignesTypes(types) {
-    return (Array.isArray(types) ? types : []).filter(estObjet)
-        .map(t => ({ "type": texte(t.type), "key": texte(t.key), "privilleges": texte(t.privilleges) }))
+    return (Array.isArray(types) ? types : []).filter(Valeurs.estObjet)
+        .map(t => ({ "type": Valeurs.texte(t.type), "key": Valeurs.texte(t.key), "privilleges": Valeurs.texte(t.privilleges) }))
 }
 
 // A grid of `n` rows as a load leaves it: empty labels, blank choices, no input.
@@ -112,10 +106,10 @@ function avecChoix(type, i, choix) {
     const droits = droitsDe(type)
     if (droits === null || i < 0 || i >= droits.length || !Object.prototype.hasOwnProperty.call(ecrits, choix))
         return null
-    const entree = estObjet(droits[i]) ? droits[i] : {}
+    const entree = Valeurs.estObjet(droits[i]) ? droits[i] : {}
     droits[i] = Object.assign({}, entree, ecrits[choix])
     const objet = {}
-    objet[texte(type.key)] = droits
+    objet[Valeurs.texte(type.key)] = droits
     return Object.assign({}, type, { "privilleges": JSON.stringify(objet) })
 }
 
@@ -131,10 +125,10 @@ function selection(type, nombreLignes, choixAffiches) {
         return { "lignes": lignes, "type": courant }
     const affiches = Array.isArray(choixAffiches) ? choixAffiches : []
     for (let i = 0; i < nombreLignes && i < droits.length; ++i) {
-        const entree = estObjet(droits[i]) ? droits[i] : {}
+        const entree = Valeurs.estObjet(droits[i]) ? droits[i] : {}
         const choix = choixDe(entree)
-        lignes[i] = { "label": texte(entree.label), "choix": choix, "actif": true }
-        if (choix !== texte(affiches[i])) {
+        lignes[i] = { "label": Valeurs.texte(entree.label), "choix": choix, "actif": true }
+        if (choix !== Valeurs.texte(affiches[i])) {
             const ecrit = avecChoix(courant, i, choix)
             if (ecrit !== null)
                 courant = ecrit
@@ -148,12 +142,12 @@ function selection(type, nombreLignes, choixAffiches) {
 // replaces what that type holds; two types of one key give the later one's list.
 function configuration(types) {
     const config = {}
-    const liste = (Array.isArray(types) ? types : []).filter(estObjet)
+    const liste = (Array.isArray(types) ? types : []).filter(Valeurs.estObjet)
     for (const t of liste)
         Object.assign(config, objetPrivileges(t.privilleges))
     for (const t of liste) {
         const objet = objetPrivileges(t.privilleges)
-        const cle = texte(t.key)
+        const cle = Valeurs.texte(t.key)
         if (Object.prototype.hasOwnProperty.call(objet, cle))
             config[cle] = objet[cle]
     }
@@ -161,12 +155,12 @@ function configuration(types) {
 }
 
 function champsCfgUsers(cadre) {
-    return [["idEtablissement", texte(cadre.defaultEts)], ["storedb", texte(cadre.storedb)]]
+    return [["idEtablissement", Valeurs.texte(cadre.defaultEts)], ["storedb", Valeurs.texte(cadre.storedb)]]
 }
 
 function champsEnrTypeCompte(types, cadre) {
-    return [["config", JSON.stringify(configuration(types))], ["idEtablissement", texte(cadre.defaultEts)],
-            ["storedb", texte(cadre.storedb)]]
+    return [["config", JSON.stringify(configuration(types))], ["idEtablissement", Valeurs.texte(cadre.defaultEts)],
+            ["storedb", Valeurs.texte(cadre.storedb)]]
 }
 
 // --- Login accounts ---
@@ -183,7 +177,7 @@ const masque = "..."
 // The display cells of a row with "..." in the password column, whatever the server put there
 // (a row with fewer cells gets empty ones up to it).
 function colonnesMasquees(colonnesTexte) {
-    const cellules = liste(colonnesTexte).map(c => estObjet(c) ? Object.assign({}, c) : { "colonne": texte(c) })
+    const cellules = Valeurs.listeOuJson(colonnesTexte).map(c => Valeurs.estObjet(c) ? Object.assign({}, c) : { "colonne": Valeurs.texte(c) })
     while (cellules.length < 3)
         cellules.push({ "colonne": "" })
     cellules[2] = Object.assign({}, cellules[2], { "colonne": masque })
@@ -193,14 +187,14 @@ function colonnesMasquees(colonnesTexte) {
 // What a row of "quorvin/lstUsers" gives: the table's row (no password; lists as JSON text,
 // which the table's rows can hold) and the password, set aside under the account's id.
 function compteLu(ligne) {
-    const l = estObjet(ligne) ? ligne : {}
+    const l = Valeurs.estObjet(ligne) ? ligne : {}
     return {
         "ligne": {
-            "id": texte(l.id), "nom": texte(l.nom), "login": texte(l.login), "typeCpte": texte(l.typeCpte),
-            "pages": JSON.stringify(liste(l.pages)), "ecoles": JSON.stringify(liste(l.ecoles)),
+            "id": Valeurs.texte(l.id), "nom": Valeurs.texte(l.nom), "login": Valeurs.texte(l.login), "typeCpte": Valeurs.texte(l.typeCpte),
+            "pages": JSON.stringify(Valeurs.listeOuJson(l.pages)), "ecoles": JSON.stringify(Valeurs.listeOuJson(l.ecoles)),
             "colonnes": colonnesMasquees(l.colonnes)
         },
-        "pwd": texte(l.pwd)
+        "pwd": Valeurs.texte(l.pwd)
     }
 }
 
@@ -217,21 +211,21 @@ function lignesComptes(lignes, secrets) {
 
 // The employees a reply offers: their id and name, as texts.
 function employes(message) {
-    return (Array.isArray(message) ? message : []).filter(estObjet)
-        .map(e => ({ "id": texte(e.id), "nom": texte(e.nom) }))
+    return (Array.isArray(message) ? message : []).filter(Valeurs.estObjet)
+        .map(e => ({ "id": Valeurs.texte(e.id), "nom": Valeurs.texte(e.nom) }))
 }
 
 // The establishment rows of a reply; `check` is ticked only when it is the boolean true.
 function etablissements(message) {
-    return (Array.isArray(message) ? message : []).filter(estObjet)
-        .map(e => ({ "id": texte(e.id), "nom": texte(e.nom), "check": e.check === true }))
+    return (Array.isArray(message) ? message : []).filter(Valeurs.estObjet)
+        .map(e => ({ "id": Valeurs.texte(e.id), "nom": Valeurs.texte(e.nom), "check": e.check === true }))
 }
 
 // The position of the first employee of that name; -1 when none has it.
 function positionEmploye(employesListe, nom) {
     const l = Array.isArray(employesListe) ? employesListe : []
     for (let i = 0; i < l.length; ++i) {
-        if (texte(l[i].nom) === texte(nom))
+        if (Valeurs.texte(l[i].nom) === Valeurs.texte(nom))
             return i
     }
     return -1
@@ -239,12 +233,12 @@ function positionEmploye(employesListe, nom) {
 
 // The establishment rows to tick for an account: the first row of each id it names.
 function positionsEcoles(lignesEcoles, ecolesCompte) {
-    const ids = (Array.isArray(lignesEcoles) ? lignesEcoles : []).map(e => texte(e.id))
+    const ids = (Array.isArray(lignesEcoles) ? lignesEcoles : []).map(e => Valeurs.texte(e.id))
     const positions = []
-    for (const e of liste(ecolesCompte)) {
-        if (!estObjet(e))
+    for (const e of Valeurs.listeOuJson(ecolesCompte)) {
+        if (!Valeurs.estObjet(e))
             continue
-        const i = ids.indexOf(texte(e.id))
+        const i = ids.indexOf(Valeurs.texte(e.id))
         if (i >= 0 && positions.indexOf(i) < 0)
             positions.push(i)
     }
@@ -253,12 +247,12 @@ function positionsEcoles(lignesEcoles, ecolesCompte) {
 
 // The checks of "Appliquer", field by field (true: it fails).
 function controles(saisie) {
-    const s = estObjet(saisie) ? saisie : {}
+    const s = Valeurs.estObjet(saisie) ? saisie : {}
     return {
-        "nom": estBlanc(s.nom),
-        "login": estBlanc(s.login),
-        "pwd": estBlanc(s.pwd),
-        "type": estBlanc(s.type)
+        "nom": Valeurs.estBlanc(s.nom),
+        "login": Valeurs.estBlanc(s.login),
+        "pwd": Valeurs.estBlanc(s.pwd),
+        "type": Valeurs.estBlanc(s.type)
     }
 }
 
@@ -268,8 +262,8 @@ const invalide = "Veuillez renseigner correctement les champs."
 // `acces_aux_pages`: no page (the server gives pages by type), the ticked establishments, or
 // the current one when none is ticked.
 function accesAuxPages(idsCoches, etablissementCourant) {
-    const ecoles = (Array.isArray(idsCoches) ? idsCoches : []).map(texte)
-    return JSON.stringify({ "pages": [], "ecoles": ecoles.length > 0 ? ecoles : [texte(etablissementCourant)] })
+    const ecoles = (Array.isArray(idsCoches) ? idsCoches : []).map(Valeurs.texte)
+    return JSON.stringify({ "pages": [], "ecoles": ecoles.length > 0 ? ecoles : [Valeurs.texte(etablissementCourant)] })
 }
 
 function anneeScolaire(cadre) {
@@ -282,28 +276,28 @@ function idUtilisateur(cadre) {
 
 // "quorvin/enrUser": login and password exactly as typed.
 function champsEnrUser(saisie, cadre) {
-    const s = estObjet(saisie) ? saisie : {}
-    return [["id_utilisateur", texte(s.idEmploye)], ["nom", texte(s.nom)], ["fonction", ""],
-            ["login", texte(s.login)], ["pwd", texte(s.pwd)], ["type_compte", texte(s.type)],
+    const s = Valeurs.estObjet(saisie) ? saisie : {}
+    return [["id_utilisateur", Valeurs.texte(s.idEmploye)], ["nom", Valeurs.texte(s.nom)], ["fonction", ""],
+            ["login", Valeurs.texte(s.login)], ["pwd", Valeurs.texte(s.pwd)], ["type_compte", Valeurs.texte(s.type)],
             ["acces_aux_pages", accesAuxPages(s.ecoles, cadre.defaultEts)],
-            ["anneeScolaire", anneeScolaire(cadre)], ["storedb", texte(cadre.storedb)]]
+            ["anneeScolaire", anneeScolaire(cadre)], ["storedb", Valeurs.texte(cadre.storedb)]]
 }
 
 function champsLstUsers(cadre) {
-    return [["idEtablissement", texte(cadre.defaultEts)], ["storedb", texte(cadre.storedb)]]
+    return [["idEtablissement", Valeurs.texte(cadre.defaultEts)], ["storedb", Valeurs.texte(cadre.storedb)]]
 }
 
 function champsLstEmployes(cadre) {
-    return [["anneeScolaire", anneeScolaire(cadre)], ["idEtablissement", texte(cadre.defaultEts)],
-            ["storedb", texte(cadre.storedb)]]
+    return [["anneeScolaire", anneeScolaire(cadre)], ["idEtablissement", Valeurs.texte(cadre.defaultEts)],
+            ["storedb", Valeurs.texte(cadre.storedb)]]
 }
 
 function champsLstEtablissements(cadre) {
-    return [["idUser", idUtilisateur(cadre)], ["storedb", texte(cadre.storedb)]]
+    return [["idUser", idUtilisateur(cadre)], ["storedb", Valeurs.texte(cadre.storedb)]]
 }
 
 function champsRmvUser(idCompte, cadre) {
-    return [["idUser", texte(idCompte)], ["storedb", texte(cadre.storedb)]]
+    return [["idUser", Valeurs.texte(idCompte)], ["storedb", Valeurs.texte(cadre.storedb)]]
 }
 
 // --- The printed list ---
@@ -331,7 +325,7 @@ function pageImprimee(ecole, comptes) {
     let lignes = "<tr>" + entetesImpression.map(c => "<td align=\"center\" valign=\"middle\" width=\"" + c[0] + "\">"
                                                 + Impression.echapper(c[1]) + "</td>").join("") + "</tr>"
     for (const compte of (Array.isArray(comptes) ? comptes : [])) {
-        const c = estObjet(compte) ? compte : {}
+        const c = Valeurs.estObjet(compte) ? compte : {}
         lignes += "<tr>" + cellule(c.nom, false) + cellule(c.login, false) + cellule(masque, true)
             + cellule(c.typeCpte, true) + "</tr>"
     }

@@ -2,9 +2,6 @@
 
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-
 // The educator work area's rules, apart from its window: the menu and what each entry or a
 // class choice does on each tab, the period labels a class puts on the marks tab's bar, the
 // width of the left menu, and the fields of the area's requests.
@@ -36,11 +33,11 @@ function entreesMenu() {
 }
 
 function glypheDe(item_) {
-    return texte(item_).split(" | ")[0]
+    return Valeurs.texte(item_).split(" | ")[0]
 }
 
 function libelleDe(item_) {
-    const parties = texte(item_).split(" | ")
+    const parties = Valeurs.texte(item_).split(" | ")
     return parties.length > 1 ? parties.slice(1).join(" | ") : ""
 }
 
@@ -63,7 +60,7 @@ function entreeReductible(index) {
 
 // Element 0 of the class list, no index at all, or an option without `id` mean no class.
 function classeChoisie(index, option) {
-    return index > 0 && option !== undefined && option !== null && texte(option.id) !== ""
+    return index > 0 && option !== undefined && option !== null && Valeurs.texte(option.id) !== ""
 }
 
 // What a menu entry does. `surligne` is the entry to highlight (-1 keeps the highlight),
@@ -156,7 +153,7 @@ function cycleAMois(cycle) {
 // otherwise has no period a mark could belong to: no label.
 function libellesPeriodes(cycle, periodeAnnee, mois) {
     if (cycleAMois(cycle))
-        return mois && typeof mois.length === "number" ? Array.from(mois, m => texte(m)) : []
+        return mois && typeof mois.length === "number" ? Array.from(mois, m => Valeurs.texte(m)) : []
     if (periodeAnnee === "TRIMESTRE")
         return ["1er TRIMESTRE", "2eme TRIMESTRE", "3eme TRIMESTRE"]
     if (periodeAnnee === "SEMESTRE")
@@ -167,10 +164,10 @@ function libellesPeriodes(cycle, periodeAnnee, mois) {
 // What the class picker does to the period bar for a class of cycle `cycle`: nothing while
 // the bar already holds that cycle's labels (its chosen period stays), else new labels.
 function etapePeriodes(cycle, cycleBarre, periodeAnnee, mois) {
-    const c = texte(cycle)
-    if (c === texte(cycleBarre))
+    const c = Valeurs.texte(cycle)
+    if (c === Valeurs.texte(cycleBarre))
         return { "changer": false, "cycle": c, "model": null }
-    return { "changer": true, "cycle": c, "model": libellesPeriodes(c, texte(periodeAnnee), mois) }
+    return { "changer": true, "cycle": c, "model": libellesPeriodes(c, Valeurs.texte(periodeAnnee), mois) }
 }
 
 // --- Left menu width ---
@@ -204,7 +201,7 @@ function classesDe(message) {
 }
 
 function nombreDe(valeur) {
-    if (valeur === undefined || valeur === null || texte(valeur).trim() === "")
+    if (valeur === undefined || valeur === null || Valeurs.texte(valeur).trim() === "")
         return null
     const n = Number(valeur)
     return Number.isFinite(n) ? n : null
@@ -227,34 +224,34 @@ function champsClasses(ctx) {
 }
 
 function champsOPTs(idClasse, ctx) {
-    return [["idClasse", texte(idClasse)], ["idEtablissement", ctx.E], ["anneeScolaire", ctx.A], ["storedb", ctx.S]]
+    return [["idClasse", Valeurs.texte(idClasse)], ["idEtablissement", ctx.E], ["anneeScolaire", ctx.A], ["storedb", ctx.S]]
 }
 
 // The pupil list's parameters, keys in this order.
 function parametresEleves(idclasse, classe) {
-    return { "idclasse": texte(idclasse), "classe": texte(classe), "filtre": {} }
+    return { "idclasse": Valeurs.texte(idclasse), "classe": Valeurs.texte(classe), "filtre": {} }
 }
 
 function champsEleves(vParams, ctx) {
     const p = vParams || {}
-    const params = { "idclasse": texte(p.idclasse), "classe": texte(p.classe),
+    const params = { "idclasse": Valeurs.texte(p.idclasse), "classe": Valeurs.texte(p.classe),
                      "filtre": p.filtre !== undefined && p.filtre !== null ? p.filtre : {} }
     return [["params", JSON.stringify(params)], ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E],
             ["storedb", ctx.S]]
 }
 
 function champsSuppression(idEleve, ctx) {
-    return [["id_eleve", texte(idEleve)], ["idEtablissement", ctx.E], ["storedb", ctx.S]]
+    return [["id_eleve", Valeurs.texte(idEleve)], ["idEtablissement", ctx.E], ["storedb", ctx.S]]
 }
 
 // A period travels as "start - end", or empty when either end is missing.
 function periodeDe(debut, fin) {
-    const d = texte(debut)
-    const f = texte(fin)
+    const d = Valeurs.texte(debut)
+    const f = Valeurs.texte(fin)
     return d === "" || f === "" ? "" : d + " - " + f
 }
 
 function champsAbsences(idClasse, classe, debut, fin, ctx) {
-    return [["idClasse", texte(idClasse)], ["classe", texte(classe)], ["periode", periodeDe(debut, fin)],
+    return [["idClasse", Valeurs.texte(idClasse)], ["classe", Valeurs.texte(classe)], ["periode", periodeDe(debut, fin)],
             ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E], ["storedb", ctx.S]]
 }

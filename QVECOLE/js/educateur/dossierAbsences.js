@@ -4,10 +4,6 @@
 .import "../tableaux.js" as Tableaux
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function liste(valeur) { return Valeurs.listeOuModele(valeur) }
-
 // The pupil file's absences tab: the search period, the drawer's choices, filling the drawer
 // from a row, the HEURE typing aid, the checks and the parts of a save.
 
@@ -19,17 +15,17 @@ const JUSTIFIEE = ["OUI", "NON"]
 
 // The request's period: both dates, or nothing when either is missing.
 function periode(debut, fin) {
-    const d = texte(debut), f = texte(fin)
+    const d = Valeurs.texte(debut), f = Valeurs.texte(fin)
     return d === "" || f === "" ? "" : d + " - " + f
 }
 
 // The search row's dates ("dd/MM/yyyy"), checked with the page's date rules `r`
 // { valide(text), apres(d1, d2), enAnglais(text) }: { ok, debut, fin } in "yyyy-MM-dd".
 function recherche(d1, d2, r) {
-    const a = texte(d1).trim(), b = texte(d2).trim()
+    const a = Valeurs.texte(d1).trim(), b = Valeurs.texte(d2).trim()
     if (!r.valide(a) || !r.valide(b) || r.apres(a, b))
         return { "ok": false, "debut": "", "fin": "" }
-    return { "ok": true, "debut": texte(r.enAnglais(a)), "fin": texte(r.enAnglais(b)) }
+    return { "ok": true, "debut": Valeurs.texte(r.enAnglais(a)), "fin": Valeurs.texte(r.enAnglais(b)) }
 }
 
 // --- The drawer ---
@@ -37,7 +33,7 @@ function recherche(d1, d2, r) {
 // The DUREE(Heure) entries: the whole hours, and a recorded length that is none of them (a roll
 // call's minutes) as one more entry, so that an edit shows what it would store.
 function durees(valeur) {
-    const v = texte(valeur)
+    const v = Valeurs.texte(valeur)
     return v === "" || DUREES.indexOf(v) >= 0 ? DUREES.slice() : DUREES.concat([v])
 }
 
@@ -51,18 +47,18 @@ function edition(ligne) {
         "motif": cellule(1),
         "justifiee": cellule(3),
         "observation": cellule(5),
-        "heure": texte(l.heure_de_cours),
-        "duree": texte(l.duree_de_cours),
-        "idAbsence": texte(l.idabsence),
+        "heure": Valeurs.texte(l.heure_de_cours),
+        "duree": Valeurs.texte(l.duree_de_cours),
+        "idAbsence": Valeurs.texte(l.idabsence),
         // The server's documents: back by name only, never read from disk (no `choisi`).
-        "documents": liste(l.document).filter(d => d && texte(d.filename) !== "")
-                                       .map(d => ({ "filename": texte(d.filename), "supprimer": false }))
+        "documents": Valeurs.listeOuModele(l.document).filter(d => d && Valeurs.texte(d.filename) !== "")
+                                       .map(d => ({ "filename": Valeurs.texte(d.filename), "supprimer": false }))
     }
 }
 
 // A choice list's entry for a text; the first entry for a text it lacks.
 function positionDans(entrees, t) {
-    const i = entrees.indexOf(texte(t))
+    const i = entrees.indexOf(Valeurs.texte(t))
     return i >= 0 ? i : 0
 }
 
@@ -75,7 +71,7 @@ function toucheIgnoree(touche) {
 
 // The field rebuilt from its letters, digits and underscores, with ":" after the first two.
 function aideHeure(t) {
-    const c = texte(t).replace(/[^A-Za-z0-9_]/g, "")
+    const c = Valeurs.texte(t).replace(/[^A-Za-z0-9_]/g, "")
     return c.length >= 2 ? c.substring(0, 2) + ":" + c.substring(2) : c
 }
 
@@ -85,13 +81,13 @@ function aideHeure(t) {
 // the date and time rules { dateValide(yyyy-MM-dd), heureValide(hh:mm) }.
 function verifier(v, r) {
     const indications = {}
-    if (!r.dateValide(texte(v.date)))
+    if (!r.dateValide(Valeurs.texte(v.date)))
         indications.fieldDateAbsence = "Date incorrecte"
-    if (texte(v.motif).trim() === "")
+    if (Valeurs.texte(v.motif).trim() === "")
         indications.fieldMotif = "Champs obligatoire"
-    if (!r.heureValide(texte(v.heure)))
+    if (!r.heureValide(Valeurs.texte(v.heure)))
         indications.heure_abs = "Heure incorrecte"
-    if (texte(v.duree) === "")
+    if (Valeurs.texte(v.duree) === "")
         indications.duree_du_cours = "Champs obligatoire"
     return { "ok": Object.keys(indications).length === 0, "indications": indications }
 }
@@ -99,24 +95,24 @@ function verifier(v, r) {
 // The multipart body of one absence, in order, as [name, value, isFile]. Only files chosen in
 // this session become file parts; every other entry of the box goes back by its bare name.
 function parties(v, ctx) {
-    const absents = [{ "id": texte(v.idEleve), "nom": texte(v.nom) + " " + texte(v.prenom) }]
+    const absents = [{ "id": Valeurs.texte(v.idEleve), "nom": Valeurs.texte(v.nom) + " " + Valeurs.texte(v.prenom) }]
     const documents = Fichiers.fileListParts("documents", v.documents || [], true)
                              .map(p => [p.name, p.datas, p.file])
     return [
-        ["id", texte(v.idAbsence)],
-        ["date", texte(v.date)],
-        ["classe", texte(v.classe)],
+        ["id", Valeurs.texte(v.idAbsence)],
+        ["date", Valeurs.texte(v.date)],
+        ["classe", Valeurs.texte(v.classe)],
         ["cours", ""],
-        ["heure", texte(v.heure)],
-        ["duree", texte(v.duree)],
+        ["heure", Valeurs.texte(v.heure)],
+        ["duree", Valeurs.texte(v.duree)],
         ["absents", JSON.stringify(absents)],
         ["type_personne", "ELEVE"],
-        ["motif", texte(v.motif)],
-        ["justifiee", texte(v.justifiee)],
-        ["observation", texte(v.observation)]
+        ["motif", Valeurs.texte(v.motif)],
+        ["justifiee", Valeurs.texte(v.justifiee)],
+        ["observation", Valeurs.texte(v.observation)]
     ].map(p => [p[0], p[1], false]).concat(documents).concat([
-        ["idEtablissement", texte(ctx.E), false],
-        ["anneeScolaire", texte(ctx.A), false],
-        ["storedb", texte(ctx.S), false]
+        ["idEtablissement", Valeurs.texte(ctx.E), false],
+        ["anneeScolaire", Valeurs.texte(ctx.A), false],
+        ["storedb", Valeurs.texte(ctx.S), false]
     ])
 }

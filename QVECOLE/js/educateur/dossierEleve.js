@@ -1,10 +1,5 @@
 .pragma library
 
-.import "../valeurs.js" as Valeurs
-
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-
 // The pupil file's tab bar: its entries, which of them a click may use, and what each loads.
 
 // The four tabs, then a filler that takes the rest of the bar.

@@ -1,12 +1,7 @@
 .pragma library
 
-.import "../cadre.js" as Cadre
-.import "../bulletins/lignesNotes.js" as Lignes
+.import "../bulletins/lignesNotes.js" as LignesNotes
 .import "../valeurs.js" as Valeurs
-
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function tableau(valeur) { return Valeurs.liste(valeur) }
 
 // The pupil file's fees and marks tabs: the fee totals of a list piece, the period menu, and
 // the subjects' and general averages of a marks reply.
@@ -26,13 +21,13 @@ function totaux(morceau) {
     const objet = (x) => x !== null && typeof x === "object" ? x : null
     const inscription = objet(t[0]), scolarite = objet(t[1])
     if (inscription && inscription.inscription !== undefined)
-        r.t_inscription = texte(inscription.inscription)
+        r.t_inscription = Valeurs.texte(inscription.inscription)
     if (inscription && inscription.reste !== undefined)
-        r.ti_reste = texte(inscription.reste)
+        r.ti_reste = Valeurs.texte(inscription.reste)
     if (scolarite && scolarite.scolarite !== undefined)
-        r.t_scolarie = texte(scolarite.scolarite)
+        r.t_scolarie = Valeurs.texte(scolarite.scolarite)
     if (scolarite && scolarite.reste !== undefined)
-        r.ts_reste = texte(scolarite.reste)
+        r.ts_reste = Valeurs.texte(scolarite.reste)
     return r
 }
 
@@ -40,12 +35,12 @@ function totaux(morceau) {
 
 // The period list of a reply: its labels as texts; anything else is no list.
 function periodes(message) {
-    return tableau(message).map(texte)
+    return Valeurs.liste(message).map(Valeurs.texte)
 }
 
 // The menu holds something worth choosing once a label other than its own caption is there.
 function menuOuvrable(liste) {
-    return tableau(liste).some(l => texte(l) !== LIBELLE_PERIODE)
+    return Valeurs.liste(liste).some(l => Valeurs.texte(l) !== LIBELLE_PERIODE)
 }
 
 // --- Averages ---
@@ -53,10 +48,10 @@ function menuOuvrable(liste) {
 // A mark on the scale of 20: brought from its own scale when that is a positive number, kept as
 // it is otherwise. A mark that is no number, is below 0 or above its scale counts as none.
 function surVingt(note, noteSur) {
-    const n = Cadre.nombre(note)
+    const n = Valeurs.nombre(note)
     if (Number.isNaN(n) || n < 0)
         return NaN
-    const sur = Cadre.nombre(noteSur)
+    const sur = Valeurs.nombre(noteSur)
     if (Number.isNaN(sur) || sur <= 0)
         return n
     return n > sur ? NaN : n * 20 / sur
@@ -70,14 +65,14 @@ function estVide(entree) {
 // coefficient; a coefficient of 0 leaves its mark out. NaN when a mark or a coefficient cannot
 // be read, or when nothing counts.
 function moyenneMatiere(ligne) {
-    const premier = tableau(ligne && ligne.notes)[0]
-    const notation = premier && typeof premier === "object" ? tableau(premier.notation) : []
+    const premier = Valeurs.liste(ligne && ligne.notes)[0]
+    const notation = premier && typeof premier === "object" ? Valeurs.liste(premier.notation) : []
     let somme = 0, diviseur = 0
     for (const entree of notation) {
         if (estVide(entree))
             continue
         const n = surVingt(entree.note, entree.noteSur)
-        const c = Cadre.nombre(entree.coef)
+        const c = Valeurs.nombre(entree.coef)
         if (Number.isNaN(n) || Number.isNaN(c) || c < 0)
             return NaN
         if (c === 0)
@@ -96,23 +91,23 @@ function calculer(lignes, format) {
     for (const ligne of lignes) {
         const m = moyenneMatiere(ligne)
         if (!Number.isNaN(m)) {
-            const coef = Cadre.nombre(ligne.coefmatiere)
+            const coef = Valeurs.nombre(ligne.coefmatiere)
             g += m * coef
             c += coef
         }
-        ligne.moyenne = Number.isNaN(m) ? "" : texte(format(m))
+        ligne.moyenne = Number.isNaN(m) ? "" : Valeurs.texte(format(m))
     }
     const generale = g / c
-    return c === 0 || !Number.isFinite(generale) ? "00.00" : texte(format(generale))
+    return c === 0 || !Number.isFinite(generale) ? "00.00" : Valeurs.texte(format(generale))
 }
 
 // The rows of a marks reply as the table holds them: the drawn fields as texts, so that rows of
 // differing kinds never clash in one list model.
 function ligneModele(brute) {
     const ligne = Object.assign({}, brute)
-    ligne.matiere = texte(brute.matiere)
-    ligne.coefmatiere = texte(brute.coefmatiere)
-    ligne.notes = Lignes.notesEnTexte(brute.notes)
+    ligne.matiere = Valeurs.texte(brute.matiere)
+    ligne.coefmatiere = Valeurs.texte(brute.coefmatiere)
+    ligne.notes = LignesNotes.notesEnTexte(brute.notes)
     return ligne
 }
 

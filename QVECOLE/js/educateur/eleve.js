@@ -3,11 +3,6 @@
 .import "../fichiers.js" as Fichiers
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function estObjet(valeur) { return Valeurs.estObjet(valeur) }
-function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
-
 // A pupil as the server knows it: the statuses in their order (the fee schedule's status
 // columns follow it), the record read from "quorvin/appEducateurEleve", the checks before a
 // save and the parts of "quorvin/enrEleve". Every builder here takes ready values: the pupil
@@ -38,12 +33,12 @@ const CHAMPS_PERSONNE = ["nom", "profession", "domicile", "tel"]
 
 // Upper case of the whole text, accented letters included ("é" gives "É").
 function majuscules(valeur) {
-    return texte(valeur).toUpperCase()
+    return Valeurs.texte(valeur).toUpperCase()
 }
 
 // The registration number the form makes: the establishment's abbreviation, "-", a number.
 function matricule(sigle, numero) {
-    return texte(sigle) + "-" + texte(numero)
+    return Valeurs.texte(sigle) + "-" + Valeurs.texte(numero)
 }
 
 // The record as the form shows it: every value a text (the tick a boolean), the three persons
@@ -52,27 +47,27 @@ function matricule(sigle, numero) {
 // person or a `fichiers` that is not a list give empty values, so the form always ends under
 // the record's own id.
 function lireEnregistrement(datas) {
-    const d = estObjet(datas) ? datas : {}
+    const d = Valeurs.estObjet(datas) ? datas : {}
     const v = {}
     for (const cle of ["photo", "matricule", "nom", "prenom", "sexe", "datenaiss", "lieunaiss", "docnaiss",
                        "sprefecture", "delivre_le", "delivre_a", "personne_a_contatcer", "statut", "classe",
                        "handicap", "engagement", "id_eleves"])
-        v[cle] = texte(d[cle])
+        v[cle] = Valeurs.texte(d[cle])
     // Only a JSON true (or its text) ticks the box: the text "false" is not a tick.
     v.redoublant = Valeurs.vraiSouple(d.redoublant)
-    const parents = estObjet(d.parents) ? d.parents : {}
+    const parents = Valeurs.estObjet(d.parents) ? d.parents : {}
     v.parents = {}
     for (const p of PERSONNES) {
-        const personne = estObjet(parents[p]) ? parents[p] : {}
+        const personne = Valeurs.estObjet(parents[p]) ? parents[p] : {}
         v.parents[p] = {}
         for (const c of CHAMPS_PERSONNE)
-            v.parents[p][c] = texte(personne[c])
+            v.parents[p][c] = Valeurs.texte(personne[c])
     }
     const fichiers = Array.isArray(d.fichiers) ? d.fichiers : []
     v.fichiers = []
     for (const f of fichiers) {
-        const nom = estObjet(f) ? texte(f.filename) : ""
-        if (!estBlanc(nom))
+        const nom = Valeurs.estObjet(f) ? Valeurs.texte(f.filename) : ""
+        if (!Valeurs.estBlanc(nom))
             v.fichiers.push({ "filename": nom, "supprimer": false })
     }
     return v
@@ -84,8 +79,8 @@ function lireEnregistrement(datas) {
 // another class would move the pupil).
 function choixClasses(classes, nomClasse) {
     const liste = Array.isArray(classes) ? classes.slice() : []
-    const nom = texte(nomClasse)
-    if (nom === "" || liste.some(c => estObjet(c) && texte(c.classe) === nom))
+    const nom = Valeurs.texte(nomClasse)
+    if (nom === "" || liste.some(c => Valeurs.estObjet(c) && Valeurs.texte(c.classe) === nom))
         return liste
     return [{ "classe": nom, "id": "" }].concat(liste)
 }
@@ -100,24 +95,24 @@ function verifier(s) {
     const indications = {}
     let erreurs = 0
     for (const id of ["nom", "prenom", "sexe", "statut", "classe", "engagement"]) {
-        indications[id] = estBlanc(saisies[id]) ? obligatoire : ""
+        indications[id] = Valeurs.estBlanc(saisies[id]) ? obligatoire : ""
         if (indications[id] !== "")
             erreurs++
     }
-    const tuteur = !(estBlanc(saisies.nom_pere) && estBlanc(saisies.nom_mere) && estBlanc(saisies.nom_tuteur))
+    const tuteur = !(Valeurs.estBlanc(saisies.nom_pere) && Valeurs.estBlanc(saisies.nom_mere) && Valeurs.estBlanc(saisies.nom_tuteur))
     const message = erreurs > 0 ? avisErreurs : (tuteur ? "" : avisTuteur)
     return { "erreurs": erreurs, "indications": indications, "tuteur": tuteur, "message": message }
 }
 
 // The `parents` part: JSON without blanks, persons and keys in their order.
 function parentsJson(parents) {
-    const p = estObjet(parents) ? parents : {}
+    const p = Valeurs.estObjet(parents) ? parents : {}
     const o = {}
     for (const qui of PERSONNES) {
-        const personne = estObjet(p[qui]) ? p[qui] : {}
+        const personne = Valeurs.estObjet(p[qui]) ? p[qui] : {}
         o[qui] = {}
         for (const c of CHAMPS_PERSONNE)
-            o[qui][c] = texte(personne[c])
+            o[qui][c] = Valeurs.texte(personne[c])
     }
     return JSON.stringify(o)
 }
@@ -131,7 +126,7 @@ function partiesEnregistrement(v, photo, fichiers) {
     const p = photo || {}
     const image = Fichiers.picturePart("photo", p.source, p.choisi === true)
     const documents = Fichiers.fileListParts("fichiers", fichiers || [], true)
-    const t = (cle) => [cle, texte(valeurs[cle]), false]
+    const t = (cle) => [cle, Valeurs.texte(valeurs[cle]), false]
     return [
         [image.name, image.datas, image.file],
         t("matricule"), t("nom"), t("prenom"), t("sexe"), t("datenaiss"), t("lieunaiss"), t("docnaiss"),
@@ -147,6 +142,6 @@ function partiesEnregistrement(v, photo, fichiers) {
 
 // The fields of "quorvin/appEducateurEleve" and of "quorvin/rmvEleve" (the same four).
 function champsEleve(id, anneeScolaire, idEtablissement, storedb) {
-    return [["id_eleve", texte(id)], ["anneeScolaire", texte(anneeScolaire)],
-            ["idEtablissement", texte(idEtablissement)], ["storedb", texte(storedb)]]
+    return [["id_eleve", Valeurs.texte(id)], ["anneeScolaire", Valeurs.texte(anneeScolaire)],
+            ["idEtablissement", Valeurs.texte(idEtablissement)], ["storedb", Valeurs.texte(storedb)]]
 }

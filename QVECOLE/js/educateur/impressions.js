@@ -4,11 +4,6 @@
 .import "../texteRiche.js" as TexteRiche
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function objet(valeur) { return Valeurs.objet(valeur) }
-function echapper(valeur) { return Impression.echapper(valeur) }
-
 // What the educator area prints, without a window: the four lists (pupils, absences,
 // teachers, marks sheet) in the shared list frame, and one pupil's report card from its
 // cycle's template. Everything works on plain objects copied out of the models first; every
@@ -50,7 +45,7 @@ function lignes(modele) {
 // A header cell spanning `colspan` columns, its content composed here.
 function enteteSur(contenu, colspan) {
     return "<tr><th class=\"myTH\" colspan=\"" + colspan + "\" style=\"text-align:center;vertical-align:middle;\">"
-        + echapper(contenu) + "</th></tr>"
+        + Impression.echapper(contenu) + "</th></tr>"
 }
 
 function rangee(cellules) {
@@ -75,34 +70,34 @@ function pageEleves(ecole, classe, comptes, eleves) {
     const l = enListe(eleves)
     if (l.length === 0)
         return ""
-    const c = objet(comptes)
-    let t = enteteSur([c.eleves, c.garcons, c.filles].map(texte).join(" - "), 6)
+    const c = Valeurs.objet(comptes)
+    let t = enteteSur([c.eleves, c.garcons, c.filles].map(Valeurs.texte).join(" - "), 6)
     t += Impression.entetes([["MATRICULE", "15%"], ["NOM & PRENOM(S)", "25%"], ["SEXE", "15%"], ["STATUT", "15%"],
                              ["CLASSE", "15%"], ["PERSONNE A CONCACTER", "15%"]])
     for (const ligne of l) {
-        const e = objet(ligne)
-        t += rangee([Impression.cellule(e.matricule), Impression.cellule(texte(e.nom) + " " + texte(e.prenom)),
+        const e = Valeurs.objet(ligne)
+        t += rangee([Impression.cellule(e.matricule), Impression.cellule(Valeurs.texte(e.nom) + " " + Valeurs.texte(e.prenom)),
                      Impression.cellule(e.sexe), Impression.cellule(e.statut), Impression.cellule(e.classe),
                      Impression.cellule(e.a_contacter)])
     }
-    return Impression.pageListe(ecole, "LISTE DES ELEVES (" + texte(classe) + ")", t)
+    return Impression.pageListe(ecole, "LISTE DES ELEVES (" + Valeurs.texte(classe) + ")", t)
 }
 
 // The texts of a row's cells (`colonnes`, JSON text or list of { colonne }).
 function textesCellules(colonnes) {
-    return enListe(colonnes).map(c => c !== null && typeof c === "object" ? texte(c.colonne) : texte(c))
+    return enListe(colonnes).map(c => c !== null && typeof c === "object" ? Valeurs.texte(c.colonne) : Valeurs.texte(c))
 }
 
 // A period "start - end" on three lines: start, a dash, end; blank runs shrink to one.
 function periodeSurTroisLignes(valeur) {
-    return brut(texte(valeur).split(" - ").map(echapper).join("<br>-<br>").replace(/\s+/g, " ").trim())
+    return brut(Valeurs.texte(valeur).split(" - ").map(Impression.echapper).join("<br>-<br>").replace(/\s+/g, " ").trim())
 }
 
 function pageAbsences(ecole, absences) {
     let t = Impression.entetes([["MATRICULE", "15%"], ["NOM & PRENOM(S)", "30%"], ["CLASSE", "15%"], ["PERIODE", "15%"],
                                 ["NBRE", "10%"], ["VOLUME HORAIRE(heure)", "15%"]])
     for (const ligne of enListe(absences)) {
-        const c = textesCellules(objet(ligne).colonnes)
+        const c = textesCellules(Valeurs.objet(ligne).colonnes)
         t += rangee([Impression.cellule(c[0]), Impression.cellule(c[1], true), Impression.cellule(c[2]),
                      Impression.cellule(periodeSurTroisLignes(c[3])), Impression.cellule(c[4]), Impression.cellule(c[5])])
     }
@@ -112,8 +107,8 @@ function pageAbsences(ecole, absences) {
 function pageEnseignants(ecole, enseignants) {
     let t = Impression.entetes([["NOM & PRENOM(S)", "25%"], ["MATRICULE", "15%"], ["ETAT", "10%"], ["MATIERE(S)", "50%"]])
     for (const ligne of enListe(enseignants)) {
-        const e = objet(ligne)
-        t += rangee([Impression.cellule(texte(e.nom) + " " + texte(e.prenoms), true), Impression.cellule(e.matricule),
+        const e = Valeurs.objet(ligne)
+        t += rangee([Impression.cellule(Valeurs.texte(e.nom) + " " + Valeurs.texte(e.prenoms), true), Impression.cellule(e.matricule),
                      Impression.cellule(e.etat), Impression.cellule(e.classe_matieres, true)])
     }
     return Impression.pageListe(ecole, "LISTE DES ENSEIGNANTS", t)
@@ -121,19 +116,19 @@ function pageEnseignants(ecole, enseignants) {
 
 // The server's name cell: its line breaks ("<br>" or new lines) print, the rest as text.
 function nomAvecRetours(valeur) {
-    return brut(texte(valeur).split(/<br\s*\/?>|\r?\n/i).map(echapper).join("<br>"))
+    return brut(Valeurs.texte(valeur).split(/<br\s*\/?>|\r?\n/i).map(Impression.echapper).join("<br>"))
 }
 
 // The marks of a pupil's first block, one small box each.
 function boitesNotes(ligne) {
-    const blocs = enListe(objet(ligne).notes)
-    const notation = blocs.length > 0 ? enListe(objet(blocs[0]).notation) : []
+    const blocs = enListe(Valeurs.objet(ligne).notes)
+    const notation = blocs.length > 0 ? enListe(Valeurs.objet(blocs[0]).notation) : []
     let t = "<div style=\"display:flex;flex-wrap:wrap;gap:3px;\">"
     for (const n of notation) {
-        const note = objet(n)
-        t += "<div style=\"width:43px;height:27px;\"><small>" + echapper(note.abvt) + "</small><br>"
-            + "<span style=\"font-weight:700;\">" + echapper(texte(note.note) + "/" + texte(note.noteSur)) + "</span><br>"
-            + "<small>" + echapper(note.date) + "</small></div>"
+        const note = Valeurs.objet(n)
+        t += "<div style=\"width:43px;height:27px;\"><small>" + Impression.echapper(note.abvt) + "</small><br>"
+            + "<span style=\"font-weight:700;\">" + Impression.echapper(Valeurs.texte(note.note) + "/" + Valeurs.texte(note.noteSur)) + "</span><br>"
+            + "<small>" + Impression.echapper(note.date) + "</small></div>"
     }
     return brut(t + "</div>")
 }
@@ -141,18 +136,18 @@ function boitesNotes(ligne) {
 // `etiquettes`: { classe, matiere, periode, annee } as the sheet was loaded; `moyenneGenerale`
 // the footer's general average.
 function pageNotes(ecole, etiquettes, eleves, moyenneGenerale) {
-    const e = objet(etiquettes)
+    const e = Valeurs.objet(etiquettes)
     let t = "<tr><th class=\"myTH\" colspan=\"3\" style=\"text-align:center;vertical-align:middle;\"><b>"
-        + echapper("Classe: " + texte(e.classe) + "  -- | -- Matière: " + texte(e.matiere)
-                   + " -- | -- Période: " + texte(e.periode)) + "</b></th></tr>"
+        + Impression.echapper("Classe: " + Valeurs.texte(e.classe) + "  -- | -- Matière: " + Valeurs.texte(e.matiere)
+                   + " -- | -- Période: " + Valeurs.texte(e.periode)) + "</b></th></tr>"
     t += Impression.entetes([["NOM & PRENOM(S)", "20%"], ["NOTES", "74%"], ["MOYENNES", "6%"]])
     for (const ligne of enListe(eleves)) {
-        const l = objet(ligne)
+        const l = Valeurs.objet(ligne)
         t += rangee([Impression.cellule(nomAvecRetours(l.nom)), Impression.cellule(boitesNotes(l)),
                      Impression.cellule(l.moyenne)])
     }
     t += rangee([Impression.cellule("MOYENNE GENERALE", true, 2), Impression.cellule(moyenneGenerale)])
-    return Impression.pageListe(ecole, brut("LIVRET DE NOTE<br><small>Année scolaire: " + echapper(e.annee) + "</small>"), t)
+    return Impression.pageListe(ecole, brut("LIVRET DE NOTE<br><small>Année scolaire: " + Impression.echapper(e.annee) + "</small>"), t)
 }
 
 // --- The report card ---
@@ -162,7 +157,7 @@ const messageCycleInconnu = "Cycle de classe inconnu : impression impossible."
 
 // The template of a cycle: "primaire", "secondaire", or "" for a cycle it does not know.
 function modeleDuCycle(cycle) {
-    const c = texte(cycle).toLowerCase()
+    const c = Valeurs.texte(cycle).toLowerCase()
     if (c === "primaire" || c === "maternelle")
         return "primaire"
     if (c === "secondaire" || c === "superieur")
@@ -172,7 +167,7 @@ function modeleDuCycle(cycle) {
 
 // "1er", "2ème", "12ème"; a rank that is not a whole number prints empty.
 function rang(valeur) {
-    const t = texte(valeur).trim()
+    const t = Valeurs.texte(valeur).trim()
     if (!/^\d+$/.test(t))
         return ""
     return t + (parseInt(t, 10) > 1 ? "ème" : "er")
@@ -180,17 +175,17 @@ function rang(valeur) {
 
 // `fonctions`: the report-card page's { moyAppreciation, isGoupeMatiere }.
 function ligneDiscipline(discipline, secondaire, fonctions) {
-    const d = objet(discipline)
-    const groupe = fonctions.isGoupeMatiere(texte(d.matiere_)) === true
+    const d = Valeurs.objet(discipline)
+    const groupe = fonctions.isGoupeMatiere(Valeurs.texte(d.matiere_)) === true
     const style = groupe ? " style=\"background:lightgray;\"" : ""
     const td = (alignement, contenu, hauteur) => "<td" + style + " valign=\"middle\" align=\"" + alignement + "\""
         + (hauteur ? " height=\"15px\"" : "") + ">" + contenu + "</td>"
-    let remarque = texte(d.enseignant).trim() === "" ? "" : "<small>" + echapper(d.enseignant) + "</small><br>"
-    const appreciation = texte(d.appreciation)
-    remarque += echapper(appreciation === "" && !groupe ? fonctions.moyAppreciation(texte(d.moy)) : appreciation)
-    let t = "<tr>" + td("left", echapper(d.matiere_), true) + td("center", echapper(d.moy))
+    let remarque = Valeurs.texte(d.enseignant).trim() === "" ? "" : "<small>" + Impression.echapper(d.enseignant) + "</small><br>"
+    const appreciation = Valeurs.texte(d.appreciation)
+    remarque += Impression.echapper(appreciation === "" && !groupe ? fonctions.moyAppreciation(Valeurs.texte(d.moy)) : appreciation)
+    let t = "<tr>" + td("left", Impression.echapper(d.matiere_), true) + td("center", Impression.echapper(d.moy))
     if (secondaire)
-        t += td("center", echapper(d.coef)) + td("center", echapper(d.moy_coef)) + td("center", echapper(d.rang_))
+        t += td("center", Impression.echapper(d.coef)) + td("center", Impression.echapper(d.moy_coef)) + td("center", Impression.echapper(d.rang_))
     return t + td("left", remarque) + "</tr>"
 }
 
@@ -200,16 +195,16 @@ function lignesDisciplines(disciplines, secondaire, fonctions) {
 
 // The annual average's row, or nothing without one.
 function ligneMoyenneAnnuelle(moyenne) {
-    if (texte(moyenne).trim() === "")
+    if (Valeurs.texte(moyenne).trim() === "")
         return ""
     return "<tr><td align=\"center\"><table class=\"n_\" cellspacing=\"0\" cellpadding=\"5\" width=\"98%\" border=\"1\""
-        + " align=\"center\"><tr style=\"font-size:9px;\"><td align=\"center\" width=\"30%\">" + echapper(moyenne)
+        + " align=\"center\"><tr style=\"font-size:9px;\"><td align=\"center\" width=\"30%\">" + Impression.echapper(moyenne)
         + "</td></tr></table></td></tr>"
 }
 
 function blocCodeBarre(codebarre) {
     return "<div style=\"text-align:center; color:lightgray;\"><small style=\"color:black;\">Edité par Quorvin 6.0</small>"
-        + "<br><img src=\"" + echapper(codebarre) + "\" style=\"width:200px; height:40px;\" alt=\"\"></div>"
+        + "<br><img src=\"" + Impression.echapper(codebarre) + "\" style=\"width:200px; height:40px;\" alt=\"\"></div>"
 }
 
 // --- Remarks: the server's rich text, reduced ---
@@ -227,9 +222,9 @@ function remarque(valeur) {
 // The 29 values of the template's placeholders; "{logo}", "{photo}" and "{signature}" stay
 // for the print service.
 function valeursBulletin(carte, page, ecole, secondaire, fonctions) {
-    const c = objet(carte)
-    const p = objet(page)
-    const e = objet(ecole)
+    const c = Valeurs.objet(carte)
+    const p = Valeurs.objet(page)
+    const e = Valeurs.objet(ecole)
     return {
         "nom_ets": e.nom,
         "situation-geo": e.lieu,
@@ -237,7 +232,7 @@ function valeursBulletin(carte, page, ecole, secondaire, fonctions) {
         "tel": Impression.ligneTelephone(e.tel),
         "slogan": e.slogan,
         "titre": p.periode,
-        "annee-scolaire": objet(e.annescolaire).id,
+        "annee-scolaire": Valeurs.objet(e.annescolaire).id,
         "nom_elev": c.nom,
         "nom_prenom": c.prenom,
         "datenaiss": c.datenaiss,
@@ -270,18 +265,18 @@ const styleBulletin = "html, body {height: 99.8%; font-family: Arial;}"
 
 function pageBulletin(modeleRempli) {
     return "<!DOCTYPE html><html lang=\"fr_CI\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
-        + "<style type=\"text/css\">" + styleBulletin + "</style></head><body>" + texte(modeleRempli) + "</body></html>"
+        + "<style type=\"text/css\">" + styleBulletin + "</style></head><body>" + Valeurs.texte(modeleRempli) + "</body></html>"
 }
 
 // `images`: { logo, signature } of the establishment; the card gives the photo.
 function parametresBulletin(carte, page, ecole, images) {
-    const c = objet(carte)
-    const i = objet(images)
+    const c = Valeurs.objet(carte)
+    const i = Valeurs.objet(images)
     return {
         "keymodule": "bull_eleve",
-        "filename": Impression.nomFichier("BULL. " + texte(c.nom) + " " + texte(c.prenom) + " " + texte(objet(page).periode)
-                                          + " " + texte(objet(objet(ecole).annescolaire).id)),
-        "images_pour_bulletin": { "logo": texte(i.logo), "photo": texte(c.photo), "signature": texte(i.signature) },
+        "filename": Impression.nomFichier("BULL. " + Valeurs.texte(c.nom) + " " + Valeurs.texte(c.prenom) + " " + Valeurs.texte(Valeurs.objet(page).periode)
+                                          + " " + Valeurs.texte(Valeurs.objet(Valeurs.objet(ecole).annescolaire).id)),
+        "images_pour_bulletin": { "logo": Valeurs.texte(i.logo), "photo": Valeurs.texte(c.photo), "signature": Valeurs.texte(i.signature) },
         "urlimg": "",
         "format": "Native",
         "orientation": "Portrait",
@@ -296,10 +291,10 @@ function parametresBulletin(carte, page, ecole, images) {
 // { action: "rien" } / { action: "message", texte, titre } / { action: "imprimer", modele }.
 // `page`: { cycle, currentIndexEleve, enrBullObligatoire }; `carte`: the selected card or null.
 function decisionBulletin(page, carte) {
-    const p = objet(page)
-    if (texte(p.cycle) === "" || p.currentIndexEleve === -1 || carte === null || carte === undefined)
+    const p = Valeurs.objet(page)
+    if (Valeurs.texte(p.cycle) === "" || p.currentIndexEleve === -1 || carte === null || carte === undefined)
         return { "action": "rien" }
-    if (texte(objet(carte).codebarre).trim() === "" || p.enrBullObligatoire === true)
+    if (Valeurs.texte(Valeurs.objet(carte).codebarre).trim() === "" || p.enrBullObligatoire === true)
         return { "action": "message", "texte": messageEnregistrer, "titre": "Info" }
     const modele = modeleDuCycle(p.cycle)
     if (modele === "")
@@ -309,6 +304,6 @@ function decisionBulletin(page, carte) {
 
 // The card's whole page from its template's text.
 function composerBulletin(modeleTexte, carte, page, ecole, fonctions) {
-    const secondaire = modeleDuCycle(objet(page).cycle) === "secondaire"
+    const secondaire = modeleDuCycle(Valeurs.objet(page).cycle) === "secondaire"
     return pageBulletin(Impression.remplir(modeleTexte, valeursBulletin(carte, page, ecole, secondaire, fonctions)))
 }

@@ -1,10 +1,7 @@
 .pragma library
 
-.import "../bulletins/lignesNotes.js" as Lignes
+.import "../bulletins/lignesNotes.js" as LignesNotes
 .import "../valeurs.js" as Valeurs
-
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
 
 // The educator area's class marks sheet: what its two requests send and what a load shows.
 
@@ -20,23 +17,23 @@ function largeurs(widthMax) {
 // is shown and its { id, nom }, the year's division; `ctx` the session.
 function demandeNotes(s, ctx) {
     const libelles = Array.isArray(s.periodes) ? s.periodes : []
-    const periode = texte(libelles[s.indexPeriode])
+    const periode = Valeurs.texte(libelles[s.indexPeriode])
     if (periode === "")
         return null
-    const matiere = s.matiereVisible ? texte(s.matiereId) : ""
+    const matiere = s.matiereVisible ? Valeurs.texte(s.matiereId) : ""
     return {
-        "champs": [["idClasse", texte(s.classeId)], ["periode", periode], ["cycle", texte(s.cycle)],
-                   ["matiere", matiere], ["anneeScolaire", texte(ctx.A)], ["decoupage_annuel", texte(s.decoupage)],
-                   ["idEtablissement", texte(ctx.E)], ["storedb", texte(ctx.S)]],
+        "champs": [["idClasse", Valeurs.texte(s.classeId)], ["periode", periode], ["cycle", Valeurs.texte(s.cycle)],
+                   ["matiere", matiere], ["anneeScolaire", Valeurs.texte(ctx.A)], ["decoupage_annuel", Valeurs.texte(s.decoupage)],
+                   ["idEtablissement", Valeurs.texte(ctx.E)], ["storedb", Valeurs.texte(ctx.S)]],
         // What the sheet shows once the reply is in, for its print.
-        "releve": { "classe": texte(s.classeNom), "matiere": s.matiereVisible ? texte(s.matiereNom) : "", "periode": periode }
+        "releve": { "classe": Valeurs.texte(s.classeNom), "matiere": s.matiereVisible ? Valeurs.texte(s.matiereNom) : "", "periode": periode }
     }
 }
 
 // The subjects' request; the administrator id is the one the server expects from this area.
 function champsMatieres(idClasse, cycle, ctx) {
-    return [["anneeScolaire", texte(ctx.A)], ["idEtablissement", texte(ctx.E)], ["idClasse", texte(idClasse)],
-            ["idUser", "ESG-ADMIN"], ["cycle", texte(cycle)], ["storedb", texte(ctx.S)]]
+    return [["anneeScolaire", Valeurs.texte(ctx.A)], ["idEtablissement", Valeurs.texte(ctx.E)], ["idClasse", Valeurs.texte(idClasse)],
+            ["idUser", "ESG-ADMIN"], ["cycle", Valeurs.texte(cycle)], ["storedb", Valeurs.texte(ctx.S)]]
 }
 
 // The pupils' rows of a reply as the sheet's model holds them.
@@ -44,9 +41,9 @@ function lignes(eleves) {
     return (Array.isArray(eleves) ? eleves : []).filter(e => e !== null && typeof e === "object").map(e => {
         const l = Object.assign({}, e)
         for (const cle of ["idEleve", "nom", "idclasse", "cycle", "moyenne"])
-            l[cle] = texte(e[cle])
+            l[cle] = Valeurs.texte(e[cle])
         l.bulletin = Valeurs.vrai(e.bulletin)
-        l.notes = Lignes.notesEnTexte(e.notes)
+        l.notes = LignesNotes.notesEnTexte(e.notes)
         return l
     })
 }

@@ -4,10 +4,6 @@
 .import "../texteRiche.js" as TexteRiche
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function liste(valeur) { return Valeurs.listeOuSuite(valeur) }
-
 // The teacher's work area: the roll call's durations and fields, the period tabs of the
 // marks sheet, the appreciation word of a mark, the request fields and the printed marks
 // booklet. The page (AppEnseignant.qml) keeps the state; everything here is a plain function.
@@ -17,9 +13,9 @@ function liste(valeur) { return Valeurs.listeOuSuite(valeur) }
 // The class fields count position 0 as "no class": a list that does not begin with an empty
 // entry gets one, so that its first real class can be chosen. The list itself is not changed.
 function avecEntreeVide(classes) {
-    const l = liste(classes).map(c => (c && typeof c === "object") ? Object.assign({}, c) : c)
+    const l = Valeurs.listeOuSuite(classes).map(c => (c && typeof c === "object") ? Object.assign({}, c) : c)
     const premier = l.length > 0 ? l[0] : null
-    if (premier && typeof premier === "object" && texte(premier.id) === "" && texte(premier.classe) === "")
+    if (premier && typeof premier === "object" && Valeurs.texte(premier.id) === "" && Valeurs.texte(premier.classe) === "")
         return l
     return [{ "id": "", "classe": "", "cycle": "", "pp": false }].concat(l)
 }
@@ -30,7 +26,7 @@ function cycleAMois(cycle) {
 
 // Whether the entry at `index` of a class field is a class.
 function classeChoisie(index, ligne) {
-    return index > 0 && ligne !== null && ligne !== undefined && texte(ligne.classe) !== ""
+    return index > 0 && ligne !== null && ligne !== undefined && Valeurs.texte(ligne.classe) !== ""
 }
 
 // "Bulletin" is off without a class, or for a class whose `pp` is the boolean false.
@@ -82,7 +78,7 @@ function libunite(index) {
 
 // A duration as whole minutes: "h:mm" or a number of minutes.
 function dureeEnMinutes(t) {
-    const s = texte(t)
+    const s = Valeurs.texte(t)
     if (s.indexOf(":") >= 0) {
         const p = s.split(":")
         return (parseInt(p[0], 10) || 0) * 60 + (parseInt(p[1], 10) || 0)
@@ -92,7 +88,7 @@ function dureeEnMinutes(t) {
 
 // "dd/MM/yyyy hh:mm" -> { date: "yyyy-MM-dd", heure: "hh:mm" } (parts as they stand when odd).
 function dateEtHeure(valeur) {
-    const s = texte(valeur).trim()
+    const s = Valeurs.texte(valeur).trim()
     const blanc = s.indexOf(" ")
     const jour = blanc < 0 ? s : s.substring(0, blanc)
     const heure = blanc < 0 ? "" : s.substring(blanc + 1).trim()
@@ -103,21 +99,21 @@ function dateEtHeure(valeur) {
 
 // The ticked pupils, in ticking order: [{ rang, id, nom }]. Ticking again moves to the end.
 function cocher(coches, rang, ligne) {
-    const l = liste(coches).filter(c => c.rang !== rang)
-    l.push({ "rang": rang, "id": texte(ligne ? ligne.idEleve : ""), "nom": texte(ligne ? ligne.nom : "") })
+    const l = Valeurs.listeOuSuite(coches).filter(c => c.rang !== rang)
+    l.push({ "rang": rang, "id": Valeurs.texte(ligne ? ligne.idEleve : ""), "nom": Valeurs.texte(ligne ? ligne.nom : "") })
     return l
 }
 
 function decocher(coches, rang) {
-    return liste(coches).filter(c => c.rang !== rang)
+    return Valeurs.listeOuSuite(coches).filter(c => c.rang !== rang)
 }
 
 // Rows that arrive ticked count as absent, in row order.
 function cochesInitiales(eleves) {
     const l = []
-    liste(eleves).forEach((e, i) => {
+    Valeurs.listeOuSuite(eleves).forEach((e, i) => {
         if (e && e.presence === true)
-            l.push({ "rang": i, "id": texte(e.idEleve), "nom": texte(e.nom) })
+            l.push({ "rang": i, "id": Valeurs.texte(e.idEleve), "nom": Valeurs.texte(e.nom) })
     })
     return l
 }
@@ -126,24 +122,24 @@ function cochesInitiales(eleves) {
 // pupil is still in the list, at its new place.
 function cochesGardees(eleves, gardees) {
     const l = cochesInitiales(eleves)
-    const rangs = liste(eleves)
-    for (const g of liste(gardees)) {
-        const id = texte(g && g.id)
-        const rang = rangs.findIndex(e => e && texte(e.idEleve) === id)
+    const rangs = Valeurs.listeOuSuite(eleves)
+    for (const g of Valeurs.listeOuSuite(gardees)) {
+        const id = Valeurs.texte(g && g.id)
+        const rang = rangs.findIndex(e => e && Valeurs.texte(e.idEleve) === id)
         if (id !== "" && rang >= 0 && !l.some(c => c.id === id))
-            l.push({ "rang": rang, "id": id, "nom": texte(rangs[rang].nom) })
+            l.push({ "rang": rang, "id": id, "nom": Valeurs.texte(rangs[rang].nom) })
     }
     return l
 }
 
 function absents(coches) {
-    return JSON.stringify(liste(coches).map(c => ({ "id": c.id, "nom": c.nom })))
+    return JSON.stringify(Valeurs.listeOuSuite(coches).map(c => ({ "id": c.id, "nom": c.nom })))
 }
 
 // A roll-call row as the table model keeps it.
 function lignePointage(e) {
     const o = e && typeof e === "object" ? e : {}
-    return { "idEleve": texte(o.idEleve), "nom": texte(o.nom), "sexe": texte(o.sexe), "presence": o.presence === true }
+    return { "idEleve": Valeurs.texte(o.idEleve), "nom": Valeurs.texte(o.nom), "sexe": Valeurs.texte(o.sexe), "presence": o.presence === true }
 }
 
 // --- Period tabs ---
@@ -156,8 +152,8 @@ const semestres = ["1er SEMESTRE", "2eme SEMESTRE"]
 // What a class choice does to the tabs: { changer, onglets, periodes, cycle }. `changer` false
 // leaves the tabs and the form's periods; `cycle` is what the bar records in every case.
 function ongletsPour(cycle, cycleActuel, periodeAnnee) {
-    const c = texte(cycle)
-    if (c === texte(cycleActuel))
+    const c = Valeurs.texte(cycle)
+    if (c === Valeurs.texte(cycleActuel))
         return { "changer": false, "onglets": [], "periodes": [], "cycle": c }
     let onglets = null
     if (cycleAMois(c))
@@ -175,8 +171,8 @@ function ongletsPour(cycle, cycleActuel, periodeAnnee) {
 
 // The word of a mark n out of t; none unless t is a number above 0 and n a number from -1.
 function noteAppreciation(n, t) {
-    const note = typeof n === "number" ? n : (texte(n).trim() === "" ? NaN : Number(n))
-    const sur = typeof t === "number" ? t : (texte(t).trim() === "" ? NaN : Number(t))
+    const note = typeof n === "number" ? n : (Valeurs.texte(n).trim() === "" ? NaN : Number(n))
+    const sur = typeof t === "number" ? t : (Valeurs.texte(t).trim() === "" ? NaN : Number(t))
     if (!isFinite(note) || !isFinite(sur) || sur <= 0 || note < -1)
         return ""
     const p = note * 100 / sur
@@ -191,7 +187,7 @@ function noteAppreciation(n, t) {
 
 // The plain name of a sheet row: its `nom` up to the first "<br>".
 function nomSimple(nom) {
-    const s = texte(nom)
+    const s = Valeurs.texte(nom)
     const i = s.indexOf("<br>")
     return i < 0 ? s : s.substring(0, i)
 }
@@ -199,7 +195,7 @@ function nomSimple(nom) {
 // The mark form's pupil choices: a blank entry, then one per row in row order.
 function choixEleves(eleves) {
     return [{ "eleve": "", "nomeleve": "" }].concat(
-        liste(eleves).map(e => ({ "eleve": texte(e ? e.idEleve : ""), "nomeleve": nomSimple(e ? e.nom : "") })))
+        Valeurs.listeOuSuite(eleves).map(e => ({ "eleve": Valeurs.texte(e ? e.idEleve : ""), "nomeleve": nomSimple(e ? e.nom : "") })))
 }
 
 // --- Request fields ---
@@ -213,7 +209,7 @@ function champsClasses(ctx) {
 function champsMatieres(classe, ctx) {
     const c = [["anneeScolaire", ctx.A], ["idEtablissement", ctx.E]]
     if (classe)
-        c.push(["cycle", texte(classe.cycle)], ["idClasse", texte(classe.id)])
+        c.push(["cycle", Valeurs.texte(classe.cycle)], ["idClasse", Valeurs.texte(classe.id)])
     c.push(["idUser", ctx.U], ["storedb", ctx.S])
     return c
 }
@@ -224,26 +220,26 @@ function champsProgramme(ctx) {
 }
 
 function champsListeClasse(idClasse, ctx) {
-    return [["idClasse", texte(idClasse)], ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E], ["storedb", ctx.S]]
+    return [["idClasse", Valeurs.texte(idClasse)], ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E], ["storedb", ctx.S]]
 }
 
 // p: { dateHeure, classe (row), idMatiere, duree, coches, nomEtablissement }
 function champsPointage(p, ctx) {
     const dh = dateEtHeure(p.dateHeure)
     const classe = p.classe || {}
-    return [["id", texte(p.idPointage)], ["date", dh.date], ["classe", texte(classe.id)],
-            ["cours", cycleAMois(texte(classe.cycle)) ? "" : texte(p.idMatiere)], ["heure", dh.heure],
+    return [["id", Valeurs.texte(p.idPointage)], ["date", dh.date], ["classe", Valeurs.texte(classe.id)],
+            ["cours", cycleAMois(Valeurs.texte(classe.cycle)) ? "" : Valeurs.texte(p.idMatiere)], ["heure", dh.heure],
             ["duree", String(dureeEnMinutes(p.duree))], ["absents", absents(p.coches)],
-            ["type_personne", "ELEVE"], ["idEtablissement", ctx.E], ["nomEtablissement", texte(p.nomEtablissement)],
+            ["type_personne", "ELEVE"], ["idEtablissement", ctx.E], ["nomEtablissement", Valeurs.texte(p.nomEtablissement)],
             ["anneeScolaire", ctx.A], ["storedb", ctx.S]]
 }
 
 // p: { classe (row), periode, idMatiere, decoupage }
 function champsNotes(p, ctx) {
     const classe = p.classe || {}
-    return [["idClasse", texte(classe.id)], ["periode", texte(p.periode)], ["cycle", texte(classe.cycle)],
-            ["matiere", cycleAMois(texte(classe.cycle)) ? "" : texte(p.idMatiere)], ["anneeScolaire", ctx.A],
-            ["decoupage_annuel", texte(p.decoupage)], ["idEtablissement", ctx.E], ["idUser", ctx.U],
+    return [["idClasse", Valeurs.texte(classe.id)], ["periode", Valeurs.texte(p.periode)], ["cycle", Valeurs.texte(classe.cycle)],
+            ["matiere", cycleAMois(Valeurs.texte(classe.cycle)) ? "" : Valeurs.texte(p.idMatiere)], ["anneeScolaire", ctx.A],
+            ["decoupage_annuel", Valeurs.texte(p.decoupage)], ["idEtablissement", ctx.E], ["idUser", ctx.U],
             ["storedb", ctx.S]]
 }
 
@@ -259,8 +255,8 @@ const styleCellule = "vertical-align:middle;border:1px solid black;border-collap
 
 // The marks of a row's first block, each in its small box.
 function boitesNotes(ligne) {
-    const blocs = liste(ligne ? ligne.notes : [])
-    const premier = blocs.length > 0 && blocs[0] ? liste(blocs[0].notation) : []
+    const blocs = Valeurs.listeOuSuite(ligne ? ligne.notes : [])
+    const premier = blocs.length > 0 && blocs[0] ? Valeurs.listeOuSuite(blocs[0].notation) : []
     return premier.map(n => {
         const m = n || {}
         return "<div style=\"width:43px;height:27px;border:1px solid black;\"><small>" + Impression.echapper(m.abvt)
@@ -279,7 +275,7 @@ function pageLivret(d) {
         + "<tr><td style=\"text-align:center;width:20%;\">NOM &amp; PRENOM(S)</td>"
         + "<td style=\"text-align:center;width:74%;\">NOTES</td>"
         + "<td style=\"text-align:center;width:6%;\">MOYENNES</td></tr>"
-    for (const ligne of liste(d.eleves)) {
+    for (const ligne of Valeurs.listeOuSuite(d.eleves)) {
         const l = ligne || {}
         lignes += "<tr>" + cel(TexteRiche.reduire(l.nom), "text-align:center;")
             + cel("<div style=\"display:flex;flex-wrap:wrap;gap:3px;\">" + boitesNotes(l) + "</div>", "text-align:center;")

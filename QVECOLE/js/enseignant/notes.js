@@ -4,10 +4,6 @@
 .import "enseignant.js" as Enseignant
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function liste(valeur) { return Valeurs.listeOuSuite(valeur) }
-
 // The mark-entry form's cache and its save. The cache maps a pupil id to
 // { eleve, nomeleve, notes }, `notes` being the pupil's marks as the form keeps and sends them:
 // { date ("yyyy-MM-dd"), libelle, note, sur, coef, appreciation, xdocs, docs, idnotes,
@@ -29,7 +25,7 @@ function dateValide(a, m, j) {
 
 // "dd/MM/yyyy" -> "yyyy-MM-dd"; "" when it is no date.
 function dateEnAnglais(fr) {
-    const r = /^(\d{2})\/(\d{2})\/(\d{4})$/.exec(texte(fr).trim())
+    const r = /^(\d{2})\/(\d{2})\/(\d{4})$/.exec(Valeurs.texte(fr).trim())
     if (!r || !dateValide(Number(r[3]), Number(r[2]), Number(r[1])))
         return ""
     return r[3] + "-" + r[2] + "-" + r[1]
@@ -37,7 +33,7 @@ function dateEnAnglais(fr) {
 
 // "yyyy-MM-dd" -> "dd/MM/yyyy"; "" when it is no date.
 function dateEnFrancais(eng) {
-    const r = /^(\d{4})-(\d{2})-(\d{2})$/.exec(texte(eng).trim())
+    const r = /^(\d{4})-(\d{2})-(\d{2})$/.exec(Valeurs.texte(eng).trim())
     if (!r || !dateValide(Number(r[1]), Number(r[2]), Number(r[3])))
         return ""
     return r[3] + "/" + r[2] + "/" + r[1]
@@ -51,13 +47,13 @@ function dateAnglaiseValide(eng) {
 
 // The scale shown for a mark: the whole number at the start of its `sur` ("20.00" -> "20").
 function surAffiche(sur) {
-    const r = /^\s*(\d+)/.exec(texte(sur))
+    const r = /^\s*(\d+)/.exec(Valeurs.texte(sur))
     return r ? String(parseInt(r[1], 10)) : ""
 }
 
 // The coefficient shown for a mark: its last four characters ("01.50" -> "1.50").
 function coefAffiche(coef) {
-    const s = texte(coef)
+    const s = Valeurs.texte(coef)
     return s.length > 4 ? s.substring(s.length - 4) : s
 }
 
@@ -70,7 +66,7 @@ function deuxDecimales(x) {
 }
 
 function coefPourSur(sur) {
-    const s = texte(sur).trim()
+    const s = Valeurs.texte(sur).trim()
     if (s === "")
         return "1.00"
     return deuxDecimales(Number(s) / 20)
@@ -78,13 +74,13 @@ function coefPourSur(sur) {
 
 // The note as typed, with "," read as the decimal point.
 function noteSaisie(note) {
-    return texte(note).replace(",", ".")
+    return Valeurs.texte(note).replace(",", ".")
 }
 
 // The appreciation line: the numbers at the start of the note and scale texts.
 function ligneAppreciation(note, sur) {
-    const n = texte(note).trim()
-    const t = texte(sur).trim()
+    const n = Valeurs.texte(note).trim()
+    const t = Valeurs.texte(sur).trim()
     if (n === "" || t === "")
         return ""
     return Enseignant.noteAppreciation(parseFloat(noteSaisie(n)), parseFloat(t))
@@ -97,7 +93,7 @@ function noteValide(note, sur) {
         return true
     if (!/^\d+(\.\d+)?$/.test(n))
         return false
-    const s = texte(sur).trim()
+    const s = Valeurs.texte(sur).trim()
     const echelle = /^\d+(\.\d+)?$/.test(s) && Number(s) > 0 ? Number(s) : 100
     return Number(n) >= 0 && Number(n) <= echelle
 }
@@ -111,10 +107,10 @@ function separerCopies(lignes) {
     const xdocs = []
     const docs = []
     const adresses = {}
-    for (const l of liste(lignes)) {
+    for (const l of Valeurs.listeOuSuite(lignes)) {
         if (!l || typeof l !== "object")
             continue
-        const nom = texte(l.filename)
+        const nom = Valeurs.texte(l.filename)
         if (Fichiers.isChosenLocal(l)) {
             docs.push({ "filename": nom, "supprimer": false })
         } else {
@@ -131,10 +127,10 @@ function separerCopies(lignes) {
 function lignesCopies(marque, adresses) {
     const a = adresses || {}
     const lignes = []
-    for (const d of liste(marque ? marque.docs : []))
-        lignes.push({ "filename": texte(d.filename), "supprimer": false, "choisi": true })
-    for (const x of liste(marque ? marque.xdocs : [])) {
-        const nom = texte(x.filename)
+    for (const d of Valeurs.listeOuSuite(marque ? marque.docs : []))
+        lignes.push({ "filename": Valeurs.texte(d.filename), "supprimer": false, "choisi": true })
+    for (const x of Valeurs.listeOuSuite(marque ? marque.xdocs : [])) {
+        const nom = Valeurs.texte(x.filename)
         lignes.push({ "filename": Object.prototype.hasOwnProperty.call(a, nom) ? a[nom] : nom,
                       "supprimer": x.supprimer === true })
     }
@@ -149,10 +145,10 @@ function marqueDuFormulaire(f, position) {
     const c = separerCopies(f.copies)
     return {
         "marque": {
-            "date": dateEnAnglais(f.date), "libelle": texte(f.libelle), "note": noteSaisie(f.note),
-            "sur": texte(f.sur), "coef": texte(f.coef), "appreciation": texte(f.appreciation),
-            "xdocs": c.xdocs, "docs": c.docs, "idnotes": texte(f.idnotes), "idmatiere": texte(f.idmatiere),
-            "nom_matiere": texte(f.nom_matiere), "idx_formNotes": position
+            "date": dateEnAnglais(f.date), "libelle": Valeurs.texte(f.libelle), "note": noteSaisie(f.note),
+            "sur": Valeurs.texte(f.sur), "coef": Valeurs.texte(f.coef), "appreciation": Valeurs.texte(f.appreciation),
+            "xdocs": c.xdocs, "docs": c.docs, "idnotes": Valeurs.texte(f.idnotes), "idmatiere": Valeurs.texte(f.idmatiere),
+            "nom_matiere": Valeurs.texte(f.nom_matiere), "idx_formNotes": position
         },
         "adresses": c.adresses
     }
@@ -161,27 +157,27 @@ function marqueDuFormulaire(f, position) {
 // A mark of the sheet as the form keeps it: every copy is the server's, by its full address.
 function marqueDeLaFeuille(n, position) {
     const m = n && typeof n === "object" ? n : {}
-    const note = texte(m.note)
-    const sur = texte(m.noteSur)
-    const xdocs = liste(m.fcopies).filter(c => c && typeof c === "object" && texte(c.filename) !== "")
-        .map(c => ({ "filename": texte(c.filename), "supprimer": c.supprimer === true }))
+    const note = Valeurs.texte(m.note)
+    const sur = Valeurs.texte(m.noteSur)
+    const xdocs = Valeurs.listeOuSuite(m.fcopies).filter(c => c && typeof c === "object" && Valeurs.texte(c.filename) !== "")
+        .map(c => ({ "filename": Valeurs.texte(c.filename), "supprimer": c.supprimer === true }))
     return {
-        "date": dateEnAnglais(m.date), "libelle": texte(m.libelle), "note": note, "sur": sur,
-        "coef": texte(m.coef), "appreciation": note === "" || sur === "" ? "" : ligneAppreciation(note, sur),
-        "xdocs": xdocs, "docs": [], "idnotes": texte(m.idnotes), "idmatiere": texte(m.idmatiere),
-        "nom_matiere": texte(m.nom_matiere), "idx_formNotes": position
+        "date": dateEnAnglais(m.date), "libelle": Valeurs.texte(m.libelle), "note": note, "sur": sur,
+        "coef": Valeurs.texte(m.coef), "appreciation": note === "" || sur === "" ? "" : ligneAppreciation(note, sur),
+        "xdocs": xdocs, "docs": [], "idnotes": Valeurs.texte(m.idnotes), "idmatiere": Valeurs.texte(m.idmatiere),
+        "nom_matiere": Valeurs.texte(m.nom_matiere), "idx_formNotes": position
     }
 }
 
 // The marks of one block of a sheet row: { notes, idx (-1 when the block has no mark there),
 // periode (of the selected mark, "" without one) }.
 function marquesDuBloc(ligne, idxBloc, idxNote) {
-    const blocs = liste(ligne ? ligne.notes : [])
+    const blocs = Valeurs.listeOuSuite(ligne ? ligne.notes : [])
     const bloc = idxBloc >= 0 && idxBloc < blocs.length ? blocs[idxBloc] : null
-    const notation = bloc ? liste(bloc.notation) : []
+    const notation = bloc ? Valeurs.listeOuSuite(bloc.notation) : []
     const notes = notation.map((n, i) => marqueDeLaFeuille(n, i))
     const idx = idxNote >= 0 && idxNote < notes.length ? idxNote : -1
-    return { "notes": notes, "idx": idx, "periode": idx >= 0 ? texte(notation[idx].periode) : "" }
+    return { "notes": notes, "idx": idx, "periode": idx >= 0 ? Valeurs.texte(notation[idx].periode) : "" }
 }
 
 // --- The cache ---
@@ -190,10 +186,10 @@ function marquesDuBloc(ligne, idxBloc, idxNote) {
 // Returns { cache, ordre, idx, adresses }.
 function stocker(etat, eleve, nomeleve, position, marque, adressesMarque) {
     const cache = copie(etat.cache || {})
-    const ordre = liste(etat.ordre).slice()
+    const ordre = Valeurs.listeOuSuite(etat.ordre).slice()
     const adresses = copie(etat.adresses || {})
     if (!Object.prototype.hasOwnProperty.call(cache, eleve)) {
-        cache[eleve] = { "eleve": eleve, "nomeleve": texte(nomeleve), "notes": [] }
+        cache[eleve] = { "eleve": eleve, "nomeleve": Valeurs.texte(nomeleve), "notes": [] }
         ordre.push(eleve)
     }
     const notes = cache[eleve].notes
@@ -214,11 +210,11 @@ function stocker(etat, eleve, nomeleve, position, marque, adressesMarque) {
 // Puts a pupil's marks taken from the sheet in place of his entry.
 function remplacer(etat, eleve, nomeleve, notes) {
     const cache = copie(etat.cache || {})
-    const ordre = liste(etat.ordre).slice()
+    const ordre = Valeurs.listeOuSuite(etat.ordre).slice()
     const adresses = copie(etat.adresses || {})
     if (!Object.prototype.hasOwnProperty.call(cache, eleve))
         ordre.push(eleve)
-    cache[eleve] = { "eleve": eleve, "nomeleve": texte(nomeleve), "notes": copie(liste(notes)) }
+    cache[eleve] = { "eleve": eleve, "nomeleve": Valeurs.texte(nomeleve), "notes": copie(Valeurs.listeOuSuite(notes)) }
     for (const cle of Object.keys(adresses)) {
         if (cle.indexOf(eleve + "#") === 0)
             delete adresses[cle]
@@ -233,30 +229,30 @@ function adressesDe(etat, eleve, i) {
 // The cache as JSON text, pupils in the order they entered.
 function cacheEnTexte(cache, ordre) {
     const c = cache || {}
-    const cles = liste(ordre).filter(k => Object.prototype.hasOwnProperty.call(c, k))
+    const cles = Valeurs.listeOuSuite(ordre).filter(k => Object.prototype.hasOwnProperty.call(c, k))
     return "{" + cles.map(k => JSON.stringify(k) + ":" + JSON.stringify(c[k])).join(",") + "}"
 }
 
 function compte(ordre) {
-    return liste(ordre).length
+    return Valeurs.listeOuSuite(ordre).length
 }
 
 // The first mark that cannot go: { eleve, idx, date, libelle, matiere, note } (true = faulty),
 // or null when every mark may go.
 function premiereFaute(cache, ordre) {
     const c = cache || {}
-    for (const k of liste(ordre)) {
+    for (const k of Valeurs.listeOuSuite(ordre)) {
         const entree = c[k]
         if (!entree)
             continue
-        const notes = liste(entree.notes)
+        const notes = Valeurs.listeOuSuite(entree.notes)
         for (let i = 0; i < notes.length; ++i) {
             const m = notes[i] || {}
             const faute = {
                 "eleve": k, "idx": i,
                 "date": !dateAnglaiseValide(m.date),
-                "libelle": texte(m.libelle).trim() === "",
-                "matiere": texte(m.idmatiere).trim() === "",
+                "libelle": Valeurs.texte(m.libelle).trim() === "",
+                "matiere": Valeurs.texte(m.idmatiere).trim() === "",
                 "note": !noteValide(m.note, m.sur)
             }
             if (faute.date || faute.libelle || faute.matiere || faute.note)
@@ -271,21 +267,21 @@ function premiereFaute(cache, ordre) {
 // "docs" followed by the pupil's id.
 function partiesEnrNote(cache, ordre, p) {
     const c = cache || {}
-    const parties = [["eleves", cacheEnTexte(c, ordre), false], ["enseignant", texte(p.enseignant), false],
-                     ["classe", texte(p.classe), false]]
-    for (const k of liste(ordre)) {
+    const parties = [["eleves", cacheEnTexte(c, ordre), false], ["enseignant", Valeurs.texte(p.enseignant), false],
+                     ["classe", Valeurs.texte(p.classe), false]]
+    for (const k of Valeurs.listeOuSuite(ordre)) {
         const entree = c[k]
         if (!entree)
             continue
-        for (const m of liste(entree.notes)) {
-            const docs = liste(m ? m.docs : [])
+        for (const m of Valeurs.listeOuSuite(entree.notes)) {
+            const docs = Valeurs.listeOuSuite(m ? m.docs : [])
             if (docs.length > 0)
                 parties.push(["docs" + k, JSON.stringify(docs), true])
         }
     }
-    parties.push(["idEts", texte(p.idEts), false], ["nomEtablissement", texte(p.nomEtablissement), false],
-                 ["periode", texte(p.periode), false], ["anneescolaire", texte(p.anneescolaire), false],
-                 ["cycle", texte(p.cycle), false], ["storedb", texte(p.storedb), false])
+    parties.push(["idEts", Valeurs.texte(p.idEts), false], ["nomEtablissement", Valeurs.texte(p.nomEtablissement), false],
+                 ["periode", Valeurs.texte(p.periode), false], ["anneescolaire", Valeurs.texte(p.anneescolaire), false],
+                 ["cycle", Valeurs.texte(p.cycle), false], ["storedb", Valeurs.texte(p.storedb), false])
     return parties
 }
 
@@ -293,8 +289,8 @@ function partiesEnrNote(cache, ordre, p) {
 
 // p: { idTaf, date ("dd/MM/yyyy"), idMatiere, tache, description, idClasse, idUser }
 function champsTaf(p, ctx) {
-    return [["id_taf", texte(p.idTaf)], ["date", dateEnAnglais(p.date)], ["matiere", texte(p.idMatiere)],
-            ["tache", texte(p.tache)], ["description", texte(p.description)], ["idclasse", texte(p.idClasse)],
+    return [["id_taf", Valeurs.texte(p.idTaf)], ["date", dateEnAnglais(p.date)], ["matiere", Valeurs.texte(p.idMatiere)],
+            ["tache", Valeurs.texte(p.tache)], ["description", Valeurs.texte(p.description)], ["idclasse", Valeurs.texte(p.idClasse)],
             ["idesg", ctx.U], ["idets", ctx.E], ["storedb", ctx.S]]
 }
 
@@ -303,5 +299,5 @@ function champsListeTaf(ctx) {
 }
 
 function champsRmvTaf(idtaf, ctx) {
-    return [["idtaf", texte(idtaf)], ["idEtablissement", ctx.E], ["storedb", ctx.S]]
+    return [["idtaf", Valeurs.texte(idtaf)], ["idEtablissement", ctx.E], ["storedb", ctx.S]]
 }

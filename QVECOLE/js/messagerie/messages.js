@@ -4,11 +4,6 @@
 .import "../valeurs.js" as Valeurs
 .import QVECOLE as Natif
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function estObjet(valeur) { return Valeurs.estObjet(valeur) }
-function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
-
 // The messaging page's rules: the parents of the reply, the chosen recipients, the name
 // filter, the records of the messages it sends and what a message view shows of a text.
 
@@ -20,8 +15,8 @@ function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
 
 // The reply's `parents` and `enfants` as objects, whatever the server sent.
 function annuaire(message) {
-    const m = estObjet(message) ? message : {}
-    return { "parents": estObjet(m.parents) ? m.parents : {}, "enfants": estObjet(m.enfants) ? m.enfants : {} }
+    const m = Valeurs.estObjet(message) ? message : {}
+    return { "parents": Valeurs.estObjet(m.parents) ? m.parents : {}, "enfants": Valeurs.estObjet(m.enfants) ? m.enfants : {} }
 }
 
 // A parent the page can show and choose: an object with an id.
@@ -33,7 +28,7 @@ function estParent(p) {
 function idParent(p) {
     if (p === null || typeof p !== "object" || Array.isArray(p))
         return ""
-    const id = typeof p.id === "string" ? p.id : texte(p.id)
+    const id = typeof p.id === "string" ? p.id : Valeurs.texte(p.id)
     // An id that starts and ends with a visible ASCII character is not blank: no trimmed copy
     // is made for it (a copy per row is what wakes the collector over a school's parents).
     const premier = id.charCodeAt(0)
@@ -45,7 +40,7 @@ function idParent(p) {
 
 // One grid row of a parent: the keys the cell reads, always present.
 function ligne(p) {
-    return { "id": texte(p.id), "photo": texte(p.photo), "nom": texte(p.nom), "type": texte(p.type) }
+    return { "id": Valeurs.texte(p.id), "photo": Valeurs.texte(p.photo), "nom": Valeurs.texte(p.nom), "type": Valeurs.texte(p.type) }
 }
 
 // The parents' rules are native (the page's grid, ParentsModel, keeps to the same ones): a
@@ -54,7 +49,7 @@ function ligne(p) {
 
 // The parents listed under one class, in the reply's order (none for a class that is not a list).
 function parentsDeClasse(parents, classe) {
-    return Natif.Parents.deClasse(parents, texte(classe))
+    return Natif.Parents.deClasse(parents, Valeurs.texte(classe))
 }
 
 // Every parent of every class once, in one pass: a parent keeps the place of his first class
@@ -66,16 +61,16 @@ function tousLesParents(parents, classes) {
 // The parents under the chosen class (all of them with the blank class) whose name holds the
 // text, ignoring case; an empty text keeps them all.
 function filtrer(parents, classes, classe, texteCherche) {
-    const liste = estBlanc(classe) ? tousLesParents(parents, classes) : parentsDeClasse(parents, classe)
-    return Natif.Parents.nomsContenant(liste, texte(texteCherche))
+    const liste = Valeurs.estBlanc(classe) ? tousLesParents(parents, classes) : parentsDeClasse(parents, classe)
+    return Natif.Parents.nomsContenant(liste, Valeurs.texte(texteCherche))
 }
 
 // The children of a parent for the information popup, each name as limited rich text.
 function enfantsDe(enfants, id) {
-    const liste = estObjet(enfants) ? enfants[texte(id)] : undefined
+    const liste = Valeurs.estObjet(enfants) ? enfants[Valeurs.texte(id)] : undefined
     if (!Array.isArray(liste))
         return []
-    return liste.filter(estObjet).map(e => ({ "nom": texteRicheLimite(e.nom) }))
+    return liste.filter(Valeurs.estObjet).map(e => ({ "nom": texteRicheLimite(e.nom) }))
 }
 
 // --- The recipients ---
@@ -93,7 +88,7 @@ function copie(sel) {
 }
 
 function estChoisi(sel, id) {
-    return sel.ids.indexOf(texte(id)) >= 0
+    return sel.ids.indexOf(Valeurs.texte(id)) >= 0
 }
 
 // A click on a row (index ≥ 0, its record) or on the select-all box (index -1, the grid's
@@ -108,15 +103,15 @@ function cliquer(sel, index, coche, fiche, lignes) {
             return s
         const n = selection()
         for (const r of rangees) {
-            if (n.ids.indexOf(texte(r.id)) < 0)
-                n.ids.push(texte(r.id))
-            n.fiches[texte(r.id)] = ligne(r)
+            if (n.ids.indexOf(Valeurs.texte(r.id)) < 0)
+                n.ids.push(Valeurs.texte(r.id))
+            n.fiches[Valeurs.texte(r.id)] = ligne(r)
         }
         return n
     }
     if (!estParent(fiche))
         return s
-    const id = texte(fiche.id)
+    const id = Valeurs.texte(fiche.id)
     if (coche) {
         if (s.ids.indexOf(id) < 0)
             s.ids.push(id)
@@ -141,7 +136,7 @@ function entete(sel, photoParDefaut) {
         return { "photo": "", "nom": "", "type": "" }
     if (n === 1) {
         const f = sel.fiches[sel.ids[0]] || { "photo": "", "nom": "", "type": "" }
-        return { "photo": estBlanc(f.photo) ? texte(photoParDefaut) : f.photo, "nom": f.nom, "type": f.type }
+        return { "photo": Valeurs.estBlanc(f.photo) ? Valeurs.texte(photoParDefaut) : f.photo, "nom": f.nom, "type": f.type }
     }
     return { "photo": "", "nom": "Plusieurs ...", "type": n + " personnes" }
 }
@@ -162,9 +157,9 @@ function lignesCochees(parents, sel) {
         const photo = p.photo
         const nom = p.nom
         const type = p.type
-        lignes.push({ "id": id, "photo": typeof photo === "string" ? photo : texte(photo),
-                      "nom": typeof nom === "string" ? nom : texte(nom),
-                      "type": typeof type === "string" ? type : texte(type), "selected": choisis[id] === true })
+        lignes.push({ "id": id, "photo": typeof photo === "string" ? photo : Valeurs.texte(photo),
+                      "nom": typeof nom === "string" ? nom : Valeurs.texte(nom),
+                      "type": typeof type === "string" ? type : Valeurs.texte(type), "selected": choisis[id] === true })
     }
     return lignes
 }
@@ -174,58 +169,58 @@ function lignesCochees(parents, sel) {
 // A record of a message sent from this page (a text, or a file when `fichier` is given).
 function messageEnvoye(v) {
     const r = {
-        "id": texte(v.id),
-        "date": texte(v.date),
-        "message": texte(v.message),
-        "nom": texte(v.nom),
-        "photo": texte(v.photo),
-        "fichier": texte(v.fichier),
-        "expediteur": texte(v.expediteur),
-        "destinataire": texte(v.destinataire),
+        "id": Valeurs.texte(v.id),
+        "date": Valeurs.texte(v.date),
+        "message": Valeurs.texte(v.message),
+        "nom": Valeurs.texte(v.nom),
+        "photo": Valeurs.texte(v.photo),
+        "fichier": Valeurs.texte(v.fichier),
+        "expediteur": Valeurs.texte(v.expediteur),
+        "destinataire": Valeurs.texte(v.destinataire),
         "etat_envoi": "EN-ATTENTE",
-        "idEtablissement": texte(v.idEtablissement)
+        "idEtablissement": Valeurs.texte(v.idEtablissement)
     }
     return r
 }
 
 // A message of the server as a row of the view: every key the view reads, as text.
 function ligneMessage(m) {
-    const r = estObjet(m) ? m : {}
+    const r = Valeurs.estObjet(m) ? m : {}
     return {
-        "id": texte(r.id), "date": texte(r.date), "message": texte(r.message), "nom": texte(r.nom),
-        "photo": texte(r.photo), "fichier": texte(r.fichier), "expediteur": texte(r.expediteur),
-        "destinataire": texte(r.destinataire), "etat_envoi": r.etat_envoi === undefined ? "ENVOYE" : texte(r.etat_envoi),
-        "idEtablissement": texte(r.idEtablissement)
+        "id": Valeurs.texte(r.id), "date": Valeurs.texte(r.date), "message": Valeurs.texte(r.message), "nom": Valeurs.texte(r.nom),
+        "photo": Valeurs.texte(r.photo), "fichier": Valeurs.texte(r.fichier), "expediteur": Valeurs.texte(r.expediteur),
+        "destinataire": Valeurs.texte(r.destinataire), "etat_envoi": r.etat_envoi === undefined ? "ENVOYE" : Valeurs.texte(r.etat_envoi),
+        "idEtablissement": Valeurs.texte(r.idEtablissement)
     }
 }
 
 // The rows of a history or of one pushed message.
 function lignesMessages(message) {
-    const liste = Array.isArray(message) ? message : (estObjet(message) ? [message] : [])
-    return liste.filter(estObjet).map(ligneMessage)
+    const liste = Array.isArray(message) ? message : (Valeurs.estObjet(message) ? [message] : [])
+    return liste.filter(Valeurs.estObjet).map(ligneMessage)
 }
 
 // The fields of a text sent as "quorvin/tchat", in order.
 function champsTexte(record, dateENG, heure, storedb) {
-    return [["date", texte(dateENG) + " " + texte(heure)], ["expediteur", record.expediteur],
+    return [["date", Valeurs.texte(dateENG) + " " + Valeurs.texte(heure)], ["expediteur", record.expediteur],
             ["destinataire", record.destinataire], ["message", record.message], ["fichier_joint", ""],
             ["idEtablissement", record.expediteur], ["storedb", storedb]]
 }
 
 // The parts of a file sent as "quorvin/tchat_file", in order.
 function partiesFichier(record, dateHeure, storedb) {
-    const fichier = texte(record.fichier)
+    const fichier = Valeurs.texte(record.fichier)
     return [["date", dateHeure], ["expediteur", record.expediteur], ["destinataire", record.destinataire],
             ["message", record.message],
-            estBlanc(fichier) ? ["fichier_joint", fichier] : ["fichier_joint", fichier, true],
+            Valeurs.estBlanc(fichier) ? ["fichier_joint", fichier] : ["fichier_joint", fichier, true],
             ["idEtablissement", record.idEtablissement], ["storedb", storedb]]
 }
 
 // What the view shows of a message: plain text always; an attachment's description on two
 // lines, split at its first "<br>".
 function texteAffiche(message, fichier) {
-    const m = texte(message)
-    if (estBlanc(fichier))
+    const m = Valeurs.texte(message)
+    if (Valeurs.estBlanc(fichier))
         return m
     const i = m.indexOf("<br>")
     return i < 0 ? m : m.substring(0, i) + "\n" + m.substring(i + 4)
@@ -233,7 +228,7 @@ function texteAffiche(message, fichier) {
 
 // The name an attachment is saved under: its description up to the first "<br>".
 function nomFichier(message) {
-    const m = texte(message)
+    const m = Valeurs.texte(message)
     const i = m.indexOf("<br>")
     return (i < 0 ? m : m.substring(0, i)).trim()
 }
@@ -247,7 +242,7 @@ const typesPieceJointe = ["pdf", "png", "jpg", "jpeg", "gif", "webp", "mp3", "mp
 
 // The extension of the file an address names (its path's last component), in lower case.
 function extensionAdresse(adresse) {
-    const chemin = texte(adresse).split(/[?#]/)[0]
+    const chemin = Valeurs.texte(adresse).split(/[?#]/)[0]
     const nom = chemin.substring(chemin.lastIndexOf("/") + 1)
     const i = nom.lastIndexOf(".")
     return i <= 0 ? "" : nom.substring(i + 1).toLowerCase()
@@ -258,7 +253,7 @@ function extensionAdresse(adresse) {
 // The type is the server address's; the typed description only names the copy, and gets the
 // server's extension when it has another one.
 function pieceJointe(fichier, message, serveur) {
-    const adresse = texte(fichier).trim()
+    const adresse = Valeurs.texte(fichier).trim()
     if (!TexteRiche.sousServeur(adresse, serveur))
         return { "ouvrir": false, "message": "Cette pièce jointe ne vient pas du serveur de l'établissement : elle n'est pas ouverte." }
     const ext = extensionAdresse(adresse)
@@ -283,24 +278,24 @@ function texteRicheLimite(valeur) {
 
 // Whether the view already holds a message of that id.
 function dejaLa(modele, id) {
-    const cherche = texte(id)
+    const cherche = Valeurs.texte(id)
     if (cherche === "" || !modele)
         return false
     for (let i = modele.count - 1; i >= 0; --i)
-        if (texte(modele.get(i).id) === cherche)
+        if (Valeurs.texte(modele.get(i).id) === cherche)
             return true
     return false
 }
 
 // The notice's acknowledgement, its keys in this order.
 function accuse(notice) {
-    return { "action": "accuser-reception", "destinataire": texte(notice.expediteur), "id_message": texte(notice.id_message) }
+    return { "action": "accuser-reception", "destinataire": Valeurs.texte(notice.expediteur), "id_message": Valeurs.texte(notice.id_message) }
 }
 
 // The last row of the view whose id is that one, or -1.
 function rangDe(modele, id) {
     for (let i = modele.count - 1; i >= 0; --i)
-        if (texte(modele.get(i).id) === texte(id))
+        if (Valeurs.texte(modele.get(i).id) === Valeurs.texte(id))
             return i
     return -1
 }

@@ -6,9 +6,6 @@
 .import "../texteRiche.js" as TexteRiche
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-
 // The teacher list: its columns, its list request, its printed page.
 
 const titre = "LISTE DES ENSEIGNANTS"
@@ -34,9 +31,9 @@ function idUtilisateur(cadre) {
 
 // The fields of "quorvin/appEducateurEnseignants", in the order the server reads them.
 function champsListe(vParams, form, etat, cadre) {
-    return [["idClasse", texte(vParams)], ["form", texte(form)], ["anneeScolaire", anneeScolaire(cadre)],
-            ["idEtablissement", texte(cadre.defaultEts)], ["etat", texte(etat)], ["idUser", idUtilisateur(cadre)],
-            ["storedb", texte(cadre.storedb)]]
+    return [["idClasse", Valeurs.texte(vParams)], ["form", Valeurs.texte(form)], ["anneeScolaire", anneeScolaire(cadre)],
+            ["idEtablissement", Valeurs.texte(cadre.defaultEts)], ["etat", Valeurs.texte(etat)], ["idUser", idUtilisateur(cadre)],
+            ["storedb", Valeurs.texte(cadre.storedb)]]
 }
 
 const styles = "body { font-size:10px; }"
@@ -61,7 +58,7 @@ function pageImprimee(ecole, enseignants) {
                                       + Impression.echapper(c[1]) + "</td>").join("") + "</tr>"
     for (const ligne of enseignants) {
         const e = ligne || {}
-        lignes += "<tr>" + cellule(Impression.echapper(texte(e.nom) + " " + texte(e.prenoms)), false)
+        lignes += "<tr>" + cellule(Impression.echapper(Valeurs.texte(e.nom) + " " + Valeurs.texte(e.prenoms)), false)
             + cellule(Impression.echapper(e.matricule), true) + cellule(Impression.echapper(e.etat), true)
             + cellule(TexteRiche.reduire(e.classe_matieres), false) + "</tr>"
     }
@@ -84,9 +81,9 @@ function parametresImpression(urlimg) {
 function enseignantLu(message, classeMatieres) {
     if (message === null || typeof message !== "object" || Array.isArray(message))
         return null
-    if (texte(message.idEnseignant) === "")
+    if (Valeurs.texte(message.idEnseignant) === "")
         return null
     const r = Object.assign({}, message)
-    r.rows = texte(classeMatieres)
+    r.rows = Valeurs.texte(classeMatieres)
     return r
 }

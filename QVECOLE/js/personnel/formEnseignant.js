@@ -3,10 +3,6 @@
 .import "../fichiers.js" as Fichiers
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function coche(valeur) { return Valeurs.coche(valeur) }
-
 // The teacher form's record: what a save and a deletion send, and how read values are shown.
 
 const statuts = ["", "STAGIARE", "ADJOINT", "TITULAIRE", "VACATAIRE", "PERMANENT"]
@@ -20,14 +16,14 @@ const obligatoire = "Champs obligatoire"
 
 // A read date as the date fields show it: "yyyy-MM-dd" turned round, anything else unchanged.
 function dateAffichee(valeur) {
-    const t = texte(valeur)
+    const t = Valeurs.texte(valeur)
     const m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(t)
     return m ? m[3] + "/" + m[2] + "/" + m[1] : t
 }
 
 // The choice shown for a read value: itself when offered, else the first choice.
 function choix(entrees, valeur) {
-    const t = texte(valeur)
+    const t = Valeurs.texte(valeur)
     return entrees.indexOf(t) >= 0 ? t : entrees[0]
 }
 
@@ -37,7 +33,7 @@ function verifier(saisies, niveauxCoches) {
     const indications = {}
     let erreurs = 0
     for (const id of ["nom", "prenoms", "piece"]) {
-        const vide = texte(saisies[id]).trim() === ""
+        const vide = Valeurs.texte(saisies[id]).trim() === ""
         indications[id] = vide ? obligatoire : ""
         if (vide)
             erreurs += 1
@@ -57,7 +53,7 @@ function ecolesEnvoyees(lignes, defaultEts) {
         if (l && l.check === true)
             choisies.push({ "idEts": l.idEts })
     }
-    return choisies.length > 0 ? choisies : [{ "idEts": texte(defaultEts) }]
+    return choisies.length > 0 ? choisies : [{ "idEts": Valeurs.texte(defaultEts) }]
 }
 
 // The 29 parts of "quorvin/enrEnseignant", in order, as [name, value, isFile]. `v` holds the
@@ -67,7 +63,7 @@ function partiesEnregistrement(v, photo, documents, niveauxCoches, ecoles) {
     const p = photo || {}
     const image = Fichiers.picturePart("photo", p.source, p.choisi === true)
     const docs = Fichiers.fileListParts("docs", documents || [], true)
-    const t = (cle) => [cle, texte(v[cle]), false]
+    const t = (cle) => [cle, Valeurs.texte(v[cle]), false]
     const n = niveauxCoches || {}
     return [
         t("id"),
@@ -86,7 +82,7 @@ function partiesEnregistrement(v, photo, documents, niveauxCoches, ecoles) {
 // The six fields of "quorvin/rmvEnseignant": the server's documents only, by file name.
 function champsSuppression(id, photo, documents, anneeScolaire, idEtablissement, storedb) {
     const serveur = Fichiers.fileLists(documents || [], true)[0]
-    return [["idEnseignants", texte(id)], ["photo", texte(photo) === "" ? "" : Fichiers.baseName(texte(photo))],
-            ["docs", JSON.stringify(serveur)], ["anneeScolaire", texte(anneeScolaire)],
-            ["idEtablissement", texte(idEtablissement)], ["storedb", texte(storedb)]]
+    return [["idEnseignants", Valeurs.texte(id)], ["photo", Valeurs.texte(photo) === "" ? "" : Fichiers.baseName(Valeurs.texte(photo))],
+            ["docs", JSON.stringify(serveur)], ["anneeScolaire", Valeurs.texte(anneeScolaire)],
+            ["idEtablissement", Valeurs.texte(idEtablissement)], ["storedb", Valeurs.texte(storedb)]]
 }

@@ -3,10 +3,6 @@
 .import "../fichiers.js" as Fichiers
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function estBlanc(valeur) { return Valeurs.estBlanc(valeur) }
-
 // The staff form: its choice lists, the record shown in its fields, the checks before a save
 // and the parts of "quorvin/enrEmploye".
 
@@ -35,7 +31,7 @@ const champsChoix = [
 
 // The entry a choice shows for a stored value: the entry equal to it, else the first.
 function choix(entrees, valeur) {
-    const v = texte(valeur)
+    const v = Valeurs.texte(valeur)
     return entrees.indexOf(v) >= 0 ? v : entrees[0]
 }
 
@@ -44,11 +40,11 @@ function choix(entrees, valeur) {
 // is a picture of the server: a local path or "file:" text in a record is never read.
 function valeursAffichees(enregistrement) {
     const e = enregistrement !== null && typeof enregistrement === "object" ? enregistrement : {}
-    const photo = texte(e.photo)
-    const valeurs = { "id_employer": texte(e.id), "photo": photo,
+    const photo = Valeurs.texte(e.photo)
+    const valeurs = { "id_employer": Valeurs.texte(e.id), "photo": photo,
                       "photoAffichee": Fichiers.pictureOnServer(photo) ? photo : "" }
     for (const c of champsTexte.concat(champsDate))
-        valeurs[c[0]] = texte(e[c[1]])
+        valeurs[c[0]] = Valeurs.texte(e[c[1]])
     for (const c of champsChoix)
         valeurs[c[0]] = choix(c[2], e[c[1]])
     return valeurs
@@ -68,13 +64,13 @@ function verifier(saisies, dateValide) {
     const indications = {}
     let erreurs = 0
     const requis = (id) => {
-        indications[id] = estBlanc(s[id]) ? obligatoire : ""
+        indications[id] = Valeurs.estBlanc(s[id]) ? obligatoire : ""
         if (indications[id] !== "")
             erreurs++
     }
     requis("nom")
     requis("prenom")
-    const naissance = texte(s.dateNaiss)
+    const naissance = Valeurs.texte(s.dateNaiss)
     indications["dateNaiss"] = naissance === "" || dateValide(naissance) ? "" : dateIncorrecte
     if (indications["dateNaiss"] !== "")
         erreurs++
@@ -85,7 +81,7 @@ function verifier(saisies, dateValide) {
 
 // The registration number "Gen" makes: the establishment's abbreviation, "-", a new number.
 function matricule(sigle, numero) {
-    return texte(sigle) + "-" + texte(numero)
+    return Valeurs.texte(sigle) + "-" + Valeurs.texte(numero)
 }
 
 // The 21 parts of "quorvin/enrEmploye", in order, as [name, value, isFile]. `v` holds the
@@ -94,7 +90,7 @@ function matricule(sigle, numero) {
 function partiesEnregistrement(v, photo) {
     const p = photo || {}
     const image = Fichiers.picturePart("photo", p.source, p.choisi === true)
-    const t = (cle) => [cle, texte(v[cle]), false]
+    const t = (cle) => [cle, Valeurs.texte(v[cle]), false]
     return [
         t("id"),
         [image.name, image.datas, image.file],
@@ -107,5 +103,5 @@ function partiesEnregistrement(v, photo) {
 
 // The fields of "quorvin/supprEmploye".
 function champsSuppression(id, idEtablissement, storedb) {
-    return [["id", texte(id)], ["idEtablissement", texte(idEtablissement)], ["storedb", texte(storedb)]]
+    return [["id", Valeurs.texte(id)], ["idEtablissement", Valeurs.texte(idEtablissement)], ["storedb", Valeurs.texte(storedb)]]
 }

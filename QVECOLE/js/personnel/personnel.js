@@ -3,9 +3,6 @@
 .import "../impression.js" as Impression
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-
 // The staff list: its columns, its list request and its printed page.
 
 const titre = "LISTE DU PERSONNE ADMINISTARTIF"
@@ -26,15 +23,15 @@ const colonnes = [
 // The fields of "quorvin/lstEmployes": the filter goes as JSON text unless it is empty.
 function champsListe(params, idEtablissement, storedb) {
     const vide = params === undefined || params === null || params === ""
-    return [["params", vide ? "" : JSON.stringify(params)], ["idEtablissement", texte(idEtablissement)],
-            ["storedb", texte(storedb)]]
+    return [["params", vide ? "" : JSON.stringify(params)], ["idEtablissement", Valeurs.texte(idEtablissement)],
+            ["storedb", Valeurs.texte(storedb)]]
 }
 
 // What the printed list shows of a member, in column order.
 function cellulesImprimees(employe) {
     const e = employe || {}
-    return [texte(e.matricule), texte(e.nom) + " " + texte(e.prenom), texte(e.fonction), texte(e.tel),
-            texte(e.type_contrat), texte(e.etat)]
+    return [Valeurs.texte(e.matricule), Valeurs.texte(e.nom) + " " + Valeurs.texte(e.prenom), Valeurs.texte(e.fonction), Valeurs.texte(e.tel),
+            Valeurs.texte(e.type_contrat), Valeurs.texte(e.etat)]
 }
 
 const styleCellule = "border:1px solid black; border-collapse: collapse; padding: 3px; "

@@ -2,10 +2,6 @@
 
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function estImage(valeur) { return Valeurs.estObjet(valeur) }
-
 // The gallery's rules, without a window: columns, counter, the limit of fifteen pictures,
 // the order shown and the bodies of its three requests.
 
@@ -24,14 +20,14 @@ function compteur(n) {
 
 // A picture record as a row: its id (may be empty: then it has no cross) and its address.
 function ligne(r) {
-    return { "id_": texte(r.id_), "nom": texte(r.nom) }
+    return { "id_": Valeurs.texte(r.id_), "nom": Valeurs.texte(r.nom) }
 }
 
 // The rows of a list reply in the order shown: the server's last record first.
 function ordreAffiche(message) {
     if (!Array.isArray(message))
         return []
-    return message.filter(estImage).map(ligne).reverse()
+    return message.filter(Valeurs.estObjet).map(ligne).reverse()
 }
 
 // What a choice of n files does while c pictures are shown: the limit message, or how many of
@@ -56,11 +52,11 @@ function champsSuppression(id_, nom, storedb) {
 
 // The row of a model whose id_ is that one, or -1.
 function rangDe(modele, id_) {
-    const cherche = texte(id_)
+    const cherche = Valeurs.texte(id_)
     if (cherche === "")
         return -1
     for (let i = 0; i < modele.count; ++i)
-        if (texte(modele.get(i).id_) === cherche)
+        if (Valeurs.texte(modele.get(i).id_) === cherche)
             return i
     return -1
 }

@@ -4,11 +4,6 @@
 .import "../texteRiche.js" as TexteRiche
 .import "../valeurs.js" as Valeurs
 
-// Values are read by the shared readers, under the names used here and by the documents.
-function texte(valeur) { return Valeurs.texte(valeur) }
-function blanc(valeur) { return Valeurs.estBlanc(valeur) }
-function nombre(valeur) { return Valeurs.nombreGroupe(valeur) }
-
 // The stock page's rules: which lists a reply replaces, what a save sends, how far a line may
 // leave, what the form refuses, which rows a filter keeps, and the printed page.
 
@@ -23,7 +18,7 @@ const listes = [
 
 // The lists a `tri` names: one of them, or all three for any other word ("TOUT").
 function listesDe(tri) {
-    const t = texte(tri)
+    const t = Valeurs.texte(tri)
     const une = listes.filter(l => l.tri === t)
     return (une.length > 0 ? une : listes).map(l => l.nom)
 }
@@ -42,7 +37,7 @@ function ligne(brute) {
     const l = {}
     const b = brute !== null && typeof brute === "object" ? brute : {}
     for (const c of cles)
-        l[c] = texte(b[c])
+        l[c] = Valeurs.texte(b[c])
     return l
 }
 
@@ -74,22 +69,22 @@ function aRemplacer(derniers, numero, triReponse) {
 }
 
 function params(annee, tri) {
-    return JSON.stringify({ "annee": texte(annee), "tri": texte(tri), "groupe": "" })
+    return JSON.stringify({ "annee": Valeurs.texte(annee), "tri": Valeurs.texte(tri), "groupe": "" })
 }
 
 function paramsSuppression(n, id, annee) {
-    return JSON.stringify({ "n": texte(n), "id_article": texte(id), "annee": texte(annee), "tri": "TOUT", "groupe": "" })
+    return JSON.stringify({ "n": Valeurs.texte(n), "id_article": Valeurs.texte(id), "annee": Valeurs.texte(annee), "tri": "TOUT", "groupe": "" })
 }
 
 // --- Numbers ---
 
 // An exit or scrap quantity ("5/…") counts by its part before the first "/".
 function partQuantite(quantite) {
-    return texte(quantite).split("/")[0].trim()
+    return Valeurs.texte(quantite).split("/")[0].trim()
 }
 
 function quantite(quantiteLigne) {
-    return nombre(partQuantite(quantiteLigne))
+    return Valeurs.nombreGroupe(partQuantite(quantiteLigne))
 }
 
 // How much a loaded line may leave with; 0 when its quantity cannot be read.
@@ -109,38 +104,38 @@ function sortant(mvt) {
 
 // What the DESCRIPTION or OBSERVATION field holds after the movement changed.
 function texteApresMouvement(mvt, aText) {
-    return sortant(texte(mvt)) ? "" : texte(aText)
+    return sortant(Valeurs.texte(mvt)) ? "" : Valeurs.texte(aText)
 }
 
 function libelleDescription(mvt) {
-    return texte(mvt) === "ENTREE" ? "DESCRIPTION" : "OBSERVATION"
+    return Valeurs.texte(mvt) === "ENTREE" ? "DESCRIPTION" : "OBSERVATION"
 }
 
 // The first occurrence of the old prefix replaced; an id without it goes unchanged.
 function reecrire(id, ancien, nouveau) {
-    const t = texte(id)
+    const t = Valeurs.texte(id)
     const i = t.indexOf(ancien)
     return i < 0 ? t : t.substring(0, i) + nouveau + t.substring(i + ancien.length)
 }
 
 // The operation of a save: { operation, id, id_article (null when it does not travel) }.
 function operation(mvt, ancmvt, id) {
-    const nouveau = texte(mvt)
-    const ancien = texte(ancmvt)
+    const nouveau = Valeurs.texte(mvt)
+    const ancien = Valeurs.texte(ancmvt)
     const deplacement = prefixes[nouveau] !== undefined && prefixes[ancien] !== undefined && nouveau !== ancien
     if (!deplacement)
-        return { "operation": "ajout/modif", "id": texte(id), "id_article": null }
+        return { "operation": "ajout/modif", "id": Valeurs.texte(id), "id_article": null }
     const noms = { "ENTREE": "entree", "SORTIE": "sortie", "REBUT": "rebut" }
     return {
         "operation": noms[ancien] + "-" + noms[nouveau],
         "id": reecrire(id, prefixes[ancien], prefixes[nouveau]),
-        "id_article": texte(id)
+        "id_article": Valeurs.texte(id)
     }
 }
 
 // "dd/MM/yyyy" naming a real day; its parts, or null.
 function lireDate(valeur) {
-    const m = /^(\d{2})\/(\d{2})\/(\d{4})$/.exec(texte(valeur))
+    const m = /^(\d{2})\/(\d{2})\/(\d{4})$/.exec(Valeurs.texte(valeur))
     if (!m)
         return null
     const j = Number(m[1]), mo = Number(m[2]), a = Number(m[3])
@@ -155,7 +150,7 @@ function dateValide(valeur) {
 }
 
 function dateEnAnglais(valeur) {
-    const d = lireDate(texte(valeur).replace(/\s+/g, ""))
+    const d = lireDate(Valeurs.texte(valeur).replace(/\s+/g, ""))
     if (!d)
         return ""
     const deux = n => (n < 10 ? "0" : "") + n
@@ -170,23 +165,23 @@ const qteMax = 100
 const saisieQte = /^\d{0,3}([.,]\d{0,2})?$/
 
 function qteValide(valeur) {
-    const t = texte(valeur).trim()
+    const t = Valeurs.texte(valeur).trim()
     if (!/^\d+([.,]\d{1,2})?$/.test(t))
         return false
-    const q = nombre(t)
+    const q = Valeurs.nombreGroupe(t)
     return q >= qteMin && q <= qteMax
 }
 
 // The form's checks: each field's indication ("" when it passes) and whether all pass.
 // f: { date, mvt, article, qte, motif }
 function verifier(f) {
-    const mvt = texte(f.mvt)
+    const mvt = Valeurs.texte(f.mvt)
     const indications = {
         "date": dateValide(f.date) ? "" : "Date invalide",
         "mvt": mouvements.indexOf(mvt) > 0 ? "" : obligatoire,
-        "article": blanc(f.article) ? obligatoire : "",
+        "article": Valeurs.estBlanc(f.article) ? obligatoire : "",
         "qte": qteValide(f.qte) ? "" : obligatoire,
-        "motif": sortant(mvt) && blanc(f.motif) ? obligatoire : ""
+        "motif": sortant(mvt) && Valeurs.estBlanc(f.motif) ? obligatoire : ""
     }
     const ok = Object.keys(indications).every(k => indications[k] === "")
     return { "ok": ok, "indications": indications }
@@ -194,9 +189,9 @@ function verifier(f) {
 
 // An exit or a scrapping may not carry more than the line holds.
 function depasse(mvt, qte, max) {
-    if (!sortant(texte(mvt)))
+    if (!sortant(Valeurs.texte(mvt)))
         return false
-    const q = nombre(qte)
+    const q = Valeurs.nombreGroupe(qte)
     return isNaN(q) || q > Number(max)
 }
 
@@ -204,13 +199,13 @@ function depasse(mvt, qte, max) {
 // f: { date, mvt, article, qte, motif, description, id, n, ancmvt }, ctx: { idEtablissement, storedb }
 function champsEnregistrement(f, ctx) {
     const op = operation(f.mvt, f.ancmvt, f.id)
-    const champs = [["date", dateEnAnglais(f.date)], ["mvt", texte(f.mvt)], ["article", texte(f.article)],
-                    ["qte", texte(f.qte)], ["groupe", ""], ["motif", texte(f.motif)],
-                    ["descript_ou_observation", texte(f.description)]]
+    const champs = [["date", dateEnAnglais(f.date)], ["mvt", Valeurs.texte(f.mvt)], ["article", Valeurs.texte(f.article)],
+                    ["qte", Valeurs.texte(f.qte)], ["groupe", ""], ["motif", Valeurs.texte(f.motif)],
+                    ["descript_ou_observation", Valeurs.texte(f.description)]]
     if (op.id_article !== null)
         champs.push(["id_article", op.id_article])
-    champs.push(["id", op.id], ["n", texte(f.n)], ["operation", op.operation],
-                ["idEtablissement", texte(ctx.idEtablissement)], ["storedb", texte(ctx.storedb)])
+    champs.push(["id", op.id], ["n", Valeurs.texte(f.n)], ["operation", op.operation],
+                ["idEtablissement", Valeurs.texte(ctx.idEtablissement)], ["storedb", Valeurs.texte(ctx.storedb)])
     return champs
 }
 
@@ -218,7 +213,7 @@ function champsEnregistrement(f, ctx) {
 function formulaireDe(row, nom) {
     const l = ligne(row)
     const enStock = nom === "enstock"
-    const qte = enStock ? l.quantite : texte(l.quantite).split("/")[0]
+    const qte = enStock ? l.quantite : Valeurs.texte(l.quantite).split("/")[0]
     return {
         "date": l.date, "mvt": l.mouvement, "article": l.article, "qte": qte, "maxQte": maxQte(l.quantite),
         "motif": l.motif, "description": l.description, "aText": enStock ? l.description : "",
@@ -230,7 +225,7 @@ function formulaireDe(row, nom) {
 
 // A date as a number to compare; unreadable dates come before every readable one.
 function cleDate(valeur) {
-    const d = lireDate(texte(valeur).trim())
+    const d = lireDate(Valeurs.texte(valeur).trim())
     return d ? d.a * 10000 + d.m * 100 + d.j : -Infinity
 }
 
@@ -238,7 +233,7 @@ function cleDate(valeur) {
 function sousTexte(cle, filtre) {
     const f = filtre.toLowerCase()
     return r => {
-        const v = texte(r[cle])
+        const v = Valeurs.texte(r[cle])
         return v !== "" && v.toLowerCase().indexOf(f) >= 0
     }
 }
@@ -247,7 +242,7 @@ function sousTexte(cle, filtre) {
 // f: { date, article, qte, description, motif, observation }
 function tests(f, nom) {
     const t = []
-    const date = texte(f.date)
+    const date = Valeurs.texte(f.date)
     if (date.indexOf("-") >= 0) {
         const bornes = date.split("-")
         const debut = cleDate(bornes[0])
@@ -259,13 +254,13 @@ function tests(f, nom) {
     } else if (date !== "") {
         t.push(sousTexte("date", date))
     }
-    const qte = texte(f.qte)
+    const qte = Valeurs.texte(f.qte)
     const signe = qte.charAt(0)
     if (signe === "<" || signe === ">" || signe === "=") {
-        const borne = nombre(qte.substring(1))
+        const borne = Valeurs.nombreGroupe(qte.substring(1))
         const lues = {}
         t.push(r => {
-            const s = texte(r.quantite)
+            const s = Valeurs.texte(r.quantite)
             const q = lues[s] !== undefined ? lues[s] : (lues[s] = quantite(s))
             if (isNaN(borne) || isNaN(q))
                 return false
@@ -277,8 +272,8 @@ function tests(f, nom) {
     const textes = nom === "enstock" ? [["article", f.article], ["description", f.description]]
                                      : [["article", f.article], ["motif", f.motif], ["description", f.observation]]
     for (const c of textes) {
-        if (texte(c[1]) !== "")
-            t.push(sousTexte(c[0], texte(c[1])))
+        if (Valeurs.texte(c[1]) !== "")
+            t.push(sousTexte(c[0], Valeurs.texte(c[1])))
     }
     return t
 }

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/QVECOLE/js/bulletins/emploiDuTemps.js" as Edt
+import "qrc:/QVECOLE/js/bulletins/emploiDuTemps.js" as EmploiDuTempsJs
 
 // A week's timetable apart from its views: reading what the server sends, what a save and a
 // deletion send, the slot form's checks and subject list, the printed page.
@@ -25,11 +25,11 @@ TestCase {
         ]
     }
     function test_semaine(data) {
-        compare(Edt.semaine(data.items).map(j => j.length), data.comptes)
+        compare(EmploiDuTempsJs.semaine(data.items).map(j => j.length), data.comptes)
     }
 
     function test_aShownSlotHasTheFiveKeysAsTextAndKeepsOtherPlainValues() {
-        const j = Edt.semaine({ "lundi": [{ "matiere": "SVT", "enseignants": [{ "id": "E1" }], "ordre": 3, "sous": { "a": 1 } }] })
+        const j = EmploiDuTempsJs.semaine({ "lundi": [{ "matiere": "SVT", "enseignants": [{ "id": "E1" }], "ordre": 3, "sous": { "a": 1 } }] })
         compare(j[0][0], { "heure": "", "matiere": "SVT", "salle": "", "idmatiere": "", "enseignants": "[{\"id\":\"E1\"}]",
                            "ordre": "3" })
     }
@@ -39,7 +39,7 @@ TestCase {
                           "enseignants": "[{\"id\":\"E1\"}]", "ordre": 3 }],
                        [], [], [], [], [{ "heure": "10:00-11:00", "matiere": "", "salle": "", "idmatiere": "",
                                           "enseignants": "pas du json" }]]
-        const parties = Edt.partiesEnregistrement("classe", "CLS1", jours, ctx)
+        const parties = EmploiDuTempsJs.partiesEnregistrement("classe", "CLS1", jours, ctx)
         compare(parties.map(p => [p[0], p[2]]), [["idclasse", false], ["emploi_du_temps", false], ["idEtablissement", false],
                                                  ["storedb", false]])
         compare(parties[0][1], "CLS1")
@@ -49,13 +49,13 @@ TestCase {
         compare(Object.keys(semaine.lundi[0]), ["heure", "enseignants", "idmatiere", "matiere", "salle"])
         compare(semaine.lundi[0].enseignants, [{ "id": "E1" }])
         compare(semaine.samedi[0].enseignants, [], "text that is no JSON list is no teacher")
-        compare(Edt.partiesEnregistrement("enseignant", "ESG1", jours, ctx)[0].slice(0, 2), ["idesg", "ESG1"])
+        compare(EmploiDuTempsJs.partiesEnregistrement("enseignant", "ESG1", jours, ctx)[0].slice(0, 2), ["idesg", "ESG1"])
     }
 
     function test_champsSuppression() {
-        compare(Edt.champsSuppression("classe", "CLS1", ctx), [["idclasse", "CLS1"], ["idEtablissement", "ECL1"],
+        compare(EmploiDuTempsJs.champsSuppression("classe", "CLS1", ctx), [["idclasse", "CLS1"], ["idEtablissement", "ECL1"],
                                                                ["storedb", "{\"base\":\"b\"}"]])
-        compare(Edt.champsSuppression("x", "E9", ctx)[0], ["idesg", "E9"])
+        compare(EmploiDuTempsJs.champsSuppression("x", "E9", ctx)[0], ["idesg", "E9"])
     }
 
     // The current slot of a day follows its slot when another one goes.
@@ -70,7 +70,7 @@ TestCase {
         ]
     }
     function test_selectionApresRetrait(data) {
-        compare(Edt.selectionApresRetrait(data.sel, data.retire, data.reste), data.r)
+        compare(EmploiDuTempsJs.selectionApresRetrait(data.sel, data.retire, data.reste), data.r)
     }
 
     function test_erreurHoraire_data() {
@@ -89,7 +89,7 @@ TestCase {
         ]
     }
     function test_erreurHoraire(data) {
-        compare(Edt.erreurHoraire(data.h), data.r)
+        compare(EmploiDuTempsJs.erreurHoraire(data.h), data.r)
     }
 
     function test_listeMatieres_data() {
@@ -108,25 +108,25 @@ TestCase {
         ]
     }
     function test_listeMatieres(data) {
-        compare(Edt.listeMatieres(data.m), data.r)
+        compare(EmploiDuTempsJs.listeMatieres(data.m), data.r)
     }
 
     function test_creneauDe() {
-        compare(Edt.creneauDe("08:00-09:00", { "idMatiere": "PAUSE", "matiere": "- RECREATION -", "enseignants": "[]" }, "Cour"),
+        compare(EmploiDuTempsJs.creneauDe("08:00-09:00", { "idMatiere": "PAUSE", "matiere": "- RECREATION -", "enseignants": "[]" }, "Cour"),
                 { "heure": "08:00-09:00", "enseignants": "[]", "idmatiere": "PAUSE", "matiere": "- RECREATION -", "salle": "Cour" })
-        compare(Edt.creneauDe("08:00-09:00", undefined, ""),
+        compare(EmploiDuTempsJs.creneauDe("08:00-09:00", undefined, ""),
                 { "heure": "08:00-09:00", "enseignants": "[]", "idmatiere": "", "matiere": "", "salle": "" })
     }
 
     function test_requestFields() {
-        compare(Edt.champsEDT("CLS1", ctx), [["params", "CLS1"], ["idEtablissement", "ECL1"], ["storedb", ctx.S]])
-        compare(Edt.champsEDT2("ESG1", ctx), [["params", "ESG1"], ["idEtablissement", "ECL1"], ["storedb", ctx.S],
+        compare(EmploiDuTempsJs.champsEDT("CLS1", ctx), [["params", "CLS1"], ["idEtablissement", "ECL1"], ["storedb", ctx.S]])
+        compare(EmploiDuTempsJs.champsEDT2("ESG1", ctx), [["params", "ESG1"], ["idEtablissement", "ECL1"], ["storedb", ctx.S],
                                                ["typeuser", "ESG1"], ["anneeScolaire", "2025-2026"]])
-        compare(Edt.champsMatieres("CLS1", "SECONDAIRE", ctx), [["idClasse", "CLS1"], ["cycle", "SECONDAIRE"],
+        compare(EmploiDuTempsJs.champsMatieres("CLS1", "SECONDAIRE", ctx), [["idClasse", "CLS1"], ["cycle", "SECONDAIRE"],
                 ["anneeScolaire", "2025-2026"], ["idEtablissement", "ECL1"], ["storedb", ctx.S]])
-        compare(Edt.champsEnseignants("CLS1", "form", ctx), [["idClasse", "CLS1"], ["form", "form"], ["anneeScolaire", "2025-2026"],
+        compare(EmploiDuTempsJs.champsEnseignants("CLS1", "form", ctx), [["idClasse", "CLS1"], ["form", "form"], ["anneeScolaire", "2025-2026"],
                 ["idEtablissement", "ECL1"], ["etat", "ACTIF"], ["idUser", "USR1"], ["storedb", ctx.S]])
-        compare(Edt.champsEnseignants("", "", ctx)[4], ["etat", ""])
+        compare(EmploiDuTempsJs.champsEnseignants("", "", ctx)[4], ["etat", ""])
     }
 
     function test_cleImpression_data() {
@@ -138,7 +138,7 @@ TestCase {
         ]
     }
     function test_cleImpression(data) {
-        compare(Edt.cleImpression(data.p, data.ti), data.r)
+        compare(EmploiDuTempsJs.cleImpression(data.p, data.ti), data.r)
     }
 
     function test_thePrintedPageEscapesAndKeepsTheDayOrder() {
@@ -146,7 +146,7 @@ TestCase {
                         "tel": "[{\"libelle\":\"\",\"numero\":\"\"},{\"libelle\":\"\",\"numero\":\" \"},{\"libelle\":\"\",\"numero\":\"\"}]" }
         const jours = [[{ "heure": "08:00-09:00", "matiere": "MATHS & co", "salle": "<b>" }], [], [],
                        [{ "heure": "10:00-11:00", "matiere": "SVT", "salle": "{logoEcole}" }], [], []]
-        const html = Edt.pageImpression(ecole, "EMPLOI DU TEMPS 6ème A", jours)
+        const html = EmploiDuTempsJs.pageImpression(ecole, "EMPLOI DU TEMPS 6ème A", jours)
         verify(html.startsWith("<html lang=\"fr_CI\">"), html)
         verify(html.indexOf("body { font-size:9px; }table, th, td { border: 1px solid black; border-collapse:collapse; }") >= 0)
         verify(html.indexOf("<h2 style=\"text-align:center;\">EMPLOI DU TEMPS 6ème A</h2>") >= 0)
@@ -168,12 +168,12 @@ TestCase {
     }
 
     function test_anEmptyWeekPrintsTheHeaderRowAndSixEmptyCells() {
-        const html = Edt.pageImpression({}, "EMPLOI DU TEMPS X", [[], [], [], [], [], []])
+        const html = EmploiDuTempsJs.pageImpression({}, "EMPLOI DU TEMPS X", [[], [], [], [], [], []])
         verify(html.indexOf("</tr><td></td><td></td><td></td><td></td><td></td><td></td></table>") >= 0, html)
     }
 
     function test_parametresImpression() {
-        const p = Edt.parametresImpression("pgm_6A", "EMPLOI DU TEMPS 6/A", "https://x/logo.png")
+        const p = EmploiDuTempsJs.parametresImpression("pgm_6A", "EMPLOI DU TEMPS 6/A", "https://x/logo.png")
         compare(Object.keys(p), ["keymodule", "filename", "urlimg", "format", "orientation", "w", "h", "pageSize", "margins"])
         compare([p.keymodule, p.filename, p.urlimg, p.format, p.orientation, p.w, p.h, p.pageSize, p.margins],
                 ["pgm_6A", "EMPLOI DU TEMPS 6 A", "https://x/logo.png", "Pdf", "Landscape", 1100, 793, "A4", [6, 6, 6, 6]])

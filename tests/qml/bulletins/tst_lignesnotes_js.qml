@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import QVECOLE
-import "qrc:/QVECOLE/js/bulletins/lignesNotes.js" as Lignes
+import "qrc:/QVECOLE/js/bulletins/lignesNotes.js" as LignesNotes
 
 // The mark rows' rules without a window: what a row reads of its record, the grading colours,
 // sizes, the two-click mark and the order of the writes into the mark form.
@@ -28,7 +28,7 @@ TestCase {
         ]
     }
     function test_couleurNote(data) {
-        compare(Lignes.couleurNote(data.note, data.sur, colorNote), data.couleur)
+        compare(LignesNotes.couleurNote(data.note, data.sur, colorNote), data.couleur)
     }
 
     function test_blocs_data() {
@@ -43,13 +43,13 @@ TestCase {
         ]
     }
     function test_blocs(data) {
-        compare(Lignes.blocs(data.notes), data.blocs)
+        compare(LignesNotes.blocs(data.notes), data.blocs)
     }
 
     function test_blocsOfAListModel() {
         const m = Qt.createQmlObject('import QtQuick; ListModel {}', this)
         m.append({ "notes": [{ "decoupage": "FEV", "notation": [{ "note": "9", "noteSur": "10" }] }] })
-        const b = Lignes.blocs(m.get(0).notes)
+        const b = LignesNotes.blocs(m.get(0).notes)
         compare(b.length, 1)
         compare(b[0].decoupage, "FEV")
         compare(b[0].notation[0].note, "9")
@@ -67,11 +67,11 @@ TestCase {
                                                                "fcopies": [] }] },
                              { "decoupage": "MARS", "notation": [] }] })
         const lectures = []
-        const b = Lignes.blocs(m.get(0).notes, modele => {
+        const b = LignesNotes.blocs(m.get(0).notes, modele => {
             lectures.push(modele.count)
             return LignesModele.lignes(modele)
         })
-        compare(b.map(Lignes.nombreNotes), [2, 0])
+        compare(b.map(LignesNotes.nombreNotes), [2, 0])
         compare(b.map(x => x.decoupage), ["FEV", "MARS"])
         compare(lectures, [], "nothing read before the marks are asked for")
         compare(b[0].notation, [{ "note": "9", "noteSur": "10", "coef": 2, "rendu": true, "fcopies": [{ "nom": "copie.pdf" }] },
@@ -92,13 +92,13 @@ TestCase {
         ]
     }
     function test_hauteurs(data) {
-        compare(Lignes.hauteurBloc(data.notes, data.largeur, 60, 65), data.hauteur)
+        compare(LignesNotes.hauteurBloc(data.notes, data.largeur, 60, 65), data.hauteur)
     }
 
     function test_hauteurLigneNeverBelow65() {
-        compare(Lignes.hauteurLigne([]), 65)
-        compare(Lignes.hauteurLigne([60]), 65)
-        compare(Lignes.hauteurLigne([60, 120]), 180)
+        compare(LignesNotes.hauteurLigne([]), 65)
+        compare(LignesNotes.hauteurLigne([60]), 65)
+        compare(LignesNotes.hauteurLigne([60, 120]), 180)
     }
 
     function test_clicNote() {
@@ -106,7 +106,7 @@ TestCase {
         const suite = [[0, true], [2, false], [2, true], [1, false], [0, false], [0, true]]
         let courante = 0
         for (const [clic, ouvre] of suite) {
-            const r = Lignes.clicNote(courante, clic)
+            const r = LignesNotes.clicNote(courante, clic)
             compare(r.ouvrir, ouvre, "click on " + clic)
             courante = r.courante
             compare(courante, clic)
@@ -124,15 +124,15 @@ TestCase {
         ]
     }
     function test_choixEleve(data) {
-        compare(Lignes.choixEleve(data.choix, data.id, data.index), data.attendu)
+        compare(LignesNotes.choixEleve(data.choix, data.id, data.index), data.attendu)
     }
 
     function test_largeurCellule() {
         const entete = Qt.createQmlObject('import QtQuick; ListModel { ListElement { percent: 20 } ListElement { percent: 74 } }', this)
-        compare(Lignes.largeurCellule(entete, 0, 100, 998), 199.6)
-        compare(Lignes.largeurCellule(entete, 1, 100, 998), 0.74 * 998)
-        compare(Lignes.largeurCellule(entete, 2, 100, 998), 0, "a missing column has no width")
-        compare(Lignes.largeurCellule(entete, 0, 0, 998), 0)
+        compare(LignesNotes.largeurCellule(entete, 0, 100, 998), 199.6)
+        compare(LignesNotes.largeurCellule(entete, 1, 100, 998), 0.74 * 998)
+        compare(LignesNotes.largeurCellule(entete, 2, 100, 998), 0, "a missing column has no width")
+        compare(LignesNotes.largeurCellule(entete, 0, 0, 998), 0)
         entete.destroy()
     }
 
@@ -171,11 +171,11 @@ TestCase {
 
     function test_writeOrders() {
         const plus = journalisant()
-        Lignes.nouvelleNote(plus, { "index": 1, "idEleve": "E2", "idclasse": "CL1" })
+        LignesNotes.nouvelleNote(plus, { "index": 1, "idEleve": "E2", "idclasse": "CL1" })
         compare(plus.journal, ["ouvreDrawer(1)", "currentIndex=1", "fieldNomEleve=2", "idCls=CL1", "fieldPeriode=2",
                                "idMtre=0"])
         const note = journalisant()
-        Lignes.ouvrirNote(note, { "index": 0, "idEleve": "E1", "idclasse": "CL1" }, 2, 1)
+        LignesNotes.ouvrirNote(note, { "index": 0, "idEleve": "E1", "idclasse": "CL1" }, 2, 1)
         compare(note.journal, ["ouvreDrawer(1)", "valueInTable=true", "currentIndex=0", "idxDecoupageSelect=2",
                                "idxNoteSelect=1", "fieldNomEleve=1"])
     }
@@ -184,9 +184,9 @@ TestCase {
     // the same writes, with the period tab current when it comes.
     function test_writesWaitForTheDrawer() {
         const plus = journalisant(true)
-        Lignes.nouvelleNote(plus, { "index": 1, "idEleve": "E2", "idclasse": "CL1" })
+        LignesNotes.nouvelleNote(plus, { "index": 1, "idEleve": "E2", "idclasse": "CL1" })
         const note = journalisant(true)
-        Lignes.ouvrirNote(note, { "index": 0, "idEleve": "E1", "idclasse": "CL1" }, 2, 1)
+        LignesNotes.ouvrirNote(note, { "index": 0, "idEleve": "E1", "idclasse": "CL1" }, 2, 1)
         compare([plus.journal, note.journal], [["ouvreDrawer(1)"], ["ouvreDrawer(1)"]])
         plus.menuHorizBas.currentIndex = 0
         plus.suites[0]()
@@ -195,8 +195,8 @@ TestCase {
     }
 
     function test_noteCliquable() {
-        compare(Lignes.noteCliquable(false, false), true)
-        compare(Lignes.noteCliquable(true, false), false)
-        compare(Lignes.noteCliquable(false, true), false)
+        compare(LignesNotes.noteCliquable(false, false), true)
+        compare(LignesNotes.noteCliquable(true, false), false)
+        compare(LignesNotes.noteCliquable(false, true), false)
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import QVECOLE
-import "qrc:/QVECOLE/js/comptabilite/formPaiement2.js" as Form
+import "qrc:/QVECOLE/js/comptabilite/formPaiement2.js" as FormPaiement2Js
 
 // The payment form's library: which instalment lines show, the date typing aid, the reductions
 // sent, the balance read back and the fields of the four requests.
@@ -9,14 +9,14 @@ TestCase {
     name: "FormPaiement2Js"
 
     readonly property var ctx: ({ "E": "E1", "A": "2025-2026", "U": "U1", "S": "db1" })
-    readonly property var scolarite: Form.ZONES[1]
-    readonly property var inscription: Form.ZONES[0]
+    readonly property var scolarite: FormPaiement2Js.ZONES[1]
+    readonly property var inscription: FormPaiement2Js.ZONES[0]
 
     // The lines shown of a zone, from its amounts and its reste label.
     function montrees(zone, montants, reste) {
         const m = []
         for (let k = 1; k <= zone.lignes; ++k)
-            m.push(Form.ligneVisible(zone, k, montants, reste) ? k : 0)
+            m.push(FormPaiement2Js.ligneVisible(zone, k, montants, reste) ? k : 0)
         return m.filter(k => k > 0)
     }
 
@@ -35,7 +35,7 @@ TestCase {
             { "tag": "registration, two saved, balance 0", "zone": inscription, "m": ["25000", "5000", ""], "reste": "RESTE : 0", "attendu": [1] },
             { "tag": "registration, two saved, balance above 0", "zone": inscription, "m": ["25000", "5000", ""],
               "reste": "RESTE : 5 000", "attendu": [1, 2, 3] },
-            { "tag": "one-line zone", "zone": Form.ZONES[2], "m": [""], "reste": "RESTE : 0", "attendu": [1] }
+            { "tag": "one-line zone", "zone": FormPaiement2Js.ZONES[2], "m": [""], "reste": "RESTE : 0", "attendu": [1] }
         ]
     }
     function test_theVisibilityRule(data) {
@@ -52,7 +52,7 @@ TestCase {
         ]
     }
     function test_showAsTheFormOffersIt(data) {
-        compare(Form.show(data.a[0], data.a[1], data.a[2]), data.attendu)
+        compare(FormPaiement2Js.show(data.a[0], data.a[1], data.a[2]), data.attendu)
     }
 
     function test_theDateAid_data() {
@@ -66,21 +66,21 @@ TestCase {
         ]
     }
     function test_theDateAid(data) {
-        compare(Form.aideDate(data.saisie), data.attendu)
+        compare(FormPaiement2Js.aideDate(data.saisie), data.attendu)
     }
 
     function test_spaceAndBackspaceLeaveTheText() {
-        compare([Qt.Key_Space, Qt.Key_Backspace, Qt.Key_5, Qt.Key_Slash].map(k => Form.aideApresTouche(k)),
+        compare([Qt.Key_Space, Qt.Key_Backspace, Qt.Key_5, Qt.Key_Slash].map(k => FormPaiement2Js.aideApresTouche(k)),
                 [false, false, true, true])
     }
 
     function test_reductionsInTheFieldsOrder() {
-        compare(Form.reductions({ "TRANSPORT": "3000", "SCOLARITE": "20000", "CANTINE": " ", "INSCRIPTION / REINSCRIPTION": "5000" }),
+        compare(FormPaiement2Js.reductions({ "TRANSPORT": "3000", "SCOLARITE": "20000", "CANTINE": " ", "INSCRIPTION / REINSCRIPTION": "5000" }),
                 "[{\"montant\":\"5000\",\"reductionDe\":\"INSCRIPTION / REINSCRIPTION\"},"
                 + "{\"montant\":\"20000\",\"reductionDe\":\"SCOLARITE\"},{\"montant\":\"3000\",\"reductionDe\":\"TRANSPORT\"}]")
-        compare(Form.valeursReductions({ "SCOLARITE": 20000, "INCONNU": "1", "CANTINE": null }),
+        compare(FormPaiement2Js.valeursReductions({ "SCOLARITE": 20000, "INCONNU": "1", "CANTINE": null }),
                 { "INSCRIPTION / REINSCRIPTION": "", "SCOLARITE": "20000", "CANTINE": "", "TRANSPORT": "" })
-        compare(Form.valeursReductions("x")["SCOLARITE"], "")
+        compare(FormPaiement2Js.valeursReductions("x")["SCOLARITE"], "")
     }
 
     function test_theBalance_data() {
@@ -102,35 +102,35 @@ TestCase {
         ].map(c => Object.assign(c, { "millier": millier }))
     }
     function test_theBalance(data) {
-        const label = Form.libelleReste(data.recap, data.millier)
+        const label = FormPaiement2Js.libelleReste(data.recap, data.millier)
         compare(label, data.label)
-        compare(Form.chiffresReste(label), data.chiffres)
+        compare(FormPaiement2Js.chiffresReste(label), data.chiffres)
     }
 
     function test_paymentsFillAtMostTheZonesLines() {
         const dix = []
         for (let i = 0; i < 10; ++i)
             dix.push({ "id": "P" + i, "montant": 1000 + i, "date": "15/09/2025" })
-        const p = Form.paiementsDe({ "paiements": dix }, 9)
+        const p = FormPaiement2Js.paiementsDe({ "paiements": dix }, 9)
         compare(p.length, 9)
         compare(p[8], { "id": "P8", "montant": "1008", "date": "15/09/2025" })
-        compare(Form.paiementsDe({ "paiements": "non" }, 9), [])
-        compare(Form.paiementsDe({}, 3), [])
-        compare(Form.paiementsDe({ "paiements": [null] }, 3), [{ "id": "", "montant": "", "date": "" }])
+        compare(FormPaiement2Js.paiementsDe({ "paiements": "non" }, 9), [])
+        compare(FormPaiement2Js.paiementsDe({}, 3), [])
+        compare(FormPaiement2Js.paiementsDe({ "paiements": [null] }, 3), [{ "id": "", "montant": "", "date": "" }])
     }
 
     function test_theFourRequests() {
-        compare(Form.champsPaiement("2025-09-15", "SCOLARITE", "40000", "E2", "P2", ctx, "Lycée <LMF>"),
+        compare(FormPaiement2Js.champsPaiement("2025-09-15", "SCOLARITE", "40000", "E2", "P2", ctx, "Lycée <LMF>"),
                 [["datepaiement", "2025-09-15"], ["payer", "SCOLARITE"], ["somme_verse", "40000"], ["modalites", "[]"],
                  ["idEleve", "E2"], ["id", "P2"], ["idEtablissement", "E1"], ["nomEtablissement", "Lycée <LMF>"],
                  ["anneeScolaire", "2025-2026"], ["storedb", "db1"]])
-        compare(Form.champsReduction("[]", "E2", ctx, "LMF"),
+        compare(FormPaiement2Js.champsReduction("[]", "E2", ctx, "LMF"),
                 [["reduction", "[]"], ["idEleve", "E2"], ["idEtablissement", "E1"], ["nomEtablissement", "LMF"],
                  ["anneeScolaire", "2025-2026"], ["storedb", "db1"]])
-        compare(Form.champsRecap("E2", "6EME", "", ctx),
+        compare(FormPaiement2Js.champsRecap("E2", "6EME", "", ctx),
                 [["idEleve", "E2"], ["niveau", "6EME"], ["statut", ""], ["anneeScolaire", "2025-2026"],
                  ["idEtablissement", "E1"], ["storedb", "db1"]])
-        compare(Form.champsRecu({ "paiementDe": "CANTINE", "idEleve": "E2", "logo": "qrc:/logo", "telephone": "",
+        compare(FormPaiement2Js.champsRecu({ "paiementDe": "CANTINE", "idEleve": "E2", "logo": "qrc:/logo", "telephone": "",
                                   "ecole": { "nom": "LMF", "lieu": "Cocody", "adresse": "BP 1" }, "num": "",
                                   "nom": "YAO", "prenom": "Koffi", "matricule": "M1", "classe": "CM2 A", "reste": "" }, ctx),
                 [["paiementDe", "CANTINE"], ["idEleve", "E2"], ["idEtablissement", "E1"], ["anneeScolaire", "2025-2026"],
@@ -145,7 +145,7 @@ TestCase {
         const modele = fakeServer.fixtureText(":/QVECOLE/r_paiement.html")
         verify(modele.length > 0, "r_paiement.html is a resource")
         const contexte = ["idEleve", "idEtablissement", "anneeScolaire", "storedb"]
-        const noms = Form.champsRecu({}, ctx).map(c => c[0]).filter(n => contexte.indexOf(n) < 0).concat(["montant", "date"])
+        const noms = FormPaiement2Js.champsRecu({}, ctx).map(c => c[0]).filter(n => contexte.indexOf(n) < 0).concat(["montant", "date"])
         compare(noms.length, 13)
         for (const n of noms)
             verify(modele.indexOf("{" + n + "}") >= 0, n)

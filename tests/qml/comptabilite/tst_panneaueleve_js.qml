@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import QVECOLE
-import "qrc:/QVECOLE/js/comptabilite/panneauEleve.js" as Panneau
+import "qrc:/QVECOLE/js/comptabilite/panneauEleve.js" as PanneauEleve
 
 // The pupil block of the payment drawer: its load request, its checks and the quick
 // registration's 24 parts made by the pupil form's builder.
@@ -18,13 +18,13 @@ TestCase {
         ]
     }
     function test_theLoadAsksByIdOrByRegistrationNumber(data) {
-        compare(Panneau.champsEleve(data.a[0], data.a[1], data.a[2], ctx),
+        compare(PanneauEleve.champsEleve(data.a[0], data.a[1], data.a[2], ctx),
                 [["idEleve", data.attendu[0]], ["classe", data.attendu[1]], ["matricule", data.attendu[2]],
                  ["anneeScolaire", "2025-2026"], ["idEtablissement", "E1"], ["storedb", "db1"]])
     }
 
     function test_theQuickRegistrationSendsTheBlocksValuesThroughTheSharedBuilder() {
-        const parties = Panneau.partiesEnregistrement({
+        const parties = PanneauEleve.partiesEnregistrement({
             "matricule": "", "nom": "Konan <b>", "prenom": "Aïcha & co", "sexe": "FEMININ", "tel": "07 07",
             "redoublant": true, "classe": "CLS-6E-A", "statut": "", "id": "ELV0312-U"
         }, ctx)
@@ -37,7 +37,7 @@ TestCase {
             ["statut", "", false], ["handicap", "", false], ["id", "ELV0312-U", false],
             ["anneeScolaire", "2025-2026", false], ["idEtablissement", "E1", false], ["storedb", "db1", false]
         ])
-        compare(Panneau.partiesEnregistrement({ "redoublant": false }, ctx)[16], ["redoublant", "false", false])
+        compare(PanneauEleve.partiesEnregistrement({ "redoublant": false }, ctx)[16], ["redoublant", "false", false])
     }
 
     function test_theChecks_data() {
@@ -54,7 +54,7 @@ TestCase {
         ]
     }
     function test_theChecks(data) {
-        const v = Panneau.verifier(data.s)
+        const v = PanneauEleve.verifier(data.s)
         compare([v.indications.nom, v.indications.prenom, v.indications.sexe, v.indications.classe], data.ind)
         const ok = data.ind.every(i => i === "")
         compare(v.ok, ok)
@@ -64,14 +64,14 @@ TestCase {
     function test_choicesFallBackToTheirFirstEntry_data() {
         const classes = [{ "id": "", "classe": "" }, { "id": "C1", "classe": "6ème A" }, { "id": "C2", "classe": "CM2 A" }]
         return [
-            { "tag": "known sex", "i": Panneau.indexTexte(Panneau.textesSexe, "FEMININ"), "attendu": 2 },
-            { "tag": "sex written otherwise", "i": Panneau.indexTexte(Panneau.textesSexe, "Féminin"), "attendu": 0 },
-            { "tag": "known status", "i": Panneau.indexTexte(Panneau.textesStatut, "PROMOTION"), "attendu": 5 },
-            { "tag": "unknown status", "i": Panneau.indexTexte(Panneau.textesStatut, undefined), "attendu": 0 },
-            { "tag": "known class", "i": Panneau.indexClasse(classes, "CM2 A"), "attendu": 2 },
-            { "tag": "unknown class", "i": Panneau.indexClasse(classes, "3ème B"), "attendu": 0 },
-            { "tag": "empty class name", "i": Panneau.indexClasse(classes, ""), "attendu": 0 },
-            { "tag": "no class list", "i": Panneau.indexClasse(null, "6ème A"), "attendu": 0 }
+            { "tag": "known sex", "i": PanneauEleve.indexTexte(PanneauEleve.textesSexe, "FEMININ"), "attendu": 2 },
+            { "tag": "sex written otherwise", "i": PanneauEleve.indexTexte(PanneauEleve.textesSexe, "Féminin"), "attendu": 0 },
+            { "tag": "known status", "i": PanneauEleve.indexTexte(PanneauEleve.textesStatut, "PROMOTION"), "attendu": 5 },
+            { "tag": "unknown status", "i": PanneauEleve.indexTexte(PanneauEleve.textesStatut, undefined), "attendu": 0 },
+            { "tag": "known class", "i": PanneauEleve.indexClasse(classes, "CM2 A"), "attendu": 2 },
+            { "tag": "unknown class", "i": PanneauEleve.indexClasse(classes, "3ème B"), "attendu": 0 },
+            { "tag": "empty class name", "i": PanneauEleve.indexClasse(classes, ""), "attendu": 0 },
+            { "tag": "no class list", "i": PanneauEleve.indexClasse(null, "6ème A"), "attendu": 0 }
         ]
     }
     function test_choicesFallBackToTheirFirstEntry(data) {
@@ -79,12 +79,12 @@ TestCase {
     }
 
     function test_aRecordReadsWhateverItHolds() {
-        const r = Panneau.lireRecord({ "ideleve": "E1", "nom": "<b>", "redouble": "true" })
+        const r = PanneauEleve.lireRecord({ "ideleve": "E1", "nom": "<b>", "redouble": "true" })
         compare([r.ideleve, r.nom, r.prenom, r.sexe, r.redouble], ["E1", "<b>", "", "", true])
         compare(r.recap, {})
         compare(r.reductions, {})
-        compare(Panneau.lireRecord(null).redouble, false)
-        compare(Panneau.lireRecord({ "redouble": false, "recap_paiement": "x" }).recap, {})
-        compare(Panneau.nouvelId("1512-0425-2026-123"), "ELV1512-0425-2026-123U")
+        compare(PanneauEleve.lireRecord(null).redouble, false)
+        compare(PanneauEleve.lireRecord({ "redouble": false, "recap_paiement": "x" }).recap, {})
+        compare(PanneauEleve.nouvelId("1512-0425-2026-123"), "ELV1512-0425-2026-123U")
     }
 }

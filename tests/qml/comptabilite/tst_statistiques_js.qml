@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/QVECOLE/js/comptabilite/statistiques.js" as Stats
+import "qrc:/QVECOLE/js/comptabilite/statistiques.js" as Statistiques
 
 // The financial report page's rules, without a window.
 TestCase {
@@ -20,14 +20,14 @@ TestCase {
         ]
     }
     function test_aShortReplySpeakingOfAnErrorIsARefusal(d) {
-        compare(Stats.estRefus(d.t), d.refus)
+        compare(Statistiques.estRefus(d.t), d.refus)
     }
 
     function test_onlyShortBodiesAreReadAsText() {
         const court = new Uint8Array([69, 114, 114, 101, 117, 114]).buffer
-        compare(Stats.texteCourt(court), "Erreur")
-        compare(Stats.texteCourt(new ArrayBuffer(2000)), null)
-        compare(Stats.texteCourt("texte"), null)
+        compare(Statistiques.texteCourt(court), "Erreur")
+        compare(Statistiques.texteCourt(new ArrayBuffer(2000)), null)
+        compare(Statistiques.texteCourt("texte"), null)
     }
 
     function test_whatARefusalSays_data() {
@@ -38,26 +38,26 @@ TestCase {
         ]
     }
     function test_whatARefusalSays(d) {
-        compare(Stats.messageRefus(d.t), d.m)
+        compare(Statistiques.messageRefus(d.t), d.m)
     }
 
     function test_onlySafeImagesAreShown() {
         const serveur = "https://127.0.0.1:8443"
-        compare(Stats.imagesSures(["data:image/png;base64,AAAA", serveur + "/medias/p1.png", "https://ailleurs.ci/p.png",
+        compare(Statistiques.imagesSures(["data:image/png;base64,AAAA", serveur + "/medias/p1.png", "https://ailleurs.ci/p.png",
                                    "file:///etc/passwd", 12, null, { "src": "x" }, serveur + ".evil.ci/p.png"], serveur),
                 ["data:image/png;base64,AAAA", serveur + "/medias/p1.png"])
-        compare(Stats.imagesSures("pas une liste", serveur), [])
-        compare(Stats.paquet({ "images": [], "url": "" }, serveur).ok, false)
-        compare(Stats.paquet({ "images": [12], "url": "" }, serveur).ok, false)
-        compare(Stats.paquet({ "images": [], "url": "/tmp/r.pdf" }, serveur), { "ok": true, "images": [], "document": "/tmp/r.pdf" })
+        compare(Statistiques.imagesSures("pas une liste", serveur), [])
+        compare(Statistiques.paquet({ "images": [], "url": "" }, serveur).ok, false)
+        compare(Statistiques.paquet({ "images": [12], "url": "" }, serveur).ok, false)
+        compare(Statistiques.paquet({ "images": [], "url": "/tmp/r.pdf" }, serveur), { "ok": true, "images": [], "document": "/tmp/r.pdf" })
     }
 
     function test_theRequestFields() {
         const ecole = { "nom": "LMF", "lieu": "Abidjan", "adresse": "BP 12", "tel": '[{"libelle":"Fixe","numero":"27 22 00"},{"libelle":"Cel","numero":""}]' }
-        compare(Stats.champs("CANTINE", ecole, "https://srv:8443/medias/logo.png", "https://srv:8443", "2025-2026", "ECL1", "db"),
+        compare(Statistiques.champs("CANTINE", ecole, "https://srv:8443/medias/logo.png", "https://srv:8443", "2025-2026", "ECL1", "db"),
                 [["paiementde", "CANTINE"], ["logo-ecole", "medias/logo.png"], ["nom-ecole", "LMF"], ["lieu-ecole", "Abidjan"],
                  ["adresse-ecole", "BP 12"], ["tel-ecole", "Fixe 27 22 00"], ["anneeScolaire", "2025-2026"],
                  ["idEtablissement", "ECL1"], ["storedb", "db"]])
-        compare(Stats.rapports.map(r => r.option), ["CHOISIR ...", "SCOLARITE", "TRANSPORT", "CANTINE", "POINT FINANCIER"])
+        compare(Statistiques.rapports.map(r => r.option), ["CHOISIR ...", "SCOLARITE", "TRANSPORT", "CANTINE", "POINT FINANCIER"])
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import QVECOLE
-import "qrc:/QVECOLE/js/configuration/anneeScolaire.js" as Annee
+import "qrc:/QVECOLE/js/configuration/anneeScolaire.js" as AnneeScolaireJs
 
 // The school year's reading and checking, without a window.
 TestCase {
@@ -20,7 +20,7 @@ TestCase {
                                        { "debut": "13/04/2026", "fin": "30/06/2026" }]
     readonly property var semestres: [{ "debut": "15/09/2025", "fin": "30/01/2026" },
                                       { "debut": "02/02/2026", "fin": "30/06/2026" }]
-    readonly property var messages: Annee.messages
+    readonly property var messages: AnneeScolaireJs.messages
 
     function saisie(onglet, changements) {
         return Object.assign({ "onglet": onglet, "debutAnnee": "2025", "finAnnee": "2026",
@@ -68,38 +68,38 @@ TestCase {
         return cas
     }
     function test_verifier(data) {
-        const v = Annee.verifier(data.s, outils)
+        const v = AnneeScolaireJs.verifier(data.s, outils)
         compare(v.indication, data.indication)
         compare(v.annee !== null, data.annee)
         compare(v.message, data.annee ? "" : messages[data.s.onglet])
     }
 
     function test_theRecordsOfGoodEntries() {
-        compare(Annee.verifier(saisie(0, {}), outils).annee, {
+        compare(AnneeScolaireJs.verifier(saisie(0, {}), outils).annee, {
             "id": "2025-2026", "periode": "AUCUN", "decoupage": troisMois, "debut": "2025-09-15", "fin": "2026-06-30" })
-        compare(Annee.verifier(saisie(1, {}), outils).annee, {
+        compare(AnneeScolaireJs.verifier(saisie(1, {}), outils).annee, {
             "id": "2025-2026", "periode": "TRIMESTRE", "debut": "2025-09-15", "fin": "2026-06-30", "decoupage": [
                 { "num": 1, "debut": "2025-09-15", "fin": "2025-12-19" }, { "num": 2, "debut": "2026-01-05", "fin": "2026-03-27" },
                 { "num": 3, "debut": "2026-04-13", "fin": "2026-06-30" }] })
-        const semestre = Annee.verifier(saisie(2, {}), outils).annee
+        const semestre = AnneeScolaireJs.verifier(saisie(2, {}), outils).annee
         compare([semestre.periode, semestre.debut, semestre.fin, semestre.decoupage.length], ["SEMESTRE", "2025-09-15", "2026-06-30", 2])
-        compare(Annee.champs(semestre, "ECL1", "{}").map(c => c[0]),
+        compare(AnneeScolaireJs.champs(semestre, "ECL1", "{}").map(c => c[0]),
                 ["annescolaire", "periode", "decoupage", "debut", "fin", "idEts", "storedb"])
-        compare(Annee.champs(semestre, "ECL1", "{}")[2][1],
+        compare(AnneeScolaireJs.champs(semestre, "ECL1", "{}")[2][1],
                 '[{"num":1,"debut":"2025-09-15","fin":"2026-01-30"},{"num":2,"debut":"2026-02-02","fin":"2026-06-30"}]')
     }
 
     // Months come in the order they were chosen: stored ones first, a re-chosen one last.
     function test_monthsInChoiceOrder() {
-        let choisis = Annee.etatDe({ "id": "2025-2026", "periode": "AUCUN", "debut": "2025-09-15", "fin": "2026-06-30",
+        let choisis = AnneeScolaireJs.etatDe({ "id": "2025-2026", "periode": "AUCUN", "debut": "2025-09-15", "fin": "2026-06-30",
                                      "decoupage": troisMois }, outils).mois
         compare(choisis.map(m => m.num), [8, 0, 5])
-        choisis = Annee.avecMois(choisis, 2, "Mars")
-        choisis = Annee.sansMois(choisis, 8)
-        choisis = Annee.avecMois(choisis, 8, "Septembre")
-        choisis = Annee.avecMois(choisis, 0, "Janvier")
+        choisis = AnneeScolaireJs.avecMois(choisis, 2, "Mars")
+        choisis = AnneeScolaireJs.sansMois(choisis, 8)
+        choisis = AnneeScolaireJs.avecMois(choisis, 8, "Septembre")
+        choisis = AnneeScolaireJs.avecMois(choisis, 0, "Janvier")
         compare(choisis.map(m => m.num), [0, 5, 2, 8])
-        compare(Annee.verifier(saisie(0, { "mois": choisis }), outils).annee.decoupage.map(m => m.mois),
+        compare(AnneeScolaireJs.verifier(saisie(0, { "mois": choisis }), outils).annee.decoupage.map(m => m.mois),
                 ["Janvier", "Juin", "Mars", "Septembre"])
     }
 
@@ -118,14 +118,14 @@ TestCase {
         ]
     }
     function test_etatDe(data) {
-        const e = Annee.etatDe(data.a, outils)
+        const e = AnneeScolaireJs.etatDe(data.a, outils)
         compare(e.onglet, data.onglet)
         compare([e.debutAnnee, e.finAnnee], data.annees)
         compare(e.periodes, data.periodes)
     }
 
     function test_storedMonthsOutsideTheYearAreLeftOut() {
-        const e = Annee.etatDe({ "id": "2025-2026", "periode": "AUCUN", "debut": "2025-09-15", "fin": "junk",
+        const e = AnneeScolaireJs.etatDe({ "id": "2025-2026", "periode": "AUCUN", "debut": "2025-09-15", "fin": "junk",
                                  "decoupage": [{ "num": 12, "mois": "?" }, { "num": -1 }, { "num": "3" }, "x", null,
                                                { "num": 1.5 }, { "num": 9, "mois": "Octobre" }, { "num": 9, "mois": "Octobre" }] }, outils)
         compare(e.onglet, 0)
@@ -135,11 +135,11 @@ TestCase {
 
     function test_theEstablishmentIsFoundById() {
         const ecoles = [{ "id": "A" }, { "id": "B" }]
-        compare(Annee.indexEtablissement(ecoles, "B"), 1)
-        compare(Annee.indexEtablissement(ecoles, "C"), -1)
-        compare(Annee.indexEtablissement(ecoles, ""), -1)
-        compare(Annee.indexEtablissement(undefined, "A"), -1)
-        compare(Annee.anneeCourante(undefined, 0), {})
-        compare(Annee.anneeCourante([{ "annescolaire": { "id": "x" } }], 0), { "id": "x" })
+        compare(AnneeScolaireJs.indexEtablissement(ecoles, "B"), 1)
+        compare(AnneeScolaireJs.indexEtablissement(ecoles, "C"), -1)
+        compare(AnneeScolaireJs.indexEtablissement(ecoles, ""), -1)
+        compare(AnneeScolaireJs.indexEtablissement(undefined, "A"), -1)
+        compare(AnneeScolaireJs.anneeCourante(undefined, 0), {})
+        compare(AnneeScolaireJs.anneeCourante([{ "annescolaire": { "id": "x" } }], 0), { "id": "x" })
     }
 }

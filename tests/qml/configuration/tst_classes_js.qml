@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/QVECOLE/js/configuration/classes.js" as Classes
+import "qrc:/QVECOLE/js/configuration/classes.js" as ClassesJs
 
 // The classes page's logic without a window: replies read whatever is missing, the bodies of
 // a save and a deletion, the drawer's maps and "Appliquer", the printed list.
@@ -30,19 +30,19 @@ TestCase {
         ]
     }
     function test_lireListe(data) {
-        const l = Classes.lireListe(data.env, data.load)
+        const l = ClassesJs.lireListe(data.env, data.load)
         compare(l.classes.length, data.classes)
         compare(l.ets.length, data.ets)
         compare(l.nivOnly.map(n => n.niveau), data.niv)
     }
 
     function test_aClassRowHoldsTextsAndItsMatiEnsgAsJsonText() {
-        const r = Classes.ligneClasse({ "idClasse": "C1", "capacite": 40, "matiEnsg": { "matieres": [], "enseignants": [] } })
+        const r = ClassesJs.ligneClasse({ "idClasse": "C1", "capacite": 40, "matiEnsg": { "matieres": [], "enseignants": [] } })
         compare(r.capacite, "40")
         compare(r.matiEnsg, '{"matieres":[],"enseignants":[]}')
         compare(r.numero, "")
-        compare(Classes.ligneClasse({ "matiEnsg": "pas du JSON" }).matiEnsg, "pas du JSON")
-        compare(Classes.ligneClasse({}).matiEnsg, '{"matieres":[],"enseignants":[]}')
+        compare(ClassesJs.ligneClasse({ "matiEnsg": "pas du JSON" }).matiEnsg, "pas du JSON")
+        compare(ClassesJs.ligneClasse({}).matiEnsg, '{"matieres":[],"enseignants":[]}')
     }
 
     function test_listsOfAMatiEnsg_data() {
@@ -56,21 +56,21 @@ TestCase {
         ]
     }
     function test_listsOfAMatiEnsg(data) {
-        const l = Classes.listesMatiEnsg(data.v)
+        const l = ClassesJs.listesMatiEnsg(data.v)
         compare(l.matieres.length, data.m)
         compare(l.enseignants.length, data.e)
     }
 
     function test_subjectsWithoutIdAndTeachersAreRead() {
-        compare(Classes.lireMatieres({ "message": [{ "nom": "X" }, { "idMatiere": "M1", "nom": "Y", "coef": 2 }] })
+        compare(ClassesJs.lireMatieres({ "message": [{ "nom": "X" }, { "idMatiere": "M1", "nom": "Y", "coef": 2 }] })
                 .map(m => [m.idMatiere, m.coef, m.index_, m.check]), [["M1", 2, 0, false]])
-        compare(Classes.lireMatieres({}).length, 0)
-        compare(Classes.lireEnseignants({ "message": [{ "idEnseignant": "E" }] }).length, 0, "listESG, not message")
-        const t = Classes.lireEnseignants({ "listESG": [{ "idEnseignant": "E1", "nom": "KONE", "prenoms": "Awa",
+        compare(ClassesJs.lireMatieres({}).length, 0)
+        compare(ClassesJs.lireEnseignants({ "message": [{ "idEnseignant": "E" }] }).length, 0, "listESG, not message")
+        const t = ClassesJs.lireEnseignants({ "listESG": [{ "idEnseignant": "E1", "nom": "KONE", "prenoms": "Awa",
                                                           "primaire": "true", "superieur": true, "secondaire": "false" }] })[0]
         compare(t.libelle, "KONE Awa")
         compare(t.pp, false)
-        compare(Classes.cyclesEnseignant(t), "PRIMAIRE - SUPERIEUR")
+        compare(ClassesJs.cyclesEnseignant(t), "PRIMAIRE - SUPERIEUR")
     }
 
     // A teacher's fields, whatever form the reply gives them in: text as it is, nothing as "",
@@ -90,7 +90,7 @@ TestCase {
         ]
     }
     function test_teacherFieldsAreReadInAnyForm(data) {
-        const t = Classes.ligneEnseignant(data.e)
+        const t = ClassesJs.ligneEnseignant(data.e)
         compare([t.idEnseignant, t.nom, t.prenoms, t.statut, t.libelle], data.l)
         compare(t.check, false)
     }
@@ -105,14 +105,14 @@ TestCase {
         ]
     }
     function test_teacherCyclesAndPp(data) {
-        const t = Classes.ligneEnseignant({ "maternelle": data.v, "primaire": data.v, "secondaire": data.v,
+        const t = ClassesJs.ligneEnseignant({ "maternelle": data.v, "primaire": data.v, "secondaire": data.v,
                                             "superieur": data.v, "pp": data.v })
         compare([t.maternelle, t.primaire, t.secondaire, t.superieur, t.pp], [data.r, data.r, data.r, data.r, data.r])
     }
 
     // Two lists of teacher rows hold the same teachers only field by field and in order.
     function test_sameTeachers_data() {
-        const l = () => Classes.lireEnseignants({ "listESG": [{ "idEnseignant": "E1", "nom": "KONE", "primaire": "true" },
+        const l = () => ClassesJs.lireEnseignants({ "listESG": [{ "idEnseignant": "E1", "nom": "KONE", "primaire": "true" },
                                                                { "idEnseignant": "E2", "nom": "YAO", "pp": true }] })
         const change = (f) => { const x = l(); f(x); return x }
         return [
@@ -132,7 +132,7 @@ TestCase {
         ]
     }
     function test_sameTeachers(data) {
-        compare(Classes.memesEnseignants(data.a, data.b === null ? data.a : data.b), data.r)
+        compare(ClassesJs.memesEnseignants(data.a, data.b === null ? data.a : data.b), data.r)
     }
 
     function test_checks_data() {
@@ -143,57 +143,57 @@ TestCase {
         ]
     }
     function test_checks(data) {
-        compare(Classes.verifier(data.n, data.u, data.c), data.r)
+        compare(ClassesJs.verifier(data.n, data.u, data.c), data.r)
     }
 
     function test_boxesShowOnlyKnownValues() {
-        const choix = Classes.choixNiveaux([{ "niveau": "6EME" }])
-        compare(Classes.texteNiveau("6EME", choix), "6EME")
-        compare(Classes.texteNiveau("TLE", choix), "")
-        compare(Classes.texteCycle("SECONDAIRE"), "SECONDAIRE")
-        compare(Classes.texteCycle("LYCEE"), "")
-        compare(Classes.entreeRemplie("", " ", "", ""), false)
-        compare(Classes.entreeRemplie("", "", "", "30"), true)
+        const choix = ClassesJs.choixNiveaux([{ "niveau": "6EME" }])
+        compare(ClassesJs.texteNiveau("6EME", choix), "6EME")
+        compare(ClassesJs.texteNiveau("TLE", choix), "")
+        compare(ClassesJs.texteCycle("SECONDAIRE"), "SECONDAIRE")
+        compare(ClassesJs.texteCycle("LYCEE"), "")
+        compare(ClassesJs.entreeRemplie("", " ", "", ""), false)
+        compare(ClassesJs.entreeRemplie("", "", "", "30"), true)
     }
 
     function test_bodies() {
-        compare(Classes.ecolesAjout([], "ECL-1"), ["ECL-1"])
-        compare(Classes.ecolesAjout(["E2", "E3"], "ECL-1"), ["E2", "E3"])
-        const ajout = Classes.partiesAjout({ "niveau": "6EME", "numero": "1", "cycle": "SECONDAIRE", "capacite": "" },
-                                          ["E2", "E3"], Classes.matiEnsgVide(), ctx)
+        compare(ClassesJs.ecolesAjout([], "ECL-1"), ["ECL-1"])
+        compare(ClassesJs.ecolesAjout(["E2", "E3"], "ECL-1"), ["E2", "E3"])
+        const ajout = ClassesJs.partiesAjout({ "niveau": "6EME", "numero": "1", "cycle": "SECONDAIRE", "capacite": "" },
+                                          ["E2", "E3"], ClassesJs.matiEnsgVide(), ctx)
         compare(ajout, [["niveau", "6EME"], ["numero", "1"], ["cycle", "SECONDAIRE"], ["capacite", ""], ["idClasse", ""],
                         ["ecoles", '["E2","E3"]'], ["matiEnsg", '{"matieres":[],"enseignants":[]}'],
                         ["anneeScolaire", "2025-2026"], ["storedb", "bd"]])
         const ligne = { "idClasse": "C1", "niveau": "6EME", "numero": "2", "cycle": "PRIMAIRE", "capacite": "30",
                         "idEtablissement": "E2", "matiEnsg": "pas du JSON" }
-        compare(Classes.partiesEnregistrement(ligne, Classes.choixNiveaux([{ "niveau": "6EME" }]), ctx),
+        compare(ClassesJs.partiesEnregistrement(ligne, ClassesJs.choixNiveaux([{ "niveau": "6EME" }]), ctx),
                 [["niveau", "6EME"], ["numero", "2"], ["cycle", "PRIMAIRE"], ["capacite", "30"], ["idClasse", "C1"],
                  ["matiEnsg", "pas du JSON"], ["ecoles", '["E2"]'], ["anneeScolaire", "2025-2026"], ["storedb", "bd"]])
-        compare(Classes.champsSuppression("C1", "E2", ctx),
+        compare(ClassesJs.champsSuppression("C1", "E2", ctx),
                 [["idEtablissement", '["E2"]'], ["idClasse", "C1"], ["anneeScolaire", "2025-2026"], ["storedb", "bd"]])
     }
 
     function test_mapsKeepTickOrder() {
         const c = []
-        Classes.poser(c, 2, "b")
-        Classes.poser(c, 0, "a")
-        Classes.poser(c, 5, "c")
-        Classes.poser(c, 2, "B")
-        compare(Classes.valeurs(c), ["B", "a", "c"], "a rewritten row keeps its place")
-        Classes.retirer(c, 2)
-        Classes.poser(c, 2, "b2")
-        compare(Classes.valeurs(c), ["a", "c", "b2"], "a row ticked again goes last")
-        Classes.retirer(c, 9)
+        ClassesJs.poser(c, 2, "b")
+        ClassesJs.poser(c, 0, "a")
+        ClassesJs.poser(c, 5, "c")
+        ClassesJs.poser(c, 2, "B")
+        compare(ClassesJs.valeurs(c), ["B", "a", "c"], "a rewritten row keeps its place")
+        ClassesJs.retirer(c, 2)
+        ClassesJs.poser(c, 2, "b2")
+        compare(ClassesJs.valeurs(c), ["a", "c", "b2"], "a row ticked again goes last")
+        ClassesJs.retirer(c, 9)
         compare(c.length, 3)
     }
 
     function test_sharedPp() {
         const c = []
-        Classes.poser(c, 0, { "idEsg": "E1", "pp": false })
-        Classes.poser(c, 1, { "idEsg": "E2", "pp": false })
-        Classes.poser(c, 2, { "idEsg": "E1", "pp": false })
-        Classes.propagerPP(c, "E1", true)
-        compare(Classes.valeurs(c).map(v => v.pp), [true, false, true])
+        ClassesJs.poser(c, 0, { "idEsg": "E1", "pp": false })
+        ClassesJs.poser(c, 1, { "idEsg": "E2", "pp": false })
+        ClassesJs.poser(c, 2, { "idEsg": "E1", "pp": false })
+        ClassesJs.propagerPP(c, "E1", true)
+        compare(ClassesJs.valeurs(c).map(v => v.pp), [true, false, true])
     }
 
     function test_coefficients_data() {
@@ -206,8 +206,8 @@ TestCase {
         ]
     }
     function test_coefficients(data) {
-        compare(Classes.coefValide(data.t), data.ok)
-        compare(Classes.coefDuChamp(data.t, "prev"), data.champ)
+        compare(ClassesJs.coefValide(data.t), data.ok)
+        compare(ClassesJs.coefDuChamp(data.t, "prev"), data.champ)
     }
 
     // A subject row of the drawer's model holds its coefficient as text and gives it back in
@@ -223,16 +223,16 @@ TestCase {
         ]
     }
     function test_subjectRowKeepsTheCoefficientsForm(data) {
-        const l = Classes.ligneModeleMatiere(Classes.ligneMatiere({ "idMatiere": 7, "nom": "SVT", "coef": data.coef }))
+        const l = ClassesJs.ligneModeleMatiere(ClassesJs.ligneMatiere({ "idMatiere": 7, "nom": "SVT", "coef": data.coef }))
         compare(l, { "idMatiere": "7", "nom": "SVT", "coef": data.texte, "coefNombre": typeof data.rendu === "number",
                      "check": false, "index_": 0 })
-        verify(Classes.coefDeLigne(l) === data.rendu, JSON.stringify(Classes.coefDeLigne(l)))
-        const role = Classes.roleCoef(data.coef)
-        verify(Classes.coefDeLigne(role) === data.rendu, "roles set from a class's coefficient")
+        verify(ClassesJs.coefDeLigne(l) === data.rendu, JSON.stringify(ClassesJs.coefDeLigne(l)))
+        const role = ClassesJs.roleCoef(data.coef)
+        verify(ClassesJs.coefDeLigne(role) === data.rendu, "roles set from a class's coefficient")
     }
 
     function test_appliquer_data() {
-        const cartes = Classes.cartesVides()
+        const cartes = ClassesJs.cartesVides()
         cartes.ecoles = [{ "cle": 1, "valeur": "E2" }, { "cle": 0, "valeur": "E1" }]
         cartes.ssuperieur = [{ "cle": 0, "valeur": { "idMtr": "M1" } }]
         cartes.matieresCoches = [{ "cle": 3, "valeur": { "idMtr": "M3", "coef": "2" } }]
@@ -250,13 +250,13 @@ TestCase {
         ].map(d => Object.assign(d, { "cartes": cartes, "avant": avant }))
     }
     function test_appliquer(data) {
-        compare(Classes.appliquer(data.page, data.niv, data.cartes, data.avant), data.r)
+        compare(ClassesJs.appliquer(data.page, data.niv, data.cartes, data.avant), data.r)
     }
 
     function test_printedListEscapesEveryValue() {
         const ecole = { "nom": "Lycée <Les> & Co", "lieu": "Cocody", "adresse": "BP 12",
                         "tel": '[{"libelle":"Sec","numero":"+225 01*"},{"libelle":"Dir","numero":""},{"libelle":"Int","numero":"03"},{"libelle":"4e","numero":"04"}]' }
-        const html = Classes.pageImpression(ecole, [{ "niveau": "6EME", "numero": "2 & <bis>", "cycle": "SECONDAIRE", "capacite": "" }])
+        const html = ClassesJs.pageImpression(ecole, [{ "niveau": "6EME", "numero": "2 & <bis>", "cycle": "SECONDAIRE", "capacite": "" }])
         verify(html.indexOf("Lycée &lt;Les&gt; &amp; Co") >= 0)
         verify(html.indexOf(">2 &amp; &lt;bis&gt;</td>") >= 0)
         verify(html.indexOf("<bis>") < 0)
@@ -265,9 +265,9 @@ TestCase {
         verify(html.indexOf("<h2 style=\"text-align:center;\">LISTE DES CLASSES</h2>") >= 0)
         verify(html.indexOf("body { font-size:12px; }") >= 0)
         compare((html.match(/<th /g) || []).length, 4)
-        const sansTel = Classes.pageImpression({ "nom": "X" }, [])
+        const sansTel = ClassesJs.pageImpression({ "nom": "X" }, [])
         verify(sansTel.indexOf("<span style=\"font-weight:600;\"></span></div>") >= 0, "an empty telephone line")
-        compare(Classes.parametresImpression("logo.png"),
+        compare(ClassesJs.parametresImpression("logo.png"),
                 { "keymodule": "cfg_classes", "filename": "LISTE DES CLASSES", "urlimg": "logo.png", "format": "Pdf",
                   "orientation": "Portrait", "w": 793, "h": 1100, "pageSize": "A4", "margins": [10, 10, 10, 10] })
     }

@@ -1,26 +1,26 @@
 import QtQuick
 import QtTest
-import "qrc:/QVECOLE/js/configuration/configuration.js" as Configuration
+import "qrc:/QVECOLE/js/configuration/configuration.js" as ConfigurationJs
 
 // The configuration hub's menu and widths, without a window.
 TestCase {
     name: "ConfigurationLogique"
 
     function test_menuEntriesInTheirFixedOrder() {
-        const menu = Configuration.modeleMenu()
-        compare(menu.map(m => Configuration.labelDe(m.item_)),
+        const menu = ConfigurationJs.modeleMenu()
+        compare(menu.map(m => ConfigurationJs.labelDe(m.item_)),
                 ["Etablissement", "Année scolaire", "Classe", "Matière", "Enseignant", "Utilisateurs", "Tarif"])
-        compare(menu.map(m => Configuration.glypheDe(m.item_)),
+        compare(menu.map(m => ConfigurationJs.glypheDe(m.item_)),
                 ["\uf549", "\uf133", "\ue537", "\uf02d", "\ue53d", "\uf509", "\uf5a1"])
         compare(menu[0].item_, "\uf549 | Etablissement")
-        compare([0, 1, 2, 3, 4, 5, 6].map(Configuration.titreDe),
+        compare([0, 1, 2, 3, 4, 5, 6].map(ConfigurationJs.titreDe),
                 ["ETABLISSEMENTS", "ANNEE SCOLAIRE", "CLASSES", "MATIERES", "ENSEIGNANTS", "UTILISATEURS", "TARIF"])
-        compare([0, 1, 2, 3, 4, 5, 6].map(Configuration.documentDe),
+        compare([0, 1, 2, 3, 4, 5, 6].map(ConfigurationJs.documentDe),
                 ["Etablissements.qml", "AnneeScolaire.qml", "Classes.qml", "Matieres.qml", "Enseignants.qml",
                  "CFG_Utilisateurs.qml", "FraisPaiement.qml"])
-        compare(Configuration.titreDe(Configuration.indexClasses), "CLASSES")
-        compare(Configuration.documentDe(7), "")
-        compare(Configuration.appelDe(-1), "")
+        compare(ConfigurationJs.titreDe(ConfigurationJs.indexClasses), "CLASSES")
+        compare(ConfigurationJs.documentDe(7), "")
+        compare(ConfigurationJs.appelDe(-1), "")
     }
 
     function test_itemSplitsAtTheFirstSeparator_data() {
@@ -33,8 +33,8 @@ TestCase {
     }
 
     function test_itemSplitsAtTheFirstSeparator(data) {
-        compare(Configuration.glypheDe(data.item), data.glyphe)
-        compare(Configuration.labelDe(data.item), data.label)
+        compare(ConfigurationJs.glypheDe(data.item), data.glyphe)
+        compare(ConfigurationJs.labelDe(data.item), data.label)
     }
 
     function test_menuWidth_data() {
@@ -48,9 +48,9 @@ TestCase {
 
     // `ouverte`: the bars on a 130-pixel menu; `fermee`: the bars on a 30-pixel menu.
     function test_menuWidth(data) {
-        compare(Configuration.largeurSuivie(data.hub), data.suivie)
-        compare(Configuration.largeurApresBarres(130, data.hub), data.ouverte)
-        compare(Configuration.largeurApresBarres(30, data.hub), data.fermee)
+        compare(ConfigurationJs.largeurSuivie(data.hub), data.suivie)
+        compare(ConfigurationJs.largeurApresBarres(130, data.hub), data.ouverte)
+        compare(ConfigurationJs.largeurApresBarres(30, data.hub), data.fermee)
     }
 
     function test_subjectPageAsksForTheEstablishmentsWhenItHasNone_data() {
@@ -64,6 +64,6 @@ TestCase {
     }
 
     function test_subjectPageAsksForTheEstablishmentsWhenItHasNone(data) {
-        compare(Configuration.chargerEtablissements(data.liste), data.load)
+        compare(ConfigurationJs.chargerEtablissements(data.liste), data.load)
     }
 }

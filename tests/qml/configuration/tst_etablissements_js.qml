@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/QVECOLE/js/configuration/etablissements.js" as Etablissements
+import "qrc:/QVECOLE/js/configuration/etablissements.js" as EtablissementsJs
 
 // The establishment list's rules, without a window.
 TestCase {
@@ -18,16 +18,16 @@ TestCase {
     }
 
     function test_onlyTheSuperUserIsOfferedNouveau(data) {
-        compare(Etablissements.peutCreer(data.type), data.nouveau)
+        compare(EtablissementsJs.peutCreer(data.type), data.nouveau)
     }
 
     function test_gridRowsAreTextsOfTheSessionsRecords() {
         const ecoles = [{ "id": "E1", "nom": "Lycée", "logo": null, "bd": { "x": 1 } }, "bruit",
                         { "id": 7, "nom": "École & Cie" }]
-        compare(Etablissements.lignesGrille(ecoles), [{ "id": "E1", "nom": "Lycée", "logo": "" },
+        compare(EtablissementsJs.lignesGrille(ecoles), [{ "id": "E1", "nom": "Lycée", "logo": "" },
                                                       { "id": "7", "nom": "École & Cie", "logo": "" }])
         compare(ecoles[0].logo, null, "the session's records stay as they are")
-        compare(Etablissements.lignesGrille(undefined), [])
+        compare(EtablissementsJs.lignesGrille(undefined), [])
     }
 
     function test_theCodeTravelsInCapitalsAsTheLoginSendsIt_data() {
@@ -40,7 +40,7 @@ TestCase {
     }
 
     function test_theCodeTravelsInCapitalsAsTheLoginSendsIt(data) {
-        compare(Etablissements.champsMaLstEcole("USR1", "bd", data.donnees),
+        compare(EtablissementsJs.champsMaLstEcole("USR1", "bd", data.donnees),
                 [["idUser", "USR1"], ["storedb", "bd"], ["code_auth", data.code]])
     }
 
@@ -56,15 +56,15 @@ TestCase {
     }
 
     function test_anAnswerOpensTheFormOnlyWithAnIdentifier(data) {
-        compare(Etablissements.ecoleAOuvrir(data.message), data.ouvre)
+        compare(EtablissementsJs.ecoleAOuvrir(data.message), data.ouvre)
     }
 
     function test_theNewListReplacesTheSessionsWhole() {
-        compare(Etablissements.nouvellesEcoles("non"), null)
-        compare(Etablissements.nouvellesEcoles({ "ecoles": [] }), null)
-        compare(Etablissements.nouvellesEcoles([{ "id": "E2" }, 3, null]), [{ "id": "E2" }])
+        compare(EtablissementsJs.nouvellesEcoles("non"), null)
+        compare(EtablissementsJs.nouvellesEcoles({ "ecoles": [] }), null)
+        compare(EtablissementsJs.nouvellesEcoles([{ "id": "E2" }, 3, null]), [{ "id": "E2" }])
         const avant = { "user": { "id": "U", "type_compte": "X", "ecoles": [{ "id": "E1" }] }, "autre": 1 }
-        const apres = Etablissements.sessionAvecEcoles(avant, [{ "id": "E2" }])
+        const apres = EtablissementsJs.sessionAvecEcoles(avant, [{ "id": "E2" }])
         compare(apres, { "user": { "id": "U", "type_compte": "X", "ecoles": [{ "id": "E2" }] }, "autre": 1 })
         verify(apres !== avant && apres.user !== avant.user, "a new record, so that bindings follow")
         compare(avant.user.ecoles, [{ "id": "E1" }])

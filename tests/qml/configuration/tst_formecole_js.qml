@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/QVECOLE/js/configuration/formEcole.js" as Form
+import "qrc:/QVECOLE/js/configuration/formEcole.js" as FormEcoleJs
 
 // The establishment form's rules, without a window.
 TestCase {
@@ -11,7 +11,7 @@ TestCase {
     function taper(depart, touches, longueur) {
         let t = depart
         for (const k of touches) {
-            t = Form.reecrireTelephone(t)
+            t = FormEcoleJs.reecrireTelephone(t)
             const suivant = t + k
             if (suivant.length <= longueur && /^([0-9]{10}|\s|-|[0-9]{1,9}$)+$/.test(suivant))
                 t = suivant
@@ -44,7 +44,7 @@ TestCase {
     }
 
     function test_rewriteOfOneText(data) {
-        compare(Form.reecrireTelephone(data.t), data.attendu)
+        compare(FormEcoleJs.reecrireTelephone(data.t), data.attendu)
     }
 
     function test_keysWithoutRewrite_data() {
@@ -58,7 +58,7 @@ TestCase {
     }
 
     function test_keysWithoutRewrite(data) {
-        compare(Form.sansReecriture(data.touche, data.mod), data.sans)
+        compare(FormEcoleJs.sansReecriture(data.touche, data.mod), data.sans)
     }
 
     function valides(f) {
@@ -98,7 +98,7 @@ TestCase {
     }
 
     function test_checks(data) {
-        const r = Form.verifier(valides(data.f))
+        const r = FormEcoleJs.verifier(valides(data.f))
         compare(r.erreurs, data.erreurs)
         compare(r.message, data.message)
         compare(r.errContacts, data.tel)
@@ -112,14 +112,14 @@ TestCase {
     }
 
     function test_tickedListsInOrder() {
-        const r = Form.verifier(valides({ "niveaux": [false, true, false, true], "ministeres": [false, true, true] }))
+        const r = FormEcoleJs.verifier(valides({ "niveaux": [false, true, false, true], "ministeres": [false, true, true] }))
         compare(r.niveaux, [{ "nom": "PRIMAIRE" }, { "nom": "LYCEE" }])
         compare(r.ministeres.map((x) => x.num), [2, 3])
     }
 
     function test_idPattern_data() {
         return [
-            { tag: "made here", id: Form.nouvelId("1509-1204-2637-123", "AZ08K"), ok: true },
+            { tag: "made here", id: FormEcoleJs.nouvelId("1509-1204-2637-123", "AZ08K"), ok: true },
             { tag: "a nine", id: "ECL1509-1204-2637-123-AZ09K", ok: false },
             { tag: "lower case", id: "ECL1509-1204-2637-123-az08k", ok: false },
             { tag: "short", id: "ECL1509-1204-2637-12-AZ08K", ok: false },
@@ -128,7 +128,7 @@ TestCase {
     }
 
     function test_idPattern(data) {
-        compare(Form.idValide(data.id), data.ok)
+        compare(FormEcoleJs.idValide(data.id), data.ok)
         if (data.ok)
             compare(data.id.length, 27)
     }
@@ -146,8 +146,8 @@ TestCase {
     }
 
     function test_email(data) {
-        compare(Form.emailValide(data.t), data.ok)
-        compare(Form.indicationEmail(data.t), data.ind)
+        compare(FormEcoleJs.emailValide(data.t), data.ok)
+        compare(FormEcoleJs.indicationEmail(data.t), data.ind)
     }
 
     function test_recordRead_data() {
@@ -164,7 +164,7 @@ TestCase {
     }
 
     function test_recordRead(data) {
-        const v = Form.valeursRecord(data.r)
+        const v = FormEcoleJs.valeursRecord(data.r)
         compare(v.contacts.map((c) => c.numero), data.numeros)
         compare(v.contacts[2].longueur, 36)
         compare(v.contacts[0].placeholder, "10 chiffres")
@@ -181,8 +181,8 @@ TestCase {
                     "signature": { "source": "file:///tmp/sig.png", "choisi": true },
                     "documents": [{ "filename": "http://s/d/a.pdf", "supprimer": true },
                                   { "filename": "file:///tmp/secret.txt", "supprimer": false }],
-                    "contacts": Form.lignesContacts([{ "numero": "0102030405" }]) }
-        const p = Form.parties(v)
+                    "contacts": FormEcoleJs.lignesContacts([{ "numero": "0102030405" }]) }
+        const p = FormEcoleJs.parties(v)
         compare(p.length, 39)
         compare(p.map((x) => x[0]), ["logo", "slogan", "nomEts", "sigle", "drenet", "ddnet", "sous-prefecture",
             "nbrClassesAutorisees", "nbrClassesEnFonction", "nbrClassesFermees", "contacts", "email", "boite-postale",
@@ -202,7 +202,7 @@ TestCase {
     }
 
     function test_chosenDocumentsAreFileParts() {
-        const p = Form.parties({ "documents": [{ "filename": "file:///tmp/a.pdf", "supprimer": false, "choisi": true }] })
+        const p = FormEcoleJs.parties({ "documents": [{ "filename": "file:///tmp/a.pdf", "supprimer": false, "choisi": true }] })
         compare(p[34], ["xdocs", "[]", false])
         compare(p[35][0], "docs")
         compare(p[35][2], true)

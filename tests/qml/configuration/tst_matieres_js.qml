@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/QVECOLE/js/configuration/matieres.js" as Matieres
+import "qrc:/QVECOLE/js/configuration/matieres.js" as MatieresJs
 
 // The subject catalogue's reading, checks, fields and printed page, without a window.
 TestCase {
@@ -28,26 +28,26 @@ TestCase {
         ]
     }
     function test_listRepliesInBothForms(data) {
-        compare(Matieres.sections(data.e, data.load), data.sections)
-        compare(Matieres.cycles(data.e), data.cycles)
+        compare(MatieresJs.sections(data.e, data.load), data.sections)
+        compare(MatieresJs.cycles(data.e), data.cycles)
     }
 
     function test_subjectValuesAsText() {
-        const m = Matieres.matiere({ "coef": 1.5, "ordre": 0, "index": "7", "ecoles": [{ "idEts": 5, "check": "true" }, "x"] })
+        const m = MatieresJs.matiere({ "coef": 1.5, "ordre": 0, "index": "7", "ecoles": [{ "idEts": 5, "check": "true" }, "x"] })
         compare([m.coef, m.ordre, m.index, m.matiere, m.idMatiere_], ["1.5", "0", 7, "", ""])
         compare(m.ecoles, [{ "idEts": "5", "nom": "", "check": true }, { "idEts": "", "nom": "", "check": false }])
-        compare(Matieres.matiere({ "index": "abc" }).index, -1)
+        compare(MatieresJs.matiere({ "index": "abc" }).index, -1)
     }
 
     function test_theTemplate() {
-        const t = Matieres.modele()
+        const t = MatieresJs.modele()
         compare(t.cycle, "NOUVELLES MATIERES")
         compare(t.lstmatieres, [{ "idMatiere_": "", "matiere": "", "abrt": "", "coef": "1", "groupe": "", "ordre": "1",
                                   "ecoles": [], "index": 0, "cycle": "" }])
-        verify(Matieres.atterrit(0, t.lstmatieres))
-        verify(!Matieres.atterrit(1, t.lstmatieres))
-        verify(!Matieres.atterrit(0, [{ "matiere": "Lecture", "idMatiere_": "MTR1" }]))
-        verify(!Matieres.atterrit(0, t.lstmatieres.concat(t.lstmatieres)))
+        verify(MatieresJs.atterrit(0, t.lstmatieres))
+        verify(!MatieresJs.atterrit(1, t.lstmatieres))
+        verify(!MatieresJs.atterrit(0, [{ "matiere": "Lecture", "idMatiere_": "MTR1" }]))
+        verify(!MatieresJs.atterrit(0, t.lstmatieres.concat(t.lstmatieres)))
     }
 
     function test_formChecks_data() {
@@ -64,24 +64,24 @@ TestCase {
         ]
     }
     function test_formChecks(data) {
-        compare(Matieres.verifier(data.f), data.v)
+        compare(MatieresJs.verifier(data.f), data.v)
     }
 
     function test_establishmentsOfASaveAndOfARemoval() {
         const lignes = [{ "idEts": "E1", "nom": "A", "check": false }, { "idEts": "E2", "nom": "B", "check": true },
                         { "idEts": "E3", "nom": "C", "check": "true" }]
-        compare(Matieres.ecolesEnregistrement(lignes, "E9"), [{ "idEts": "E1" }, { "idEts": "E2" }, { "idEts": "E3" }])
-        compare(Matieres.ecolesEnregistrement([], "E9"), [{ "idEts": "E9" }])
-        compare(Matieres.ecolesSuppression(lignes), ["E2", "E3"])
-        compare(Matieres.ecolesSuppression([]), [])
-        compare(Matieres.champsSuppression({ "idMatiere": "MTR1", "ecoles": [] }, { "anneeScolaire": "2025-2026", "storedb": "S" }),
+        compare(MatieresJs.ecolesEnregistrement(lignes, "E9"), [{ "idEts": "E1" }, { "idEts": "E2" }, { "idEts": "E3" }])
+        compare(MatieresJs.ecolesEnregistrement([], "E9"), [{ "idEts": "E9" }])
+        compare(MatieresJs.ecolesSuppression(lignes), ["E2", "E3"])
+        compare(MatieresJs.ecolesSuppression([]), [])
+        compare(MatieresJs.champsSuppression({ "idMatiere": "MTR1", "ecoles": [] }, { "anneeScolaire": "2025-2026", "storedb": "S" }),
                 [["idEtablissement", "[]"], ["idMatiere", "MTR1"], ["anneeScolaire", "2025-2026"], ["storedb", "S"]])
     }
 
     function test_thePrintedPage() {
         const ecole = { "nom": "Lycée <Les> Flamboyants", "lieu": "Cocody", "adresse": "Abidjan",
                         "tel": "[{\"libelle\":\"Secrétariat\",\"numero\":\"+225 27*\"},{\"libelle\":\"\",\"numero\":\"\"}]" }
-        const html = Matieres.page(ecole, [Matieres.modele(),
+        const html = MatieresJs.page(ecole, [MatieresJs.modele(),
             { "cycle": "PRIMAIRE", "lstmatieres": [{ "matiere": "Maths & Sciences <b>", "abrt": "MS", "coef": 2, "groupe": "SCIENCES" }] }])
         verify(html.startsWith("<html lang=\"fr_CI\">"))
         verify(html.indexOf("Lycée &lt;Les&gt; Flamboyants") > 0)
@@ -92,7 +92,7 @@ TestCase {
         const sections = html.match(/background:#f4eeee; ">([^<]*)</g).map(s => s.replace(/.*">/, "").replace("<", ""))
         compare(sections, ["NOUVELLES MATIERES", "PRIMAIRE"])
         compare(html.match(/<tr>/g).length, 1 + 2 + 2)
-        compare(Matieres.parametres("qrc:/logo.png"), { "keymodule": "cfg_matiere", "filename": "LISTE DES MATIERES",
+        compare(MatieresJs.parametres("qrc:/logo.png"), { "keymodule": "cfg_matiere", "filename": "LISTE DES MATIERES",
             "urlimg": "qrc:/logo.png", "format": "Pdf", "orientation": "Portrait", "w": 793, "h": 1100, "pageSize": "A4",
             "margins": [10, 10, 10, 10] })
     }

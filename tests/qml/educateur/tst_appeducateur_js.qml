@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
-import "qrc:/QVECOLE/js/educateur/appEducateur.js" as Logique
-import "qrc:/QVECOLE/js/educateur/dossierEleve.js" as Dossier
+import "qrc:/QVECOLE/js/educateur/appEducateur.js" as AppEducateurJs
+import "qrc:/QVECOLE/js/educateur/dossierEleve.js" as DossierEleveJs
 
 // The educator area's rules without a window: the period labels a class puts on the marks
 // bar, the left menu's width, the counts of a pupil-list piece, the class list of a reply.
@@ -30,7 +30,7 @@ TestCase {
         ]
     }
     function test_periodesDUneClasse(data) {
-        const e = Logique.etapePeriodes(data.cycle, data.barre, data.annee, mois)
+        const e = AppEducateurJs.etapePeriodes(data.cycle, data.barre, data.annee, mois)
         compare(e.changer, data.changer)
         compare(e.cycle, data.cycle)
         compare(e.model, data.model)
@@ -48,7 +48,7 @@ TestCase {
         ]
     }
     function test_largeurDuMenu(data) {
-        compare(Logique.largeurMenu(data.zone, data.page, data.fixee), data.largeur)
+        compare(AppEducateurJs.largeurMenu(data.zone, data.page, data.fixee), data.largeur)
     }
 
     function test_clicSurLesBarres_data() {
@@ -60,7 +60,7 @@ TestCase {
         ]
     }
     function test_clicSurLesBarres(data) {
-        compare(Logique.largeurParBarres(data.actuelle, data.zone), data.apres)
+        compare(AppEducateurJs.largeurParBarres(data.actuelle, data.zone), data.apres)
     }
 
     function test_comptesDUnMorceau_data() {
@@ -73,7 +73,7 @@ TestCase {
         ]
     }
     function test_comptesDUnMorceau(data) {
-        compare(Logique.comptesApres(data.morceau, data.avant), data.apres)
+        compare(AppEducateurJs.comptesApres(data.morceau, data.avant), data.apres)
     }
 
     function test_listeDeClasses_data() {
@@ -86,7 +86,7 @@ TestCase {
         ]
     }
     function test_listeDeClasses(data) {
-        compare(Logique.classesDe(data.message), data.classes)
+        compare(AppEducateurJs.classesDe(data.message), data.classes)
     }
 
     function test_periodeEnvoyee_data() {
@@ -98,7 +98,7 @@ TestCase {
         ]
     }
     function test_periodeEnvoyee(data) {
-        compare(Logique.periodeDe(data.d1, data.d2), data.periode)
+        compare(AppEducateurJs.periodeDe(data.d1, data.d2), data.periode)
     }
 
     function test_ongletsDuDossier_data() {
@@ -111,6 +111,6 @@ TestCase {
         ]
     }
     function test_ongletsDuDossier(data) {
-        compare(Dossier.ongletUtilisable(data.index, data.nouveau), data.utilisable)
+        compare(DossierEleveJs.ongletUtilisable(data.index, data.nouveau), data.utilisable)
     }
 }

@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import APP 1.0
 import QVECOLE
-import "qrc:/QVECOLE/js/educateur/dossierNotes.js" as Notes
-import "qrc:/QVECOLE/js/educateur/dossierAbsences.js" as Absences
+import "qrc:/QVECOLE/js/educateur/dossierNotes.js" as DossierNotes
+import "qrc:/QVECOLE/js/educateur/dossierAbsences.js" as DossierAbsences
 
 // The pupil file's tabs without a window: fee totals, the period menu, the averages, the
 // absence search, the HEURE aid, the drawer's choices and the parts of an absence.
@@ -58,7 +58,7 @@ TestCase {
     }
     function test_moyennes(data) {
         const lignes = JSON.parse(JSON.stringify(data.lignes))
-        compare(Notes.calculer(lignes, format), data.generale)
+        compare(DossierNotes.calculer(lignes, format), data.generale)
         compare(lignes.map(l => l.moyenne), data.moyennes)
     }
 
@@ -66,13 +66,13 @@ TestCase {
         const model = Qt.createQmlObject('import QtQuick; ListModel {}', this)
         model.append({ "matiere": "ANCIENNE" })
         const datas = [matiere(2, [n(14, 2), n(8, 1)]), "pas une ligne", matiere("1", [n("9", "1", "")])]
-        compare(Notes.remplir(model, datas, format), "11.00")
+        compare(DossierNotes.remplir(model, datas, format), "11.00")
         compare(datas.length, 0)
         compare(model.count, 2)
         compare(model.get(0).moyenne, "12.00")
         compare(model.get(0).coefmatiere, "2")
         compare(model.get(0).notes.get(0).notation.get(0).note, "14", "marks are held as texts")
-        compare(Notes.remplir(model, "pas un tableau", format), "00.00")
+        compare(DossierNotes.remplir(model, "pas un tableau", format), "00.00")
         compare(model.count, 0)
         model.destroy()
     }
@@ -89,16 +89,16 @@ TestCase {
         ]
     }
     function test_totaux(data) {
-        compare(Notes.totaux(data.morceau), data.labels)
+        compare(DossierNotes.totaux(data.morceau), data.labels)
     }
 
     function test_periodes() {
-        compare(Notes.periodes("1er TRIMESTRE"), [])
-        compare(Notes.periodes(["1er TRIMESTRE", 2]), ["1er TRIMESTRE", "2"])
-        compare(Notes.menuOuvrable([]), false)
-        compare(Notes.menuOuvrable(["PERIODE D'EVALUATION"]), false)
-        compare(Notes.menuOuvrable(["1er TRIMESTRE"]), true, "a single period can be chosen")
-        compare(Notes.menuOuvrable(["PERIODE D'EVALUATION", "1er TRIMESTRE"]), true)
+        compare(DossierNotes.periodes("1er TRIMESTRE"), [])
+        compare(DossierNotes.periodes(["1er TRIMESTRE", 2]), ["1er TRIMESTRE", "2"])
+        compare(DossierNotes.menuOuvrable([]), false)
+        compare(DossierNotes.menuOuvrable(["PERIODE D'EVALUATION"]), false)
+        compare(DossierNotes.menuOuvrable(["1er TRIMESTRE"]), true, "a single period can be chosen")
+        compare(DossierNotes.menuOuvrable(["PERIODE D'EVALUATION", "1er TRIMESTRE"]), true)
     }
 
     function test_aideHeure_data() {
@@ -112,15 +112,15 @@ TestCase {
         ]
     }
     function test_aideHeure(data) {
-        compare(Absences.aideHeure(data.saisi), data.attendu)
+        compare(DossierAbsences.aideHeure(data.saisi), data.attendu)
     }
 
     function test_touchesIgnorees() {
-        compare(Absences.toucheIgnoree(Qt.Key_Space), true)
-        compare(Absences.toucheIgnoree(Qt.Key_Backspace), true)
-        compare(Absences.toucheIgnoree(Qt.Key_0), false)
-        compare(Absences.toucheIgnoree(57), false, "a native scan code is no key here")
-        compare(Absences.toucheIgnoree(14), false)
+        compare(DossierAbsences.toucheIgnoree(Qt.Key_Space), true)
+        compare(DossierAbsences.toucheIgnoree(Qt.Key_Backspace), true)
+        compare(DossierAbsences.toucheIgnoree(Qt.Key_0), false)
+        compare(DossierAbsences.toucheIgnoree(57), false, "a native scan code is no key here")
+        compare(DossierAbsences.toucheIgnoree(14), false)
     }
 
     function test_recherche_data() {
@@ -134,7 +134,7 @@ TestCase {
         ]
     }
     function test_recherche(data) {
-        const r = Absences.recherche(data.d1, data.d2, {
+        const r = DossierAbsences.recherche(data.d1, data.d2, {
             "valide": (d) => Field.dateIsValid("/", d, "fr"),
             "apres": (a, b) => backend.dateSuperieur(a, b, "fr"),
             "enAnglais": (d) => Field.dateToEng("/", d)
@@ -143,16 +143,16 @@ TestCase {
         if (data.ok) {
             compare(r.debut, data.debut)
             compare(r.fin, data.fin)
-            compare(Absences.periode(r.debut, r.fin), data.debut + " - " + data.fin)
+            compare(DossierAbsences.periode(r.debut, r.fin), data.debut + " - " + data.fin)
         }
     }
 
     function test_durees() {
-        compare(Absences.durees("3"), Absences.DUREES)
-        compare(Absences.durees(""), Absences.DUREES)
-        compare(Absences.durees("45"), Absences.DUREES.concat(["45"]), "a roll call's minutes stay as they are")
-        compare(Absences.positionDans(Absences.durees("45"), "45"), 12)
-        compare(Absences.positionDans(Absences.JUSTIFIEE, "PEUT-ETRE"), 0)
+        compare(DossierAbsences.durees("3"), DossierAbsences.DUREES)
+        compare(DossierAbsences.durees(""), DossierAbsences.DUREES)
+        compare(DossierAbsences.durees("45"), DossierAbsences.DUREES.concat(["45"]), "a roll call's minutes stay as they are")
+        compare(DossierAbsences.positionDans(DossierAbsences.durees("45"), "45"), 12)
+        compare(DossierAbsences.positionDans(DossierAbsences.JUSTIFIEE, "PEUT-ETRE"), 0)
     }
 
     function test_edition() {
@@ -161,12 +161,12 @@ TestCase {
             "idabsence": "ABS7", "heure_de_cours": "08:00", "duree_de_cours": "2",
             "document": [{ "filename": "https://ecole.ci/docs/certificat.pdf", "supprimer": false }, { "filename": "" }]
         }
-        compare(Absences.edition(ligne), {
+        compare(DossierAbsences.edition(ligne), {
             "date": "12/03/2024", "motif": "Malade", "justifiee": "NON", "observation": "Fièvre", "heure": "08:00",
             "duree": "2", "idAbsence": "ABS7",
             "documents": [{ "filename": "https://ecole.ci/docs/certificat.pdf", "supprimer": false }]
         })
-        compare(Absences.edition({ "colonnes": "illisible" }).motif, "")
+        compare(DossierAbsences.edition({ "colonnes": "illisible" }).motif, "")
     }
 
     function test_verifier_data() {
@@ -180,7 +180,7 @@ TestCase {
         ]
     }
     function test_verifier(data) {
-        const r = Absences.verifier(data.v, { "dateValide": (d) => Field.dateIsValid("-", d, "eng"),
+        const r = DossierAbsences.verifier(data.v, { "dateValide": (d) => Field.dateIsValid("-", d, "eng"),
                                               "heureValide": (h) => backend.timeIsValid(h) })
         compare(r.indications, data.indications)
         compare(r.ok, Object.keys(data.indications).length === 0)
@@ -201,7 +201,7 @@ TestCase {
         const v = { "idAbsence": "", "date": "2024-03-12", "classe": "CL6A", "heure": "08:30", "duree": "2", "idEleve": "ELV1",
                     "nom": "KONAN", "prenom": "Awa", "motif": "Malade", "justifiee": "OUI", "observation": "",
                     "documents": data.documents }
-        const p = Absences.parties(v, { "E": "ETS1", "A": "2025-2026", "S": "{}" })
+        const p = DossierAbsences.parties(v, { "E": "ETS1", "A": "2025-2026", "S": "{}" })
         compare(p.map(x => x[0]), ["id", "date", "classe", "cours", "heure", "duree", "absents", "type_personne", "motif",
                                    "justifiee", "observation", "xdocuments", "documents", "idEtablissement",
                                    "anneeScolaire", "storedb"])

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/QVECOLE/js/enseignant/enseignant.js" as Logique
+import "qrc:/QVECOLE/js/enseignant/enseignant.js" as Enseignant
 
 // The teacher area's rules without a window: durations of a lesson, the period tabs of a
 // class, the appreciation word, the class lists of the fields, the roll call's fields and the
@@ -21,19 +21,19 @@ TestCase {
         ]
     }
     function test_durees(d) {
-        const rang = Logique.durees.indexOf(d.texte)
+        const rang = Enseignant.durees.indexOf(d.texte)
         verify(rang >= 0, d.texte + " is offered")
-        compare(Logique.dureeEnMinutes(d.texte), d.minutes)
-        compare(Logique.libunite(rang), d.unite)
+        compare(Enseignant.dureeEnMinutes(d.texte), d.minutes)
+        compare(Enseignant.libunite(rang), d.unite)
     }
 
     function test_listeDesDurees() {
-        compare(Logique.durees.length, 40)
-        compare(Logique.durees.slice(0, 6), ["15", "30", "45", "1:00", "1:15", "1:30"])
-        compare(Logique.durees[39], "10:00")
+        compare(Enseignant.durees.length, 40)
+        compare(Enseignant.durees.slice(0, 6), ["15", "30", "45", "1:00", "1:15", "1:30"])
+        compare(Enseignant.durees[39], "10:00")
         // Every duration is a quarter of an hour more than the one before: never sorted as text.
         for (let i = 0; i < 40; ++i)
-            compare(Logique.dureeEnMinutes(Logique.durees[i]), 15 * (i + 1))
+            compare(Enseignant.dureeEnMinutes(Enseignant.durees[i]), 15 * (i + 1))
     }
 
     function test_onglets_data() {
@@ -51,7 +51,7 @@ TestCase {
         ]
     }
     function test_onglets(d) {
-        const e = Logique.ongletsPour(d.cycle, d.avant, d.annee)
+        const e = Enseignant.ongletsPour(d.cycle, d.avant, d.annee)
         compare(e.changer, d.changer)
         compare(e.onglets, d.onglets)
         compare(e.cycle, d.cycle, "the bar records the cycle in every case")
@@ -79,7 +79,7 @@ TestCase {
         ]
     }
     function test_noteAppreciation(d) {
-        compare(Logique.noteAppreciation(d.n, d.t), d.mot)
+        compare(Enseignant.noteAppreciation(d.n, d.t), d.mot)
     }
 
     function test_classesAvecEntreeVide_data() {
@@ -94,7 +94,7 @@ TestCase {
     }
     function test_classesAvecEntreeVide(d) {
         const avant = JSON.stringify(d.l)
-        compare(Logique.avecEntreeVide(d.l), d.attendu)
+        compare(Enseignant.avecEntreeVide(d.l), d.attendu)
         compare(JSON.stringify(d.l), avant, "the list sent stays as sent")
     }
 
@@ -109,23 +109,23 @@ TestCase {
         ]
     }
     function test_bulletin(d) {
-        compare(Logique.bulletinActif(d.index, d.ligne), d.actif)
+        compare(Enseignant.bulletinActif(d.index, d.ligne), d.actif)
     }
 
     function test_absentsDansLOrdreDesCoches() {
         const a = { "idEleve": "A", "nom": "Awa" }
         const b = { "idEleve": "B", "nom": "Bakary" }
-        let c = Logique.cocher([], 0, a)
-        c = Logique.cocher(c, 1, b)
-        c = Logique.decocher(c, 0)
-        c = Logique.cocher(c, 0, a)
-        compare(Logique.absents(c), '[{"id":"B","nom":"Bakary"},{"id":"A","nom":"Awa"}]')
-        compare(Logique.absents(Logique.decocher(Logique.decocher(c, 0), 1)), "[]")
+        let c = Enseignant.cocher([], 0, a)
+        c = Enseignant.cocher(c, 1, b)
+        c = Enseignant.decocher(c, 0)
+        c = Enseignant.cocher(c, 0, a)
+        compare(Enseignant.absents(c), '[{"id":"B","nom":"Bakary"},{"id":"A","nom":"Awa"}]')
+        compare(Enseignant.absents(Enseignant.decocher(Enseignant.decocher(c, 0), 1)), "[]")
         // Rows sent ticked count as absent, in row order; a row without the key is present.
-        compare(Logique.absents(Logique.cochesInitiales([{ "idEleve": "X", "nom": "Xa", "presence": true }, {},
+        compare(Enseignant.absents(Enseignant.cochesInitiales([{ "idEleve": "X", "nom": "Xa", "presence": true }, {},
                                                          { "idEleve": "Y", "nom": "Yo", "presence": true }])),
                 '[{"id":"X","nom":"Xa"},{"id":"Y","nom":"Yo"}]')
-        compare(Logique.cochesInitiales(undefined), [])
+        compare(Enseignant.cochesInitiales(undefined), [])
     }
 
     function test_champsDuPointage_data() {
@@ -136,7 +136,7 @@ TestCase {
         ]
     }
     function test_champsDuPointage(d) {
-        const champs = Logique.champsPointage({ "idPointage": "", "dateHeure": "03/11/2025 08:15",
+        const champs = Enseignant.champsPointage({ "idPointage": "", "dateHeure": "03/11/2025 08:15",
                                                 "classe": { "id": "C1", "cycle": d.cycle }, "idMatiere": "MAT-1",
                                                 "duree": "1:45", "coches": [{ "rang": 3, "id": "E3", "nom": "Eba" }],
                                                 "nomEtablissement": "Lycée" }, ctx)
@@ -154,15 +154,15 @@ TestCase {
         ]
     }
     function test_dateEtHeure(d) {
-        compare(Logique.dateEtHeure(d.v), { "date": d.date, "heure": d.heure })
+        compare(Enseignant.dateEtHeure(d.v), { "date": d.date, "heure": d.heure })
     }
 
     function test_choixEleves() {
-        compare(Logique.choixEleves([{ "idEleve": "E1", "nom": "KONE Awa<br><small>M-01</small>" },
+        compare(Enseignant.choixEleves([{ "idEleve": "E1", "nom": "KONE Awa<br><small>M-01</small>" },
                                      { "idEleve": "E2", "nom": "KONE Awa" }]),
                 [{ "eleve": "", "nomeleve": "" }, { "eleve": "E1", "nomeleve": "KONE Awa" },
                  { "eleve": "E2", "nomeleve": "KONE Awa" }])
-        compare(Logique.choixEleves(null), [{ "eleve": "", "nomeleve": "" }])
+        compare(Enseignant.choixEleves(null), [{ "eleve": "", "nomeleve": "" }])
     }
 
     function test_livret() {
@@ -174,7 +174,7 @@ TestCase {
                                                        { "abvt": "I1", "note": "8", "noteSur": "", "date": "04/11/2025" }] },
                       { "decoupage": "N2", "notation": [{ "abvt": "SECOND", "note": "19", "noteSur": "20", "date": "" }] }]
         }, { "nom": "Sans notes" }]
-        const html = Logique.pageLivret({ "ecole": ecole, "annee": "2025-2026", "classe": "6ème <A>", "matiere": "Maths & Co",
+        const html = Enseignant.pageLivret({ "ecole": ecole, "annee": "2025-2026", "classe": "6ème <A>", "matiere": "Maths & Co",
                                           "periode": "1er TRIMESTRE", "eleves": eleves, "moyenneGenerale": "11.00" })
         verify(html.indexOf("LIVRET DE NOTE<br><small>Année scolaire: 2025-2026</small>") > 0)
         verify(html.indexOf("Lycée &lt;Les&gt; Flamboyants") > 0, "the establishment's name is escaped")
@@ -187,22 +187,22 @@ TestCase {
         verify(html.indexOf("SECOND") < 0, "only the first block prints")
         verify(html.indexOf("{logoEcole}") > 0, "the logo is left for the server")
         verify(html.indexOf("MOYENNE GENERALE") > 0 && html.indexOf(">11.00<") > 0)
-        compare(Logique.parametresLivret("qrc:/logo.jpeg"),
+        compare(Enseignant.parametresLivret("qrc:/logo.jpeg"),
                 { "keymodule": "lv_notes", "filename": "LIVRET DE NOTE", "urlimg": "qrc:/logo.jpeg", "format": "Native",
                   "orientation": "Landscape", "w": 1100, "h": 793, "pageSize": "A4", "margins": [10, 10, 10, 10] })
     }
 
     function test_champsDesRequetes() {
-        compare(Logique.champsClasses(ctx), [["idUser", "ESG-7"], ["anneeScolaire", "2025-2026"], ["idEtablissement", "ETS1"],
+        compare(Enseignant.champsClasses(ctx), [["idUser", "ESG-7"], ["anneeScolaire", "2025-2026"], ["idEtablissement", "ETS1"],
                                              ["storedb", "{db}"]])
-        compare(Logique.champsMatieres(null, ctx), [["anneeScolaire", "2025-2026"], ["idEtablissement", "ETS1"],
+        compare(Enseignant.champsMatieres(null, ctx), [["anneeScolaire", "2025-2026"], ["idEtablissement", "ETS1"],
                                                     ["idUser", "ESG-7"], ["storedb", "{db}"]])
-        compare(Logique.champsMatieres({ "id": "C1", "cycle": "SECONDAIRE" }, ctx),
+        compare(Enseignant.champsMatieres({ "id": "C1", "cycle": "SECONDAIRE" }, ctx),
                 [["anneeScolaire", "2025-2026"], ["idEtablissement", "ETS1"], ["cycle", "SECONDAIRE"], ["idClasse", "C1"],
                  ["idUser", "ESG-7"], ["storedb", "{db}"]])
-        compare(Logique.champsProgramme(ctx), [["params", "ESG-7"], ["typeuser", "ENSEIGNANT"], ["anneeScolaire", "2025-2026"],
+        compare(Enseignant.champsProgramme(ctx), [["params", "ESG-7"], ["typeuser", "ENSEIGNANT"], ["anneeScolaire", "2025-2026"],
                                                ["idEtablissement", "ETS1"], ["storedb", "{db}"]])
-        compare(Logique.champsNotes({ "classe": { "id": "C2", "cycle": "PRIMAIRE" }, "periode": "MARS", "idMatiere": "M9",
+        compare(Enseignant.champsNotes({ "classe": { "id": "C2", "cycle": "PRIMAIRE" }, "periode": "MARS", "idMatiere": "M9",
                                       "decoupage": "TRIMESTRE" }, ctx),
                 [["idClasse", "C2"], ["periode", "MARS"], ["cycle", "PRIMAIRE"], ["matiere", ""],
                  ["anneeScolaire", "2025-2026"], ["decoupage_annuel", "TRIMESTRE"], ["idEtablissement", "ETS1"],

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "../../../QVECOLE/js/personnel/enseignants.js" as Liste
+import "../../../QVECOLE/js/personnel/enseignants.js" as EnseignantsJs
 
 // The teacher list's library without a window: its request fields, the record a read opens and
 // the printed page.
@@ -21,14 +21,14 @@ TestCase {
         ]
     }
     function test_champsListe(data) {
-        compare(Liste.champsListe(data.args[0], data.args[1], data.args[2], cadre),
+        compare(EnseignantsJs.champsListe(data.args[0], data.args[1], data.args[2], cadre),
                 [["idClasse", data.classe], ["form", data.form], ["anneeScolaire", "2025-2026"], ["idEtablissement", "E1"],
                  ["etat", data.etat], ["idUser", "U1"], ["storedb", "db"]])
     }
 
     function test_aSessionWithoutYear() {
-        compare(Liste.anneeScolaire({ "appOptions": {}, "defaultEtsIndex": 0 }), "")
-        compare(Liste.anneeScolaire({ "appOptions": { "user": { "ecoles": [{}] } }, "defaultEtsIndex": 0 }), "")
+        compare(EnseignantsJs.anneeScolaire({ "appOptions": {}, "defaultEtsIndex": 0 }), "")
+        compare(EnseignantsJs.anneeScolaire({ "appOptions": { "user": { "ecoles": [{}] } }, "defaultEtsIndex": 0 }), "")
     }
 
     function test_enseignantLu_data() {
@@ -43,17 +43,17 @@ TestCase {
         ]
     }
     function test_enseignantLu(data) {
-        compare(Liste.enseignantLu(data.message, data.rows), data.attendu)
+        compare(EnseignantsJs.enseignantLu(data.message, data.rows), data.attendu)
     }
 
     function test_theReadRecordIsNotChanged() {
         const message = { "idEnseignant": "ESG1" }
-        Liste.enseignantLu(message, "x")
+        EnseignantsJs.enseignantLu(message, "x")
         compare(message, { "idEnseignant": "ESG1" })
     }
 
     function test_pageImprimee() {
-        const html = Liste.pageImprimee({ "nom": "Ecole <A>", "tel": "" }, [
+        const html = EnseignantsJs.pageImprimee({ "nom": "Ecole <A>", "tel": "" }, [
             { "nom": "B&C", "prenoms": "<D>", "matricule": "M\"1", "etat": "ACTIF", "classe_matieres": "<b>6e</b>" },
             { "nom": "SEUL" }, null])
         verify(html.indexOf("Ecole &lt;A&gt;") > 0)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
-import "../../../QVECOLE/js/personnel/formEnseignant.js" as Form
+import "../../../QVECOLE/js/personnel/formEnseignant.js" as FormEnseignantJs
+import "qrc:/QVECOLE/js/valeurs.js" as Valeurs
 
 // The teacher form's record without a window: checks, establishments, the 29 parts of a save
 // and the six fields of a deletion.
@@ -23,21 +24,21 @@ TestCase {
         ]
     }
     function test_verifier(data) {
-        const r = Form.verifier(data.s, data.n)
+        const r = FormEnseignantJs.verifier(data.s, data.n)
         compare(r.erreurs, data.erreurs)
         compare(r.message, data.message)
         compare(r.indications.piece, data.s.piece === "" ? "Champs obligatoire" : "")
     }
 
     function test_readValues() {
-        compare(Form.dateAffichee("1985-03-12"), "12/03/1985")
-        compare(Form.dateAffichee("12/03/1985"), "12/03/1985")
-        compare(Form.dateAffichee(null), "")
-        compare([true, 1, "true", "1", false, 0, "0", "", null, undefined, "oui"].map(Form.coche),
+        compare(FormEnseignantJs.dateAffichee("1985-03-12"), "12/03/1985")
+        compare(FormEnseignantJs.dateAffichee("12/03/1985"), "12/03/1985")
+        compare(FormEnseignantJs.dateAffichee(null), "")
+        compare([true, 1, "true", "1", false, 0, "0", "", null, undefined, "oui"].map(Valeurs.coche),
                 [true, true, true, true, false, false, false, false, false, false, false])
-        compare(Form.choix(Form.statuts, "DIRECTEUR"), "")
-        compare(Form.choix(Form.etats, "SUSPENDU"), "ACTIF")
-        compare(Form.choix(Form.typesContrat, "CDI"), "CDI")
+        compare(FormEnseignantJs.choix(FormEnseignantJs.statuts, "DIRECTEUR"), "")
+        compare(FormEnseignantJs.choix(FormEnseignantJs.etats, "SUSPENDU"), "ACTIF")
+        compare(FormEnseignantJs.choix(FormEnseignantJs.typesContrat, "CDI"), "CDI")
     }
 
     function test_ecolesEnvoyees_data() {
@@ -50,7 +51,7 @@ TestCase {
         ]
     }
     function test_ecolesEnvoyees(data) {
-        compare(Form.ecolesEnvoyees(data.lignes, "E1"), data.attendu)
+        compare(FormEnseignantJs.ecolesEnvoyees(data.lignes, "E1"), data.attendu)
     }
 
     function test_partiesEnregistrement() {
@@ -61,7 +62,7 @@ TestCase {
             // A local-looking text read from the server is never uploaded.
             { "filename": "file:///etc/passwd", "supprimer": false }
         ]
-        const parties = Form.partiesEnregistrement(v, { "source": "http://s/medias/p.png", "choisi": false }, documents,
+        const parties = FormEnseignantJs.partiesEnregistrement(v, { "source": "http://s/medias/p.png", "choisi": false }, documents,
                                                    { "primaire": true }, [{ "idEts": "E1" }])
         compare(parties.map(p => p[0]), noms)
         compare(parties[0], ["id", "ESG1", false])
@@ -72,21 +73,21 @@ TestCase {
         compare(parties.slice(23, 27).map(p => p[1]), ["false", "true", "false", "false"])
         compare(parties.filter(p => p[2]).length, 1)
         // No picture, no document.
-        const vides = Form.partiesEnregistrement(v, { "source": "", "choisi": false }, [], {}, [])
+        const vides = FormEnseignantJs.partiesEnregistrement(v, { "source": "", "choisi": false }, [], {}, [])
         compare(vides[1], ["photo", "", false])
         compare(vides[21], ["xdocs", "[]", false])
         compare(vides[22], ["docs", "[]", false])
         // A picture chosen here goes as a file.
-        compare(Form.partiesEnregistrement(v, { "source": "file:///tmp/p.png", "choisi": true }, [], {}, [])[1],
+        compare(FormEnseignantJs.partiesEnregistrement(v, { "source": "file:///tmp/p.png", "choisi": true }, [], {}, [])[1],
                 ["photo", "file:///tmp/p.png", true])
     }
 
     function test_champsSuppression() {
-        compare(Form.champsSuppression("ESG1", "http://s/medias/p.png",
+        compare(FormEnseignantJs.champsSuppression("ESG1", "http://s/medias/p.png",
                                        [{ "filename": "http://s/d.pdf" }, { "filename": "file:///x.pdf", "choisi": true }],
                                        "2025-2026", "E1", "db"),
                 [["idEnseignants", "ESG1"], ["photo", "p.png"], ["docs", "[{\"filename\":\"d.pdf\",\"supprimer\":false}]"],
                  ["anneeScolaire", "2025-2026"], ["idEtablissement", "E1"], ["storedb", "db"]])
-        compare(Form.champsSuppression("ESG1", "", [], "", "", "")[1], ["photo", ""])
+        compare(FormEnseignantJs.champsSuppression("ESG1", "", [], "", "", "")[1], ["photo", ""])
     }
 }

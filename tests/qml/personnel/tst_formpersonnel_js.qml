@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import QVECOLE
-import "qrc:/QVECOLE/js/personnel/formPersonnel.js" as Form
+import "qrc:/QVECOLE/js/personnel/formPersonnel.js" as FormPersonnelJs
 import "qrc:/QVECOLE/js/fichiers.js" as Fichiers
 
 // The staff form's library: the checks, the record shown, the choices and the save's parts.
@@ -35,37 +35,37 @@ TestCase {
         ]
     }
     function test_theChecks(data) {
-        const r = Form.verifier(data.saisies, dateValide)
+        const r = FormPersonnelJs.verifier(data.saisies, dateValide)
         compare(r.erreurs, data.erreurs)
         compare(r.indications, data.indications)
     }
 
     function test_theChoices() {
-        compare(Form.situations, ["", "CELIBATAIRE", "MARIE(E)", "DIVORCE(E)"])
-        compare(Form.enfants.length, 26)
-        compare([Form.enfants[0], Form.enfants[25]], ["0", "25"])
-        compare(Form.typesContrat, ["", "STAGE", "CONTRACTUEL", "CDD", "CDI"])
-        compare(Form.etats, ["ACTIF", "INACTIF"])
+        compare(FormPersonnelJs.situations, ["", "CELIBATAIRE", "MARIE(E)", "DIVORCE(E)"])
+        compare(FormPersonnelJs.enfants.length, 26)
+        compare([FormPersonnelJs.enfants[0], FormPersonnelJs.enfants[25]], ["0", "25"])
+        compare(FormPersonnelJs.typesContrat, ["", "STAGE", "CONTRACTUEL", "CDD", "CDI"])
+        compare(FormPersonnelJs.etats, ["ACTIF", "INACTIF"])
     }
 
     // A stored value among the entries shows; any other shows the first entry.
     function test_aStoredChoice_data() {
         return [
-            { "tag": "known", "entrees": Form.situations, "valeur": "MARIE(E)", "attendu": "MARIE(E)" },
-            { "tag": "unknown", "entrees": Form.situations, "valeur": "VEUF", "attendu": "" },
-            { "tag": "30 children", "entrees": Form.enfants, "valeur": "30", "attendu": "0" },
-            { "tag": "a number", "entrees": Form.enfants, "valeur": 3, "attendu": "3" },
-            { "tag": "empty state", "entrees": Form.etats, "valeur": "", "attendu": "ACTIF" },
-            { "tag": "lower case", "entrees": Form.etats, "valeur": "inactif", "attendu": "ACTIF" },
-            { "tag": "absent", "entrees": Form.typesContrat, "valeur": undefined, "attendu": "" }
+            { "tag": "known", "entrees": FormPersonnelJs.situations, "valeur": "MARIE(E)", "attendu": "MARIE(E)" },
+            { "tag": "unknown", "entrees": FormPersonnelJs.situations, "valeur": "VEUF", "attendu": "" },
+            { "tag": "30 children", "entrees": FormPersonnelJs.enfants, "valeur": "30", "attendu": "0" },
+            { "tag": "a number", "entrees": FormPersonnelJs.enfants, "valeur": 3, "attendu": "3" },
+            { "tag": "empty state", "entrees": FormPersonnelJs.etats, "valeur": "", "attendu": "ACTIF" },
+            { "tag": "lower case", "entrees": FormPersonnelJs.etats, "valeur": "inactif", "attendu": "ACTIF" },
+            { "tag": "absent", "entrees": FormPersonnelJs.typesContrat, "valeur": undefined, "attendu": "" }
         ]
     }
     function test_aStoredChoice(data) {
-        compare(Form.choix(data.entrees, data.valeur), data.attendu)
+        compare(FormPersonnelJs.choix(data.entrees, data.valeur), data.attendu)
     }
 
     function test_theRecordShown() {
-        const v = Form.valeursAffichees({ "id": "EMP7", "photo": "https://x/p.png", "matricule": "LMF-ABC12",
+        const v = FormPersonnelJs.valeursAffichees({ "id": "EMP7", "photo": "https://x/p.png", "matricule": "LMF-ABC12",
             "nom": "DIALLO", "prenom": "Fatou", "datenaiss": "02/05/1990", "lieunaiss": "Bouaké",
             "nationalite": "Ivoirienne", "numpiece": "C 0099", "situation_matrimoniale": "VEUVE",
             "nbr_enfant": "2", "fonction": "Infirmière", "tel": "05 05", "a_contacter": "Mariam",
@@ -76,11 +76,11 @@ TestCase {
             "fonction": "Infirmière", "tel": "05 05", "personne_a_contacter": "Mariam",
             "information_supplementaires": "ligne 1\nligne 2", "dateNaiss": "02/05/1990", "dateEmbauche": "2020-09-01",
             "situation_matrimoniale": "", "nbrEnfant": "2", "typeContrat": "CDI", "etat": "INACTIF" })
-        const vide = Form.valeursVides()
+        const vide = FormPersonnelJs.valeursVides()
         compare([vide.id_employer, vide.photo, vide.nom, vide.dateNaiss, vide.situation_matrimoniale, vide.nbrEnfant,
                  vide.typeContrat, vide.etat], ["", "", "", "", "", "0", "", "ACTIF"])
         // Rows without the keys show an empty form.
-        compare(Form.valeursAffichees(null), vide)
+        compare(FormPersonnelJs.valeursAffichees(null), vide)
     }
 
     // The picker shows only the server's pictures; a save sends the chosen picture, else the
@@ -100,7 +100,7 @@ TestCase {
         ]
     }
     function test_thePhotoShownAndSent(data) {
-        compare(Form.valeursAffichees({ "photo": data.enregistree }).photoAffichee, data.affichee)
+        compare(FormPersonnelJs.valeursAffichees({ "photo": data.enregistree }).photoAffichee, data.affichee)
         compare(Fichiers.pictureToSend(data.source, data.choisie, data.enregistree), data.envoi)
     }
 
@@ -123,7 +123,7 @@ TestCase {
                     "nationalite": "NA", "numpiece": "NP", "situation_matrimoniale": "S", "nbr_enfant": "3", "fonction": "F",
                     "tel": "T", "a_contacter": "A", "date_embauche": "", "type_contrat": "CDD", "info_supp": "I",
                     "etat": "ACTIF", "dateEdit": "2026-12-15", "idEtablissement": "E", "storedb": "DB" }
-        const parties = Form.partiesEnregistrement(v, data.photo)
+        const parties = FormPersonnelJs.partiesEnregistrement(v, data.photo)
         compare(parties.map(p => p[0]), ["id", "photo", "matricule", "nom", "prenom", "datenaiss", "lieunaiss",
             "nationalite", "numpiece", "situation_matrimoniale", "nbr_enfant", "fonction", "tel", "a_contacter",
             "date_embauche", "type_contrat", "info_supp", "etat", "dateEdit", "idEtablissement", "storedb"])
@@ -134,7 +134,7 @@ TestCase {
     }
 
     function test_theRegistrationNumberAndTheDeletion() {
-        compare(Form.matricule("LMF", "KQZ4521"), "LMF-KQZ4521")
-        compare(Form.champsSuppression("EMP3", "E", "DB"), [["id", "EMP3"], ["idEtablissement", "E"], ["storedb", "DB"]])
+        compare(FormPersonnelJs.matricule("LMF", "KQZ4521"), "LMF-KQZ4521")
+        compare(FormPersonnelJs.champsSuppression("EMP3", "E", "DB"), [["id", "EMP3"], ["idEtablissement", "E"], ["storedb", "DB"]])
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/QVECOLE/js/personnel/personnel.js" as Personnel
+import "qrc:/QVECOLE/js/personnel/personnel.js" as PersonnelJs
 
 // The staff list's library: the list request's fields and the printed page.
 TestCase {
@@ -20,14 +20,14 @@ TestCase {
         ]
     }
     function test_theListRequestSendsItsFilterAsJsonOnlyWhenGiven(data) {
-        compare(Personnel.champsListe(data.params, "ECL1", "{\"base\":\"b\"}"),
+        compare(PersonnelJs.champsListe(data.params, "ECL1", "{\"base\":\"b\"}"),
                 [["params", data.attendu], ["idEtablissement", "ECL1"], ["storedb", "{\"base\":\"b\"}"]])
     }
 
     function test_theColumnsOfferNoSort() {
-        compare(Personnel.colonnes.map(c => c.texte), ["MATRICULE", "NOM & PRENOM(S)", "FONCTION", "TEL", "TYPE CONTRAT", "ETAT"])
-        compare(Personnel.colonnes.map(c => [c.min, c.max]), [[100, 0.15], [200, 0.26], [200, 0.18], [100, 0.15], [100, 0.15], [100, 0.11]])
-        verify(Personnel.colonnes.every(c => c.order === false))
+        compare(PersonnelJs.colonnes.map(c => c.texte), ["MATRICULE", "NOM & PRENOM(S)", "FONCTION", "TEL", "TYPE CONTRAT", "ETAT"])
+        compare(PersonnelJs.colonnes.map(c => [c.min, c.max]), [[100, 0.15], [200, 0.26], [200, 0.18], [100, 0.15], [100, 0.15], [100, 0.11]])
+        verify(PersonnelJs.colonnes.every(c => c.order === false))
     }
 
     // What a line of the print shows of a member, bad rows included.
@@ -43,11 +43,11 @@ TestCase {
         ]
     }
     function test_aPrintedLine(data) {
-        compare(Personnel.cellulesImprimees(data.employe), data.cellules)
+        compare(PersonnelJs.cellulesImprimees(data.employe), data.cellules)
     }
 
     function test_thePrintedPage() {
-        const page = Personnel.pageImprimee(ecole, [
+        const page = PersonnelJs.pageImprimee(ecole, [
             { "matricule": "LMF-A1", "nom": "YAO <b>", "prenom": "Jean & fils", "fonction": "Gardien", "tel": "01",
               "type_contrat": "CDD", "etat": "INACTIF" },
             { "matricule": "LMF-A2", "nom": "KONE", "prenom": "Awa", "fonction": "Secrétaire", "tel": "02",
@@ -71,7 +71,7 @@ TestCase {
     }
 
     function test_thePrintParameters() {
-        compare(Personnel.parametresImpression("https://127.0.0.1/logo.png"), {
+        compare(PersonnelJs.parametresImpression("https://127.0.0.1/logo.png"), {
             "keymodule": "personnel", "filename": "LISTE DU PERSONNE ADMINISTARTIF", "urlimg": "https://127.0.0.1/logo.png",
             "format": "Pdf", "orientation": "Portrait", "w": 793, "h": 1100, "pageSize": "A4", "margins": [10, 10, 10, 10]
         })

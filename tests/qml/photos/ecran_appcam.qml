@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
-import "qrc:/QVECOLE/js/photos/appCam.js" as Cam
+import "qrc:/QVECOLE/js/photos/appCam.js" as AppCamJs
 
 // On a real screen (this file runs under Xvfb, at scale 1 and 1.25): a picture pushed into the
 // video output stands for the camera; "Capture" saves exactly the region of the picture inside
@@ -38,7 +38,7 @@ TestCase {
         page.capturer()
         tryVerify(() => photoFaite.count > 0, 10000, "photo enregistrée")
         const chemin = photoFaite.signalArguments[0][0]
-        const r = Cam.rectangleCapture(120.5, 37.25, video.width, video.height, largeur, hauteur)
+        const r = AppCamJs.rectangleCapture(120.5, 37.25, video.width, video.height, largeur, hauteur)
         compare(photos.tailleImage(chemin), Qt.size(r.width, r.height))
         // Inside the zone's border (the zone's last column and row are its border), every pixel
         // is the frame's pixel at the same place.

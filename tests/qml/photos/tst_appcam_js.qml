@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/QVECOLE/js/photos/appCam.js" as Cam
+import "qrc:/QVECOLE/js/photos/appCam.js" as AppCamJs
 
 // The camera page's geometry and camera choice, without a window.
 TestCase {
@@ -20,7 +20,7 @@ TestCase {
         ]
     }
     function test_captureRectangle(d) {
-        const r = Cam.rectangleCapture(d.x, d.y, d.vw, d.vh, d.iw, d.ih)
+        const r = AppCamJs.rectangleCapture(d.x, d.y, d.vw, d.vh, d.iw, d.ih)
         compare([r.x, r.y, r.width, r.height], d.r)
     }
 
@@ -34,12 +34,12 @@ TestCase {
         ]
     }
     function test_zoneStaysInside(d) {
-        compare(Cam.borner(d.p, d.vue, d.zone), d.attendu)
+        compare(AppCamJs.borner(d.p, d.vue, d.zone), d.attendu)
     }
 
     function test_centre() {
-        compare(Cam.centre(780, 350), 215)
-        compare(Cam.centre(300, 420), 0)
+        compare(AppCamJs.centre(780, 350), 215)
+        compare(AppCamJs.centre(300, 420), 0)
     }
 
     function test_defaultCamera_data() {
@@ -55,7 +55,7 @@ TestCase {
         ]
     }
     function test_defaultCamera(d) {
-        compare(Cam.rangParDefaut(d.liste, d.defaut), d.rang)
+        compare(AppCamJs.rangParDefaut(d.liste, d.defaut), d.rang)
     }
 
     function test_notice_data() {
@@ -68,6 +68,6 @@ TestCase {
         ]
     }
     function test_notice(d) {
-        compare(Cam.avis(d.n, d.actif, d.image, d.erreur), d.texte)
+        compare(AppCamJs.avis(d.n, d.actif, d.image, d.erreur), d.texte)
     }
 }

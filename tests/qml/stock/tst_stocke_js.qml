@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/QVECOLE/js/stock/stocke.js" as Stock
+import "qrc:/QVECOLE/js/stock/stocke.js" as StockeJs
 
 // The stock page's rules, without a window.
 TestCase {
@@ -27,7 +27,7 @@ TestCase {
         ]
     }
     function test_operation(d) {
-        compare(Stock.operation(d.mvt, d.anc, d.id), { "operation": d.op, "id": d.envoye, "id_article": d.article })
+        compare(StockeJs.operation(d.mvt, d.anc, d.id), { "operation": d.op, "id": d.envoye, "id_article": d.article })
     }
 
     function test_maxQte_data() {
@@ -44,7 +44,7 @@ TestCase {
         ]
     }
     function test_maxQte(d) {
-        compare(Stock.maxQte(d.q), d.max)
+        compare(StockeJs.maxQte(d.q), d.max)
     }
 
     function test_movementRule_data() {
@@ -57,8 +57,8 @@ TestCase {
         ]
     }
     function test_movementRule(d) {
-        compare(Stock.texteApresMouvement(d.mvt, d.a), d.attendu)
-        compare(Stock.libelleDescription(d.mvt), d.mvt === "ENTREE" ? "DESCRIPTION" : "OBSERVATION")
+        compare(StockeJs.texteApresMouvement(d.mvt, d.a), d.attendu)
+        compare(StockeJs.libelleDescription(d.mvt), d.mvt === "ENTREE" ? "DESCRIPTION" : "OBSERVATION")
     }
 
     function test_checks_data() {
@@ -89,7 +89,7 @@ TestCase {
         ]
     }
     function test_checks(d) {
-        const v = Stock.verifier(d.f)
+        const v = StockeJs.verifier(d.f)
         compare(v.indications, d.ind)
         compare(v.ok, Object.keys(d.ind).every(k => d.ind[k] === ""))
     }
@@ -102,7 +102,7 @@ TestCase {
         ]
     }
     function test_quantityTyping(d) {
-        compare(Stock.saisieQte.test(d.t), d.ok)
+        compare(StockeJs.saisieQte.test(d.t), d.ok)
     }
 
     function test_overMaximum_data() {
@@ -117,17 +117,17 @@ TestCase {
         ]
     }
     function test_overMaximum(d) {
-        compare(Stock.depasse(d.mvt, d.qte, d.max), d.depasse)
+        compare(StockeJs.depasse(d.mvt, d.qte, d.max), d.depasse)
     }
 
     function test_saveFields() {
         const ctx = { "idEtablissement": "ECL1", "storedb": "db" }
-        compare(Stock.champsEnregistrement({ date: "05/03/2024", mvt: "ENTREE", article: "Craie", qte: "12.5", motif: "",
+        compare(StockeJs.champsEnregistrement({ date: "05/03/2024", mvt: "ENTREE", article: "Craie", qte: "12.5", motif: "",
                                              description: "Blanche", id: "STC1", n: "", ancmvt: "" }, ctx),
                 [["date", "2024-03-05"], ["mvt", "ENTREE"], ["article", "Craie"], ["qte", "12.5"], ["groupe", ""],
                  ["motif", ""], ["descript_ou_observation", "Blanche"], ["id", "STC1"], ["n", ""],
                  ["operation", "ajout/modif"], ["idEtablissement", "ECL1"], ["storedb", "db"]])
-        const move = Stock.champsEnregistrement({ date: "05/03/2024", mvt: "SORTIE", article: "Craie", qte: "4", motif: "CM2",
+        const move = StockeJs.champsEnregistrement({ date: "05/03/2024", mvt: "SORTIE", article: "Craie", qte: "4", motif: "CM2",
                                                   description: "", id: "STC1", n: "7", ancmvt: "ENTREE" }, ctx)
         compare(move.length, 13)
         compare(move.slice(7, 11), [["id_article", "STC1"], ["id", "SRT1"], ["n", "7"], ["operation", "entree-sortie"]])
@@ -144,31 +144,31 @@ TestCase {
         ]
     }
     function test_listsOfAReply(d) {
-        compare(Stock.listesDe(d.tri), d.listes)
+        compare(StockeJs.listesDe(d.tri), d.listes)
     }
 
     // Each list shows the reply of the latest request that covers it.
     function test_latestRequestPerList() {
         const derniers = {}
-        Stock.demander(derniers, 1, "TOUT")
-        Stock.demander(derniers, 2, "SORTIE")
-        compare(Stock.aRemplacer(derniers, 2, "SORTIE"), ["sortie"])
-        compare(Stock.aRemplacer(derniers, 1, "TOUT"), ["enstock", "rebut"])
-        Stock.demander(derniers, 3, "SORTIE")
-        compare(Stock.aRemplacer(derniers, 2, "SORTIE"), [])
-        Stock.demander(derniers, 4, "TOUT")
-        compare(Stock.aRemplacer(derniers, 3, "SORTIE"), [])
-        compare(Stock.aRemplacer(derniers, 4, "TOUT"), ["enstock", "sortie", "rebut"])
+        StockeJs.demander(derniers, 1, "TOUT")
+        StockeJs.demander(derniers, 2, "SORTIE")
+        compare(StockeJs.aRemplacer(derniers, 2, "SORTIE"), ["sortie"])
+        compare(StockeJs.aRemplacer(derniers, 1, "TOUT"), ["enstock", "rebut"])
+        StockeJs.demander(derniers, 3, "SORTIE")
+        compare(StockeJs.aRemplacer(derniers, 2, "SORTIE"), [])
+        StockeJs.demander(derniers, 4, "TOUT")
+        compare(StockeJs.aRemplacer(derniers, 3, "SORTIE"), [])
+        compare(StockeJs.aRemplacer(derniers, 4, "TOUT"), ["enstock", "sortie", "rebut"])
     }
 
     function test_rowsAsText() {
         const m = { "tri": "TOUT", "enstock": [{ "id": "STC1", "quantite": 12, "article": "<b>Craie</b>", "extra": 1 }, null] }
-        compare(Stock.lignesDe(m, "enstock"), [
+        compare(StockeJs.lignesDe(m, "enstock"), [
             { "id": "STC1", "n": "", "date": "", "mouvement": "", "article": "<b>Craie</b>", "quantite": "12",
               "motif": "", "description": "", "html": "", "source": 0 },
             { "id": "", "n": "", "date": "", "mouvement": "", "article": "", "quantite": "", "motif": "", "description": "", "html": "", "source": 1 }])
-        compare(Stock.lignesDe(m, "sortie"), [])
-        compare(Stock.lignesDe("texte", "rebut"), [])
+        compare(StockeJs.lignesDe(m, "sortie"), [])
+        compare(StockeJs.lignesDe("texte", "rebut"), [])
     }
 
     function test_filter_data() {
@@ -210,27 +210,27 @@ TestCase {
         ]
     }
     function test_filter(d) {
-        compare(Stock.passe(d.row, d.f, d.nom), d.passe)
+        compare(StockeJs.passe(d.row, d.f, d.nom), d.passe)
     }
 
     function test_runsOfShownRows() {
         const rows = ["1", "12", "3", "15", "25", "7"].map(q => ({ "quantite": q }))
-        compare(Stock.plages(rows, { qte: "<10" }, "enstock"), [[0, 1], [2, 1], [5, 1]])
-        compare(Stock.plages(rows, { qte: ">10" }, "enstock"), [[1, 1], [3, 2]])
-        compare(Stock.plages(rows, {}, "enstock"), [[0, 6]])
-        compare(Stock.plages([], { qte: "1" }, "enstock"), [])
+        compare(StockeJs.plages(rows, { qte: "<10" }, "enstock"), [[0, 1], [2, 1], [5, 1]])
+        compare(StockeJs.plages(rows, { qte: ">10" }, "enstock"), [[1, 1], [3, 2]])
+        compare(StockeJs.plages(rows, {}, "enstock"), [[0, 6]])
+        compare(StockeJs.plages([], { qte: "1" }, "enstock"), [])
     }
 
     function test_columnWidths() {
         const c = [{ min: 200, max: 200 }, { min: 400, max: 400 }, { min: 200, max: 200 }, { min: 400, max: 0 }]
-        compare(Stock.largeurs(c, 800), { "largeurs": [200, 400, 200, 400], "contenu": 1203 })
-        compare(Stock.largeurs(c, 1500), { "largeurs": [200, 400, 200, 697], "contenu": 1500 })
+        compare(StockeJs.largeurs(c, 800), { "largeurs": [200, 400, 200, 400], "contenu": 1203 })
+        compare(StockeJs.largeurs(c, 1500), { "largeurs": [200, 400, 200, 697], "contenu": 1500 })
     }
 
     function test_printPage() {
         const ecole = { "nom": "Lycée <Moderne> & Co", "lieu": "Cocody", "adresse": "BP 12",
                         "tel": '[{"libelle":"Bureau*","numero":"27 22 44"},{"libelle":"Cel","numero":""},{"libelle":"Fax","numero":"01 02"}]' }
-        const html = Stock.page(ecole, "ARTCLES EN STOCK", [{ "html": "<tr><td>a</td></tr>" }, { "html": "<tr><td>{b}</td></tr>" }])
+        const html = StockeJs.page(ecole, "ARTCLES EN STOCK", [{ "html": "<tr><td>a</td></tr>" }, { "html": "<tr><td>{b}</td></tr>" }])
         verify(html.startsWith("<html lang=\"fr_CI\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"><style type=\"text/css\">body { font-size:12px; }"))
         verify(html.indexOf("Lycée &lt;Moderne&gt; &amp; Co") > 0)
         verify(html.indexOf("Bureau 27 22 44 - Fax 01 02</span>") > 0)
@@ -238,7 +238,7 @@ TestCase {
         verify(html.indexOf("<h2><center>ARTCLES EN STOCK</center></h2><br>") > 0)
         // The rows' braces are written as text: no row can form a placeholder of the print service.
         verify(html.endsWith("<th width=\"30%\">DESCRIPTION</th></tr><tr><td>a</td></tr><tr><td>&#123;b&#125;</td></tr></table></body></html>"))
-        compare(Stock.parametres("ARTICLES SORTIES", "https://x/logo.png"), {
+        compare(StockeJs.parametres("ARTICLES SORTIES", "https://x/logo.png"), {
             "keymodule": "stck", "filename": "ARTICLES SORTIES", "urlimg": "https://x/logo.png", "format": "Pdf",
             "orientation": "Portrait", "w": 793, "h": 1100, "pageSize": "A4", "margins": [10, 10, 10, 10] })
     }

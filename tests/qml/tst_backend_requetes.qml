@@ -6,7 +6,7 @@ import QtTest
 TestCase {
     id: testCase
 
-    name: "Exchange"
+    name: "BackendRequetes"
 
     // References that do not keep an object from the garbage collector.
     Connections {

@@ -7,7 +7,7 @@ import QVECOLE
 TestCase {
     id: testCase
 
-    name: "Echanges"
+    name: "Echangeur"
 
     Component {
         id: echangeurComponent

@@ -4,7 +4,7 @@ import QtTest
 // The value slots as the screens call them through `backend`: shorter calls fill the
 // defaults, lists come back as arrays and script objects go in as they are.
 TestCase {
-    name: "Values"
+    name: "BackendValeurs"
 
     readonly property var appOptions: ({
         "user": { "ecoles": [ { "annescolaire": {
