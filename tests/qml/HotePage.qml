@@ -101,6 +101,9 @@ QtObject {
     // The page's last exchanges end first: a reply that came after the test would otherwise be
     // shown (and recorded) in the next test's page.
     function fermer() {
+        // A test that failed while a reply was held would otherwise leave the page waiting, and
+        // every later test would fail on it.
+        fakeServer.releaseHeld("")
         test.tryVerify(() => !objet("en_attente").running, 10000, "échanges de la page terminés")
         cadre.ui_loader.clear()
     }

@@ -158,6 +158,8 @@ TestCase {
         fakeServer.queueReplyText("quorvin/getEnseignant", JSON.stringify({ "action": "getEnseignant", "message": enseignantFixture() }))
         choisirLigne(page, 0)
         mouseClick(page.tableEnseignants.btnedit)
+        // The second read leaves once the first is held, so that the held reply is the first's.
+        hote.attendreRetenues("getEnseignant", 1)
         choisirLigne(page, 1)
         mouseClick(page.tableEnseignants.btnedit)
         tryCompare(page, "currentIndex", 1, 10000)

@@ -123,6 +123,9 @@ TestCase {
         fakeServer.queueReplyText("quorvin/lstEmployes", hote.corpsListe("lstEmployes", [[lignes[0]]]), { "held": true })
         fakeServer.queueReplyText("quorvin/lstEmployes", hote.corpsListe("lstEmployes", [lignes.slice(1)]))
         page.lstEmployes("")
+        // Two requests sent together may reach the server in either order: the second goes
+        // once the first is held, so that the held reply is the first request's.
+        hote.attendreRetenues("lstEmployes", 1)
         page.lstEmployes("")
         tryCompare(page.liste_du_personnel.model, "count", 2, 10000)
         // The first request's late reply is dropped.
