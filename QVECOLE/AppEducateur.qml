@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -12,15 +10,15 @@ import "js/valeurs.js" as Valeurs
 // The educator's work area: a class picker and six tabs about the chosen class (its pupils,
 // report cards, absences, timetable, teachers and marks sheet), and a second page with one
 // pupil's file. Everything belongs to the establishment and the school year current when the
-// frame made the area. Each tab is a document of its own (AppEducateur<Tab>.qml) that makes its
-// own requests; this frame holds the menu, the choice row, what a menu entry or a class choice
-// starts, the prints, and the names other documents reach. The grids and mark rows the area
-// hosts reach its parts by id.
+// frame made the area. What the tabs share (the class list and choice, the exchange, the
+// questions over the area) is the area object `zone`; each tab is a document of its own
+// (AppEducateur<Tab>.qml) that makes its own requests through it. This frame holds the menu,
+// the choice row, what a menu entry or a class choice starts, the prints, and the names other
+// documents reach.
 Item {
     id: rootrect
 
     property string pagename: "APP_EDUCATEUR"
-    property var lstClasses: []
     property string bgcolor: "#434242"
     property real maxWidthLineEdit: 380
     property int duration: 500
@@ -28,15 +26,23 @@ Item {
     property real largeurMenuFixee: -1
     // The report-card page, once its loader has made it.
     readonly property var pageBulletin: chargeurBulletin.item
-    // The class the pupil list on screen was loaded for, as its print names it.
-    property alias classeListeEleves: ongletEleves.classeListeEleves
-    // The class whose week the timetable tab shows ("" while none), and the timetable form's
-    // teachers and subjects.
-    property alias classeSemaine: ongletEmploi.classeSemaine
-    property alias semaineChargee: ongletEmploi.semaineChargee
-    property alias enseignantsFormulaire: ongletEmploi.enseignantsFormulaire
-    property alias matieresFormulaire: ongletEmploi.matieresFormulaire
 
+    // The area object the tabs share.
+    readonly property AppEducateurZone zone: AppEducateurZone {
+        id: zoneEducateur
+
+        classe: rangeeChoix.classe
+        matiere2: rangeeChoix.matiere2
+        periodes: ongletNotes.barrePeriodes
+        confirmerEmploi: confirmer_edt
+        confirmerSuppression: confirmer_suppression
+
+        onOngletDemande: (index) => { swipeOfTables.currentIndex = index }
+        onDossierDemande: (idEleve) => rootrect.ouvrirDossier(idEleve)
+    }
+
+    // --- Names other documents reach (kept as they are) ---
+    property alias lstClasses: zoneEducateur.lstClasses
     property alias menuVertical: menuRect.menuVertical
     property alias swipeView: swipeView
     property alias swipeOfTables: swipeOfTables
@@ -47,204 +53,23 @@ Item {
     property alias rwnbr: rangeeChoix.rwnbr
     property alias pageLoader: pageLoader
     property alias confirmer_suppression: confirmer_suppression
-    property alias confirmer_edt: confirmer_edt
     property alias tableAbsences: ongletAbsences.tableAbsences
     property alias inputDialog: inputDialog
     property alias menuHorizBas: ongletNotes.menuHorizBas
     property alias menuRect: menuRect
     property alias icobars: menuRect.icobars
-    property alias echange: echange
     property alias tableNotes: ongletNotes.tableNotes
     property alias modelNotes: ongletNotes.modelNotes
-
-    function contexte() {
-        return ui_index.contexte()
-    }
-
-    function copieClasses() {
-        return JSON.parse(JSON.stringify(lstClasses || []))
-    }
-
-    function init() {
-        appEducateurClasse()
-    }
-
-    // --- The class picker ---
-
-    function indexClasse() {
-        return classe.input ? classe.input.currentIndex : -1
-    }
-
-    function optionEn(index) {
-        return index >= 0 && classe.input && index < classe.countSuggestions() ? classe.getSuggestion(index) : null
-    }
-
-    function classeEstChoisie() {
-        const i = indexClasse()
-        return AppEducateurJs.classeChoisie(i, optionEn(i))
-    }
-
-    // The picker's input shows `classe` and gives `id`; it is rebuilt with each class list and
-    // then stands on element 0, no class.
-    function remplirClasses() {
-        const entree = classe.input
-        if (!entree)
-            return
-        entree.editable = false
-        entree.textRole = "classe"
-        entree.valueRole = "id"
-        entree.suggestions = copieClasses()
-    }
-
-    function periodeAnnee() {
-        const ecole = ui_index.appOptions && ui_index.appOptions.user && ui_index.appOptions.user.ecoles
-                      ? ui_index.appOptions.user.ecoles[ui_index.defaultEtsIndex] : undefined
-        return ecole && ecole.annescolaire ? Valeurs.texte(ecole.annescolaire.periode) : ""
-    }
-
-    // The class picked by the user (not the program): loads what the shown tab shows.
-    function choixClasse(index) {
-        const option = optionEn(index)
-        const plan = AppEducateurJs.planClasse(swipeOfTables.currentIndex, AppEducateurJs.classeChoisie(index, option))
-        if (plan.surligne >= 0)
-            menuVertical.currentIndex = plan.surligne
-        for (const etape of plan.etapes)
-            executer(etape, option, index)
-    }
-
-    // --- The menu ---
-
-    function cliqueMenu(index) {
-        const item_ = menuVertical.model.get(index).item_
-        if (AppEducateurJs.estEspace(item_))
-            return
-        const i = indexClasse()
-        const option = optionEn(i)
-        const plan = AppEducateurJs.planMenu(AppEducateurJs.libelleDe(item_), AppEducateurJs.classeChoisie(i, option))
-        if (plan.surligne >= 0)
-            menuVertical.currentIndex = plan.surligne
-        if (plan.onglet >= 0)
-            swipeOfTables.currentIndex = plan.onglet
-        if (plan.message !== "")
-            appWin.setMessage(plan.message, "Info")
-        for (const etape of plan.etapes)
-            executer(etape, option, i)
-    }
-
-    function executer(etape, option, index) {
-        const id = option ? Valeurs.texte(option.id) : ""
-        switch (etape) {
-        case "nouveauDossier":
-            pageLoader.clear()
-            ouvrirDossier("")
-            break
-        case "dossierChoisi": {
-            pageLoader.clear()
-            const eleve = eleveChoisi()
-            if (eleve)
-                ouvrirDossier(eleve.ideleve)
-            break
-        }
-        case "imprimer":
-            imprimer()
-            break
-        case "eleves":
-            appEducateurEleves(AppEducateurJs.parametresEleves(id, option ? option.classe : ""))
-            break
-        case "periode":
-            inputDialog.open()
-            break
-        case "edt":
-            appEducateurEDT(id, "classe")
-            break
-        case "opts":
-            appEducateurOPTs()
-            break
-        case "enseignantsFormulaire":
-            appEducateurEnseignants(id, "form")
-            break
-        case "matieres":
-            appEducateurMatieres(id)
-            break
-        case "enseignants":
-            appEducateurEnseignants(id, "")
-            break
-        case "ongletProgramme":
-            swipeOfTables.currentIndex = AppEducateurJs.ONGLET_PROGRAMME
-            break
-        case "ongletNotes":
-            swipeOfTables.currentIndex = AppEducateurJs.ONGLET_NOTES
-            break
-        case "matieresNotes": {
-            const cycle = classe.myfct(index)
-            matiere2.visible = !AppEducateurJs.cycleAMois(cycle)
-            if (matiere2.visible)
-                appEnseignantMatieres()
-            break
-        }
-        }
-    }
-
-    // Every tab change stops the busy indicator; the marks tab takes the class's periods.
-    function changementOnglet() {
-        en_attente.running = false
-        if (swipeOfTables.currentIndex === AppEducateurJs.ONGLET_NOTES && classeEstChoisie())
-            matiere2.visible = !AppEducateurJs.cycleAMois(classe.myfct())
-    }
-
-    // --- Requests of the area ---
-
-    function appEducateurClasse() {
-        echange.envoyer({
-            "endpoint": "appEducateurClasses", "champs": AppEducateurJs.champsClasses(contexte()),
-            "quandSucces": (enveloppe) => {
-                const classes = AppEducateurJs.classesDe(enveloppe.message)
-                if (classes === null) {
-                    lstClasses = []
-                    appWin.setMessage("Le serveur a envoyé une liste de classes illisible.", "Erreur")
-                } else {
-                    lstClasses = classes
-                }
-            }
-        })
-    }
-
-    function appEducateurOPTs() {
-        const i = indexClasse()
-        const option = optionEn(i)
-        echange.envoyer({ "endpoint": "appEducateurOPTs",
-                          "champs": AppEducateurJs.champsOPTs(AppEducateurJs.classeChoisie(i, option) ? option.id : "", contexte()) })
-    }
-
-    // --- What the tabs do, for the menu, the picker and the other documents ---
-
-    function appEducateurEleves(vParams) {
-        ongletEleves.appEducateurEleves(vParams)
-    }
-    function eleveChoisi() {
-        return ongletEleves.eleveChoisi()
-    }
-    function editerChoisi() {
-        ongletEleves.editerChoisi()
-    }
-    function supprimerChoisi() {
-        ongletEleves.supprimerChoisi()
-    }
-    function rmvEleve(ideleve) {
-        ongletEleves.rmvEleve(ideleve)
-    }
-
-    function ouvrirDossier(idEleve) {
-        const classes = classe.getSuggestion()
-        pageLoader.setSource("DossierEleve.qml", { "id_eleve": Valeurs.texte(idEleve),
-                                                   "classes": Array.isArray(classes) ? classes : [] })
-        swipeView.currentIndex = 1
-    }
-
-    function lstAbsences(param1, param2, vParams) {
-        ongletAbsences.lstAbsences(param1, param2, vParams)
-    }
-
+    function init() { zoneEducateur.appEducateurClasse() }
+    function appEducateurClasse() { zoneEducateur.appEducateurClasse() }
+    function appEducateurOPTs() { zoneEducateur.appEducateurOPTs() }
+    function appEducateurEleves(vParams) { ongletEleves.appEducateurEleves(vParams) }
+    function rmvEleve(ideleve) { ongletEleves.rmvEleve(ideleve) }
+    function lstAbsences(param1, param2, vParams) { ongletAbsences.lstAbsences(param1, param2, vParams) }
+    function appEducateurMatieres(idClasse) { ongletEmploi.chargerMatieres(idClasse) }
+    function clearformprg() { ongletEmploi.clearformprg() }
+    function appEnseignantMatieres() { ongletNotes.appEnseignantMatieres() }
+    function lstNotes() { ongletNotes.lstNotes() }
     // A week for the timetable tab ("classe") or for the teachers tab (any other `info`).
     function appEducateurEDT(idClasse, info) {
         if (Valeurs.texte(info) === "classe")
@@ -252,11 +77,6 @@ Item {
         else
             ongletEnseignants.chargerSemaine(idClasse)
     }
-
-    function appEducateurMatieres(idClasse) {
-        ongletEmploi.chargerMatieres(idClasse)
-    }
-
     // With "form" it only feeds the timetable form's teacher choice, and the tab stays.
     function appEducateurEnseignants(vParams, form) {
         if (Valeurs.texte(form) !== "")
@@ -265,54 +85,147 @@ Item {
             ongletEnseignants.chargerEnseignants(vParams, form)
     }
 
-    function clearformprg() {
-        ongletEmploi.clearformprg()
-    }
-    function enregistrerSemaine() {
-        ongletEmploi.enregistrerSemaine()
-    }
-    function supprimerSemaine() {
-        ongletEmploi.supprimerSemaine()
+    // --- The class picker ---
+
+    // The class picked by the user (not the program): loads what the shown tab shows.
+    function choixClasse(index) {
+        const option = zoneEducateur.optionEn(index)
+        const plan = AppEducateurJs.planClasse(swipeOfTables.currentIndex, AppEducateurJs.classeChoisie(index, option))
+        if (plan.surligne >= 0)
+            menuRect.menuVertical.currentIndex = plan.surligne
+        for (const etape of plan.etapes)
+            rootrect.executer(etape, option, index)
     }
 
-    function appEnseignantMatieres() {
-        ongletNotes.appEnseignantMatieres()
+    // --- The menu ---
+
+    function cliqueMenu(index) {
+        const item_ = menuRect.menuVertical.model.get(index).item_
+        if (AppEducateurJs.estEspace(item_))
+            return
+        const i = zoneEducateur.indexClasse()
+        const option = zoneEducateur.optionEn(i)
+        const plan = AppEducateurJs.planMenu(AppEducateurJs.libelleDe(item_), AppEducateurJs.classeChoisie(i, option))
+        if (plan.surligne >= 0)
+            menuRect.menuVertical.currentIndex = plan.surligne
+        if (plan.onglet >= 0)
+            swipeOfTables.currentIndex = plan.onglet
+        if (plan.message !== "") {
+            // qmllint disable unqualified
+            // Messages go through the shared window.
+            appWin.setMessage(plan.message, "Info")
+            // qmllint enable unqualified
+        }
+        for (const etape of plan.etapes)
+            rootrect.executer(etape, option, i)
     }
-    function lstNotes() {
-        ongletNotes.lstNotes()
+
+    function executer(etape, option, index) {
+        const id = option ? Valeurs.texte(option.id) : ""
+        switch (etape) {
+        case "nouveauDossier":
+            pageLoader.clear()
+            rootrect.ouvrirDossier("")
+            break
+        case "dossierChoisi": {
+            pageLoader.clear()
+            const eleve = ongletEleves.eleveChoisi()
+            if (eleve)
+                rootrect.ouvrirDossier(eleve.ideleve)
+            break
+        }
+        case "imprimer":
+            rootrect.imprimer()
+            break
+        case "eleves":
+            rootrect.appEducateurEleves(AppEducateurJs.parametresEleves(id, option ? option.classe : ""))
+            break
+        case "periode":
+            inputDialog.open()
+            break
+        case "edt":
+            rootrect.appEducateurEDT(id, "classe")
+            break
+        case "opts":
+            zoneEducateur.appEducateurOPTs()
+            break
+        case "enseignantsFormulaire":
+            rootrect.appEducateurEnseignants(id, "form")
+            break
+        case "matieres":
+            rootrect.appEducateurMatieres(id)
+            break
+        case "enseignants":
+            rootrect.appEducateurEnseignants(id, "")
+            break
+        case "ongletProgramme":
+            swipeOfTables.currentIndex = AppEducateurJs.ONGLET_PROGRAMME
+            break
+        case "ongletNotes":
+            swipeOfTables.currentIndex = AppEducateurJs.ONGLET_NOTES
+            break
+        case "matieresNotes": {
+            const cycle = rangeeChoix.classe.myfct(index)
+            rangeeChoix.matiere2.visible = !AppEducateurJs.cycleAMois(cycle)
+            if (rangeeChoix.matiere2.visible)
+                rootrect.appEnseignantMatieres()
+            break
+        }
+        }
+    }
+
+    // Every tab change stops the busy indicator; the marks tab takes the class's periods.
+    function changementOnglet() {
+        // qmllint disable unqualified
+        // The busy indicator is the shared window's.
+        en_attente.running = false
+        // qmllint enable unqualified
+        if (swipeOfTables.currentIndex === AppEducateurJs.ONGLET_NOTES && zoneEducateur.classeEstChoisie())
+            rangeeChoix.matiere2.visible = !AppEducateurJs.cycleAMois(rangeeChoix.classe.myfct())
+    }
+
+    // The pupil's file on the second page, with the picker's classes for its form.
+    function ouvrirDossier(idEleve) {
+        const classes = rangeeChoix.classe.getSuggestion()
+        pageLoader.setSource("DossierEleve.qml", { "id_eleve": Valeurs.texte(idEleve),
+                                                   "classes": Array.isArray(classes) ? classes : [] })
+        swipeView.currentIndex = 1
     }
 
     // --- Printing what the shown tab shows ---
 
+    // qmllint disable unqualified
+    // The prints read the establishment and send the page through the shared window objects.
     function imprimer() {
         switch (swipeOfTables.currentIndex) {
         case AppEducateurJs.ONGLET_ELEVES:
-            imprimerListe("eleves", Impressions.pageEleves(Impression.ecoleCourante(ui_index), classeListeEleves,
+            rootrect.imprimerListe("eleves", Impressions.pageEleves(Impression.ecoleCourante(ui_index), ongletEleves.classeListeEleves,
                 { "eleves": rangeeChoix.nbr_eleves.text, "garcons": rangeeChoix.nbr_gar.text,
                   "filles": rangeeChoix.nbr_fem.text },
-                Impressions.lignes(mytable.model)))
+                Impressions.lignes(ongletEleves.mytable.model)))
             break
         case AppEducateurJs.ONGLET_BULLETIN:
-            imprimerBulletin()
+            rootrect.imprimerBulletin()
             break
         case AppEducateurJs.ONGLET_ABSENCES:
-            imprimerListe("absences", Impressions.pageAbsences(Impression.ecoleCourante(ui_index),
-                                                               Impressions.lignes(tableAbsences.model)))
+            rootrect.imprimerListe("absences", Impressions.pageAbsences(Impression.ecoleCourante(ui_index),
+                                                                        Impressions.lignes(ongletAbsences.tableAbsences.model)))
             break
         case AppEducateurJs.ONGLET_PROGRAMME:
             ongletEmploi.gridProgramme.imprimer(ongletEmploi.classeImprimee())
             break
         case AppEducateurJs.ONGLET_ENSEIGNANTS:
-            imprimerListe("enseignants", Impressions.pageEnseignants(Impression.ecoleCourante(ui_index),
-                                                                     Impressions.lignes(ongletEnseignants.tableEnseignants.model)))
+            rootrect.imprimerListe("enseignants", Impressions.pageEnseignants(Impression.ecoleCourante(ui_index),
+                                                                              Impressions.lignes(ongletEnseignants.tableEnseignants.model)))
             break
         case AppEducateurJs.ONGLET_NOTES: {
             const ecole = Impression.ecoleCourante(ui_index)
+            const table = ongletNotes.tableNotes
             // The labels of the marks shown, not of the pickers' current choice.
-            const etiquettes = Object.assign({}, tableNotes.releve,
+            const etiquettes = Object.assign({}, table.releve,
                                              { "annee": ecole.annescolaire ? ecole.annescolaire.id : "" })
-            imprimerListe("notes", Impressions.pageNotes(ecole, etiquettes, Impressions.lignes(modelNotes),
-                                                         tableNotes.moyenneGenerale))
+            rootrect.imprimerListe("notes", Impressions.pageNotes(ecole, etiquettes, Impressions.lignes(ongletNotes.modelNotes),
+                                                                  table.moyenneGenerale))
             break
         }
         }
@@ -326,7 +239,7 @@ Item {
 
     // The selected pupil's report card, from the template of the class's cycle.
     function imprimerBulletin() {
-        const page = pageBulletin
+        const page = rootrect.pageBulletin
         if (!page)
             return
         const i = page.currentIndexEleve
@@ -345,17 +258,18 @@ Item {
         Impression.envoyer(ui_index, html, Impressions.parametresBulletin(carte, vue, ecole, {
             "logo": ui_index.defaultEtsLogo, "signature": ui_index.defaultEtsSignature }))
     }
+    // qmllint enable unqualified
 
     clip: true
 
     onLstClassesChanged: {
-        remplirClasses()
-        if (pageBulletin)
-            pageBulletin.lstClasses = copieClasses()
+        zoneEducateur.remplirClasses()
+        if (rootrect.pageBulletin)
+            rootrect.pageBulletin.lstClasses = zoneEducateur.copieClasses()
     }
     onPageBulletinChanged: {
-        if (pageBulletin)
-            pageBulletin.lstClasses = copieClasses()
+        if (rootrect.pageBulletin)
+            rootrect.pageBulletin.lstClasses = zoneEducateur.copieClasses()
     }
 
     Component.onCompleted: {
@@ -363,11 +277,9 @@ Item {
         swipeOfTables.interactive = false
         swipeView.contentItem.highlightMoveDuration = 0
         swipeOfTables.contentItem.highlightMoveDuration = 0
-        chargeurBulletin.setSource("PageBulletin.qml", { "lstClasses": copieClasses() })
-        init()
+        chargeurBulletin.setSource("PageBulletin.qml", { "lstClasses": zoneEducateur.copieClasses() })
+        rootrect.init()
     }
-
-    Echangeur { id: echange }
 
     // --- Left menu ---
 
@@ -382,7 +294,7 @@ Item {
         onglet: swipeOfTables.currentIndex
 
         onRetourClique: {
-            menuVertical.currentIndex = AppEducateurJs.indexEntree("Elève")
+            menuRect.menuVertical.currentIndex = AppEducateurJs.indexEntree("Elève")
             swipeView.currentIndex = 0
         }
         onBarresCliquees: rootrect.largeurMenuFixee = AppEducateurJs.largeurParBarres(
@@ -403,11 +315,14 @@ Item {
         Item {
             id: pageOnglets
 
+            // qmllint disable unqualified
+            // The area's background follows the shared window's colours.
             Rectangle {
                 anchors.fill: parent
                 color: ui_index.bgcolorSecondaire
                 opacity: ui_index.flouBG
             }
+            // qmllint enable unqualified
 
             ColumnLayout {
                 anchors.fill: parent
@@ -434,10 +349,13 @@ Item {
                     Layout.fillWidth: true
                     Layout.leftMargin: 30
                     Layout.rightMargin: 10
-                    cadre: rootrect
+                    zone: rootrect.zone
                     largeurChamp: Math.min(rootrect.maxWidthLineEdit, swipeView.width - 40)
                     onglet: swipeOfTables.currentIndex
                     nombreEleves: ongletEleves.mytable.model.count
+
+                    onClasseActivee: (index) => rootrect.choixClasse(index)
+                    onRechercheNotes: ongletNotes.lstNotes()
                 }
 
                 SwipeView {
@@ -453,33 +371,40 @@ Item {
 
                     AppEducateurEleves {
                         id: ongletEleves
-                        cadre: rootrect
+                        objectName: "ongletEleves"
+                        zone: rootrect.zone
                     }
 
                     Item {
+                        // qmllint disable unqualified
+                        // Pages are loaded from the shared window's page folder.
                         ChargeurPage {
                             id: chargeurBulletin
                             objectName: "chargeurBulletin"
                             anchors.fill: parent
                             dossierPages: ui_index.dossierPages
                         }
+                        // qmllint enable unqualified
                     }
 
                     AppEducateurAbsences {
                         id: ongletAbsences
-                        cadre: rootrect
+                        objectName: "ongletAbsences"
+                        zone: rootrect.zone
                     }
 
                     AppEducateurEmploi {
                         id: ongletEmploi
-                        cadre: rootrect
+                        objectName: "ongletEmploi"
+                        zone: rootrect.zone
                         maxWidthLineEdit: rootrect.maxWidthLineEdit
                         duree: rootrect.duration
                     }
 
                     AppEducateurEnseignants {
                         id: ongletEnseignants
-                        cadre: rootrect
+                        objectName: "ongletEnseignants"
+                        zone: rootrect.zone
                         duree: rootrect.duration
                         fieldHoraire: ongletEmploi.fieldHoraire
                         fieldMatieres: ongletEmploi.fieldMatieres
@@ -488,7 +413,8 @@ Item {
 
                     AppEducateurNotes {
                         id: ongletNotes
-                        cadre: rootrect
+                        objectName: "ongletNotes"
+                        zone: rootrect.zone
                     }
                 }
             }
@@ -500,19 +426,16 @@ Item {
             opacity: swipeView.currentIndex === 1 ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 900 } }
 
+            // qmllint disable unqualified
+            // Pages are loaded from the shared window's page folder.
             ChargeurPage {
                 id: pageLoader
                 objectName: "pageLoader"
                 anchors.fill: parent
                 dossierPages: ui_index.dossierPages
             }
+            // qmllint enable unqualified
         }
-    }
-
-    Connections {
-        target: rangeeChoix.classe.input
-        ignoreUnknownSignals: true
-        function onActivated(index) { rootrect.choixClasse(index) }
     }
 
     // The timetable tab's questions, over the whole area.
@@ -535,13 +458,17 @@ Item {
         // The dates stay while the message box shows (a message about them); otherwise each
         // opening starts from empty fields.
         function viderSaufMessage() {
-            if (!messageDialog.visible) {
-                input1 = ""
-                input2 = ""
+            // qmllint disable unqualified
+            // The message box is the shared window's.
+            const messageOuvert = messageDialog.visible
+            // qmllint enable unqualified
+            if (!messageOuvert) {
+                inputDialog.input1 = ""
+                inputDialog.input2 = ""
             }
         }
 
-        onPeriode: (d1, d2) => rootrect.lstAbsences(d1, d2, rootrect.classe.currentValue)
-        onVisibleChanged: viderSaufMessage()
+        onPeriode: (d1, d2) => rootrect.lstAbsences(d1, d2, rangeeChoix.classe.currentValue)
+        onVisibleChanged: inputDialog.viderSaufMessage()
     }
 }

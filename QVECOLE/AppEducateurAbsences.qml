@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QVECOLE
 import "js/educateur/appEducateur.js" as AppEducateurJs
@@ -9,16 +7,17 @@ Item {
     id: ongletAbsences
 
     // The educator area: its exchange and its class picker.
-    required property var cadre
+    required property AppEducateurZone zone
 
     property alias tableAbsences: tableAbsences
 
     function lstAbsences(param1, param2, vParams) {
         tableAbsences.model.clear()
-        cadre.swipeOfTables.currentIndex = AppEducateurJs.ONGLET_ABSENCES
-        cadre.echange.envoyer({
+        const zone = ongletAbsences.zone
+        zone.montrerOnglet(AppEducateurJs.ONGLET_ABSENCES)
+        zone.echange.envoyer({
             "endpoint": "appEducateurAbsences", "cle": "absences", "liste": true, "table": tableAbsences,
-            "champs": AppEducateurJs.champsAbsences(vParams, cadre.classe.currentText, param1, param2, cadre.contexte())
+            "champs": AppEducateurJs.champsAbsences(vParams, zone.classe.currentText, param1, param2, zone.contexte())
         })
     }
 
@@ -27,7 +26,10 @@ Item {
         objectName: "tableAbsences"
 
         anchors.fill: parent
+        // qmllint disable unqualified
+        // The icon font is the shared window's.
         fontname: webfont.name
+        // qmllint enable unqualified
         alternateRowColor: true
         autoscroll: true
         titre: ""

@@ -9,8 +9,8 @@ import "js/educateur/appEducateur.js" as AppEducateurJs
 RowLayout {
     id: rangeeChoix
 
-    // The educator area: its class picker helpers, the marks tab's period bar and the marks load.
-    required property var cadre
+    // The educator area: the class list, the chosen class and the pupils' counts by sex.
+    required property AppEducateurZone zone
     // The width of the two choices, the tab shown and the pupils listed.
     property real largeurChamp: 380
     property int onglet: 0
@@ -23,6 +23,10 @@ RowLayout {
     property alias nbr_gar: nbr_gar
     property alias nbr_fem: nbr_fem
 
+    // The user picked the class at index; the search button asks for the marks sheet.
+    signal classeActivee(int index)
+    signal rechercheNotes()
+
     visible: rangeeChoix.onglet !== AppEducateurJs.ONGLET_BULLETIN
     spacing: 10
 
@@ -33,22 +37,13 @@ RowLayout {
         // The cycle of the option at idx (the chosen one without idx); puts the
         // cycle's period labels on the marks tab's bar when the bar holds another.
         function myfct(idx) {
-            const i = idx === undefined || idx === null || idx === 0 ? rangeeChoix.cadre.indexClasse() : idx
-            const option = rangeeChoix.cadre.optionEn(i)
-            const barre = rangeeChoix.cadre.menuHorizBas
-            const etape = AppEducateurJs.etapePeriodes(option ? option.cycle : "", barre.cycle,
-                                                rangeeChoix.cadre.periodeAnnee(), backend.myMonths("NONE"))
-            if (etape.changer) {
-                barre.model = etape.model
-                barre.cycle = etape.cycle
-            }
-            return etape.cycle
+            return rangeeChoix.zone.cycleDe(idx)
         }
 
         Layout.preferredWidth: rangeeChoix.largeurChamp
         Layout.alignment: Qt.AlignBottom
         resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36 })
-        onInputready: rangeeChoix.cadre.remplirClasses()
+        onInputready: rangeeChoix.zone.remplirClasses()
     }
 
     MyField_v2 {
@@ -60,12 +55,12 @@ RowLayout {
         visible: false
         resultset: set({ "label": "MATIERE", "type": "textinput2", "height": 36 })
         onInputready: {
-            input.editable = false
-            input.textRole = "matiere"
-            input.valueRole = "id"
+            matiere2.input.editable = false
+            matiere2.input.textRole = "matiere"
+            matiere2.input.valueRole = "id"
             // The subjects that came before the list was made.
             if (matiere2.suggestions.length > 0)
-                input.suggestions = matiere2.suggestions
+                matiere2.input.suggestions = matiere2.suggestions
         }
     }
 
@@ -81,8 +76,8 @@ RowLayout {
         ico: "\uf002"
         text: ""
         onClicked: {
-            if (rangeeChoix.cadre.classeEstChoisie())
-                rangeeChoix.cadre.lstNotes()
+            if (rangeeChoix.zone.classeEstChoisie())
+                rangeeChoix.rechercheNotes()
         }
     }
 
@@ -92,7 +87,7 @@ RowLayout {
         id: rwnbr
         objectName: "rwnbr"
 
-        property var sexe_eleves: ({ "garssons": 0, "filles": 0 })
+        property var sexe_eleves: rangeeChoix.zone.sexeEleves
         readonly property bool avecEleves: rangeeChoix.nombreEleves > 0
 
         Layout.alignment: Qt.AlignVCenter
@@ -126,5 +121,11 @@ RowLayout {
             color: "#ff5372"
             font { pixelSize: 13; weight: Font.DemiBold }
         }
+    }
+
+    Connections {
+        target: classe.input
+        ignoreUnknownSignals: true
+        function onActivated(index) { rangeeChoix.classeActivee(index) }
     }
 }

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import "js/apres.js" as Apres
 import QVECOLE
@@ -11,8 +9,9 @@ import "js/valeurs.js" as Valeurs
 Item {
     id: ongletEleves
 
-    // The educator area: its exchange, its confirmation, its counts row and its file page.
-    required property var cadre
+    // The educator area: its exchange, its question before a deletion, the counts by sex and
+    // the pupil's file.
+    required property AppEducateurZone zone
     // The class the pupil list on screen was loaded for, as its print names it.
     property string classeListeEleves: ""
 
@@ -20,13 +19,13 @@ Item {
 
     function appEducateurEleves(vParams) {
         mytable.model.clear()
-        classeListeEleves = vParams && vParams.classe !== undefined ? Valeurs.texte(vParams.classe) : ""
-        cadre.swipeOfTables.currentIndex = AppEducateurJs.ONGLET_ELEVES
-        const compteur = cadre.rwnbr
-        cadre.echange.envoyer({
+        ongletEleves.classeListeEleves = vParams && vParams.classe !== undefined ? Valeurs.texte(vParams.classe) : ""
+        const zone = ongletEleves.zone
+        zone.montrerOnglet(AppEducateurJs.ONGLET_ELEVES)
+        zone.echange.envoyer({
             "endpoint": "appEducateurEleves", "cle": "eleves", "liste": true, "table": mytable,
-            "champs": AppEducateurJs.champsEleves(vParams, cadre.contexte()),
-            "quandMorceau": (morceau) => { compteur.sexe_eleves = AppEducateurJs.comptesApres(morceau, compteur.sexe_eleves) }
+            "champs": AppEducateurJs.champsEleves(vParams, zone.contexte()),
+            "quandMorceau": (morceau) => { zone.sexeEleves = AppEducateurJs.comptesApres(morceau, zone.sexeEleves) }
         })
     }
 
@@ -40,27 +39,28 @@ Item {
     }
 
     function editerChoisi() {
-        const eleve = eleveChoisi()
+        const eleve = ongletEleves.eleveChoisi()
         if (eleve)
-            cadre.ouvrirDossier(eleve.ideleve)
+            ongletEleves.zone.ouvrirDossier(eleve.ideleve)
     }
 
     // The deletion names the pupil shown as selected when "Suppimer" was clicked.
     function supprimerChoisi() {
-        const eleve = eleveChoisi()
+        const eleve = ongletEleves.eleveChoisi()
         if (!eleve || Valeurs.texte(eleve.ideleve) === "")
             return
-        cadre.confirmer_suppression.demander((idEleve) => Apres.plusTard(() => ongletEleves.rmvEleve(idEleve)),
+        ongletEleves.zone.confirmerSuppression.demander((idEleve) => Apres.plusTard(() => ongletEleves.rmvEleve(idEleve)),
                                              Valeurs.texte(eleve.ideleve))
     }
 
     function rmvEleve(ideleve) {
-        const eleve = ideleve === undefined ? eleveChoisi() : null
+        const eleve = ideleve === undefined ? ongletEleves.eleveChoisi() : null
         const id = ideleve === undefined ? (eleve ? Valeurs.texte(eleve.ideleve) : "") : Valeurs.texte(ideleve)
         if (id === "")
             return
-        cadre.echange.envoyer({
-            "endpoint": "rmvEleve", "champs": AppEducateurJs.champsSuppression(id, cadre.contexte()), "capture": id,
+        const zone = ongletEleves.zone
+        zone.echange.envoyer({
+            "endpoint": "rmvEleve", "champs": AppEducateurJs.champsSuppression(id, zone.contexte()), "capture": id,
             "bouton": mytable.btnsupp,
             "quandSucces": (enveloppe, idSupprime) => {
                 for (let i = mytable.model.count - 1; i >= 0; --i) {
@@ -76,7 +76,10 @@ Item {
         objectName: "mytable"
 
         anchors.fill: parent
+        // qmllint disable unqualified
+        // The icon font is the shared window's.
         fontname: webfont.name
+        // qmllint enable unqualified
         alternateRowColor: true
         myheader: [
             { "nom": "mat", "texte": "MATRICULE", "min": 150, "max": 0.15, "order": false },

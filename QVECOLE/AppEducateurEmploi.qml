@@ -13,7 +13,7 @@ Item {
 
     // The educator area: its exchange, its class picker, its class list and the question it
     // asks over the whole area.
-    required property var cadre
+    required property AppEducateurZone zone
     property real maxWidthLineEdit: 380
     property int duree: 500
 
@@ -36,25 +36,27 @@ Item {
     // asked for. A teacher's week is asked under the same name: the later of the two wins.
     function chargerSemaine(vParams) {
         gridProgramme.clearEDT()
-        classeSemaine = ""
-        cadre.echange.envoyer({
+        ongletEmploi.classeSemaine = ""
+        const zone = ongletEmploi.zone
+        zone.echange.envoyer({
             "endpoint": "appEducateurEDT", "action": "appEducateurEDT", "cle": "edtClasse",
-            "champs": EmploiDuTempsJs.champsEDT(vParams, cadre.contexte()), "capture": Valeurs.texte(vParams),
+            "champs": EmploiDuTempsJs.champsEDT(vParams, zone.contexte()), "capture": Valeurs.texte(vParams),
             "quandSucces": (enveloppe, id) => {
-                ongletEmploi.cadre.appEducateurOPTs()
+                zone.appEducateurOPTs()
                 gridProgramme.clearEDT()
                 gridProgramme.setEDT(enveloppe.message)
                 ongletEmploi.classeSemaine = id
             }
         })
-        cadre.swipeOfTables.currentIndex = AppEducateurJs.ONGLET_PROGRAMME
+        zone.montrerOnglet(AppEducateurJs.ONGLET_PROGRAMME)
     }
 
     function chargerMatieres(vParams) {
-        const option = cadre.optionEn(cadre.indexClasse())
-        cadre.echange.envoyer({
+        const zone = ongletEmploi.zone
+        const option = zone.optionEn(zone.indexClasse())
+        zone.echange.envoyer({
             "endpoint": "appEducateurMatieres", "cle": "matieresEDT",
-            "champs": EmploiDuTempsJs.champsMatieres(vParams, option ? option.cycle : "", cadre.contexte()),
+            "champs": EmploiDuTempsJs.champsMatieres(vParams, option ? option.cycle : "", zone.contexte()),
             "quandSucces": (enveloppe) => {
                 ongletEmploi.matieresFormulaire = EmploiDuTempsJs.listeMatieres(enveloppe.message)
                 if (fieldMatieres.input)
@@ -66,10 +68,11 @@ Item {
     // The class's teachers for the form's teacher choice; the tab shown stays. The teachers
     // tab's list is asked under the same name: the later of the two wins.
     function chargerEnseignants(vParams, form) {
-        enseignantsFormulaire = []
-        cadre.echange.envoyer({
+        ongletEmploi.enseignantsFormulaire = []
+        const zone = ongletEmploi.zone
+        zone.echange.envoyer({
             "endpoint": "appEducateurEnseignants", "cle": "enseignantsEDT", "liste": true, "table": null,
-            "champs": EmploiDuTempsJs.champsEnseignants(vParams, form, cadre.contexte()),
+            "champs": EmploiDuTempsJs.champsEnseignants(vParams, form, zone.contexte()),
             "quandMorceau": (morceau) => {
                 if (Array.isArray(morceau.message) && morceau.message.length > 0) {
                     ongletEmploi.enseignantsFormulaire = ongletEmploi.enseignantsFormulaire.concat(morceau.message)
@@ -88,10 +91,10 @@ Item {
 
     // The week as the grid shows it, saved under its class without announcing the success.
     function enregistrerEnSilence() {
-        if (!semaineChargee)
+        if (!ongletEmploi.semaineChargee)
             return
         gridProgramme.enrsilencieux = true
-        gridProgramme.enrEDT("classe", classeSemaine)
+        gridProgramme.enrEDT("classe", ongletEmploi.classeSemaine)
     }
 
     // "Appliquer": the slot of the form goes into the chosen day (new, or in place of the slot
@@ -99,7 +102,7 @@ Item {
     function appliquer() {
         btnAppliquer.forceActiveFocus()
         const jour = gridProgramme.currentItemObject
-        if (!semaineChargee || !jour)
+        if (!ongletEmploi.semaineChargee || !jour)
             return
         const erreur = EmploiDuTempsJs.erreurHoraire(fieldHoraire.text)
         fieldHoraire.indication = erreur
@@ -113,13 +116,13 @@ Item {
             jour.model.set(jour.rowSelectedindex, creneau)
             jour.rowSelectedindex = -1
         }
-        clearformprg()
-        enregistrerEnSilence()
+        ongletEmploi.clearformprg()
+        ongletEmploi.enregistrerEnSilence()
     }
 
     function basculerFormulaire() {
         if (formProgramme.width === 0) {
-            cadre.appEducateurMatieres(cadre.classe.currentValue)
+            ongletEmploi.chargerMatieres(ongletEmploi.zone.classe.currentValue)
             formProgramme.width = 320
         } else {
             formProgramme.width = 0
@@ -127,30 +130,32 @@ Item {
     }
 
     function enregistrerSemaine() {
-        if (semaineChargee)
-            gridProgramme.enrEDT("classe", classeSemaine)
+        if (ongletEmploi.semaineChargee)
+            gridProgramme.enrEDT("classe", ongletEmploi.classeSemaine)
     }
 
     // Deleting and emptying wipe the stored week: both ask first, about the class shown.
     function supprimerSemaine() {
-        if (!semaineChargee)
+        if (!ongletEmploi.semaineChargee)
             return
-        cadre.confirmer_edt.demander((id) => {
+        ongletEmploi.zone.confirmerEmploi.demander((id) => {
             if (id === ongletEmploi.classeSemaine)
                 gridProgramme.rmvEDT("classe", id)
-        }, classeSemaine, "Supprimer l'emploi du temps de cette classe ?")
+        }, ongletEmploi.classeSemaine, "Supprimer l'emploi du temps de cette classe ?")
     }
 
     function viderSemaine() {
-        cadre.confirmer_edt.demander(() => gridProgramme.clearEDT(), null,
+        ongletEmploi.zone.confirmerEmploi.demander(() => gridProgramme.clearEDT(), null,
                                "Vider l'emploi du temps ? Le prochain enregistrement remplacera celui du serveur.")
     }
 
     // The class named on a printed week: the one whose week the grid shows, whatever the picker
     // shows by then; the picker's class while no week is loaded.
     function classeImprimee() {
-        const c = semaineChargee ? (cadre.lstClasses || []).find(o => o && Valeurs.texte(o.id) === classeSemaine) : undefined
-        return c ? Valeurs.texte(c.classe) : cadre.classe.text
+        const zone = ongletEmploi.zone
+        const c = ongletEmploi.semaineChargee
+                  ? (zone.lstClasses || []).find(o => o && Valeurs.texte(o.id) === ongletEmploi.classeSemaine) : undefined
+        return c ? Valeurs.texte(c.classe) : zone.classe.text
     }
 
     ColumnLayout {

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Layouts
 import QVECOLE
@@ -12,8 +10,8 @@ import "js/valeurs.js" as Valeurs
 Item {
     id: ongletEnseignants
 
-    // The educator area: its exchange, its tabs and the class week's slot form.
-    required property var cadre
+    // The educator area: its exchange and its tabs.
+    required property AppEducateurZone zone
     property int duree: 500
 
     // A click on a slot of the teacher's week hands it to the slot form of the class's week, as
@@ -30,16 +28,17 @@ Item {
     // name: the later of the two wins.
     function chargerSemaine(vParams) {
         tableEDTEnseignant.clearEDT()
-        cadre.echange.envoyer({
+        const zone = ongletEnseignants.zone
+        zone.echange.envoyer({
             "endpoint": "appEducateurEDT2", "action": "appEducateurEDT", "cle": "edtEnseignant",
-            "champs": EmploiDuTempsJs.champsEDT2(vParams, cadre.contexte()), "capture": Valeurs.texte(vParams),
+            "champs": EmploiDuTempsJs.champsEDT2(vParams, zone.contexte()), "capture": Valeurs.texte(vParams),
             "quandSucces": (enveloppe) => {
-                ongletEnseignants.cadre.appEducateurOPTs()
+                zone.appEducateurOPTs()
                 tableEDTEnseignant.clearEDT()
                 tableEDTEnseignant.setEDT(enveloppe.message)
             }
         })
-        cadre.swipeOfTables.currentIndex = AppEducateurJs.ONGLET_ENSEIGNANTS
+        zone.montrerOnglet(AppEducateurJs.ONGLET_ENSEIGNANTS)
     }
 
     // The class's teachers. The slot form's teacher choice is asked under the same name: the
@@ -47,11 +46,12 @@ Item {
     function chargerEnseignants(vParams, form) {
         tableEnseignants.model.clear()
         tableEnseignants.view.currentIndex = -1
-        cadre.echange.envoyer({
+        const zone = ongletEnseignants.zone
+        zone.echange.envoyer({
             "endpoint": "appEducateurEnseignants", "cle": "enseignants", "liste": true, "table": tableEnseignants,
-            "champs": EmploiDuTempsJs.champsEnseignants(vParams, form, cadre.contexte())
+            "champs": EmploiDuTempsJs.champsEnseignants(vParams, form, zone.contexte())
         })
-        cadre.swipeOfTables.currentIndex = AppEducateurJs.ONGLET_ENSEIGNANTS
+        zone.montrerOnglet(AppEducateurJs.ONGLET_ENSEIGNANTS)
     }
 
     // "Progr.": the week of the teacher of the row shown as selected.
@@ -60,7 +60,7 @@ Item {
         const ligne = position < 0 ? -1 : tableEnseignants.sourceRow(position)
         if (ligne < 0)
             return
-        cadre.appEducateurEDT(Valeurs.texte(tableEnseignants.model.get(ligne).idEnseignant), "enseignant")
+        ongletEnseignants.chargerSemaine(Valeurs.texte(tableEnseignants.model.get(ligne).idEnseignant))
         col_EDT.afficher = true
     }
 
@@ -80,7 +80,10 @@ Item {
 
             width: col_EDT.afficher ? 280 : rangeeEnseignants.width - 2
             height: parent.height
+            // qmllint disable unqualified
+            // The icon font is the shared window's.
             fontname: webfont.name
+            // qmllint enable unqualified
             alternateRowColor: true
             autoscroll: true
             minWidthTable: col_EDT.afficher ? 100 : 768

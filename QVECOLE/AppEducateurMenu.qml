@@ -1,5 +1,4 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import "js/educateur/appEducateur.js" as AppEducateurJs
@@ -33,7 +32,10 @@ Rectangle {
         y: 10
         visible: menuRect.page === 1
         text: "\uf104"
+        // qmllint disable unqualified
+        // The icon font is the shared window's.
         font { family: webfont.name; pixelSize: 27; weight: zoneRetour.pressed ? Font.DemiBold : Font.Normal }
+        // qmllint enable unqualified
         color: zoneRetour.pressed ? "orange" : "white"
 
         MouseArea {
@@ -53,7 +55,10 @@ Rectangle {
         y: 56
         visible: menuRect.page === 0
         text: "\uf0c9"
+        // qmllint disable unqualified
+        // The icon font is the shared window's.
         font { family: webfont.name; pixelSize: 13; weight: zoneBarres.pressed ? Font.DemiBold : Font.Normal }
+        // qmllint enable unqualified
         color: zoneBarres.pressed ? "orange" : "white"
 
         MouseArea {
@@ -92,7 +97,7 @@ Rectangle {
 
             objectName: "entree_" + AppEducateurJs.libelleDe(item_)
             width: ListView.view.width
-            height: AppEducateurJs.entreeReductible(index) && menuRect.onglet !== 0 ? 0 : 25
+            height: AppEducateurJs.entreeReductible(entree.index) && menuRect.onglet !== 0 ? 0 : 25
             clip: true
             opacity: zoneEntree.containsMouse ? 0.8 : 1
 
@@ -107,7 +112,10 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 color: entree.couleur
+                // qmllint disable unqualified
+                // The icon font is the shared window's.
                 font { family: webfont.name; pixelSize: 11; weight: zoneEntree.pressed ? Font.DemiBold : Font.Normal }
+                // qmllint enable unqualified
             }
             Label {
                 anchors { left: glyphe.right; right: parent.right; top: parent.top; bottom: parent.bottom }

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -14,20 +12,23 @@ Item {
     id: ongletNotes
 
     // The educator area: its exchange, its class and subject choices and its tabs.
-    required property var cadre
+    required property AppEducateurZone zone
 
     property alias tableNotes: tableNotes
     property alias modelNotes: modelNotes
     property alias menuHorizBas: rectMenuHorizontal.menuHorizBas
+    // The period bar, whose labels the class picker sets from the chosen class's cycle.
+    readonly property alias barrePeriodes: rectMenuHorizontal
 
     // The chosen class's subjects, for the sheet's subject choice.
     function appEnseignantMatieres() {
-        cadre.swipeOfTables.currentIndex = AppEducateurJs.ONGLET_NOTES
-        const option = cadre.optionEn(cadre.indexClasse())
-        const matiere2 = cadre.matiere2
-        cadre.echange.envoyer({
+        const zone = ongletNotes.zone
+        zone.montrerOnglet(AppEducateurJs.ONGLET_NOTES)
+        const option = zone.optionEn(zone.indexClasse())
+        const matiere2 = zone.matiere2
+        zone.echange.envoyer({
             "endpoint": "appEnseignantMatieres",
-            "champs": ReleveNotes.champsMatieres(cadre.classe.currentValue, option ? option.cycle : "", cadre.contexte()),
+            "champs": ReleveNotes.champsMatieres(zone.classe.currentValue, option ? option.cycle : "", zone.contexte()),
             "quandSucces": (enveloppe) => {
                 // A class without subjects offers none: the previous class's must not be sent.
                 const matieres = Array.isArray(enveloppe.message) ? enveloppe.message : []
@@ -40,23 +41,27 @@ Item {
 
     // The chosen class's marks in the current period (and subject); nothing without a period.
     function lstNotes() {
-        cadre.swipeOfTables.currentIndex = AppEducateurJs.ONGLET_NOTES
-        const option = cadre.optionEn(cadre.indexClasse())
-        const classe = cadre.classe
-        const matiere2 = cadre.matiere2
+        const zone = ongletNotes.zone
+        zone.montrerOnglet(AppEducateurJs.ONGLET_NOTES)
+        const option = zone.optionEn(zone.indexClasse())
+        const classe = zone.classe
+        const matiere2 = zone.matiere2
         const demande = ReleveNotes.demandeNotes({
             "classeId": classe.currentValue, "classeNom": classe.currentText, "cycle": option ? option.cycle : "",
             "periodes": ongletNotes.menuHorizBas.model, "indexPeriode": ongletNotes.menuHorizBas.currentIndex,
             "matiereVisible": matiere2.visible, "matiereId": matiere2.currentValue, "matiereNom": matiere2.currentText,
-            "decoupage": cadre.periodeAnnee()
-        }, cadre.contexte())
+            "decoupage": zone.periodeAnnee()
+        }, zone.contexte())
         if (!demande)
             return
-        cadre.echange.envoyer({
+        zone.echange.envoyer({
             "endpoint": "notesEleves", "champs": demande.champs, "capture": demande.releve,
             "quandSucces": (enveloppe, releve) => {
                 tableNotes.currentIndex = -1
+                // qmllint disable unqualified
+                // The shared window fills a list model from the rows of a reply.
                 ui_index.addINTO_2({ "model": modelNotes, "datas": ReleveNotes.lignes(enveloppe.eleves) })
+                // qmllint enable unqualified
                 tableNotes.moyenneGenerale = Valeurs.texte(enveloppe.moyenne_genele)
                 tableNotes.releve = releve
             }
@@ -96,19 +101,26 @@ Item {
             widthMaxOneColumn: 800
             model: modelNotes
             delegate: DelegateNote { readOnly: true }
+            // qmllint disable unqualified
+            // The footer is made by the table from an unbound component (a bound one is never
+            // made as a footer here): it reads the table by its id.
             footer: PiedMoyenne {
                 largeur: tableNotes.width
                 largeurValeur: tableNotes.arrayWidth[2]
                 uneColonne: tableNotes.width < tableNotes.widthMaxOneColumn
                 valeur: tableNotes.moyenneGenerale
             }
+            // qmllint enable unqualified
         }
 
         BarrePeriodes {
             id: rectMenuHorizontal
 
             Layout.fillWidth: true
+            // qmllint disable unqualified
+            // The current tab takes the shared window's colour.
             couleurCourante: ui_index.bgcolorSecondaire
+            // qmllint enable unqualified
             onPeriodeChoisie: ongletNotes.lstNotes()
         }
     }

@@ -214,8 +214,10 @@ QtObject {
     function attendreReponses(endpoint, nombre) {
         attendreRequetes(endpoint, nombre === undefined ? 1 : nombre)
         const page = cadre && cadre.ui_loader ? cadre.ui_loader.item : null
-        const dehors = () => page && page.echange && page.echange.etat
-                             && Object.keys(page.echange.etat.enCours).some(cle => page.echange.etat.enCours[cle] > 0)
+        // A split work area keeps its exchange in its area object.
+        const echange = () => page ? (page.echange || (page.zone ? page.zone.echange : null)) : null
+        const dehors = () => echange() && echange().etat
+                             && Object.keys(echange().etat.enCours).some(cle => echange().etat.enCours[cle] > 0)
         test.tryVerify(() => !objet("en_attente").running && !dehors(), 10000, "réponses de " + endpoint + " traitées")
         return requetes(endpoint)
     }

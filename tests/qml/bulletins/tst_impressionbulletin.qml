@@ -63,7 +63,7 @@ TestCase {
     function test_theChosenCardPrintsWithItsGroupsAndRemarks() {
         const page = hote.ouvrir("AppEducateur.qml")
         tryVerify(() => page.classe.input !== null && page.classe.countSuggestions() > 1, 10000)
-        tryVerify(() => !page.echange.occupe("appEducateurClasses"), 10000)
+        tryVerify(() => !page.zone.echange.occupe("appEducateurClasses"), 10000)
         const b = page.pageBulletin
         verify(b !== null && b.objectName !== "pageBulletinRemplacant", "the program's report-card page")
         page.cliqueMenu(6)

@@ -82,7 +82,7 @@ TestCase {
     function ouvrirZone() {
         const page = hote.ouvrir("AppEducateur.qml")
         tryVerify(() => page.classe.input !== null && page.classe.countSuggestions() === classesFixture.length, 10000)
-        tryVerify(() => !page.echange.occupe("appEducateurClasses"), 10000)
+        tryVerify(() => !page.zone.echange.occupe("appEducateurClasses"), 10000)
         return page
     }
     // A class picked by the user, as the picker reports it.
@@ -100,13 +100,13 @@ TestCase {
         mouseClick(hote.immobile(e))
     }
     function calme(page) {
-        tryVerify(() => listes.every(e => !page.echange.occupe(e)) && !page.echange.occupe("eleves")
-                        && !page.echange.occupe("absences"), 10000)
+        tryVerify(() => listes.every(e => !page.zone.echange.occupe(e)) && !page.zone.echange.occupe("eleves")
+                        && !page.zone.echange.occupe("absences"), 10000)
     }
     function chargerEleves(page, pieces) {
         hote.repondre("appEducateurEleves", pieces.map(p => JSON.stringify(p)).join(hote.separateur))
         choisir(page, 1)
-        tryVerify(() => !page.echange.occupe("eleves"), 10000)
+        tryVerify(() => !page.zone.echange.occupe("eleves"), 10000)
     }
 
     // --- The class list ---
@@ -200,7 +200,7 @@ TestCase {
         compare(hote.messages.length > 0 ? hote.dernierMessage() : null,
                 data.message !== undefined ? { "texte": data.message, "titre": "Info" } : null)
         const cles = ["eleves", "appEducateurOPTs", "absences"]
-        compare(cles.filter(c => page.echange.occupe(c)), data.envoyes, "requests")
+        compare(cles.filter(c => page.zone.echange.occupe(c)), data.envoyes, "requests")
         compare(page.inputDialog.visible, data.dialogue === true, "period dialog")
         if (data.matiere !== undefined)
             compare(page.matiere2.visible, data.matiere, "subject picker")
@@ -335,7 +335,7 @@ TestCase {
         tryVerify(() => ids(page[data.table].model).join() === "SECONDE", 10000)
         // The first reply comes back last, and is dropped.
         hote.relacher(data.endpoint)
-        tryVerify(() => !page.echange.occupe(data.cle), 10000)
+        tryVerify(() => !page.zone.echange.occupe(data.cle), 10000)
         compare(ids(page[data.table].model), ["SECONDE"])
         compare(hote.messages, [])
     }
@@ -354,7 +354,7 @@ TestCase {
         page.mytable.filtre = "bamba"
         tryCompare(page.mytable.view, "count", 1, 5000)
         page.mytable.view.setCurrentIndex(0)
-        compare(page.eleveChoisi().ideleve, "ELV3")
+        compare(findChild(page, "ongletEleves").eleveChoisi().ideleve, "ELV3")
         repondreEleve("ELV3")
 
         // "Editer": the shown pupil's file.
@@ -384,7 +384,7 @@ TestCase {
         page.confirmer_suppression.no()
         page.confirmer_suppression.close()
         tryCompare(page.confirmer_suppression, "visible", false, 5000)
-        compare(page.echange.occupe("rmvEleve"), false)
+        compare(page.zone.echange.occupe("rmvEleve"), false)
 
         // "Oui": the pupil shown when "Suppimer" was clicked, whatever is selected by then.
         page.mytable.btnsupp.clicked()
@@ -393,7 +393,7 @@ TestCase {
         page.mytable.view.setCurrentIndex(0)
         page.confirmer_suppression.yes()
         page.confirmer_suppression.close()
-        tryVerify(() => hote.requetes("rmvEleve").length === 1 && !page.echange.occupe("rmvEleve"), 10000)
+        tryVerify(() => hote.requetes("rmvEleve").length === 1 && !page.zone.echange.occupe("rmvEleve"), 10000)
         compare(hote.champs("rmvEleve"), [["id_eleve", "ELV3"], ["idEtablissement", ets], ["storedb", storedb]])
         compare(ids(page.mytable.model), ["ELV1", "ELV2"])
         compare(findChild(page, "nbr_eleves").text, "2 ELEVES")
@@ -405,14 +405,14 @@ TestCase {
         const page = ouvrirZone()
         chargerEleves(page, [morceau("appEducateurEleves", [eleve("ELV1", "KONÉ Awa", "F")])])
         // Nothing selected: no question, nothing sent.
-        page.supprimerChoisi()
+        findChild(page, "ongletEleves").supprimerChoisi()
         compare(page.confirmer_suppression.visible, false)
         page.rmvEleve()
-        compare(page.echange.occupe("rmvEleve"), false)
+        compare(page.zone.echange.occupe("rmvEleve"), false)
         // A refusal is shown and the row stays.
         hote.repondreErreur("rmvEleve", "Cet élève a des paiements.")
         page.mytable.view.setCurrentIndex(0)
-        page.supprimerChoisi()
+        findChild(page, "ongletEleves").supprimerChoisi()
         page.confirmer_suppression.yes()
         page.confirmer_suppression.close()
         compare(hote.attendreMessage(), { "texte": "Cet élève a des paiements.", "titre": "Erreur" })
@@ -432,7 +432,7 @@ TestCase {
         page.inputDialog.valider()
         compare(page.swipeOfTables.currentIndex, 2)
         compare(page.titlePage.text, "ABSENCES")
-        tryVerify(() => !page.echange.occupe("absences"), 10000)
+        tryVerify(() => !page.zone.echange.occupe("absences"), 10000)
         compare(hote.champs("appEducateurAbsences"), [["idClasse", "CLS-6A"], ["classe", "6ème A"],
             ["periode", "2025-10-01 - 2025-10-31"], ["anneeScolaire", "2025-2026"], ["idEtablissement", ets],
             ["storedb", storedb]])
@@ -445,7 +445,7 @@ TestCase {
         compare(page.inputDialog.input1, "")
         compare(page.inputDialog.input2, "")
         page.inputDialog.valider()
-        tryVerify(() => hote.requetes("appEducateurAbsences").length === 2 && !page.echange.occupe("absences"), 10000)
+        tryVerify(() => hote.requetes("appEducateurAbsences").length === 2 && !page.zone.echange.occupe("absences"), 10000)
         compare(hote.champs("appEducateurAbsences").slice(0, 3), [["idClasse", "CLS-5B"], ["classe", "5ème B"], ["periode", ""]])
 
         // A second period empties the table at once, also when it then fails.

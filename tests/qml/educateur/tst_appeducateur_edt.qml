@@ -77,11 +77,11 @@ TestCase {
     function ouvrirZone() {
         const page = hote.ouvrir("AppEducateur.qml")
         tryVerify(() => page.classe.input !== null && page.classe.countSuggestions() === classesFixture.length, 10000)
-        tryVerify(() => !page.echange.occupe("appEducateurClasses"), 10000)
+        tryVerify(() => !page.zone.echange.occupe("appEducateurClasses"), 10000)
         return page
     }
     function calme(page) {
-        tryVerify(() => cles.every(c => !page.echange.occupe(c)) && !grille(page).occupe, 10000)
+        tryVerify(() => cles.every(c => !page.zone.echange.occupe(c)) && !grille(page).occupe, 10000)
     }
     function choisir(page, index) {
         page.classe.input.currentIndex = index
@@ -110,7 +110,7 @@ TestCase {
         page.classe.input.currentIndex = 1
         cliquerEntree(page, "Programme")
         calme(page)
-        compare(page.classeSemaine, "CLS-6A")
+        compare(findChild(page, "ongletEmploi").classeSemaine, "CLS-6A")
         fakeServer.clearRecords()
         return page
     }
@@ -167,7 +167,7 @@ TestCase {
         }
         compare(page.swipeOfTables.currentIndex, 3)
         compare(page.titlePage.text, "EMPLOI DU TEMPS")
-        compare(page.classeSemaine, "", "no week until it arrives")
+        compare(findChild(page, "ongletEmploi").classeSemaine, "", "no week until it arrives")
         calme(page)
         compare(endpoints(), data.ordre)
         compare(hote.champs("appEducateurEDT"), [["params", "CLS-6A"], ["idEtablissement", ets], ["storedb", storedb]])
@@ -179,13 +179,13 @@ TestCase {
         const g = grille(page)
         compare(heures(g, 0), ["07:30-09:30", "10:00-12:00"])
         compare(heures(g, 1), ["08:00-10:00"])
-        compare(page.classeSemaine, "CLS-6A")
+        compare(findChild(page, "ongletEmploi").classeSemaine, "CLS-6A")
         compare(hote.messages, [])
         // The form's choices: the blank entry in place of the server's blank one, then the breaks.
         const m = objet(page, "fieldMatieres")
         compare(m.getSuggestion().map(e => e.matiere), ["", "MATHEMATIQUES", "FRANCAIS", "- PAUSE -", "- RECREATION -"])
         compare(m.input.currentIndex, 0)
-        compare(page.enseignantsFormulaire.map(e => e.idEnseignant), ["ESG1", "ESG2", "ESG3"])
+        compare(findChild(page, "ongletEmploi").enseignantsFormulaire.map(e => e.idEnseignant), ["ESG1", "ESG2", "ESG3"])
         compare(objet(page, "tableEnseignants").model.count, 0, "the form's teachers stay out of the teachers tab")
     }
 
@@ -200,7 +200,7 @@ TestCase {
         page.appEducateurEDT("CLS-5B", "classe")
         // Emptied at once: nothing of 6ème A's week stays on screen, nothing can be saved.
         compare(heures(g, 0), [])
-        compare(page.classeSemaine, "")
+        compare(findChild(page, "ongletEmploi").classeSemaine, "")
         verify(!objet(page, "btnEnrEDT").enabled)
         verify(!objet(page, "btnRmvEDT").enabled)
         verify(!objet(page, "col_emploi_du_temps").enabled)
@@ -210,7 +210,7 @@ TestCase {
         hote.relacher("appEducateurEDT")
         calme(page)
         compare(heures(g, 0), ["09:00-10:00"])
-        compare(page.classeSemaine, "CLS-CP1")
+        compare(findChild(page, "ongletEmploi").classeSemaine, "CLS-CP1")
         compare(hote.requetes("enrEDT/:classe").length, 0)
         compare(hote.requetes("appEducateurOPTs").length, 1)
 
@@ -220,9 +220,9 @@ TestCase {
         compare(hote.attendreMessage(), { "texte": "Classe inconnue.", "titre": "Erreur" })
         calme(page)
         compare(heures(g, 0), [])
-        compare(page.classeSemaine, "")
-        page.enregistrerSemaine()
-        page.supprimerSemaine()
+        compare(findChild(page, "ongletEmploi").classeSemaine, "")
+        findChild(page, "ongletEmploi").enregistrerSemaine()
+        findChild(page, "ongletEmploi").supprimerSemaine()
         appliquer(page, "08:00-09:00")
         hote.sentinelle()
         compare(hote.requetes("enrEDT/:classe").length + hote.requetes("rmvEDT/:classe").length, 0)
@@ -479,7 +479,7 @@ TestCase {
         tryCompare(table, "width", 280, 5000)
         compare(table.minWidthTable, 100)
         // The teacher's week is shown only: the class's week and its class stay.
-        compare(page.classeSemaine, "")
+        compare(findChild(page, "ongletEmploi").classeSemaine, "")
         // The form mode reloads neither the table nor the tab.
         page.appEducateurEnseignants("CLS-6A", "form")
         compare(table.model.count, 3)

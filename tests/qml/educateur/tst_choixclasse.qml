@@ -49,12 +49,12 @@ TestCase {
     function zone() {
         const page = hote.ouvrir("AppEducateur.qml")
         tryVerify(() => page.classe.input !== null && page.classe.countSuggestions() === 14, 10000)
-        tryVerify(() => !page.echange.occupe("appEducateurClasses"), 10000)
+        tryVerify(() => !page.zone.echange.occupe("appEducateurClasses"), 10000)
         return page
     }
     function calme(page) {
         tryVerify(() => ["eleves", "enseignants", "appEnseignantMatieres", "notesEleves", "appEducateurEleves",
-                         "appEducateurEnseignants"].every(c => !page.echange.occupe(c)), 10000)
+                         "appEducateurEnseignants"].every(c => !page.zone.echange.occupe(c)), 10000)
     }
     // A tab reached as a user does: a class first, then its menu entry.
     function onglet(page, libelle) {

@@ -47,7 +47,7 @@ TestCase {
     function ouvrirZone() {
         const page = hote.ouvrir("AppEducateur.qml")
         tryVerify(() => page.classe.input !== null && page.classe.countSuggestions() > 1, 10000)
-        tryVerify(() => !page.echange.occupe("appEducateurClasses"), 10000)
+        tryVerify(() => !page.zone.echange.occupe("appEducateurClasses"), 10000)
         return page
     }
     // The user's click on an entry of the area's menu, once the entry is in place (the menu is
@@ -78,12 +78,12 @@ TestCase {
                                                                 comptes || {})])
         page.classe.input.currentIndex = 1
         page.classe.input.activated(1)
-        tryVerify(() => !page.echange.occupe("eleves"), 10000)
+        tryVerify(() => !page.zone.echange.occupe("eleves"), 10000)
     }
     function chargerAbsences(page, absences) {
         hote.repondreListe("appEducateurAbsences", [absences])
         page.lstAbsences("2025-10-01", "2025-11-30", "CLS-6A")
-        tryVerify(() => !page.echange.occupe("absences"), 10000)
+        tryVerify(() => !page.zone.echange.occupe("absences"), 10000)
     }
     function cellules(html, texte) {
         return html.split(texte).length - 1
@@ -151,12 +151,12 @@ TestCase {
         page.classe.input.currentIndex = 1
         page.classe.input.activated(1)
         cliquerEntree(page, "Notes")
-        tryVerify(() => !page.echange.occupe("appEnseignantMatieres") && page.matiere2.countSuggestions() === 2, 10000)
+        tryVerify(() => !page.zone.echange.occupe("appEnseignantMatieres") && page.matiere2.countSuggestions() === 2, 10000)
         page.matiere2.input.currentIndex = 1
         const eleves = donnees.notes.map((e, i) => Object.assign({ "idEleve": "E" + i }, e))
         hote.repondreEnveloppe("notesEleves", "", { "eleves": eleves, "moyenne_genele": "11,75" })
         page.lstNotes()
-        tryVerify(() => page.modelNotes.count === 2 && !page.echange.occupe("notesEleves"), 10000)
+        tryVerify(() => page.modelNotes.count === 2 && !page.zone.echange.occupe("notesEleves"), 10000)
         // Another class picked, not loaded.
         page.classe.input.currentIndex = 2
         page.classe.input.activated(2)
@@ -193,8 +193,8 @@ TestCase {
         hote.repondreListe("appEducateurEnseignants", [[]])
         page.classe.input.currentIndex = 1
         cliquerEntree(page, "Programme")
-        tryVerify(() => page.classeSemaine === "CLS-6A"
-                  && ["edtClasse", "matieresEDT", "enseignantsEDT", "appEducateurOPTs"].every(c => !page.echange.occupe(c)),
+        tryVerify(() => findChild(page, "ongletEmploi").classeSemaine === "CLS-6A"
+                  && ["edtClasse", "matieresEDT", "enseignantsEDT", "appEducateurOPTs"].every(c => !page.zone.echange.occupe(c)),
                   10000)
         compare(page.swipeOfTables.currentIndex, 3)
     }
@@ -232,7 +232,7 @@ TestCase {
         cliquerEntree(page, "Enseignant")
         compare(page.swipeOfTables.currentIndex, 4)
         const table = findChild(page, "tableEnseignants")
-        tryVerify(() => table.model.count === 3 && !page.echange.occupe("enseignants"), 10000)
+        tryVerify(() => table.model.count === 3 && !page.zone.echange.occupe("enseignants"), 10000)
         table.filtre = "TRAORE"
         tryCompare(table.view, "count", 1, 5000)
         page.menuVertical.currentIndex = 9

@@ -38,7 +38,7 @@ TestCase {
                                                          { "id": "MAT-MA", "matiere": "MATHEMATIQUES" }])
         page = hote.ouvrir("AppEducateur.qml")
         tryVerify(() => page.classe.input !== null && page.classe.countSuggestions() === classesFixture.length, 10000)
-        tryVerify(() => !page.echange.occupe("appEducateurClasses"), 10000)
+        tryVerify(() => !page.zone.echange.occupe("appEducateurClasses"), 10000)
     }
     function cleanup() {
         hote.fermer()
@@ -62,7 +62,7 @@ TestCase {
         cliquerEntree(page, "Notes")
     }
     function calme() {
-        tryVerify(() => !page.echange.occupe("notesEleves") && !page.echange.occupe("appEnseignantMatieres"), 10000)
+        tryVerify(() => !page.zone.echange.occupe("notesEleves") && !page.zone.echange.occupe("appEnseignantMatieres"), 10000)
     }
     function eleve(id, nom, moyenne) {
         return { "idEleve": id, "nom": nom, "idclasse": "CLS-6A", "cycle": "SECONDAIRE", "bulletin": false, "moyenne": moyenne,
