@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -24,7 +22,10 @@ Drawer {
         drawer.open()
     }
     function clear(idx) {
+        // qmllint disable unqualified
+        // Today's date comes from the shared backend.
         fieldDateAbsence.text = backend.currentDate("/", "fr")
+        // qmllint enable unqualified
         fieldMotif.text = ""
         heure_abs.text = ""
         fieldObservation.text = ""
@@ -68,14 +69,20 @@ Drawer {
         }
         const verification = DossierAbsences.verifier(v, {
             "dateValide": (d) => Field.dateIsValid("-", d, "eng"),
+            // qmllint disable unqualified
+            // The shared backend checks the hour.
             "heureValide": (h) => backend.timeIsValid(h)
+            // qmllint enable unqualified
         })
         const champs = { "fieldDateAbsence": fieldDateAbsence, "fieldMotif": fieldMotif, "heure_abs": heure_abs,
                          "duree_du_cours": duree_du_cours }
         for (const cle in verification.indications)
             champs[cle].indication = verification.indications[cle]
         if (!verification.ok) {
+            // qmllint disable unqualified
+            // Messages go through the shared window.
             appWin.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
+            // qmllint enable unqualified
             return
         }
         dossier.echange.envoyer({
@@ -84,7 +91,10 @@ Drawer {
                 // Emptied like "Ajouter": applying again records nothing twice.
                 drawer.clear(0)
                 dossier.lstAbsences("", "")
+                // qmllint disable unqualified
+                // Messages go through the shared window.
                 appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
+                // qmllint enable unqualified
             },
             // The list shows whether the absence is there; the drawer keeps what was typed.
             "recharger": () => dossier.lstAbsences("", "")
@@ -183,7 +193,10 @@ Drawer {
                             drawer.choisirDuree(drawer.dureeChoisie)
                         }
                         Behavior on width {
+                            // qmllint disable unqualified
+                            // Hosted in the educator area, the form follows its animation time (rootrect.duration).
                             NumberAnimation { duration: typeof rootrect !== "undefined" && rootrect ? rootrect.duration : drawer.duree }
+                            // qmllint enable unqualified
                         }
                     }
                 }

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 
@@ -44,7 +42,10 @@ Rectangle {
             text: pied.valeur
             textFormat: Text.PlainText
             color: "white"
+            // qmllint disable unqualified
+            // The icon font is the shared window's.
             font { family: webfont.name; pixelSize: 12; weight: Font.DemiBold }
+            // qmllint enable unqualified
             padding: 6
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
