@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Fusion
 import QVECOLE
@@ -349,18 +348,26 @@ Item {
         // Made at the first lock-out and kept (a hidden text still costs its layout and its
         // font at start-up).
         Loader {
+            id: avisEchecs
             width: colonne.width
             active: page.verrouillee || item !== null
             visible: page.verrouillee
             sourceComponent: Label {
                 objectName: "echecs_de_cnx"
-                text: page.libelleEchecs
                 textFormat: Text.PlainText
                 color: "lightpink"
                 font { pixelSize: 14; weight: Font.DemiBold }
                 horizontalAlignment: Text.AlignHCenter
             }
         }
+    }
+
+    // The lock-out label, once made, shows the seconds gone by.
+    Binding {
+        target: avisEchecs.item
+        property: "text"
+        value: page.libelleEchecs
+        when: avisEchecs.item !== null
     }
 
     Timer {
