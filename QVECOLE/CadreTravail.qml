@@ -1,5 +1,4 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -57,7 +56,10 @@ Item {
                     text: item.glyphe
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
+                    // qmllint disable unqualified
+                    // The icon font is the main window's.
                     font { family: webfont.name; pixelSize: item.courant ? 16 : 14; weight: item.courant ? Font.DemiBold : Font.Normal }
+                    // qmllint enable unqualified
                     color: survol.hovered ? "#23a8f2" : "white"
                 }
                 Text {
@@ -122,7 +124,10 @@ Item {
         Layout.rightMargin: 10
         horizontalAlignment: Text.AlignHCenter
         color: "white"
+        // qmllint disable unqualified
+        // The icon font is the main window's.
         font { family: webfont.name; pixelSize: 12; bold: true }
+        // qmllint enable unqualified
         opacity: survolGlyphe.hovered ? 0.8 : 1
 
         HoverHandler {
@@ -156,7 +161,10 @@ Item {
                 width: 30
                 height: 30
                 text: "\uf0c9"
+                // qmllint disable unqualified
+                // The icon font is the main window's.
                 font { family: webfont.name; pixelSize: 13; weight: plier.pressed ? Font.DemiBold : Font.Normal }
+                // qmllint enable unqualified
                 color: plier.pressed ? "orange" : "white"
                 verticalAlignment: Text.AlignVCenter
 
@@ -180,13 +188,18 @@ Item {
                     id: menuModel
                 }
                 delegate: ItemMenu {
+                    id: entreeMenu
+
+                    required property int index
+                    required property string item_
+
                     width: menu.width
                     courant: ListView.isCurrentItem
-                    glyphe: Session.glypheDe(model.item_)
-                    titre: Session.titreDe(model.item_)
+                    glyphe: Session.glypheDe(entreeMenu.item_)
+                    titre: Session.titreDe(entreeMenu.item_)
                     onClicked: {
-                        forceActiveFocus()
-                        travail.cadre.ouvrirEntree(index)
+                        entreeMenu.forceActiveFocus()
+                        travail.cadre.ouvrirEntree(entreeMenu.index)
                     }
                 }
             }
@@ -234,15 +247,16 @@ Item {
                             Instantiator {
                                 model: menuEts.ecoles
                                 delegate: MenuItem {
+                                    id: entreeEts
                                     required property var modelData
                                     required property int index
                                     contentItem: Text {
-                                        text: Valeurs.texte(modelData.nom)
+                                        text: Valeurs.texte(entreeEts.modelData.nom)
                                         textFormat: Text.PlainText
                                         font.pixelSize: 11
                                         wrapMode: Text.Wrap
                                     }
-                                    onTriggered: travail.cadre.changerEtablissement(index)
+                                    onTriggered: travail.cadre.changerEtablissement(entreeEts.index)
                                 }
                                 onObjectAdded: (index, object) => menuEts.insertItem(index, object)
                                 onObjectRemoved: (index, object) => menuEts.removeItem(object)
@@ -281,7 +295,7 @@ Item {
                                 delegate: MenuItem {
                                     id: entreeAnnee
                                     required property var modelData
-                                    text: Valeurs.texte(modelData.id)
+                                    text: Valeurs.texte(entreeAnnee.modelData.id)
                                     contentItem: Text {
                                         text: entreeAnnee.text
                                         textFormat: Text.PlainText
@@ -289,7 +303,7 @@ Item {
                                         elide: Text.ElideRight
                                         verticalAlignment: Text.AlignVCenter
                                     }
-                                    onTriggered: travail.cadre.changerAnnee(modelData)
+                                    onTriggered: travail.cadre.changerAnnee(entreeAnnee.modelData)
                                 }
                                 onObjectAdded: (index, object) => menuAnnees.insertItem(index, object)
                                 onObjectRemoved: (index, object) => menuAnnees.removeItem(object)
@@ -311,14 +325,17 @@ Item {
                         id: btn_mise_a_jour
                         objectName: "btn_mise_a_jour"
 
+                        // qmllint disable unqualified
+                        // The update's address is the main window's, its download the backend's.
                         property string url: appWin.url_for_update
 
                         visible: travail.cadre.mise_a_jour
                         text: "\uf019"
                         onClicked: {
-                            if (url !== "")
-                                backend.onTelechargerRequest(url)
+                            if (btn_mise_a_jour.url !== "")
+                                backend.onTelechargerRequest(btn_mise_a_jour.url)
                         }
+                        // qmllint enable unqualified
                     }
                 }
             }
@@ -396,13 +413,15 @@ Item {
                         id: modeleChoix
                     }
                     delegate: Rectangle {
+                        id: ecoleChoix
+
                         required property int index
                         required property string nom
                         required property string logo
 
                         width: listeChoix.width
                         height: 50
-                        color: index === choixEts.choisi ? "#ffd3b2" : "lightgray"
+                        color: ecoleChoix.index === choixEts.choisi ? "#ffd3b2" : "lightgray"
 
                         RowLayout {
                             anchors { fill: parent; margins: 4 }
@@ -416,7 +435,10 @@ Item {
                                 Image {
                                     id: image
                                     anchors.fill: parent
-                                    source: TexteRiche.image(logo, backend.urlServeur(), "")
+                                    // qmllint disable unqualified
+                                    // The server's address is the backend's.
+                                    source: TexteRiche.image(ecoleChoix.logo, backend.urlServeur(), "")
+                                    // qmllint enable unqualified
                                     fillMode: Image.PreserveAspectFit
                                 }
                                 Text {
@@ -429,7 +451,7 @@ Item {
                             }
                             Text {
                                 Layout.fillWidth: true
-                                text: nom
+                                text: ecoleChoix.nom
                                 textFormat: Text.PlainText
                                 font.pixelSize: 12
                                 wrapMode: Text.Wrap
@@ -438,7 +460,7 @@ Item {
                         }
 
                         TapHandler {
-                            onTapped: choixEts.choisi = index
+                            onTapped: choixEts.choisi = ecoleChoix.index
                         }
                         HoverHandler {
                             cursorShape: Qt.PointingHandCursor

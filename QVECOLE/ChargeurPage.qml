@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QVECOLE
 import "js/session.js" as Session
@@ -37,6 +35,8 @@ Item {
         return ""
     }
 
+    // qmllint disable unqualified
+    // The busy indicator is the main window's, shared by every page.
     function setSource(name, properties) {
         indisponible = ""
         const nom = Valeurs.texte(name)
@@ -54,6 +54,7 @@ Item {
         }
         chargeur.setSource(adresse, properties === undefined || properties === null ? {} : properties)
     }
+    // qmllint enable unqualified
 
     function clear() {
         indisponible = ""
@@ -73,6 +74,8 @@ Item {
         anchors.fill: parent
         asynchronous: racine.asynchrone
         visible: status === Loader.Ready
+        // qmllint disable unqualified
+        // The busy indicator is the main window's, shared by every page.
         onStatusChanged: {
             if (status === Loader.Loading) {
                 en_attente.running = true
@@ -84,6 +87,7 @@ Item {
                 en_attente.running = false
             }
         }
+        // qmllint enable unqualified
     }
 
     Waiting {

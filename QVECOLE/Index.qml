@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QVECOLE
 import "js/cadre.js" as Cadre
@@ -137,6 +135,10 @@ Item {
         t.ui_loader.setSource(page, {})
     }
 
+    // qmllint disable unqualified
+    // The frame opens the notification channel through the main window's backend and runs its
+    // busy indicator while a page reloads for another establishment or year.
+
     // After a login: the establishment, the menu, the default page and the channel.
     function apresConnexion(p, idx) {
         const t = travail()
@@ -207,6 +209,7 @@ Item {
         appOptions = Object.assign({}, appOptions, { "user": user })
         resetApp(getUrlPage())
     }
+    // qmllint enable unqualified
 
     function ouvrirEntree(index) {
         const t = travail()
@@ -238,6 +241,9 @@ Item {
     }
 
     // --- Helpers of the work areas: shared lists, printing, model fillers, mark colours ---
+
+    // qmllint disable unqualified
+    // The shared lists and prints go through the main window's backend and readers.
 
     // The context every request carries.
     function contexte() {
@@ -274,6 +280,8 @@ Item {
         appWin.binaryFromServer(envoi.reply, Cadre.cleImpression(params_page), null, null, envoi.corps)
         en_attente.running = true
     }
+    // qmllint enable unqualified
+
     function addDatasRow(theModel, datasArray) {
         Cadre.addDatasRow(theModel, datasArray)
     }

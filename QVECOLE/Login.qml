@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls.Fusion
 import QVECOLE
@@ -41,11 +39,17 @@ Item {
             anchors.centerIn: parent
             text: icone.glyphe
             textFormat: Text.PlainText
+            // qmllint disable unqualified
+            // The icon font is the main window's.
             font { family: webfont.name; pixelSize: 20 }
+            // qmllint enable unqualified
             color: icone.actif ? AppStyle.background_ : "white"
         }
     }
 
+    // qmllint disable unqualified
+    // The login talks to the server through the shared backend, shows its messages in the
+    // main window and runs the shared busy indicator.
     function seConnecter() {
         se_connecter.forceActiveFocus()
         if (!se_connecter.enabled)
@@ -56,7 +60,7 @@ Item {
         }
         const code = code_auth.text
         const query = backend.createUrlQuery()
-        for (const [nom, valeur] of Connexion.champs(login.text, password.text, code, cadre.storedb))
+        for (const [nom, valeur] of Connexion.champs(login.text, password.text, code, page.cadre.storedb))
             backend.addQueryItem(nom, valeur, query)
         const reply = backend.requeteHTTP("quorvin/seConnecter", query)
         const demande = ++derniereDemande
@@ -81,7 +85,7 @@ Item {
     function lireReponse(r, code) {
         if (r.issue === "accepte") {
             page.appliquerEtat(Connexion.etatInitial())
-            cadre.appOptions = { "user": r.user }
+            page.cadre.appOptions = { "user": r.user }
             backend.saveDatas(Connexion.donneesSauvees(code))
             password.text = ""
             page.loadpage(r.page, r.index)
@@ -90,7 +94,7 @@ Item {
         appWin.setMessage(r.erreur, "Erreur")
         if (r.issue !== "refuse")
             return
-        const etat = Connexion.apresRefus(cadre)
+        const etat = Connexion.apresRefus(page.cadre)
         page.appliquerEtat(etat)
         if (etat.verrouiller) {
             se_connecter.enabled = false
@@ -102,9 +106,9 @@ Item {
     }
 
     function appliquerEtat(etat) {
-        cadre.echecs_de_cnx = etat.echecs_de_cnx
-        cadre.attente_nbre = etat.attente_nbre
-        cadre.attente_apres_tentative = etat.attente_apres_tentative
+        page.cadre.echecs_de_cnx = etat.echecs_de_cnx
+        page.cadre.attente_nbre = etat.attente_nbre
+        page.cadre.attente_apres_tentative = etat.attente_apres_tentative
     }
 
     // The end of a reachability test: a server that answers opens the login.
@@ -124,11 +128,15 @@ Item {
         })
     }
 
+    // qmllint enable unqualified
+
     function entree(ev) {
         if (Touches.estEntree(ev) && Connexion.peutSeConnecter(login.text, password.text))
             seConnecter()
     }
 
+    // qmllint disable unqualified
+    // The saved establishment code is the backend's.
     Component.onCompleted: {
         backend.loadini()
         premiereImage.enabled = true
@@ -140,6 +148,7 @@ Item {
         else
             login.forceActiveFocus()
     }
+    // qmllint enable unqualified
 
     // The reachability test leaves once the page is on screen: its request brings up the TLS
     // backend, which takes longer than drawing the page. Some platforms call the handler
@@ -157,7 +166,10 @@ Item {
     Timer {
         id: testDeDemarrage
         interval: 0
-        onTriggered: page.replyCNXInternet(cadre.testAdresseIP())
+        // qmllint disable type
+        // The frame makes this page, so its type (Index) cannot be named for `cadre`.
+        onTriggered: page.replyCNXInternet(page.cadre.testAdresseIP())
+        // qmllint enable type
     }
 
     // The picture is a small one (400 x 300): stretched over a whole screen it turned into a
@@ -197,7 +209,10 @@ Item {
         opacity: survolQuitter.hovered ? 0.7 : 1
         contentItem: Text {
             text: "\uf2f5"
+            // qmllint disable unqualified
+            // The icon font is the main window's.
             font { family: webfont.name; pixelSize: 20 }
+            // qmllint enable unqualified
             color: "black"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -282,7 +297,10 @@ Item {
                 anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                 text: password.echoMode === TextInput.Password ? "\uf070" : "\uf06e"
                 textFormat: Text.PlainText
+                // qmllint disable unqualified
+                // The icon font is the main window's.
                 font { family: webfont.name; pixelSize: 16 }
+                // qmllint enable unqualified
                 color: "black"
                 opacity: survolOeil.hovered ? 0.7 : 1
 
@@ -330,18 +348,26 @@ Item {
         // Made at the first lock-out and kept (a hidden text still costs its layout and its
         // font at start-up).
         Loader {
+            id: avisEchecs
             width: colonne.width
             active: page.verrouillee || item !== null
             visible: page.verrouillee
             sourceComponent: Label {
                 objectName: "echecs_de_cnx"
-                text: page.libelleEchecs
                 textFormat: Text.PlainText
                 color: "lightpink"
                 font { pixelSize: 14; weight: Font.DemiBold }
                 horizontalAlignment: Text.AlignHCenter
             }
         }
+    }
+
+    // The lock-out label, once made, shows the seconds gone by.
+    Binding {
+        target: avisEchecs.item
+        property: "text"
+        value: page.libelleEchecs
+        when: avisEchecs.item !== null
     }
 
     Timer {

@@ -1,5 +1,4 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 // The style is Fusion for good (start-up sets it). The documents of the first page name it,
 // so that their bindings are compiled ahead of time against the controls' real types rather

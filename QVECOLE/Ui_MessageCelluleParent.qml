@@ -1,21 +1,22 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
+import QVECOLE
 
 // One parent of the messaging page's grid, with his unread badge. A click ticks or unticks him
-// through the page (`cadre`), a long press opens his information.
+// through the area, a long press opens his information.
 Item {
     id: cellule
 
     required property int index
     required property var model
-    property var cadre: null
+    required property Ui_MessageZone zone
     readonly property string idParent: model.id
     readonly property string photo: model.photo
     readonly property string nom: model.nom
     readonly property string type: model.type
     readonly property bool selected: model.selected
-    property string badge: appWin.message_nonlus[idParent] === undefined ? "" : String(appWin.message_nonlus[idParent])
+    // qmllint disable unqualified
+    // The unread counts are the main window's.
+    property string badge: appWin.message_nonlus[cellule.idParent] === undefined ? "" : String(appWin.message_nonlus[cellule.idParent])
 
     Connections {
         target: appWin
@@ -24,6 +25,7 @@ Item {
                 cellule.badge = appWin.message_nonlus[cellule.idParent] === undefined ? "" : String(appWin.message_nonlus[cellule.idParent])
         }
     }
+    // qmllint enable unqualified
 
     Rectangle {
         id: fond
@@ -35,8 +37,8 @@ Item {
 
         MouseArea {
             anchors.fill: parent
-            onClicked: cellule.cadre.tacheItemCliquer(cellule.index, !cellule.selected, cellule.nom)
-            onPressAndHold: cellule.cadre.ouvrirInfos(cellule.idParent, cellule.photo, cellule.nom)
+            onClicked: cellule.zone.tacheItemCliquer(cellule.index, !cellule.selected, cellule.nom)
+            onPressAndHold: cellule.zone.ouvrirInfos(cellule.idParent, cellule.photo, cellule.nom)
         }
 
         Row {
@@ -48,7 +50,7 @@ Item {
                 objectName: "case"
                 anchors.verticalCenter: parent.verticalCenter
                 checked: cellule.selected
-                onBascule: cellule.cadre.tacheItemCliquer(cellule.index, !cellule.selected, cellule.nom)
+                onBascule: cellule.zone.tacheItemCliquer(cellule.index, !cellule.selected, cellule.nom)
             }
             Ui_MessagePhotoParent {
                 width: 60

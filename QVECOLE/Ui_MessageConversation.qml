@@ -1,25 +1,44 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QVECOLE
+import "js/valeurs.js" as Valeurs
 
 // The messaging page's conversation: the messages of the chosen recipients and the composer
 // (the text, then the buttons "send" and "attach a file"). A send and a photo's click are the
-// page's (`cadre`, Ui_Message.qml).
+// area's.
 Item {
     id: conversation
 
-    property var cadre: null
+    required property Ui_MessageZone zone
     property alias message_abonne: message_abonne
     property alias saisie: saisie
     property alias listIco: listIco
+
+    Connections {
+        target: conversation.zone
+        function onMessagesAjoutes() {
+            message_abonne.positionViewAtEnd()
+        }
+        function onTexteDemande() {
+            conversation.zone.sendMsg(saisie.text)
+        }
+        function onTexteParti() {
+            saisie.text = ""
+        }
+        function onTexteRendu(texte) {
+            if (Valeurs.estBlanc(saisie.text))
+                saisie.text = texte
+        }
+    }
 
     ViewMessages {
         id: message_abonne
 
         objectName: "message_abonne"
+        listmodel: conversation.zone.messages
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: composeur.top; bottomMargin: 6 }
-        onInfo_de_labonne: (id, expediteur) => conversation.cadre.ouvrirInfos(id, expediteur[0], expediteur[1])
+        onInfo_de_labonne: (id, expediteur) => conversation.zone.ouvrirInfos(id, expediteur[0], expediteur[1])
     }
 
     Item {
@@ -88,7 +107,10 @@ Item {
                         padding: 5
                         text: cellule.modelData
                         textFormat: Text.PlainText
+                        // qmllint disable unqualified
+                        // The icon font is the main window's.
                         font.family: webfont.name
+                        // qmllint enable unqualified
                         font.pixelSize: 13
                         color: "white"
                     }
@@ -98,7 +120,10 @@ Item {
                     anchors.fill: parent
                     onClicked: {
                         listIco.currentIndex = cellule.index
-                        conversation.cadre.replyCNXInternet(ui_index.testAdresseIP())
+                        // qmllint disable unqualified
+                        // The frame tests the server.
+                        conversation.zone.replyCNXInternet(ui_index.testAdresseIP(), cellule.index)
+                        // qmllint enable unqualified
                     }
                 }
             }

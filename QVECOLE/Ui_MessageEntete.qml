@@ -1,27 +1,26 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Layouts
+import QVECOLE
 
 // The messaging page's header: the select-all box over the parents, the recipients' photo and
 // name over the conversation, and the way back to the parents.
 Rectangle {
     id: entete
 
-    property string curphoto: ""
-    property string curnom: ""
-    property string curtype: ""
-    property string curid: ""
+    required property Ui_MessageZone zone
     property alias stackHead: stackHead
     property alias chkBoxTousParents: chkBoxTousParents
-
-    // "Tous les parents" ticked or unticked.
-    signal tousBascule(bool coche)
-    signal retour()
 
     height: 45
     color: "#4f5d73"
     clip: true
+
+    Connections {
+        target: entete.zone
+        function onFaceChanged() {
+            stackHead.currentIndex = entete.zone.face
+        }
+    }
 
     StackLayout {
         id: stackHead
@@ -29,6 +28,8 @@ Rectangle {
         objectName: "stackHead"
         anchors.fill: parent
         currentIndex: 0
+        // The face is the area's; a face set here directly is the area's too.
+        onCurrentIndexChanged: entete.zone.face = currentIndex
 
         Item {
             Row {
@@ -40,10 +41,8 @@ Rectangle {
 
                     objectName: "chkBoxTousParents"
                     anchors.verticalCenter: parent.verticalCenter
-                    onBascule: {
-                        checked = !checked
-                        entete.tousBascule(checked)
-                    }
+                    checked: entete.zone.tousCoches
+                    onBascule: entete.zone.basculerTous(!checked)
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -66,14 +65,14 @@ Rectangle {
                     radius: 22.5
                     clip: true
                     color: "transparent"
-                    visible: entete.curphoto !== ""
+                    visible: entete.zone.curphoto !== ""
                     anchors.verticalCenter: parent.verticalCenter
 
                     Ui_MessagePhotoParent {
                         id: photoEntete
                         objectName: "photoEntete"
                         anchors.fill: parent
-                        voulue: entete.curphoto
+                        voulue: entete.zone.curphoto
                         sourceSize.width: 45
                         fillMode: Image.PreserveAspectCrop
                     }
@@ -86,7 +85,7 @@ Rectangle {
                         id: nomEntete
                         objectName: "curnom"
                         width: parent.width
-                        text: entete.curnom
+                        text: entete.zone.curnom
                         textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 13
@@ -97,7 +96,7 @@ Rectangle {
                         id: typeEntete
                         objectName: "curtype"
                         width: parent.width
-                        text: entete.curtype
+                        text: entete.zone.curtype
                         textFormat: Text.PlainText
                         color: "#f7f7f7"
                         font.pixelSize: 12
@@ -106,7 +105,7 @@ Rectangle {
                     Text {
                         objectName: "curid"
                         visible: false
-                        text: entete.curid
+                        text: entete.zone.curid
                         textFormat: Text.PlainText
                     }
                 }
@@ -129,7 +128,10 @@ Rectangle {
         Text {
             anchors.centerIn: parent
             text: "\uf2d2"
+            // qmllint disable unqualified
+            // The icon font is the main window's.
             font.family: webfont.name
+            // qmllint enable unqualified
             font.pixelSize: 13
             color: "white"
         }
@@ -138,7 +140,7 @@ Rectangle {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
-            onClicked: entete.retour()
+            onClicked: entete.zone.retour()
         }
     }
 }

@@ -1,5 +1,4 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 
@@ -22,7 +21,10 @@ Popup {
 
         Image {
             anchors.fill: parent
+            // qmllint disable unqualified
+            // The program's own pictures are under the main window's folder.
             source: appWin.qrc + "icones/fond.jpg"
+            // qmllint enable unqualified
             fillMode: Image.PreserveAspectCrop
             opacity: 0.35
             asynchronous: true
@@ -80,6 +82,8 @@ Popup {
             model: popupInfos.enfants
 
             delegate: Rectangle {
+                id: enfant
+
                 required property var modelData
 
                 width: ListView.view.width
@@ -90,7 +94,7 @@ Popup {
                     id: nomEnfant
                     width: parent.width
                     padding: 8
-                    text: parent.modelData.nom
+                    text: enfant.modelData.nom
                     textFormat: Text.RichText
                     font.pixelSize: 12
                     wrapMode: Text.Wrap

@@ -1,22 +1,29 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 
-// The messaging page's parents: the class and name filters, the grid of parents (`modele`, the
-// page's list) and "TERMINER". What a click, a filter or "TERMINER" does is the page's
-// (`cadre`, Ui_Message.qml).
+// The messaging page's parents: the class and name filters, the grid of parents (the area's
+// list) and "TERMINER". What a click, a filter or "TERMINER" does is the area's.
 Item {
     id: pageParents
 
-    property var cadre: null
-    property ParentsModel modele: null
+    required property Ui_MessageZone zone
     property alias rechclasse: rechclasse
     property alias rech: rech
     property alias listview: listview
-    property alias btnTerminer: btnTerminer
+
+    Connections {
+        target: pageParents.zone
+        function onParentsCharges() {
+            rechclasse.suggestions = ["", ...pageParents.zone.classes]
+        }
+    }
+
+    function classeChoisie() {
+        return rechclasse.input ? rechclasse.input.currentText : ""
+    }
 
     ColumnLayout {
         width: parent.width * 0.9
@@ -30,16 +37,17 @@ Item {
             MyField_v2 {
                 id: rechclasse
 
-                property var listeparents: ({})
-                property var enfants_par_idparent: ({})
-                property var classes: []
+                // The area's last reply, under the names the page has always given them.
+                readonly property var listeparents: pageParents.zone.listeparents
+                readonly property var enfants_par_idparent: pageParents.zone.enfants_par_idparent
+                readonly property var classes: pageParents.zone.classes
 
                 objectName: "rechclasse"
                 width: 250
                 resultset: set({ "label": "Filtre classe", "type": "textinput2", "height": 36 })
                 onInputready: {
                     input.editable = false
-                    input.activated.connect((index) => pageParents.cadre.choisirClasse(input.textAt(index)))
+                    input.activated.connect((index) => pageParents.zone.choisirClasse(input.textAt(index)))
                     // The parents may have arrived while the list was being made.
                     if (classes.length > 0)
                         input.suggestions = [""].concat(classes)
@@ -53,7 +61,7 @@ Item {
                 resultset: set({ "label": "Filtre", "type": "textinput2", "height": 36 })
                 onInputready: {
                     input.editable = true
-                    input.textEdited.connect(() => pageParents.cadre.filtrerNoms(input.valeur()))
+                    input.textEdited.connect(() => pageParents.zone.filtrerNoms(pageParents.classeChoisie(), input.valeur()))
                 }
             }
         }
@@ -61,7 +69,7 @@ Item {
         GridView {
             id: listview
 
-            property int nbrSelected: 0
+            readonly property int nbrSelected: pageParents.zone.nombreChoisis
 
             objectName: "listview"
             Layout.fillWidth: true
@@ -69,7 +77,7 @@ Item {
             Layout.leftMargin: 6
             Layout.rightMargin: 6
             clip: true
-            model: pageParents.modele
+            model: pageParents.zone.listmodel
             cellWidth: width >= 600 ? 500 : width * 0.9
             cellHeight: 90
             boundsBehavior: Flickable.StopAtBounds
@@ -78,7 +86,7 @@ Item {
             delegate: Ui_MessageCelluleParent {
                 width: listview.cellWidth
                 height: listview.cellHeight
-                cadre: pageParents.cadre
+                zone: pageParents.zone
             }
         }
 
@@ -110,7 +118,10 @@ Item {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: pageParents.cadre.terminer()
+                    onClicked: {
+                        btnTerminer.forceActiveFocus()
+                        pageParents.zone.terminer()
+                    }
                 }
             }
         }

@@ -1,5 +1,4 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import "js/messagerie/messages.js" as Messages
@@ -12,10 +11,13 @@ import "js/valeurs.js" as Valeurs
 ListView {
     id: vue
 
-    property alias listmodel: modele
+    // The bubbles' rows: the page's, which appends, updates and removes them.
+    required property ListModel listmodel
 
     signal info_de_labonne(var id, var expediteur)
 
+    // qmllint disable unqualified
+    // Files open through the backend; the main window shows what was refused.
     function ouvrir(fichier, message) {
         if (Valeurs.estBlanc(fichier))
             return
@@ -25,9 +27,10 @@ ListView {
         else
             appWin.setMessage(piece.message, "Erreur")
     }
+    // qmllint enable unqualified
 
     clip: true
-    model: modele
+    model: vue.listmodel
     reuseItems: false
     boundsBehavior: Flickable.StopAtBounds
 
@@ -35,14 +38,15 @@ ListView {
         policy: vue.contentHeight > vue.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
     }
 
-    ListModel { id: modele }
-
     delegate: Item {
         id: rangee
 
         required property int index
         required property var model
-        readonly property bool propre: model.expediteur === ui_index.defaultEts
+        // qmllint disable unqualified
+        // The establishment's own messages are those it sent (the frame's current one).
+        readonly property bool propre: rangee.model.expediteur === ui_index.defaultEts
+        // qmllint enable unqualified
         readonly property int largeurBoite: Math.floor((vue.width - 60) * 4 / 5)
 
         width: vue.width
@@ -86,6 +90,9 @@ ListView {
                             id: photo
 
                             objectName: "photo"
+                            // qmllint disable unqualified
+                            // The program's pictures, the establishment's logo and the
+                            // server's address are the main window's, the frame's and the backend's.
                             readonly property string defaut: appWin.qrc + (rangee.propre ? "icones/defaultLogoEcole.jpeg" : "icones/photoUser.png")
                             readonly property string voulu: rangee.propre ? ui_index.defaultEtsLogo : rangee.model.photo
 
@@ -96,8 +103,9 @@ ListView {
                             sourceSize.width: 60
                             cache: false
                             asynchronous: true
-                            source: TexteRiche.image(voulu, backend.urlServeur(), defaut)
-                            onStatusChanged: if (status === Image.Error && String(source) !== defaut) source = defaut
+                            source: TexteRiche.image(photo.voulu, backend.urlServeur(), photo.defaut)
+                            // qmllint enable unqualified
+                            onStatusChanged: if (photo.status === Image.Error && String(photo.source) !== photo.defaut) photo.source = photo.defaut
                         }
                     }
                     MouseArea {
@@ -149,7 +157,10 @@ ListView {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: rangee.model.fichier.indexOf(".mp4") >= 0 ? "\uf04b" : "\uf15c"
                                 textFormat: Text.PlainText
+                                // qmllint disable unqualified
+                                // The icon font is the main window's.
                                 font.family: webfont.name
+                                // qmllint enable unqualified
                                 font.pixelSize: 13
                             }
                             Text {

@@ -161,7 +161,7 @@ TestCase {
         tryCompare(page.listmodel, "count", 5, 10000)
         page.listview.positionViewAtIndex(0, 0)
         mouseClick(page.listview.itemAtIndex(0))
-        mouseClick(page.btnTerminer)
+        mouseClick(findChild(page, "btnTerminer"))
         tryCompare(page.message_abonne.listmodel, "count", 2, 10000)
         hote.attendreReponses("tous_mes_messages", 1)
         page.saisie.text = "pas encore envoyé"
@@ -231,7 +231,7 @@ TestCase {
                 "endpoint": "tchat_file", "reponse": { "action": "tchat", "message": "", "id_message": "F1", "fichier": "" },
                 "recharge": "tous_mes_messages",
                 "ouvrir": conversation,
-                "enregistrer": (page) => page.fichierChoisi(testFiles.write("bulletin de notes.pdf", "%PDF-1.4 bulletin")),
+                "enregistrer": (page) => page.zone.fichierChoisi(testFiles.write("bulletin de notes.pdf", "%PDF-1.4 bulletin")),
                 // The bubble of the file goes; the history came again, and the text typed stays.
                 "garde": (page) => page.message_abonne.listmodel.count === 2 && page.saisie.text === "pas encore envoyé"
             }

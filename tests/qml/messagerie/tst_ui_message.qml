@@ -63,12 +63,12 @@ TestCase {
     function classe(page, nom) {
         const input = page.rechclasse.input
         input.currentIndex = input.find(nom)
-        page.choisirClasse(nom)
+        page.zone.choisirClasse(nom)
     }
     // The conversation of one parent, its history shown.
     function conversation(page, rang) {
         mouseClick(cellule(page, rang))
-        mouseClick(page.btnTerminer)
+        mouseClick(findChild(page, "btnTerminer"))
         tryCompare(page.message_abonne.listmodel, "count", 2, 10000)
         fakeServer.clearRecords()
     }
@@ -138,7 +138,7 @@ TestCase {
             mouseClick(cellule(page, rang))
         compare(page.listview.nbrSelected, 0)
         verify(page.chkBoxTousParents.checked)
-        mouseClick(page.btnTerminer)
+        mouseClick(findChild(page, "btnTerminer"))
         compare(page.chkBoxTousParents.checked, false)
         compare(page.stackHead.currentIndex, 0)
         mouseClick(page.chkBoxTousParents)
@@ -208,7 +208,7 @@ TestCase {
         compare(cellule(page, 0).badge, "2")
         mouseClick(cellule(page, 0))
         compare([page.curnom, page.curtype], ["KONÉ Awa", "Mère"])
-        mouseClick(page.btnTerminer)
+        mouseClick(findChild(page, "btnTerminer"))
         compare(page.stackHead.currentIndex, 1)
         tryCompare(page.message_abonne.listmodel, "count", 2, 10000)
         compare(hote.champs("tous_mes_messages"), [["id", "PAR-001"], ["idEcole", ets], ["action", "messageByIDabonne"], ["storedb", storedb]])
@@ -227,11 +227,11 @@ TestCase {
         const page = ouvrir()
         hote.repondreUneFois("tous_mes_messages", JSON.parse(fakeServer.fixtureText("messagerie/tous_mes_messages.json")), { "held": true })
         page.tacheItemCliquer(0, true, "")
-        page.terminer()
+        page.zone.terminer()
         page.stackHead.currentIndex = 0
         page.tacheItemCliquer(1, true, "")
         hote.repondre("tous_mes_messages", { "action": "messageByIDabonne", "message": [] })
-        page.terminer()
+        page.zone.terminer()
         hote.attendreRequetes("tous_mes_messages", 2)
         // The first parent's history comes back last, and is dropped.
         hote.relacher("tous_mes_messages")
@@ -324,7 +324,7 @@ TestCase {
         hote.repondre("tchat_file", { "action": "tchat", "message": "", "id_message": "F1", "fichier": "https://127.0.0.1/medias/bulletin.pdf" })
         page.saisie.text = "pas encore envoyé"
         const url = testFiles.write("bulletin de notes.pdf", "%PDF-1.4 bulletin")
-        page.fichierChoisi(url)
+        page.zone.fichierChoisi(url)
         compare(page.saisie.text, "pas encore envoyé")
         compare(dernier(page).message.split("<br>")[0], "bulletin de notes.pdf")
         tryCompare(dernier(page), "etat_envoi", "ENVOYE", 10000)
@@ -385,13 +385,13 @@ TestCase {
         hote.repondre("tchat_file", { "action": "tchat", "message": "", "id_message": "EDT1", "fichier": "" })
         hote.retenir("tchat_file")
         // Nobody ticked: nothing leaves, the timetable waits.
-        page.terminer()
+        page.zone.terminer()
         compare(hote.attendreMessage().titre, "Info")
         tryCompare(hote.objet("messageDialog"), "visible", false, 5000)
         compare(page.partage_emploidutemps, pdf)
         mouseClick(cellule(page, 0))
         mouseClick(cellule(page, 1))
-        mouseClick(page.btnTerminer)
+        mouseClick(findChild(page, "btnTerminer"))
         compare([page.curnom, page.curtype], ["Plusieurs ...", "2 personnes"])
         tryCompare(page.message_abonne.listmodel, "count", 1, 10000)
         compare(dernier(page).message.split("<br>")[0], "emploi du temps 6A.pdf")
@@ -408,7 +408,7 @@ TestCase {
         // Nothing more the next time.
         page.stackHead.currentIndex = 0
         page.tacheItemCliquer(0, true, "")
-        page.terminer()
+        page.zone.terminer()
         hote.attendreRequetes("tous_mes_messages", 1)
         hote.sentinelle()
         compare(hote.requetes("tchat_file").length, 1)
@@ -545,12 +545,12 @@ TestCase {
         hote.repondre("lstParents", d.corps)
         const page = hote.ouvrir("Ui_Message.qml")
         hote.attendreRequetes("lstParents", 1)
-        tryVerify(() => !page.echangeOccupe(), 5000)
+        tryVerify(() => !page.zone.echangeOccupe(), 5000)
         compare(page.listmodel.count, d.n)
         page.tacheItemCliquer(-1, true, "Tout")
         compare(page.listview.nbrSelected, d.n)
         // A notice without a message id: nothing fetched, nothing acknowledged.
-        page.recevoir({ "action": "newMSG", "expediteur": "P" })
-        page.recevoir(null)
+        page.zone.recevoir({ "action": "newMSG", "expediteur": "P" })
+        page.zone.recevoir(null)
     }
 }
