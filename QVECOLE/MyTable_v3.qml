@@ -446,7 +446,7 @@ Rectangle {
                 }
                 // Once the view has ended the bounce, not inside it.
                 function apresRebond() {
-                    Apres.plusTard(liste.replacerLignes)
+                    Apres.plusTard(liste.replacerLignes, liste)
                 }
                 function getCurrentRow() {
                     return liste.myCurrentRow

@@ -11,9 +11,12 @@
 
 let etapes = []
 
-// Runs etape() once the current event has been handled.
-function plusTard(etape) {
-    etapes.push(etape)
+// Runs etape() once the current event has been handled, unless `garde` (the object the step
+// acts on: a page, a table, a drawer) has been destroyed by then. A page closed in the same
+// event leaves its steps behind, and a compiled function of a destroyed document must never
+// run: in Qt 6.4 it reads its ids through a context that is gone and the program crashes.
+function plusTard(etape, garde) {
+    etapes.push({ "etape": etape, "garde": garde })
     // One turn of the event loop for all the steps asked before it comes.
     if (etapes.length === 1)
         Qt.callLater(lancer)
@@ -24,9 +27,11 @@ function lancer() {
     const aLancer = etapes
     etapes = []
     let echec = null
-    for (const etape of aLancer) {
+    for (const e of aLancer) {
+        if (e.garde !== undefined && detruit(e.garde))
+            continue
         try {
-            etape()
+            e.etape()
         } catch (e) {
             if (echec === null)
                 echec = e
@@ -34,4 +39,10 @@ function lancer() {
     }
     if (echec !== null)
         throw echec
+}
+
+// A destroyed object keeps its script wrapper, whose properties then read undefined; a live
+// one always has a string objectName.
+function detruit(objet) {
+    return typeof objet.objectName !== "string"
 }

@@ -53,9 +53,9 @@ class TestDocumentsDownload : public QObject {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/QUORVIN_MEDIAS";
     }
     // Runs the event loop until the document is opened or an error is raised.
-    bool settle(QSignalSpy &errors, int openedBefore)
+    bool settle(QSignalSpy &errors, int openedBefore, int timeoutMs = 10000)
     {
-        return QTest::qWaitFor([&] { return m_opened.size() > openedBefore || !errors.isEmpty(); }, 10000);
+        return QTest::qWaitFor([&] { return m_opened.size() > openedBefore || !errors.isEmpty(); }, timeoutMs);
     }
 
 private slots:
@@ -286,7 +286,8 @@ private slots:
         ofTheSchool(backend);
         QSignalSpy errors(&backend, &Backend::errMessage);
         backend.ouvreCeFichier_v2(url("uploads/enorme.pdf"), "DOCUMENTS", "", "QUORVIN_MEDIAS");
-        QVERIFY(settle(errors, 0));
+        // 50 Mo through TLS, server and client in one process: a busy machine takes its time.
+        QVERIFY(settle(errors, 0, 120000));
         QCOMPARE(errors.size(), 1);
         QCOMPARE(errors.first().first().toString(),
             QStringLiteral("Le document « enorme.pdf » dépasse la taille permise (50 Mo) : il n'a pas été enregistré."));

@@ -5,6 +5,7 @@ import "qrc:/QVECOLE/js/apres.js" as Apres
 // A step asked for "once this event is done": every step runs, in the order asked, after the
 // event and never inside it.
 TestCase {
+    id: testCase
     name: "Apres"
 
     property var journal: []
@@ -20,7 +21,7 @@ TestCase {
     // Waits for the turn of the event loop that comes after every step asked so far.
     function tourFini() {
         let fait = false
-        Apres.plusTard(() => { fait = true })
+        Apres.plusTard(() => { fait = true }, testCase)
         tryVerify(() => fait, 5000)
     }
 
@@ -36,7 +37,7 @@ TestCase {
     }
     function test_stepsRunAfterTheEventInOrder(data) {
         for (const etape of data.etapes)
-            Apres.plusTard(etape)
+            Apres.plusTard(etape, testCase)
         compare(journal, [], "nothing runs inside the event that asks")
         tourFini()
         compare(journal, data.attendu)
@@ -55,33 +56,56 @@ TestCase {
     function test_stepAskedByAStepRunsAfterTheOthers() {
         Apres.plusTard(() => {
             noter("a")
-            Apres.plusTard(() => noter("c"))
+            Apres.plusTard(() => noter("c"), testCase)
             compare(journal, ["a"], "the new step does not run inside the one that asked it")
-        })
-        Apres.plusTard(() => noter("b"))
+        }, testCase)
+        Apres.plusTard(() => noter("b"), testCase)
         tryCompare(this, "journal", ["a", "b", "c"], 5000)
     }
 
     // Steps asked in one event keep the place of the first: a call queued between them with
     // Qt.callLater runs after all of them.
     function test_stepsKeepThePlaceOfTheFirst() {
-        Apres.plusTard(() => noter("a"))
+        Apres.plusTard(() => noter("a"), testCase)
         Qt.callLater(() => noter("autre"))
-        Apres.plusTard(() => noter("b"))
+        Apres.plusTard(() => noter("b"), testCase)
         tryCompare(this, "journal", ["a", "b", "autre"], 5000)
     }
 
     // A step that fails is reported and the others still run.
     function test_aFailingStepDoesNotStopTheOthers() {
         ignoreWarning(/échec voulu.*delayed function evaluation/)
-        Apres.plusTard(() => noter("a"))
-        Apres.plusTard(() => { throw new Error("échec voulu") })
-        Apres.plusTard(() => noter("c"))
+        Apres.plusTard(() => noter("a"), testCase)
+        Apres.plusTard(() => { throw new Error("échec voulu") }, testCase)
+        Apres.plusTard(() => noter("c"), testCase)
         tourFini()
         compare(journal, ["a", "c"])
         // The helper still works after a failure.
-        Apres.plusTard(() => noter("d"))
+        Apres.plusTard(() => noter("d"), testCase)
         tourFini()
         compare(journal, ["a", "c", "d"])
+    }
+
+    Component {
+        id: objetComponent
+        Item {
+            property string mot
+            function noterMot() { testCase.noter(mot) }
+        }
+    }
+
+    // A step whose object was destroyed before its turn is dropped, the others still run.
+    function test_aStepOfADestroyedObjectIsDropped() {
+        const parti = objetComponent.createObject(testCase, { "mot": "parti" })
+        const reste = objetComponent.createObject(testCase, { "mot": "reste" })
+        parti.destroy()
+        tryVerify(() => typeof parti.objectName !== "string", 5000, "destroyed")
+        Apres.plusTard(parti.noterMot, parti)
+        Apres.plusTard(() => parti.noterMot(), parti)
+        Apres.plusTard(reste.noterMot, reste)
+        tourFini()
+        compare(journal, ["reste"])
+        verify(Apres.detruit(parti) && !Apres.detruit(reste) && !Apres.detruit(testCase))
+        reste.destroy()
     }
 }
