@@ -1,38 +1,33 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/enseignant/enseignant.js" as Enseignant
-import "js/impression.js" as Impression
-import "js/valeurs.js" as Valeurs
 
 // The teacher's work area: the own timetable, the pupils' page (a lesson's roll call, the
 // class marks sheet, homework) and the report cards, with the edit drawer of marks and
-// homework. This frame holds the title, the menus, the classes and subjects every tab
-// chooses from, and the shared exchange; each tab and form is a document of its own
-// (AppEnseignantProgramme, -Appel, -Notes, -Taf, -Tiroir, -FormNote, -FormTaf) given this
-// frame as `cadre`. Every child id other documents and the mark rows reach stays reachable
-// here under its own name, as a property of the frame.
+// homework. This frame lays the area out and makes its area object (AppEnseignantZone: the
+// classes, the shared state, the exchange); each tab, form and drawer is a document of its own
+// (AppEnseignantProgramme, -Appel, -Notes, -Taf, -Tiroir, -FormNote, -FormTaf) given that
+// area object.
 Rectangle {
     id: rootrect
 
     property string pagename: "APP_ENSEIGNANT"
+    // qmllint disable unqualified
+    // The shell's colours, reached by its id as every page does.
     property color oColor: ui_index.bgcolorSecondaire
+    // qmllint enable unqualified
     property string labelcolor: "black"
     property string style: "classic"
     property real maxWidthLineEdit: 380
     property int duration: 500
-    property var lstClasses: []
-    // The class fields' choices: the list with an empty entry in front (position 0, no class).
-    readonly property var classesChoix: Enseignant.avecEntreeVide(lstClasses)
-    // The sheet's rows as the last load gave them (the mark form reads them by position).
-    property var lignesNotes: []
-    // The report-card page, once its loader has made it.
-    readonly property var pageBulletin: chargeurBulletin.item
 
-    property alias echange: echange
+    // --- Names other documents reach (kept as they are) ---
+    // The mark rows, the report-card page and the timetable views reach these by name.
+    property alias lstClasses: zone.lstClasses
+    readonly property var pageBulletin: chargeurBulletin.item
     property alias titlePage: titlePage
     property alias menuVertical: menuRect.menuVertical
     property alias bodypage: bodypage
@@ -43,7 +38,6 @@ Rectangle {
     property alias rectMenuHorizontal: rectMenuHorizontal
     property alias drawer: drawer
     property alias confirmer_suppression: confirmer_suppression
-    property alias confirmer_abandon: confirmer_abandon
     property alias date_de_cours: pagepointage.date_de_cours
     property alias duree_du_cours: pagepointage.duree_du_cours
     property alias classe: pagepointage.classe
@@ -51,14 +45,11 @@ Rectangle {
     property alias libunite: pagepointage.libunite
     property alias tablepointage: pagepointage.tablepointage
     property alias modelPointage: pagepointage.modelPointage
-    property alias btnPointage: pagepointage.btnPointage
     property alias classe2: pagenotes.classe2
     property alias matiere2: pagenotes.matiere2
     property alias tableNotes: pagenotes.tableNotes
     property alias modelNotes: pagenotes.modelNotes
     property alias moyGle: pagenotes.moyGle
-    property alias btnRechNote: pagenotes.btnRechNote
-    property alias btnImprimer: pagenotes.btnImprimer
     property alias formnotes: formulaireNote.formnotes
     property alias fieldNomEleve: formulaireNote.fieldNomEleve
     property alias fieldDate: formulaireNote.fieldDate
@@ -84,7 +75,6 @@ Rectangle {
     property alias btnDrawerApply: drawer.btnDrawerApply
     property alias stackpages: drawer.stackpages
     property alias tableTaf: pageTaf.tableTaf
-    property alias formulaireTaf: formulaireTaf
     property alias formtaf: formulaireTaf.formtaf
     property alias fieldDatetaf: formulaireTaf.fieldDatetaf
     property alias idClsTaf: formulaireTaf.idClsTaf
@@ -92,148 +82,33 @@ Rectangle {
     property alias tache: formulaireTaf.tache
     property alias descriptiontaf: formulaireTaf.descriptiontaf
     property alias idTaf: formulaireTaf.idTaf
-
-    function contexte() {
-        return ui_index.contexte()
-    }
-
-    function ecole() {
-        return Impression.ecoleCourante(ui_index)
-    }
-
-    function periodeAnnee() {
-        const e = ecole()
-        return e.annescolaire ? Valeurs.texte(e.annescolaire.periode) : ""
-    }
-
-    function maintenant() {
-        return Qt.formatDateTime(new Date(), "dd/MM/yyyy hh:mm")
-    }
-
-    function aujourdhui() {
-        return Qt.formatDateTime(new Date(), "dd/MM/yyyy")
-    }
-
-    // --- Choice fields ---
-
-    // Gives a choice field its rows; it stays on the entry it showed when the new rows have it.
-    function remplirChoix(champ, lignes, roleTexte, roleValeur) {
-        const inp = champ.input
-        if (!inp) {
-            // The input is still being made: it takes these rows when it is linked.
-            champ.placeholder.paramsitem["suggestions"] = lignes
-            return
-        }
-        const avant = Valeurs.texte(champ.currentText)
-        inp.editable = false
-        inp.textRole = roleTexte
-        inp.valueRole = roleValeur
-        inp.suggestions = lignes
-        if (avant !== "") {
-            const i = inp.find(avant)
-            if (i > 0 && Valeurs.texte(inp.textAt(i)) === avant)
-                inp.currentIndex = i
-        }
-    }
-
-    function lignesClasses() {
-        // Read from the list itself: a handler of its change may run before the bound copy follows.
-        return Enseignant.avecEntreeVide(lstClasses).map(c => ({ "id": Valeurs.texte(c ? c.id : ""), "classe": Valeurs.texte(c ? c.classe : ""),
-                                        "cycle": Valeurs.texte(c ? c.cycle : "") }))
-    }
-
-    function lignesMatieres(liste) {
-        return Valeurs.listeOuSuite(liste).map(m => ({ "id": Valeurs.texte(m ? m.id : ""), "matiere": Valeurs.texte(m ? m.matiere : "") }))
-    }
-
-    // Gives a subject field the subjects of a reply. It sits on the reply's first subject, not
-    // on the one shown before (that one may belong to another class), and a reply without
-    // subjects leaves none offered and none chosen, so none is sent.
-    function remplirMatieres(champ, liste) {
-        const lignes = lignesMatieres(liste)
-        const inp = champ.input
-        if (!inp) {
-            champ.placeholder.paramsitem["suggestions"] = lignes
-            return
-        }
-        inp.editable = false
-        inp.textRole = "matiere"
-        inp.valueRole = "id"
-        inp.remplacerLignes(lignes)
-    }
-
-    function remplirClasses() {
-        for (const champ of [classe, classe2, idClsTaf])
-            remplirChoix(champ, lignesClasses(), "classe", "id")
-    }
-
-    // The class row chosen in a class field, null for position 0 or none.
-    function classeDe(champ) {
-        const i = champ.currentIndex
-        const ligne = i >= 0 && i < classesChoix.length ? classesChoix[i] : null
-        return Enseignant.classeChoisie(i, ligne) ? ligne : null
-    }
-
-    function copieClasses() {
-        return JSON.parse(JSON.stringify(Valeurs.listeOuSuite(lstClasses)))
-    }
-
-    // --- Requests of the frame ---
-
-    function appEnseignantClasses() {
-        echange.envoyer({
-            "endpoint": "appEnseignantClasses", "cle": "classes", "champs": Enseignant.champsClasses(contexte()),
-            "quandSucces": (e) => { rootrect.lstClasses = Valeurs.listeOuSuite(e.message) }
-        })
-    }
-
-    // The subjects of the class chosen on the current sub-page; the reply goes to that sub-page.
-    function appEnseignantMatieres() {
-        const sousPage = pStack.currentIndex
-        const ligne = sousPage === 1 ? classeDe(classe2) : (sousPage === 2 ? classeDe(idClsTaf) : null)
-        const demande = sousPage === 1 || sousPage === 2 ? ligne : null
-        echange.envoyer({
-            "endpoint": "appEnseignantMatieres", "cle": "matieres" + sousPage,
-            "champs": Enseignant.champsMatieres(sousPage === 1 || sousPage === 2
-                                             ? (demande || { "cycle": "", "id": "" }) : null, contexte()),
-            "capture": { "sousPage": sousPage, "cycle": demande ? Valeurs.texte(demande.cycle) : "" },
-            "quandSucces": (e, c) => rootrect.matieresRecues(e.message, c)
-        })
-    }
-
-    function matieresRecues(message, c) {
-        if (c.sousPage === 1) {
-            remplirMatieres(idMtre, message)
-            if (c.cycle !== "" && !Enseignant.cycleAMois(c.cycle))
-                remplirMatieres(matiere2, message)
-        } else if (c.sousPage === 2) {
-            remplirMatieres(idMtretaf, message)
-            if (idMtretaf.tmp !== "")
-                idMtretaf.currentIndex = idMtretaf.find(idMtretaf.tmp)
-        }
-    }
-
-    function appEnseignantProgramme() {
-        pageProgramme.appEnseignantProgramme()
-    }
+    function appEnseignantClasses() { zone.appEnseignantClasses() }
+    function appEnseignantMatieres() { zone.appEnseignantMatieres() }
+    function appEnseignantProgramme() { pageProgramme.appEnseignantProgramme() }
+    function initPointage() { pagepointage.initPointage() }
+    function lstdesEleves() { pagepointage.lstdesEleves() }
+    function pointageAuCours() { pagepointage.pointageAuCours() }
+    function lstNotes() { pagenotes.lstNotes() }
+    function noteAppreciation(n, t) { return pagenotes.noteAppreciation(n, t) }
+    function noteForm(unEleve, set) { formulaireNote.noteForm(unEleve, set) }
+    function appEnseignantsTaf() { pageTaf.appEnseignantsTaf() }
+    function rmvTaf(idtaf) { pageTaf.rmvTaf(idtaf) }
 
     // --- The menu ---
 
-    function bulletinActif() {
-        const i = classe2.currentIndex
-        return Enseignant.bulletinActif(i, i >= 0 && i < classesChoix.length ? classesChoix[i] : null)
-    }
-
     function cliqueMenu(index) {
         const libelle = Enseignant.entreesMenu[index]
-        if (libelle === "." || (libelle === "Bulletin" && !bulletinActif()))
+        if (libelle === "." || (libelle === "Bulletin" && !zone.bulletinActif()))
             return
+        // qmllint disable unqualified
+        // The shell's busy indicator, reached by its id as every page does.
         en_attente.running = true
         menuVertical.currentIndex = index
         if (libelle === "Programme")
             appEnseignantProgramme()
         if (bodypage.currentIndex === index)
             en_attente.running = false
+        // qmllint enable unqualified
         bodypage.currentIndex = index
         if (libelle === "Bulletin" && pageBulletin) {
             pageBulletin.model_eleves.clear()
@@ -242,56 +117,17 @@ Rectangle {
         appEnseignantClasses()
     }
 
-    // --- What the tabs and the drawer do, reached on the work area by name ---
-
-    function initPointage() {
-        pagepointage.initPointage()
-    }
-    function lstdesEleves() {
-        pagepointage.lstdesEleves()
-    }
-    function pointageAuCours() {
-        pagepointage.pointageAuCours()
-    }
-    function lstNotes() {
-        pagenotes.lstNotes()
-    }
-    function noteAppreciation(n, t) {
-        return pagenotes.noteAppreciation(n, t)
-    }
-    function noteForm(unEleve, set) {
-        formulaireNote.noteForm(unEleve, set)
-    }
-    // The pupil the mark form shows ({ eleve, nomeleve }), or null.
-    function eleveNote() {
-        return formulaireNote.eleveCourant()
-    }
-    function appEnseignantsTaf() {
-        pageTaf.appEnseignantsTaf()
-    }
-    function editerTaf() {
-        pageTaf.editerTaf()
-    }
-    function supprimerTaf() {
-        pageTaf.supprimerTaf()
-    }
-    function rmvTaf(idtaf) {
-        pageTaf.rmvTaf(idtaf)
-    }
-
+    // qmllint disable unqualified
+    // The shell's see-through setting, reached by its id as every page does.
     color: Qt.rgba(oColor.r, oColor.g, oColor.b, ui_index.flouBG)
+    // qmllint enable unqualified
     clip: true
 
     Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
 
-    onLstClassesChanged: {
-        remplirClasses()
-        if (pageBulletin)
-            pageBulletin.lstClasses = copieClasses()
-    }
     onPageBulletinChanged: {
         if (pageBulletin)
-            pageBulletin.lstClasses = copieClasses()
+            pageBulletin.lstClasses = zone.copieClasses()
     }
 
     Component.onCompleted: {
@@ -299,11 +135,25 @@ Rectangle {
         modelNotes.clear()
         initPointage()
         appEnseignantClasses()
-        chargeurBulletin.setSource("PageBulletin.qml", { "lstClasses": copieClasses() })
+        chargeurBulletin.setSource("PageBulletin.qml", { "lstClasses": zone.copieClasses() })
         pageProgramme.vueEDT()
     }
 
-    Echangeur { id: echange }
+    AppEnseignantZone {
+        id: zone
+        objectName: "zone"
+        largeur: rootrect.width
+        maxWidthLineEdit: rootrect.maxWidthLineEdit
+        duration: rootrect.duration
+        sousPage: pStack.currentIndex
+        barrePeriodes: rectMenuHorizontal
+        onLstClassesChanged: {
+            if (rootrect.pageBulletin)
+                rootrect.pageBulletin.lstClasses = zone.copieClasses()
+        }
+        onAbandonADemander: (suite) => confirmer_abandon.demander(suite)
+        onSuppressionADemander: (suite, valeur) => confirmer_suppression.demander(suite, valeur)
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -326,7 +176,8 @@ Rectangle {
 
         AppEnseignantMenu {
             id: menuRect
-            cadre: rootrect
+            zone: zone
+            onEntreeCliquee: (index) => rootrect.cliqueMenu(index)
         }
 
         SwipeView {
@@ -337,12 +188,15 @@ Rectangle {
             Layout.fillHeight: true
             interactive: false
             clip: true
+            // qmllint disable unqualified
+            // The shell's busy indicator, reached by its id as every page does.
             onCurrentIndexChanged: en_attente.running = false
+            // qmllint enable unqualified
 
             // 0: the teacher's timetable
             AppEnseignantProgramme {
                 id: pageProgramme
-                cadre: rootrect
+                zone: zone
                 opacity: bodypage.currentIndex === 0 ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
             }
@@ -370,16 +224,17 @@ Rectangle {
                             Repeater {
                                 model: ["POINTAGE", "NOTE", "T.A.F"]
                                 RadioButton {
+                                    id: radio
                                     required property int index
                                     required property string modelData
                                     objectName: "radio_" + modelData
                                     text: modelData
                                     font.pixelSize: 12
-                                    checked: index === 0
+                                    checked: radio.index === 0
                                     autoExclusive: true
                                     onClicked: {
-                                        pStack.currentIndex = index
-                                        if (index === 2)
+                                        pStack.currentIndex = radio.index
+                                        if (radio.index === 2)
                                             rootrect.appEnseignantsTaf()
                                     }
                                 }
@@ -397,15 +252,15 @@ Rectangle {
 
                         AppEnseignantAppel {
                             id: pagepointage
-                            cadre: rootrect
+                            zone: zone
                         }
                         AppEnseignantNotes {
                             id: pagenotes
-                            cadre: rootrect
+                            zone: zone
                         }
                         AppEnseignantTaf {
                             id: pageTaf
-                            cadre: rootrect
+                            zone: zone
                         }
                     }
 
@@ -414,11 +269,11 @@ Rectangle {
                         objectName: "rectMenuHorizontal"
 
                         Layout.fillWidth: true
-                        couleurCourante: ui_index.bgcolorSecondaire
+                        couleurCourante: rootrect.oColor
                         largeurOnglet: 150
                         largeurTexte: 185
                         taillePolice: 13
-                        visible: pStack.currentIndex === 1 && rootrect.classeDe(classe2) !== null
+                        visible: pStack.currentIndex === 1 && zone.classeReleve() !== null
                         onPeriodeChoisie: rootrect.lstNotes()
                     }
                 }
@@ -433,7 +288,10 @@ Rectangle {
                     id: chargeurBulletin
                     objectName: "chargeurBulletin"
                     anchors.fill: parent
+                    // qmllint disable unqualified
+                    // The shell's folder of pages, reached by its id as every page does.
                     dossierPages: ui_index.dossierPages
+                    // qmllint enable unqualified
                 }
             }
         }
@@ -443,17 +301,20 @@ Rectangle {
 
     AppEnseignantTiroir {
         id: drawer
-        cadre: rootrect
+        zone: zone
+        surface: rootrect
 
         AppEnseignantFormNote {
             id: formulaireNote
-            cadre: rootrect
+            zone: zone
+            boutonAppliquer: drawer.btnDrawerApply
             duration: drawer.stackpages.duration
             labelcolor: drawer.stackpages.labelcolor
         }
         AppEnseignantFormTaf {
             id: formulaireTaf
-            cadre: rootrect
+            zone: zone
+            boutonAppliquer: drawer.btnDrawerApply
             duration: drawer.stackpages.duration
         }
     }

@@ -1,5 +1,4 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,11 +9,11 @@ import "js/valeurs.js" as Valeurs
 
 // The teacher's roll call of a lesson: the date and length of the lesson, the class and its
 // subject, the class list with a tick per pupil absent, and the button that records it.
-// `cadre` is the teacher work area that shows it: the class choices and the exchange are its.
+// The class choices and the exchange are the teacher work area's.
 MyScrollView {
     id: pagepointage
 
-    required property var cadre
+    required property AppEnseignantZone zone
 
     property alias date_de_cours: date_de_cours
     property alias duree_du_cours: duree_du_cours
@@ -26,18 +25,18 @@ MyScrollView {
     property alias btnPointage: btnPointage
 
     function initPointage() {
-        date_de_cours.text = cadre.maintenant()
+        date_de_cours.text = pagepointage.zone.maintenant()
     }
 
     // gardees: ticks of the user's to keep over the reloaded list (after a roll call whose
     // outcome is unknown).
     function lstdesEleves(gardees) {
-        const ligne = cadre.classeDe(classe)
+        const ligne = pagepointage.zone.classeDe(classe)
         if (!ligne)
             return
-        cadre.echange.envoyer({
+        pagepointage.zone.echange.envoyer({
             "endpoint": "maliste_de_classe", "cle": "pointage",
-            "champs": Enseignant.champsListeClasse(ligne.id, cadre.contexte()),
+            "champs": Enseignant.champsListeClasse(ligne.id, pagepointage.zone.contexte()),
             "capture": ligne,
             "quandSucces": (e, c) => {
                 const eleves = Valeurs.listeOuSuite(e.eleves)
@@ -48,7 +47,7 @@ MyScrollView {
                 for (const coche of coches)
                     modelPointage.setProperty(coche.rang, "presence", true)
                 tablepointage.elevesCoches = coches
-                cadre.remplirMatieres(matiere, e.matieres)
+                pagepointage.zone.remplirMatieres(matiere, e.matieres)
             }
         })
     }
@@ -66,22 +65,25 @@ MyScrollView {
 
     function pointageAuCours() {
         const dh = Enseignant.dateEtHeure(date_de_cours.text)
+        // qmllint disable unqualified
+        // The shell's date checks, busy indicator and message box, reached by their ids as every page does.
         const dateOk = backend.dateIsValid("-", dh.date, "eng")
         const heureOk = backend.timeIsValid(dh.heure)
         date_de_cours.indication = !dateOk ? "Date incorrecte" : (!heureOk ? "Heure incorrecte" : "")
-        const ligne = cadre.classeDe(classe)
+        const ligne = pagepointage.zone.classeDe(classe)
         classe.indication = ligne && Valeurs.texte(ligne.id) !== "" ? "" : "Champs obligatoire"
         if (!dateOk || !heureOk || !ligne || Valeurs.texte(ligne.id) === "") {
             en_attente.running = false
             appWin.setMessage("Veuillez remplir correctement les champs.", "Erreur")
             return
         }
-        cadre.echange.envoyer({
+        pagepointage.zone.echange.envoyer({
             "endpoint": "pointageAuCours", "cle": "enrPointage", "bouton": btnPointage, "info": true,
             "champs": Enseignant.champsPointage({ "idPointage": tablepointage.idPointage, "dateHeure": date_de_cours.text,
                                                "classe": ligne, "idMatiere": matiere.currentValue,
                                                "duree": duree_du_cours.currentText, "coches": tablepointage.elevesCoches,
-                                               "nomEtablissement": cptEts.text }, cadre.contexte()),
+                                               "nomEtablissement": cptEts.text }, pagepointage.zone.contexte()),
+            // qmllint enable unqualified
             "capture": tablepointage.elevesCoches.slice(),
             "quandSucces": () => {
                 for (let i = 0; i < modelPointage.count; ++i)
@@ -112,18 +114,18 @@ MyScrollView {
                 id: date_de_cours
                 objectName: "date_de_cours"
                 // The field's width, reached in `duration` ms.
-                property real largeur: Math.min(105, pagepointage.cadre.width)
+                property real largeur: Math.min(105, pagepointage.zone.largeur)
                 Layout.alignment: Qt.AlignTop
                 Layout.preferredWidth: largeur
                 Layout.minimumWidth: Layout.preferredWidth
                 Layout.maximumWidth: Layout.preferredWidth
-                Behavior on largeur { NumberAnimation { duration: pagepointage.cadre.duration; easing.type: Easing.OutQuad } }
+                Behavior on largeur { NumberAnimation { duration: pagepointage.zone.duration; easing.type: Easing.OutQuad } }
                 resultset: set({ "label": "DATE", "type": "dateheure", "height": 36,
                                  "annees": Field.myYears(2023, "ASC") })
                 onDateEdited: {
                     const dh = Enseignant.dateEtHeure(text)
                     if (Field.isSuperieurToDay("-", dh.date, "eng"))
-                        text = pagepointage.cadre.maintenant()
+                        text = pagepointage.zone.maintenant()
                 }
             }
 
@@ -132,8 +134,8 @@ MyScrollView {
                 MyField_v2 {
                     id: duree_du_cours
                     objectName: "duree_du_cours"
-                    width: Math.min(75, pagepointage.cadre.width - 40)
-                    Behavior on width { NumberAnimation { duration: pagepointage.cadre.duration; easing.type: Easing.OutQuad } }
+                    width: Math.min(75, pagepointage.zone.largeur - 40)
+                    Behavior on width { NumberAnimation { duration: pagepointage.zone.duration; easing.type: Easing.OutQuad } }
                     resultset: set({ "label": "DUREE", "type": "textinput2", "height": 36 })
                     onInputready: {
                         input.editable = false
@@ -161,29 +163,29 @@ MyScrollView {
             MyField_v2 {
                 id: classe
                 objectName: "classe"
-                property real largeur: Math.min(pagepointage.cadre.maxWidthLineEdit, pagepointage.cadre.width - 10)
+                property real largeur: Math.min(pagepointage.zone.maxWidthLineEdit, pagepointage.zone.largeur - 10)
                 Layout.alignment: Qt.AlignTop
                 Layout.preferredWidth: largeur
                 Layout.minimumWidth: Layout.preferredWidth
                 Layout.maximumWidth: Layout.preferredWidth
-                Behavior on largeur { NumberAnimation { duration: pagepointage.cadre.duration; easing.type: Easing.OutQuad } }
+                Behavior on largeur { NumberAnimation { duration: pagepointage.zone.duration; easing.type: Easing.OutQuad } }
                 resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36 })
-                onInputready: pagepointage.cadre.remplirChoix(classe, pagepointage.cadre.lignesClasses(), "classe", "id")
+                onInputready: pagepointage.zone.remplirClasses(classe)
             }
 
             MyField_v2 {
                 id: matiere
                 objectName: "matiere"
-                property real largeur: Math.min(pagepointage.cadre.maxWidthLineEdit, pagepointage.cadre.width - 10)
+                property real largeur: Math.min(pagepointage.zone.maxWidthLineEdit, pagepointage.zone.largeur - 10)
                 Layout.alignment: Qt.AlignTop
                 Layout.preferredWidth: largeur
                 Layout.minimumWidth: Layout.preferredWidth
                 Layout.maximumWidth: Layout.preferredWidth
                 visible: {
-                    const l = pagepointage.cadre.classeDe(classe)
+                    const l = pagepointage.zone.classeDe(classe)
                     return l !== null && !Enseignant.cycleAMois(l.cycle)
                 }
-                Behavior on largeur { NumberAnimation { duration: pagepointage.cadre.duration; easing.type: Easing.OutQuad } }
+                Behavior on largeur { NumberAnimation { duration: pagepointage.zone.duration; easing.type: Easing.OutQuad } }
                 resultset: set({ "label": "MATIERE", "type": "textinput2", "height": 36 })
                 onInputready: {
                     input.editable = false
@@ -272,7 +274,10 @@ MyScrollView {
                                 visible: lignePointage.model.presence
                                 text: "\uf00c"
                                 color: "white"
+                                // qmllint disable unqualified
+                                // The shell's icon font, reached by its id as every page does.
                                 font { family: webfont.name; pointSize: 20; italic: true }
+                                // qmllint enable unqualified
                             }
                         }
                     }
@@ -302,6 +307,10 @@ MyScrollView {
             target: duree_du_cours.input
             ignoreUnknownSignals: true
             function onActivated(index) { classe.forceActiveFocus() }
+        }
+        Connections {
+            target: pagepointage.zone
+            function onLstClassesChanged() { pagepointage.zone.remplirClasses(classe) }
         }
     }
 }

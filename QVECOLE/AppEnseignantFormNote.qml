@@ -1,19 +1,20 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
+import "js/enseignant/enseignant.js" as Enseignant
 import "js/enseignant/notes.js" as Notes
 import "js/valeurs.js" as Valeurs
 
 // The mark form of the teacher's drawer: the pupil, the date, the mark row, the evaluation,
 // subject, copies and period. Marks typed for several pupils wait in a cache (`formnotes`)
-// until "Appliquer" sends them all. `cadre` is the teacher work area: its marks sheet, period
-// bar, drawer and exchange.
+// until "Appliquer" sends them all. The marks sheet, the period tabs, the drawer and the
+// exchange are reached through the teacher work area's area object.
 MyScrollView {
     id: flicknotes
 
-    required property var cadre
+    required property AppEnseignantZone zone
+    // The drawer's "Appliquer", held while a save is out.
+    required property Item boutonAppliquer
     // The width animation of the fields and the label colour, as the drawer gives them.
     property int duration: 500
     property string labelcolor: "black"
@@ -44,7 +45,7 @@ MyScrollView {
     // The sheet's row of a pupil, found by id: the pupil choice and the sheet need not list
     // pupils at the same positions. -1 when the sheet has no such pupil.
     function rangDansReleve(eleve) {
-        return eleve === "" ? -1 : cadre.lignesNotes.findIndex(l => l && Valeurs.texte(l.idEleve) === eleve)
+        return eleve === "" ? -1 : flicknotes.zone.lignesNotes.findIndex(l => l && Valeurs.texte(l.idEleve) === eleve)
     }
 
     function eleveCourant() {
@@ -134,11 +135,12 @@ MyScrollView {
             return
         }
         const enCache = Object.prototype.hasOwnProperty.call(formnotes.formNotes, eleve)
+        const zone = flicknotes.zone
         if (formnotes.valueInTable)
-            cadre.tableNotes.currentIndex = rangDansReleve(eleve)
+            zone.ligneReleveChoisie(rangDansReleve(eleve))
         if (formnotes.valueInTable && !enCache) {
-            const ligne = cadre.lignesNotes[cadre.tableNotes.currentIndex]
-            const bloc = Notes.marquesDuBloc(ligne, cadre.tableNotes.idxDecoupageSelect, cadre.tableNotes.idxNoteSelect)
+            const ligne = zone.lignesNotes[zone.rangReleve]
+            const bloc = Notes.marquesDuBloc(ligne, zone.blocReleve, zone.noteReleve)
             if (bloc.notes.length > 0) {
                 const st = Notes.remplacer(etatCache(), eleve, unEleve.nomeleve, bloc.notes)
                 formnotes.formNotes = st.cache
@@ -150,7 +152,7 @@ MyScrollView {
             fixerPosition(eleve, bloc.idx)
         } else if (formnotes.valueInTable) {
             const n = formnotes.formNotes[eleve].notes.length
-            fixerPosition(eleve, cadre.tableNotes.idxNoteSelect >= 0 && cadre.tableNotes.idxNoteSelect < n ? cadre.tableNotes.idxNoteSelect : -1)
+            fixerPosition(eleve, zone.noteReleve >= 0 && zone.noteReleve < n ? zone.noteReleve : -1)
         } else if (!enCache) {
             fixerPosition(eleve, -1)
         }
@@ -178,8 +180,8 @@ MyScrollView {
         if (cible < 1 || cible >= fieldNomEleve.countSuggestions())
             return
         if (formnotes.valueInTable) {
-            cadre.tableNotes.currentIndex = cadre.tableNotes.currentIndex + sens
-            cadre.tableNotes.idxNoteSelect = 0
+            flicknotes.zone.ligneReleveChoisie(flicknotes.zone.rangReleve + sens)
+            flicknotes.zone.noteReleveChoisie(0)
         }
         fieldNomEleve.currentIndex = cible
         fieldNomEleve.forceActiveFocus()
@@ -190,7 +192,7 @@ MyScrollView {
         if (cible < 0 || cible >= viewnotes.count)
             return
         if (formnotes.valueInTable)
-            cadre.tableNotes.idxNoteSelect = cible
+            flicknotes.zone.noteReleveChoisie(cible)
         viewnotes.currentIndex = cible
         btnGroup2.doAction()
     }
@@ -225,13 +227,13 @@ MyScrollView {
     function dateNoteChoisie() {
         const d = fieldDate.text
         if (Field.isSuperieurToDay("/", d, "fr"))
-            fieldDate.text = cadre.aujourdhui()
+            fieldDate.text = flicknotes.zone.aujourdhui()
         stockerForm()
     }
 
     function viderNotes() {
         fieldNomEleve.currentIndex = 0
-        fieldDate.text = cadre.aujourdhui()
+        fieldDate.text = flicknotes.zone.aujourdhui()
         fieldNote.text = ""
         fieldNote.idx = ({})
         fieldSur.currentIndex = 0
@@ -244,7 +246,10 @@ MyScrollView {
         idMtre.currentIndex = 0
         remplirBoitier([])
         idCls.text = ""
+        // qmllint disable unqualified
+        // The shell's user, reached by its id as every page does.
         idEnseignant.text = Valeurs.texte(ui_index.appOptions.user.id)
+        // qmllint enable unqualified
         idNote.text = ""
         nomElv.text = ""
         idElv.text = ""
@@ -288,14 +293,17 @@ MyScrollView {
                 erreurs += 1
             }
         }
+        // qmllint disable unqualified
+        // The shell's message box, session, establishment and parser, reached by their ids as every page does.
         if (erreurs > 0) {
             appWin.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
             return
         }
-        const ligne = cadre.classeDe(cadre.classe2)
-        const e = cadre.ecole()
-        cadre.echange.envoyer({
-            "endpoint": "enrNote", "cle": "enrNote", "attente": false, "brut": true, "bouton": cadre.btnDrawerApply,
+        const zone = flicknotes.zone
+        const ligne = zone.classeReleve()
+        const e = zone.ecole()
+        zone.echange.envoyer({
+            "endpoint": "enrNote", "cle": "enrNote", "attente": false, "brut": true, "bouton": flicknotes.boutonAppliquer,
             "parties": Notes.partiesEnrNote(formnotes.formNotes, formnotes.ordre, {
                 "enseignant": idEnseignant.text, "classe": idCls.text !== "" ? idCls.text : (ligne ? ligne.id : ""),
                 "idEts": ui_index.defaultEts, "nomEtablissement": cptEts.text, "periode": fieldPeriode.currentText,
@@ -305,24 +313,42 @@ MyScrollView {
             "quandSucces": (octets) => flicknotes.notesEnregistrees(backend.parseJSON(octets)),
             "quandErreur": (t) => appWin.setMessage(t, "Erreur"),
             // The sheet shows whether the marks are there; the drawer keeps its cache.
-            "recharger": () => cadre.lstNotes()
+            "recharger": () => zone.lstNotes()
         })
+        // qmllint enable unqualified
     }
 
     function notesEnregistrees(env) {
         const r = env && typeof env === "object" ? env : {}
+        // qmllint disable unqualified
+        // The shell's message box, reached by its id as every page does.
         if (r.action === "enrNote") {
-            cadre.lstNotes()
+            flicknotes.zone.lstNotes()
             appWin.setMessage(Valeurs.texte(r.message), "Info")
-            cadre.drawer.clear(1)
+            flicknotes.zone.viderTiroir(1)
         } else if (r.action === "verrou") {
             formnotes.nonEnvoye = false
-            cadre.drawer.close()
+            flicknotes.zone.fermerTiroir()
             appWin.setMessage(Valeurs.texte(r.verrou), "Info")
         } else {
             appWin.setMessage(Valeurs.estBlanc(r.erreur) ? "Le serveur a envoyé une réponse illisible." : Valeurs.texte(r.erreur),
                               "Erreur")
         }
+        // qmllint enable unqualified
+    }
+
+    // A marks sheet arrived: its evaluations and its pupils are offered. The form keeps the
+    // pupil it shows while he is still on the sheet (the sheet comes again after a save whose
+    // outcome is unknown, the marks typed still there).
+    function releveRecu(eleves, evaluations) {
+        const zone = flicknotes.zone
+        zone.remplirChoix(fieldLibelle, evaluations.length > 0 ? evaluations : [""], "option", "option")
+        const choix = Enseignant.choixEleves(eleves)
+        const courant = zone.tiroirOuvert ? eleveCourant() : null
+        fieldNomEleve.suggestions = choix
+        zone.remplirChoix(fieldNomEleve, choix, "nomeleve", "eleve")
+        const rang = courant ? choix.findIndex(c => c.eleve === courant.eleve) : -1
+        fieldNomEleve.currentIndex = Math.max(0, rang)
     }
 
     // Loads the mark at the marks list's current position into the form.
@@ -398,11 +424,17 @@ MyScrollView {
                 Label {
                     id: flcGauche
                     objectName: "flcGauche"
+                    // qmllint disable unqualified
+                    // The shell's platform, reached by its id as every page does.
                     width: backend.platforme() !== "ORDINATEUR" ? 37 : 25
+                    // qmllint enable unqualified
                     height: 25
                     enabled: fieldNomEleve.currentIndex > 1
                     text: "\uf104"
+                    // qmllint disable unqualified
+                    // The shell's icon font, reached by its id as every page does.
                     font { family: webfont.name; pixelSize: 22 }
+                    // qmllint enable unqualified
                     horizontalAlignment: Text.AlignHCenter
                     opacity: !enabled ? 0.3 : (zoneG.containsMouse ? 0.7 : 1)
                     MouseArea {
@@ -421,7 +453,10 @@ MyScrollView {
                     enabled: fieldNomEleve.currentIndex < fieldNomEleve.countSuggestions() - 1
                              && fieldNomEleve.currentIndex >= 0 && fieldNomEleve.countSuggestions() > 1
                     text: "\uf105"
+                    // qmllint disable unqualified
+                    // The shell's icon font, reached by its id as every page does.
                     font { family: webfont.name; pixelSize: 22 }
+                    // qmllint enable unqualified
                     horizontalAlignment: Text.AlignHCenter
                     opacity: !enabled ? 0.3 : (zoneD.containsMouse ? 0.7 : 1)
                     MouseArea {
@@ -443,18 +478,24 @@ MyScrollView {
             Behavior on width { NumberAnimation { duration: flicknotes.duration; easing.type: Easing.OutQuad } }
             resultset: set({ "label": "DATE EVALUATION", "type": "date", "height": 36,
                              "annees": Field.myYears(2023) })
-            onInputready: text = flicknotes.cadre.aujourdhui()
+            onInputready: text = flicknotes.zone.aujourdhui()
             onDateEdited: flicknotes.dateNoteChoisie()
         }
 
         AppEnseignantNoteLigne {
-        id: ligneNote
-        x: 5
-        width: parent.width - 5
-        form: flicknotes
-        duration: flicknotes.duration
-        labelcolor: flicknotes.labelcolor
-    }
+            id: ligneNote
+            x: 5
+            width: parent.width - 5
+            duration: flicknotes.duration
+            labelcolor: flicknotes.labelcolor
+            onNoteTapee: {
+                flicknotes.majAppreciation()
+                flicknotes.stockerForm()
+            }
+            onNoteADeplacer: (sens) => flicknotes.deplacerNote(sens)
+            onNouvelleNoteDemandee: flicknotes.nouvelleMarque()
+            onMarqueDemandee: flicknotes.chargerMarque()
+        }
 
         Label {
             id: err_note
@@ -524,7 +565,10 @@ MyScrollView {
         }
 
         // Hidden holders the save reads.
+        // qmllint disable unqualified
+        // The shell's user, reached by its id as every page does.
         Text { id: idEnseignant; visible: false; text: Valeurs.texte(ui_index.appOptions.user.id); textFormat: Text.PlainText }
+        // qmllint enable unqualified
         Text { id: idCls; objectName: "idCls"; visible: false; textFormat: Text.PlainText }
         Text { id: idNote; objectName: "idNote"; visible: false; textFormat: Text.PlainText }
         Text { id: nomElv; visible: false; textFormat: Text.PlainText }
@@ -543,8 +587,8 @@ MyScrollView {
             function onActivated(index) {
                 if (formnotes.valueInTable) {
                     const choix = fieldNomEleve.getSuggestion(index)
-                    flicknotes.cadre.tableNotes.currentIndex = Math.max(0, flicknotes.rangDansReleve(Valeurs.texte(choix ? choix.eleve : "")))
-                    flicknotes.cadre.tableNotes.idxNoteSelect = 0
+                    flicknotes.zone.ligneReleveChoisie(Math.max(0, flicknotes.rangDansReleve(Valeurs.texte(choix ? choix.eleve : ""))))
+                    flicknotes.zone.noteReleveChoisie(0)
                     flicknotes.eleveChoisi()
                 }
                 fieldNomEleve.forceActiveFocus()
@@ -569,10 +613,22 @@ MyScrollView {
             target: idMtre.input
             ignoreUnknownSignals: true
             function onActivated(index) {
-                flicknotes.cadre.matiere2.currentIndex = Math.max(0, flicknotes.cadre.matiere2.find(idMtre.currentText))
+                flicknotes.zone.matiereReleveChoisie(idMtre.currentText)
                 flicknotes.stockerForm()
             }
         }
+        Connections {
+            target: flicknotes.zone
+            function onReleveRecu(eleves, evaluations) { flicknotes.releveRecu(eleves, evaluations) }
+            function onPeriodesChangees(periodes) {
+                flicknotes.zone.remplirChoix(fieldPeriode, periodes, "option", "option")
+            }
+            function onMatieresRecues(sousPage, liste, cycle) {
+                if (sousPage === 1)
+                    flicknotes.zone.remplirMatieres(idMtre, liste)
+            }
+        }
+        Binding { target: flicknotes.zone; property: "notesNonEnvoyees"; value: formnotes.nonEnvoye }
         Connections {
             target: copies.input
             ignoreUnknownSignals: true
@@ -582,9 +638,7 @@ MyScrollView {
             target: fieldPeriode.input
             ignoreUnknownSignals: true
             function onActivated(index) {
-                const i = Valeurs.listeOuSuite(flicknotes.cadre.menuHorizBas.model).indexOf(fieldPeriode.currentText)
-                if (i >= 0)
-                    flicknotes.cadre.menuHorizBas.currentIndex = i
+                flicknotes.zone.choisirPeriode(fieldPeriode.currentText)
             }
         }
     }

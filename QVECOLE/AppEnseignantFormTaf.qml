@@ -1,16 +1,16 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QVECOLE
 import "js/enseignant/notes.js" as Notes
 import "js/valeurs.js" as Valeurs
 
 // The homework form of the teacher's drawer: date, class, subject, task and description. It
-// saves through the exchange of `cadre`, the teacher work area, and reloads its list.
+// saves through the teacher work area's exchange and has the area reload its list.
 MyScrollView {
     id: flicktaf
 
-    required property var cadre
+    required property AppEnseignantZone zone
+    // The drawer's "Appliquer", held while a save is out.
+    required property Item boutonAppliquer
     // The width animation of the drawer's fields.
     property int duration: 500
 
@@ -30,43 +30,46 @@ MyScrollView {
         descriptiontaf.text = taf.description
         idTaf.text = taf.idtaf
         idMtretaf.tmp = taf.matiere
-        cadre.appEnseignantMatieres()
+        flicktaf.zone.appEnseignantMatieres()
     }
 
     function dateTafChoisie() {
         if (Field.isSuperieurToDay("/", fieldDatetaf.text, "fr"))
-            fieldDatetaf.text = cadre.aujourdhui()
+            fieldDatetaf.text = flicktaf.zone.aujourdhui()
     }
 
     function enrTaf() {
         const dateOk = Notes.dateEnAnglais(fieldDatetaf.text) !== ""
         fieldDatetaf.indication = dateOk ? "" : "Date incorrecte"
-        const ligne = cadre.classeDe(idClsTaf)
+        const ligne = flicktaf.zone.classeDe(idClsTaf)
         idClsTaf.indication = ligne ? "" : "Champs obligatoire"
         const matiereOk = Valeurs.texte(idMtretaf.currentText) !== ""
         idMtretaf.indication = matiereOk ? "" : "Champs obligatoire"
         const descriptionOk = Valeurs.texte(descriptiontaf.text).trim() !== ""
         descriptiontaf.indication = descriptionOk ? "" : "Champs obligatoire"
         if (!dateOk || !ligne || !matiereOk || !descriptionOk) {
+            // qmllint disable unqualified
+            // The shell's message box, reached by its id as every page does.
             appWin.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
+            // qmllint enable unqualified
             return
         }
-        cadre.echange.envoyer({
-            "endpoint": "enrTaf", "cle": "enrTaf", "attente": false, "bouton": cadre.btnDrawerApply, "info": true,
+        flicktaf.zone.echange.envoyer({
+            "endpoint": "enrTaf", "cle": "enrTaf", "attente": false, "bouton": flicktaf.boutonAppliquer, "info": true,
             "champs": Notes.champsTaf({ "idTaf": idTaf.text, "date": fieldDatetaf.text, "idMatiere": idMtretaf.currentValue,
                                         "tache": tache.currentText, "description": descriptiontaf.text,
-                                        "idClasse": ligne.id }, cadre.contexte()),
+                                        "idClasse": ligne.id }, flicktaf.zone.contexte()),
             "quandSucces": () => {
-                flicktaf.cadre.appEnseignantsTaf()
-                flicktaf.cadre.drawer.clear(2)
+                flicktaf.zone.appEnseignantsTaf()
+                flicktaf.zone.viderTiroir(2)
             },
             // The list shows whether the homework is there; the drawer keeps what was typed.
-            "recharger": () => flicktaf.cadre.appEnseignantsTaf()
+            "recharger": () => flicktaf.zone.appEnseignantsTaf()
         })
     }
 
     function viderTaf() {
-        fieldDatetaf.text = cadre.aujourdhui()
+        fieldDatetaf.text = flicktaf.zone.aujourdhui()
         tache.currentIndex = 0
         idMtretaf.tmp = ""
         idMtretaf.currentIndex = 0
@@ -102,7 +105,7 @@ MyScrollView {
             width: parent.width - 5
             Behavior on width { NumberAnimation { duration: flicktaf.duration; easing.type: Easing.OutQuad } }
             resultset: set({ "label": "DATE", "type": "date", "height": 36, "annees": Field.myYears(2023) })
-            onInputready: text = flicktaf.cadre.aujourdhui()
+            onInputready: text = flicktaf.zone.aujourdhui()
             onDateEdited: flicktaf.dateTafChoisie()
         }
         MyField_v2 {
@@ -112,7 +115,7 @@ MyScrollView {
             width: parent.width - 5
             Behavior on width { NumberAnimation { duration: flicktaf.duration; easing.type: Easing.OutQuad } }
             resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36 })
-            onInputready: flicktaf.cadre.remplirChoix(idClsTaf, flicktaf.cadre.lignesClasses(), "classe", "id")
+            onInputready: flicktaf.zone.remplirClasses(idClsTaf)
         }
         MyField_v2 {
             id: idMtretaf
@@ -152,7 +155,24 @@ MyScrollView {
         Connections {
             target: idClsTaf.input
             ignoreUnknownSignals: true
-            function onActivated(index) { flicktaf.cadre.appEnseignantMatieres() }
+            function onActivated(index) { flicktaf.zone.appEnseignantMatieres() }
+        }
+        Connections {
+            target: flicktaf.zone
+            function onLstClassesChanged() { flicktaf.zone.remplirClasses(idClsTaf) }
+            function onTafAEditer(taf) { flicktaf.remplir(taf) }
+            function onMatieresRecues(sousPage, liste, cycle) {
+                if (sousPage !== 2)
+                    return
+                flicktaf.zone.remplirMatieres(idMtretaf, liste)
+                if (idMtretaf.tmp !== "")
+                    idMtretaf.currentIndex = idMtretaf.find(idMtretaf.tmp)
+            }
+        }
+        Binding {
+            target: flicktaf.zone
+            property: "indexClasseTaf"
+            value: idClsTaf.currentIndex
         }
     }
 }

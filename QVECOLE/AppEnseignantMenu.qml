@@ -1,22 +1,24 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QVECOLE
 import "js/enseignant/enseignant.js" as Enseignant
 
 // The teacher work area's top menu: "Programme", "Elève", "Bulletin" (open once a class with
-// report cards is chosen). A click goes to `cadre`, the work area, which changes the page.
+// report cards is chosen). A click is told by `entreeCliquee`; the work area changes the page.
 Rectangle {
     id: menuRect
     objectName: "menuRect"
 
-    required property var cadre
+    required property AppEnseignantZone zone
 
     property alias menuVertical: menuVertical
 
     // The page's width, reached in 500 ms.
-    property real largeur: menuRect.cadre.width
+    property real largeur: menuRect.zone.largeur
+
+    signal entreeCliquee(int index)
 
     Layout.preferredWidth: largeur
     Layout.preferredHeight: 35
@@ -45,7 +47,7 @@ Rectangle {
             required property int index
             required property string modelData
             readonly property bool courante: ListView.isCurrentItem
-            readonly property bool actif: modelData !== "Bulletin" || menuRect.cadre.bulletinActif()
+            readonly property bool actif: modelData !== "Bulletin" || menuRect.zone.bulletinActif()
 
             objectName: "menu_" + modelData
             width: Enseignant.largeurEntreeMenu(modelData, actif, menuRect.width)
@@ -72,7 +74,7 @@ Rectangle {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: {
                     entreeMenu.forceActiveFocus()
-                    menuRect.cadre.cliqueMenu(entreeMenu.index)
+                    menuRect.entreeCliquee(entreeMenu.index)
                 }
             }
         }

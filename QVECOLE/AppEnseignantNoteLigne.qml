@@ -1,5 +1,4 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -8,11 +7,10 @@ import "js/valeurs.js" as Valeurs
 
 // The mark row of the teacher's mark form: the mark, its scale and coefficient, and the
 // pupil's marks already entered, with the arrows that walk them and the "+" of a new mark.
-// `form` is the mark form (AppEnseignantFormNote) whose functions these gestures call.
+// Its gestures are told by signals to the mark form that holds it.
 RowLayout {
     id: ligneNote
 
-    required property var form
     property int duration: 500
     property string labelcolor: "black"
 
@@ -25,6 +23,13 @@ RowLayout {
     property alias flcGauche2: flcGauche2
     property alias flcDroit2: flcDroit2
     property alias addNote: addNote
+
+    // The mark was typed; the shown mark moves by one; a new mark is asked; the mark at the
+    // list's current position is to be shown.
+    signal noteTapee()
+    signal noteADeplacer(int sens)
+    signal nouvelleNoteDemandee()
+    signal marqueDemandee()
 
     RegularExpressionValidator {
         id: validateurNote
@@ -63,10 +68,7 @@ RowLayout {
                     input.rightPadding = 2
                     input.validator = validateurNote
                 }
-                onTextEdited: {
-                    ligneNote.form.majAppreciation()
-                    ligneNote.form.stockerForm()
-                }
+                onTextEdited: ligneNote.noteTapee()
             }
             Label {
                 text: "/"
@@ -114,7 +116,7 @@ RowLayout {
             objectName: "btnGroup2"
             // Loads the mark at the list's current position into the form.
             function doAction() {
-                ligneNote.form.chargerMarque()
+                ligneNote.marqueDemandee()
             }
             Layout.alignment: Qt.AlignTop | Qt.AlignRight
             Layout.leftMargin: 5
@@ -122,12 +124,18 @@ RowLayout {
             Label {
                 id: flcGauche2
                 objectName: "flcGauche2"
+                // qmllint disable unqualified
+                // The shell's platform, reached by its id as every page does.
                 width: backend.platforme() === "ORDINATEUR" ? 25 : 37
+                // qmllint enable unqualified
                 height: 22
                 visible: viewnotes.count >= 2
                 enabled: viewnotes.currentIndex > 0
                 text: "\uf104"
+                // qmllint disable unqualified
+                // The shell's icon font, reached by its id as every page does.
                 font { family: webfont.name; pixelSize: 22 }
+                // qmllint enable unqualified
                 horizontalAlignment: Text.AlignHCenter
                 opacity: !enabled ? 0.3 : (zoneG2.containsMouse ? 0.7 : 1)
                 MouseArea {
@@ -135,7 +143,7 @@ RowLayout {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: ligneNote.form.deplacerNote(-1)
+                    onClicked: ligneNote.noteADeplacer(-1)
                 }
             }
             Label {
@@ -154,7 +162,7 @@ RowLayout {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: ligneNote.form.deplacerNote(1)
+                    onClicked: ligneNote.noteADeplacer(1)
                 }
             }
             Label {
@@ -165,7 +173,10 @@ RowLayout {
                 leftPadding: viewnotes.count >= 2 ? 15 : 0
                 visible: viewnotes.count >= 1
                 text: "\uf067"
+                // qmllint disable unqualified
+                // The shell's icon font, reached by its id as every page does.
                 font { family: webfont.name; pixelSize: 22 }
+                // qmllint enable unqualified
                 horizontalAlignment: Text.AlignHCenter
                 opacity: zoneAdd.containsMouse ? 0.7 : 1
                 MouseArea {
@@ -173,7 +184,7 @@ RowLayout {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: ligneNote.form.nouvelleMarque()
+                    onClicked: ligneNote.nouvelleNoteDemandee()
                 }
             }
         }
@@ -193,12 +204,13 @@ RowLayout {
             highlightFollowsCurrentItem: true
             highlight: Rectangle { width: 39.2; height: 39.2; color: "transparent"; border { width: 1; color: "gray" } }
             delegate: Label {
+                id: celluleNote
                 required property int index
                 required property var modelData
                 width: 40
                 height: ListView.view.height
                 padding: 5
-                text: Valeurs.texte(modelData.note)
+                text: Valeurs.texte(celluleNote.modelData.note)
                 textFormat: Text.PlainText
                 color: ListView.isCurrentItem ? "green" : "black"
                 horizontalAlignment: Text.AlignHCenter
@@ -209,7 +221,7 @@ RowLayout {
                     anchors.fill: parent
                     hoverEnabled: true
                     onClicked: {
-                        viewnotes.currentIndex = parent.index
+                        viewnotes.currentIndex = celluleNote.index
                         btnGroup2.doAction()
                     }
                 }

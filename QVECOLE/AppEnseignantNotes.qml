@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,11 +8,11 @@ import "js/valeurs.js" as Valeurs
 
 // The class marks sheet: the class and subject searched, the pupils' marks of the period
 // chosen in the work area's period bar, the class average and the printed booklet. Its rows
-// (DelegateNote) open the mark drawer of `cadre`, the teacher work area that shows the sheet.
+// (DelegateNote) open the mark drawer through the ids the teacher work area keeps for them.
 MyScrollView {
     id: pagenotes
 
-    required property var cadre
+    required property AppEnseignantZone zone
 
     property alias classe2: classe2
     property alias matiere2: matiere2
@@ -25,36 +23,25 @@ MyScrollView {
     property alias moyGle: moyGle
 
     function choixClasse2() {
-        const ligne = cadre.classeDe(classe2)
+        const zone = pagenotes.zone
+        const ligne = zone.classeDe(classe2)
         if (!ligne)
             return
-        cadre.appEnseignantMatieres()
+        zone.appEnseignantMatieres()
         if (Enseignant.cycleAMois(ligne.cycle))
-            cadre.remplirChoix(matiere2, [{ "id": "", "matiere": "" }], "matiere", "id")
-        const bar = cadre.menuHorizBas
-        const etape = Enseignant.ongletsPour(ligne.cycle, bar.cycle, cadre.periodeAnnee())
-        if (etape.changer) {
-            bar.model = etape.onglets
-            bar.currentIndex = 0
-            cadre.remplirChoix(cadre.fieldPeriode, etape.periodes, "option", "option")
-        }
-        bar.cycle = etape.cycle
-    }
-
-    function periodeCourante() {
-        const l = Valeurs.listeOuSuite(cadre.menuHorizBas.model)
-        return Valeurs.texte(l[cadre.menuHorizBas.currentIndex])
+            zone.remplirChoix(matiere2, [{ "id": "", "matiere": "" }], "matiere", "id")
+        zone.changerPeriodes(Enseignant.ongletsPour(ligne.cycle, zone.cyclePeriodes(), zone.periodeAnnee()))
     }
 
     function lstNotes() {
-        const ligne = cadre.classeDe(classe2)
+        const ligne = pagenotes.zone.classeDe(classe2)
         if (!ligne)
             return
-        cadre.echange.envoyer({
+        pagenotes.zone.echange.envoyer({
             "endpoint": "notesEleves", "cle": "notes",
-            "champs": Enseignant.champsNotes({ "classe": ligne, "periode": periodeCourante(),
+            "champs": Enseignant.champsNotes({ "classe": ligne, "periode": pagenotes.zone.periodeCourante(),
                                             "idMatiere": matiere2.visible ? matiere2.currentValue : "",
-                                            "decoupage": cadre.periodeAnnee() }, cadre.contexte()),
+                                            "decoupage": pagenotes.zone.periodeAnnee() }, pagenotes.zone.contexte()),
             "quandSucces": (e) => pagenotes.notesRecues(e)
         })
     }
@@ -62,20 +49,14 @@ MyScrollView {
     function notesRecues(e) {
         const eleves = Valeurs.listeOuSuite(e.eleves)
         tableNotes.currentIndex = -1
-        cadre.lignesNotes = eleves
+        pagenotes.zone.lignesNotes = eleves
+        // qmllint disable unqualified
+        // The shell's model filler, reached by its id as every page does.
         ui_index.addINTO_2({ "model": modelNotes, "datas": JSON.parse(JSON.stringify(eleves)) })
+        // qmllint enable unqualified
         moyGle.text = Valeurs.texte(e.moyenne_genele)
         const evaluations = Valeurs.listeOuSuite(e.evaluations).map(v => Valeurs.texte(v))
-        cadre.remplirChoix(cadre.fieldLibelle, evaluations.length > 0 ? evaluations : [""], "option", "option")
-        const choix = Enseignant.choixEleves(eleves)
-        const eleve = cadre.fieldNomEleve
-        // The mark form keeps the pupil it shows while he is still on the sheet (the sheet
-        // comes again after a save whose outcome is unknown, the marks typed still there).
-        const courant = cadre.drawer.opened ? cadre.eleveNote() : null
-        eleve.suggestions = choix
-        cadre.remplirChoix(eleve, choix, "nomeleve", "eleve")
-        const rang = courant ? choix.findIndex(c => c.eleve === courant.eleve) : -1
-        eleve.currentIndex = Math.max(0, rang)
+        pagenotes.zone.releveRecu(eleves, evaluations)
     }
 
     function noteAppreciation(n, t) {
@@ -83,13 +64,16 @@ MyScrollView {
     }
 
     function imprimerLivret() {
-        const e = cadre.ecole()
+        const e = pagenotes.zone.ecole()
         const html = Enseignant.pageLivret({
             "ecole": e, "annee": e.annescolaire ? e.annescolaire.id : "", "classe": classe2.currentText,
-            "matiere": matiere2.currentText, "periode": periodeCourante(), "eleves": cadre.lignesNotes,
+            "matiere": matiere2.currentText, "periode": pagenotes.zone.periodeCourante(), "eleves": pagenotes.zone.lignesNotes,
             "moyenneGenerale": moyGle.text
         })
+        // qmllint disable unqualified
+        // The shell's print service, reached by its id as every page does.
         Impression.envoyer(ui_index, html, Enseignant.parametresLivret(ui_index.defaultEtsLogo))
+        // qmllint enable unqualified
     }
 
     objectName: "pagenotes"
@@ -113,14 +97,14 @@ MyScrollView {
             MyField_v2 {
                 id: classe2
                 objectName: "classe2"
-                property real largeur: Math.min(pagenotes.cadre.maxWidthLineEdit, pagenotes.cadre.width - 10)
+                property real largeur: Math.min(pagenotes.zone.maxWidthLineEdit, pagenotes.zone.largeur - 10)
                 Layout.topMargin: 6
                 Layout.preferredWidth: largeur
                 Layout.minimumWidth: Layout.preferredWidth
                 Layout.maximumWidth: Layout.preferredWidth
-                Behavior on largeur { NumberAnimation { duration: pagenotes.cadre.duration; easing.type: Easing.OutQuad } }
+                Behavior on largeur { NumberAnimation { duration: pagenotes.zone.duration; easing.type: Easing.OutQuad } }
                 resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36 })
-                onInputready: pagenotes.cadre.remplirChoix(classe2, pagenotes.cadre.lignesClasses(), "classe", "id")
+                onInputready: pagenotes.zone.remplirClasses(classe2)
                 function myfct() {
                     pagenotes.choixClasse2()
                 }
@@ -133,7 +117,7 @@ MyScrollView {
                 Layout.minimumWidth: Layout.preferredWidth
                 Layout.maximumWidth: Layout.preferredWidth
                 visible: {
-                    const l = pagenotes.cadre.classeDe(classe2)
+                    const l = pagenotes.zone.classeDe(classe2)
                     return l !== null && !Enseignant.cycleAMois(l.cycle)
                 }
                 resultset: set({ "label": "MATIERE", "type": "textinput2", "height": 36 })
@@ -159,7 +143,10 @@ MyScrollView {
                 id: btnImprimer
                 objectName: "btnImprimer"
                 Layout.topMargin: 6 + 18
+                // qmllint disable unqualified
+                // The shell's platform, reached by its id as every page does.
                 visible: backend.platforme() === "ORDINATEUR" && modelNotes.count > 0
+                // qmllint enable unqualified
                 onClicked: pagenotes.imprimerLivret()
             }
         }
@@ -229,7 +216,10 @@ MyScrollView {
                     color: "white"
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
+                    // qmllint disable unqualified
+                    // The shell's icon font, reached by its id as every page does.
                     font { family: webfont.name; pixelSize: 13; weight: Font.DemiBold }
+                    // qmllint enable unqualified
                 }
             }
         }
@@ -239,5 +229,22 @@ MyScrollView {
             ignoreUnknownSignals: true
             function onActivated(index) { classe2.myfct() }
         }
+        Connections {
+            target: pagenotes.zone
+            function onLstClassesChanged() { pagenotes.zone.remplirClasses(classe2) }
+            function onNotesARecharger() { pagenotes.lstNotes() }
+            function onLigneReleveChoisie(rang) { tableNotes.currentIndex = rang }
+            function onNoteReleveChoisie(note) { tableNotes.idxNoteSelect = note }
+            function onMatiereReleveChoisie(nom) { matiere2.currentIndex = Math.max(0, matiere2.find(nom)) }
+            function onMatieresRecues(sousPage, liste, cycle) {
+                if (sousPage === 1 && cycle !== "" && !Enseignant.cycleAMois(cycle))
+                    pagenotes.zone.remplirMatieres(matiere2, liste)
+            }
+        }
+        // The mark form reads the class and the position on the sheet through the work area.
+        Binding { target: pagenotes.zone; property: "indexClasseReleve"; value: classe2.currentIndex }
+        Binding { target: pagenotes.zone; property: "rangReleve"; value: tableNotes.currentIndex }
+        Binding { target: pagenotes.zone; property: "blocReleve"; value: tableNotes.idxDecoupageSelect }
+        Binding { target: pagenotes.zone; property: "noteReleve"; value: tableNotes.idxNoteSelect }
     }
 }

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Layouts
 import QVECOLE
@@ -7,19 +5,19 @@ import "js/enseignant/enseignant.js" as Enseignant
 import "js/valeurs.js" as Valeurs
 
 // The teacher's own timetable: the desktop week grid, or the one-day view below 600 pixels,
-// and its export. `cadre` is the teacher work area: its exchange and the teacher's name.
+// and its export, asked through the teacher work area's exchange.
 Item {
     id: pageProgramme
 
-    required property var cadre
+    required property AppEnseignantZone zone
 
     property alias scrollEDT: scrollEDT
     property alias tableEDTEnseignant: tableEDTEnseignant
 
     function appEnseignantProgramme() {
-        cadre.echange.envoyer({
+        pageProgramme.zone.echange.envoyer({
             "endpoint": "appEducateurEDT2", "action": "appEducateurEDT", "cle": "programme",
-            "champs": Enseignant.champsProgramme(cadre.contexte()),
+            "champs": Enseignant.champsProgramme(pageProgramme.zone.contexte()),
             "quandSucces": (e) => tableEDTEnseignant.setEDT(e.message)
         })
     }
@@ -43,7 +41,10 @@ Item {
         visible: false
         width: 0
         height: 0
+        // qmllint disable unqualified
+        // The shell's folder of pages, reached by its id as every page does.
         dossierPages: ui_index.dossierPages
+        // qmllint enable unqualified
     }
 
     StackLayout {
@@ -54,6 +55,8 @@ Item {
                 id: btnExporter
                 objectName: "btnExporter"
                 anchors { top: parent.top; topMargin: 10; horizontalCenter: parent.horizontalCenter }
+                // qmllint disable unqualified
+                // The shell's platform, user and busy indicator, reached by their ids as every page does.
                 visible: backend.platforme() !== "ANDROID" && backend.platforme() !== "IOS"
                 text: "Exporter"
                 ico: "\uf1c1"
@@ -64,6 +67,7 @@ Item {
                     en_attente.running = true
                     tableEDTEnseignant.imprimer(Valeurs.texte(ui_index.appOptions.user.nom))
                 }
+                // qmllint enable unqualified
             }
 
             MyScrollView {

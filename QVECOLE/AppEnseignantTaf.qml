@@ -1,25 +1,24 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import "js/apres.js" as Apres
 import QVECOLE
 import "js/enseignant/notes.js" as Notes
 import "js/valeurs.js" as Valeurs
 
-// The teacher's homework list ("T.A.F"): reloaded when the tab is chosen; a row is edited in
-// the drawer of `cadre`, the teacher work area, or deleted after the question.
+// The teacher's homework list ("T.A.F"): reloaded when the tab is chosen or a form asks; a row
+// is edited in the work area's drawer, or deleted after the work area's question.
 Item {
     id: pageTaf
+    objectName: "pageTaf"
 
-    required property var cadre
+    required property AppEnseignantZone zone
 
     property alias tableTaf: tableTaf
 
     function appEnseignantsTaf() {
         tableTaf.model.clear()
-        cadre.echange.envoyer({
+        pageTaf.zone.echange.envoyer({
             "endpoint": "appEnseignantsTaf", "cle": "taf", "liste": true, "table": tableTaf,
-            "champs": Notes.champsListeTaf(cadre.contexte())
+            "champs": Notes.champsListeTaf(pageTaf.zone.contexte())
         })
     }
 
@@ -37,31 +36,35 @@ Item {
             return
         const taf = { "idtaf": Valeurs.texte(t.idtaf), "date": Valeurs.texte(t.date), "nomclasse": Valeurs.texte(t.nomclasse),
                       "matiere": Valeurs.texte(t.matiere), "tache": Valeurs.texte(t.tache), "description": Valeurs.texte(t.description) }
-        cadre.drawer.ouvreDrawer(2)
-        cadre.formulaireTaf.remplir(taf)
+        pageTaf.zone.editerTaf(taf)
     }
 
     function supprimerTaf() {
         const t = tafChoisi()
         if (!t || Valeurs.texte(t.idtaf) === "")
             return
-        cadre.confirmer_suppression.demander((id) => Apres.plusTard(() => pageTaf.rmvTaf(id)), Valeurs.texte(t.idtaf))
+        pageTaf.zone.demanderSuppression((id) => Apres.plusTard(() => pageTaf.rmvTaf(id)), Valeurs.texte(t.idtaf))
     }
 
     function rmvTaf(idtaf) {
         const id = Valeurs.texte(idtaf)
         if (id === "")
             return
-        cadre.echange.envoyer({
-            "endpoint": "rmvTaf", "cle": "rmvTaf", "champs": Notes.champsRmvTaf(id, cadre.contexte()), "capture": id,
+        pageTaf.zone.echange.envoyer({
+            "endpoint": "rmvTaf", "cle": "rmvTaf", "champs": Notes.champsRmvTaf(id, pageTaf.zone.contexte()), "capture": id,
             "quandSucces": (e, idSupprime) => {
                 for (let i = tableTaf.model.count - 1; i >= 0; --i) {
                     if (Valeurs.texte(tableTaf.model.get(i).idtaf) === idSupprime)
                         tableTaf.model.remove(i)
                 }
             },
-            "recharger": () => pageTaf.cadre.appEnseignantsTaf()
+            "recharger": () => pageTaf.appEnseignantsTaf()
         })
+    }
+
+    Connections {
+        target: pageTaf.zone
+        function onTafsARecharger() { pageTaf.appEnseignantsTaf() }
     }
 
     MyTable_v3 {
@@ -72,7 +75,10 @@ Item {
         width: parent.width
         height: parent.height - 10
         clip: true
+        // qmllint disable unqualified
+        // The shell's icon font, reached by its id as every page does.
         fontname: webfont.name
+        // qmllint enable unqualified
         // "Actualiser" as its icon alone on a narrow list.
         reloadIconeSeule: width < 600
         titre: ""
@@ -88,11 +94,11 @@ Item {
         onEdit: pageTaf.editerTaf()
         onReload: Apres.plusTard(() => { tableTaf.forceActiveFocus(); pageTaf.appEnseignantsTaf() })
         Component.onCompleted: view.currentIndex = -1
-        Behavior on width { NumberAnimation { duration: pageTaf.cadre.duration; easing.type: Easing.OutQuad } }
+        Behavior on width { NumberAnimation { duration: pageTaf.zone.duration; easing.type: Easing.OutQuad } }
     }
     Connections {
         target: tableTaf.btnadd
-        function onClicked() { pageTaf.cadre.drawer.ouvreDrawer(2) }
+        function onClicked() { pageTaf.zone.ouvrirTiroir(2) }
     }
     Connections {
         target: tableTaf.btnsupp

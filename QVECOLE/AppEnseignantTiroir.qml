@@ -1,15 +1,19 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QVECOLE
 import "js/apres.js" as Apres
 
 // The teacher work area's edit drawer: a close button, a title, the pages it is given (page 1
 // the mark form, page 2 the homework form; page 0 is empty) and "Appliquer". Each page offers
-// vider(), appliquer() and peutAppliquer(). `cadre` is the work area.
+// vider(), appliquer() and peutAppliquer(). It covers `surface`, the work area, and hears the
+// area object's requests to open, empty or close it.
 Drawer {
     id: drawer
 
-    required property var cadre
+    required property AppEnseignantZone zone
+    // The item the drawer covers, below the frame's top bar.
+    required property Item surface
     // The forms the work area puts in the drawer, after the empty page 0.
     default property alias pages: stackpages.data
 
@@ -27,10 +31,10 @@ Drawer {
             if (typeof suite === "function")
                 suite()
         }
-        if (idx === 1 && cadre.formnotes.nonEnvoye) {
+        if (idx === 1 && drawer.zone.notesNonEnvoyees) {
             stackpages.currentIndex = 1
             open()
-            cadre.confirmer_abandon.demander(ouvrir)
+            drawer.zone.demanderAbandon(ouvrir)
             return
         }
         ouvrir()
@@ -53,17 +57,25 @@ Drawer {
             p.appliquer()
     }
 
-    width: cadre.width < 700 ? 0.95 * cadre.width : 500
-    height: cadre.height
+    width: surface.width < 700 ? 0.95 * surface.width : 500
+    height: surface.height
     // Over the area, below the frame's top bar: placed at the window's top it would cover the
     // bar and leave the foot of the area uncovered.
-    onAboutToShow: y = cadre.mapToItem(null, 0, 0).y
+    onAboutToShow: y = surface.mapToItem(null, 0, 0).y
     // Escape and a press outside close it (a drawer that is not interactive ignores both);
     // with no drag margin no swipe from the edge opens it.
     interactive: true
     dragMargin: 0
     modal: true
     edge: Qt.LeftEdge
+
+    Connections {
+        target: drawer.zone
+        function onTiroirDemande(page) { drawer.ouvreDrawer(page) }
+        function onTiroirAVider(page) { drawer.clear(page) }
+        function onTiroirAFermer() { drawer.close() }
+    }
+    Binding { target: drawer.zone; property: "tiroirOuvert"; value: drawer.opened }
 
     BandesTiroir {
         id: bandes

@@ -209,15 +209,14 @@ QtObject {
     }
     // The server received that many requests of the endpoint and the page has handled every
     // reply: the busy indicator stops only after the last request out has been dealt with, and
-    // a page that shows its exchanges (`echange`) has none out (a page may stop the indicator
-    // itself).
+    // a page that shows its exchanges (`echange`, a property or an object of that name) has
+    // none out (a page may stop the indicator itself).
     function attendreReponses(endpoint, nombre) {
         attendreRequetes(endpoint, nombre === undefined ? 1 : nombre)
         const page = cadre && cadre.ui_loader ? cadre.ui_loader.item : null
         // A split work area keeps its exchange in its area object.
-        const echange = () => page ? (page.echange || (page.zone ? page.zone.echange : null)) : null
-        const dehors = () => echange() && echange().etat
-                             && Object.keys(echange().etat.enCours).some(cle => echange().etat.enCours[cle] > 0)
+        const echange = () => page ? (page.echange || (page.zone ? page.zone.echange : null) || test.findChild(page, "echange")) : null
+        const dehors = () => { const e = echange(); return e && e.etat && Object.keys(e.etat.enCours).some(cle => e.etat.enCours[cle] > 0) }
         test.tryVerify(() => !objet("en_attente").running && !dehors(), 10000, "réponses de " + endpoint + " traitées")
         return requetes(endpoint)
     }

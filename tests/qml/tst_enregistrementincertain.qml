@@ -58,7 +58,7 @@ TestCase {
     }
     function calmeEnseignant(page) {
         tryVerify(() => ["classes", "programme", "matieres1", "matieres2", "matieres0", "pointage", "enrPointage", "notes",
-                         "enrNote"].every(c => !page.echange.occupe(c)), 10000)
+                         "enrNote"].every(c => !findChild(page, "echange").occupe(c)), 10000)
     }
 
     // --- The pages, each opened on a record, with what its save sends and shows ---
@@ -212,8 +212,8 @@ TestCase {
                 "recharge": "maliste_de_classe",
                 "ouvrir": appel,
                 "enregistrer": (page) => {
-                    tryCompare(page.btnPointage, "enabled", true, 5000)
-                    mouseClick(page.btnPointage)
+                    tryCompare(findChild(page, "btnPointage"), "enabled", true, 5000)
+                    mouseClick(findChild(page, "btnPointage"))
                 },
                 "garde": (page) => page.modelPointage.count === 3 && page.modelPointage.get(0).presence === true
                                    && page.tablepointage.elevesCoches.map(c => c.id).join() === "E1"

@@ -60,7 +60,7 @@ TestCase {
         tryVerify(() => page.classe2.input !== null && page.classe2.countSuggestions() === classesFixture.length + 1, 10000)
         tryVerify(() => page.classe.countSuggestions() === classesFixture.length + 1
                         && page.idClsTaf.countSuggestions() === classesFixture.length + 1, 10000)
-        tryVerify(() => !page.echange.occupe("classes") && !page.echange.occupe("programme"), 10000)
+        tryVerify(() => !findChild(page, "echange").occupe("classes") && !findChild(page, "echange").occupe("programme"), 10000)
         tryVerify(() => page.fieldSur.countSuggestions() === 11 && page.duree_du_cours.countSuggestions() === 40, 10000)
         // The pupils' page, where the roll call and the marks sheet are.
         gestes.menu(page, "Elève")
@@ -76,7 +76,7 @@ TestCase {
     }
     function calme(page) {
         tryVerify(() => ["classes", "programme", "matieres1", "matieres2", "matieres0", "pointage", "enrPointage", "notes", "taf"]
-                  .every(c => !page.echange.occupe(c)), 10000)
+                  .every(c => !findChild(page, "echange").occupe(c)), 10000)
     }
     // The slot the desktop grid shows first on a day, as its cell says it.
     function creneauPc(page, jour) {
@@ -240,7 +240,7 @@ TestCase {
     function test_rollCallFields(d) {
         const page = ouvrirZone()
         pointer(page, d.classe)
-        compare(hote.champs("maliste_de_classe"), [["idClasse", page.classesChoix[d.classe].id], ["anneeScolaire", "2025-2026"],
+        compare(hote.champs("maliste_de_classe"), [["idClasse", findChild(page, "zone").classesChoix[d.classe].id], ["anneeScolaire", "2025-2026"],
                                                    ["idEtablissement", ets], ["storedb", storedb]])
         compare(page.matiere.visible, d.cours !== "")
         if (d.cours !== "")
@@ -252,10 +252,10 @@ TestCase {
         cocher(page, 0)
         cocher(page, 0)
         page.date_de_cours.text = "03/11/2025 08:15"
-        mouseClick(page.btnPointage)
+        mouseClick(findChild(page, "btnPointage"))
         compare(hote.attendreMessage(), { "texte": "Pointage enregistré.", "titre": "Info" })
         compare(hote.champs("pointageAuCours"),
-                [["id", ""], ["date", "2025-11-03"], ["classe", page.classesChoix[d.classe].id], ["cours", d.cours],
+                [["id", ""], ["date", "2025-11-03"], ["classe", findChild(page, "zone").classesChoix[d.classe].id], ["cours", d.cours],
                  ["heure", "08:15"], ["duree", d.minutes], ["absents", '[{"id":"E2","nom":"BAMBA Ibrahim"},{"id":"E1","nom":"KONE Awa"}]'],
                  ["type_personne", "ELEVE"], ["idEtablissement", ets], ["nomEtablissement", cptEtsTexte()],
                  ["anneeScolaire", "2025-2026"], ["storedb", storedb]])
@@ -279,7 +279,7 @@ TestCase {
         pointer(page, 1)
         page.classe.currentIndex = d.classe
         page.date_de_cours.text = d.date
-        mouseClick(page.btnPointage)
+        mouseClick(findChild(page, "btnPointage"))
         compare(hote.attendreMessage(), { "texte": "Veuillez remplir correctement les champs.", "titre": "Erreur" })
         compare(page.date_de_cours.indication, d.indicationDate)
         compare(page.classe.indication, d.indicationClasse)
@@ -301,9 +301,9 @@ TestCase {
         page.date_de_cours.dateEdited()
         verify(page.date_de_cours.text.indexOf("2099") < 0)
         hote.repondreEnveloppe("pointageAuCours", "Pointage enregistré.", {}, { "delay": 300 })
-        mouseClick(page.btnPointage)
-        compare(page.btnPointage.enabled, false)
-        mouseClick(page.btnPointage)
+        mouseClick(findChild(page, "btnPointage"))
+        compare(findChild(page, "btnPointage").enabled, false)
+        mouseClick(findChild(page, "btnPointage"))
         hote.attendreMessage()
         compare(hote.requetes("pointageAuCours").length, 1)
         compare(hote.champs("pointageAuCours")[6], ["absents", '[{"id":"E3","nom":"TRAORE <Mariam>"}]'])
@@ -338,7 +338,7 @@ TestCase {
     function test_sheetSearchAndTabs() {
         const page = ouvrirZone()
         gestes.sousPage(page, "NOTE")
-        mouseClick(hote.immobile(page.btnRechNote))
+        mouseClick(hote.immobile(findChild(page, "btnRechNote")))
         hote.sentinelle()
         compare(hote.requetes("notesEleves").length, 0, "no class, no search")
         charger(page, 1)
@@ -372,7 +372,7 @@ TestCase {
         compare(page.matiere2.visible, false)
         compare(page.matiere2.currentText, "", "a primary class carries no subject of an earlier class")
         fakeServer.clearRecords()
-        mouseClick(page.btnRechNote)
+        mouseClick(findChild(page, "btnRechNote"))
         hote.attendreRequetes("notesEleves", 1)
         compare(hote.champs("notesEleves")[3], ["matiere", ""])
         calme(page)
@@ -404,7 +404,7 @@ TestCase {
     function test_sheetErrorKeepsRows() {
         const page = ouvrirZone()
         charger(page, 1)
-        compare(page.btnImprimer.visible, false, "nothing to print without rows")
+        compare(findChild(page, "btnImprimer").visible, false, "nothing to print without rows")
         page.lstNotes()
         tryCompare(page.modelNotes, "count", 3, 10000)
         calme(page)
@@ -417,12 +417,12 @@ TestCase {
     function test_sheetPrint() {
         const page = ouvrirZone()
         charger(page, 1)
-        mouseClick(hote.immobile(page.btnRechNote))
+        mouseClick(hote.immobile(findChild(page, "btnRechNote")))
         tryCompare(page.modelNotes, "count", 3, 10000)
         calme(page)
         // The button shows with the rows, in the search row that may still be settling.
-        tryCompare(page.btnImprimer, "visible", true, 5000)
-        mouseClick(hote.immobile(page.btnImprimer))
+        tryCompare(findChild(page, "btnImprimer"), "visible", true, 5000)
+        mouseClick(hote.immobile(findChild(page, "btnImprimer")))
         hote.attendreRequetes("toPrint", 1)
         const parties = hote.parties("toPrint")
         compare(parties.map(p => p.name), ["html", "params", "user"])

@@ -63,7 +63,7 @@ TestCase {
 
     function calme(page) {
         tryVerify(() => ["classes", "programme", "matieres0", "matieres1", "matieres2", "pointage", "enrPointage", "notes",
-                         "taf", "enrNote", "enrTaf"].every(c => !page.echange.occupe(c)), 10000)
+                         "taf", "enrNote", "enrTaf"].every(c => !findChild(page, "echange").occupe(c)), 10000)
     }
     // The pupils' page of the area, reached through the menu.
     function zone() {
@@ -123,7 +123,7 @@ TestCase {
                   // it stands still, and the click is the one that ticked it.
                   mouseClick(hote.immobile(() => findChild(page.tablepointage, "coche_3")))
                   tryVerify(() => page.modelPointage.get(3).presence !== avant, 5000, "pupil ticked")
-                  mouseClick(page.btnPointage)
+                  mouseClick(findChild(page, "btnPointage"))
                   compare(hote.attendreMessage(), { "texte": "Pointage enregistré.", "titre": "Info" })
                   const champs = hote.champs("pointageAuCours")
                   compare(champs.slice(2, 4), [["classe", "C5B"], ["cours", "M1"]])
@@ -132,7 +132,7 @@ TestCase {
             { tag: "marks sheet", radio: "radio_NOTE", champ: "classe2", endpoint: "appEnseignantMatieres", champs: matieresC5B,
               ensuite: (page) => {
                   tryCompare(page.matiere2, "currentText", "Mathématiques", 5000)
-                  mouseClick(page.btnRechNote)
+                  mouseClick(findChild(page, "btnRechNote"))
                   hote.attendreRequetes("notesEleves", 1)
                   compare(hote.champs("notesEleves"), [["idClasse", "C5B"], ["periode", "1er TRIMESTRE"], ["cycle", "SECONDAIRE"],
                                                        ["matiere", "M1"], ["anneeScolaire", "2025-2026"],
@@ -184,7 +184,7 @@ TestCase {
         sousPage(page, "radio_NOTE")
         choix.choisir(page.classe2, "b", 1)
         calme(page)
-        mouseClick(page.btnRechNote)
+        mouseClick(findChild(page, "btnRechNote"))
         tryCompare(page.modelNotes, "count", 13, 10000)
         calme(page)
         fakeServer.clearRecords()
@@ -228,19 +228,19 @@ TestCase {
               envoyer: (page) => {
                   tryVerify(() => findChild(page.tablepointage, "coche_0") !== null, 5000)
                   mouseClick(findChild(page.tablepointage, "coche_0"))
-                  mouseClick(page.btnPointage)
+                  mouseClick(findChild(page, "btnPointage"))
                   messageFerme()
                   return hote.champs("pointageAuCours")
               } },
             { tag: "marks sheet", radio: "radio_NOTE", classe: "classe2", matiere: "matiere2", champ: "matiere",
               repondre: (liste) => hote.repondreEnveloppe("appEnseignantMatieres", liste),
               envoyer: (page) => {
-                  mouseClick(page.btnRechNote)
+                  mouseClick(findChild(page, "btnRechNote"))
                   hote.attendreRequetes("notesEleves", 1)
                   tryCompare(page.modelNotes, "count", 13, 10000)
                   calme(page)
-                  tryCompare(page.btnImprimer, "visible", true, 5000)
-                  mouseClick(hote.immobile(page.btnImprimer))
+                  tryCompare(findChild(page, "btnImprimer"), "visible", true, 5000)
+                  mouseClick(hote.immobile(findChild(page, "btnImprimer")))
                   hote.attendreRequetes("toPrint", 1)
                   const html = hote.parties("toPrint")[0].body
                   verify(html.indexOf("-- | -- Matière:  -- | --") > 0, html)

@@ -63,7 +63,7 @@ TestCase {
         champ.input.activated(index)
     }
     function calme(page) {
-        tryVerify(() => ["classes", "programme", "matieres2", "taf", "enrTaf", "rmvTaf"].every(c => !page.echange.occupe(c)), 10000)
+        tryVerify(() => ["classes", "programme", "matieres2", "taf", "enrTaf", "rmvTaf"].every(c => !findChild(page, "echange").occupe(c)), 10000)
     }
     // The homework sub-page, reached through the menu and its "T.A.F" button, its list loaded.
     function zoneTaf() {

@@ -61,7 +61,7 @@ TestCase {
     }
     function calme(page) {
         tryVerify(() => ["classes", "programme", "matieres1", "matieres2", "notes", "taf", "enrNote", "enrTaf", "rmvTaf"]
-                  .every(c => !page.echange.occupe(c)), 10000)
+                  .every(c => !findChild(page, "echange").occupe(c)), 10000)
     }
     // The area on the marks sheet of 6ème A, loaded.
     function feuille() {
@@ -315,7 +315,7 @@ TestCase {
         notes.eleves[0].notes[0].notation[0].fcopies = [{ "filename": copieA1, "supprimer": false }]
         hote.repondre("notesEleves", notes)
         page.lstNotes()
-        tryVerify(() => page.lignesNotes[0].notes[0].notation[0].fcopies.length === 1, 10000)
+        tryVerify(() => findChild(page, "zone").lignesNotes[0].notes[0].notation[0].fcopies.length === 1, 10000)
         calme(page)
         marque(page, 0, 0, 0)
         taper(page, "13")
@@ -566,7 +566,7 @@ TestCase {
         fakeServer.clearRecords()
         tryCompare(page.tableTaf.model, "count", 3, 10000)
         page.tableTaf.view.currentIndex = 0
-        page.editerTaf()
+        findChild(page, "pageTaf").editerTaf()
         hote.attendreRequetes("appEnseignantMatieres", 1)
         compare(hote.champs("appEnseignantMatieres")[3], ["idClasse", "C6A"])
         calme(page)
@@ -580,13 +580,13 @@ TestCase {
         page.tableTaf.filtre = "2025-11-05"
         tryCompare(page.tableTaf.view, "count", 1, 5000)
         page.tableTaf.view.currentIndex = 0
-        page.supprimerTaf()
+        findChild(page, "pageTaf").supprimerTaf()
         tryCompare(page.confirmer_suppression, "opened", true, 5000)
         page.confirmer_suppression.no()
         page.confirmer_suppression.close()
         hote.sentinelle()
         compare(hote.requetes("rmvTaf").length, 0)
-        page.supprimerTaf()
+        findChild(page, "pageTaf").supprimerTaf()
         page.confirmer_suppression.yes()
         hote.attendreRequetes("rmvTaf", 1)
         compare(hote.champs("rmvTaf"), [["idtaf", "T3"], ["idEtablissement", ets], ["storedb", storedb]])

@@ -60,7 +60,7 @@ TestCase {
         return l
     }
     function calme(page) {
-        tryVerify(() => ["classes", "programme", "taf"].every(c => !page.echange.occupe(c)), 10000)
+        tryVerify(() => ["classes", "programme", "taf"].every(c => !findChild(page, "echange").occupe(c)), 10000)
     }
     // The cells of a row: the items of its grid that show a cell's text.
     function cellules(ligne) {
