@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,12 +8,12 @@ import "js/impression.js" as Impression
 import "js/valeurs.js" as Valeurs
 
 // The accounting page "Dépenses": the expenses of the year with the balance and the totals
-// strip. A row opens its expense in the frame's drawer (page 1), where it is corrected.
+// strip. A row opens its expense in the area's drawer (page 1), where it is corrected.
 Item {
     id: depenses
 
-    // The accounting frame: its exchange and its drawer.
-    required property var cadre
+    // The accounting area: its exchange and its drawer.
+    required property AppComptabiliteZone zone
 
     property alias tableMvt: tableMvt
 
@@ -32,12 +30,12 @@ Item {
 
     // The list: a reload replaces the one still out, so its rows never come twice.
     function lstDepenses(vCritere) {
-        const c = cadre.contexte()
+        const c = depenses.zone.contexte()
         tableMvt.model.clear()
-        cadre.echange.envoyer({
+        depenses.zone.echange.envoyer({
             "endpoint": "appComptabiliteDepenses", "cle": "depenses", "liste": true, "table": tableMvt,
             "champs": [["params", Array.isArray(vCritere) && vCritere.length > 0 ? JSON.stringify(vCritere) : ""],
-                       ["anneeScolaire", c.A], ["idEtablissement", c.E], ["storedb", ui_index.storedb]],
+                       ["anneeScolaire", c.A], ["idEtablissement", c.E], ["storedb", c.S]],
             "quandMorceau": (enveloppe) => {
                 const m = Depenses.morceau(enveloppe)
                 if (m.solde !== null)
@@ -60,8 +58,7 @@ Item {
         const ligne = depenseSelectionnee()
         if (!ligne)
             return
-        cadre.drawer.ouvreDrawer(1)
-        cadre.drawer.remplirDepense(Depenses.formulaireDe(ligne))
+        depenses.zone.editerDepense(Depenses.formulaireDe(ligne))
     }
 
     // The question names the expense selected when it is asked.
@@ -69,7 +66,10 @@ Item {
         const ligne = depenseSelectionnee()
         const id = ligne ? Valeurs.texte(ligne.iddepense) : ""
         if (id === "") {
+            // qmllint disable unqualified
+            // Messages are shown by the main window, reached by its id.
             appWin.setMessage(Depenses.sansIdentifiant, "Erreur")
+            // qmllint enable unqualified
             return
         }
         confirmer_suppression.demander((idCapture) => Apres.plusTard(() => depenses.rmvDepense(idCapture)), id)
@@ -80,20 +80,26 @@ Item {
         const id = idCapture !== undefined ? Valeurs.texte(idCapture) : (ligne ? Valeurs.texte(ligne.iddepense) : "")
         if (id === "")
             return
-        const c = cadre.contexte()
-        cadre.echange.envoyer({
+        const c = depenses.zone.contexte()
+        depenses.zone.echange.envoyer({
             "endpoint": "rmvDepense", "cle": "rmvDepense", "attente": false, "info": true,
-            "champs": [["iddepense", id], ["idEtablissement", c.E], ["anneeScolaire", c.A], ["storedb", ui_index.storedb]],
+            "champs": [["iddepense", id], ["idEtablissement", c.E], ["anneeScolaire", c.A], ["storedb", c.S]],
             "quandSucces": () => lstDepenses([]),
             // A failed transfer also closes the drawer; a refusal leaves it as it is.
             "quandErreur": (message, capture, transport) => {
                 if (transport)
-                    cadre.drawer.close()
+                    depenses.zone.fermerTiroir()
+                // qmllint disable unqualified
+                // Messages are shown by the main window, reached by its id.
                 appWin.setMessage(message, "Erreur")
+                // qmllint enable unqualified
             },
             "recharger": () => lstDepenses([])
         })
     }
+
+    // qmllint disable unqualified
+    // Prints name the school and go out through the main window, reached by its id.
 
     // The printed list of the rows shown, in the order shown, as it would be sent.
     function htmlDepenses() {
@@ -107,14 +113,18 @@ Item {
     function imprimerDepenses() {
         Impression.envoyer(ui_index, htmlDepenses(), Depenses.parametres(rechMvt.text, ui_index.defaultEtsLogo))
     }
+    // qmllint enable unqualified
 
     opacity: SwipeView.isCurrentItem ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
 
     Rectangle {
         anchors.fill: parent
+        // qmllint disable unqualified
+        // The main window's colours.
         color: ui_index.bgcolorSecondaire
         opacity: ui_index.flouBG
+        // qmllint enable unqualified
     }
 
     ColumnLayout {
@@ -163,7 +173,10 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             myheader: Depenses.colonnes
+            // qmllint disable unqualified
+            // The application's icon font.
             fontname: webfont.name
+            // qmllint enable unqualified
             alternateRowColor: true
             autoscroll: true
             titre: "SUIVI DES DEPENSES"
@@ -221,8 +234,16 @@ Item {
     }
 
     Connections {
+        target: depenses.zone
+        function onDepensesAActualiser(filtreVide) {
+            if (filtreVide)
+                tableMvt.filtre = ""
+            depenses.lstDepenses([])
+        }
+    }
+    Connections {
         target: tableMvt.btnadd
-        function onClicked() { depenses.cadre.drawer.ouvreDrawer(1) }
+        function onClicked() { depenses.zone.ouvrirTiroir(1) }
     }
     Connections {
         target: tableMvt.btnsupp

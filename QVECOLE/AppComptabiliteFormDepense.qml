@@ -1,8 +1,7 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Layouts
 import QVECOLE
+import "js/apres.js" as Apres
 import "js/comptabilite/depenses.js" as Depenses
 
 // Page 1 of the accounting drawer: the expense form, new or corrected (`idDepense` holds the
@@ -10,8 +9,8 @@ import "js/comptabilite/depenses.js" as Depenses
 Item {
     id: formDepense
 
-    // The accounting frame: its exchange, its drawer and the expense list.
-    required property var cadre
+    // The accounting area: its exchange, its drawer and the expense list.
+    required property AppComptabiliteZone zone
     // The drawer's "Appliquer": held while the save is out.
     property Item bouton: null
 
@@ -23,7 +22,10 @@ Item {
         // Emptied first, so that today's date reaches the input even when the field shows it.
         fieldDateDepense.clear()
         fieldDateDepense.text = ""
+        // qmllint disable unqualified
+        // Today's date is the application's backend's, reached by its id.
         fieldDateDepense.text = backend.currentDate("/", "fr")
+        // qmllint enable unqualified
         for (const champ of [fieldMotif, fieldNFacture, fieldNCheque, fieldAccompte, fieldMontantDepense]) {
             champ.text = ""
             champ.indication = ""
@@ -45,7 +47,7 @@ Item {
 
     // The save, on the next turn of the event loop after the click.
     function enregistrerPlusTard() {
-        enregistrerDepense.restart()
+        Apres.plusTard(formDepense.save_depense)
     }
 
     function save_depense() {
@@ -55,32 +57,32 @@ Item {
         fieldMotif.indication = v.motif
         fieldMontantDepense.indication = v.montant
         if (!v.ok) {
-            bouton.enabled = true
+            formDepense.bouton.enabled = true
+            // qmllint disable unqualified
+            // Messages are shown by the main window, reached by its id.
             appWin.setMessage(Depenses.messageInvalide, "Erreur")
+            // qmllint enable unqualified
             return
         }
-        const c = cadre.contexte()
-        cadre.echange.envoyer({
-            "endpoint": "enrDepense", "bouton": bouton, "info": true,
+        const c = formDepense.zone.contexte()
+        formDepense.zone.echange.envoyer({
+            "endpoint": "enrDepense", "bouton": formDepense.bouton, "info": true,
             "champs": Depenses.champsEnr({ "iddepense": idDepense.text, "date": fieldDateDepense.getDate(),
                                            "motif": fieldMotif.text, "numfacture": fieldNFacture.text,
                                            "numcheque": fieldNCheque.text, "accompte": fieldAccompte.text,
-                                           "montant": fieldMontantDepense.text }, c.E, c.A, ui_index.storedb),
+                                           "montant": fieldMontantDepense.text }, c.E, c.A, c.S),
             "quandSucces": () => {
-                cadre.tableMvt.filtre = ""
-                cadre.lstDepenses([])
-                cadre.drawer.clear(1)
+                formDepense.zone.actualiserDepenses(true)
+                formDepense.zone.viderTiroir(1)
             },
             // The list shows whether the expense is there; the form keeps what was typed.
-            "recharger": () => cadre.lstDepenses([])
+            "recharger": () => formDepense.zone.actualiserDepenses(false)
         })
     }
 
-    Timer {
-        id: enregistrerDepense
-
-        interval: 0
-        onTriggered: formDepense.save_depense()
+    Connections {
+        target: formDepense.zone
+        function onDepenseARemplir(formulaire) { formDepense.remplirDepense(formulaire) }
     }
 
     ColumnLayout {

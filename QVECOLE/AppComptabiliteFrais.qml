@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -9,13 +7,13 @@ import "js/comptabilite/appComptabilite.js" as AppComptabiliteJs
 import "js/impression.js" as Impression
 import "js/valeurs.js" as Valeurs
 
-// The accounting page "Scolarité": the pupils' fee list. A row opens the pupil in the frame's
+// The accounting page "Scolarité": the pupils' fee list. A row opens the pupil in the area's
 // drawer; the list is reloaded after every change made there.
 Item {
     id: frais
 
-    // The accounting frame: its exchange, its drawer and the pupil it holds.
-    required property var cadre
+    // The accounting area: its exchange, its drawer and the pupil the drawer holds.
+    required property AppComptabiliteZone zone
     // The school year the list's title names.
     property string annee: ""
 
@@ -27,15 +25,15 @@ Item {
         tableScolarite.model.clear()
         tableScolarite.view.currentIndex = -1
         let tenu = null
-        cadre.echange.envoyer({
+        frais.zone.echange.envoyer({
             "endpoint": "appComptabiliteEleves", "cle": "eleves", "liste": true, "table": tableScolarite,
-            "champs": AppComptabiliteJs.champsEleves(vParams, cadre.idElv.text, cadre.contexte()),
+            "champs": AppComptabiliteJs.champsEleves(vParams, frais.zone.idEleve, frais.zone.contexte()),
             "quandMorceau": (morceau) => {
                 tableScolarite.nbr_inscrits = AppComptabiliteJs.compteApres(morceau, tableScolarite.nbr_inscrits)
             },
             "quandFin": (ok) => {
-                const id = cadre.idElv.text
-                const classe = cadre.fieldClasse.currentText
+                const id = frais.zone.idEleve
+                const classe = frais.zone.classeEleve
                 // The pupil asked for beside the list serves when it is still the one held, in
                 // the same class, and no other ask for a pupil came since.
                 const reprise = tenu !== null && tenu.idelv === id && tenu.classe === classe && tenu.courante()
@@ -46,18 +44,17 @@ Item {
                     return
                 // Once per reload, after the last piece: the held pupil again, and its row.
                 if (ok && !reprise)
-                    cadre.editRowEleve(0, id, classe, "")
+                    frais.zone.editRowEleve(0, id, classe, "")
                 selectionnerTenu()
-                cadre.ui_formpaiement2.msg_serveur.text = ""
-                cadre.ui_formpaiement2.msg_serveur.color = "black"
+                frais.zone.effacerMessage()
                 if (ok && reprise)
                     tenu.liberer()
             }
         })
         // The held pupil is asked for now rather than after the list: its reply waits for the
         // list's end, and only a list that came in whole lets it through.
-        if (cadre.idElv.text !== "") {
-            tenu = cadre.editRowEleveEnAttente(cadre.idElv.text, cadre.fieldClasse.currentText)
+        if (frais.zone.idEleve !== "") {
+            tenu = frais.zone.editRowEleveEnAttente(frais.zone.idEleve, frais.zone.classeEleve)
             frais.eleveDemande = tenu
         }
     }
@@ -68,7 +65,7 @@ Item {
         const d = frais.eleveDemande
         frais.eleveDemande = null
         if (d !== null && d.courante())
-            cadre.echange.oublier("eleve")
+            frais.zone.echange.oublier("eleve")
     }
 
     // The rows shown, in the order shown: the list model's own records, whose fields are read
@@ -84,7 +81,7 @@ Item {
     // Selects the shown row of the held pupil; none when the search hides it. The list model
     // finds the pupil's row itself: reading every row at each reload cost a tenth of a second.
     function selectionnerTenu() {
-        const id = cadre.idElv.text
+        const id = frais.zone.idEleve
         const source = id === "" ? -1 : tableScolarite.sortFilterProxyModel.idxFromArrayString(id, "ideleve")
         // The search answers row 0 when no row holds the pupil.
         const trouve = source >= 0 && source < tableScolarite.model.count
@@ -105,30 +102,18 @@ Item {
     function editerChoisi() {
         const ligne = ligneChoisie()
         if (ligne)
-            cadre.editRowEleve(tableScolarite.view.currentIndex, Valeurs.texte(ligne.ideleve), Valeurs.texte(ligne.classe), "")
+            frais.zone.editRowEleve(tableScolarite.view.currentIndex, Valeurs.texte(ligne.ideleve), Valeurs.texte(ligne.classe), "")
     }
 
     // The pupil named when the question opens is the one deleted.
     function supprimerChoisi() {
         const ligne = ligneChoisie()
-        if (!ligne || Valeurs.texte(ligne.ideleve) === "")
-            return
-        cadre.confirmer_suppr_eleve.demander((id) => Apres.plusTard(() => frais.rmvEleve(id)), Valeurs.texte(ligne.ideleve))
+        if (ligne && Valeurs.texte(ligne.ideleve) !== "")
+            frais.zone.supprimerEleve(Valeurs.texte(ligne.ideleve))
     }
 
-    function rmvEleve(idEleve) {
-        cadre.echange.envoyer({
-            "endpoint": "rmvEleve", "champs": AppComptabiliteJs.champsSuppression(idEleve, cadre.contexte()), "capture": idEleve,
-            "info": true,
-            "quandSucces": (enveloppe, idSupprime) => {
-                // A deleted pupil held in the panel would be asked for at every reload.
-                if (cadre.idElv.text === idSupprime)
-                    cadre.drawer.clear(0)
-                lstEleves([], false)
-            },
-            "recharger": () => lstEleves([], false)
-        })
-    }
+    // qmllint disable unqualified
+    // Prints name the school and go out through the main window, reached by its id.
 
     // The printed fee list of the rows shown, in the order shown.
     function pageImprimeeScolarite(lignes) {
@@ -149,14 +134,19 @@ Item {
                            AppComptabiliteJs.parametresScolarite(tableScolarite.titre, ui_index.defaultEtsLogo))
     }
 
+    // qmllint enable unqualified
+
     opacity: SwipeView.isCurrentItem ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
 
     // The frame's secondary colour, with the frame's transparency.
     Rectangle {
         anchors.fill: parent
+        // qmllint disable unqualified
+        // The main window's colours.
         color: ui_index.bgcolorSecondaire
         opacity: ui_index.flouBG
+        // qmllint enable unqualified
     }
 
     ColumnLayout {
@@ -187,7 +177,10 @@ Item {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // qmllint disable unqualified
+            // The application's icon font.
             fontname: webfont.name
+            // qmllint enable unqualified
             autoscroll: true
             alternateRowColor: true
             myheader: [
@@ -201,13 +194,20 @@ Item {
             h: 1100
             pageSize: "A4"
             margins: [10, 10, 10, 10]
-            btnsupp.visible: view.currentIndex !== -1
+            // qmllint disable unqualified
+            // Whether the account may delete is the session's, kept by the main window.
+            btnsupp.visible: tableScolarite.view.currentIndex !== -1
                              && AppComptabiliteJs.suppressionPermise(ui_index.appOptions && ui_index.appOptions["user"]
                                                            ? ui_index.appOptions["user"].type_compte : "")
+            // qmllint enable unqualified
 
             onReady: frais.lstEleves([], false)
             onEdit: frais.editerChoisi()
-            onReload: actualiser.restart()
+            // "Actualiser" reloads once the click is handled, the table holding the focus.
+            onReload: Apres.plusTard(() => {
+                tableScolarite.view.forceActiveFocus()
+                frais.lstEleves([], false)
+            })
             Component.onCompleted: {
                 view.currentIndex = -1
                 // Rows of several lines would land over each other at the end of
@@ -218,8 +218,12 @@ Item {
     }
 
     Connections {
+        target: frais.zone
+        function onElevesAActualiser() { frais.lstEleves([], false) }
+    }
+    Connections {
         target: tableScolarite.btnadd
-        function onClicked() { frais.cadre.drawer.ouvreDrawer(0) }
+        function onClicked() { frais.zone.ouvrirTiroir(0) }
     }
     Connections {
         target: tableScolarite.btnsupp
@@ -228,16 +232,5 @@ Item {
     Connections {
         target: tableScolarite.btnprint
         function onClicked() { frais.imprimerScolarite() }
-    }
-
-    // "Actualiser" reloads on the next turn of the event loop, the table holding the focus.
-    Timer {
-        id: actualiser
-
-        interval: 0
-        onTriggered: {
-            tableScolarite.view.forceActiveFocus()
-            frais.lstEleves([], false)
-        }
     }
 }

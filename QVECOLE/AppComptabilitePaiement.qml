@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import "js/apres.js" as Apres
@@ -16,10 +14,8 @@ import "js/valeurs.js" as Valeurs
 Item {
     id: paiement
 
-    // The accounting frame: its exchange, its drawer, its class list and the fee list.
-    required property var cadre
-    // True while the panel holds a pupil the server does not know yet.
-    property bool nouvelEleve: true
+    // The accounting area: its exchange, its class list and the drawer's pupil.
+    required property AppComptabiliteZone zone
     // The width of the pupil block's fields.
     property int largeurChamp: 380
     // True once a new pupil's registration went out and its outcome is unknown: the server may
@@ -47,7 +43,7 @@ Item {
         entree.editable = false
         entree.textRole = "classe"
         entree.valueRole = "id"
-        entree.suggestions = JSON.parse(JSON.stringify(cadre.classes))
+        entree.suggestions = JSON.parse(JSON.stringify(paiement.zone.classes))
     }
 
     // Empties the panel for a new pupil.
@@ -63,56 +59,13 @@ Item {
         idEnvoye = false
         fieldRedouble.checked = false
         ui_formpaiement2.viderZones()
-        cadre.stackpages.nouveleleve = true
+        paiement.zone.nouveleleve = true
         ui_formpaiement2.msg_serveur.text = ""
         ui_formpaiement2.msg_serveur.color = "black"
     }
 
-    function editRowEleve(idx, idelv, classe, matricule) {
-        cadre.echange.envoyer({
-            "endpoint": "appComptabiliteEleve", "cle": "eleve",
-            "champs": PanneauEleve.champsEleve(idelv, classe, matricule, cadre.contexte()),
-            "quandSucces": (enveloppe) => remplirEleve(PanneauEleve.lireRecord(enveloppe.message))
-        })
-    }
-
-    // Asks for the pupil at once and keeps what comes back (the record, or the server's
-    // refusal) until `liberer()` is called on what this returns; `abandonner()` drops it. The fee
-    // list asks for its held pupil this way beside its own request, so that the pupil's reply
-    // is in when the list is and still reaches the panel after the list. `courante()` tells
-    // whether it is still the panel's latest ask for a pupil (a later one replaces it).
-    function editRowEleveEnAttente(idelv, classe) {
-        const demande = { "idelv": idelv, "classe": classe, "numero": 0, "issue": null, "libre": false, "abandon": false }
-        const conclure = () => {
-            if (!demande.libre || demande.abandon || demande.issue === null)
-                return
-            const issue = demande.issue
-            demande.issue = null
-            issue()
-        }
-        demande.liberer = () => {
-            demande.libre = true
-            conclure()
-        }
-        demande.abandonner = () => { demande.abandon = true }
-        demande.courante = () => cadre.echange.etat.derniers["eleve"] === demande.numero
-        demande.numero = cadre.echange.envoyer({
-            "endpoint": "appComptabiliteEleve", "cle": "eleve",
-            "champs": PanneauEleve.champsEleve(idelv, classe, "", cadre.contexte()),
-            "quandSucces": (enveloppe) => {
-                demande.issue = () => paiement.remplirEleve(PanneauEleve.lireRecord(enveloppe.message))
-                conclure()
-            },
-            "quandErreur": (texteErreur) => {
-                demande.issue = () => appWin.setMessage(texteErreur, "Erreur")
-                conclure()
-            }
-        })
-        return demande
-    }
-
     function remplirEleve(r) {
-        cadre.drawer.ouvreDrawer(0)
+        paiement.zone.ouvrirTiroir(0)
         fieldMatricule.text = r.matricule
         fieldNom.text = r.nom
         fieldPrenom.text = r.prenom
@@ -125,13 +78,13 @@ Item {
         fieldRedouble.checked = r.redouble
         ui_formpaiement2.remplirZones(r.recap)
         ui_formpaiement2.zoneReduction.setValues(r.reductions)
-        cadre.stackpages.nouveleleve = false
+        paiement.zone.nouveleleve = false
     }
 
     // A class name not in the list stands on element 0, no class.
     function choisirClasse(nom) {
-        const i = PanneauEleve.indexClasse(cadre.classes, nom)
-        fieldClasse.text = i > 0 ? Valeurs.texte(cadre.classes[i].classe) : ""
+        const i = PanneauEleve.indexClasse(paiement.zone.classes, nom)
+        fieldClasse.text = i > 0 ? Valeurs.texte(paiement.zone.classes[i].classe) : ""
         if (fieldClasse.input)
             fieldClasse.input.currentIndex = i
     }
@@ -142,7 +95,7 @@ Item {
 
     function classeChoisie() {
         const i = indexClasse()
-        return i > 0 && i < cadre.classes.length ? cadre.classes[i] : null
+        return i > 0 && i < paiement.zone.classes.length ? paiement.zone.classes[i] : null
     }
 
     function cliqueEnrElv() {
@@ -150,8 +103,12 @@ Item {
             return
         btnEnrElv.forceActiveFocus()
         btnEnrElv.enabled = false
-        if (cadre.stackpages.nouveleleve && !idEnvoye)
+        if (paiement.zone.nouveleleve && !paiement.idEnvoye) {
+            // qmllint disable unqualified
+            // A new pupil's id comes from the application's backend, reached by its id.
             idElv.text = PanneauEleve.nouvelId(backend.genererID())
+            // qmllint enable unqualified
+        }
         Apres.plusTard(paiement.new_eleve)
     }
 
@@ -174,25 +131,25 @@ Item {
             return
         }
         const classe = classeChoisie()
-        cadre.echange.envoyer({
+        paiement.zone.echange.envoyer({
             "endpoint": "enrEleve", "cle": "enrEleve",
             "parties": PanneauEleve.partiesEnregistrement({
                 "matricule": fieldMatricule.text, "nom": fieldNom.text, "prenom": fieldPrenom.text,
                 "sexe": fieldSexe.currentText, "tel": fieldTel.text, "redoublant": fieldRedouble.checked,
                 "classe": classe ? Valeurs.texte(classe.id) : "", "statut": fieldStatut.currentText, "id": idElv.text
-            }, cadre.contexte()),
+            }, paiement.zone.contexte()),
             "quandSucces": (enveloppe) => {
                 // The returned id first, and the pupil known from now on: a second click
                 // updates this pupil instead of making another.
-                const etaitNouveau = cadre.stackpages.nouveleleve
+                const etaitNouveau = paiement.zone.nouveleleve
                 const nouvelId = Valeurs.texte(enveloppe.newID)
                 if (nouvelId !== "" && nouvelId !== idElv.text)
                     idElv.text = nouvelId
-                cadre.stackpages.nouveleleve = false
+                paiement.zone.nouveleleve = false
                 recap_paiement_eleve()
                 message("Info: " + Valeurs.texte(enveloppe.message), "darkgreen")
                 if (etaitNouveau)
-                    cadre.lstEleves([], false)
+                    paiement.zone.actualiserEleves()
             },
             "quandErreur": (texteErreur, capture, transport, genre) => {
                 if (genre === "outcomeUnknown")
@@ -217,26 +174,26 @@ Item {
 
     function enr_paiement(idpaie, montant_verse, datepaie, description, ligne) {
         // Money is never recorded against no pupil.
-        if (idElv.text === "" || cadre.stackpages.nouveleleve) {
+        if (idElv.text === "" || paiement.zone.nouveleleve) {
             relacher(ligne)
-            cadre.btnsAppliquer()
+            paiement.zone.rendreBoutons()
             message("Veuillez d'abord enregistrer l'élève.", "darkred")
             return
         }
         if (!Field.dateIsValid("/", datepaie, "fr")) {
             relacher(ligne)
-            cadre.btnsAppliquer()
+            paiement.zone.rendreBoutons()
             message(Valeurs.texte(description) + ": Veuillez renseigner correctement la date(Date incorrecte).", "darkred")
             return
         }
-        cadre.echange.envoyer({
+        paiement.zone.echange.envoyer({
             "endpoint": "paiement", "action": "enrPaiementEleve", "cle": "paiement-" + Math.random(),
             "champs": FormPaiement2Js.champsPaiement(Field.dateToEng("/", datepaie), description, montant_verse, idElv.text,
-                                              idpaie, cadre.contexte(), cadre.nomEtablissement()),
+                                              idpaie, paiement.zone.contexte(), paiement.zone.nomEtablissement()),
             "quandSucces": (enveloppe) => {
                 message("Info: " + Valeurs.texte(enveloppe.message), "darkgreen")
-                cadre.stackpages.nouveleleve = false
-                cadre.lstEleves([], false)
+                paiement.zone.nouveleleve = false
+                paiement.zone.actualiserEleves()
             },
             "quandErreur": (texteErreur, capture, transport, genre) => {
                 relacher(ligne)
@@ -244,7 +201,7 @@ Item {
                         ? texteErreur + " " + FormPaiement2Js.rappelPaiement(description, montant_verse, datepaie)
                         : texteErreur, "darkred")
             },
-            "quandFin": () => cadre.btnsAppliquer(),
+            "quandFin": () => paiement.zone.rendreBoutons(),
             // The recap shows whether the payment is there; a line it has no payment for keeps
             // what was typed.
             "recharger": () => recap_paiement_eleve()
@@ -252,28 +209,28 @@ Item {
     }
 
     function enr_reduction(reductions) {
-        if (idElv.text === "" || cadre.stackpages.nouveleleve) {
-            cadre.btnsAppliquer()
+        if (idElv.text === "" || paiement.zone.nouveleleve) {
+            paiement.zone.rendreBoutons()
             message("Veuillez d'abord enregistrer l'élève.", "darkred")
             return
         }
         ui_formpaiement2.zoneReduction.enCours = true
         const idEleve = idElv.text
-        Apres.plusTard(() => cadre.echange.envoyer({
+        Apres.plusTard(() => paiement.zone.echange.envoyer({
             "endpoint": "reduction", "cle": "reduction",
-            "champs": FormPaiement2Js.champsReduction(reductions, idEleve, cadre.contexte(), cadre.nomEtablissement()),
+            "champs": FormPaiement2Js.champsReduction(reductions, idEleve, paiement.zone.contexte(), paiement.zone.nomEtablissement()),
             "quandSucces": (enveloppe) => {
                 message("Info: " + Valeurs.texte(enveloppe.message), "darkgreen")
-                cadre.stackpages.nouveleleve = false
-                cadre.lstEleves([], false)
+                paiement.zone.nouveleleve = false
+                paiement.zone.actualiserEleves()
             },
             "quandErreur": (texteErreur, capture, transport, genre) => {
                 message(genre === "outcomeUnknown" ? texteErreur + " " + FormPaiement2Js.rappelReductions(reductions)
                                                    : texteErreur, "darkred")
             },
             "quandFin": () => {
-                ui_formpaiement2.zoneReduction.enCours = cadre.echange.occupe("reduction")
-                cadre.btnsAppliquer()
+                ui_formpaiement2.zoneReduction.enCours = paiement.zone.echange.occupe("reduction")
+                paiement.zone.rendreBoutons()
             },
             // The recap brings the reductions the server holds; the message keeps those sent.
             "recharger": () => recap_paiement_eleve()
@@ -282,19 +239,21 @@ Item {
 
     function recap_paiement_eleve() {
         const classe = classeChoisie()
-        cadre.echange.envoyer({
+        paiement.zone.echange.envoyer({
             "endpoint": "appComptabiliteRPaiementEleve", "cle": "recap",
             "champs": FormPaiement2Js.champsRecap(idElv.text, classe ? Valeurs.texte(classe.niveau) : "", fieldStatut.currentText,
-                                           cadre.contexte()),
+                                           paiement.zone.contexte()),
             "quandSucces": (enveloppe) => {
                 ui_formpaiement2.remplirZones(enveloppe.message)
                 ui_formpaiement2.zoneReduction.setValues(enveloppe.reductions)
-                cadre.stackpages.nouveleleve = false
+                paiement.zone.nouveleleve = false
             }
         })
     }
 
     function printRessuPaiement(paiementDe, num, montant, dateduPaiement, reste) {
+        // qmllint disable unqualified
+        // The school, the backend and the main window's print road are the application's.
         const ecole = Impression.ecoleCourante(ui_index)
         const chiffres = Valeurs.texte(reste)
         const champs = FormPaiement2Js.champsRecu({
@@ -302,13 +261,29 @@ Item {
             "telephone": Impression.ligneTelephone(ecole.tel), "num": num, "nom": fieldNom.text,
             "prenom": fieldPrenom.text, "matricule": fieldMatricule.text, "classe": fieldClasse.currentText,
             "reste": chiffres === "" ? "" : backend.millier(chiffres)
-        }, cadre.contexte())
+        }, paiement.zone.contexte())
         const envoi = FormPaiement2Js.envoyerRecu(backend, champs)
         appWin.binaryFromServer(envoi.reply, "rs_paiement|RPAIE", null, null, envoi.corps)
         en_attente.running = true
+        // qmllint enable unqualified
     }
 
     Text { id: idElv; objectName: "idElv"; visible: false; textFormat: Text.PlainText }
+
+    // The area knows the pupil held here, for the fee list's reloads.
+    Binding { target: paiement.zone; property: "idEleve"; value: idElv.text }
+    Binding { target: paiement.zone; property: "classeEleve"; value: fieldClasse.currentText }
+
+    Connections {
+        target: paiement.zone
+        function onClassesRecues() { paiement.remplirClasses() }
+        function onEleveRecu(record) { paiement.remplirEleve(record) }
+        function onMessageAEffacer() {
+            ui_formpaiement2.msg_serveur.text = ""
+            ui_formpaiement2.msg_serveur.color = "black"
+        }
+        function onBoutonsARendre() { btnEnrElv.enabled = !paiement.zone.echange.occupe("enrEleve") }
+    }
 
     Flickable {
         id: defilementPaiement
@@ -347,21 +322,21 @@ Item {
                     id: fieldNom
                     objectName: "fieldNom"
                     width: paiement.largeurChamp
-                    enabled: paiement.nouvelEleve
+                    enabled: paiement.zone.nouveleleve
                     resultset: set({ "label": "NOM", "type": "textinput2", "height": 36 })
                 }
                 MyField_v2 {
                     id: fieldPrenom
                     objectName: "fieldPrenom"
                     width: paiement.largeurChamp
-                    enabled: paiement.nouvelEleve
+                    enabled: paiement.zone.nouveleleve
                     resultset: set({ "label": "PRENOM(S)", "type": "textinput2", "height": 36 })
                 }
                 MyField_v2 {
                     id: fieldSexe
                     objectName: "fieldSexe"
                     width: paiement.largeurChamp
-                    enabled: paiement.nouvelEleve
+                    enabled: paiement.zone.nouveleleve
                     resultset: set({ "label": "SEXE", "type": "textinput2", "height": 36,
                                      "suggestions": PanneauEleve.textesSexe })
                     onInputready: input.editable = false
@@ -370,7 +345,7 @@ Item {
                     id: fieldTel
                     objectName: "fieldTel"
                     width: paiement.largeurChamp
-                    enabled: paiement.nouvelEleve
+                    enabled: paiement.zone.nouveleleve
                     resultset: set({ "label": "CONTACT(S)", "type": "textinput2", "height": 36 })
                 }
                 MyField_v2 {
@@ -430,7 +405,7 @@ Item {
                 ignoreUnknownSignals: true
                 function onKeyPressed(event) {
                     if (Touches.estEntree(event))
-                        paiement.editRowEleve(0, "", fieldClasse.currentText, fieldMatricule.text)
+                        paiement.zone.editRowEleve(0, "", fieldClasse.currentText, fieldMatricule.text)
                 }
             }
 
@@ -441,7 +416,10 @@ Item {
                 // The form keeps room for its three columns of lines.
                 width: Math.max(560, defilementPaiement.width - blocEleve.width)
                 height: ui_formpaiement2.height
+                // qmllint disable unqualified
+                // The main window's secondary colour.
                 color: ui_index.bgcolorSecondaire
+                // qmllint enable unqualified
 
                 FormPaiement2 {
                     id: ui_formpaiement2

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import "js/apres.js" as Apres
@@ -12,8 +10,8 @@ import "js/valeurs.js" as Valeurs
 Item {
     id: salaires
 
-    // The accounting frame: its exchange and its filter timer.
-    required property var cadre
+    // The accounting area: its exchange, and the filter the grid's search goes through.
+    required property AppComptabiliteZone zone
     // The month of the lines the grid holds: what a save files them under.
     property string moisSalaireCharge: ""
 
@@ -25,10 +23,10 @@ Item {
     }
 
     function salaireDuMois(vCritere, vFiltre) {
-        const c = cadre.contexte()
-        cadre.echange.envoyer({
+        const c = salaires.zone.contexte()
+        salaires.zone.echange.envoyer({
             "endpoint": "appComptabiliteSalaires", "cle": "salaires",
-            "champs": Salaires.champsCharger(vCritere, vFiltre, c.E, ui_index.storedb),
+            "champs": Salaires.champsCharger(vCritere, vFiltre, c.E, c.S),
             "quandSucces": (enveloppe) => {
                 const l = Salaires.chargement(enveloppe)
                 tableSalaire.charger(l.lignes, l.noms, l.pied)
@@ -45,23 +43,31 @@ Item {
             return
         const envoi = Salaires.aEnvoyer(tableSalaire.ordreEnr, (i) => tableSalaire.getRow(i), (i) => tableSalaire.leftmodel[i])
         if (envoi.lignes.length === 0) {
+            // qmllint disable unqualified
+            // Messages are shown by the main window, reached by its id.
             appWin.setMessage(Salaires.messageRefus(envoi.refus), "Erreur")
+            // qmllint enable unqualified
             return
         }
-        const c = cadre.contexte()
+        const c = salaires.zone.contexte()
         tableSalaire.verrouille = true
-        cadre.echange.envoyer({
+        salaires.zone.echange.envoyer({
             "endpoint": "enr_salaires", "cle": "enr_salaires", "attente": false, "info": true, "bouton": btnEnrSalaire,
-            "champs": Salaires.champsEnr(envoi.lignes, salaires.moisSalaireCharge, c.E, c.A, ui_index.storedb),
+            "champs": Salaires.champsEnr(envoi.lignes, salaires.moisSalaireCharge, c.E, c.A, c.S),
             "quandSucces": () => tableSalaire.retirerEnr(envoi.indexes),
             "quandFin": () => {
                 tableSalaire.verrouille = false
+                // qmllint disable unqualified
+                // Messages are shown by the main window, reached by its id.
                 if (envoi.refus.length > 0)
                     appWin.setMessage(Salaires.messageRefus(envoi.refus), "Erreur")
+                // qmllint enable unqualified
             }
         })
     }
 
+    // qmllint disable unqualified
+    // Prints name the school and go out through the main window, reached by its id.
     function imprimerSalaires() {
         if (tableSalaire.rowCount() === 0)
             return
@@ -72,14 +78,18 @@ Item {
                                                    tableSalaire.leftmodel, tableSalaire.footmodel, (v) => backend.millier(v)),
                            Salaires.parametres(titreSalaire.text, ui_index.defaultEtsLogo))
     }
+    // qmllint enable unqualified
 
     opacity: SwipeView.isCurrentItem ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
 
     Rectangle {
         anchors.fill: parent
+        // qmllint disable unqualified
+        // The main window's colours.
         color: ui_index.bgcolorSecondaire
         opacity: ui_index.flouBG
+        // qmllint enable unqualified
     }
 
     Row {
@@ -162,7 +172,7 @@ Item {
             objectName: "tableSalaire"
 
             anchors.fill: parent
-            onFiltre: salaires.cadre.timerflt.restart()
+            onFiltre: salaires.zone.filtrer()
         }
     }
 }

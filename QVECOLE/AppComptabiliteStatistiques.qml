@@ -1,5 +1,5 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
@@ -11,12 +11,15 @@ import "js/impression.js" as Impression
 Item {
     id: statistiques
 
-    // The accounting frame: its exchange and its context.
-    required property var cadre
+    // The accounting area: its exchange and its context.
+    required property AppComptabiliteZone zone
 
+    // qmllint disable unqualified
+    // The report names the school and the server, and its refusals are shown by the main
+    // window: all reached by their ids.
     function lstStats(vCritere) {
-        const c = cadre.contexte()
-        cadre.echange.envoyer({
+        const c = statistiques.zone.contexte()
+        statistiques.zone.echange.envoyer({
             "endpoint": "appComptabiliteStats", "cle": "stats", "brut": true,
             "champs": Statistiques.champs(vCritere, Impression.ecoleCourante(ui_index), ui_index.defaultEtsLogo,
                                           backend.urlServeur(), c.A, c.E, ui_index.storedb),
@@ -36,14 +39,18 @@ Item {
             }
         })
     }
+    // qmllint enable unqualified
 
     opacity: SwipeView.isCurrentItem ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
 
     Rectangle {
         anchors.fill: parent
+        // qmllint disable unqualified
+        // The main window's colours.
         color: ui_index.bgcolorSecondaire
         opacity: ui_index.flouBG
+        // qmllint enable unqualified
     }
 
     Row {
@@ -82,7 +89,10 @@ Item {
             visible: pdfview.document !== ""
             onClicked: {
                 btnPdfStats.forceActiveFocus()
+                // qmllint disable unqualified
+                // The download goes through the application's backend, reached by its id.
                 backend.onTelechargerRequest(pdfview.document)
+                // qmllint enable unqualified
             }
         }
     }
@@ -111,6 +121,8 @@ Item {
             ScrollIndicator.vertical: ScrollIndicator {}
 
             delegate: Item {
+                id: pageRapport
+
                 required property var modelData
 
                 width: pdfview.width
@@ -129,7 +141,7 @@ Item {
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true
                     sourceSize.width: pdfview.width
-                    source: typeof modelData === "string" ? modelData : ""
+                    source: typeof pageRapport.modelData === "string" ? pageRapport.modelData : ""
                 }
             }
         }

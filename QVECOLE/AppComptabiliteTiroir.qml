@@ -9,8 +9,10 @@ import "js/comptabilite/appComptabilite.js" as AppComptabiliteJs
 Drawer {
     id: tiroir
 
-    // The accounting frame the drawer opens over.
-    required property var cadre
+    // The accounting area: what the drawer's pages share and what they are asked to show.
+    required property AppComptabiliteZone zone
+    // The item the drawer opens beside: its top is the drawer's.
+    required property Item ancre
     // The frame's size and animation time, followed by the drawer.
     property real largeurCadre: 0
     property real hauteurCadre: 0
@@ -50,10 +52,6 @@ Drawer {
             pagePaiement.viderEleve()
     }
 
-    function remplirDepense(f) {
-        pageDepense.remplirDepense(f)
-    }
-
     // "Appliquer": held from the click; the expense save runs once the click is handled.
     function cliqueDrawerApply() {
         tiroir.btnDrawerApply.forceActiveFocus()
@@ -71,7 +69,15 @@ Drawer {
     padding: 0
     width: AppComptabiliteJs.largeurTiroir(stackpages.currentIndex, tiroir.largeurCadre)
     height: tiroir.hauteurCadre
-    onAboutToShow: y = tiroir.cadre.mapToItem(null, 0, 0).y
+    onAboutToShow: y = tiroir.ancre.mapToItem(null, 0, 0).y
+
+    Connections {
+        target: tiroir.zone
+        function onTiroirAOuvrir(page) { tiroir.ouvreDrawer(page) }
+        function onTiroirAVider(page) { tiroir.clear(page) }
+        function onTiroirAFermer() { tiroir.close() }
+        function onBoutonsARendre() { tiroir.btnDrawerApply.enabled = !tiroir.zone.echange.occupe("enrDepense") }
+    }
 
     Behavior on width { NumberAnimation { duration: tiroir.duree; easing.type: Easing.OutQuad } }
 
@@ -92,7 +98,7 @@ Drawer {
             objectName: "stackpages"
 
             // True while page 0 holds a pupil the server does not know yet.
-            property bool nouveleleve: true
+            readonly property bool nouveleleve: tiroir.zone.nouveleleve
 
             anchors.fill: parent
             currentIndex: 0
@@ -101,8 +107,7 @@ Drawer {
                 id: pagePaiement
                 objectName: "pagePaiement"
 
-                cadre: tiroir.cadre
-                nouvelEleve: stackpages.nouveleleve
+                zone: tiroir.zone
                 largeurChamp: tiroir.largeurChamp
             }
 
@@ -110,7 +115,7 @@ Drawer {
                 id: pageDepense
                 objectName: "pageDepense"
 
-                cadre: tiroir.cadre
+                zone: tiroir.zone
                 bouton: tiroir.btnDrawerApply
             }
         }

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import "js/comptabilite/formPaiement2.js" as FormPaiement2Js
@@ -33,7 +31,10 @@ Item {
 
     function clear() {
         montant = ""
+        // qmllint disable unqualified
+        // Today's date is the application's backend's, reached by its id.
         ladate = backend.curDateShortFr()
+        // qmllint enable unqualified
         idInBD = ""
         retenu = false
     }
@@ -41,7 +42,10 @@ Item {
     implicitWidth: 300
     implicitHeight: rangee.implicitHeight
 
+    // qmllint disable unqualified
+    // Today's date is the application's backend's, reached by its id.
     Component.onCompleted: ladate = backend.curDateShortFr()
+    // qmllint enable unqualified
 
     Row {
         id: rangee
@@ -99,7 +103,10 @@ Item {
                     anchors.centerIn: parent
                     text: "\uf0c7"
                     color: "white"
+                    // qmllint disable unqualified
+                    // The application's icon font.
                     font { family: webfont.name; pixelSize: 12 }
+                    // qmllint enable unqualified
                 }
                 MouseArea {
                     id: zoneEnr
@@ -128,7 +135,10 @@ Item {
                     anchors.centerIn: parent
                     text: "\uf02f"
                     color: "white"
+                    // qmllint disable unqualified
+                    // The application's icon font.
                     font { family: webfont.name; pixelSize: 12 }
+                    // qmllint enable unqualified
                 }
                 MouseArea {
                     id: zoneImp

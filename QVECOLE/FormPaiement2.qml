@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import "js/comptabilite/formPaiement2.js" as FormPaiement2Js
@@ -90,7 +88,10 @@ Item {
 
             Behavior on height {
                 SequentialAnimation {
+                    // qmllint disable unqualified
+                    // The animation time is the host work area's, reached by its root's id.
                     NumberAnimation { duration: typeof rootrect !== "undefined" ? rootrect.duration : 500; easing.type: Easing.OutQuad }
+                    // qmllint enable unqualified
                     ScriptAction { script: msg_serveur.apresAnimation() }
                 }
             }
@@ -227,7 +228,10 @@ Item {
                         anchors.centerIn: parent
                         text: "\uf0c7"
                         color: btnReduction.enabled ? "#01a22a" : "gray"
+                        // qmllint disable unqualified
+                        // The application's icon font.
                         font { family: webfont.name; pixelSize: 20 }
+                        // qmllint enable unqualified
                     }
                     MouseArea {
                         id: zoneBtnRed

@@ -1,5 +1,5 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Qt.labs.qmlmodels
@@ -144,6 +144,8 @@ Item {
             contentY: grille.table.contentY + grille.table.originY - gauche.originY
 
             delegate: Row {
+                id: ligneGauche
+
                 required property var modelData
 
                 width: gauche.width
@@ -152,7 +154,7 @@ Item {
                 Label {
                     width: 100
                     height: parent.height
-                    text: modelData ? String(modelData.matricule === undefined ? "" : modelData.matricule) : ""
+                    text: ligneGauche.modelData ? String(ligneGauche.modelData.matricule === undefined ? "" : ligneGauche.modelData.matricule) : ""
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 11
@@ -166,7 +168,7 @@ Item {
                 Label {
                     width: 250
                     height: parent.height
-                    text: modelData ? String(modelData.nom === undefined ? "" : modelData.nom) : ""
+                    text: ligneGauche.modelData ? String(ligneGauche.modelData.nom === undefined ? "" : ligneGauche.modelData.nom) : ""
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 11

@@ -124,7 +124,7 @@ int main(int argc, char **argv)
     QObject *model = table->property("model").value<QObject *>();
     QObject *vue = table->property("view").value<QObject *>();
     QObject *idElv = page->findChild<QObject *>(QStringLiteral("idElv"));
-    QObject *echange = page->property("echange").value<QObject *>();
+    QObject *echange = page->property("zone").value<QObject *>()->property("echange").value<QObject *>();
     bench::waitFor([&] { return model->property("count").toInt() == rowCount; }, "the first load");
 
     // Each load starts from a collected script heap, on both sides, and the two loads take
@@ -172,8 +172,8 @@ int main(int argc, char **argv)
         return bench::loadBare(nue);
     };
 
-    const bench::ListRounds rounds { .page = page, .table = table, .rowCount = rowCount,
-        .search = QStringLiteral("001234"), .composer = "htmlScolarite", .loads = [&](int i) {
+    const bench::ListRounds rounds { .page = page->findChild<QObject *>(QStringLiteral("pageScolarite")), .table = table,
+        .rowCount = rowCount, .search = QStringLiteral("001234"), .composer = "htmlScolarite", .loads = [&](int i) {
             double l = 0, b = 0;
             if (i % 2 == 0) {
                 l = chargerPage();

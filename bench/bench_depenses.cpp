@@ -116,8 +116,8 @@ int main(int argc, char **argv)
     QMetaObject::invokeMethod(page, "cliqueMenu", Q_ARG(QVariant, 3));
     bench::waitFor([&] { return model->property("count").toInt() == rowCount; }, "the first load");
 
-    const bench::ListRounds rounds { .page = page, .table = table, .rowCount = rowCount,
-        .search = QStringLiteral("FAC-123"), .composer = "htmlDepenses", .loads = [&](int) {
+    const bench::ListRounds rounds { .page = page->findChild<QObject *>(QStringLiteral("pageDepenses")), .table = table,
+        .rowCount = rowCount, .search = QStringLiteral("FAC-123"), .composer = "htmlDepenses", .loads = [&](int) {
             // The page's reload: until every row is shown with the balance of the last piece.
             table->setProperty("filtre", QString());
             solde->setProperty("text", QString());

@@ -43,7 +43,7 @@ TestCase {
     }
     // Every load the last click started has had its reply handled.
     function calme(page) {
-        const etat = page.echange.etat
+        const etat = page.zone.echange.etat
         tryVerify(() => !hote.objet("en_attente").running && Object.keys(etat.enCours).every(c => etat.enCours[c] === 0),
                   10000, "chargements terminés")
     }

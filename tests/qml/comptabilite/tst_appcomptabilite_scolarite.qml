@@ -267,7 +267,7 @@ TestCase {
         hote.attendreRequetes("appComptabiliteEleve", 1)
         tryCompare(page.tableScolarite.model, "count", 3, 10000)
         tryCompare(page.tableScolarite.view, "currentIndex", 0, 5000)
-        compare(page.ligneChoisie().ideleve, "E2")
+        compare(findChild(page, "pageScolarite").ligneChoisie().ideleve, "E2")
         compare(hote.champs("appComptabiliteEleves")[1], ["eleve", "E2"])
         // Asked once per reload, after the last piece.
         hote.sentinelle()
@@ -319,13 +319,13 @@ TestCase {
         hote.attendreRequetes("appComptabiliteEleve", 1)
         compare(hote.champs("appComptabiliteEleve"), [["idEleve", "E2"], ["classe", "CM2 A"], ["matricule", ""]].concat(contexte))
         if (data.eleveDabord)
-            tryVerify(() => !page.echange.occupe("eleve"), 10000, "the pupil's reply handled")
+            tryVerify(() => !page.zone.echange.occupe("eleve"), 10000, "the pupil's reply handled")
         compare(page.fieldNom.text, "YAO <b>")
         compare(hote.messages.length, 0)
 
         hote.relacher("appComptabiliteEleves")
         if (!data.eleveDabord) {
-            tryVerify(() => !page.echange.occupe("eleves"), 10000, "the list's reply handled")
+            tryVerify(() => !page.zone.echange.occupe("eleves"), 10000, "the list's reply handled")
             compare(page.fieldNom.text, "YAO <b>")
             hote.relacher("appComptabiliteEleve")
         }
@@ -338,7 +338,7 @@ TestCase {
         compare(page.fieldNom.text, data.listeRefusee || data.eleveRefuse ? "YAO <b>" : "YAO KOUAME")
         compare(page.tableScolarite.model.count, data.listeRefusee ? 0 : 3)
         if (!data.listeRefusee)
-            compare(page.ligneChoisie().ideleve, "E2")
+            compare(findChild(page, "pageScolarite").ligneChoisie().ideleve, "E2")
         compare(hote.requetes("appComptabiliteEleve").length, 1)
     }
 
@@ -386,7 +386,7 @@ TestCase {
         const page = ouvrir()
         hote.repondreEnveloppe("rmvEleve", "L'élève a été supprimé.")
         choisir(page, "E1")
-        page.supprimerChoisi()
+        findChild(page, "pageScolarite").supprimerChoisi()
         tryCompare(page.confirmer_suppr_eleve, "opened", true, 5000)
         page.confirmer_suppr_eleve.no()
         page.confirmer_suppr_eleve.close()
@@ -400,7 +400,7 @@ TestCase {
         page.drawer.close()
         tryCompare(page.drawer, "visible", false, 5000)
         choisir(page, "E2")
-        page.supprimerChoisi()
+        findChild(page, "pageScolarite").supprimerChoisi()
         tryCompare(page.confirmer_suppr_eleve, "opened", true, 5000)
         choisir(page, "E3")
         fakeServer.clearRecords()
@@ -449,7 +449,7 @@ TestCase {
         page.tableScolarite.filtre = data.filtre
         tryCompare(page.tableScolarite.sortFilterProxyModel, "count", data.lignes, 5000)
         fakeServer.clearRecords()
-        page.imprimerScolarite()
+        findChild(page, "pageScolarite").imprimerScolarite()
         if (data.lignes === 0) {
             hote.sentinelle()
             compare(hote.requetes("toPrint").length, 0)

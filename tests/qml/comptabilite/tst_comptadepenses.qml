@@ -90,7 +90,7 @@ TestCase {
         hote.attendreRequetes("appComptabiliteDepenses", 1)
         page.cliqueMenu(3)
         hote.attendreRequetes("appComptabiliteDepenses", 2)
-        tryVerify(() => !page.echange.occupe("depenses"), 10000, "both replies in")
+        tryVerify(() => !page.zone.echange.occupe("depenses"), 10000, "both replies in")
         compare(t.model.count, 1)
         compare(t.model.get(0).iddepense, "D1")
     }
