@@ -1,5 +1,5 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -22,7 +22,10 @@ Item {
     property Item btnEnregistrer: null
 
     function contexte() {
+        // qmllint disable unqualified
+        // The session's context, from the frame's shared ui_index.
         return ui_index.contexte()
+        // qmllint enable unqualified
     }
 
     // Both loads fill the one table: a load replaces the other's answer still to come.
@@ -39,7 +42,10 @@ Item {
                 if (!Array.isArray(message))
                     return
                 const lignes = Frais.lignesTarif(message)
+                // qmllint disable unqualified
+                // The frame's shared ui_index fills the table as it fills every list.
                 ui_index.addDatasRow(mymodel, lignes)
+                // qmllint enable unqualified
                 if (bascule && message.length === 0)
                     btnVider.visible = false
                 else if (bascule && mymodel.count > 0)
@@ -120,8 +126,11 @@ Item {
 
     Rectangle {
         anchors.fill: parent
+        // qmllint disable unqualified
+        // The frame's look, as every page reads it.
         color: ui_index.bgcolorSecondaire
         opacity: ui_index.flouBG
+        // qmllint enable unqualified
     }
 
     RowLayout {
@@ -169,7 +178,10 @@ Item {
             z: 2
             width: table.contentWidth
             height: 42
+            // qmllint disable unqualified
+            // The frame's look, as every page reads it.
             color: ui_index.bgcolorSecondaire
+            // qmllint enable unqualified
 
             Row {
                 spacing: 1
@@ -208,7 +220,10 @@ Item {
             z: 3
             width: table.contentWidth
             height: 45
+            // qmllint disable unqualified
+            // The frame's look, as every page reads it.
             color: ui_index.bgcolorSecondaire
+            // qmllint enable unqualified
 
             // 15 px from the right edge of what the table shows: the band is as wide as the
             // table's content, wider than the page on most screens.
