@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import "js/apres.js" as Apres
 import QVECOLE
@@ -35,6 +33,8 @@ Rectangle {
     // qmllint enable unqualified
     border { color: ligne.courante ? "#23a8f2" : "transparent"; width: ligne.courante ? 2 : 0 }
 
+    // qmllint disable unqualified
+    // The table makes its rows outside this document's context, so their loaded cells cannot be bound: they find the row's ids by name.
     Row {
         x: 1
         y: 1
@@ -258,4 +258,5 @@ Rectangle {
             }
         }
     }
+    // qmllint enable unqualified
 }

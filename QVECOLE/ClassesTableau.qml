@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
@@ -63,7 +61,10 @@ MyScrollView {
                         Label {
                             required property int index
                             required property string modelData
+                            // qmllint disable unqualified
+                            // The table makes its header, rows and footer outside this document's context: they reach its ids by name.
                             width: tableClasses.arrayWidth[index] - (index < 4 ? 1 : 0)
+                            // qmllint enable unqualified
                             height: 40
                             text: modelData
                             textFormat: Text.PlainText
@@ -191,12 +192,15 @@ MyScrollView {
             section.property: "nomEtablissement"
 
             delegate: ClassesLigne {
+                // qmllint disable unqualified
+                // The table makes its header, rows and footer outside this document's context: they reach its ids by name.
                 zone: defilement.zone
                 table: tableClasses
                 boiteNiveau: h_niveau
                 champNumero: h_numero
                 boiteCycle: h_cycle
                 champCapacite: h_capacite
+                // qmllint enable unqualified
             }
         }
     }

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -176,12 +174,11 @@ Item {
 
         header: Rectangle {
             z: 2
+            // qmllint disable unqualified
+            // The table makes its header and footer outside this document's context: they reach its ids, and the frame's look, by name.
             width: table.contentWidth
             height: 42
-            // qmllint disable unqualified
-            // The frame's look, as every page reads it.
             color: ui_index.bgcolorSecondaire
-            // qmllint enable unqualified
 
             Row {
                 spacing: 1
@@ -220,10 +217,7 @@ Item {
             z: 3
             width: table.contentWidth
             height: 45
-            // qmllint disable unqualified
-            // The frame's look, as every page reads it.
             color: ui_index.bgcolorSecondaire
-            // qmllint enable unqualified
 
             // 15 px from the right edge of what the table shows: the band is as wide as the
             // table's content, wider than the page on most screens.
@@ -236,6 +230,7 @@ Item {
                 text: "ENREGISTRER"
                 onClicked: rootRect.enrFraisPaiement()
                 Component.onCompleted: rootRect.btnEnregistrer = btnEnr
+            // qmllint enable unqualified
             }
         }
     }

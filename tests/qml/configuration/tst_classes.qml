@@ -384,7 +384,7 @@ TestCase {
         hote.repondreEnveloppe("lstClasses", {}, {})
         page.replyLstClasse(hote.cadre.lstClasses(true), true)
         hote.attendreRequetes("lstClasses", 1)
-        tryCompare(page, "chargementEnCours", false, 10000)
+        tryCompare(zone(page), "chargementEnCours", false, 10000)
         compare(page.modelClasses.count, 0)
         verify(!findChild(page, "btnImprimer").visible)
         zone(page).imprimer()
