@@ -121,5 +121,6 @@ Rectangle {
     ClassesTiroir {
         id: drawer
         zone: zone
+        dessus: rootClasses
     }
 }

@@ -18,6 +18,8 @@ Drawer {
 
     // What the page knows and does: the drawer's lists, working maps and rules.
     required property ClassesZone zone
+    // The page the drawer covers, from its top and as high as it.
+    required property Item dessus
 
     property alias waiting: waiting
     property alias chkBoxAll: chkBoxAll
@@ -47,7 +49,7 @@ Drawer {
     // bar stays visible above it), as high as the page.
     function ouvreDrawer(idx) {
         drawer.zone.pageOuverte(idx)
-        drawer.y = drawer.parent.mapToItem(null, 0, 0).y
+        drawer.y = drawer.dessus.mapToItem(null, 0, 0).y
         drawer.open()
     }
 
@@ -61,8 +63,8 @@ Drawer {
     // Not dragged: a sideways drag in a subject row scrolls the row. A non-interactive
     // drawer ignores Escape and presses outside, so the drawer closes on them itself.
     interactive: false
-    height: drawer.parent.height
-    width: drawer.parent.width > 750 ? (drawer.large ? 750 : 400) : drawer.parent.width * 0.85
+    height: drawer.dessus.height
+    width: drawer.dessus.width > 750 ? (drawer.large ? 750 : 400) : drawer.dessus.width * 0.85
     padding: 0
 
     onClosed: drawer.reset()
@@ -199,7 +201,7 @@ Drawer {
             ClassesTiroirMatieres {
                 id: listeMatieres
                 zone: drawer.zone
-                dessus: drawer.parent
+                dessus: drawer.dessus
             }
 
             ListView {
