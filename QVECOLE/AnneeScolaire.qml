@@ -1,5 +1,5 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -31,7 +31,10 @@ MyScrollView {
     // --- The current school year, read from the session at each call ---
 
     function annee() {
+        // qmllint disable unqualified
+        // The session's school years, from the frame's shared ui_index.
         return AnneeScolaireJs.anneeCourante(ui_index.appOptions.user.ecoles, ui_index.defaultEtsIndex)
+        // qmllint enable unqualified
     }
     function ascid() {
         return Valeurs.texte(annee().id)
@@ -49,7 +52,10 @@ MyScrollView {
 
     function outils() {
         return {
+            // qmllint disable unqualified
+            // Dates are written by the frame's shared Backend.
             "dateToFr": (t) => backend.dateToFr("-", t),
+            // qmllint enable unqualified
             "dateToEng": (t) => Field.dateToEng("/", t),
             "dateValide": (t) => Field.dateIsValid("/", t, "fr")
         }
@@ -102,6 +108,8 @@ MyScrollView {
     }
 
     function appliquer() {
+        // qmllint disable unqualified
+        // The session and the messages are the frame's shared ui_index and appWin.
         const onglet = rowLayoutMenu.currentindex
         const verdict = AnneeScolaireJs.verifier({
             "onglet": onglet, "debutAnnee": d_annee.text, "finAnnee": f_annee.text,
@@ -122,6 +130,7 @@ MyScrollView {
             "capture": { "idEts": idEts, "annee": verdict.annee, "cadre": ui_index, "fenetre": appWin },
             "quandSuccesToujours": AnneeScolaireJs.enregistree
         })
+        // qmllint enable unqualified
     }
 
     // A date box: a click opens the calendar just below it; the chosen date comes back
@@ -294,7 +303,10 @@ MyScrollView {
                 Layout.preferredWidth: flick.availableWidth / 2
                 Layout.preferredHeight: 300
                 enabled: d_annee.text !== "" && f_annee.text !== ""
+                // qmllint disable unqualified
+                // The frame's look, as every page reads it.
                 property color fond: ui_index.bgcolorSecondaire
+                // qmllint enable unqualified
 
                 radius: 8
                 color: Qt.rgba(fond.r, fond.g, fond.b, 0.8)

@@ -1,5 +1,5 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
@@ -16,10 +16,11 @@ ComboBox {
     // Levels are shown as typed: markup in a level's name never renders (nor fetches).
     delegate: Component {
         ClassesRangChoix {
+            id: rang
             required property int index
             width: boite.width
-            highlighted: boite.highlightedIndex === index
-            text: boite.textAt(index)
+            highlighted: boite.highlightedIndex === rang.index
+            text: boite.textAt(rang.index)
             font: boite.font
         }
     }

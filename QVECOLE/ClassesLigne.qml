@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import "js/apres.js" as Apres
 import QVECOLE
@@ -12,20 +10,31 @@ Rectangle {
 
     required property int index
     required property var model
-    // The classes page: its row actions, its exchanges and its table.
-    property var cadre
-    readonly property var tableClasses: cadre.tableClasses
+    // What the page knows and does.
+    required property ClassesZone zone
+    // The table the row is in.
+    required property ClassesVue table
+    // The entry row's fields, which lend the row's read-only cells their look.
+    required property ClassesBoite boiteNiveau
+    required property ClassesChamp champNumero
+    required property ClassesBoite boiteCycle
+    required property ClassesChamp champCapacite
 
-    readonly property bool courante: ligne.tableClasses.currentIndex === index
+    readonly property bool courante: ligne.table.currentIndex === ligne.index
     // The cycle the row's cycle box shows: the class's, when it is one of the cycles offered.
-    readonly property string texteCycle: cycleReel.item ? (cycleReel.item as ClassesBoite).currentText : ClassesJs.texteCycle(model.cycle)
-    readonly property bool primaire: ClassesJs.estPrimaire(texteCycle) || ClassesJs.estPrimaire(model.cycle)
+    readonly property string texteCycle: cycleReel.item ? (cycleReel.item as ClassesBoite).currentText : ClassesJs.texteCycle(ligne.model.cycle)
+    readonly property bool primaire: ClassesJs.estPrimaire(texteCycle) || ClassesJs.estPrimaire(ligne.model.cycle)
 
-    width: ligne.tableClasses.width
+    width: ligne.table.width
     height: 42
+    // qmllint disable unqualified
+    // The frame's look, as every page reads it.
     color: ui_index.bgcolorSecondaire
-    border { color: courante ? "#23a8f2" : "transparent"; width: courante ? 2 : 0 }
+    // qmllint enable unqualified
+    border { color: ligne.courante ? "#23a8f2" : "transparent"; width: ligne.courante ? 2 : 0 }
 
+    // qmllint disable unqualified
+    // The table makes its rows outside this document's context, so their loaded cells cannot be bound: they find the row's ids by name.
     Row {
         x: 1
         y: 1
@@ -34,15 +43,15 @@ Rectangle {
         // Each cell shows a light read-only copy until the row is edited; the real control is
         // made then, in the copy's place, and takes the focus the copy had.
         Item {
-            width: ligne.tableClasses.arrayWidth[0]
+            width: ligne.table.arrayWidth[0]
             height: 40
 
             ClassesBoiteFigee {
                 objectName: niveauReel.item ? "" : "col_niveau"
                 width: parent.width
                 visible: !niveauReel.item
-                modele: ligne.cadre.h_niveau
-                currentText: ClassesJs.texteNiveau(ligne.model.niveau, ligne.tableClasses.choixNiv)
+                modele: ligne.boiteNiveau
+                currentText: ClassesJs.texteNiveau(ligne.model.niveau, ligne.table.choixNiv)
                 ok: ligne.model.ok_niveau
             }
             Loader {
@@ -51,18 +60,18 @@ Rectangle {
                 active: ligne.model.edition
                 sourceComponent: ClassesBoite {
                     objectName: "col_niveau"
-                    model: ligne.tableClasses.choixNiv
+                    model: ligne.table.choixNiv
                     textRole: "niveau"
                     enabled: ligne.model.edition
                     ok: ligne.model.ok_niveau
-                    currentIndex: ClassesJs.indexNiveau(ligne.model.niveau, ligne.tableClasses.choixNiv)
-                    onActivated: (i) => ligne.cadre.modifier(ligne.index, "niveau", textAt(i))
-                    onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+                    currentIndex: ClassesJs.indexNiveau(ligne.model.niveau, ligne.table.choixNiv)
+                    onActivated: (i) => ligne.zone.modifier(ligne.index, "niveau", textAt(i))
+                    onActiveFocusChanged: if (activeFocus) ligne.table.currentIndex = ligne.index
                 }
             }
         }
         Item {
-            width: ligne.tableClasses.arrayWidth[1]
+            width: ligne.table.arrayWidth[1]
             height: 40
 
             ClassesChampFige {
@@ -70,10 +79,10 @@ Rectangle {
                 objectName: numeroReel.item ? "" : "col_numero"
                 width: parent.width
                 visible: !numeroReel.item
-                modele: ligne.cadre.h_numero
+                modele: ligne.champNumero
                 text: ligne.model.numero
                 ok: ligne.model.ok_numero
-                onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+                onActiveFocusChanged: if (activeFocus) ligne.table.currentIndex = ligne.index
             }
             Loader {
                 id: numeroReel
@@ -87,20 +96,20 @@ Rectangle {
                     ok: ligne.model.ok_numero
                     topPadding: 8
                     bottomPadding: 8
-                    onTextEdited: ligne.cadre.modifier(ligne.index, "numero", text)
-                    onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+                    onTextEdited: ligne.zone.modifier(ligne.index, "numero", text)
+                    onActiveFocusChanged: if (activeFocus) ligne.table.currentIndex = ligne.index
                 }
             }
         }
         Item {
-            width: ligne.tableClasses.arrayWidth[2]
+            width: ligne.table.arrayWidth[2]
             height: 40
 
             ClassesBoiteFigee {
                 objectName: cycleReel.item ? "" : "col_cycle"
                 width: parent.width
                 visible: !cycleReel.item
-                modele: ligne.cadre.h_cycle
+                modele: ligne.boiteCycle
                 currentText: ligne.texteCycle
                 ok: ligne.model.ok_cycle
             }
@@ -114,13 +123,13 @@ Rectangle {
                     enabled: ligne.model.edition
                     ok: ligne.model.ok_cycle
                     currentIndex: ClassesJs.cycles.indexOf(ligne.model.cycle)
-                    onActivated: (i) => ligne.cadre.modifier(ligne.index, "cycle", textAt(i))
-                    onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+                    onActivated: (i) => ligne.zone.modifier(ligne.index, "cycle", textAt(i))
+                    onActiveFocusChanged: if (activeFocus) ligne.table.currentIndex = ligne.index
                 }
             }
         }
         Item {
-            width: ligne.tableClasses.arrayWidth[3]
+            width: ligne.table.arrayWidth[3]
             height: 40
 
             ClassesChampFige {
@@ -128,9 +137,9 @@ Rectangle {
                 objectName: capaciteReel.item ? "" : "col_capacite"
                 width: parent.width
                 visible: !capaciteReel.item
-                modele: ligne.cadre.h_capacite
+                modele: ligne.champCapacite
                 text: ligne.model.capacite
-                onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+                onActiveFocusChanged: if (activeFocus) ligne.table.currentIndex = ligne.index
             }
             Loader {
                 id: capaciteReel
@@ -144,8 +153,8 @@ Rectangle {
                     topPadding: 8
                     bottomPadding: 8
                     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                    onTextEdited: ligne.cadre.modifier(ligne.index, "capacite", text)
-                    onActiveFocusChanged: if (activeFocus) ligne.tableClasses.currentIndex = ligne.index
+                    onTextEdited: ligne.zone.modifier(ligne.index, "capacite", text)
+                    onActiveFocusChanged: if (activeFocus) ligne.table.currentIndex = ligne.index
                 }
             }
         }
@@ -156,10 +165,10 @@ Rectangle {
         Item {
             id: celluleActions
 
-            readonly property ClassesActionsModele modele: ligne.tableClasses.modeleActions(ligne.primaire,
+            readonly property ClassesActionsModele modele: ligne.table.modeleActions(ligne.primaire,
                                                                                      ClassesJs.estPrimaire(ligne.model.cycle))
-            readonly property bool enregistrable: !ligne.cadre.echange.occupe("enrClasse:" + ligne.model.idClasse)
-            readonly property bool supprimable: !ligne.cadre.echange.occupe("rmvClasse:" + ligne.model.idClasse)
+            readonly property bool enregistrable: !ligne.zone.echange.occupe("enrClasse:" + ligne.model.idClasse)
+            readonly property bool supprimable: !ligne.zone.echange.occupe("rmvClasse:" + ligne.model.idClasse)
             property bool clic: false
             // The row's own buttons are needed: no picture for its kind, a request out, the
             // pointer over them, a click in the picture being handled.
@@ -180,7 +189,7 @@ Rectangle {
                 celluleActions.clic = false
             }
 
-            width: ligne.tableClasses.arrayWidth[4]
+            width: ligne.table.arrayWidth[4]
             height: 40
 
             Item {
@@ -235,18 +244,19 @@ Rectangle {
                         primaire: ligne.primaire
                         enregistrable: celluleActions.enregistrable
                         supprimable: celluleActions.supprimable
-                        onEditer: ligne.cadre.editer(ligne.index)
-                        onMatieres: ligne.cadre.ouvrirDepuisLigne(ligne.index, 1)
-                        onEnseignant: ligne.cadre.ouvrirDepuisLigne(ligne.index, 2)
+                        onEditer: ligne.zone.editer(ligne.index)
+                        onMatieres: ligne.zone.ouvrirDepuisLigne(ligne.index, 1)
+                        onEnseignant: ligne.zone.ouvrirDepuisLigne(ligne.index, 2)
                         onEnregistrer: {
                             const i = ligne.index
-                            Apres.plusTard(() => ligne.cadre.enregistrer(i))
+                            Apres.plusTard(() => ligne.zone.enregistrer(i))
                         }
-                        onSupprimer: ligne.cadre.supprimer(ligne.index)
+                        onSupprimer: ligne.zone.supprimer(ligne.index)
                         onRendues: celluleActions.gardees = false
                     }
                 }
             }
         }
     }
+    // qmllint enable unqualified
 }

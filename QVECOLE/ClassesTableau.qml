@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
@@ -10,8 +8,8 @@ import "js/configuration/classes.js" as ClassesJs
 MyScrollView {
     id: defilement
 
-    // The classes page: its models, its actions and its exchanges.
-    property var cadre
+    // What the page knows and does.
+    required property ClassesZone zone
 
     property alias tableClasses: tableClasses
     property alias h_niveau: h_niveau
@@ -35,7 +33,10 @@ MyScrollView {
 
             width: parent.width
             height: 82
+            // qmllint disable unqualified
+            // The frame's look, as every page reads it.
             color: ui_index.bgcolorSecondaire
+            // qmllint enable unqualified
             z: 2
 
             // The model strips of the rows' actions, out of sight: the rows show their pictures.
@@ -60,7 +61,10 @@ MyScrollView {
                         Label {
                             required property int index
                             required property string modelData
+                            // qmllint disable unqualified
+                            // The table makes its header, rows and footer outside this document's context: they reach its ids by name.
                             width: tableClasses.arrayWidth[index] - (index < 4 ? 1 : 0)
+                            // qmllint enable unqualified
                             height: 40
                             text: modelData
                             textFormat: Text.PlainText
@@ -122,7 +126,7 @@ MyScrollView {
                                 color: "#cfffca"
                                 enabled: parent.remplie
                                 opacity: enabled ? 1 : 0.5
-                                onClicked: defilement.cadre.ouvrirEcoles()
+                                onClicked: defilement.zone.ouvrirEcoles()
                             }
                             MyBtn_2 {
                                 id: btnMatieres
@@ -132,7 +136,7 @@ MyScrollView {
                                 color: "#95fff9"
                                 enabled: parent.remplie
                                 opacity: enabled ? 1 : 0.5
-                                onClicked: defilement.cadre.ouvrirMatieresEntree()
+                                onClicked: defilement.zone.ouvrirMatieresEntree()
                             }
                             MyBtn_2 {
                                 id: btnEnseignant
@@ -143,7 +147,7 @@ MyScrollView {
                                 visible: parent.primaire
                                 enabled: parent.remplie
                                 opacity: enabled ? 1 : 0.5
-                                onClicked: defilement.cadre.ouvrirEnseignantsEntree()
+                                onClicked: defilement.zone.ouvrirEnseignantsEntree()
                             }
                             MyBtn_2 {
                                 id: btnAjouter
@@ -151,9 +155,9 @@ MyScrollView {
                                 ico: "\uf067"
                                 text: "Ajouter"
                                 color: "#b7e1ff"
-                                enabled: parent.remplie && !tableClasses.ajoutDemande && !defilement.cadre.echange.occupe("ajout")
+                                enabled: parent.remplie && !tableClasses.ajoutDemande && !defilement.zone.echange.occupe("ajout")
                                 opacity: enabled ? 1 : 0.5
-                                onClicked: defilement.cadre.demanderAjout()
+                                onClicked: defilement.zone.demanderAjout()
                             }
                         }
                     }
@@ -167,37 +171,37 @@ MyScrollView {
             }
         }
 
-        MyTable {
+        ClassesVue {
             id: tableClasses
             objectName: "tableClasses"
 
-            property var nivOnly: []
-            readonly property var choixNiv: ClassesJs.choixNiveaux(nivOnly)
-            property var matiEnsg: ClassesJs.matiEnsgVide()
-            property var ecoles_: []
-            property string curNiv: ""
-            property bool ajoutDemande: false
-
-            // The model of a row's actions for its kind of class (the row's cycle as shown, the
-            // class's own cycle), or null when the table keeps none for that kind.
-            function modeleActions(primaire, cyclePrimaire) {
-                if (primaire !== cyclePrimaire)
-                    return null
-                return primaire ? actionsPrimaires : actionsSecondaires
-            }
-
+            actionsPrimaires: actionsPrimaires
+            actionsSecondaires: actionsSecondaires
             width: parent.width
             height: parent.height - blocEntete.height
-            model: defilement.cadre.modelClasses
+            model: defilement.zone.modelClasses
             arrayWidth: [160, 160, 160, 160, Math.max(480, width - 640)]
             header: null
             footer: null
             striped: false
+            // qmllint disable unqualified
+            // The frame's look, as every page reads it.
             linescolor: ui_index.bgcolorSecondaire
+            // qmllint enable unqualified
             flickableDirection: Flickable.VerticalFlick
             section.property: "nomEtablissement"
 
-            delegate: ClassesLigne { cadre: defilement.cadre }
+            delegate: ClassesLigne {
+                // qmllint disable unqualified
+                // The table makes its header, rows and footer outside this document's context: they reach its ids by name.
+                zone: defilement.zone
+                table: tableClasses
+                boiteNiveau: h_niveau
+                champNumero: h_numero
+                boiteCycle: h_cycle
+                champCapacite: h_capacite
+                // qmllint enable unqualified
+            }
         }
     }
 }

@@ -1,5 +1,5 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
@@ -12,12 +12,10 @@ import "js/valeurs.js" as Valeurs
 ListView {
     id: listeMatieres
 
-    // The classes page: its models and its drawer's functions.
-    property var cadre
-    // The teachers' names and whether each is the class's main teacher, by teacher row (the
-    // drawer's tables, built once per teacher reply).
-    property var libellesEnseignants: []
-    property var ppEnseignants: []
+    // What the page knows and does: the subjects, the teachers and the drawer's rules.
+    required property ClassesZone zone
+    // The page, over which the teacher list opens, in its coordinates.
+    required property Item dessus
     // The teachers offered to a subject row, one list shared by every row.
     property alias choixEnseignant: choixEnseignant
 
@@ -27,13 +25,13 @@ ListView {
     objectName: "listeMatieres"
     // A row wider than a narrow drawer scrolls sideways with the whole list,
     // rather than in a flickable of its own.
-    readonly property bool secondaire: ClassesJs.estSecondaire(listeMatieres.cadre.tableClasses.curNiv)
+    readonly property bool secondaire: ClassesJs.estSecondaire(listeMatieres.zone.curNiv)
     readonly property int largeurLigne: secondaire ? 740 : 390
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     contentWidth: Math.max(width, largeurLigne)
     flickableDirection: Flickable.AutoFlickIfNeeded
-    model: listeMatieres.cadre.modelMatieres
+    model: listeMatieres.zone.modelMatieres
     // Rows leaving the view serve the rows coming into it, rather than being made again; and
     // only the rows in view are kept (each opening of the drawer draws every row it holds
     // afresh, rounded boxes and all).
@@ -72,7 +70,7 @@ ListView {
                 width: 35
                 height: 35
                 cursorShape: Qt.PointingHandCursor
-                onClicked: listeMatieres.cadre.cocherMatiere(ligneMatiere.index, !checked)
+                onClicked: listeMatieres.zone.cocherMatiere(ligneMatiere.index, !checked)
                 Rectangle {
                     anchors.centerIn: parent
                     width: 22
@@ -86,7 +84,10 @@ ListView {
                         text: laCoche.checked ? "\uf00c" : ""
                         textFormat: Text.PlainText
                         color: "white"
+                        // qmllint disable unqualified
+                        // The icon font the frame loads for every page.
                         font { family: webfont.name; pixelSize: 14 }
+                        // qmllint enable unqualified
                     }
                 }
             }
@@ -117,7 +118,7 @@ ListView {
                     text: Valeurs.texte(ligneMatiere.model.coef)
                     validator: chiffres
                     onActiveFocusChanged: if (activeFocus) selectAll()
-                    onTextEdited: listeMatieres.cadre.changerCoef(ligneMatiere.index, text)
+                    onTextEdited: listeMatieres.zone.changerCoef(ligneMatiere.index, text)
                 }
             }
             // One light box per row; the list of teachers is one popup shared by
@@ -126,8 +127,8 @@ ListView {
             Rectangle {
                 id: l_enseignant
                 objectName: "l_enseignant"
-                readonly property int currentIndex: listeMatieres.libellesEnseignants.length > 0 ? ligneMatiere.model.index_ : -1
-                readonly property string currentText: Valeurs.texte(listeMatieres.libellesEnseignants[currentIndex])
+                readonly property int currentIndex: listeMatieres.zone.libellesEnseignants.length > 0 ? ligneMatiere.model.index_ : -1
+                readonly property string currentText: Valeurs.texte(listeMatieres.zone.libellesEnseignants[currentIndex])
                 anchors.verticalCenter: parent.verticalCenter
                 visible: ligneMatiere.secondaire
                 width: 350
@@ -145,7 +146,10 @@ ListView {
                 }
                 Text {
                     anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                    // qmllint disable unqualified
+                    // The icon font the frame loads for every page.
                     font { family: webfont.name; pixelSize: 14 }
+                    // qmllint enable unqualified
                     text: "\uf107"
                 }
                 MouseArea {
@@ -158,7 +162,7 @@ ListView {
             Rectangle {
                 id: lePP
                 objectName: "lePP"
-                readonly property bool actif: listeMatieres.ppEnseignants[ligneMatiere.model.index_] === true
+                readonly property bool actif: listeMatieres.zone.ppEnseignants[ligneMatiere.model.index_] === true
                 anchors.verticalCenter: parent.verticalCenter
                 visible: ligneMatiere.secondaire
                 width: 36
@@ -174,9 +178,18 @@ ListView {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: listeMatieres.cadre.basculerPP(ligneMatiere.index, leCoef.text)
+                    onClicked: listeMatieres.zone.basculerPP(ligneMatiere.index, leCoef.text)
                 }
             }
+        }
+    }
+
+    Connections {
+        target: listeMatieres.zone
+        // From the top, as a list filled anew would be.
+        function onMatieresRemplies() {
+            listeMatieres.contentY = listeMatieres.originY
+            listeMatieres.remplie()
         }
     }
 
@@ -195,9 +208,9 @@ ListView {
         function ouvrirPour(boite, i, coef) {
             ligne = i
             champCoef = coef
-            const p = boite.mapToItem(listeMatieres.cadre, 0, boite.height)
+            const p = boite.mapToItem(listeMatieres.dessus, 0, boite.height)
             x = p.x
-            y = Math.max(0, Math.min(p.y, listeMatieres.cadre.height - height))
+            y = Math.max(0, Math.min(p.y, listeMatieres.dessus.height - height))
             width = boite.width
             open()
         }
@@ -205,10 +218,10 @@ ListView {
             const coef = champCoef ? champCoef.text : ""
             close()
             if (ligne >= 0)
-                listeMatieres.cadre.choisirEnseignant(ligne, i, coef)
+                listeMatieres.zone.choisirEnseignant(ligne, i, coef)
         }
         // Over the page, in the page's coordinates, whatever row opened it.
-        parent: listeMatieres.cadre
+        parent: listeMatieres.dessus
         height: Math.min(implicitContentHeight + topPadding + bottomPadding, 300)
         padding: 1
         onClosed: champCoef = null
@@ -216,7 +229,7 @@ ListView {
             implicitHeight: contentHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: choixEnseignant.visible ? listeMatieres.cadre.modelEnseignants : null
+            model: choixEnseignant.visible ? listeMatieres.zone.modelEnseignants : null
             // Names are shown as typed: markup in a name never renders (nor fetches).
             delegate: ClassesRangChoix {
                 required property int index

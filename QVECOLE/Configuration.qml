@@ -1,5 +1,5 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QVECOLE
 import "js/configuration/configuration.js" as ConfigurationJs
@@ -14,7 +14,10 @@ Item {
     property string bgcolor: "#434242"
     readonly property int maxWidthIco: ConfigurationJs.maxWidthIco
     // Where the pages are looked for first (tests point it at their stand-ins).
+    // qmllint disable unqualified
+    // The frame's ui_index tells where pages are found.
     property url dossierPages: ui_index.dossierPages
+    // qmllint enable unqualified
     // The entry shown.
     property int entreeCourante: 0
     // Once the bars were used, the menu keeps the width they gave.
@@ -32,12 +35,15 @@ Item {
 
     // A click on a menu entry.
     function choisir(index) {
+        // qmllint disable unqualified
+        // The frame's busy indicator, shared by every page.
         en_attente.running = true
         if (index === entreeCourante) {
             en_attente.running = false
             return
         }
         entreeCourante = index
+        // qmllint enable unqualified
     }
 
     function charger() {
@@ -48,6 +54,8 @@ Item {
 
     // The first data of the page just made, by its entry.
     function pageChargee() {
+        // qmllint disable unqualified
+        // The busy indicator and the list requests are the frame's shared en_attente and ui_index.
         const page = loadercfg.item
         if (page === null)
             return
@@ -81,6 +89,7 @@ Item {
             appeler("fraisDePaiement")
             break
         }
+        // qmllint enable unqualified
     }
 
     onEntreeCouranteChanged: charger()
@@ -114,7 +123,10 @@ Item {
             color: appuiBarres.pressed ? "orange" : "white"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            // qmllint disable unqualified
+            // The icon font the frame loads for every page.
             font { family: webfont.name; pixelSize: 13; weight: appuiBarres.pressed ? Font.DemiBold : Font.Normal }
+            // qmllint enable unqualified
 
             TapHandler {
                 id: appuiBarres
@@ -158,7 +170,10 @@ Item {
                         color: entree.courante ? "#23a8f2" : "white"
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
+                        // qmllint disable unqualified
+                        // The icon font the frame loads for every page.
                         font { family: webfont.name; pixelSize: 11; weight: appuiEntree.pressed ? Font.DemiBold : Font.Normal }
+                        // qmllint enable unqualified
 
                         Behavior on color { ColorAnimation { duration: 1000 } }
                     }

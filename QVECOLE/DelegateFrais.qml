@@ -1,5 +1,5 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
@@ -17,6 +17,8 @@ Item {
     property int impliciteRowHeight: 30
     property int rowSpan: Frais.TypePaiement.length
     property int indexDelegate: index
+    // qmllint disable unqualified
+    // The fee page's table and model, reached by their ids as the page's row delegate does.
     readonly property bool courante: table.currentIndex === indexDelegate
     readonly property color fond: courante ? "#ffd3b2" : table.gcolor(indexDelegate)
 
@@ -33,6 +35,7 @@ Item {
         anchors.fill: parent
         onClicked: table.currentIndex = myDelegate.indexDelegate
     }
+    // qmllint enable unqualified
 
     Row {
         id: grille
@@ -48,7 +51,10 @@ Item {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            // qmllint disable unqualified
+            // The fee page's table and model, reached by their ids as the page's row delegate does.
             font { pixelSize: table.pixelSizeBody; weight: Font.DemiBold }
+            // qmllint enable unqualified
             background: Rectangle { color: myDelegate.fond }
         }
 
@@ -75,7 +81,10 @@ Item {
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
+                        // qmllint disable unqualified
+                        // The fee page's table and model, reached by their ids as the page's row delegate does.
                         font { pixelSize: table.pixelSizeBody; weight: Font.DemiBold }
+                        // qmllint enable unqualified
                         background: Rectangle { color: myDelegate.fond }
                     }
 
@@ -99,7 +108,10 @@ Item {
                             leftPadding: 5
                             rightPadding: 5
                             selectByMouse: true
+                            // qmllint disable unqualified
+                            // The fee page's table and model, reached by their ids as the page's row delegate does.
                             font.pixelSize: table.pixelSizeBody
+                            // qmllint enable unqualified
                             validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
                             background: Rectangle {
                                 implicitHeight: myDelegate.impliciteRowHeight
@@ -107,6 +119,8 @@ Item {
                                 border.color: montant.activeFocus ? AppStyle.background_ : "white"
                             }
 
+                            // qmllint disable unqualified
+                            // The fee page's table and model, reached by their ids as the page's row delegate does.
                             // Only what the user types, deletes or pastes is a change; loading is not.
                             onTextEdited: {
                                 const entrees = mymodel.get(myDelegate.indexDelegate)[ligneType.modelData.cle]
@@ -118,6 +132,7 @@ Item {
                                 if (activeFocus)
                                     table.currentIndex = myDelegate.indexDelegate
                             }
+                            // qmllint enable unqualified
                         }
                     }
                 }

@@ -1,5 +1,5 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -24,7 +24,10 @@ SwipeView {
     readonly property alias chargeurForm: chargeurForm
 
     function remplirGrille(ecoles) {
+        // qmllint disable unqualified
+        // The frame's shared ui_index fills the grid as it fills every list.
         ui_index.addINTO_2({ "model": modelEcoles, "datas": EtablissementsJs.lignesGrille(ecoles) })
+        // qmllint enable unqualified
         gridView.currentIndex = -1
     }
 
@@ -33,7 +36,10 @@ SwipeView {
     function getEcole(idEcole) {
         echange.envoyer({
             "endpoint": "getEcole",
+            // qmllint disable unqualified
+            // The session's database, from the frame's shared ui_index.
             "champs": EtablissementsJs.champsGetEcole(idEcole, ui_index.storedb),
+            // qmllint enable unqualified
             "bouton": btnEditer,
             "capture": idEcole,
             "quandSucces": (enveloppe) => {
@@ -48,6 +54,8 @@ SwipeView {
 
     // Reloads the user's establishments into the session and the grid, and tells the frame.
     function updateLstEcoles() {
+        // qmllint disable unqualified
+        // The session, the server's data and the messages are the frame's shared ui_index, backend and appWin.
         echange.envoyer({
             "endpoint": "maLstEcole",
             "champs": EtablissementsJs.champsMaLstEcole(ui_index.appOptions.user.id, ui_index.storedb, backend.getDatas()),
@@ -62,6 +70,7 @@ SwipeView {
                 ui_index.optUserChanged()
             }
         })
+        // qmllint enable unqualified
     }
 
     function nouveau() {
@@ -103,13 +112,19 @@ SwipeView {
     interactive: false
     clip: true
     background: Rectangle {
+        // qmllint disable unqualified
+        // The frame's look, as every page reads it.
         color: ui_index.bgcolorSecondaire
         opacity: ui_index.flouBG
+        // qmllint enable unqualified
     }
 
     Component.onCompleted: {
         contentItem.highlightMoveDuration = 0
+        // qmllint disable unqualified
+        // The session's establishments, from the frame's shared ui_index.
         remplirGrille(ui_index.appOptions.user.ecoles)
+        // qmllint enable unqualified
         chargeurForm.setSource("FormEcole.qml", {})
     }
 
@@ -139,7 +154,10 @@ SwipeView {
                 objectName: "btnNouveau"
                 ico: "\uf067"
                 text: "Nouveau"
+                // qmllint disable unqualified
+                // The account type, from the frame's shared ui_index.
                 visible: EtablissementsJs.peutCreer(ui_index.appOptions.user.type_compte)
+                // qmllint enable unqualified
                 onClicked: swipeView.nouveau()
             }
             MyBtn_2 {
@@ -195,7 +213,10 @@ SwipeView {
                             Image {
                                 id: image
                                 anchors.fill: parent
+                                // qmllint disable unqualified
+                                // The school server's address, from the frame's shared Backend.
                                 source: boiteLogo.perdu ? "" : TexteRiche.image(cellule.logo, backend.urlServeur(), "")
+                                // qmllint enable unqualified
                                 fillMode: Image.PreserveAspectFit
                                 asynchronous: true
                                 onStatusChanged: {
@@ -241,7 +262,10 @@ SwipeView {
             objectName: "chargeurForm"
             anchors.fill: parent
             asynchrone: false
+            // qmllint disable unqualified
+            // The frame's ui_index tells where pages are found.
             dossierPages: ui_index.dossierPages
+            // qmllint enable unqualified
         }
 
         Text {
@@ -256,7 +280,10 @@ SwipeView {
             color: appuiRetour.pressed ? "orange" : "white"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            // qmllint disable unqualified
+            // The icon font the frame loads for every page.
             font { family: webfont.name; pixelSize: 30; weight: appuiRetour.pressed ? Font.DemiBold : Font.Normal }
+            // qmllint enable unqualified
 
             TapHandler {
                 id: appuiRetour

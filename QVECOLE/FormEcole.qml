@@ -1,5 +1,5 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -116,7 +116,10 @@ Item {
         fieldNiv.error = false
         choisirDansListe(ville, "")
         choisirDansListe(genre, "PUBLIC")
+        // qmllint disable unqualified
+        // New identifiers come from the frame's shared Backend.
         idEcole.text = FormEcoleJs.nouvelId(backend.genererID(), backend.generate5Num())
+        // qmllint enable unqualified
     }
 
     function setValueForm(jsObj) {
@@ -129,6 +132,8 @@ Item {
     }
 
     function lstVilles() {
+        // qmllint disable unqualified
+        // The session's database and the messages are the frame's shared ui_index and appWin.
         echange.envoyer({
             "endpoint": "lstVilles",
             "champs": [["storedb", ui_index.storedb]],
@@ -141,6 +146,7 @@ Item {
                 rootFormEcole.montrerVilles()
             }
         })
+        // qmllint enable unqualified
     }
 
     // The city field makes its input in the background: the list can come back before it,
@@ -172,6 +178,8 @@ Item {
     }
 
     function enrEcole() {
+        // qmllint disable unqualified
+        // The session and the messages are the frame's shared ui_index and appWin.
         const numeros = lireContacts()
         const controle = FormEcoleJs.verifier({
             "slogan": slogan.text, "nom": nom.text, "sigle": sigle.text, "ville": villeEnvoyee(),
@@ -206,6 +214,7 @@ Item {
                 appWin.setMessage(String(enveloppe.message), "Info")
             }
         })
+        // qmllint enable unqualified
     }
 
     Component.onCompleted: {
@@ -276,10 +285,11 @@ Item {
                 rowSpacing: 20
 
                 Image_ { id: logo; objectName: "logo"; Layout.columnSpan: gridform.columns; legende: "LOGO" }
-                Ligne { id: slogan; objectName: "slogan"; resultset: set({ "label": "SLOGAN *", "type": "textinput2", "height": 36 }) }
-                Ligne { id: nom; objectName: "nom"; resultset: set({ "label": "NOM DE L'ETABLISSEMENT *", "type": "textinput2", "height": 36 }) }
-                Ligne { id: sigle; objectName: "sigle"; resultset: set({ "label": "NOM ABREGE *", "type": "textinput2", "height": 36 }) }
+                Ligne { id: slogan; largeur: rootFormEcole.largeurChamp; objectName: "slogan"; resultset: set({ "label": "SLOGAN *", "type": "textinput2", "height": 36 }) }
+                Ligne { id: nom; largeur: rootFormEcole.largeurChamp; objectName: "nom"; resultset: set({ "label": "NOM DE L'ETABLISSEMENT *", "type": "textinput2", "height": 36 }) }
+                Ligne { id: sigle; largeur: rootFormEcole.largeurChamp; objectName: "sigle"; resultset: set({ "label": "NOM ABREGE *", "type": "textinput2", "height": 36 }) }
                 Ligne {
+                    largeur: rootFormEcole.largeurChamp
                     id: ville
                     objectName: "ville"
                     resultset: set({ "label": "VILLE *", "type": "textinput2", "height": 36 })
@@ -290,14 +300,16 @@ Item {
                         Apres.plusTard(rootFormEcole.montrerVilles)
                     }
                 }
-                Ligne { id: situationgeo; objectName: "situationgeo"; resultset: set({ "label": "SITUATION GEOGRAPHIQUE *", "type": "textinput2", "height": 36 }) }
+                Ligne { id: situationgeo; largeur: rootFormEcole.largeurChamp; objectName: "situationgeo"; resultset: set({ "label": "SITUATION GEOGRAPHIQUE *", "type": "textinput2", "height": 36 }) }
                 Ligne {
+                    largeur: rootFormEcole.largeurChamp
                     id: genre
                     objectName: "genre"
                     resultset: set({ "label": "PUBLIC / PRIVE", "type": "textinput2", "height": 36, "suggestions": ["PUBLIC", "PRIVE"] })
                     onInputready: input.editable = false
                 }
                 Ligne {
+                    largeur: rootFormEcole.largeurChamp
                     id: email
                     objectName: "email"
                     resultset: set({ "label": "EMAIL", "type": "textinput2", "height": 36 })
@@ -307,8 +319,9 @@ Item {
                         input.field.editingFinished.connect(() => email.indication = FormEcoleJs.indicationEmail(email.input.field.text))
                     }
                 }
-                Ligne { id: boitepostale; objectName: "boitepostale"; resultset: set({ "label": "BOÎTE POSTALE", "type": "textinput2", "height": 36 }) }
+                Ligne { id: boitepostale; largeur: rootFormEcole.largeurChamp; objectName: "boitepostale"; resultset: set({ "label": "BOÎTE POSTALE", "type": "textinput2", "height": 36 }) }
                 Ligne {
+                    largeur: rootFormEcole.largeurChamp
                     id: siteWeb
                     objectName: "siteWeb"
                     Layout.preferredWidth: -1
@@ -332,23 +345,25 @@ Item {
                         Repeater {
                             model: modelNivEcole
                             delegate: Row {
+                                id: ligneNiv
                                 required property int index
                                 required property var model
                                 width: 200
                                 height: 35
                                 CheckBox {
+                                    id: cocheNiv
                                     width: 40
-                                    objectName: "niv_" + index
-                                    checked: model.check
+                                    objectName: "niv_" + ligneNiv.index
+                                    checked: ligneNiv.model.check
                                     onClicked: {
-                                        modelNivEcole.setProperty(index, "check", checked)
-                                        checked = Qt.binding(() => model.check)
+                                        modelNivEcole.setProperty(ligneNiv.index, "check", cocheNiv.checked)
+                                        cocheNiv.checked = Qt.binding(() => ligneNiv.model.check)
                                     }
                                 }
                                 Label {
                                     width: 160
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: model.nom
+                                    text: ligneNiv.model.nom
                                     textFormat: Text.PlainText
                                     font.pixelSize: 13
                                     font.weight: Font.DemiBold
@@ -366,7 +381,7 @@ Item {
                     Layout.fillWidth: true
                     resultset: set({ "label": "PRESENTATION", "type": "textedit", "height": 300 })
                 }
-                Ligne { id: nomfondateur; objectName: "nomfondateur"; resultset: set({ "label": "NOM DU FONDATEUR", "type": "textinput2", "height": 36 }) }
+                Ligne { id: nomfondateur; largeur: rootFormEcole.largeurChamp; objectName: "nomfondateur"; resultset: set({ "label": "NOM DU FONDATEUR", "type": "textinput2", "height": 36 }) }
 
                 Item {
                     Layout.columnSpan: gridform.columns
@@ -474,23 +489,25 @@ Item {
                             interactive: false
                             model: modelMinistere
                             delegate: Row {
+                                id: ligneMin
                                 required property int index
                                 required property var model
                                 width: ListView.view.width
                                 CheckBox {
+                                    id: cocheMin
                                     height: 35
-                                    objectName: "min_" + index
-                                    checked: model.check
+                                    objectName: "min_" + ligneMin.index
+                                    checked: ligneMin.model.check
                                     onClicked: {
-                                        modelMinistere.setProperty(index, "check", checked)
-                                        checked = Qt.binding(() => model.check)
+                                        modelMinistere.setProperty(ligneMin.index, "check", cocheMin.checked)
+                                        cocheMin.checked = Qt.binding(() => ligneMin.model.check)
                                         listMin.forceActiveFocus()
                                     }
                                 }
                                 Label {
                                     width: parent.width - 50
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: model.m
+                                    text: ligneMin.model.m
                                     textFormat: Text.PlainText
                                     font.pixelSize: 13
                                     font.weight: Font.DemiBold
@@ -541,9 +558,11 @@ Item {
     }
 
     component Ligne: MyField_v2 {
+        // The form's field width (largeurChamp).
+        required property real largeur
         Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
-        Layout.preferredWidth: rootFormEcole.largeurChamp
-        Layout.maximumWidth: rootFormEcole.largeurChamp
+        Layout.preferredWidth: largeur
+        Layout.maximumWidth: largeur
     }
 
     component Image_: MyField_v2 {

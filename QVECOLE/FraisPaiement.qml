@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -22,7 +20,10 @@ Item {
     property Item btnEnregistrer: null
 
     function contexte() {
+        // qmllint disable unqualified
+        // The session's context, from the frame's shared ui_index.
         return ui_index.contexte()
+        // qmllint enable unqualified
     }
 
     // Both loads fill the one table: a load replaces the other's answer still to come.
@@ -39,7 +40,10 @@ Item {
                 if (!Array.isArray(message))
                     return
                 const lignes = Frais.lignesTarif(message)
+                // qmllint disable unqualified
+                // The frame's shared ui_index fills the table as it fills every list.
                 ui_index.addDatasRow(mymodel, lignes)
+                // qmllint enable unqualified
                 if (bascule && message.length === 0)
                     btnVider.visible = false
                 else if (bascule && mymodel.count > 0)
@@ -120,8 +124,11 @@ Item {
 
     Rectangle {
         anchors.fill: parent
+        // qmllint disable unqualified
+        // The frame's look, as every page reads it.
         color: ui_index.bgcolorSecondaire
         opacity: ui_index.flouBG
+        // qmllint enable unqualified
     }
 
     RowLayout {
@@ -167,6 +174,8 @@ Item {
 
         header: Rectangle {
             z: 2
+            // qmllint disable unqualified
+            // The table makes its header and footer outside this document's context: they reach its ids, and the frame's look, by name.
             width: table.contentWidth
             height: 42
             color: ui_index.bgcolorSecondaire
@@ -221,6 +230,7 @@ Item {
                 text: "ENREGISTRER"
                 onClicked: rootRect.enrFraisPaiement()
                 Component.onCompleted: rootRect.btnEnregistrer = btnEnr
+            // qmllint enable unqualified
             }
         }
     }

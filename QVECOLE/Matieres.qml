@@ -1,5 +1,5 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -31,11 +31,17 @@ Rectangle {
     property alias btnSuppr: btnSuppr
     property alias btnEnregistrer: btnEnregistrer
     property alias confirmer_suppr_matiere: confirmer_suppr_matiere
+    // qmllint disable unqualified
+    // The frame's look, as every page reads it.
     property color fond: ui_index.bgcolorSecondaire
+    // qmllint enable unqualified
 
     function contexte() {
+        // qmllint disable unqualified
+        // The session's establishment, year and database, from the frame's shared ui_index.
         return { "defaultEts": ui_index.defaultEts, "anneeScolaire": ui_index.contexte().A,
                  "storedb": ui_index.storedb }
+        // qmllint enable unqualified
     }
 
     function lignes(modele) {
@@ -73,7 +79,10 @@ Rectangle {
     }
 
     function recharger() {
+        // qmllint disable unqualified
+        // The frame's shared ui_index sends the list request.
         replyLstMatiere(ui_index.lstMatieres(false), false)
+        // qmllint enable unqualified
     }
 
     function premierChoix(champ) {
@@ -85,7 +94,10 @@ Rectangle {
         fieldMatiere.text = ""
         fieldAbrt.text = ""
         fieldCoef.text = ""
+        // qmllint disable unqualified
+        // New identifiers come from the frame's shared Backend.
         idMatiere.text = "MTR" + backend.genererID()
+        // qmllint enable unqualified
         idMatiere.index = -1
         idMatiere.cycle = ""
         idMatiere.stocke = false
@@ -177,11 +189,17 @@ Rectangle {
     }
 
     function imprimer() {
+        // qmllint disable unqualified
+        // The school's heading and the printer are the frame's shared ui_index.
         Impression.envoyer(ui_index, MatieresJs.page(Impression.ecoleCourante(ui_index), sections()),
                            MatieresJs.parametres(ui_index.defaultEtsLogo))
+        // qmllint enable unqualified
     }
 
+    // qmllint disable unqualified
+    // The frame's look, as every page reads it.
     color: Qt.rgba(fond.r, fond.g, fond.b, ui_index.flouBG)
+    // qmllint enable unqualified
 
     Echangeur { id: echange }
     ListModel { id: lstMatieres }
@@ -218,7 +236,10 @@ Rectangle {
         property bool stocke: false
 
         visible: false
+        // qmllint disable unqualified
+        // New identifiers come from the frame's shared Backend.
         text: "MTR" + backend.genererID()
+        // qmllint enable unqualified
         textFormat: Text.PlainText
     }
 
@@ -478,7 +499,10 @@ Rectangle {
                             objectName: "matiere_" + Valeurs.texte(modelData.matiere)
                             width: 300
                             height: 50
+                            // qmllint disable unqualified
+                            // The filter's matching rule is the frame's shared Backend's.
                             visible: backend.containsflt(filtreMatiere.text, Valeurs.texte(modelData.matiere))
+                            // qmllint enable unqualified
 
                             Rectangle {
                                 anchors.centerIn: parent

@@ -45,6 +45,11 @@ TestCase {
         return page
     }
 
+    // What the page knows and does, behind its controls.
+    function zone(page) {
+        return findChild(page, "zoneClasses")
+    }
+
     function remplirEntree(page, niveau, numero, cycle, capacite) {
         page.h_niveau.currentIndex = page.tableClasses.choixNiv.findIndex(n => n.niveau === niveau)
         page.h_numero.text = numero
@@ -88,7 +93,7 @@ TestCase {
         compare(page.tableClasses.choixNiv.map(n => n.niveau), ["", "CP1", "6EME", "5EME"])
         tryVerify(() => page.filtreEtat.input !== null && page.filtreEtat.countSuggestions() === 4, 10000)
         compare(page.filtreEtat.getSuggestion().map(n => n.niveau), ["", "CP1", "6EME", "5EME"])
-        verify(page.btnImprimer.visible)
+        verify(findChild(page, "btnImprimer").visible)
         compare(page.waiting.running, false)
         // The rows show their values read-only until "Editer".
         const l = ligne(page, 0)
@@ -133,15 +138,15 @@ TestCase {
 
     function test_addingWithoutTheDrawer() {
         const page = ouvrirPage()
-        compare(page.btnAjouter.enabled, false, "nothing typed")
+        compare(findChild(page, "btnAjouter").enabled, false, "nothing typed")
         remplirEntree(page, "5EME", "3", "SECONDAIRE", "")
         hote.repondreUneFois("enrClasse", hote.enveloppe("enrClasse", "Classe enregistrée."), { "held": true })
         // A double click creates the class once.
-        cliquer(page.btnAjouter)
-        cliquer(page.btnAjouter)
+        cliquer(findChild(page, "btnAjouter"))
+        cliquer(findChild(page, "btnAjouter"))
         hote.attendreRetenues("enrClasse", 1)
-        compare(page.btnAjouter.enabled, false)
-        cliquer(page.btnAjouter)
+        compare(findChild(page, "btnAjouter").enabled, false)
+        cliquer(findChild(page, "btnAjouter"))
         hote.relacher("enrClasse")
         tryCompare(page.h_numero, "text", "", 10000)
         compare(corps(hote.parties("enrClasse")),
@@ -158,17 +163,17 @@ TestCase {
     function test_addingInTheEstablishmentsTickedInTheDrawer() {
         const page = ouvrirPage()
         remplirEntree(page, "CP1", "B", "PRIMAIRE", "40")
-        cliquer(page.btnEcole)
+        cliquer(findChild(page, "btnEcole"))
         tryCompare(page.drawer, "opened", true, 5000)
         compare(page.modelEtablissements.get(0).check, true, "the current establishment is ticked")
         compare(page.modelEtablissements.get(1).check, false)
-        page.cocherEcole(1, true)
-        page.appliquer()
+        zone(page).cocherEcole(1, true)
+        zone(page).appliquer()
         tryCompare(page.drawer, "visible", false, 5000)
         compare(page.tableClasses.ecoles_, [ets1, ets2])
         compare(page.modelEtablissements.get(1).check, false, "the drawer is cleared after Appliquer")
         hote.repondreEnveloppe("enrClasse", "")
-        page.ajouter()
+        zone(page).ajouter()
         hote.attendreRequetes("enrClasse", 1)
         compare(corps(hote.parties("enrClasse"))[5], ["ecoles", JSON.stringify([ets1, ets2])])
     }
@@ -178,7 +183,7 @@ TestCase {
         remplirEntree(page, "6EME", "4", "SECONDAIRE", "55")
         page.tableClasses.matiEnsg = { "matieres": [{ "idMtr": "M1" }], "enseignants": [] }
         hote.repondreErreur("enrClasse", "Cette classe existe déjà.")
-        page.ajouter()
+        zone(page).ajouter()
         compare(hote.attendreMessage(), { "texte": "Cette classe existe déjà.", "titre": "Erreur" })
         compare([page.h_niveau.currentText, page.h_numero.text, page.h_cycle.currentText, page.h_capacite.text],
                 ["6EME", "4", "SECONDAIRE", "55"])
@@ -190,12 +195,12 @@ TestCase {
     function test_missingCellsAreMarkedAndNothingIsSent() {
         const page = ouvrirPage()
         remplirEntree(page, "", "  ", "PRIMAIRE", "")
-        page.ajouter()
+        zone(page).ajouter()
         compare(hote.attendreMessage(), { "texte": "Veuillez remplir correctement les champs.", "titre": "Erreur" })
         compare([page.h_niveau.ok, page.h_numero.ok, page.h_cycle.ok], [false, false, true])
         // A row whose level is not offered cannot be saved until one is chosen.
         page.modelClasses.setProperty(0, "niveau", "TERMINALE")
-        page.enregistrer(0)
+        zone(page).enregistrer(0)
         compare(hote.attendreMessage(2).texte, "Veuillez remplir correctement les champs.")
         compare(page.modelClasses.get(0).ok_niveau, false)
         hote.sentinelle()
@@ -215,7 +220,7 @@ TestCase {
         keyClick(Qt.Key_B)
         compare(page.modelClasses.get(0).numero, "7b")
         // Printing before saving prints the edited number.
-        page.imprimer()
+        zone(page).imprimer()
         hote.attendreRequetes("toPrint", 1)
         verify(hote.parties("toPrint")[0].body.indexOf(">7b</td>") >= 0)
         // The fake server has no document to give back: that refusal is the first message.
@@ -224,7 +229,7 @@ TestCase {
         page.filtreEtat.text = "6EME"
         hote.repondreEnveloppe("enrClasse", "Classe mise à jour.")
         const matiEnsg = page.modelClasses.get(0).matiEnsg
-        page.enregistrer(0)
+        zone(page).enregistrer(0)
         compare(hote.attendreMessage(2), { "texte": "Classe mise à jour.", "titre": "Info" })
         compare(corps(hote.parties("enrClasse")),
                 [["niveau", "6EME"], ["numero", "7b"], ["cycle", "SECONDAIRE"], ["capacite", "60"], ["idClasse", "CLS-101"],
@@ -296,7 +301,7 @@ TestCase {
         compare(page.modelClasses.count, 3)
         compare(page.tableClasses.currentIndex, 1)
 
-        page.supprimer(2)
+        zone(page).supprimer(2)
         page.confirmer_suppr_classe.yes()
         // The user moves to another row while the request is out.
         page.tableClasses.currentIndex = 0
@@ -344,7 +349,7 @@ TestCase {
         hote.repondre("toPrint", "%PDF-1.4\n%%EOF\n", { "contentType": "application/pdf" })
         desktop.noProgram = true
         try {
-            cliquer(page.btnImprimer)
+            cliquer(findChild(page, "btnImprimer"))
             const avis = hote.attendreMessage()
             compare(avis.titre, "Info")
             const m = /^Le document « (.+) » a été enregistré dans (.+) mais aucun programme n'a pu l'ouvrir\.$/.exec(avis.texte)
@@ -360,7 +365,7 @@ TestCase {
 
     function test_thePrintedListEscapesNames() {
         const page = ouvrirPage()
-        cliquer(page.btnImprimer)
+        cliquer(findChild(page, "btnImprimer"))
         hote.attendreRequetes("toPrint", 1)
         const p = hote.parties("toPrint")
         compare(p.map(x => x.name), ["html", "params", "user"])
@@ -379,10 +384,10 @@ TestCase {
         hote.repondreEnveloppe("lstClasses", {}, {})
         page.replyLstClasse(hote.cadre.lstClasses(true), true)
         hote.attendreRequetes("lstClasses", 1)
-        tryCompare(page, "chargementEnCours", false, 10000)
+        tryCompare(zone(page), "chargementEnCours", false, 10000)
         compare(page.modelClasses.count, 0)
-        verify(!page.btnImprimer.visible)
-        page.imprimer()
+        verify(!findChild(page, "btnImprimer").visible)
+        zone(page).imprimer()
         hote.sentinelle()
         compare(hote.requetes("toPrint").length, 0)
         compare(hote.messages.length, 0, "absent lists are no error")

@@ -45,6 +45,11 @@ TestCase {
         return page
     }
 
+    // What the page knows and does, behind its controls.
+    function zone(page) {
+        return findChild(page, "zoneClasses")
+    }
+
     function secondaire(sujet) {
         return Object.assign({ "nom": "", "idMtr": "", "idEsg": "", "coef": "", "pp": false }, sujet)
     }
@@ -192,7 +197,7 @@ TestCase {
         data.agir(page)
         mouseClick(tiroir(page, data.fermer ? "btnCloseDrawer" : "btnDrawerApply"))
         tryCompare(page.drawer, "visible", false, 5000)
-        compare(page.cartes.ssuperieur.length + page.cartes.enseignantsCoches.length, 0, "the drawer is cleared")
+        compare(zone(page).cartes.ssuperieur.length + zone(page).cartes.enseignantsCoches.length, 0, "the drawer is cleared")
         mouseClick(boutonLigne(page, data.ligne, "btnEnregistrer"))
         hote.attendreRequetes("enrClasse", 1)
         const matiEnsg = JSON.parse(hote.parties("enrClasse").find(p => p.name === "matiEnsg").body)
@@ -259,7 +264,7 @@ TestCase {
         cocherEnseignant(page, 2, true)
         basculerPP2(page, 2)
         basculerPP2(page, 0)
-        compare(page.cartes.enseignantsCoches.map(e => e.valeur), [{ "idEsg": "ESG-01", "pp": false }, { "idEsg": "ESG-03", "pp": true }])
+        compare(zone(page).cartes.enseignantsCoches.map(e => e.valeur), [{ "idEsg": "ESG-01", "pp": false }, { "idEsg": "ESG-03", "pp": true }])
         const rangAvant = rangee(page, "listeEnseignants", 0)
         mouseClick(tiroir(page, "btnCloseDrawer"))
         tryCompare(page.drawer, "visible", false, 5000)
@@ -288,23 +293,23 @@ TestCase {
         page.h_cycle.currentIndex = 1
         page.h_numero.text = "PS"
         hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_primaire.json")
-        waitForItemPolished(page.btnMatieres.parent)
-        mouseClick(page.btnMatieres)
+        waitForItemPolished(findChild(page, "btnMatieres").parent)
+        mouseClick(findChild(page, "btnMatieres"))
         tryVerify(() => page.modelMatieres.count === 2 && !page.waiting.running, 10000)
         compare(page.tableClasses.currentIndex, -1)
         compare(page.tableClasses.curNiv, "MATERNELLE")
         compare(page.modelMatieres.get(0).check, false)
-        page.cocherMatiere(0, true)
-        page.changerCoef(0, "2")
-        page.appliquer()
+        zone(page).cocherMatiere(0, true)
+        zone(page).changerCoef(0, "2")
+        zone(page).appliquer()
         compare(page.tableClasses.matiEnsg, { "matieres": [{ "idMtr": "MTR-LECT", "coef": "2" }], "enseignants": [] })
     }
 
     function test_theSubjectsButtonWaitsForACycle() {
         const page = ouvrirPage()
         page.h_numero.text = "PS"
-        waitForItemPolished(page.btnMatieres.parent)
-        mouseClick(page.btnMatieres)
+        waitForItemPolished(findChild(page, "btnMatieres").parent)
+        mouseClick(findChild(page, "btnMatieres"))
         hote.sentinelle()
         compare(page.drawer.visible, false)
         compare(hote.requetes("lstEnseignants").length, 0)
@@ -316,11 +321,11 @@ TestCase {
         hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_primaire.json")
         fakeServer.queueReplyText("quorvin/lstEnseignants",
                                   fakeServer.fixtureText("configuration/classes_lstEnseignants.json"), { "held": true })
-        page.ouvrirDepuisLigne(0, 1)
+        zone(page).ouvrirDepuisLigne(0, 1)
         tryCompare(page.drawer, "opened", true, 5000)
         page.drawer.close()
         tryCompare(page.drawer, "visible", false, 5000)
-        page.ouvrirDepuisLigne(2, 1)
+        zone(page).ouvrirDepuisLigne(2, 1)
         tryVerify(() => page.modelMatieres.count === 2 && !page.waiting.running, 10000)
         // The first class's slow reply comes back last, and is dropped.
         hote.relacher("lstEnseignants")
@@ -334,7 +339,7 @@ TestCase {
     function test_ecolesWithNoEstablishmentWaitsOnlyForAFullLoad() {
         const page = hote.ouvrir("Classes.qml")
         page.h_numero.text = "X"
-        page.ouvrirEcoles()
+        zone(page).ouvrirEcoles()
         tryCompare(page.drawer, "opened", true, 5000)
         compare(page.waiting.running, false, "no class load is out")
         page.drawer.close()
@@ -342,7 +347,7 @@ TestCase {
         fakeServer.queueReplyText("quorvin/lstClasses", fakeServer.fixtureText("configuration/classes_lstClasses.json"),
                                   { "delay": 300 })
         page.replyLstClasse(hote.cadre.lstClasses(true), true)
-        page.ouvrirEcoles()
+        zone(page).ouvrirEcoles()
         compare(page.waiting.running, true)
         tryCompare(page.modelEtablissements, "count", 2, 10000)
         compare(page.waiting.running, false)
@@ -351,7 +356,7 @@ TestCase {
     function test_refusedTeachersShowTheErrorAndAskNoSubjects() {
         const page = ouvrirPage()
         hote.repondreErreur("lstEnseignants", "Accès refusé.")
-        page.ouvrirDepuisLigne(0, 1)
+        zone(page).ouvrirDepuisLigne(0, 1)
         compare(hote.attendreMessage(), { "texte": "Accès refusé.", "titre": "Erreur" })
         hote.sentinelle()
         compare(hote.requetes("toutesLesMatieres").length, 0)
@@ -362,12 +367,12 @@ TestCase {
     function test_aSubjectsTeacherIsChosenInTheSharedList() {
         const page = ouvrirPage()
         hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_secondaire.json")
-        page.ouvrirDepuisLigne(0, 1)
+        zone(page).ouvrirDepuisLigne(0, 1)
         tryCompare(page.drawer, "opened", true, 5000)
         tryVerify(() => page.modelMatieres.count > 0 && page.modelEnseignants.count > 1 && !page.waiting.running, 10000)
         const liste = findChild(page.drawer.contentItem, "listeMatieres")
         tryVerify(() => liste && liste.itemAtIndex(1) !== null, 5000)
-        page.cocherMatiere(1, true)
+        zone(page).cocherMatiere(1, true)
         const boite = findChild(liste.itemAtIndex(1), "l_enseignant")
         tryVerify(() => boite.width > 0 && boite.currentText !== "", 5000)
         const avant = boite.currentText
@@ -422,12 +427,12 @@ TestCase {
 
         // The teacher choice of a subject row.
         hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_secondaire.json")
-        page.ouvrirDepuisLigne(0, 1)
+        zone(page).ouvrirDepuisLigne(0, 1)
         tryCompare(page.drawer, "opened", true, 5000)
         tryVerify(() => page.modelMatieres.count > 0 && page.modelEnseignants.count > 1 && !page.waiting.running, 10000)
         const liste = findChild(page.drawer.contentItem, "listeMatieres")
         tryVerify(() => liste && liste.itemAtIndex(1) !== null, 5000)
-        page.cocherMatiere(1, true)
+        zone(page).cocherMatiere(1, true)
         const l_enseignant = findChild(liste.itemAtIndex(1), "l_enseignant")
         tryVerify(() => l_enseignant.width > 0, 5000)
         mouseClick(l_enseignant)
@@ -457,7 +462,7 @@ TestCase {
     function test_aSubjectIsTickedAndItsCoefficientTypedInItsRow() {
         const page = ouvrirPage()
         hote.repondreFixture("toutesLesMatieres", "configuration/classes_toutesLesMatieres_secondaire.json")
-        page.ouvrirDepuisLigne(0, 1)
+        zone(page).ouvrirDepuisLigne(0, 1)
         tryCompare(page.drawer, "opened", true, 5000)
         tryVerify(() => page.modelMatieres.count > 1 && page.modelEnseignants.count > 0 && !page.waiting.running, 10000)
         let i = 0
@@ -481,11 +486,11 @@ TestCase {
         keyClick("-")
         compare(coef.text, "7")
         compare(page.modelMatieres.get(i).coef, "7")
-        compare(page.cartes.ssuperieur.find(e => e.cle === i).valeur.coef, "7")
+        compare(zone(page).cartes.ssuperieur.find(e => e.cle === i).valeur.coef, "7")
         mouseClick(coche)
         compare(page.modelMatieres.get(i).check, false)
         compare(coche.checked, false)
-        compare(page.cartes.ssuperieur.find(e => e.cle === i), undefined)
+        compare(zone(page).cartes.ssuperieur.find(e => e.cle === i), undefined)
     }
 
     // --- Through the drawer's own controls ---
@@ -593,7 +598,7 @@ TestCase {
         compare(page.drawer.opened, true)
         mouseClick(hote.win.contentItem, hote.win.width - 30, hote.win.height / 2)
         tryCompare(page.drawer, "visible", false, 5000)
-        compare(page.cartes.ssuperieur.length + page.cartes.enseignantsCoches.length, 0, "the drawer is cleared")
+        compare(zone(page).cartes.ssuperieur.length + zone(page).cartes.enseignantsCoches.length, 0, "the drawer is cleared")
     }
 
     // Every way out but "Appliquer" writes nothing; a press inside the drawer keeps it open.
@@ -610,7 +615,7 @@ TestCase {
         ouvrirMatieres(page, 0)
         listesArrivees(page)
         mouseClick(tiroir(page, "chkBoxAll"))
-        tryVerify(() => page.cartes.ssuperieur.length === page.modelMatieres.count, 5000)
+        tryVerify(() => zone(page).cartes.ssuperieur.length === page.modelMatieres.count, 5000)
         // On the drawer's title band, away from its controls.
         const bande = tiroir(page, "chkBoxAll").parent
         mouseClick(bande, bande.width / 2 + 60, bande.height / 2)
@@ -618,7 +623,7 @@ TestCase {
         compare(page.drawer.opened, true)
         data.fermer(page)
         tryCompare(page.drawer, "visible", false, 5000)
-        compare(page.cartes.ssuperieur.length, 0, "the drawer is cleared")
+        compare(zone(page).cartes.ssuperieur.length, 0, "the drawer is cleared")
         mouseClick(boutonLigne(page, 0, "btnEnregistrer"))
         hote.attendreRequetes("enrClasse", 1)
         const envoye = JSON.parse(hote.parties("enrClasse").find(p => p.name === "matiEnsg").body)
