@@ -1,5 +1,4 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtMultimedia
@@ -65,6 +64,8 @@ Item {
     }
 
     // The pupil form the page serves, and its popup; null where the page has no such host.
+    // qmllint disable unqualified
+    // The host pupil form and its popup are reached by their ids, as they embed this page.
     function formulaire() {
         try {
             return ui_formEleve
@@ -83,6 +84,7 @@ Item {
             return null
         }
     }
+    // qmllint enable unqualified
 
     function placerZone() {
         captureZone.x = AppCamJs.centre(videoOutput.width, captureZone.width)
@@ -110,13 +112,19 @@ Item {
         videoOutput.grabToImage(function(resultat) {
             const r = AppCamJs.rectangleCapture(zx, zy, lv, hv, taille.width, taille.height)
             vueCam.enAttente += 1
+            // qmllint disable unqualified
+            // The photo is saved by the application's backend, reached by its id.
             backend.save_photo_edite(resultat.image, r.x, r.y, r.width, r.height, "")
+            // qmllint enable unqualified
         }, taille)
     }
 
     function coller() {
         enAttente += 1
+        // qmllint disable unqualified
+        // The clipboard's photo is read by the application's backend, reached by its id.
         backend.loadPhoto()
+        // qmllint enable unqualified
     }
 
     function fichierImage() {
@@ -139,7 +147,10 @@ Item {
     onVisibleChanged: if (!visible) stopCam()
 
     Connections {
+        // qmllint disable unqualified
+        // The photos come back from the application's backend, reached by its id.
         target: backend
+        // qmllint enable unqualified
         // The photo is this page's while it is on screen, or while one of its own captures or
         // pastes is unanswered (the popup may have been closed meanwhile); otherwise another
         // form's camera page asked for it. Each request ends with one photo or one error.
@@ -330,7 +341,10 @@ Item {
 
                     padding: 5
                     text: "\uf030"
+                    // qmllint disable unqualified
+                    // The application's icon font, reached by its id.
                     font.family: webfont.name
+                    // qmllint enable unqualified
                     font.pixelSize: 25
                     color: zonePhoto.containsMouse ? AppStyle.background_ : "white"
                 }

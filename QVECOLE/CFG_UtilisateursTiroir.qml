@@ -1,49 +1,37 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import QVECOLE
 import "js/configuration/utilisateurs.js" as Utilisateurs
+import "js/apres.js" as Apres
 
 // The drawer of the accounts page: the form of a login account (its employee, login, password,
-// type and establishments). "Appliquer" asks the page to save it.
+// type and establishments). "Appliquer" asks the area to save it.
 Drawer {
     id: tiroir
 
-    // The accounts page, which saves the form.
-    required property var cadre
+    required property CFG_UtilisateursZone zone
     // The page's size, followed by the drawer.
     property real largeurCadre: 0
     property real hauteurCadre: 0
     // The choices of "TYPE DE COMPTE" and the employees offered by "NOM & PRENOM(S)".
-    property var typesCompte: [""]
-    property var employes: []
-    // "Appliquer" is held while the account "Editer" opened is not filled in yet, and while its
-    // save is out.
-    property bool attente: false
-    property bool enregistrementEnCours: false
-
-    property alias champNom: champNom
-    property alias champLogin: champLogin
-    property alias champPwd: champPwd
-    property alias champType: champType
-    property alias modelEcoles: modelEcoles
-    property alias btnAppliquer: bandes.bandeAppliquer
+    readonly property var typesCompte: tiroir.zone.modeltypeCpt
+    readonly property var employes: tiroir.zone.employesProposes
+    readonly property ListModel modelEcoles: tiroir.zone.modelEcoles
 
     // Fills the form with an account (password included) once the employees and the
     // establishments are in.
     function remplirCompte(compte) {
-        if (employes.length > 0 && champNom.input)
-            champNom.input.currentIndex = Utilisateurs.positionEmploye(employes, compte.nom)
+        if (tiroir.employes.length > 0 && champNom.input)
+            champNom.input.currentIndex = Utilisateurs.positionEmploye(tiroir.employes, compte.nom)
         champLogin.text = compte.login
         champPwd.text = compte.pwd
-        champType.text = typesCompte.indexOf(compte.typeCpte) >= 0 ? compte.typeCpte : ""
+        champType.text = tiroir.typesCompte.indexOf(compte.typeCpte) >= 0 ? compte.typeCpte : ""
         const ecoles = []
-        for (let i = 0; i < modelEcoles.count; ++i)
-            ecoles.push({ "id": modelEcoles.get(i).id })
+        for (let i = 0; i < tiroir.modelEcoles.count; ++i)
+            ecoles.push({ "id": tiroir.modelEcoles.get(i).id })
         for (const p of Utilisateurs.positionsEcoles(ecoles, compte.ecoles))
-            modelEcoles.setProperty(p, "check", true)
+            tiroir.modelEcoles.setProperty(p, "check", true)
     }
 
     function resetForm() {
@@ -54,16 +42,16 @@ Drawer {
         champType.text = ""
         if (champType.input)
             champType.input.currentIndex = 0
-        for (let i = 0; i < modelEcoles.count; ++i)
-            modelEcoles.setProperty(i, "check", false)
+        for (let i = 0; i < tiroir.modelEcoles.count; ++i)
+            tiroir.modelEcoles.setProperty(i, "check", false)
     }
 
     // What the form holds, as a save sends it.
     function saisie() {
         const ecoles = []
-        for (let i = 0; i < modelEcoles.count; ++i) {
-            if (modelEcoles.get(i).check === true)
-                ecoles.push(modelEcoles.get(i).id)
+        for (let i = 0; i < tiroir.modelEcoles.count; ++i) {
+            if (tiroir.modelEcoles.get(i).check === true)
+                ecoles.push(tiroir.modelEcoles.get(i).id)
         }
         const avecEmploye = champNom.input && champNom.input.currentIndex >= 0
         return {
@@ -74,13 +62,18 @@ Drawer {
         }
     }
 
-    // Marks the fields a save found missing; true when none is.
+    // Marks the fields a save found missing.
     function indiquer(echecs) {
         champNom.indication = echecs.nom ? Utilisateurs.obligatoire : ""
         champLogin.indication = echecs.login ? Utilisateurs.obligatoire : ""
         champPwd.indication = echecs.pwd ? Utilisateurs.obligatoire : ""
         champType.indication = echecs.type ? Utilisateurs.obligatoire : ""
-        return !(echecs.nom || echecs.login || echecs.pwd || echecs.type)
+    }
+
+    // "Appliquer": once the click is handled (the field being typed into has let go), the form
+    // as it then holds.
+    function enrUser() {
+        Apres.plusTard(() => tiroir.zone.envoyerUser(tiroir.saisie()))
     }
 
     edge: Qt.RightEdge
@@ -90,7 +83,14 @@ Drawer {
     height: tiroir.hauteurCadre
     padding: 0
 
-    ListModel { id: modelEcoles }
+    Connections {
+        target: tiroir.zone
+        function onModeltypeCptChanged() { champType.appliquerTypes() }
+        function onEmployesProposesChanged() { champNom.appliquerEmployes() }
+        function onCompteARemplir(compte) { tiroir.remplirCompte(compte) }
+        function onFormARemettre() { tiroir.resetForm() }
+        function onChampsManquants(echecs) { tiroir.indiquer(echecs) }
+    }
 
     BandesTiroir {
         id: bandes
@@ -104,10 +104,10 @@ Drawer {
         nomAppliquer: "btnAppliquer"
         estompe: true
         // Held while its save is out, and after "Editer" until the account is filled in.
-        actif: !tiroir.attente && !tiroir.enregistrementEnCours
+        actif: !tiroir.zone.attenteRemplissage && !tiroir.zone.echange.occupe("enrUser")
         onAppliquer: {
-            tiroir.btnAppliquer.forceActiveFocus()
-            tiroir.cadre.enrUser()
+            bandes.bandeAppliquer.forceActiveFocus()
+            tiroir.enrUser()
         }
 
         Rectangle {
@@ -149,7 +149,10 @@ Drawer {
                             appliquerEmployes()
                         }
 
+                        // qmllint disable unqualified
+                        // The application's animation length, reached by its id.
                         Behavior on width { NumberAnimation { duration: appWin.duration } }
+                        // qmllint enable unqualified
                     }
                     MyField_v2 {
                         id: champLogin
@@ -158,7 +161,10 @@ Drawer {
                         width: colonneForm.largeurChamp
                         resultset: set({ "label": "NOM UTILISATEUR", "type": "textinput2", "height": 36 })
 
+                        // qmllint disable unqualified
+                        // The application's animation length, reached by its id.
                         Behavior on width { NumberAnimation { duration: appWin.duration } }
+                        // qmllint enable unqualified
                     }
                     MyField_v2 {
                         id: champPwd
@@ -168,7 +174,10 @@ Drawer {
                         resultset: set({ "label": "MOT DE PASSE", "type": "textinput2", "height": 36 })
                         onInputready: input.field.echoMode = TextInput.Password
 
+                        // qmllint disable unqualified
+                        // The application's animation length, reached by its id.
                         Behavior on width { NumberAnimation { duration: appWin.duration } }
+                        // qmllint enable unqualified
                     }
                     MyField_v2 {
                         id: champType
@@ -190,7 +199,10 @@ Drawer {
                             appliquerTypes()
                         }
 
+                        // qmllint disable unqualified
+                        // The application's animation length, reached by its id.
                         Behavior on width { NumberAnimation { duration: appWin.duration } }
+                        // qmllint enable unqualified
                     }
                     Column {
                         id: listeEcoles
@@ -199,7 +211,7 @@ Drawer {
                         width: colonneForm.largeurChamp - 10
 
                         Repeater {
-                            model: modelEcoles
+                            model: tiroir.modelEcoles
                             delegate: Row {
                                 id: ligneEcole
 
@@ -215,7 +227,7 @@ Drawer {
                                     width: 35
                                     height: 35
                                     checked: ligneEcole.check
-                                    onToggled: modelEcoles.setProperty(ligneEcole.index, "check", checked)
+                                    onToggled: tiroir.modelEcoles.setProperty(ligneEcole.index, "check", checked)
                                 }
                                 Text {
                                     width: ligneEcole.width - 39

@@ -1,109 +1,25 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/configuration/utilisateurs.js" as Utilisateurs
+import "js/apres.js" as Apres
 
 // Tab "Type de compte" of the accounts page: the account types and the grid of the rights of
 // the type chosen, saved together. Rights are only what the server keeps.
 MyScrollView {
     id: vueTypes
 
-    // The accounts page: its exchange, the form's type list and the drawer's type field.
-    required property var cadre
-    // The type chosen in the list, -1 while none is.
-    property int typeSelectionne: -1
+    required property CFG_UtilisateursZone zone
     readonly property bool deuxColonnes: vueTypes.availableWidth > 770
 
-    property alias modelTypes: modelTypes
-    property alias modelDroits: modelDroits
-    property alias listeTypes: listeTypes
-    property alias grilleDroits: grilleDroits
-    property alias btnEnregistrer: btnEnregistrer
-
-    function cfgUsers() {
-        cadre.echange.envoyer({
-            "endpoint": "cfgUsers", "champs": Utilisateurs.champsCfgUsers(ui_index),
-            "quandSucces": (enveloppe) => chargerTypes(enveloppe.message)
-        })
-    }
-
-    function chargerTypes(message) {
-        const types = Array.isArray(message) ? message : []
-        cadre.modeltypeCpt = Utilisateurs.modeleTypes(types)
-        typeSelectionne = -1
-        remplirDroits(Utilisateurs.grilleVide(Utilisateurs.nombreLignesGrille(types)))
-        modelTypes.clear()
-        for (const t of Utilisateurs.lignesTypes(types))
-            modelTypes.append(t)
-        cadre.champType.appliquerTypes()
-    }
-
-    function remplirDroits(lignes) {
-        modelDroits.clear()
-        for (const l of lignes)
-            modelDroits.append(l)
-    }
-
-    function typeEn(i) {
-        return i >= 0 && i < modelTypes.count ? ({ "type": modelTypes.get(i).type, "key": modelTypes.get(i).key,
-                                                   "privilleges": modelTypes.get(i).privilleges }) : null
-    }
-
-    function typesCharges() {
-        const types = []
-        for (let i = 0; i < modelTypes.count; ++i)
-            types.push(typeEn(i))
-        return types
-    }
-
-    function selectionnerType(i) {
-        const type = typeEn(i)
-        if (type === null)
-            return
-        typeSelectionne = i
-        const affiches = []
-        for (let r = 0; r < modelDroits.count; ++r)
-            affiches.push(modelDroits.get(r).choix)
-        const resultat = Utilisateurs.selection(type, modelDroits.count, affiches)
-        remplirDroits(resultat.lignes)
-        modelTypes.setProperty(i, "privilleges", resultat.type.privilleges)
-    }
-
-    // A choice of grid row `r` made by the user.
-    function changerDroit(r, choix) {
-        if (typeSelectionne < 0 || r < 0 || r >= modelDroits.count)
-            return
-        const ecrit = Utilisateurs.avecChoix(typeEn(typeSelectionne), r, choix)
-        if (ecrit === null)
-            return
-        modelDroits.setProperty(r, "choix", choix)
-        modelTypes.setProperty(typeSelectionne, "privilleges", ecrit.privilleges)
-    }
-
+    // "Enregistrer": once the click is handled, every type's rights in one request.
     function enrTypeCompte() {
-        enregistrerTypes.restart()
-    }
-
-    function envoyerTypes() {
-        cadre.echange.envoyer({
-            "endpoint": "enrTypeCompte", "champs": Utilisateurs.champsEnrTypeCompte(typesCharges(), ui_index),
-            "bouton": btnEnregistrer, "info": true
-        })
+        Apres.plusTard(() => vueTypes.zone.envoyerTypes(btnEnregistrer))
     }
 
     contentHeight: cadreTypes.height + 20
-
-    Timer {
-        id: enregistrerTypes
-        interval: 0
-        onTriggered: vueTypes.envoyerTypes()
-    }
-
-    ListModel { id: modelTypes }
-    ListModel { id: modelDroits }
 
     Item {
         id: cadreTypes
@@ -117,7 +33,10 @@ MyScrollView {
         Rectangle {
             anchors.fill: parent
             radius: 8
+            // qmllint disable unqualified
+            // The application's colours, reached by its id.
             color: ui_index.bgcolorSecondaire
+            // qmllint enable unqualified
             opacity: 0.8
         }
 
@@ -140,13 +59,13 @@ MyScrollView {
                 Layout.preferredHeight: contentHeight
                 Layout.alignment: Qt.AlignTop
                 interactive: false
-                model: modelTypes
+                model: vueTypes.zone.modelTypes
                 delegate: Item {
                     id: entreeType
 
                     required property int index
                     required property string type
-                    readonly property bool choisi: index === vueTypes.typeSelectionne
+                    readonly property bool choisi: index === vueTypes.zone.typeSelectionne
 
                     width: ListView.view.width
                     height: contenuType.implicitHeight + 10
@@ -179,7 +98,7 @@ MyScrollView {
                         cursorShape: Qt.PointingHandCursor
                     }
                     TapHandler {
-                        onTapped: vueTypes.selectionnerType(entreeType.index)
+                        onTapped: vueTypes.zone.selectionnerType(entreeType.index)
                     }
                 }
             }
@@ -199,10 +118,10 @@ MyScrollView {
                     // A label's line and its 30-px box are a little taller than a cell.
                     rowSpacing: 4
                     // No input, mouse or keyboard, while no type is selected.
-                    enabled: vueTypes.typeSelectionne >= 0
+                    enabled: vueTypes.zone.typeSelectionne >= 0
 
                     Repeater {
-                        model: modelDroits
+                        model: vueTypes.zone.modelDroits
                         delegate: Item {
                             id: celluleDroit
 
@@ -240,8 +159,7 @@ MyScrollView {
                                     color: choixDroit.enabled ? "white" : "#f4f4f4"
                                     border.color: "#bdbdbd"
                                 }
-                                onActivated: (i) => vueTypes.changerDroit(celluleDroit.index,
-                                                                                  Utilisateurs.choixDroits[i])
+                                onActivated: (i) => vueTypes.zone.changerDroit(celluleDroit.index, Utilisateurs.choixDroits[i])
                             }
                         }
                     }

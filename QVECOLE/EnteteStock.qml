@@ -1,5 +1,4 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
@@ -17,14 +16,17 @@ Rectangle {
     property string h_motif: ""
     property string h_observation: ""
     readonly property var filtres: ({
-        "date": h_date, "article": h_article, "qte": h_qte,
-        "description": h_description, "motif": h_motif, "observation": h_observation
+        "date": entete.h_date, "article": entete.h_article, "qte": entete.h_qte,
+        "description": entete.h_description, "motif": entete.h_motif, "observation": entete.h_observation
     })
 
     z: 2
-    width: table.contentWidth
+    width: entete.table.contentWidth
     height: colonne.height
+    // qmllint disable unqualified
+    // The application's colours, reached by its id.
     color: ui_index.bgcolorSecondaire
+    // qmllint enable unqualified
 
     Column {
         id: colonne
@@ -36,12 +38,14 @@ Rectangle {
                 model: entete.table.headermodel
 
                 Label {
+                    id: titreColonne
+
                     required property int index
                     required property string colonne
 
-                    width: entete.table.largeurColonne(index)
+                    width: entete.table.largeurColonne(titreColonne.index)
                     height: 40
-                    text: colonne
+                    text: titreColonne.colonne
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 12
@@ -65,8 +69,8 @@ Rectangle {
                     required property int index
                     required property string filtre
 
-                    objectName: "filtre_" + filtre
-                    width: entete.table.largeurColonne(index)
+                    objectName: "filtre_" + champFiltre.filtre
+                    width: entete.table.largeurColonne(champFiltre.index)
                     height: 40
                     font.pixelSize: 12
                     leftPadding: 5
@@ -77,7 +81,7 @@ Rectangle {
                         color: "white"
                         border.color: champFiltre.activeFocus ? AppStyle.background_ : "white"
                     }
-                    onTextChanged: entete[filtre] = text
+                    onTextChanged: entete[champFiltre.filtre] = champFiltre.text
                 }
             }
         }

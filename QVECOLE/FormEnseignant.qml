@@ -1,5 +1,4 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -19,7 +18,10 @@ Rectangle {
     property var curEnseignant: ({})
     // The identifier a save sends: the teacher's own, or a fresh one for a new teacher.
     property string idEnseignant: ""
+    // qmllint disable unqualified
+    // The application's colours, reached by its id.
     property color oColor: ui_index.bgcolorSecondaire
+    // qmllint enable unqualified
     // A standard field: 380 px, or the whole view when it is narrower.
     property real largeurChamp: Math.min(380, vue.availableWidth)
     property alias modelNivEcole: modelNivEcole
@@ -91,7 +93,10 @@ Rectangle {
             modelEtablissements.setProperty(j, "check", false)
         documents.modelViewFiles.clear()
         matieres_esg.text = ""
+        // qmllint disable unqualified
+        // Fresh identifiers come from the application's backend, reached by its id.
         idEnseignant = "ESG" + backend.genererID()
+        // qmllint enable unqualified
     }
 
     function setLstEtablissements(liste) {
@@ -150,6 +155,9 @@ Rectangle {
         return { "parNiveau": n, "total": total }
     }
 
+    // qmllint disable unqualified
+    // The session, its school year and base, and the message box are the application's, reached
+    // by their ids.
     function enrEnseignant() {
         // One save at a time, whatever calls it (a click, the keyboard).
         if (echange.occupe("enregistrement"))
@@ -207,6 +215,8 @@ Rectangle {
         })
     }
 
+    // qmllint enable unqualified
+
     // A teacher never saved has nothing to delete on the server.
     function demanderSuppression() {
         if (Valeurs.texte(curEnseignant.idEnseignant) === "")
@@ -214,12 +224,18 @@ Rectangle {
         confirmer_suppression.demander((id) => rootFormEcole.rmvEnseignant(id), idEnseignant)
     }
 
+    // qmllint disable unqualified
+    // The session's school and fresh numbers are the application's, reached by their ids.
     function genererMatricule() {
         const ecole = ui_index.appOptions.user.ecoles[ui_index.defaultEtsIndex]
         matricule.text = Valeurs.texte(ecole ? ecole.sigle : "") + "-" + backend.generateNum()
     }
+    // qmllint enable unqualified
 
+    // qmllint disable unqualified
+    // The application's colours, reached by its id.
     color: Qt.rgba(oColor.r, oColor.g, oColor.b, ui_index.flouBG)
+    // qmllint enable unqualified
 
     Behavior on largeurChamp {
         NumberAnimation { duration: 500; easing.type: Easing.OutQuad }
@@ -383,27 +399,31 @@ Rectangle {
                             model: modelNivEcole
 
                             delegate: Row {
+                                id: ligneNiveau
+
                                 required property int index
                                 required property var model
 
                                 height: 35
 
                                 CheckBox {
-                                    objectName: "niv_" + index
+                                    id: cocheNiveau
+
+                                    objectName: "niv_" + ligneNiveau.index
                                     width: 20
                                     height: 35
-                                    checked: model.check
-                                    font { pixelSize: 13; weight: checked ? Font.DemiBold : Font.Normal }
+                                    checked: ligneNiveau.model.check
+                                    font { pixelSize: 13; weight: cocheNiveau.checked ? Font.DemiBold : Font.Normal }
                                     onClicked: {
-                                        modelNivEcole.setProperty(index, "check", checked)
-                                        checked = Qt.binding(() => model.check)
+                                        rootFormEcole.modelNivEcole.setProperty(ligneNiveau.index, "check", cocheNiveau.checked)
+                                        cocheNiveau.checked = Qt.binding(() => ligneNiveau.model.check)
                                     }
                                 }
                                 Label {
                                     width: 150
                                     anchors.verticalCenter: parent.verticalCenter
                                     leftPadding: 8
-                                    text: model.nom_
+                                    text: ligneNiveau.model.nom_
                                     textFormat: Text.PlainText
                                     font { pixelSize: 13; weight: Font.DemiBold }
                                 }
@@ -507,8 +527,11 @@ Rectangle {
 
     component Ligne: MyField_v2 {
         Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+        // qmllint disable unqualified
+        // The form's width for its fields, read by the form's id from this form's own component.
         Layout.preferredWidth: rootFormEcole.largeurChamp
         Layout.maximumWidth: rootFormEcole.largeurChamp
+        // qmllint enable unqualified
     }
 
     component Choix: Ligne {
@@ -516,7 +539,10 @@ Rectangle {
     }
 
     component Large: MyField_v2 {
+        // qmllint disable unqualified
+        // The form's grid, read by its id from this form's own component.
         Layout.columnSpan: gridform.columns
+        // qmllint enable unqualified
         Layout.fillWidth: true
     }
 

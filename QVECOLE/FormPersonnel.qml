@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Layouts
 import QVECOLE
@@ -16,7 +14,10 @@ MyScrollView {
     // The picture of the record shown, as stored: sent back by name unless another is chosen.
     property var groupe: FormPersonnelJs.typesContrat
     // Single-line fields are as wide as the host page, at most its widest field.
+    // qmllint disable unqualified
+    // The host page is reached by its id, as the page gives it.
     property real largeurChamp: Math.min(itemRoot.width, itemRoot.maxWidthLineEdit)
+    // qmllint enable unqualified
     property alias gridform: gridform
     property alias btnEnregistrer: btnEnregistrer
     property alias btnVider: btnVider
@@ -59,6 +60,9 @@ MyScrollView {
         montrer(FormPersonnelJs.valeursAffichees(datas))
     }
 
+    // qmllint disable unqualified
+    // The session, the server's clock and the message box are the application's, reached by
+    // their ids.
     function genererMatricule() {
         const ecole = ui_index.appOptions.user.ecoles[ui_index.defaultEtsIndex]
         matricule.text = FormPersonnelJs.matricule(ecole ? ecole.sigle : "", backend.generateNum())
@@ -108,6 +112,7 @@ MyScrollView {
             "recharger": () => formPersonnel.updateListEmployes()
         })
     }
+    // qmllint enable unqualified
 
     // "Supprimer": the member shown when asked, after "Oui"; nothing for a new member.
     function demanderSuppression() {
@@ -119,7 +124,10 @@ MyScrollView {
     contentHeight: gridform.height + 20
 
     Behavior on largeurChamp {
+        // qmllint disable unqualified
+        // The host page's animation length, reached by its id.
         NumberAnimation { duration: itemRoot.duration; easing.type: Easing.OutQuad }
+        // qmllint enable unqualified
     }
 
     Component.onCompleted: clear()
@@ -309,8 +317,11 @@ MyScrollView {
     // A single-line field: the width the host allows, centred at the top of its cell.
     component ChampLigne: MyField_v2 {
         Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+        // qmllint disable unqualified
+        // The form's width for its fields, read by the form's id from this form's own component.
         Layout.preferredWidth: formPersonnel.largeurChamp
         Layout.maximumWidth: formPersonnel.largeurChamp
+        // qmllint enable unqualified
     }
 
     // A choice list: the entries of its descriptor, never typed.

@@ -1,5 +1,4 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtCore
 import QtQuick
 import QtQuick.Controls
@@ -32,6 +31,8 @@ Rectangle {
         loadImageGalerie()
     }
 
+    // qmllint disable unqualified
+    // The session, the message box and the file names' decoding are the application's, reached by their ids.
     function loadImageGalerie() {
         echange.envoyer({
             "endpoint": "loadImageGalerie", "cle": "liste",
@@ -71,6 +72,7 @@ Rectangle {
             "recharger": () => itemRoot.loadImageGalerie()
         })
     }
+    // qmllint enable unqualified
 
     // A cross: remembers the cell, asks, and deletes the picture named when asked.
     function demanderSuppression(rang) {
@@ -88,7 +90,10 @@ Rectangle {
         suppressionsEnCours = Object.assign({}, suppressionsEnCours, { [id]: true })
         echange.envoyer({
             "endpoint": "supprImageGalerie", "cle": "suppr-" + id,
+            // qmllint disable unqualified
+            // The session's base is the application's, reached by its id.
             "champs": GalerieJs.champsSuppression(id, nameImg, ui_index.storedb),
+            // qmllint enable unqualified
             "capture": id,
             "quandSucces": (e, idEnvoye) => {
                 const rang = GalerieJs.rangDe(modelGalerie, idEnvoye)
@@ -116,8 +121,11 @@ Rectangle {
 
     Rectangle {
         anchors.fill: parent
+        // qmllint disable unqualified
+        // The application's colours, reached by its id.
         color: ui_index.bgcolorSecondaire
         opacity: ui_index.flouBG
+        // qmllint enable unqualified
     }
 
     Rectangle {
@@ -176,7 +184,10 @@ Rectangle {
                     Text {
                         anchors.centerIn: parent
                         text: "\uf07c"
+                        // qmllint disable unqualified
+                        // The application's icon font, reached by its id.
                         font.family: webfont.name
+                        // qmllint enable unqualified
                         font.pixelSize: 16
                         color: "white"
                     }
@@ -240,7 +251,10 @@ Rectangle {
                             width: cellule.width * 0.98
                             height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
                             anchors.horizontalCenter: parent.horizontalCenter
+                            // qmllint disable unqualified
+                            // The server's address is the application's, reached by its id.
                             source: TexteRiche.image(cellule.model.nom, backend.urlServeur(), "")
+                            // qmllint enable unqualified
                             sourceSize.width: Math.max(1, Math.round(width))
                             autoTransform: true
                             asynchronous: true

@@ -1,5 +1,4 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 
@@ -10,13 +9,13 @@ Item {
     id: ligne
 
     required property var model
-    readonly property int index: model.source === undefined ? -1 : model.source
+    readonly property int index: ligne.model.source === undefined ? -1 : ligne.model.source
     // The row keys shown, in column order.
     property var cles: []
     property var table: ListView.view
-    readonly property bool courante: table !== null && table.ligneSource === index
+    readonly property bool courante: ligne.table !== null && ligne.table.ligneSource === ligne.index
 
-    width: table ? table.contentWidth : 0
+    width: ligne.table ? ligne.table.contentWidth : 0
     height: cellules.implicitHeight + 2
     clip: true
 
@@ -48,9 +47,11 @@ Item {
             model: ligne.cles
 
             Rectangle {
+                id: fondCellule
+
                 required property int index
 
-                width: ligne.table ? ligne.table.largeurColonne(index) : 0
+                width: ligne.table ? ligne.table.largeurColonne(fondCellule.index) : 0
                 height: cellules.implicitHeight
                 color: ligne.courante ? "#ffd3b2" : (ligne.table ? ligne.table.gcolor(ligne.index) : "white")
             }
@@ -67,17 +68,19 @@ Item {
             model: ligne.cles
 
             Label {
+                id: cellule
+
                 required property int index
                 required property string modelData
 
-                width: ligne.table ? ligne.table.largeurColonne(index) : 0
-                text: ligne.model[modelData] === undefined ? "" : ligne.model[modelData]
+                width: ligne.table ? ligne.table.largeurColonne(cellule.index) : 0
+                text: ligne.model[cellule.modelData] === undefined ? "" : ligne.model[cellule.modelData]
                 textFormat: Text.PlainText
                 padding: 6
                 font.pixelSize: ligne.table ? ligne.table.pixelSizeBody : 12
                 wrapMode: Text.Wrap
                 verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: modelData === "article" ? Text.AlignLeft : Text.AlignHCenter
+                horizontalAlignment: cellule.modelData === "article" ? Text.AlignLeft : Text.AlignHCenter
             }
         }
     }

@@ -1,11 +1,10 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
 import "js/personnel/personnel.js" as PersonnelJs
 import "js/impression.js" as Impression
 import "js/valeurs.js" as Valeurs
+import "js/apres.js" as Apres
 
 // The staff of the current establishment: the list (page 0) and the form of one member
 // (page 1, which reads this page's id for its field widths).
@@ -23,9 +22,12 @@ Item {
 
     function lstEmployes(params) {
         liste_du_personnel.model.clear()
+        // qmllint disable unqualified
+        // The session's establishment and base are the application's, reached by their ids.
+        const champs = PersonnelJs.champsListe(params, ui_index.defaultEts, ui_index.storedb)
+        // qmllint enable unqualified
         echange.envoyer({
-            "endpoint": "lstEmployes", "cle": "liste", "liste": true, "table": liste_du_personnel,
-            "champs": PersonnelJs.champsListe(params, ui_index.defaultEts, ui_index.storedb)
+            "endpoint": "lstEmployes", "cle": "liste", "liste": true, "table": liste_du_personnel, "champs": champs
         })
     }
 
@@ -68,27 +70,30 @@ Item {
         const lignes = []
         for (let i = 0; i < vue.count; ++i)
             lignes.push(vue.get(i))
+        // qmllint disable unqualified
+        // The print goes through the application's printer, reached by its id.
         Impression.envoyer(ui_index, PersonnelJs.pageImprimee(Impression.ecoleCourante(ui_index), lignes),
                            PersonnelJs.parametresImpression(ui_index.defaultEtsLogo))
+        // qmllint enable unqualified
     }
 
     Echangeur { id: echange }
 
     // "Actualiser" reloads on the next turn of the event loop, the table holding the focus.
-    Timer {
-        id: actualiser
-
-        interval: 0
-        onTriggered: {
+    function actualiser() {
+        Apres.plusTard(() => {
             liste_du_personnel.view.forceActiveFocus()
             itemRoot.lstEmployes("")
-        }
+        })
     }
 
     Rectangle {
         anchors.fill: parent
+        // qmllint disable unqualified
+        // The application's colours, reached by its id.
         color: ui_index.bgcolorSecondaire
         opacity: ui_index.flouBG
+        // qmllint enable unqualified
     }
 
     Rectangle {
@@ -125,7 +130,10 @@ Item {
                 objectName: "liste_du_personnel"
                 anchors.fill: parent
                 myheader: PersonnelJs.colonnes
+                // qmllint disable unqualified
+                // The application's icon font, reached by its id.
                 fontname: webfont.name
+                // qmllint enable unqualified
                 alternateRowColor: true
                 autoscroll: true
                 pdfOnServer: true
@@ -140,7 +148,7 @@ Item {
 
                 onEdit: itemRoot.editer()
                 onReady: itemRoot.lstEmployes("")
-                onReload: actualiser.restart()
+                onReload: itemRoot.actualiser()
             }
         }
 
@@ -170,7 +178,10 @@ Item {
                 color: zone.pressed ? "orange" : "white"
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
+                // qmllint disable unqualified
+                // The application's icon font, reached by its id.
                 font { family: webfont.name; pixelSize: 30; weight: zone.pressed ? Font.DemiBold : Font.Normal }
+                // qmllint enable unqualified
 
                 MouseArea {
                     id: zone

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -34,11 +32,17 @@ Item {
     property alias confirmer_rebut: confirmer_rebut
 
     function contexte() {
+        // qmllint disable unqualified
+        // The session's establishment and base are the application's, reached by its id.
         return [["idEtablissement", ui_index.defaultEts], ["storedb", ui_index.storedb]]
+        // qmllint enable unqualified
     }
 
     function init() {
+        // qmllint disable unqualified
+        // The school years come from the application's backend, reached by its id.
         const annees = backend.myYears()
+        // qmllint enable unqualified
         annee_sortie.model = annees
         annee_rebut.model = annees
         annee_sortie.currentIndex = 0
@@ -66,6 +70,8 @@ Item {
             tables[nom].choisir(-1)
     }
 
+    // qmllint disable unqualified
+    // The message box is the application's, reached by its id.
     function supprArticle(params) {
         const p = params || {}
         Apres.plusTard(() => echange.envoyer({
@@ -78,6 +84,7 @@ Item {
             "recharger": () => lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
         }))
     }
+    // qmllint enable unqualified
 
     // The row pressed is the one deleted, whatever is current when the user answers.
     function demanderSuppression(nom, index) {
@@ -90,11 +97,14 @@ Item {
                               { "n": Valeurs.texte(row.n), "id": Valeurs.texte(row.id), "annee": annee })
     }
 
+    // qmllint disable unqualified
+    // Fresh identifiers come from the application's backend, reached by its id.
     function ajouter() {
         drawer.clearValuesArticle()
         drawer.open()
         id_article.text = "STC" + backend.genererID()
     }
+    // qmllint enable unqualified
 
     function ouvrirLigne(nom, index) {
         const row = tables[nom].lignes.get(index)
@@ -121,6 +131,8 @@ Item {
         Apres.plusTard(enregistrer_)
     }
 
+    // qmllint disable unqualified
+    // The session, fresh identifiers and the message box are the application's, reached by their ids.
     function enregistrer_() {
         const f = {
             "date": flddate.text, "mvt": fldmvt.text, "article": fldarticle.text, "qte": fldqte.text,
@@ -156,6 +168,7 @@ Item {
         })
     }
 
+    // The print goes through the application's printer, reached by its id.
     function imprimer(nom, bouton) {
         bouton.forceActiveFocus()
         const modele = tables[nom].lignes
@@ -166,6 +179,7 @@ Item {
         const ecole = ui_index.appOptions.user.ecoles[ui_index.defaultEtsIndex]
         ui_index.sendToPrinter(StockeJs.page(ecole, titre, rows), StockeJs.parametres(titre, ui_index.defaultEtsLogo))
     }
+    // qmllint enable unqualified
 
     Component.onCompleted: {
         vues.contentItem.highlightMoveDuration = 0
@@ -180,8 +194,11 @@ Item {
 
     Rectangle {
         anchors.fill: parent
+        // qmllint disable unqualified
+        // The application's colours, reached by its id.
         color: ui_index.bgcolorSecondaire
         opacity: ui_index.flouBG
+        // qmllint enable unqualified
     }
 
     ColumnLayout {
@@ -388,7 +405,10 @@ Item {
             for (const f of [flddate, fldmvt, fldarticle, fldqte, fldmotif, flddescript_ou_observation])
                 f.indication = ""
             flddate.clear()
+            // qmllint disable unqualified
+            // Today's date comes from the application's backend, reached by its id.
             flddate.text = backend.currentDateShort()
+            // qmllint enable unqualified
             ancmvt = ""
             a_text = ""
             fldmvt.text = ""

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QVECOLE
 import "js/stock/stocke.js" as StockeJs
@@ -128,7 +126,10 @@ MyTable {
     hideHeader: false
     model: lignes
     delegate: ligne
+    // qmllint disable unqualified
+    // The header the list makes from this document's component names the list by its id.
     header: EnteteStock { table: tableau }
+    // qmllint enable unqualified
     footer: null
     onFiltresChanged: filtrer()
     onCurrentIndexChanged: {

@@ -256,6 +256,11 @@ function controles(saisie) {
     }
 }
 
+// True when no field fails the checks of "Appliquer".
+function saisieComplete(echecs) {
+    return !(echecs.nom || echecs.login || echecs.pwd || echecs.type)
+}
+
 const obligatoire = "Champs obligatoire"
 const invalide = "Veuillez renseigner correctement les champs."
 

@@ -59,55 +59,63 @@ TestCase {
         const page = hote.ouvrir("CFG_Utilisateurs.qml")
         page.cfgUsers()
         hote.attendreRequetes("cfgUsers", 1)
-        tryCompare(page.modelTypes, "count", 5, 10000)
+        tryCompare(zone(page).modelTypes, "count", 5, 10000)
         return page
+    }
+    // The area object, which holds the types, the rights grid and the establishments.
+    function zone(page) {
+        return findChild(page, "zone")
+    }
+    // A control of the page, or of its drawer, by its object name.
+    function ctl(page, nom) {
+        return findChild(page, nom) || findChild(findChild(page, "drawer").contentItem, nom)
     }
     function grille(page) {
         const r = []
-        for (let i = 0; i < page.modelDroits.count; ++i) {
-            const l = page.modelDroits.get(i)
+        for (let i = 0; i < zone(page).modelDroits.count; ++i) {
+            const l = zone(page).modelDroits.get(i)
             r.push([l.label, l.choix, l.actif])
         }
         return r
     }
     function choisirType(page, i) {
         // The list grows to its rows once the layout has taken them in.
-        tryVerify(() => page.listeTypes.itemAtIndex(i) !== null, 5000, "type " + i)
-        const entree = page.listeTypes.itemAtIndex(i)
+        tryVerify(() => ctl(page, "listeTypes").itemAtIndex(i) !== null, 5000, "type " + i)
+        const entree = ctl(page, "listeTypes").itemAtIndex(i)
         waitForRendering(entree)
         mouseClick(entree)
-        compare(page.typeSelectionne, i)
+        compare(zone(page).typeSelectionne, i)
     }
     function choixDroit(page, r) {
-        return findChild(findChild(page.grilleDroits, "droit" + r), "choixDroit")
+        return findChild(findChild(ctl(page, "grilleDroits"), "droit" + r), "choixDroit")
     }
     function config() {
         return JSON.parse(hote.champs("enrTypeCompte")[0][1])
     }
     function ouvrirComptes() {
         const page = ouvrirTypes()
-        mouseClick(findChild(page.ongletsBar, "onglet1"))
-        compare(page.ongletCourant, 1)
+        mouseClick(findChild(ctl(page, "ongletsBar"), "onglet1"))
+        compare(zone(page).ongletCourant, 1)
         hote.attendreRequetes("lstUsers", 1)
-        tryCompare(page.tableUsers.model, "count", 3, 10000)
+        tryCompare(ctl(page, "tableUsers").model, "count", 3, 10000)
         return page
     }
     function choisirCompte(page, recherche, i) {
-        page.tableUsers.filtre = recherche
-        tryVerify(() => page.tableUsers.view.count === (recherche === "" ? 3 : 1), 5000)
-        page.tableUsers.view.setCurrentIndex(i)
-        tryCompare(page.tableUsers.btnedit, "visible", true, 5000)
-        waitForRendering(page.tableUsers)
+        ctl(page, "tableUsers").filtre = recherche
+        tryVerify(() => ctl(page, "tableUsers").view.count === (recherche === "" ? 3 : 1), 5000)
+        ctl(page, "tableUsers").view.setCurrentIndex(i)
+        tryCompare(ctl(page, "tableUsers").btnedit, "visible", true, 5000)
+        waitForRendering(ctl(page, "tableUsers"))
     }
     function attendreForm(page) {
-        tryVerify(() => page.champNom.input !== null && page.champType.input !== null && page.champPwd.input !== null
-                  && page.champLogin.input !== null, 10000, "form inputs")
+        tryVerify(() => ctl(page, "champNom").input !== null && ctl(page, "champType").input !== null && ctl(page, "champPwd").input !== null
+                  && ctl(page, "champLogin").input !== null, 10000, "form inputs")
     }
     function editer(page, recherche, i) {
         attendreForm(page)
         choisirCompte(page, recherche, i)
-        mouseClick(page.tableUsers.btnedit)
-        tryCompare(page.drawer, "opened", true, 5000)
+        mouseClick(ctl(page, "tableUsers").btnedit)
+        tryCompare(ctl(page, "drawer"), "opened", true, 5000)
     }
     // The message `n`, once its box (closed at once by the host) no longer covers the page.
     function message(n) {
@@ -116,33 +124,33 @@ TestCase {
         return m
     }
     function fermerTiroir(page) {
-        mouseClick(findChild(page.drawer.contentItem, "btnFermer"))
-        tryCompare(page.drawer, "visible", false, 5000)
+        mouseClick(findChild(ctl(page, "drawer").contentItem, "btnFermer"))
+        tryCompare(ctl(page, "drawer"), "visible", false, 5000)
     }
     function appliquer(page) {
-        mouseClick(page.btnAppliquer)
+        mouseClick(ctl(page, "btnAppliquer"))
     }
     function indications(page) {
-        return [page.champNom.indication, page.champLogin.indication, page.champPwd.indication, page.champType.indication]
+        return [ctl(page, "champNom").indication, ctl(page, "champLogin").indication, ctl(page, "champPwd").indication, ctl(page, "champType").indication]
     }
 
     function test_typesLoadSelectChangeAndSave() {
         const page = ouvrirTypes()
         compare(hote.champs("cfgUsers"), [["idEtablissement", ets], ["storedb", storedb]])
-        compare(page.ongletCourant, 0)
+        compare(zone(page).ongletCourant, 0)
         compare(page.modeltypeCpt, ["", "ADMINISTRATEUR", "DIRECTION", "STANDARD", "ENSEIGNANT"])
-        compare(page.typeSelectionne, -1)
+        compare(zone(page).typeSelectionne, -1)
         compare(grille(page), [["", "", false], ["", "", false], ["", "", false]])
-        verify(!page.grilleDroits.enabled, "no input while no type is selected")
+        verify(!ctl(page, "grilleDroits").enabled, "no input while no type is selected")
 
         // No type selected: every type as received, each type's own list on top of old copies.
         // The button is held while the save is out.
         hote.repondreEnveloppe("enrTypeCompte", "Droits enregistrés.", {}, { "delay": 300 })
-        mouseClick(page.btnEnregistrer)
-        tryCompare(page.btnEnregistrer, "enabled", false, 5000)
-        mouseClick(page.btnEnregistrer)
+        mouseClick(ctl(page, "btnEnregistrer"))
+        tryCompare(ctl(page, "btnEnregistrer"), "enabled", false, 5000)
+        mouseClick(ctl(page, "btnEnregistrer"))
         hote.attendreRequetes("enrTypeCompte", 1)
-        tryCompare(page.btnEnregistrer, "enabled", true, 5000)
+        tryCompare(ctl(page, "btnEnregistrer"), "enabled", true, 5000)
         compare(hote.requetes("enrTypeCompte").length, 1)
         compare(hote.champs("enrTypeCompte").slice(1), [["idEtablissement", ets], ["storedb", storedb]])
         compare(config(), { "admin": droitsDe(0), "direction": droitsDe(1), "standard": droitsDe(2), "intendant": droitsDe(3) })
@@ -150,7 +158,7 @@ TestCase {
         compare(message(), { "texte": "Droits enregistrés.", "titre": "Info" })
 
         choisirType(page, 1)
-        verify(page.grilleDroits.enabled)
+        verify(ctl(page, "grilleDroits").enabled)
         compare(grille(page), [["Direction", "Lecture/Ecriture", true], ["Stock", "", true], ["Galérie", "Lecture", true]])
         compare(choixDroit(page, 0).currentText, "Lecture/Ecriture")
         // The user's change, then the save: STANDARD's old copy of "direction" does not win.
@@ -158,25 +166,25 @@ TestCase {
         choix.currentIndex = 2
         choix.activated(2)
         compare(grille(page)[1], ["Stock", "Lecture/Ecriture", true])
-        compare(JSON.parse(page.modelTypes.get(1).privilleges), { "direction": [
+        compare(JSON.parse(zone(page).modelTypes.get(1).privilleges), { "direction": [
             { "label": "Direction", "lecture": true, "ecriture": true, "check": true },
             { "label": "Stock", "lecture": true, "ecriture": true, "check": true },
             { "label": "Galérie", "lecture": true, "ecriture": false, "check": true }] })
-        compare(page.modelTypes.get(2).privilleges, typesFixture()[2].privilleges, "other types untouched")
+        compare(zone(page).modelTypes.get(2).privilleges, typesFixture()[2].privilleges, "other types untouched")
         fakeServer.clearRecords()
-        mouseClick(page.btnEnregistrer)
+        mouseClick(ctl(page, "btnEnregistrer"))
         hote.attendreRequetes("enrTypeCompte", 1)
         const c = config()
         compare(c.direction[1], { "label": "Stock", "lecture": true, "ecriture": true, "check": true })
         compare(c.standard, droitsDe(2))
         message(2)
-        compare(page.typeSelectionne, 1, "a save changes nothing on the page")
+        compare(zone(page).typeSelectionne, 1, "a save changes nothing on the page")
 
         // The tab reloads the types: nothing selected, the grid blank again.
-        mouseClick(findChild(page.ongletsBar, "onglet0"))
+        mouseClick(findChild(ctl(page, "ongletsBar"), "onglet0"))
         hote.attendreRequetes("cfgUsers", 1)
-        tryCompare(page, "typeSelectionne", -1, 10000)
-        compare(page.modelTypes.get(1).privilleges, typesFixture()[1].privilleges, "the types as the server sends them")
+        tryCompare(zone(page), "typeSelectionne", -1, 10000)
+        compare(zone(page).modelTypes.get(1).privilleges, typesFixture()[1].privilleges, "the types as the server sends them")
         compare(grille(page), [["", "", false], ["", "", false], ["", "", false]])
     }
 
@@ -195,15 +203,15 @@ TestCase {
         choisirType(page, data.type)
         compare(grille(page), data.grille)
         if (data.type === 4) {
-            compare(page.modelTypes.get(4).privilleges, "pas du JSON")
-            page.changerDroit(0, "Lecture")
-            compare(page.modelTypes.get(4).privilleges, "pas du JSON")
+            compare(zone(page).modelTypes.get(4).privilleges, "pas du JSON")
+            zone(page).changerDroit(0, "Lecture")
+            compare(zone(page).modelTypes.get(4).privilleges, "pas du JSON")
         }
         if (data.type === 3) {
-            const ecrit = JSON.parse(page.modelTypes.get(3).privilleges)
+            const ecrit = JSON.parse(zone(page).modelTypes.get(3).privilleges)
             compare(ecrit.intendant[1], { "label": "Stock", "lecture": "true", "ecriture": 1, "check": true },
                     "a shown blank over a blank grid writes nothing")
-            verify(!findChild(page.grilleDroits, "droit2").enabled)
+            verify(!findChild(ctl(page, "grilleDroits"), "droit2").enabled)
         }
     }
 
@@ -212,7 +220,7 @@ TestCase {
         hote.repondreErreur("cfgUsers", "Accès refusé.")
         page.cfgUsers()
         compare(message(), { "texte": "Accès refusé.", "titre": "Erreur" })
-        compare(page.modelTypes.count, 5)
+        compare(zone(page).modelTypes.count, 5)
         compare(page.modeltypeCpt.length, 5)
     }
 
@@ -225,24 +233,24 @@ TestCase {
         hote.attendreRetenues("lstEmployes2", 1)
         compare(hote.champs("lstEmployes2"), [["anneeScolaire", "2025-2026"], ["idEtablissement", ets], ["storedb", storedb]])
         compare(hote.requetes("lstEtablissements").length, 0, "the establishments wait for the employees")
-        verify(!page.btnAppliquer.enabled, "nothing to apply before the account is filled")
+        verify(!ctl(page, "btnAppliquer").enabled, "nothing to apply before the account is filled")
         hote.relacher("lstEmployes2")
         hote.attendreRequetes("lstEtablissements", 1)
         compare(hote.champs("lstEtablissements"), [["idUser", "USR-DEMO-01"], ["storedb", storedb]])
         tryCompare(page, "onEditRow", false, 10000)
-        verify(page.btnAppliquer.enabled)
-        compare(page.champNom.currentText, "BAMBA Fatou")
-        compare(page.champNom.currentValue, "EMP-3", "two of one name: the first")
-        compare(page.champLogin.text, "fbamba")
-        compare(page.champPwd.input.field.echoMode, TextInput.Password)
-        verify(page.champPwd.input.field.displayText.indexOf("Bamba") < 0)
-        compare(page.champType.currentText, "", "ADMINISTRATEUR** is never offered")
-        compare([0, 1, 2].map(i => page.modelEcoles.get(i).check), [false, true, false], "ticks as the server sent them")
+        verify(ctl(page, "btnAppliquer").enabled)
+        compare(ctl(page, "champNom").currentText, "BAMBA Fatou")
+        compare(ctl(page, "champNom").currentValue, "EMP-3", "two of one name: the first")
+        compare(ctl(page, "champLogin").text, "fbamba")
+        compare(ctl(page, "champPwd").input.field.echoMode, TextInput.Password)
+        verify(ctl(page, "champPwd").input.field.displayText.indexOf("Bamba") < 0)
+        compare(ctl(page, "champType").currentText, "", "ADMINISTRATEUR** is never offered")
+        compare([0, 1, 2].map(i => zone(page).modelEcoles.get(i).check), [false, true, false], "ticks as the server sent them")
         // The type fails the check.
         appliquer(page)
         compare(message(), { "texte": "Veuillez renseigner correctement les champs.", "titre": "Erreur" })
         compare(indications(page), ["", "", "", "Champs obligatoire"])
-        page.champType.text = "STANDARD"
+        ctl(page, "champType").text = "STANDARD"
         appliquer(page)
         hote.attendreRequetes("enrUser", 1)
         compare(hote.champs("enrUser"), [["id_utilisateur", "EMP-3"], ["nom", "BAMBA Fatou"], ["fonction", ""], ["login", "fbamba"],
@@ -252,11 +260,11 @@ TestCase {
         compare(message(2), { "texte": "Compte enregistré.", "titre": "Info" })
         compare(indications(page), ["", "", "", ""])
         hote.attendreRequetes("lstUsers", 2)
-        verify(page.drawer.opened, "the drawer stays open")
-        tryCompare(page.champLogin, "text", "", 5000)
-        compare(page.champPwd.text, "")
-        compare(page.champType.currentText, "")
-        compare(page.champNom.currentText, "KOUASSI Aya")
+        verify(ctl(page, "drawer").opened, "the drawer stays open")
+        tryCompare(ctl(page, "champLogin"), "text", "", 5000)
+        compare(ctl(page, "champPwd").text, "")
+        compare(ctl(page, "champType").currentText, "")
+        compare(ctl(page, "champNom").currentText, "KOUASSI Aya")
     }
 
     function test_anAccountOfNoListedEmployeeOpensWithNone() {
@@ -264,10 +272,10 @@ TestCase {
         hote.repondre("lstEmployes2", { "action": "lstEmployes", "message": employes.slice(1) })
         editer(page, "akouassi", 0)
         tryCompare(page, "onEditRow", false, 10000)
-        compare(page.champNom.currentText, "")
-        compare(page.champLogin.text, "akouassi")
-        compare(page.champType.currentText, "DIRECTION")
-        compare(page.modelEcoles.get(0).check, true, "the account's establishment is ticked")
+        compare(ctl(page, "champNom").currentText, "")
+        compare(ctl(page, "champLogin").text, "akouassi")
+        compare(ctl(page, "champType").currentText, "DIRECTION")
+        compare(zone(page).modelEcoles.get(0).check, true, "the account's establishment is ticked")
         appliquer(page)
         compare(message().titre, "Erreur")
         compare(indications(page), ["Champs obligatoire", "", "", ""])
@@ -279,25 +287,25 @@ TestCase {
     function test_aNewAccount() {
         const page = ouvrirComptes()
         attendreForm(page)
-        mouseClick(page.tableUsers.btnadd)
-        tryCompare(page.drawer, "opened", true, 5000)
+        mouseClick(ctl(page, "tableUsers").btnadd)
+        tryCompare(ctl(page, "drawer"), "opened", true, 5000)
         hote.attendreRequetes("lstEtablissements", 1)
-        tryCompare(page.modelEcoles, "count", 3, 10000)
-        compare(page.champNom.currentText, "KOUASSI Aya")
-        verify(page.btnAppliquer.enabled)
+        tryCompare(zone(page).modelEcoles, "count", 3, 10000)
+        compare(ctl(page, "champNom").currentText, "KOUASSI Aya")
+        verify(ctl(page, "btnAppliquer").enabled)
         // Only blanks: the login and password fail.
-        page.champLogin.text = "   "
-        page.champPwd.text = " "
+        ctl(page, "champLogin").text = "   "
+        ctl(page, "champPwd").text = " "
         appliquer(page)
         compare(message().titre, "Erreur")
         compare(indications(page), ["", "Champs obligatoire", "Champs obligatoire", "Champs obligatoire"])
-        page.champLogin.text = " a.kouassi "
-        page.champPwd.text = " p w "
-        page.champType.text = "DIRECTION"
-        page.modelEcoles.setProperty(1, "check", false)
+        ctl(page, "champLogin").text = " a.kouassi "
+        ctl(page, "champPwd").text = " p w "
+        ctl(page, "champType").text = "DIRECTION"
+        zone(page).modelEcoles.setProperty(1, "check", false)
         hote.repondreEnveloppe("enrUser", "Compte enregistré.", {}, { "delay": 300 })
         appliquer(page)
-        tryCompare(page.btnAppliquer, "enabled", false, 5000)
+        tryCompare(ctl(page, "btnAppliquer"), "enabled", false, 5000)
         appliquer(page)
         message(2)
         compare(hote.requetes("enrUser").length, 1, "one request per click while out")
@@ -305,15 +313,15 @@ TestCase {
                                          ["pwd", " p w "], ["type_compte", "DIRECTION"],
                                          ["acces_aux_pages", '{"pages":[],"ecoles":["' + ets + '"]}'],
                                          ["anneeScolaire", "2025-2026"], ["storedb", storedb]])
-        verify(page.btnAppliquer.enabled)
+        verify(ctl(page, "btnAppliquer").enabled)
         // "x" closes without sending; reopening resets the form and keeps the indications.
-        page.champLogin.text = "x"
+        ctl(page, "champLogin").text = "x"
         appliquer(page)
         message(3)
         fermerTiroir(page)
-        mouseClick(page.tableUsers.btnadd)
-        tryCompare(page.drawer, "opened", true, 5000)
-        compare(page.champLogin.text, "")
+        mouseClick(ctl(page, "tableUsers").btnadd)
+        tryCompare(ctl(page, "drawer"), "opened", true, 5000)
+        compare(ctl(page, "champLogin").text, "")
         compare(indications(page)[2], "Champs obligatoire")
         compare(hote.requetes("enrUser").length, 1)
     }
@@ -332,10 +340,10 @@ TestCase {
         compare(message(), { "texte": "Refusé.", "titre": "Erreur" })
         hote.sentinelle()
         compare(hote.requetes("lstEtablissements").length, data.etablissements)
-        verify(!page.btnAppliquer.enabled)
+        verify(!ctl(page, "btnAppliquer").enabled)
         compare(page.onEditRow, true)
-        page.champLogin.text = "x"
-        mouseClick(page.btnAppliquer)
+        ctl(page, "champLogin").text = "x"
+        mouseClick(ctl(page, "btnAppliquer"))
         hote.sentinelle()
         compare(hote.requetes("enrUser").length, 0)
     }
@@ -349,31 +357,31 @@ TestCase {
         fermerTiroir(page)
         editer(page, "", 2)
         tryCompare(page, "onEditRow", false, 10000)
-        compare(page.champLogin.text, "fbamba")
+        compare(ctl(page, "champLogin").text, "fbamba")
         // The replaced load's reply comes back last, and is dropped.
         hote.relacher("lstEmployes2")
         hote.attendreReponses("lstEmployes2", 2)
         hote.sentinelle()
-        compare(page.champLogin.text, "fbamba")
+        compare(ctl(page, "champLogin").text, "fbamba")
         compare(hote.requetes("lstEtablissements").length, 1)
     }
 
     function test_deletionAsksAndSendsTheCapturedId() {
         const page = ouvrirComptes()
         choisirCompte(page, "KONE", 0)
-        mouseClick(page.tableUsers.btnsupp)
-        tryCompare(page.confirmerSuppr, "opened", true, 5000)
-        compare(page.confirmerSuppr.title, "Supprimer")
-        compare(page.confirmerSuppr.text, "Souhaitez-vous supprimer la ligne sélectionnée?")
-        page.confirmerSuppr.no()
-        page.confirmerSuppr.close()
+        mouseClick(ctl(page, "tableUsers").btnsupp)
+        tryCompare(ctl(page, "confirmerSuppr"), "opened", true, 5000)
+        compare(ctl(page, "confirmerSuppr").title, "Supprimer")
+        compare(ctl(page, "confirmerSuppr").text, "Souhaitez-vous supprimer la ligne sélectionnée?")
+        ctl(page, "confirmerSuppr").no()
+        ctl(page, "confirmerSuppr").close()
         hote.sentinelle()
         compare(hote.requetes("rmvUser").length, 0)
-        mouseClick(page.tableUsers.btnsupp)
-        tryCompare(page.confirmerSuppr, "opened", true, 5000)
+        mouseClick(ctl(page, "tableUsers").btnsupp)
+        tryCompare(ctl(page, "confirmerSuppr"), "opened", true, 5000)
         // Another row chosen while the question is open: the one asked about goes.
         choisirCompte(page, "", 0)
-        page.confirmerSuppr.yes()
+        ctl(page, "confirmerSuppr").yes()
         hote.attendreRequetes("rmvUser", 1)
         compare(hote.champs("rmvUser"), [["idUser", "USR-2"], ["storedb", storedb]])
         compare(message(), { "texte": "Compte supprimé.", "titre": "Info" })
@@ -396,18 +404,18 @@ TestCase {
         hote.repondreEnveloppe(data.endpoint, "Fait.", {}, Object.assign({ "delay": 300 }, data.options))
         if (data.endpoint === "enrUser") {
             attendreForm(page)
-            mouseClick(page.tableUsers.btnadd)
-            tryCompare(page.drawer, "opened", true, 5000)
-            tryCompare(page.modelEcoles, "count", 3, 10000)
-            page.champLogin.text = "a.kouassi"
-            page.champPwd.text = "pw"
-            page.champType.text = "DIRECTION"
+            mouseClick(ctl(page, "tableUsers").btnadd)
+            tryCompare(ctl(page, "drawer"), "opened", true, 5000)
+            tryCompare(zone(page).modelEcoles, "count", 3, 10000)
+            ctl(page, "champLogin").text = "a.kouassi"
+            ctl(page, "champPwd").text = "pw"
+            ctl(page, "champType").text = "DIRECTION"
             appliquer(page)
         } else {
             choisirCompte(page, "KONE", 0)
-            mouseClick(page.tableUsers.btnsupp)
-            tryCompare(page.confirmerSuppr, "opened", true, 5000)
-            page.confirmerSuppr.yes()
+            mouseClick(ctl(page, "tableUsers").btnsupp)
+            tryCompare(ctl(page, "confirmerSuppr"), "opened", true, 5000)
+            ctl(page, "confirmerSuppr").yes()
         }
         const m = message()
         compare(m.titre, "Erreur")
@@ -416,19 +424,19 @@ TestCase {
         compare(hote.requetes("lstUsers").length, listes + 1)
         compare(hote.requetes(data.endpoint).length, 1)
         if (data.endpoint === "enrUser") {
-            verify(page.drawer.opened)
-            compare([page.champLogin.text, page.champType.text], ["a.kouassi", "DIRECTION"])
-            tryCompare(page.btnAppliquer, "enabled", true, 5000)
+            verify(ctl(page, "drawer").opened)
+            compare([ctl(page, "champLogin").text, ctl(page, "champType").text], ["a.kouassi", "DIRECTION"])
+            tryCompare(ctl(page, "btnAppliquer"), "enabled", true, 5000)
         }
-        compare(page.tableUsers.model.count, 3)
+        compare(ctl(page, "tableUsers").model.count, 3)
     }
 
     function test_aRefusalInTheListIsShown() {
         const page = ouvrirTypes()
         hote.repondreErreur("lstUsers", "Session expirée.")
-        mouseClick(findChild(page.ongletsBar, "onglet1"))
+        mouseClick(findChild(ctl(page, "ongletsBar"), "onglet1"))
         compare(message(), { "texte": "Session expirée.", "titre": "Erreur" })
-        compare(page.tableUsers.model.count, 0)
+        compare(ctl(page, "tableUsers").model.count, 0)
     }
 
     // Passwords: never in a table row, found by no search, never printed, never in the debug
@@ -438,9 +446,9 @@ TestCase {
         hote.repondre("toPrint", "%PDF-1.4\n%%EOF\n", { "contentType": "application/pdf" })
         editer(page, "", 1)
         tryCompare(page, "onEditRow", false, 10000)
-        compare(page.champPwd.text, "Mot2Passe?")
+        compare(ctl(page, "champPwd").text, "Mot2Passe?")
         fermerTiroir(page)
-        const modele = page.tableUsers.model
+        const modele = ctl(page, "tableUsers").model
         for (let i = 0; i < modele.count; ++i) {
             const ligne = modele.get(i)
             const texte = [ligne.id, ligne.nom, ligne.login, ligne.typeCpte, ligne.pages, ligne.ecoles, ligne.colonnes].join("|")
@@ -450,14 +458,14 @@ TestCase {
             compare(JSON.parse(ligne.colonnes)[2].colonne, "...")
         }
         for (const mdp of motsDePasse) {
-            page.tableUsers.filtre = mdp
-            tryCompare(page.tableUsers.view, "count", 0, 5000)
+            ctl(page, "tableUsers").filtre = mdp
+            tryCompare(ctl(page, "tableUsers").view, "count", 0, 5000)
         }
-        page.tableUsers.filtre = "..."
-        tryCompare(page.tableUsers.view, "count", 3, 5000)
-        page.tableUsers.filtre = "KONE"
-        tryCompare(page.tableUsers.view, "count", 1, 5000)
-        mouseClick(page.tableUsers.btnprint)
+        ctl(page, "tableUsers").filtre = "..."
+        tryCompare(ctl(page, "tableUsers").view, "count", 3, 5000)
+        ctl(page, "tableUsers").filtre = "KONE"
+        tryCompare(ctl(page, "tableUsers").view, "count", 1, 5000)
+        mouseClick(ctl(page, "tableUsers").btnprint)
         hote.attendreRequetes("toPrint", 1)
         const parties = hote.parties("toPrint")
         const html = parties.find(p => p.name === "html").body
