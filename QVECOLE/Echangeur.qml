@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQml
 import "js/echanges.js" as Echanges
 
@@ -21,10 +19,13 @@ QtObject {
         return e
     }
 
+    // qmllint disable unqualified
+    // The window's `appWin`, `backend` and `en_attente` are shared by id with every document.
     function contexte() {
         const fenetre = appWin
         return { "backend": backend, "attente": en_attente, "setMessage": (t, titre) => fenetre.setMessage(t, titre) }
     }
+    // qmllint enable unqualified
 
     function envoyer(demande) {
         return Echanges.envoyer(contexte(), etat, demande)

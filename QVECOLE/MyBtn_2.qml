@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import "js/touches.js" as Touches
 
@@ -38,7 +36,10 @@ Rectangle {
         Text {
             text: bouton.ico
             textFormat: Text.PlainText
+            // qmllint disable unqualified
+            // The icon font `webfont` is the window's, shared by id with every document.
             font { family: webfont.name; pixelSize: 12 }
+            // qmllint enable unqualified
             color: "black"
             padding: 6
             rightPadding: 0

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls.Basic
 import QVECOLE
@@ -36,7 +34,10 @@ CheckBox {
         width: 30
         height: 30
         text: "\uf00c"
+        // qmllint disable unqualified
+        // The icon font `webfont` is the window's, shared by id with every document.
         font.family: webfont.name
+        // qmllint enable unqualified
         font.pixelSize: 16
         color: AppStyle.background
         horizontalAlignment: Text.AlignHCenter

@@ -18,7 +18,6 @@ Item {
     property alias currentFolder: fileDialog.currentFolder
     property alias nameFilters: fileDialog.nameFilters
     property alias view: list
-    property alias dialog: fileDialog
     readonly property bool rowFocus: row.activeFocus || list.activeFocus
 
     signal filesChanged()

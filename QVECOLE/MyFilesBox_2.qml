@@ -20,7 +20,6 @@ Item {
     property alias currentFolder: fileDialog.currentFolder
     property alias nameFilters: fileDialog.nameFilters
     property alias fileMode: fileDialog.fileMode
-    property alias dialog: fileDialog
 
     signal filesChanged()
     signal filesCleared()

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtCore
 import QtQuick
 import QtQuick.Controls
@@ -103,7 +101,10 @@ Label {
         fillMode: Image.PreserveAspectFit
         // A picture of a record is shown only from the school server (or data:, or the
         // program's own); the one the user chose in this session shows whatever its address.
+        // qmllint disable unqualified
+        // `backend` is the window's, shared by id with every document.
         source: root.choisie ? root.source : TexteRiche.image(root.source, backend.urlServeur(), "")
+        // qmllint enable unqualified
         onStatusChanged: root.statusChanged_(status)
     }
 

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -19,7 +17,10 @@ CarteDialogue {
     signal periode(string d1, string d2)
 
     function valider() {
+        // qmllint disable unqualified
+        // `backend` is the window's, shared by id with every document.
         const r = Dialogues.verifierPeriode(debut.text, fin.text, Field, backend)
+        // qmllint enable unqualified
         if (r.issue === "vide") {
             close()
         } else if (r.issue === "refus") {
