@@ -72,7 +72,7 @@ Item {
             // qmllint enable unqualified
             return
         }
-        confirmer_suppression.demander((idCapture) => Apres.plusTard(() => depenses.rmvDepense(idCapture)), id)
+        confirmer_suppression.demander((idCapture) => Apres.plusTard(() => depenses.rmvDepense(idCapture), depenses), id)
     }
 
     function rmvDepense(idCapture) {
@@ -189,7 +189,7 @@ Item {
             onEdit: depenses.editerDepense()
             onReload: {
                 tableMvt.view.forceActiveFocus()
-                Apres.plusTard(() => depenses.lstDepenses([]))
+                Apres.plusTard(() => depenses.lstDepenses([]), depenses)
             }
         }
 

@@ -47,7 +47,7 @@ Item {
 
     // The save, on the next turn of the event loop after the click.
     function enregistrerPlusTard() {
-        Apres.plusTard(formDepense.save_depense)
+        Apres.plusTard(formDepense.save_depense, formDepense)
     }
 
     function save_depense() {

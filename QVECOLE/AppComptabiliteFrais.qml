@@ -207,7 +207,7 @@ Item {
             onReload: Apres.plusTard(() => {
                 tableScolarite.view.forceActiveFocus()
                 frais.lstEleves([], false)
-            })
+            }, frais)
             Component.onCompleted: {
                 view.currentIndex = -1
                 // Rows of several lines would land over each other at the end of

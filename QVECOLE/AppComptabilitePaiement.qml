@@ -109,7 +109,7 @@ Item {
             idElv.text = PanneauEleve.nouvelId(backend.genererID())
             // qmllint enable unqualified
         }
-        Apres.plusTard(paiement.new_eleve)
+        Apres.plusTard(paiement.new_eleve, paiement)
     }
 
     function message(texteMessage, couleur) {
@@ -164,7 +164,7 @@ Item {
 
     function enrPaiementAvant(idpaie, montant_verse, datepaie, description) {
         const ligne = ui_formpaiement2.ligneEnvoyee
-        Apres.plusTard(() => paiement.enr_paiement(idpaie, montant_verse, datepaie, description, ligne))
+        Apres.plusTard(() => paiement.enr_paiement(idpaie, montant_verse, datepaie, description, ligne), paiement)
     }
 
     function relacher(ligne) {
@@ -234,7 +234,7 @@ Item {
             },
             // The recap brings the reductions the server holds; the message keeps those sent.
             "recharger": () => recap_paiement_eleve()
-        }))
+        }), paiement)
     }
 
     function recap_paiement_eleve() {

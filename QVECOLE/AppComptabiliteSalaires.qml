@@ -112,7 +112,7 @@ Item {
             color: tableSalaire.ordreEnr.length > 0 ? "#00d4d6" : "#fff"
             onClicked: {
                 btnEnrSalaire.forceActiveFocus()
-                Apres.plusTard(salaires.enr_salaires)
+                Apres.plusTard(salaires.enr_salaires, salaires)
             }
         }
         MyBtn_2 {

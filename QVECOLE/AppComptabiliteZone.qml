@@ -142,7 +142,7 @@ QtObject {
 
     // The pupil named when the question opens is the one deleted.
     function supprimerEleve(idEleve) {
-        zone.confirmationEleve.demander((id) => Apres.plusTard(() => zone.rmvEleve(id)), idEleve)
+        zone.confirmationEleve.demander((id) => Apres.plusTard(() => zone.rmvEleve(id), zone), idEleve)
     }
 
     function rmvEleve(idEleve) {

@@ -49,7 +49,7 @@ Item {
         const eleve = ongletEleves.eleveChoisi()
         if (!eleve || Valeurs.texte(eleve.ideleve) === "")
             return
-        ongletEleves.zone.confirmerSuppression.demander((idEleve) => Apres.plusTard(() => ongletEleves.rmvEleve(idEleve)),
+        ongletEleves.zone.confirmerSuppression.demander((idEleve) => Apres.plusTard(() => ongletEleves.rmvEleve(idEleve), ongletEleves),
                                              Valeurs.texte(eleve.ideleve))
     }
 

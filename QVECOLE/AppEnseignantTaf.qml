@@ -43,7 +43,7 @@ Item {
         const t = tafChoisi()
         if (!t || Valeurs.texte(t.idtaf) === "")
             return
-        pageTaf.zone.demanderSuppression((id) => Apres.plusTard(() => pageTaf.rmvTaf(id)), Valeurs.texte(t.idtaf))
+        pageTaf.zone.demanderSuppression((id) => Apres.plusTard(() => pageTaf.rmvTaf(id), pageTaf), Valeurs.texte(t.idtaf))
     }
 
     function rmvTaf(idtaf) {
@@ -92,7 +92,7 @@ Item {
         btnedit.visible: view.currentIndex >= 0
         btnsupp.visible: view.currentIndex >= 0
         onEdit: pageTaf.editerTaf()
-        onReload: Apres.plusTard(() => { tableTaf.forceActiveFocus(); pageTaf.appEnseignantsTaf() })
+        onReload: Apres.plusTard(() => { tableTaf.forceActiveFocus(); pageTaf.appEnseignantsTaf() }, pageTaf)
         Component.onCompleted: view.currentIndex = -1
         Behavior on width { NumberAnimation { duration: pageTaf.zone.duration; easing.type: Easing.OutQuad } }
     }

@@ -91,7 +91,7 @@ Drawer {
             const p = drawer.page(stackpages.currentIndex)
             return p !== null && p.peutAppliquer()
         }
-        onAppliquer: Apres.plusTard(drawer.appliquer)
+        onAppliquer: Apres.plusTard(drawer.appliquer, drawer)
 
         StackLayout {
             id: stackpages

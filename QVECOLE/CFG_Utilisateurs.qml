@@ -118,7 +118,7 @@ Item {
                 objectName: "ongletComptes"
                 zone: zone
                 onTiroirDemande: cfgUtilisateurs.ouvrirDrawer()
-                onSuppressionDemandee: (idCompte) => confirmerSuppr.demander((id) => Apres.plusTard(() => zone.rmvUser(id)), idCompte)
+                onSuppressionDemandee: (idCompte) => confirmerSuppr.demander((id) => Apres.plusTard(() => zone.rmvUser(id), cfgUtilisateurs), idCompte)
             }
         }
     }

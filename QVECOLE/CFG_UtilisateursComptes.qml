@@ -81,7 +81,7 @@ Rectangle {
         onReload: Apres.plusTard(() => {
             tableUsers.forceActiveFocus()
             onglet.zone.lstUsers()
-        })
+        }, onglet)
     }
     Connections {
         target: tableUsers.btnprint

@@ -73,7 +73,7 @@ Drawer {
     // "Appliquer": once the click is handled (the field being typed into has let go), the form
     // as it then holds.
     function enrUser() {
-        Apres.plusTard(() => tiroir.zone.envoyerUser(tiroir.saisie()))
+        Apres.plusTard(() => tiroir.zone.envoyerUser(tiroir.saisie()), tiroir)
     }
 
     edge: Qt.RightEdge

@@ -16,7 +16,7 @@ MyScrollView {
 
     // "Enregistrer": once the click is handled, every type's rights in one request.
     function enrTypeCompte() {
-        Apres.plusTard(() => vueTypes.zone.envoyerTypes(btnEnregistrer))
+        Apres.plusTard(() => vueTypes.zone.envoyerTypes(btnEnregistrer), vueTypes)
     }
 
     contentHeight: cadreTypes.height + 20

@@ -249,7 +249,7 @@ Rectangle {
                         onEnseignant: ligne.zone.ouvrirDepuisLigne(ligne.index, 2)
                         onEnregistrer: {
                             const i = ligne.index
-                            Apres.plusTard(() => ligne.zone.enregistrer(i))
+                            Apres.plusTard(() => ligne.zone.enregistrer(i), ligne)
                         }
                         onSupprimer: ligne.zone.supprimer(ligne.index)
                         onRendues: celluleActions.gardees = false

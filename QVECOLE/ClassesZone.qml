@@ -143,7 +143,7 @@ QtObject {
         Apres.plusTard(() => {
             table.ajoutDemande = false
             zone.ajouter()
-        })
+        }, zone)
     }
 
     function ajouter() {

@@ -152,7 +152,7 @@ Item {
         if (rang < 0 || rang >= tableAbsences.model.count)
             return
         const valeurs = DossierAbsences.edition(tableAbsences.model.get(rang))
-        Apres.plusTard(() => drawer.remplir(valeurs))
+        Apres.plusTard(() => drawer.remplir(valeurs), flick)
     }
 
     function enrAbsence() {

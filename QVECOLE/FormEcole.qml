@@ -297,7 +297,7 @@ Item {
                         input.textRole = "option"
                         input.valueRole = "option"
                         // After the field has handed its own text to the input.
-                        Apres.plusTard(rootFormEcole.montrerVilles)
+                        Apres.plusTard(rootFormEcole.montrerVilles, rootFormEcole)
                     }
                 }
                 Ligne { id: situationgeo; largeur: rootFormEcole.largeurChamp; objectName: "situationgeo"; resultset: set({ "label": "SITUATION GEOGRAPHIQUE *", "type": "textinput2", "height": 36 }) }

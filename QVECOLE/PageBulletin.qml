@@ -355,7 +355,7 @@ Item {
 
     // Once control is back in the event loop: the menu that asked closes first.
     function enrBulletin(curIdx, action_) {
-        Apres.plusTard(() => rootbull.envoyerBulletins(curIdx, action_))
+        Apres.plusTard(() => rootbull.envoyerBulletins(curIdx, action_), rootbull)
     }
 
     function envoyerBulletins(curIdx, action_) {
@@ -438,7 +438,7 @@ Item {
             "champs": [["periode", c.periode], ["idBull", Valeurs.texte(idBull_)], ["idClasse", c.classe],
                        ["idEtablissement", ui_index.defaultEts], ["anneeScolaire", idAnnee()],
                        ["storedb", ui_index.storedb]]
-        }))
+        }), rootbull)
     }
 
     // --- Annual averages ---

@@ -51,7 +51,7 @@ QtObject {
         delete attentesConduite[cle]
         attente.timer.destroy()
         const m = attente.marque
-        Apres.plusTard(() => conduite.enrConduite(m.note, m.obs, m.idnote, m))
+        Apres.plusTard(() => conduite.enrConduite(m.note, m.obs, m.idnote, m), conduite)
     }
 
     // Whether a conduct mark waits to be sent.

@@ -84,7 +84,7 @@ Item {
         Apres.plusTard(() => {
             liste_du_personnel.view.forceActiveFocus()
             itemRoot.lstEmployes("")
-        })
+        }, itemRoot)
     }
 
     Rectangle {

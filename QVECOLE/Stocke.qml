@@ -82,7 +82,7 @@ Item {
                 appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             "recharger": () => lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
-        }))
+        }), itemRoot)
     }
     // qmllint enable unqualified
 
@@ -128,7 +128,7 @@ Item {
 
     // Saves and deletions do their work on the turn of the event loop after the click.
     function enrArticle() {
-        Apres.plusTard(enregistrer_)
+        Apres.plusTard(enregistrer_, itemRoot)
     }
 
     // qmllint disable unqualified

@@ -16,6 +16,8 @@ let etapes = []
 // event leaves its steps behind, and a compiled function of a destroyed document must never
 // run: in Qt 6.4 it reads its ids through a context that is gone and the program crashes.
 function plusTard(etape, garde) {
+    if (garde === undefined || garde === null)
+        throw new Error("Apres.plusTard: the object the step acts on is missing")
     etapes.push({ "etape": etape, "garde": garde })
     // One turn of the event loop for all the steps asked before it comes.
     if (etapes.length === 1)
@@ -28,7 +30,7 @@ function lancer() {
     etapes = []
     let echec = null
     for (const e of aLancer) {
-        if (e.garde !== undefined && detruit(e.garde))
+        if (detruit(e.garde))
             continue
         try {
             e.etape()

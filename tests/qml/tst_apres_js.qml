@@ -94,7 +94,8 @@ TestCase {
         }
     }
 
-    // A step whose object was destroyed before its turn is dropped, the others still run.
+    // A step whose object was destroyed before its turn is dropped, the others still run; a
+    // step asked without its object is refused at once.
     function test_aStepOfADestroyedObjectIsDropped() {
         const parti = objetComponent.createObject(testCase, { "mot": "parti" })
         const reste = objetComponent.createObject(testCase, { "mot": "reste" })
@@ -106,6 +107,9 @@ TestCase {
         tourFini()
         compare(journal, ["reste"])
         verify(Apres.detruit(parti) && !Apres.detruit(reste) && !Apres.detruit(testCase))
+        let refus = ""
+        try { Apres.plusTard(() => noter("sans")) } catch (e) { refus = e.message }
+        verify(refus.indexOf("missing") >= 0, refus)
         reste.destroy()
     }
 }
