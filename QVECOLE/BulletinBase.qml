@@ -1,5 +1,4 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
@@ -32,8 +31,11 @@ Rectangle {
     property bool carteMontree: false
     // True while setValues fills the sheet: what changes then is not the user's.
     property bool remplissage: false
+    // qmllint disable unqualified
+    // The account of the session is the shell's.
     readonly property string typeCompte: ui_index.appOptions && ui_index.appOptions.user
                                          ? String(ui_index.appOptions.user.type_compte) : ""
+    // qmllint enable unqualified
     readonly property bool conduiteEditable: Bulletin.editable("conduite", typeCompte, verrou, primaire)
     property alias lignes: lignes
 
@@ -137,7 +139,10 @@ Rectangle {
             moyAnnuelle.text = Bulletin.menuMoyAnnuelle[0]
             moyAnChanged("")
         } else {
+            // qmllint disable unqualified
+            // The report-card page asks for the annual averages: its root id is the one the cards reach.
             rootbull.moyAnnuelleBulletins()
+            // qmllint enable unqualified
             return
         }
         veuillez_enregistrer()
@@ -156,7 +161,10 @@ Rectangle {
         text: Bulletin.glypheVerrou(feuille.verrou)
         textFormat: Text.PlainText
         visible: text !== ""
+        // qmllint disable unqualified
+        // The icon font is the shell's.
         font { family: webfont.name; pixelSize: 13 }
+        // qmllint enable unqualified
         color: "darkred"
     }
 
@@ -176,7 +184,10 @@ Rectangle {
             Rectangle {
                 width: 110
                 height: 140
+                // qmllint disable unqualified
+                // The theme's colours are the shell's.
                 color: photo.status === Image.Ready ? "transparent" : ui_index.bgcolorSecondaire
+                // qmllint enable unqualified
 
                 Image {
                     id: photo
@@ -233,6 +244,7 @@ Rectangle {
                     Repeater {
                         model: feuille.colonnes
                         Rectangle {
+                            id: titreColonne
                             required property var modelData
                             required property int index
                             width: modelData.largeur
@@ -240,9 +252,9 @@ Rectangle {
                             color: "white"
                             Label {
                                 anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
-                                text: modelData.titre
+                                text: titreColonne.modelData.titre
                                 textFormat: Text.PlainText
-                                horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignHCenter
+                                horizontalAlignment: titreColonne.index === 0 ? Text.AlignLeft : Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 wrapMode: Text.WordWrap
                                 font { weight: Font.DemiBold; pixelSize: feuille.policeTable }
@@ -277,7 +289,10 @@ Rectangle {
 
                                 width: modelData.largeur
                                 height: 35
+                                // qmllint disable unqualified
+                                // The theme's colours are the shell's.
                                 color: rangee.groupe ? ui_index.bgcolorSecondaire : "white"
+                                // qmllint enable unqualified
 
                                 Label {
                                     anchors { fill: parent; leftMargin: 4; rightMargin: 4 }

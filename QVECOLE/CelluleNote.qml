@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import "js/bulletins/lignesNotes.js" as LignesNotes
 
@@ -69,7 +67,10 @@ Item {
             text: note.donnee.valeur
             textFormat: Text.PlainText
             color: couleur !== "" ? couleur : palette.windowText
+            // qmllint disable unqualified
+            // The icon font is the shell's.
             font.family: webfont.name
+            // qmllint enable unqualified
             font.pixelSize: 12
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

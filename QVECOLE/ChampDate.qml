@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -22,7 +20,10 @@ TextField {
     background: Rectangle {
         implicitHeight: 40
         radius: 8
+        // qmllint disable unqualified
+        // The theme's colours are the shell's.
         color: ui_index.bgcolorSecondaire
+        // qmllint enable unqualified
         border.color: champ.activeFocus ? AppStyle.background_ : "white"
     }
 

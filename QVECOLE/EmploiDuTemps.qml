@@ -1,5 +1,4 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -34,6 +33,8 @@ GridLayout {
     signal clearForm()
     signal ligneProgramSuppr()
 
+    // qmllint disable unqualified
+    // The session, its context, the busy indicator and the print are the shell's.
     function typeCompte() {
         try {
             return Valeurs.texte(ui_index.appOptions.user.type_compte)
@@ -97,15 +98,19 @@ GridLayout {
         Impression.envoyer(ui_index, EmploiDuTempsJs.pageImpression(Impression.ecoleCourante(ui_index), titre, jours()),
                            EmploiDuTempsJs.parametresImpression(EmploiDuTempsJs.cleImpression(prefixe, ti), titre, ui_index.defaultEtsLogo))
     }
+    // qmllint enable unqualified
 
     // The host's slot form, where the host has one.
     function remplirFormulaire(heure, matiere, salle) {
+        // qmllint disable unqualified
+        // The slot form's fields are the host's own ids.
         if (typeof fieldHoraire !== "undefined" && fieldHoraire)
             fieldHoraire.text = heure
         if (typeof fieldMatieres !== "undefined" && fieldMatieres)
             fieldMatieres.text = matiere
         if (typeof fieldSalle !== "undefined" && fieldSalle)
             fieldSalle.text = salle
+        // qmllint enable unqualified
     }
 
     function choisirJour(colonne) {

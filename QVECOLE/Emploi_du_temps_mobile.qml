@@ -1,5 +1,4 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -36,6 +35,8 @@ Item {
         return Array.isArray(m) ? m : []
     }
 
+    // qmllint disable unqualified
+    // The busy indicator and the print are the shell's.
     function imprimer(ti) {
         en_attente.running = false
         const jours_ = jours()
@@ -45,6 +46,7 @@ Item {
         Impression.envoyer(ui_index, EmploiDuTempsJs.pageImpression(Impression.ecoleCourante(ui_index), titre, jours_),
                            EmploiDuTempsJs.parametresImpression(EmploiDuTempsJs.cleImpression("pgr_", ti), titre, ui_index.defaultEtsLogo))
     }
+    // qmllint enable unqualified
 
     ColumnLayout {
         anchors.fill: parent
@@ -62,10 +64,13 @@ Item {
             placeholderText: ". ."
             placeholderTextColor: "white"
             indication: ""
+            // qmllint disable unqualified
+            // The host's root gives the selector's colours, style and animation length.
             labelcolor: rootrect.labelcolor
             style: rootrect.style
 
             Behavior on width { NumberAnimation { duration: rootrect.duration; easing.type: Easing.OutQuad } }
+            // qmllint enable unqualified
 
             onCurIndexChanged: {
                 if (currentIndex >= 0 && currentIndex !== mymodel.currentIndex && currentIndex < mymodel.count)
@@ -138,6 +143,8 @@ Item {
                 }
 
                 delegate: Label {
+                    id: creneau
+
                     required property var modelData
 
                     width: page.width - 12
@@ -145,7 +152,7 @@ Item {
                     padding: 3
                     color: "black"
                     textFormat: Text.RichText
-                    text: EmploiDuTempsJs.htmlCreneau(modelData.heure, modelData.matiere, modelData.salle, false)
+                    text: EmploiDuTempsJs.htmlCreneau(creneau.modelData.heure, creneau.modelData.matiere, creneau.modelData.salle, false)
                     background: Rectangle { color: "white" }
                 }
             }

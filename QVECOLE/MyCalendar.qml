@@ -1,5 +1,4 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -175,7 +174,10 @@ Popup {
                             x: titreLabel.leftPadding + titreLabel.contentWidth + 6
                             anchors.verticalCenter: parent.verticalCenter
                             text: "\uf078"
+                            // qmllint disable unqualified
+                            // The icon font is the shell's.
                             font.family: webfont.name
+                            // qmllint enable unqualified
                             font.pixelSize: 10
                             color: "white"
                         }

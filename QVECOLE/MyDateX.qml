@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
@@ -25,7 +23,10 @@ BGTextInput {
     }
 
     function getDuree() {
+        // qmllint disable unqualified
+        // Numbers are written by the shell's backend.
         return backend.doubleToString(ChampsDate.dureeDateX(text))
+        // qmllint enable unqualified
     }
 
     // The value is only ever set from the calendar or by assignment.
