@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls.Fusion
 import "js/dialogues.js" as Dialogues
@@ -70,7 +68,10 @@ Popup {
                     active: dialogue.dejaOuvert
                     sourceComponent: Label {
                         objectName: "titre"
+                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                        // qmllint disable unqualified
                         text: dialogue.title
+                        // qmllint enable unqualified
                         textFormat: Text.PlainText
                         color: "#1aa4ff"
                         font.pixelSize: 15

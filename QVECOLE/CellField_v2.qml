@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
@@ -73,7 +71,10 @@ Item {
         height: cellule.height
         active: cellule.displayTitle
         sourceComponent: Label {
+            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+            // qmllint disable unqualified
             text: cellule.titre
+            // qmllint enable unqualified
             textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 11
@@ -136,6 +137,8 @@ Item {
                 focus: true
                 padding: 6
                 // The user edits the text itself; a read-only cell shows its reduced rich text.
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 textFormat: cellule.editable || !TexteRiche.estRiche(cellule.texteAffiche) ? TextEdit.PlainText
                                                                                           : TextEdit.RichText
                 wrapMode: TextEdit.Wrap
@@ -144,11 +147,14 @@ Item {
                 font: affichage.font
                 color: affichage.color
                 readOnly: !cellule.editable
+                // qmllint enable unqualified
                 selectByMouse: true
                 persistentSelection: false
                 selectionColor: AppStyle.background_
 
                 // Filled once: from then on the user's typing leads and the cell follows it.
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 Component.onCompleted: {
                     text = cellule.editable ? cellule.texteAffiche : TexteRiche.affiche(cellule.texteAffiche)
                     if (cellule.editable)
@@ -161,6 +167,7 @@ Item {
                         cellule.textEdited()
                     }
                 }
+                // qmllint enable unqualified
                 onLinkActivated: (link) => cellule.linkActivated(link)
             }
         }
@@ -170,9 +177,12 @@ Item {
             z: -1
             active: cellule.gestesPropres
             sourceComponent: MouseArea {
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 hoverEnabled: cellule.isCell
                 onContainsMouseChanged: cellule.survoler(containsMouse)
                 onPressed: cellule.appuyer()
+                // qmllint enable unqualified
             }
         }
     }

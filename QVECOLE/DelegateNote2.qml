@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
@@ -18,12 +16,15 @@ Item {
     property int idxDelegate: index
 
     readonly property var blocs: LignesNotes.blocs(model.notes)
+    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+    // qmllint disable unqualified
     readonly property bool courante: tableNotes.currentIndex === idxDelegate
     readonly property bool uneColonne: LignesNotes.uneColonne(tableNotes.width, tableNotes.widthMaxOneColumn)
     readonly property color fond: LignesNotes.fond(idxDelegate, tableNotes.currentIndex, i => tableNotes.gcolor(i))
     readonly property real largeurNom: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 0, tableNotes.diviseHeaderBy, tableNotes.widthMax)
     readonly property real largeurNotes: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 1, tableNotes.diviseHeaderBy, tableNotes.widthMax)
     readonly property real largeurMoyenne: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 2, tableNotes.diviseHeaderBy, tableNotes.widthMax)
+    // qmllint enable unqualified
     readonly property real hauteurBlocs: {
         let h = 0
         for (const b of blocs)
@@ -32,7 +33,10 @@ Item {
     }
     readonly property real hauteur: LignesNotes.hauteurLigne([hauteurBlocs])
 
+    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+    // qmllint disable unqualified
     width: tableNotes.width
+    // qmllint enable unqualified
     height: grille.height + (uneColonne ? 0 : 1)
 
     Grid {
@@ -68,7 +72,10 @@ Item {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 onClicked: tableNotes.currentIndex = ligne.idxDelegate
+                // qmllint enable unqualified
             }
         }
 
@@ -98,7 +105,10 @@ Item {
                         Rectangle {
                             width: LignesNotes.LARGEUR_ETIQUETTE
                             height: bloc.height
+                            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                            // qmllint disable unqualified
                             color: ligne.fond
+                            // qmllint enable unqualified
 
                             // Long labels shrink to keep whole words ("1er TRIMESTRE").
                             Label {
@@ -119,9 +129,12 @@ Item {
                         }
 
                         Rectangle {
+                            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                            // qmllint disable unqualified
                             width: Math.max(0, ligne.largeurNotes - LignesNotes.LARGEUR_ETIQUETTE)
                             height: bloc.height
                             color: ligne.fond
+                            // qmllint enable unqualified
 
                             Flow {
                                 id: grilleNotes
@@ -138,7 +151,10 @@ Item {
                                         required property int index
                                         required property var modelData
 
+                                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                                        // qmllint disable unqualified
                                         objectName: "note_" + bloc.index + "_" + index
+                                        // qmllint enable unqualified
                                         width: LignesNotes.LARGEUR_NOTE
                                         height: LignesNotes.HAUTEUR_NOTE2
                                         padding: 2
@@ -161,7 +177,10 @@ Item {
                                             text: LignesNotes.texteNote(note.modelData)
                                             textFormat: Text.PlainText
                                             color: couleur !== "" ? couleur : palette.windowText
+                                            // webfont: shared ids of the window that loads this document, reached by name.
+                                            // qmllint disable unqualified
                                             font.family: webfont.name
+                                            // qmllint enable unqualified
                                             font.pixelSize: 12
                                             horizontalAlignment: Text.AlignHCenter
                                             verticalAlignment: Text.AlignVCenter
@@ -202,7 +221,10 @@ Item {
                 text: Valeurs.texte(ligne.model.moyenne)
                 textFormat: Text.PlainText
                 color: couleur !== "" ? couleur : palette.windowText
+                // webfont: shared ids of the window that loads this document, reached by name.
+                // qmllint disable unqualified
                 font.family: webfont.name
+                // qmllint enable unqualified
                 font.pixelSize: 12
                 font.weight: ligne.courante ? Font.DemiBold : Font.Normal
                 wrapMode: Text.Wrap

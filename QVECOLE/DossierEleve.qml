@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -27,7 +25,10 @@ Item {
     property var classes: []
     property bool newInscription: ui_formEleve.newInscription
     readonly property int heightBody: Math.max(0, height - menuVertical.height)
+    // ui_index: shared ids of the window that loads this document, reached by name.
+    // qmllint disable unqualified
     property color oColor: ui_index.bgcolorSecondaire
+    // qmllint enable unqualified
 
     // The pupil form. The other tabs and the camera page reach it by this name.
     property alias ui_formEleve: ui_formEleve
@@ -35,7 +36,10 @@ Item {
 
     // The tabs' own parts.
     property var lstDecoupe: []
+    // ui_index: shared ids of the window that loads this document, reached by name.
+    // qmllint disable unqualified
     property string moyenneGenerale: ui_index.calculeMoyG([])
+    // qmllint enable unqualified
     property alias echange: echange
     property alias tablePaiement: tablePaiement
     property alias totauxPaiement: totauxPaiement
@@ -49,9 +53,12 @@ Item {
     // --- What each tab loads ---
 
     // The session the file's requests carry.
+    // ui_index: shared ids of the window that loads this document, reached by name.
+    // qmllint disable unqualified
     function contexte() {
         return ui_index.contexte()
     }
+    // qmllint enable unqualified
     function formulaire(cle) {
         return ui_formEleve ? Valeurs.texte(ui_formEleve[cle]) : ""
     }
@@ -133,6 +140,8 @@ Item {
         })
     }
 
+    // appWin: shared ids of the window that loads this document, reached by name.
+    // qmllint disable unqualified
     function rechercherAbsences() {
         const r = DossierAbsences.recherche(abs_d1.text, abs_d2.text, {
             "valide": (d) => Field.dateIsValid("/", d, "fr"),
@@ -145,6 +154,7 @@ Item {
         }
         lstAbsences(r.debut, r.fin)
     }
+    // qmllint enable unqualified
 
     // "Editer": the model row behind the selected line, filter or not.
     function editerAbsence() {
@@ -182,7 +192,10 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: flick.oColor
+        // ui_index: shared ids of the window that loads this document, reached by name.
+        // qmllint disable unqualified
         opacity: ui_index.flouBG
+        // qmllint enable unqualified
     }
 
     ListView {
@@ -203,7 +216,10 @@ Item {
             required property int index
             required property string modelData
             readonly property bool remplissage: onglet.index >= DossierEleveJs.ONGLETS.length - 1
+            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+            // qmllint disable unqualified
             readonly property bool verrouille: !DossierEleveJs.ongletUtilisable(onglet.index, flick.newInscription)
+            // qmllint enable unqualified
             readonly property bool courant: ListView.isCurrentItem
 
             objectName: "onglet_" + onglet.index
@@ -230,13 +246,18 @@ Item {
                 enabled: !onglet.verrouille
                 hoverEnabled: true
                 cursorShape: onglet.verrouille ? Qt.ArrowCursor : Qt.PointingHandCursor
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 onClicked: flick.cliqueOnglet(onglet.index)
+                // qmllint enable unqualified
             }
         }
     }
 
     // A section of the page: the current tab's takes the height, the others fold.
     component Section: Item {
+        id: section
+
         property bool courante: false
         property real hauteur: 0
         property int duree: 500
@@ -244,7 +265,7 @@ Item {
         height: courante ? hauteur : 0
         clip: true
 
-        Behavior on height { NumberAnimation { duration: duree; easing.type: Easing.OutQuad } }
+        Behavior on height { NumberAnimation { duration: section.duree; easing.type: Easing.OutQuad } }
     }
 
     Column {
@@ -316,7 +337,10 @@ Item {
                     objectName: "tablePaiement"
 
                     anchors { top: totauxPaiement.bottom; left: parent.left; right: parent.right; bottom: parent.bottom; topMargin: 5 }
+                    // webfont: shared ids of the window that loads this document, reached by name.
+                    // qmllint disable unqualified
                     fontname: webfont.name
+                    // qmllint enable unqualified
                     alternateRowColor: true
                     autoscroll: true
                     titre: ""
@@ -370,7 +394,10 @@ Item {
                         Label {
                             text: "\uf078"
                             color: "black"
+                            // webfont: shared ids of the window that loads this document, reached by name.
+                            // qmllint disable unqualified
                             font { family: webfont.name; pixelSize: 13 }
+                            // qmllint enable unqualified
                         }
                     }
                     onClicked: {
@@ -396,7 +423,10 @@ Item {
 
                                 required property string modelData
 
+                                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                                // qmllint disable unqualified
                                 width: menuDecoupe.width
+                                // qmllint enable unqualified
                                 text: article.modelData
                                 contentItem: Label {
                                     text: article.modelData
@@ -405,7 +435,10 @@ Item {
                                     horizontalAlignment: Text.AlignLeft
                                     wrapMode: Text.Wrap
                                 }
+                                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                                // qmllint disable unqualified
                                 onTriggered: flick.choisirPeriode(article.modelData)
+                                // qmllint enable unqualified
                             }
 
                             onObjectAdded: (index, object) => menuDecoupe.insertItem(index, object)
@@ -427,13 +460,18 @@ Item {
                                 ["TRES BIEN", "#5ba600"]]
 
                         Row {
+                            id: entreeLegende
+
                             required property var modelData
 
+                            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                            // qmllint disable unqualified
                             height: legendeNotes.height
+                            // qmllint enable unqualified
                             spacing: 5
 
-                            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; color: modelData[1] }
-                            Label { anchors.verticalCenter: parent.verticalCenter; text: modelData[0]; textFormat: Text.PlainText; font.pixelSize: 12 }
+                            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; color: entreeLegende.modelData[1] }
+                            Label { anchors.verticalCenter: parent.verticalCenter; text: entreeLegende.modelData[0]; textFormat: Text.PlainText; font.pixelSize: 12 }
                         }
                     }
                 }
@@ -467,10 +505,13 @@ Item {
                         id: footerNotes
                         property var moys: []
                         objectName: "footerNotes"
+                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                        // qmllint disable unqualified
                         largeur: tableNotes.width
                         largeurValeur: tableNotes.arrayWidth[2] === undefined ? 0 : tableNotes.arrayWidth[2]
                         uneColonne: tableNotes.width < tableNotes.widthMaxOneColumn
                         valeur: flick.moyenneGenerale
+                        // qmllint enable unqualified
                     }
                 }
             }
@@ -519,7 +560,10 @@ Item {
 
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    // webfont: shared ids of the window that loads this document, reached by name.
+                    // qmllint disable unqualified
                     fontname: webfont.name
+                    // qmllint enable unqualified
                     alternateRowColor: true
                     autoscroll: true
                     titre: ""

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -62,10 +60,13 @@ MyScrollView {
 
     signal update_eleves()
 
+    // ui_index: shared ids of the window that loads this document, reached by name.
+    // qmllint disable unqualified
     function ecole() {
         const user = ui_index.appOptions ? ui_index.appOptions["user"] : null
         return user && user.ecoles ? user.ecoles[ui_index.defaultEtsIndex] : null
     }
+    // qmllint enable unqualified
 
     function anneeScolaire() {
         const e = ecole()
@@ -159,6 +160,8 @@ MyScrollView {
         id_eleve = v.id_eleves
     }
 
+    // ui_index: shared ids of the window that loads this document, reached by name.
+    // qmllint disable unqualified
     function appEducateurEleve() {
         echange.envoyer({
             "endpoint": "appEducateurEleve",
@@ -179,6 +182,7 @@ MyScrollView {
             }
         })
     }
+    // qmllint enable unqualified
 
     function enrEleve() {
         const controle = Eleve.verifier({
@@ -234,6 +238,8 @@ MyScrollView {
     // After a save whose outcome is unknown: the server is asked for the pupil, and the form
     // keeps what was typed. A new pupil the server holds is known from then on (his other tabs
     // open, a save updates him); the fields are not refilled, so nothing typed is lost.
+    // ui_index: shared ids of the window that loads this document, reached by name.
+    // qmllint disable unqualified
     function chercherEnregistrement(id) {
         echange.envoyer({
             "endpoint": "appEducateurEleve", "cle": "verification", "attente": false,
@@ -259,6 +265,7 @@ MyScrollView {
             "recharger": () => rootFormEleve.update_eleves()
         })
     }
+    // qmllint enable unqualified
 
     // "Supprimer": asks first; "Oui" deletes the pupil shown when asked.
     function demanderSuppression() {
@@ -277,6 +284,8 @@ MyScrollView {
     topPadding: (hiddenTitle ? titre.height : 0) + 20
     rightPadding: 5
 
+    // backend: shared ids of the window that loads this document, reached by name.
+    // qmllint disable unqualified
     Component.onCompleted: {
         chargeurCam.setSource("AppCam.qml")
         if (Valeurs.estBlanc(id_eleve)) {
@@ -286,6 +295,7 @@ MyScrollView {
             appEducateurEleve()
         }
     }
+    // qmllint enable unqualified
 
     Behavior on largeurChamp {
         NumberAnimation { duration: 500; easing.type: Easing.OutQuad }
@@ -482,7 +492,10 @@ MyScrollView {
         ChargeurPage {
             id: chargeurCam
             anchors.fill: parent
+            // ui_index: shared ids of the window that loads this document, reached by name.
+            // qmllint disable unqualified
             dossierPages: ui_index.dossierPages
+            // qmllint enable unqualified
             asynchrone: false
             visible: item !== null
         }
@@ -518,8 +531,11 @@ MyScrollView {
 
     component Ligne: MyField_v2 {
         Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+        // qmllint disable unqualified
         Layout.preferredWidth: rootFormEleve.largeurChamp
         Layout.maximumWidth: rootFormEleve.largeurChamp
+        // qmllint enable unqualified
     }
 
     // A closed list of {option} entries; a text that matches none selects the empty first one.

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -47,6 +45,8 @@ Item {
         }
     }
 
+    // backend: shared ids of the window that loads this document, reached by name.
+    // qmllint disable unqualified
     function openAt(idx) {
         row.forceActiveFocus()
         list.currentIndex = idx
@@ -54,6 +54,7 @@ Item {
         if (name !== "")
             backend.ouvreCeFichier_v2(name, "DOCUMENTS", "", "QUORVIN_MEDIAS")
     }
+    // qmllint enable unqualified
 
     function previous() {
         if (showContent && list.currentIndex > 0)
@@ -116,7 +117,10 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: list.count > 0
                 text: "\uf104"
+                // webfont: shared ids of the window that loads this document, reached by name.
+                // qmllint disable unqualified
                 font { family: webfont.name; pixelSize: 20 }
+                // qmllint enable unqualified
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 opacity: leftArea.containsMouse ? 0.7 : 1
@@ -152,8 +156,11 @@ Item {
                     required property string filename
                     required property bool supprimer
 
+                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                    // qmllint disable unqualified
                     width: Fichiers.isShown(supprimer) ? list.width : 0
                     height: Fichiers.isShown(supprimer) ? list.height : 0
+                    // qmllint enable unqualified
                     visible: Fichiers.isShown(supprimer)
 
                     Rectangle {
@@ -178,7 +185,10 @@ Item {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: Qt.ArrowCursor
+                            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                            // qmllint disable unqualified
                             onDoubleClicked: root.openAt(entry.index)
+                            // qmllint enable unqualified
                         }
 
                         Label {
@@ -187,7 +197,10 @@ Item {
                             anchors.right: parent.right
                             text: "\uf2ed"
                             color: "darkred"
+                            // webfont: shared ids of the window that loads this document, reached by name.
+                            // qmllint disable unqualified
                             font { family: webfont.name; pixelSize: 18 }
+                            // qmllint enable unqualified
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
 
@@ -197,7 +210,10 @@ Item {
                                 anchors.fill: parent
                                 hoverEnabled: true
                                 cursorShape: Qt.PointingHandCursor
+                                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                                // qmllint disable unqualified
                                 onClicked: root.removeAt(entry.index)
+                                // qmllint enable unqualified
                             }
                         }
                     }
@@ -212,7 +228,10 @@ Item {
                 anchors { right: openGlyph.left; verticalCenter: parent.verticalCenter }
                 visible: list.count > 0
                 text: "\uf105"
+                // webfont: shared ids of the window that loads this document, reached by name.
+                // qmllint disable unqualified
                 font { family: webfont.name; pixelSize: 20 }
+                // qmllint enable unqualified
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 opacity: rightArea.containsMouse ? 0.7 : 1
@@ -235,7 +254,10 @@ Item {
                 anchors.right: parent.right
                 padding: 5
                 text: "\uf07c"
+                // webfont: shared ids of the window that loads this document, reached by name.
+                // qmllint disable unqualified
                 font { family: webfont.name; pixelSize: 20 }
+                // qmllint enable unqualified
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 opacity: openArea.containsMouse ? 0.7 : 1

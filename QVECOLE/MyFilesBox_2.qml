@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -58,6 +56,8 @@ Item {
 
     // Opening only looks in the local folder and reports nothing back, so the busy
     // indicator is stopped as soon as the call returns, whether it worked or threw.
+    // en_attente: shared ids of the window that loads this document, reached by name.
+    // qmllint disable unqualified
     function openAt(idx) {
         root.forceActiveFocus()
         list.currentIndex = idx
@@ -71,6 +71,7 @@ Item {
             en_attente.running = false
         }
     }
+    // qmllint enable unqualified
 
     implicitHeight: column.height
     onBackgroundChanged: placeBackground()
@@ -106,7 +107,10 @@ Item {
                 anchors { right: parent.right; rightMargin: 5 }
                 topPadding: 5
                 text: "\uf07c"
+                // webfont: shared ids of the window that loads this document, reached by name.
+                // qmllint disable unqualified
                 font { family: webfont.name; pixelSize: 20 }
+                // qmllint enable unqualified
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 color: list.activeFocus || root.activeFocus ? AppStyle.background_ : AppStyle.darkcolor
@@ -143,7 +147,10 @@ Item {
                 required property string filename
                 required property bool supprimer
 
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 width: Fichiers.isShown(supprimer) ? list.width : 0
+                // qmllint enable unqualified
                 height: Fichiers.isShown(supprimer) ? 38 : 0
                 visible: Fichiers.isShown(supprimer)
 
@@ -169,7 +176,10 @@ Item {
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.ArrowCursor
+                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                        // qmllint disable unqualified
                         onDoubleClicked: root.openAt(entry.index)
+                        // qmllint enable unqualified
                     }
 
                     Label {
@@ -178,7 +188,10 @@ Item {
                         anchors.right: parent.right
                         text: "\uf2ed"
                         color: "darkred"
+                        // webfont: shared ids of the window that loads this document, reached by name.
+                        // qmllint disable unqualified
                         font { family: webfont.name; pixelSize: 18 }
+                        // qmllint enable unqualified
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
 
@@ -188,7 +201,10 @@ Item {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: Qt.PointingHandCursor
+                            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                            // qmllint disable unqualified
                             onClicked: root.removeAt(entry.index)
+                            // qmllint enable unqualified
                         }
                     }
                 }

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -51,6 +49,8 @@ ColumnLayout {
         vider_tous_champs()
     }
 
+    // backend: shared ids of the window that loads this document, reached by name.
+    // qmllint disable unqualified
     function query_(withFields) {
         const q = backend.createUrlQuery()
         backend.addQueryItem("id", id_form, q)
@@ -75,6 +75,7 @@ ColumnLayout {
         })
         return reply
     }
+    // qmllint enable unqualified
 
     function button_(key) {
         for (const b of grpBtn || [])
@@ -134,16 +135,22 @@ ColumnLayout {
                     required property bool obligatoire_
                     required property int span_
 
+                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                    // qmllint disable unqualified
                     qml: root.mapTypesField
                     no_label: root.no_label
                     Layout.fillWidth: true
                     Layout.columnSpan: Math.max(1, Math.min(span_, grid.columns))
                     Layout.maximumWidth: Field.layoutMaxWidthForm(grid.columns, root.maxWidth, Layout.columnSpan, grid.columnSpacing)
+                    // qmllint enable unqualified
                     resultset: set({ "label": label_, "type": inputType_, "height": height_,
                                      "name": name_, "obligatoire": obligatoire_ })
 
                     Connections {
+                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                        // qmllint disable unqualified
                         target: root
+                        // qmllint enable unqualified
                         function onVider_tous_champs() {
                             cell.clear()
                             cell.indication = ""
@@ -163,7 +170,10 @@ ColumnLayout {
             delegate: MyBtn {
                 required property var modelData
 
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 width: root.width < 470 || root.columns_ === 1 ? root.width - 20 : 150
+                // qmllint enable unqualified
                 text: String(modelData.label)
                 bgcolor: modelData.clr ? "#c8c8c8" : (modelData.suppr ? "#ff7474" : "#1aa4ff")
                 colorClic: modelData.clr ? "#8092a4" : (modelData.suppr ? "#b04d4d" : "skyblue")

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls.Fusion
 import "js/texteRiche.js" as TexteRiche
@@ -16,7 +14,10 @@ CarteDialogue {
         sourceComponent: Label {
             objectName: "message"
             // The server's messages keep their formatting, never a picture, frame or script.
+            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+            // qmllint disable unqualified
             text: TexteRiche.reduire(dialogue.text)
+            // qmllint enable unqualified
             color: "#595959"
             wrapMode: Text.Wrap
             textFormat: Text.RichText
@@ -32,7 +33,10 @@ CarteDialogue {
             text: "OK"
             topPadding: 15
             bottomPadding: 5
+            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+            // qmllint disable unqualified
             onClicked: dialogue.close()
+            // qmllint enable unqualified
         }
     }
 

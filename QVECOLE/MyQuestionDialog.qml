@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls.Fusion
 
@@ -18,8 +16,11 @@ CarteDialogue {
         active: dialogue.dejaOuvert
         sourceComponent: Label {
             objectName: "question"
+            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+            // qmllint disable unqualified
             text: dialogue.text
             color: dialogue.colorMessage
+            // qmllint enable unqualified
             wrapMode: Text.Wrap
             textFormat: Text.AutoText
             padding: 10
@@ -36,10 +37,13 @@ CarteDialogue {
                 text: "Oui"
                 topPadding: 15
                 bottomPadding: 5
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 onClicked: {
                     dialogue.yes()
                     dialogue.close()
                 }
+                // qmllint enable unqualified
             }
             BoutonDialogue {
                 objectName: "non"
@@ -47,10 +51,13 @@ CarteDialogue {
                 text: "Non"
                 topPadding: 15
                 bottomPadding: 5
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 onClicked: {
                     dialogue.no()
                     dialogue.close()
                 }
+                // qmllint enable unqualified
             }
         }
     }

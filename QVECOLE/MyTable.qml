@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import "js/tableaux.js" as Tableaux
@@ -41,9 +39,12 @@ ListView {
     function percent_to_pixcel(maxValeur, pourcent) {
         return Tableaux.percent_to_pixcel(maxValeur, pourcent)
     }
+    // appWin: shared ids of the window that loads this document, reached by name.
+    // qmllint disable unqualified
     function totalWidthColonne(mwidth, aSoustraire, colonnes) {
         return Tableaux.totalWidthColonne(mwidth, aSoustraire, colonnes, appWin.percent_to_pixcel)
     }
+    // qmllint enable unqualified
 
     clip: true
     reuseItems: true
@@ -84,7 +85,10 @@ ListView {
 
         required property string section
 
+        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+        // qmllint disable unqualified
         width: table.width
+        // qmllint enable unqualified
         text: bande.section
         textFormat: Text.PlainText
         font.pixelSize: 12
@@ -98,20 +102,29 @@ ListView {
         id: entete
 
         z: 2
+        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+        // qmllint disable unqualified
         width: table.width
         height: table.hideHeader && table.width < table.widthMaxOneColumn ? 0 : 40
+        // qmllint enable unqualified
         spacing: 1
         clip: true
 
         Repeater {
+            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+            // qmllint disable unqualified
             model: table.headermodel
+            // qmllint enable unqualified
 
             Label {
                 required property int index
                 required property var model
 
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 width: table.arrayWidth[index] === undefined ? 0 : table.arrayWidth[index]
                 height: entete.height
+                // qmllint enable unqualified
                 text: model.colonne === undefined ? "" : model.colonne
                 textFormat: Text.PlainText
                 color: "white"
@@ -121,7 +134,10 @@ ListView {
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.Wrap
                 clip: true
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 background: Rectangle { color: table.headercolor }
+                // qmllint enable unqualified
             }
         }
     }
@@ -132,7 +148,10 @@ ListView {
         required property int index
         required property var model
         readonly property bool courante: ListView.isCurrentItem
+        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+        // qmllint disable unqualified
         readonly property bool uneColonne: ligne.width < table.widthMaxOneColumn
+        // qmllint enable unqualified
         // Side by side, every cell is as high as the row's highest, so that no line shows
         // through under a short cell.
         readonly property real hauteurCellules: {
@@ -145,7 +164,10 @@ ListView {
             return h
         }
 
+        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+        // qmllint disable unqualified
         width: table.width
+        // qmllint enable unqualified
         height: grille.height
 
         // Under the cells, so that a link in a cell still takes its own click.
@@ -155,6 +177,8 @@ ListView {
             pressAndHoldInterval: 2000
             onEntered: ligne.opacity = 0.8
             onExited: ligne.opacity = 1
+            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+            // qmllint disable unqualified
             onClicked: {
                 table.currentIndex = ligne.index
                 table.rowClicked(ligne.index)
@@ -167,12 +191,16 @@ ListView {
                 table.currentIndex = ligne.index
                 table.rowToDelete(ligne.index)
             }
+            // qmllint enable unqualified
         }
 
         Grid {
             id: grille
 
+            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+            // qmllint disable unqualified
             columns: ligne.uneColonne ? 1 : Math.max(1, table.headermodel.count)
+            // qmllint enable unqualified
             columnSpacing: 1
             rowSpacing: 0
 
@@ -185,6 +213,8 @@ ListView {
                     required property int index
                     required property var model
 
+                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                    // qmllint disable unqualified
                     width: ligne.uneColonne ? table.width
                                             : (table.arrayWidth[index] === undefined ? 0 : table.arrayWidth[index])
                     height: ligne.uneColonne ? implicitHeight : ligne.hauteurCellules
@@ -203,6 +233,7 @@ ListView {
                     wrapMode: Text.Wrap
                     clip: true
                     background: Rectangle { color: ligne.courante ? "#ffd3b2" : table.gcolor(ligne.index) }
+                    // qmllint enable unqualified
                     onLinkActivated: (link) => {
                         if (Tableaux.estLienWeb(link))
                             backend.ouvreCeFichier(link)

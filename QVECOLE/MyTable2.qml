@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQml.Models
@@ -143,6 +141,8 @@ Item {
 
                     required property int index
                     required property var modelData
+                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                    // qmllint disable unqualified
                     readonly property bool ecrivable: grille.afficherfiltre && !grille.filtreReadOnly[index]
 
                     width: grille.largeurColonne(index)
@@ -153,6 +153,7 @@ Item {
                         if (index === grille.currentFiltre)
                             champFiltre.forceActiveFocus()
                     }
+                    // qmllint enable unqualified
 
                     Label {
                         width: parent.width
@@ -160,18 +161,27 @@ Item {
                         text: String(celluleEntete.modelData)
                         textFormat: Text.PlainText
                         color: "white"
+                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                        // qmllint disable unqualified
                         font.pixelSize: grille.pixelSizeHeader
+                        // qmllint enable unqualified
                         font.weight: Font.DemiBold
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         wrapMode: Text.Wrap
                         padding: 6
+                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                        // qmllint disable unqualified
                         background: Rectangle { color: grille.headercolor }
+                        // qmllint enable unqualified
                     }
                     Item {
                         width: parent.width
                         height: 45
+                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                        // qmllint disable unqualified
                         visible: grille.afficherfiltre
+                        // qmllint enable unqualified
 
                         TextField {
                             id: champFiltre
@@ -180,7 +190,10 @@ Item {
                             anchors.left: parent.left
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
+                            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                            // qmllint disable unqualified
                             font.pixelSize: grille.pixelSizeBody
+                            // qmllint enable unqualified
                             horizontalAlignment: Text.AlignHCenter
                             selectByMouse: true
                             leftPadding: 7
@@ -203,10 +216,13 @@ Item {
                                     color: "#0790dc"
                                 }
                             }
+                            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                            // qmllint disable unqualified
                             onTextEdited: {
                                 forceActiveFocus()
                                 grille.noterFiltre(celluleEntete.index, text)
                             }
+                            // qmllint enable unqualified
                         }
                     }
                 }
@@ -256,11 +272,14 @@ Item {
             required property bool selected
             required property var display
             required property var model
+            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+            // qmllint disable unqualified
             readonly property bool enEdition: grille.ligneEditee === row && grille.colonneEditee === column
 
             implicitHeight: texte.implicitHeight
             color: vue.selectionModel.currentIndex.row === row ? "#ffd3b2"
                                                                 : selected ? "#a2d6f2" : palette.base
+            // qmllint enable unqualified
 
             Label {
                 id: texte
@@ -271,10 +290,13 @@ Item {
                 text: TexteRiche.reduire(cellule.display)
                 textFormat: Text.RichText
                 padding: 6
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 font.pixelSize: grille.pixelSizeBody
                 font.weight: cellule.selected ? Font.DemiBold : Font.Normal
                 wrapMode: Text.Wrap
                 horizontalAlignment: grille.alignementColonne(cellule.column)
+                // qmllint enable unqualified
                 verticalAlignment: Text.AlignVCenter
                 clip: true
                 onLinkActivated: (link) => {
@@ -284,6 +306,8 @@ Item {
 
                 MouseArea {
                     anchors.fill: parent
+                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                    // qmllint disable unqualified
                     enabled: !grille.editable
                     hoverEnabled: true
                     pressAndHoldInterval: 2000
@@ -295,6 +319,7 @@ Item {
                                                       ItemSelectionModel.Select | ItemSelectionModel.Rows)
                         }
                     }
+                    // qmllint enable unqualified
                     onClicked: (mouse) => {
                         const lien = texte.linkAt(mouse.x, mouse.y)
                         if (lien !== "") {
@@ -304,6 +329,8 @@ Item {
                         grille.selectionnerLigne(cellule.row)
                         grille.rowClicked(cellule.row)
                     }
+                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                    // qmllint disable unqualified
                     onDoubleClicked: {
                         grille.selectionnerLigne(cellule.row)
                         grille.editRow(cellule.row, cellule.column)
@@ -313,14 +340,18 @@ Item {
                         grille.selectionnerLigne(cellule.row)
                         grille.rowToDelete(cellule.row)
                     }
+                    // qmllint enable unqualified
                 }
             }
 
             // In an editable grid a double tap opens the editor and selects nothing.
             MouseArea {
                 anchors.fill: parent
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 enabled: grille.editable && !cellule.enEdition
                 onDoubleClicked: grille.commencerEdition(cellule.row, cellule.column)
+                // qmllint enable unqualified
             }
 
             Loader {
@@ -332,6 +363,8 @@ Item {
 
                     property bool fini: false
 
+                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                    // qmllint disable unqualified
                     function valider() {
                         if (fini)
                             return
@@ -344,6 +377,7 @@ Item {
                     font.pixelSize: grille.pixelSizeBody
                     horizontalAlignment: grille.alignementColonne(cellule.column)
                     validator: grille.validateurColonne(cellule.column)
+                    // qmllint enable unqualified
                     selectByMouse: true
                     background: Rectangle {
                         color: "white"
@@ -360,10 +394,13 @@ Item {
                         if (!activeFocus)
                             valider()
                     }
+                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                    // qmllint disable unqualified
                     Keys.onEscapePressed: {
                         fini = true
                         grille.terminerEdition()
                     }
+                    // qmllint enable unqualified
                     Keys.onTabPressed: valider()
                 }
             }
@@ -391,11 +428,14 @@ Item {
                 Label {
                     required property int index
 
+                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                    // qmllint disable unqualified
                     width: grille.largeurColonne(index)
                     height: pied.height
                     text: grille.footmodel && grille.footmodel[index] !== undefined ? String(grille.footmodel[index]) : ""
                     textFormat: Text.PlainText
                     font.pixelSize: grille.pixelSizeHeader
+                    // qmllint enable unqualified
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

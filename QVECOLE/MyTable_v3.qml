@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -337,6 +335,8 @@ Rectangle {
                         required property int index
                         required property var modelData
 
+                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                        // qmllint disable unqualified
                         width: index < table.largeursColonnes.length ? table.largeursColonnes[index] : 0
                         height: parent.height
                         text: modelData && modelData.texte !== undefined && modelData.texte !== null
@@ -346,6 +346,7 @@ Rectangle {
                         font.weight: table.styleEntete.bold ? Font.DemiBold : Font.Normal
                         background: Rectangle { color: table.styleEntete.bgcolor }
                         fontname: table.fontname
+                        // qmllint enable unqualified
                         order: modelData ? modelData.order === true : false
                         onSort: (s) => proxy.makeSort(index, s)
                     }
@@ -513,7 +514,10 @@ Rectangle {
             property bool saisie: false
             readonly property var cells: Tableaux.cellules(ligne.texteColonnes)
             readonly property bool sectionLigne: Tableaux.estLigneSection(ligne.cells)
+            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+            // qmllint disable unqualified
             readonly property bool carte: table.modeCarte
+            // qmllint enable unqualified
             // Counts the cells made and their height changes: a cell made after this row's
             // height was first worked out would otherwise never make the row taller.
             property int versionHauteurs: 0
@@ -530,9 +534,12 @@ Rectangle {
 
             // Only the current row outlives a scroll out of view (the list keeps its delegate):
             // it shows its own texts again when it leaves the view, as a rebuilt row would.
+            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+            // qmllint disable unqualified
             readonly property bool courantHorsVue: ListView.isCurrentItem
                                                    && (ligne.y + ligne.height < liste.contentY
                                                        || ligne.y > liste.contentY + liste.height)
+            // qmllint enable unqualified
 
             function reprendreTextes() {
                 for (let i = 0; i < cellules.count; ++i) {
@@ -569,7 +576,10 @@ Rectangle {
                     c.field.forceActiveFocus()
             }
 
+            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+            // qmllint disable unqualified
             width: liste.width
+            // qmllint enable unqualified
             height: ligne.carte ? grille.implicitHeight : ligne.hauteurTable
 
             onCourantHorsVueChanged: {
@@ -578,7 +588,10 @@ Rectangle {
             }
 
             Connections {
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 target: table
+                // qmllint enable unqualified
 
                 function onRowSelectedByProg(idx) {
                     if (idx === ligne.index && cellules.count > 0)
@@ -640,19 +653,27 @@ Rectangle {
                         id: cellule
 
                         required property int index
+                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                        // qmllint disable unqualified
                         readonly property var cell: cellule.index < ligne.cells.length ? ligne.cells[cellule.index]
                                                                                         : Tableaux.celluleVide
+                        // qmllint enable unqualified
                         // Plain values: when a re-sort brings a row of the same shape, the
                         // bindings below see no change and are not evaluated again.
                         readonly property bool section: cellule.cell.section
                         readonly property string alignement: cellule.cell.alignment === undefined
                                                              ? "right" : cellule.cell.alignment
+                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                        // qmllint disable unqualified
                         readonly property var style: cellule.section ? table.styleSection : table.styleCorps
+                        // qmllint enable unqualified
 
                         text: cellule.cell.texte
                         color: cellule.style.color
                         font.pixelSize: cellule.style.pixelSize
                         font.weight: cellule.style.bold ? Font.DemiBold : Font.Normal
+                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                        // qmllint disable unqualified
                         bgcolor: Tableaux.fondCellule(cellule.section, ligne.index, AppStyle.background,
                                                       table.styleCorps.bgcolor, table.styleSection.bgcolor,
                                                       ligne.ListView.isCurrentItem)
@@ -670,20 +691,27 @@ Rectangle {
                         textAreaWidth: cellule.displayTitle ? Tableaux.largeurTexteCarte(liste.width) : cellule.width
                         height: ligne.carte ? cellule.contentHeight + 12 : ligne.hauteurTable
                         horizontalAlignment: Tableaux.alignement(cellule.alignement, ligne.carte)
+                        // qmllint enable unqualified
 
                         Behavior on width {
+                            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                            // qmllint disable unqualified
                             enabled: ligne.carte
+                            // qmllint enable unqualified
                             NumberAnimation {
                                 duration: 400
                                 easing.type: Easing.OutQuad
                             }
                         }
 
+                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                        // qmllint disable unqualified
                         onContentHeightChanged: ligne.versionHauteurs += 1
                         Component.onCompleted: ligne.versionHauteurs += 1
                         onCurrentCell: (l, c) => table.celluleCourante(l, c, cellule)
                         onLinkActivated: (link) => table.linkClicked(link)
                         onTextEdited: ligne.saisie = true
+                        // qmllint enable unqualified
                     }
                 }
             }

@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -80,10 +78,13 @@ FocusScope {
         }
         activated(boite.currentText)
     }
+    // backend: shared ids of the window that loads this document, reached by name.
+    // qmllint disable unqualified
     function find(v) {
         toutAfficher()
         return backend.findIndexString(v, suggestions, boite.textRole)
     }
+    // qmllint enable unqualified
     function indexOfValue(v) {
         return boite.indexOfValue(v)
     }
@@ -196,7 +197,10 @@ FocusScope {
                 Label {
                     anchors.centerIn: parent
                     text: "\uf078"
+                    // webfont: shared ids of the window that loads this document, reached by name.
+                    // qmllint disable unqualified
                     font.family: webfont.name
+                    // qmllint enable unqualified
                     font.pixelSize: 14
                     color: "black"
                 }
@@ -262,11 +266,17 @@ FocusScope {
                 required property int index
                 required property var modelData
 
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 width: boite.width
                 height: 40
                 highlighted: boite.highlightedIndex === index
+                // qmllint enable unqualified
                 contentItem: Label {
+                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                    // qmllint disable unqualified
                     readonly property string brut_: Saisie.texteElement(ligne.modelData, boite.textRole)
+                    // qmllint enable unqualified
                     // Rich text reduced to formatting: a row never fetches, embeds or runs anything.
                     text: TexteRiche.affiche(brut_)
                     textFormat: TexteRiche.estRiche(brut_) ? Text.RichText : Text.PlainText
@@ -274,11 +284,17 @@ FocusScope {
                     elide: Text.ElideRight
                     verticalAlignment: Text.AlignVCenter
                     padding: 0
+                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                    // qmllint disable unqualified
                     font.family: boite.font.family
                     font.pixelSize: boite.font.pixelSize
+                    // qmllint enable unqualified
                     font.weight: ligne.highlighted ? Font.DemiBold : Font.Normal
                 }
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 onClicked: contenu.text = Saisie.texteElement(ligne.modelData, boite.textRole)
+                // qmllint enable unqualified
             }
 
             Popup {

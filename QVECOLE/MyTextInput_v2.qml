@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQml.Models
@@ -188,7 +186,10 @@ ComboBox {
         Label {
             anchors.centerIn: parent
             text: "\uf078"
+            // webfont: shared ids of the window that loads this document, reached by name.
+            // qmllint disable unqualified
             font.family: webfont.name
+            // qmllint enable unqualified
             font.pixelSize: 14
             color: "black"
         }
@@ -246,17 +247,26 @@ ComboBox {
             required property int index
             required property var model
 
+            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+            // qmllint disable unqualified
             width: boite.width
+            // qmllint enable unqualified
             hoverEnabled: true
             highlighted: ligne.ListView.isCurrentItem
             contentItem: Label {
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 readonly property string brut_: boite.textRole !== "" && ligne.model[boite.textRole] !== undefined
                                                 ? String(ligne.model[boite.textRole]) : ""
+                // qmllint enable unqualified
                 // Rich text reduced to formatting: a row never fetches, embeds or runs anything.
                 text: TexteRiche.affiche(brut_)
                 textFormat: TexteRiche.estRiche(brut_) ? Text.RichText : Text.PlainText
                 color: ligne.highlighted ? "white" : AppStyle.darkcolor
+                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                // qmllint disable unqualified
                 font: boite.font
+                // qmllint enable unqualified
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter
                 padding: 0
@@ -266,7 +276,10 @@ ComboBox {
                 if (hovered && ligne.ListView.view)
                     ligne.ListView.view.currentIndex = index
             }
+            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+            // qmllint disable unqualified
             onClicked: boite.choisir(vue.sourceRow(index))
+            // qmllint enable unqualified
         }
     }
 
