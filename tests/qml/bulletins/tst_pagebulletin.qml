@@ -393,9 +393,13 @@ TestCase {
     function test_aReplacedPeriodReplyIsDropped() {
         const page = ouvrir()
         fakeServer.queueReplyText("quorvin/periodeBulletin", JSON.stringify(hote.enveloppe("periodeBulletin", ["", "ANCIEN"])), { "delay": 400 })
+        const avant = hote.requetes("periodeBulletin").length
         choisir(page.classe3, 0)
+        // The second leaves once the first has reached the server, so that the slow reply is
+        // the first request's.
+        hote.attendreRequetes("periodeBulletin", avant + 1)
         choisir(page.classe3, 1)
-        hote.attendreRequetes("periodeBulletin", 2)
+        hote.attendreRequetes("periodeBulletin", avant + 2)
         tryVerify(() => page.choixPeriode.countSuggestions() === 4, 5000)
         // The replaced request's reply comes back too, and is dropped.
         hote.attendreReponses("periodeBulletin", 2)

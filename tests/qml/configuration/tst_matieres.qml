@@ -136,7 +136,11 @@ TestCase {
     function test_aReplacedReloadIsDropped() {
         const page = ouvrir()
         hote.repondreUneFois("lstMatieres", { "action": "lstMatieres", "message": [{ "cycle": "ANCIENNE", "lstmatieres": [] }] }, { "delay": 400 })
+        const avant = hote.requetes("lstMatieres").length
         page.replyLstMatiere(hote.cadre.lstMatieres(false), false)
+        // The second leaves once the first has reached the server, so that the slow reply is
+        // the first request's: two requests sent together may arrive in either order.
+        hote.attendreRequetes("lstMatieres", avant + 1)
         hote.repondreFixture("lstMatieres", "configuration/matieres_lst_court.json")
         page.replyLstMatiere(hote.cadre.lstMatieres(false), false)
         tryCompare(page.lstMatieres, "count", 2, 10000)

@@ -140,13 +140,16 @@ TestCase {
         const nouveau = [ligne("SRT-NOUVEAU", "1/2")]
         hote.repondreUneFois("liste_articles", reponse(d.premier, [ligne("STC-ANCIEN", "4")], ancien, []), { "delay": 600 })
         hote.repondreUneFois("liste_articles", reponse(d.second, [ligne("STC-NOUVEAU", "4")], nouveau, []))
+        // The second leaves once the first has reached the server, so that the slow reply is
+        // the first request's: two requests sent together may arrive in either order.
+        let n = 0
         for (const tri of [d.premier, d.second]) {
             if (tri === "SORTIE")
                 choisirAnnee(page.annee_sortie, 1)
             else
                 page.lstArticles(tout)
+            hote.attendreRequetes("liste_articles", ++n)
         }
-        hote.attendreRequetes("liste_articles", 2)
         // The older reply arrives last (the busy indicator stops with the last reply) and
         // finds newer lists.
         tryVerify(() => hote.objet("en_attente").running === false, 10000)
