@@ -68,10 +68,6 @@ Item {
     function enr_salaires() { pageSalaire.enr_salaires() }
     function lstStats(vCritere) { pageStatistiques.lstStats(vCritere) }
 
-    // --- Also reached from outside the area, by the payment drawer's tests ---
-    function nomEtablissement() { return rootrect.zone.nomEtablissement() }
-    function choisirClasse(nom) { drawer.pagePaiement.choisirClasse(nom) }
-
     // The label of the page shown.
     function pageMontree() {
         return AppComptabiliteJs.PAGES[swipeView.currentIndex] || ""

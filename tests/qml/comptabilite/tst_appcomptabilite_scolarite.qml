@@ -128,7 +128,7 @@ TestCase {
         page.fieldSexe.text = "FEMININ"
         page.fieldTel.text = "05 05"
         page.fieldStatut.text = "PENSIONNAIRE"
-        page.choisirClasse("6ème A")
+        page.drawer.pagePaiement.choisirClasse("6ème A")
         page.fieldRedouble.checked = true
     }
 
@@ -237,7 +237,7 @@ TestCase {
         page.fieldNom.text = data.nom
         page.fieldPrenom.text = data.prenom
         page.fieldSexe.text = data.sexe
-        page.choisirClasse(data.classe)
+        page.drawer.pagePaiement.choisirClasse(data.classe)
         fakeServer.clearRecords()
         cliquer(page, page.btnEnrElv)
         const premier = page.idElv.text

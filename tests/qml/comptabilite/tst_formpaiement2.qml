@@ -75,9 +75,9 @@ TestCase {
         hote.attendreRequetes("paiement", 1)
         compare(hote.champs("paiement"), [
             ["datepaiement", "2025-11-15"], ["payer", "SCOLARITE"], ["somme_verse", "40000"], ["modalites", "[]"],
-            ["idEleve", "E2"], ["id", ""], ["idEtablissement", ets], ["nomEtablissement", page.nomEtablissement()],
+            ["idEleve", "E2"], ["id", ""], ["idEtablissement", ets], ["nomEtablissement", page.zone.nomEtablissement()],
             ["anneeScolaire", "2025-2026"], ["storedb", db]])
-        verify(page.nomEtablissement() !== "")
+        verify(page.zone.nomEtablissement() !== "")
         // The success reloads the list, which brings the pupil back.
         hote.attendreRequetes("appComptabiliteEleves", 1)
         hote.attendreRequetes("appComptabiliteEleve", 1)
@@ -116,7 +116,7 @@ TestCase {
         const page = hote.ouvrir("AppComptabilite.qml")
         tryVerify(() => page.fieldClasse.input && page.fieldClasse.input.count === 7, 10000)
         page.drawer.ouvreDrawer(0)
-        page.choisirClasse("6ème A")
+        page.drawer.pagePaiement.choisirClasse("6ème A")
         verify(page.ui_formpaiement2.enabled)
         fakeServer.clearRecords()
         const l = zone(page, "fieldInscription").ligne(1)
@@ -263,7 +263,7 @@ TestCase {
         hote.attendreRetenues("reduction", 1)
         compare(hote.champs("reduction"), [
             ["reduction", "[{\"montant\":\"20000\",\"reductionDe\":\"SCOLARITE\"},{\"montant\":\"3000\",\"reductionDe\":\"TRANSPORT\"}]"],
-            ["idEleve", "E2"], ["idEtablissement", ets], ["nomEtablissement", page.nomEtablissement()],
+            ["idEleve", "E2"], ["idEtablissement", ets], ["nomEtablissement", page.zone.nomEtablissement()],
             ["anneeScolaire", "2025-2026"], ["storedb", db]])
         compare(btn.enabled, false)
         hote.relacher("reduction")
