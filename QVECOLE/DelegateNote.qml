@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
@@ -21,6 +19,8 @@ FocusScope {
     property bool readOnly: false
 
     readonly property var blocs: LignesNotes.blocs(model.notes, m => LignesModele.lignes(m))
+    // The table is the host's `tableNotes`, as the mark form's ids below are its ids.
+    // qmllint disable unqualified
     readonly property bool courante: tableNotes.currentIndex === idxDelegate
     readonly property bool uneColonne: LignesNotes.uneColonne(tableNotes.width, tableNotes.widthMaxOneColumn)
     readonly property color fond: LignesNotes.fond(idxDelegate, tableNotes.currentIndex, i => tableNotes.gcolor(i))
@@ -29,6 +29,7 @@ FocusScope {
     readonly property real largeurNom: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 0, tableNotes.diviseHeaderBy, tableNotes.widthMax)
     readonly property real largeurNotes: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 1, tableNotes.diviseHeaderBy, tableNotes.widthMax)
     readonly property real largeurMoyenne: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 2, tableNotes.diviseHeaderBy, tableNotes.widthMax)
+    // qmllint enable unqualified
     readonly property real hauteurBlocs: {
         let h = 0
         for (const b of blocs)
@@ -58,11 +59,13 @@ FocusScope {
     signal rendreNotes()
 
     // The mark form's ids, reached only by the editable gestures.
+    // qmllint disable unqualified
     function hote() {
         return { "tableNotes": tableNotes, "drawer": drawer, "formnotes": formnotes, "fieldNomEleve": fieldNomEleve,
                  "idCls": idCls, "fieldPeriode": fieldPeriode, "idMtre": idMtre, "menuHorizBas": menuHorizBas,
                  "matiere2": matiere2 }
     }
+    // qmllint enable unqualified
     function enregistrement() {
         return { "index": idxDelegate, "idEleve": model.idEleve, "idclasse": model.idclasse }
     }
@@ -70,7 +73,9 @@ FocusScope {
         choix = LignesNotes.choisir(choix, indexBloc, indexNote)
     }
 
+    // qmllint disable unqualified
     width: tableNotes.width
+    // qmllint enable unqualified
     height: grille.height + (uneColonne ? 0 : 1)
 
     onYChanged: placee = true
@@ -123,7 +128,10 @@ FocusScope {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
+                // The table is the host's `tableNotes`.
+                // qmllint disable unqualified
                 onClicked: tableNotes.currentIndex = ligne.idxDelegate
+                // qmllint enable unqualified
             }
 
             // The pupil's report card: a lock once it is closed, else the "+" of a new mark.
@@ -144,7 +152,10 @@ FocusScope {
                     text: bande.bull ? "\uf023" : "\uf067"
                     textFormat: Text.PlainText
                     color: "white"
+                    // The icon font is the shell's.
+                    // qmllint disable unqualified
                     font.family: webfont.name
+                    // qmllint enable unqualified
                     font.pixelSize: 13
                     font.weight: !bande.bull && ligne.courante ? Font.DemiBold : Font.Normal
                 }
@@ -199,7 +210,10 @@ FocusScope {
                 text: Valeurs.texte(ligne.model.moyenne)
                 textFormat: Text.PlainText
                 color: couleur !== "" ? couleur : palette.windowText
+                // The icon font is the shell's.
+                // qmllint disable unqualified
                 font.family: webfont.name
+                // qmllint enable unqualified
                 font.pixelSize: 13
                 font.weight: ligne.courante ? Font.DemiBold : Font.Normal
                 wrapMode: Text.Wrap
@@ -212,6 +226,9 @@ FocusScope {
     }
 
     // The period blocks of a row, made by its cell once the row comes into view.
+    // The blocks are made from a component of this row, which other documents' tables make,
+    // so this document cannot be bound; they reach the row by its id.
+    // qmllint disable unqualified
     Component {
         id: pileBlocs
 
@@ -364,4 +381,5 @@ FocusScope {
             }
         }
     }
+    // qmllint enable unqualified
 }

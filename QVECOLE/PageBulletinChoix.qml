@@ -1,5 +1,3 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,13 +5,12 @@ import QVECOLE
 import "js/bulletins/bulletin.js" as Bulletin
 
 // The report-card page's choice bar: the class, the period, the search, the lock of the marks
-// and the actions on the cards.
+// and the actions on the cards. It says by signals what the user asked; the page passes that
+// on to its area, which reaches the bar's fields and lock state.
 Item {
     id: barreChoix
 
-    // The report-card page: what the buttons and the menu's entries start.
-    required property var page
-    // The page's requests (an entry is held while its request is out), its classes, whether the
+    // The area's requests (an entry is held while its request is out), the classes, whether the
     // card shown came from the stored cards, and how long a width change takes.
     property Echangeur echange: null
     property var lstClasses: []
@@ -23,8 +20,6 @@ Item {
     property alias classe3: classe3
     property alias choixPeriode: choixPeriode
     property alias btnDeClotureNotes3: btnDeClotureNotes3
-    property alias btnRecherche: btnRecherche
-    property alias btnActions: btnActions
     property alias menu: menu
     property alias classename: classe3.currentText
     property alias classeid: classe3.currentValue
@@ -32,11 +27,20 @@ Item {
     // The height the bar needs.
     readonly property real hauteur: formBull.implicitHeight
 
-    // Whether a request of the page under that name is out.
-    function occupe(nom) {
-        return echange !== null && echange.occupe(nom)
-    }
+    // What the user asked: a class or a period picked (the same one again too), a fresh load,
+    // the lock, and the menu's entries (`quoi` "choisi" for the card shown, "tout" for all).
+    signal classeChoisie()
+    signal periodeChoisie()
+    signal rechercheDemandee()
+    signal verrouClique()
+    signal enregistrementDemande(string quoi)
+    signal suppressionDemandee(string quoi)
+    signal dspsDemande()
 
+    // Whether a request of the area under that name is out.
+    function occupe(nom) {
+        return barreChoix.echange !== null && barreChoix.echange.occupe(nom)
+    }
 
     GridLayout {
         id: formBull
@@ -55,9 +59,9 @@ Item {
             resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36, "width": 240,
                              "suggestions": barreChoix.lstClasses })
             onInputready: {
-                input.editable = false
-                input.textRole = "classe"
-                input.valueRole = "id"
+                classe3.input.editable = false
+                classe3.input.textRole = "classe"
+                classe3.input.valueRole = "id"
             }
         }
 
@@ -67,7 +71,7 @@ Item {
             Layout.preferredWidth: 210
             Behavior on Layout.preferredWidth { NumberAnimation { duration: barreChoix.duration; easing.type: Easing.OutQuad } }
             resultset: set({ "label": "PEDIODE", "type": "textinput2", "height": 36, "width": 210 })
-            onInputready: input.editable = false
+            onInputready: choixPeriode.input.editable = false
         }
 
         Row {
@@ -82,7 +86,7 @@ Item {
                 ico: "\uf002"
                 text: "Recherche"
                 anchors.verticalCenter: parent.verticalCenter
-                onClicked: barreChoix.page.rechercher()
+                onClicked: barreChoix.rechercheDemandee()
             }
 
             MyBtn_2 {
@@ -99,10 +103,13 @@ Item {
                 clip: true
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Verrou"
-                ico: Bulletin.boutonVerrou(cloture).ico
-                color: Bulletin.boutonVerrou(cloture).couleur
+                ico: Bulletin.boutonVerrou(btnDeClotureNotes3.cloture).ico
+                color: Bulletin.boutonVerrou(btnDeClotureNotes3.cloture).couleur
+                // qmllint disable unqualified
+                // The account of the session is the shell's.
                 visible: Bulletin.verrouMontre(ui_index.appOptions.user ? ui_index.appOptions.user.type_compte : "")
-                onClicked: barreChoix.page.verrouClique()
+                // qmllint enable unqualified
+                onClicked: barreChoix.verrouClique()
             }
 
             MyBtn {
@@ -121,30 +128,45 @@ Item {
                     MenuItem {
                         text: "Enr. bulletin choisi"
                         enabled: btnDeClotureNotes3.cloture === "true" && !barreChoix.occupe("enrChoisi")
-                        onTriggered: barreChoix.page.enrBulletin(barreChoix.page.currentIndexEleve, "choisi")
+                        onTriggered: barreChoix.enregistrementDemande("choisi")
                     }
                     MenuItem {
                         text: "Enr. tous les bulletins"
                         enabled: btnDeClotureNotes3.cloture === "true" && !barreChoix.occupe("enrTout")
-                        onTriggered: barreChoix.page.enrBulletin(-1, "tout")
+                        onTriggered: barreChoix.enregistrementDemande("tout")
                     }
                     MenuItem {
                         text: "Suppr. bulletin choisi"
                         enabled: barreChoix.bulletinStocke && !barreChoix.occupe("rmvChoisi")
-                        onTriggered: barreChoix.page.supprimerChoisi()
+                        onTriggered: barreChoix.suppressionDemandee("choisi")
                     }
                     MenuItem {
                         text: "Suppr. tous les bulletins"
                         enabled: barreChoix.bulletinStocke && !barreChoix.occupe("rmvTout")
-                        onTriggered: barreChoix.page.supprimerTout()
+                        onTriggered: barreChoix.suppressionDemandee("tout")
                     }
                     MenuItem {
                         text: "DSPS"
                         enabled: !barreChoix.occupe("dsps")
-                        onTriggered: barreChoix.page.appEnseignantDsps()
+                        onTriggered: barreChoix.dspsDemande()
                     }
                 }
             }
+        }
+    }
+
+    Connections {
+        target: classe3.input
+        ignoreUnknownSignals: true
+        function onActivated(index) {
+            barreChoix.classeChoisie()
+        }
+    }
+    Connections {
+        target: choixPeriode.input
+        ignoreUnknownSignals: true
+        function onActivated(index) {
+            barreChoix.periodeChoisie()
         }
     }
 }

@@ -10,8 +10,8 @@ import "js/valeurs.js" as Valeurs
 QtObject {
     id: conduite
 
-    // The report-card page: its cards, its choices, its requests.
-    required property var page
+    // The report-card area: its cards, its choices, its requests.
+    required property PageBulletinZone zone
     // The conduct request sent last, while it is out.
     property var replyNoteConduite: null
     // How long a conduct mark waits for the user to stop typing before it is sent.
@@ -25,30 +25,32 @@ QtObject {
     // A mark typed on the card shown waits for the user to stop typing; each card has its
     // own wait, and the mark keeps the pupil, class and period it was typed for.
     function conduiteSaisie(t, app, idN) {
-        const i = page.currentIndexEleve
-        if (i < 0 || i >= page.model_eleves.count)
+        const i = conduite.zone.rangEleve
+        const cartes = conduite.zone.model_eleves
+        if (i < 0 || i >= cartes.count)
             return
-        const marque = { "note": t, "obs": app, "idnote": idN, "eleve": Valeurs.texte(page.model_eleves.get(i).ideleve),
-                         "classe": Valeurs.texte(page.classeid), "periode": page.periode, "annee": page.idAnnee() }
+        const marque = { "note": t, "obs": app, "idnote": idN, "eleve": Valeurs.texte(cartes.get(i).ideleve),
+                         "classe": Valeurs.texte(conduite.zone.classeid), "periode": conduite.zone.periode,
+                         "annee": conduite.zone.idAnnee() }
         const cle = Bulletin.cleConduite(marque)
         // The mark still out for this card is replaced by the new one.
-        page.echange.interrompre("conduite:" + cle)
-        let attente = attentesConduite[cle]
+        conduite.zone.echange.interrompre("conduite:" + cle)
+        let attente = conduite.attentesConduite[cle]
         if (!attente) {
-            const timer = attenteConduite.createObject(page)
+            const timer = conduite.attenteConduite.createObject(conduite)
             timer.triggered.connect(() => conduite.attenteConduiteFinie(cle))
-            attente = attentesConduite[cle] = { "timer": timer, "marque": null }
+            attente = conduite.attentesConduite[cle] = { "timer": timer, "marque": null }
         }
         attente.marque = marque
-        attente.timer.interval = delaiConduite
+        attente.timer.interval = conduite.delaiConduite
         attente.timer.restart()
     }
 
     function attenteConduiteFinie(cle) {
-        const attente = attentesConduite[cle]
+        const attente = conduite.attentesConduite[cle]
         if (!attente)
             return
-        delete attentesConduite[cle]
+        delete conduite.attentesConduite[cle]
         attente.timer.destroy()
         const m = attente.marque
         Apres.plusTard(() => conduite.enrConduite(m.note, m.obs, m.idnote, m), conduite)
@@ -56,27 +58,28 @@ QtObject {
 
     // Whether a conduct mark waits to be sent.
     function conduiteEnAttente() {
-        return Object.keys(attentesConduite).length > 0
+        return Object.keys(conduite.attentesConduite).length > 0
     }
 
     // marque: the pupil, class and period the mark was typed for (the current ones by default).
     function enrConduite(note, obs, idnote, marque) {
-        const i = page.currentIndexEleve
+        const z = conduite.zone
+        const i = z.rangEleve
         const m = marque ? marque : {
-            "eleve": i >= 0 && i < page.model_eleves.count ? Valeurs.texte(page.model_eleves.get(i).ideleve) : "",
-            "classe": Valeurs.texte(page.classeid), "periode": page.periode, "annee": page.idAnnee()
+            "eleve": i >= 0 && i < z.model_eleves.count ? Valeurs.texte(z.model_eleves.get(i).ideleve) : "",
+            "classe": Valeurs.texte(z.classeid), "periode": z.periode, "annee": z.idAnnee()
         }
         const cle = "conduite:" + Bulletin.cleConduite(m)
-        page.echange.envoyer({
+        z.echange.envoyer({
             "endpoint": "enrNoteConduite", "cle": cle, "attente": false,
             "champs": [["idconduite", idnote], ["eleve", m.eleve], ["note", note], ["sur", "20"], ["coef", "1"],
                        ["observation", obs], ["classe", m.classe], ["periode", m.periode],
                        ["date", Qt.formatDate(new Date(), "yyyy-MM-dd")], ["anneescolaire", m.annee],
-                       ["etablissement", ui_index.defaultEts], ["storedb", ui_index.storedb]],
+                       ["etablissement", z.etablissement()], ["storedb", z.base()]],
             "capture": m,
             "quandEnvoye": (reply) => { conduite.replyNoteConduite = reply },
             "quandSucces": (enveloppe, marqueEnvoyee) => conduite.conduiteEnregistree(marqueEnvoyee),
-            "quandErreur": (texte) => appWin.setMessage(texte, "Erreur - conduite"),
+            "quandErreur": (texte) => z.dire(texte, "Erreur - conduite"),
             "quandFin": () => { conduite.replyNoteConduite = null }
         })
     }
@@ -84,7 +87,7 @@ QtObject {
     // The stored mark brings the server's new figures: the cards of that class and period
     // load again, keeping what was not saved.
     function conduiteEnregistree(marque) {
-        if (page.memeChoix(marque) && !Field.isEmpty(page.classe3.text) && !Field.isEmpty(page.choixPeriode.text))
-            page.appEnseignantBulletins(marque.eleve)
+        if (conduite.zone.memeChoix(marque) && conduite.zone.classeEtPeriodeRemplies())
+            conduite.zone.appEnseignantBulletins(marque.eleve)
     }
 }

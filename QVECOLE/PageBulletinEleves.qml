@@ -1,11 +1,9 @@
-// qmllint disable unqualified
-// TODO-AREA: unqualified access not yet reviewed
 import QtQuick
 import QtQuick.Controls
 import "js/bulletins/bulletin.js" as Bulletin
 
 // The report-card page's pupils: a name filter over the list, the notice that cards wait to be
-// saved, and one row per card. The page keeps the cards and says which one is current.
+// saved, and one row per card. The page's area keeps the cards and says which one is current.
 ListView {
     id: liste_eleves
 
@@ -32,20 +30,26 @@ ListView {
     headerPositioning: ListView.OverlayHeader
     activeFocusOnTab: true
 
+    // Qt 6.4 does not make the header of a bound document (it stays null): this document is
+    // not bound, and its header and rows reach the list by its id.
+    // qmllint disable unqualified
     header: Rectangle {
+        id: bandeau
+
         property alias enr: veuillez_enregistrer
         property alias filtre: filtre
         property real hauteurAvant: 42
 
         // The rows under the header move with it, so that none hides behind it.
         onHeightChanged: {
-            liste_eleves.contentY -= height - hauteurAvant
-            hauteurAvant = height
+            liste_eleves.contentY -= bandeau.height - bandeau.hauteurAvant
+            bandeau.hauteurAvant = bandeau.height
         }
 
         z: 2
         width: liste_eleves.width
         height: veuillez_enregistrer.visible ? 72 : 42
+        // The theme's colours are the shell's.
         color: ui_index.bgcolorSecondaire
         clip: true
 
@@ -82,7 +86,10 @@ ListView {
             }
         }
     }
+    // qmllint enable unqualified
 
+    // The rows reach the list by its id, as the header does.
+    // qmllint disable unqualified
     delegate: Label {
         id: rangee
 
@@ -90,10 +97,10 @@ ListView {
         required property string nom
         required property string prenom
         required property string matricule
-        readonly property bool courante: ListView.isCurrentItem
+        readonly property bool courante: rangee.ListView.isCurrentItem
 
         width: liste_eleves.width
-        text: Bulletin.ligneEleve({ "nom": nom, "prenom": prenom, "matricule": matricule })
+        text: Bulletin.ligneEleve({ "nom": rangee.nom, "prenom": rangee.prenom, "matricule": rangee.matricule })
         textFormat: Text.RichText
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
@@ -101,8 +108,8 @@ ListView {
         bottomPadding: 14
         leftPadding: 6
         rightPadding: 6
-        font { pixelSize: 13; weight: courante ? Font.DemiBold : Font.Normal }
-        color: courante ? "#23a9f2" : "black"
+        font { pixelSize: 13; weight: rangee.courante ? Font.DemiBold : Font.Normal }
+        color: rangee.courante ? "#23a9f2" : "black"
         opacity: zoneRangee.containsMouse ? 0.8 : 1
 
         Rectangle {
@@ -118,4 +125,5 @@ ListView {
             onClicked: liste_eleves.eleveClique(rangee.index)
         }
     }
+    // qmllint enable unqualified
 }

@@ -70,10 +70,10 @@ TestCase {
         choisirClasse(page, 0)
         choisir(page.choixPeriode, 1)
         const avant = hote.requetes("appEnseignantBulletins").length
-        mouseClick(page.btnRecherche)
+        mouseClick(findChild(page, "btnRecherche"))
         hote.attendreRequetes("appEnseignantBulletins", avant + 1)
         tryCompare(page.model_eleves, "count", 6, 5000)
-        tryVerify(() => !page.chargementEnCours(), 5000)
+        tryVerify(() => !page.zone.chargementEnCours(), 5000)
         if (cloture !== undefined)
             page.btnDeClotureNotes3.cloture = cloture
         return page
@@ -83,8 +83,15 @@ TestCase {
         champ.text = texte
         champ.textEdited()
     }
+    // The question asked before a deletion, and the conduct marks' wait.
+    function confirmation(page) {
+        return findChild(page, "confirmer_suppr")
+    }
+    function conduite(page) {
+        return findChild(page, "conduite")
+    }
     function ouvrirCarte(page, i) {
-        page.ouvrirCarte(i)
+        page.zone.ouvrirCarte(i)
         compare(page.currentIndexEleve, i)
     }
     // The user picks an entry of the "Actions" menu; a disabled one cannot be picked.
@@ -97,7 +104,7 @@ TestCase {
     // would leave it to be sent by the closing page and counted in the next case.
     function attendreRechargement(page) {
         hote.attendreRequetes("appEnseignantBulletins", 2)
-        tryVerify(() => page.replyNoteConduite === null && !page.chargementEnCours(), 5000)
+        tryVerify(() => page.replyNoteConduite === null && !page.zone.chargementEnCours(), 5000)
     }
     function carteDe(page, ideleve) {
         for (let i = 0; i < page.model_eleves.count; ++i)
@@ -231,7 +238,7 @@ TestCase {
         action(page, 1)
         hote.attendreRetenues("enrBulletin", 1)
         choisir(page.choixPeriode, 2)
-        mouseClick(page.btnRecherche)
+        mouseClick(findChild(page, "btnRecherche"))
         hote.attendreRequetes("appEnseignantBulletins", 2)
         tryCompare(page.model_eleves, "count", 6, 5000)
         hote.relacher("enrBulletin")
@@ -255,9 +262,9 @@ TestCase {
         hote.retenir(data.endpoint)
         action(page, data.entree)
         if (data.confirmer) {
-            tryCompare(page.confirmer_suppr, "opened", true, 5000)
-            page.confirmer_suppr.yes()
-            page.confirmer_suppr.close()
+            tryCompare(confirmation(page), "opened", true, 5000)
+            confirmation(page).yes()
+            confirmation(page).close()
         }
         hote.attendreRetenues(data.endpoint, 1)
         compare(page.menu.itemAt(data.entree).enabled, false)
@@ -297,16 +304,16 @@ TestCase {
         ouvrirCarte(page, data.carte)
         compare(page.bullSelected.from_table_bulletins, true)
         action(page, data.entree)
-        tryCompare(page.confirmer_suppr, "opened", true, 5000)
-        compare(page.confirmer_suppr.text, data.question)
-        compare(page.confirmer_suppr.title, "Confirmation")
+        tryCompare(confirmation(page), "opened", true, 5000)
+        compare(confirmation(page).text, data.question)
+        compare(confirmation(page).title, "Confirmation")
         // What the user meant when asked is deleted, whatever is chosen by the answer.
         choisir(page.choixPeriode, 2)
         if (data.reponse === "oui")
-            page.confirmer_suppr.yes()
+            confirmation(page).yes()
         else
-            page.confirmer_suppr.no()
-        page.confirmer_suppr.close()
+            confirmation(page).no()
+        confirmation(page).close()
         if (data.idBull === undefined) {
             hote.sentinelle()
             compare(hote.requetes("rmvBulletin").length, 0)
@@ -328,7 +335,7 @@ TestCase {
         choisirClasse(page, 2)
         tryCompare(page.bullSelected, "currentIndex", 2, 5000)
         compare(page.bullSelected.from_table_bulletins, false)
-        mouseClick(page.btnActions)
+        mouseClick(findChild(page, "btnActions"))
         tryCompare(page.menu, "opened", true, 5000)
         for (const i of [2, 3]) {
             const entree = page.menu.itemAt(i)
@@ -337,7 +344,7 @@ TestCase {
         }
         // A click on the disabled entry neither asks nor closes the menu.
         mouseClick(page.menu.itemAt(3))
-        compare(page.confirmer_suppr.opened, false)
+        compare(confirmation(page).opened, false)
         compare(page.menu.opened, true)
         page.menu.close()
         tryCompare(page.menu, "visible", false, 5000)
@@ -350,7 +357,7 @@ TestCase {
         page.model_eleves.setProperty(1, "idBull", "")
         action(page, 2)
         compare(hote.attendreMessage().titre, "Info")
-        compare(page.confirmer_suppr.opened, false)
+        compare(confirmation(page).opened, false)
         page.liste_eleves.currentIndex = -1
         action(page, 2)
         hote.attendreMessage(2)
@@ -409,7 +416,7 @@ TestCase {
 
     function test_twoEntriesWithinTheWaitSendOneMark() {
         const page = charger("false")
-        page.delaiConduite = 300
+        conduite(page).delaiConduite = 300
         ouvrirCarte(page, 0)
         page.bullSelected.moyenneConduiteChanged("12.00", "BIEN", "CND-6A-1")
         page.bullSelected.moyenneConduiteChanged("15.00", "BIEN", "CND-6A-1")
@@ -418,14 +425,14 @@ TestCase {
         compare(hote.champs("enrNoteConduite"), champsConduite("6A-E1", "CND-6A-1", "15.00", "BIEN", "CLS-6A", "1er TRIMESTRE"))
         // The stored mark loads the cards again, quietly.
         hote.attendreRequetes("appEnseignantBulletins", 2)
-        tryVerify(() => !page.chargementEnCours(), 5000)
+        tryVerify(() => !page.zone.chargementEnCours(), 5000)
         compare(hote.requetes("enrNoteConduite").length, 1)
         compare(hote.messages.length, 0)
     }
 
     function test_aWaitingMarkKeepsItsCard() {
         const page = charger("false")
-        page.delaiConduite = 300
+        conduite(page).delaiConduite = 300
         ouvrirCarte(page, 0)
         page.bullSelected.moyenneConduiteChanged("08.00", "INSUFFISANT", "CND-6A-1")
         ouvrirCarte(page, 2)
@@ -437,7 +444,7 @@ TestCase {
         compare(envois[0], champsConduite("6A-E1", "CND-6A-1", "08.00", "INSUFFISANT", "CLS-6A", "1er TRIMESTRE"))
         compare(envois[1], champsConduite("6A-E3", "CND-6A-3", "13.00", "BIEN", "CLS-6A", "1er TRIMESTRE"))
         // Both marks' replies have been handled, and whatever they would load is out.
-        const enCours = page.echange.etat.enCours
+        const enCours = page.zone.echange.etat.enCours
         tryVerify(() => Object.keys(enCours).every(cle => !cle.startsWith("conduite:") || enCours[cle] === 0), 10000)
         hote.sentinelle()
         compare(hote.requetes("appEnseignantBulletins").length, 1, "another class is shown: nothing to reload")
@@ -445,14 +452,14 @@ TestCase {
 
     function test_theFilterLeavesTheWaitAlone() {
         const page = charger("false")
-        page.delaiConduite = 400
+        conduite(page).delaiConduite = 400
         ouvrirCarte(page, 0)
         page.bullSelected.moyenneConduiteChanged("14.00", "BIEN", "CND-6A-1")
         filtrer(page, "traore")
         tryCompare(page.model_eleves, "count", 1, 5000)
         filtrer(page, "")
         compare(page.model_eleves.count, 6)
-        verify(page.conduiteEnAttente())
+        verify(conduite(page).conduiteEnAttente())
         hote.attendreRequetes("enrNoteConduite", 1)
         compare(hote.champs("enrNoteConduite")[1], ["eleve", "6A-E1"])
         attendreRechargement(page)
@@ -460,7 +467,7 @@ TestCase {
 
     function test_aNewEntryCancelsTheMarkOut() {
         const page = charger("false")
-        page.delaiConduite = 100
+        conduite(page).delaiConduite = 100
         ouvrirCarte(page, 0)
         hote.repondreUneFois("enrNoteConduite", hote.enveloppe("enrNoteConduite", "ok"), { "held": true })
         page.bullSelected.moyenneConduiteChanged("10.00", "PASSABLE", "CND-6A-1")
@@ -476,14 +483,14 @@ TestCase {
 
     function test_aRefusedMarkIsShownUnderItsTitle() {
         const page = charger("false")
-        page.delaiConduite = 50
+        conduite(page).delaiConduite = 50
         ouvrirCarte(page, 0)
         hote.repondreErreur("enrNoteConduite", "Note refusée.")
         page.bullSelected.moyenneConduiteChanged("10.00", "PASSABLE", "CND-6A-1")
         compare(hote.attendreMessage(), { "texte": "Note refusée.", "titre": "Erreur - conduite" })
         // The refusal is handled once the mark's request is over; a reload would be out by then.
         tryCompare(page, "replyNoteConduite", null, 5000)
-        verify(!page.chargementEnCours(), "a refused mark reloads nothing")
+        verify(!page.zone.chargementEnCours(), "a refused mark reloads nothing")
         hote.sentinelle()
         compare(hote.requetes("appEnseignantBulletins").length, 1)
     }
@@ -497,7 +504,7 @@ TestCase {
     }
     function test_reloadsKeepWhatWasNotSaved(data) {
         const page = charger("false")
-        page.delaiConduite = 50
+        conduite(page).delaiConduite = 50
         ouvrirCarte(page, 1)
         page.bullSelected.sanctionChanged(blame)
         page.bullSelected.veuillez_enregistrer()
@@ -510,15 +517,15 @@ TestCase {
             hote.attendreRequetes("enrClotureMoy", 1)
         }
         hote.attendreRequetes("appEnseignantBulletins", 2)
-        tryVerify(() => !page.chargementEnCours(), 5000)
+        tryVerify(() => !page.zone.chargementEnCours(), 5000)
         compare(carteDe(page, "6A-E2").sanction, blame)
         compare(stockeeDe(page, "6A-E2").sanction, blame)
         compare(page.enrBullObligatoire, true)
 
         // "Recherche" is a fresh load.
-        mouseClick(page.btnRecherche)
+        mouseClick(findChild(page, "btnRecherche"))
         hote.attendreRequetes("appEnseignantBulletins", 3)
-        tryVerify(() => !page.chargementEnCours() && page.model_eleves.count === 6, 5000)
+        tryVerify(() => !page.zone.chargementEnCours() && page.model_eleves.count === 6, 5000)
         compare(carteDe(page, "6A-E2").sanction, "")
     }
 

@@ -76,9 +76,9 @@ TestCase {
         hote.attendreRequetes("periodeBulletin", 1)
         tryVerify(() => b.choixPeriode.countSuggestions() === trimestres.length, 5000)
         choisir(b.choixPeriode, 1)
-        mouseClick(b.btnRecherche)
+        mouseClick(findChild(b, "btnRecherche"))
         tryCompare(b.model_eleves, "count", 6, 10000)
-        tryVerify(() => !b.chargementEnCours(), 5000)
+        tryVerify(() => !b.zone.chargementEnCours(), 5000)
         mouseClick(ligne(b, 1))
         compare(b.currentIndexEleve, 1)
 

@@ -66,9 +66,9 @@ TestCase {
         choisirClasse(page, classe)
         choisir(page.choixPeriode, periode)
         const avant = hote.requetes("appEnseignantBulletins").length
-        mouseClick(page.btnRecherche)
+        mouseClick(findChild(page, "btnRecherche"))
         hote.attendreRequetes("appEnseignantBulletins", avant + 1)
-        tryVerify(() => !page.chargementEnCours(), 5000)
+        tryVerify(() => !page.zone.chargementEnCours(), 5000)
     }
     function filtrer(page, texte) {
         const champ = page.liste_eleves.headerItem.filtre
@@ -121,7 +121,7 @@ TestCase {
         compare(page.cycle, "SECONDAIRE")
         choisir(page.choixPeriode, 2)
         compare(page.periode, "2eme TRIMESTRE")
-        mouseClick(page.btnRecherche)
+        mouseClick(findChild(page, "btnRecherche"))
         tryCompare(page.model_eleves, "count", 6, 10000)
         compare(hote.champs("appEnseignantBulletins"),
                 [["idClasse", "CLS-6A"], ["periode", "2eme TRIMESTRE"], ["cycle", "SECONDAIRE"], ["anneeScolaire", "2025-2026"],
@@ -196,7 +196,7 @@ TestCase {
         const page = ouvrir(data.liste)
         compare(page.bullSelected.currentIndex, data.page)
         compare(page.cycle, "")
-        mouseClick(page.btnRecherche)
+        mouseClick(findChild(page, "btnRecherche"))
         compare(hote.attendreMessage(), { "texte": "Veuilliez choisir une classe et une période S.V.P.", "titre": "Erreur" })
         compare(hote.requetes("appEnseignantBulletins").length, 0)
     }
@@ -231,7 +231,7 @@ TestCase {
         const page = ouvrir()
         choisirClasse(page, 0, data.periodes)
         choisir(page.choixPeriode, data.index)
-        mouseClick(page.btnRecherche)
+        mouseClick(findChild(page, "btnRecherche"))
         if (data.erreur) {
             compare(hote.attendreMessage(), { "texte": "Période introuvable dans l'année scolaire.", "titre": "Erreur" })
             hote.sentinelle()
@@ -412,7 +412,7 @@ TestCase {
         choisirClasse(page, 0)
         choisir(page.choixPeriode, 1)
         hote.repondreUneFois("appEnseignantBulletins", fakeServer.fixtureText("bulletins/cartes6A.json"), { "held": true })
-        mouseClick(page.btnRecherche)
+        mouseClick(findChild(page, "btnRecherche"))
         hote.attendreRetenues("appEnseignantBulletins", 1)
         choisir(page.choixPeriode, 2)
         hote.relacher("appEnseignantBulletins")
