@@ -60,11 +60,14 @@ TestCase {
         return page
     }
 
-    function champ(page, ligne, cle, position) {
-        const nom = "montant_" + ligne + "_" + cle + "_" + position
+    // A cell of the table once its row is made: the rows come after the model's count.
+    function cellule(page, nom) {
         let trouve = null
         tryVerify(() => (trouve = findChild(page.table, nom)) !== null, 10000, nom)
         return trouve
+    }
+    function champ(page, ligne, cle, position) {
+        return cellule(page, "montant_" + ligne + "_" + cle + "_" + position)
     }
 
     // Types into an amount field as the user does.
@@ -110,7 +113,7 @@ TestCase {
         compare(champ(page, 0, "scolarite", 3).text, "120000")
         compare(champ(page, 1, "cantine", 1).text, "45000")
         compare(champ(page, 1, "tenue", 4).text, "")
-        compare(findChild(page.table, "niveau_1").text, "CM2")
+        compare(cellule(page, "niveau_1").text, "CM2")
         verify(page.btnVider.visible)
         compare(page.btnVider.text, "Vider")
         // Loading records no change.
@@ -125,7 +128,7 @@ TestCase {
     function test_aLevelShowsAsWritten() {
         const nom = "<img src=\"" + fakeServer.baseAddress + "/p.png\">6EME"
         const page = ouvrirCharge([[niveau(nom)]], 1)
-        const libelle = findChild(page.table, "niveau_0")
+        const libelle = cellule(page, "niveau_0")
         compare(libelle.text, nom)
         compare(libelle.textFormat, Text.PlainText)
         waitForRendering(page)
