@@ -5,8 +5,8 @@ import "js/bulletins/bulletin.js" as Bulletin
 import "js/valeurs.js" as Valeurs
 
 // The report-card area: the cards of the class and period chosen, what the user changed on
-// them, the conduct marks waiting, and every request the area sends (the rules are in
-// js/bulletins/bulletin.js). The page makes it once and gives it the choice bar, the pupil
+// them, and the area's requests (the rules are in js/bulletins/bulletin.js; the conduct marks'
+// waits are PageBulletinConduite's, which sends through this area). The page makes it once and gives it the choice bar, the pupil
 // list and the card display, whose states (the lock, the list's rows, the layout) stay on
 // them where hosts and prints read them; the page passes on their signals of what the user
 // did. None of them names this type: the engine refuses a cycle of document types.
