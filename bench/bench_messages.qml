@@ -112,6 +112,7 @@ Item {
     ViewMessages {
         id: vue
         anchors.fill: parent
+        listmodel: ListModel {}
     }
 
     ListView {
