@@ -117,6 +117,8 @@ ListView {
             // qmllint enable unqualified
 
             Label {
+                id: legende
+
                 required property int index
                 required property var model
 
@@ -125,15 +127,25 @@ ListView {
                 width: table.arrayWidth[index] === undefined ? 0 : table.arrayWidth[index]
                 height: entete.height
                 // qmllint enable unqualified
+                objectName: "entete_" + index
                 text: model.colonne === undefined ? "" : model.colonne
                 textFormat: Text.PlainText
                 color: "white"
-                font.pixelSize: 11
+                // Captions wrap between words; a word wider than its column ("MOYENNES" in a
+                // narrow marks sheet) makes the caption smaller instead of being cut in two.
+                font.pixelSize: Tableaux.tailleLegende(legende.text, legende.width, (mot) => mesureLegende.advanceWidth(mot), 11, 8)
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 clip: true
+
+                FontMetrics {
+                    id: mesureLegende
+                    font.family: legende.font.family
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                }
                 // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                 // qmllint disable unqualified
                 background: Rectangle { color: table.headercolor }

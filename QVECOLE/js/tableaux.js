@@ -255,6 +255,18 @@ function cellTextAlignment(align) {
     return Qt.AlignLeft
 }
 
+// The pixel size of a column caption that wraps between its words: its own size while its
+// widest word fits the column, else smaller in proportion, never under `minimum`, so that no
+// word is cut in two. `mesurer(mot)` gives a word's width at `taille`.
+function tailleLegende(texte, largeur, mesurer, taille, minimum) {
+    const mots = String(texte === undefined || texte === null ? "" : texte).split(/\s+/).filter(m => m !== "")
+    const large = mots.reduce((l, m) => Math.max(l, Number(mesurer(m)) || 0), 0)
+    const place = Number(largeur)
+    if (!(large > 0) || !(place > 0) || large <= place)
+        return taille
+    return Math.max(minimum, Math.floor(taille * place / large))
+}
+
 // A cell of the one-column layout: its title, a colon, a line break and its text. The break is
 // markup when the text is, so that a cell with a link keeps its link.
 function texteUneColonne(titre, texte) {

@@ -107,6 +107,26 @@ TestCase {
         compare(table.headerItem.height, data.height)
     }
 
+    // A caption wraps between its words; a word wider than its column shrinks to fit whole
+    // instead of being cut in two ("MOYENNE" / "S" in a narrow marks sheet).
+    function test_captionsKeepTheirWordsWhole_data() {
+        return [
+            { tag: "one word wider than its column", caption: "MOYENNES", largeur: 60, lignes: 1, reduite: true },
+            { tag: "words that fit once wrapped", caption: "NOM & PRENOM(S)", largeur: 80, lignes: 2, reduite: false },
+            { tag: "a caption that fits", caption: "CLASSE", largeur: 300, lignes: 1, reduite: false }
+        ]
+    }
+    function test_captionsKeepTheirWordsWhole(data) {
+        const table = remplie({ "arrayWidth": [data.largeur, 999 - data.largeur] }, [ligne("CP1", "30")])
+        table.headermodel.setProperty(0, "colonne", data.caption)
+        let libelle = null
+        tryVerify(() => (libelle = findChild(table.headerItem, "entete_0")) !== null && libelle.text === data.caption)
+        compare(libelle.width, data.largeur)
+        compare(libelle.lineCount, data.lignes)
+        verify(libelle.contentWidth <= libelle.width, libelle.contentWidth + " > " + libelle.width)
+        compare(libelle.font.pixelSize < 11, data.reduite)
+    }
+
     function test_stripesAndCurrentRow() {
         const lignes = []
         for (let i = 0; i < 6; ++i)

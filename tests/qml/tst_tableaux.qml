@@ -207,6 +207,25 @@ TestCase {
         compare(Tableaux.ordreDemande(true), Qt.AscendingOrder)
     }
 
+    // Each letter measures 10 pixels at the caption's own size.
+    function test_captionSize_data() {
+        return [
+            { tag: "widest word fits", texte: "NOM & PRENOM(S)", largeur: 90, attendu: 11 },
+            { tag: "exactly as wide", texte: "NOTES", largeur: 50, attendu: 11 },
+            { tag: "one word too wide", texte: "MOYENNES", largeur: 66, attendu: 9 },
+            { tag: "the widest word decides", texte: "NOM & PRENOMS", largeur: 55, attendu: 8 },
+            { tag: "never under the minimum", texte: "MOYENNES", largeur: 20, attendu: 8 },
+            { tag: "blanks around and between", texte: "  A   BB  ", largeur: 20, attendu: 11 },
+            { tag: "no text", texte: "", largeur: 10, attendu: 11 },
+            { tag: "nothing given", texte: undefined, largeur: 10, attendu: 11 },
+            { tag: "no width yet", texte: "MOYENNES", largeur: 0, attendu: 11 },
+            { tag: "a width not a number", texte: "MOYENNES", largeur: NaN, attendu: 11 }
+        ]
+    }
+    function test_captionSize(data) {
+        compare(Tableaux.tailleLegende(data.texte, data.largeur, (mot) => mot.length * 10, 11, 8), data.attendu)
+    }
+
     function test_listTableStripes_data() {
         return [
             { tag: "striped even", idx: 0, striped: true, expected: "#cff0ff" },
