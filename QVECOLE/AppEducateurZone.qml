@@ -1,6 +1,7 @@
 import QtQml
 import QVECOLE
 import "js/educateur/appEducateur.js" as AppEducateurJs
+import "js/impression.js" as Impression
 import "js/valeurs.js" as Valeurs
 
 // What the educator area's tabs share: the class list and the class chosen in the picker, the
@@ -71,11 +72,10 @@ QtObject {
     // The school year's division ("TRIMESTRE", "SEMESTRE", ...).
     function periodeAnnee() {
         // qmllint disable unqualified
-        // The logged-in user's establishments are the frame's shared window object's.
-        const options = ui_index.appOptions
-        const ecole = options && options.user && options.user.ecoles ? options.user.ecoles[ui_index.defaultEtsIndex] : undefined
+        // The session's school is the frame's shared window object's.
+        const ecole = Impression.ecoleCourante(ui_index)
         // qmllint enable unqualified
-        return ecole && ecole.annescolaire ? Valeurs.texte(ecole.annescolaire.periode) : ""
+        return ecole.annescolaire ? Valeurs.texte(ecole.annescolaire.periode) : ""
     }
 
     // The cycle of the option at idx (the chosen one without idx); puts the cycle's period

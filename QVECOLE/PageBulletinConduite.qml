@@ -25,13 +25,14 @@ QtObject {
     // A mark typed on the card shown waits for the user to stop typing; each card has its
     // own wait, and the mark keeps the pupil, class and period it was typed for.
     function conduiteSaisie(t, app, idN) {
+        const ctx = conduite.zone.contexte()
         const i = conduite.zone.rangEleve
         const cartes = conduite.zone.model_eleves
         if (i < 0 || i >= cartes.count)
             return
         const marque = { "note": t, "obs": app, "idnote": idN, "eleve": Valeurs.texte(cartes.get(i).ideleve),
                          "classe": Valeurs.texte(conduite.zone.classeid), "periode": conduite.zone.periode,
-                         "annee": conduite.zone.idAnnee() }
+                         "annee": ctx.A }
         const cle = Bulletin.cleConduite(marque)
         // The mark still out for this card is replaced by the new one.
         conduite.zone.echange.interrompre("conduite:" + cle)
@@ -64,10 +65,11 @@ QtObject {
     // marque: the pupil, class and period the mark was typed for (the current ones by default).
     function enrConduite(note, obs, idnote, marque) {
         const z = conduite.zone
+        const ctx = z.contexte()
         const i = z.rangEleve
         const m = marque ? marque : {
             "eleve": i >= 0 && i < z.model_eleves.count ? Valeurs.texte(z.model_eleves.get(i).ideleve) : "",
-            "classe": Valeurs.texte(z.classeid), "periode": z.periode, "annee": z.idAnnee()
+            "classe": Valeurs.texte(z.classeid), "periode": z.periode, "annee": ctx.A
         }
         const cle = "conduite:" + Bulletin.cleConduite(m)
         z.echange.envoyer({
@@ -75,7 +77,7 @@ QtObject {
             "champs": [["idconduite", idnote], ["eleve", m.eleve], ["note", note], ["sur", "20"], ["coef", "1"],
                        ["observation", obs], ["classe", m.classe], ["periode", m.periode],
                        ["date", Qt.formatDate(new Date(), "yyyy-MM-dd")], ["anneescolaire", m.annee],
-                       ["etablissement", z.etablissement()], ["storedb", z.base()]],
+                       ["etablissement", ctx.E], ["storedb", ctx.S]],
             "capture": m,
             "quandEnvoye": (reply) => { conduite.replyNoteConduite = reply },
             "quandSucces": (enveloppe, marqueEnvoyee) => conduite.conduiteEnregistree(marqueEnvoyee),

@@ -2,6 +2,7 @@ import QtQuick
 import QVECOLE
 import "js/apres.js" as Apres
 import "js/bulletins/bulletin.js" as Bulletin
+import "js/impression.js" as Impression
 import "js/valeurs.js" as Valeurs
 
 // The report-card area: the cards of the class and period chosen, what the user changed on
@@ -55,27 +56,16 @@ QtObject {
 
     // --- Context of the requests ---
 
-    function anneeScolaire() {
-        // qmllint disable unqualified
-        // The session's school is the shell's.
-        const ecole = ui_index.ecoleCourante ? ui_index.ecoleCourante() : null
-        // qmllint enable unqualified
-        return ecole && ecole.annescolaire ? ecole.annescolaire : ({})
-    }
-
-    function idAnnee() {
-        return Valeurs.texte(zone.anneeScolaire().id)
-    }
-
     // qmllint disable unqualified
-    // The establishment and the store of the session are the shell's.
-    function etablissement() {
-        return ui_index.defaultEts
+    // The session (establishment, year, store) and its school are the main window's.
+    function contexte() {
+        return ui_index.contexte()
     }
-    function base() {
-        return ui_index.storedb
+    function anneeScolaire() {
+        const ecole = Impression.ecoleCourante(ui_index)
+        return ecole.annescolaire ? ecole.annescolaire : ({})
     }
-    // Messages show in the shell's window.
+    // Messages show in the main window.
     function dire(texte, titre) {
         appWin.setMessage(texte, titre)
     }
@@ -119,10 +109,11 @@ QtObject {
     // --- Requests ---
 
     function getPeriodeBulletin() {
+        const ctx = zone.contexte()
         zone.echange.envoyer({
             "endpoint": "periodeBulletin", "cle": "periode",
-            "champs": [["idClasse", zone.classeid], ["anneeScolaire", zone.idAnnee()], ["idEtablissement", zone.etablissement()],
-                       ["storedb", zone.base()]],
+            "champs": [["idClasse", zone.classeid], ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E],
+                       ["storedb", ctx.S]],
             "quandSucces": (enveloppe) => {
                 const periodes = Bulletin.periodesDe(enveloppe.message)
                 if (periodes === null) {
@@ -140,6 +131,7 @@ QtObject {
     function appEnseignantBulletins(ideleveConduite) {
         if (!zone.classeEtPeriodeChoisies())
             return
+        const ctx = zone.contexte()
         const dates = Bulletin.datesPeriode(zone.periode, zone.choix.choixPeriode.currentIndex, zone.anneeScolaire())
         if (!dates.ok) {
             zone.dire(dates.erreur, "Erreur")
@@ -149,8 +141,8 @@ QtObject {
         zone.echange.envoyer({
             "endpoint": "appEnseignantBulletins", "cle": "bulletins",
             "champs": [["idClasse", zone.classeid], ["periode", zone.periode], ["cycle", r ? Valeurs.texte(r.cycle) : ""],
-                       ["anneeScolaire", zone.idAnnee()], ["idEtablissement", zone.etablissement()],
-                       ["debut", dates.debut], ["fin", dates.fin], ["storedb", zone.base()]],
+                       ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E],
+                       ["debut", dates.debut], ["fin", dates.fin], ["storedb", ctx.S]],
             "capture": { "nomClasse": zone.classename, "conduite": Valeurs.texte(ideleveConduite) },
             "quandSucces": (enveloppe, c) => zone.cartesRecues(enveloppe, c.nomClasse, c.conduite)
         })
@@ -189,6 +181,7 @@ QtObject {
     // qmllint enable unqualified
 
     function cloturerNotes() {
+        const ctx = zone.contexte()
         const bouton = zone.choix.btnDeClotureNotes3
         const nouvelle = bouton.cloture
         const avant = bouton.clotureAvant
@@ -196,7 +189,7 @@ QtObject {
             "endpoint": "enrClotureMoy", "cle": "cloture", "bouton": bouton,
             "champs": [["id", bouton.idCloture], ["date", bouton.date], ["classe", zone.classeid], ["matiere", ""],
                        ["enseignant", ""], ["periode", zone.periode], ["cloture", nouvelle], ["id", bouton.idCloture],
-                       ["idEts", zone.etablissement()], ["anneescolaire", zone.idAnnee()], ["storedb", zone.base()]],
+                       ["idEts", ctx.E], ["anneescolaire", ctx.A], ["storedb", ctx.S]],
             "quandSucces": (enveloppe) => {
                 zone.appEnseignantBulletins()
                 zone.dire(Valeurs.texte(enveloppe.message), "Info")
@@ -364,8 +357,8 @@ QtObject {
 
     // What goes with every card but is not the card's own.
     function contexteEnvoi() {
-        return { "periode": zone.periode, "idClasse": zone.classeid, "idEtablissement": zone.etablissement(),
-                 "anneeScolaire": zone.idAnnee() }
+        const ctx = zone.contexte()
+        return { "periode": zone.periode, "idClasse": zone.classeid, "idEtablissement": ctx.E, "anneeScolaire": ctx.A }
     }
 
     function unBullToJson(curIndex) {
@@ -418,7 +411,7 @@ QtObject {
             envoi.changements[id] = Bulletin.copieChangements(zone.modifs, id)
         zone.echange.envoyer({
             "endpoint": "enrBulletin", "cle": action_ === "choisi" ? "enrChoisi" : "enrTout",
-            "parties": [["bulletin", JSON.stringify(bulletins)], ["storedb", zone.base()]],
+            "parties": [["bulletin", JSON.stringify(bulletins)], ["storedb", zone.contexte().S]],
             "capture": envoi,
             "quandSucces": (enveloppe, e) => zone.bulletinsEnregistres(enveloppe, e)
         })
@@ -473,12 +466,13 @@ QtObject {
 
     // cible: the class and period the user meant when asked (the ones chosen by default).
     function rmvBulletin(idBull_, cible) {
+        const ctx = zone.contexte()
         const c = cible ? cible : { "classe": Valeurs.texte(zone.classeid), "periode": zone.periode }
         Apres.plusTard(() => zone.echange.envoyer({
             "endpoint": "rmvBulletin", "cle": Valeurs.texte(idBull_) === "" ? "rmvTout" : "rmvChoisi", "info": true,
             "champs": [["periode", c.periode], ["idBull", Valeurs.texte(idBull_)], ["idClasse", c.classe],
-                       ["idEtablissement", zone.etablissement()], ["anneeScolaire", zone.idAnnee()],
-                       ["storedb", zone.base()]]
+                       ["idEtablissement", ctx.E], ["anneeScolaire", ctx.A],
+                       ["storedb", ctx.S]]
         }), zone)
     }
 
@@ -487,14 +481,15 @@ QtObject {
     function moyAnnuelleBulletins() {
         if (!zone.classeEtPeriodeChoisies())
             return
+        const ctx = zone.contexte()
         const eleves = []
         for (let i = 0; i < zone.model_eleves.count; ++i)
             eleves.push(Valeurs.texte(zone.model_eleves.get(i).ideleve))
         zone.echange.envoyer({
             "endpoint": "moyAnnuelleBulletin", "cle": "moyAn",
             "champs": [["eleves", JSON.stringify(eleves.map(id => ({ "ideleve": id })))], ["idClasse", zone.classeid],
-                       ["anneeScolaire", zone.idAnnee()], ["idEtablissement", zone.etablissement()],
-                       ["storedb", zone.base()]],
+                       ["anneeScolaire", ctx.A], ["idEtablissement", ctx.E],
+                       ["storedb", ctx.S]],
             "capture": { "classe": Valeurs.texte(zone.classeid), "periode": zone.periode, "eleves": eleves },
             "quandSucces": (enveloppe, e) => zone.moyennesRecues(enveloppe, e)
         })
@@ -518,11 +513,12 @@ QtObject {
     function appEnseignantDsps() {
         if (!zone.classeEtPeriodeChoisies())
             return
+        const ctx = zone.contexte()
         zone.echange.envoyer({
             "endpoint": "appEnseignantDsps", "cle": "dsps", "brut": true,
-            "champs": [["idClasse", zone.classeid], ["periode", zone.periode], ["anneeScolaire", zone.idAnnee()],
-                       ["idEtablissement", zone.etablissement()], ["storedb", zone.base()]],
-            "capture": Bulletin.nomDsps(zone.idAnnee(), zone.periode, zone.classename),
+            "champs": [["idClasse", zone.classeid], ["periode", zone.periode], ["anneeScolaire", ctx.A],
+                       ["idEtablissement", ctx.E], ["storedb", ctx.S]],
+            "capture": Bulletin.nomDsps(ctx.A, zone.periode, zone.classename),
             "quandSucces": (octets, nom) => zone.dspsRecu(octets, nom)
         })
     }
