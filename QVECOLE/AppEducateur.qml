@@ -31,9 +31,6 @@ Item {
     readonly property AppEducateurZone zone: AppEducateurZone {
         id: zoneEducateur
 
-        classe: rangeeChoix.classe
-        matiere2: rangeeChoix.matiere2
-        periodes: ongletNotes.barrePeriodes
         confirmerEmploi: confirmer_edt
         confirmerSuppression: confirmer_suppression
 
@@ -89,7 +86,7 @@ Item {
 
     // The class picked by the user (not the program): loads what the shown tab shows.
     function choixClasse(index) {
-        const option = zoneEducateur.optionEn(index)
+        const option = zoneEducateur.optionClasse
         const plan = AppEducateurJs.planClasse(swipeOfTables.currentIndex, AppEducateurJs.classeChoisie(index, option))
         if (plan.surligne >= 0)
             menuRect.menuVertical.currentIndex = plan.surligne
@@ -103,8 +100,8 @@ Item {
         const item_ = menuRect.menuVertical.model.get(index).item_
         if (AppEducateurJs.estEspace(item_))
             return
-        const i = zoneEducateur.indexClasse()
-        const option = zoneEducateur.optionEn(i)
+        const i = zoneEducateur.rangClasse
+        const option = zoneEducateur.optionClasse
         const plan = AppEducateurJs.planMenu(AppEducateurJs.libelleDe(item_), AppEducateurJs.classeChoisie(i, option))
         if (plan.surligne >= 0)
             menuRect.menuVertical.currentIndex = plan.surligne
@@ -166,8 +163,8 @@ Item {
             break
         case "matieresNotes": {
             const cycle = rangeeChoix.classe.myfct(index)
-            rangeeChoix.matiere2.visible = !AppEducateurJs.cycleAMois(cycle)
-            if (rangeeChoix.matiere2.visible)
+            rangeeChoix.avecMatiere = !AppEducateurJs.cycleAMois(cycle)
+            if (zoneEducateur.matiereMontree)
                 rootrect.appEnseignantMatieres()
             break
         }
@@ -181,7 +178,7 @@ Item {
         en_attente.running = false
         // qmllint enable unqualified
         if (swipeOfTables.currentIndex === AppEducateurJs.ONGLET_NOTES && zoneEducateur.classeEstChoisie())
-            rangeeChoix.matiere2.visible = !AppEducateurJs.cycleAMois(rangeeChoix.classe.myfct())
+            rangeeChoix.avecMatiere = !AppEducateurJs.cycleAMois(rangeeChoix.classe.myfct())
     }
 
     // The pupil's file on the second page, with the picker's classes for its form.
@@ -263,7 +260,6 @@ Item {
     clip: true
 
     onLstClassesChanged: {
-        zoneEducateur.remplirClasses()
         if (rootrect.pageBulletin)
             rootrect.pageBulletin.lstClasses = zoneEducateur.copieClasses()
     }
@@ -468,7 +464,7 @@ Item {
             }
         }
 
-        onPeriode: (d1, d2) => rootrect.lstAbsences(d1, d2, rangeeChoix.classe.currentValue)
+        onPeriode: (d1, d2) => rootrect.lstAbsences(d1, d2, zoneEducateur.idClasse)
         onVisibleChanged: inputDialog.viderSaufMessage()
     }
 }

@@ -6,7 +6,7 @@ import "js/educateur/appEducateur.js" as AppEducateurJs
 Item {
     id: ongletAbsences
 
-    // The educator area: its exchange and its class picker.
+    // The educator area: its exchange and the chosen class.
     required property AppEducateurZone zone
 
     property alias tableAbsences: tableAbsences
@@ -17,7 +17,7 @@ Item {
         zone.montrerOnglet(AppEducateurJs.ONGLET_ABSENCES)
         zone.echange.envoyer({
             "endpoint": "appEducateurAbsences", "cle": "absences", "liste": true, "table": tableAbsences,
-            "champs": AppEducateurJs.champsAbsences(vParams, zone.classe.currentText, param1, param2, zone.contexte())
+            "champs": AppEducateurJs.champsAbsences(vParams, zone.nomClasse, param1, param2, zone.contexte())
         })
     }
 

@@ -5,7 +5,9 @@ import QVECOLE
 import "js/educateur/appEducateur.js" as AppEducateurJs
 
 // The educator area's choice row over the tabs: the class, the marks sheet's subject and its
-// search button, and the counts of the pupil list shown.
+// search button, and the counts of the pupil list shown. It writes the class and subject
+// chosen into the area, and fills its pickers from the area's class list and the subjects the
+// area received.
 RowLayout {
     id: rangeeChoix
 
@@ -15,6 +17,11 @@ RowLayout {
     property real largeurChamp: 380
     property int onglet: 0
     property int nombreEleves: 0
+    // Whether the subject picker shows; hidden at start, set by the class choice on the marks
+    // tab and kept while another tab shows.
+    property bool avecMatiere: false
+    // The position of the class picker's choice; -1 while the picker is not made.
+    readonly property int rangChoisi: classe.input ? classe.input.currentIndex : -1
 
     property alias classe: classe
     property alias matiere2: matiere2
@@ -27,6 +34,23 @@ RowLayout {
     signal classeActivee(int index)
     signal rechercheNotes()
 
+    // The class record at `index` of the picker, or null.
+    function optionEn(index) {
+        return index >= 0 && classe.input && index < classe.countSuggestions() ? classe.getSuggestion(index) : null
+    }
+
+    // The picker's input shows `classe` and gives `id`; it is rebuilt with each class list and
+    // then stands on element 0, no class.
+    function remplirClasses() {
+        const entree = classe.input
+        if (!entree)
+            return
+        entree.editable = false
+        entree.textRole = "classe"
+        entree.valueRole = "id"
+        entree.suggestions = rangeeChoix.zone.copieClasses()
+    }
+
     visible: rangeeChoix.onglet !== AppEducateurJs.ONGLET_BULLETIN
     spacing: 10
 
@@ -37,13 +61,15 @@ RowLayout {
         // The cycle of the option at idx (the chosen one without idx); puts the
         // cycle's period labels on the marks tab's bar when the bar holds another.
         function myfct(idx) {
-            return rangeeChoix.zone.cycleDe(idx)
+            const i = idx === undefined || idx === null || idx === 0 ? rangeeChoix.rangChoisi : idx
+            const option = rangeeChoix.optionEn(i)
+            return rangeeChoix.zone.periodesDuCycle(option ? option.cycle : "")
         }
 
         Layout.preferredWidth: rangeeChoix.largeurChamp
         Layout.alignment: Qt.AlignBottom
         resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36 })
-        onInputready: rangeeChoix.zone.remplirClasses()
+        onInputready: rangeeChoix.remplirClasses()
     }
 
     MyField_v2 {
@@ -52,7 +78,7 @@ RowLayout {
 
         Layout.preferredWidth: classe.Layout.preferredWidth
         Layout.alignment: Qt.AlignBottom
-        visible: false
+        visible: rangeeChoix.avecMatiere
         resultset: set({ "label": "MATIERE", "type": "textinput2", "height": 36 })
         onInputready: {
             matiere2.input.editable = false
@@ -128,4 +154,23 @@ RowLayout {
         ignoreUnknownSignals: true
         function onActivated(index) { rangeeChoix.classeActivee(index) }
     }
+    Connections {
+        target: rangeeChoix.zone
+        function onLstClassesChanged() { rangeeChoix.remplirClasses() }
+        // The subjects of the class now chosen replace the previous class's.
+        function onMatieresRecues(matieres) {
+            matiere2.suggestions = matieres
+            if (matiere2.input)
+                matiere2.input.remplacerLignes(matieres)
+        }
+    }
+
+    // What the tabs read of the two choices.
+    Binding { target: rangeeChoix.zone; property: "rangClasse"; value: rangeeChoix.rangChoisi }
+    Binding { target: rangeeChoix.zone; property: "optionClasse"; value: rangeeChoix.optionEn(rangeeChoix.rangChoisi) }
+    Binding { target: rangeeChoix.zone; property: "nomClasse"; value: classe.currentText }
+    Binding { target: rangeeChoix.zone; property: "idClasse"; value: classe.currentValue }
+    Binding { target: rangeeChoix.zone; property: "matiereMontree"; value: matiere2.visible }
+    Binding { target: rangeeChoix.zone; property: "idMatiere"; value: matiere2.currentValue }
+    Binding { target: rangeeChoix.zone; property: "nomMatiere"; value: matiere2.currentText }
 }

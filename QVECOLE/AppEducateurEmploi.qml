@@ -11,7 +11,7 @@ import "js/valeurs.js" as Valeurs
 Item {
     id: ongletEmploi
 
-    // The educator area: its exchange, its class picker, its class list and the question it
+    // The educator area: its exchange, the chosen class, its class list and the question it
     // asks over the whole area.
     required property AppEducateurZone zone
     property real maxWidthLineEdit: 380
@@ -53,7 +53,7 @@ Item {
 
     function chargerMatieres(vParams) {
         const zone = ongletEmploi.zone
-        const option = zone.optionEn(zone.indexClasse())
+        const option = zone.optionClasse
         zone.echange.envoyer({
             "endpoint": "appEducateurMatieres", "cle": "matieresEDT",
             "champs": EmploiDuTempsJs.champsMatieres(vParams, option ? option.cycle : "", zone.contexte()),
@@ -122,7 +122,7 @@ Item {
 
     function basculerFormulaire() {
         if (formProgramme.width === 0) {
-            ongletEmploi.chargerMatieres(ongletEmploi.zone.classe.currentValue)
+            ongletEmploi.chargerMatieres(ongletEmploi.zone.idClasse)
             formProgramme.width = 320
         } else {
             formProgramme.width = 0
@@ -155,7 +155,7 @@ Item {
         const zone = ongletEmploi.zone
         const c = ongletEmploi.semaineChargee
                   ? (zone.lstClasses || []).find(o => o && Valeurs.texte(o.id) === ongletEmploi.classeSemaine) : undefined
-        return c ? Valeurs.texte(c.classe) : zone.classe.text
+        return c ? Valeurs.texte(c.classe) : zone.nomClasse
     }
 
     ColumnLayout {

@@ -11,30 +11,26 @@ import "js/valeurs.js" as Valeurs
 Item {
     id: ongletNotes
 
-    // The educator area: its exchange, its class and subject choices and its tabs.
+    // The educator area: its exchange, its class and subject choices and its tabs. The period
+    // bar takes the labels the area asks for (those of the chosen class's cycle) and tells the
+    // area the cycle it holds.
     required property AppEducateurZone zone
 
     property alias tableNotes: tableNotes
     property alias modelNotes: modelNotes
     property alias menuHorizBas: rectMenuHorizontal.menuHorizBas
-    // The period bar, whose labels the class picker sets from the chosen class's cycle.
-    readonly property alias barrePeriodes: rectMenuHorizontal
 
     // The chosen class's subjects, for the sheet's subject choice.
     function appEnseignantMatieres() {
         const zone = ongletNotes.zone
         zone.montrerOnglet(AppEducateurJs.ONGLET_NOTES)
-        const option = zone.optionEn(zone.indexClasse())
-        const matiere2 = zone.matiere2
+        const option = zone.optionClasse
         zone.echange.envoyer({
             "endpoint": "appEnseignantMatieres",
-            "champs": ReleveNotes.champsMatieres(zone.classe.currentValue, option ? option.cycle : "", zone.contexte()),
+            "champs": ReleveNotes.champsMatieres(zone.idClasse, option ? option.cycle : "", zone.contexte()),
             "quandSucces": (enveloppe) => {
                 // A class without subjects offers none: the previous class's must not be sent.
-                const matieres = Array.isArray(enveloppe.message) ? enveloppe.message : []
-                matiere2.suggestions = matieres
-                if (matiere2.input)
-                    matiere2.input.remplacerLignes(matieres)
+                zone.matieresRecues(Array.isArray(enveloppe.message) ? enveloppe.message : [])
             }
         })
     }
@@ -43,13 +39,11 @@ Item {
     function lstNotes() {
         const zone = ongletNotes.zone
         zone.montrerOnglet(AppEducateurJs.ONGLET_NOTES)
-        const option = zone.optionEn(zone.indexClasse())
-        const classe = zone.classe
-        const matiere2 = zone.matiere2
+        const option = zone.optionClasse
         const demande = ReleveNotes.demandeNotes({
-            "classeId": classe.currentValue, "classeNom": classe.currentText, "cycle": option ? option.cycle : "",
+            "classeId": zone.idClasse, "classeNom": zone.nomClasse, "cycle": option ? option.cycle : "",
             "periodes": ongletNotes.menuHorizBas.model, "indexPeriode": ongletNotes.menuHorizBas.currentIndex,
-            "matiereVisible": matiere2.visible, "matiereId": matiere2.currentValue, "matiereNom": matiere2.currentText,
+            "matiereVisible": zone.matiereMontree, "matiereId": zone.idMatiere, "matiereNom": zone.nomMatiere,
             "decoupage": zone.periodeAnnee()
         }, zone.contexte())
         if (!demande)
@@ -124,4 +118,13 @@ Item {
             onPeriodeChoisie: ongletNotes.lstNotes()
         }
     }
+
+    Connections {
+        target: ongletNotes.zone
+        function onPeriodesDemandees(libelles, cycle) {
+            ongletNotes.menuHorizBas.model = libelles
+            ongletNotes.menuHorizBas.cycle = cycle
+        }
+    }
+    Binding { target: ongletNotes.zone; property: "cyclePeriodes"; value: ongletNotes.menuHorizBas.cycle }
 }

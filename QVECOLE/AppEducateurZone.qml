@@ -4,19 +4,30 @@ import "js/educateur/appEducateur.js" as AppEducateurJs
 import "js/impression.js" as Impression
 import "js/valeurs.js" as Valeurs
 
-// What the educator area's tabs share: the class list and the class chosen in the picker, the
-// area's exchange with the server, and the questions asked over the whole area. The frame makes
-// it once and hands it to each tab; a tab reads the chosen class here and tells the area what
-// the user did through these functions and signals, never through a sibling.
+// What the educator area's tabs share: the class list, the class and subject chosen in the choice
+// row, the cycle whose labels the marks tab's period bar holds, the area's exchange with the
+// server, and the questions asked over the whole area. The frame makes it once and hands it to
+// each tab. Each value is written by the part that owns its control (the choice row, the marks
+// tab) and read here and by the other tabs; what a tab needs done to another's control is a
+// signal here that the owner handles. A tab tells the area what the user did through these
+// functions and signals, never through a sibling.
 QtObject {
     id: zone
 
     // The class list from the server, in its order; element 0 stands for no class.
     property var lstClasses: []
-    // The pickers of the choice row and the marks tab's period bar, set by the frame.
-    property MyField_v2 classe: null
-    property MyField_v2 matiere2: null
-    property BarrePeriodes periodes: null
+    // The class picker's choice, written by the choice row: its position (0 is no class, -1
+    // while the picker is not made), the class record there, its name and its id.
+    property int rangClasse: -1
+    property var optionClasse: null
+    property string nomClasse: ""
+    property string idClasse: ""
+    // The subject picker, written by the choice row: whether it shows, and its choice.
+    property bool matiereMontree: false
+    property string idMatiere: ""
+    property string nomMatiere: ""
+    // The cycle whose labels the marks tab's period bar holds, written by that tab.
+    property string cyclePeriodes: ""
     // The questions asked over the whole area.
     property Confirmation confirmerEmploi: null
     property Confirmation confirmerSuppression: null
@@ -28,6 +39,10 @@ QtObject {
     // A tab asks to be shown; a pupil's file is to be opened ("" for a new pupil).
     signal ongletDemande(int index)
     signal dossierDemande(string idEleve)
+    // The subjects of the chosen class came, for the subject picker.
+    signal matieresRecues(var matieres)
+    // The period bar is to show these labels, those of `cycle`.
+    signal periodesDemandees(var libelles, string cycle)
 
     // The session every request of the area carries.
     function contexte() {
@@ -41,32 +56,10 @@ QtObject {
         return JSON.parse(JSON.stringify(zone.lstClasses || []))
     }
 
-    // --- The class picker ---
-
-    function indexClasse() {
-        return zone.classe && zone.classe.input ? zone.classe.input.currentIndex : -1
-    }
-
-    function optionEn(index) {
-        return index >= 0 && zone.classe && zone.classe.input && index < zone.classe.countSuggestions()
-               ? zone.classe.getSuggestion(index) : null
-    }
+    // --- The class choice ---
 
     function classeEstChoisie() {
-        const i = zone.indexClasse()
-        return AppEducateurJs.classeChoisie(i, zone.optionEn(i))
-    }
-
-    // The picker's input shows `classe` and gives `id`; it is rebuilt with each class list and
-    // then stands on element 0, no class.
-    function remplirClasses() {
-        const entree = zone.classe ? zone.classe.input : null
-        if (!entree)
-            return
-        entree.editable = false
-        entree.textRole = "classe"
-        entree.valueRole = "id"
-        entree.suggestions = zone.copieClasses()
+        return AppEducateurJs.classeChoisie(zone.rangClasse, zone.optionClasse)
     }
 
     // The school year's division ("TRIMESTRE", "SEMESTRE", ...).
@@ -78,22 +71,16 @@ QtObject {
         return ecole.annescolaire ? Valeurs.texte(ecole.annescolaire.periode) : ""
     }
 
-    // The cycle of the option at idx (the chosen one without idx); puts the cycle's period
-    // labels on the marks tab's bar when the bar holds another.
-    function cycleDe(idx) {
-        const i = idx === undefined || idx === null || idx === 0 ? zone.indexClasse() : idx
-        const option = zone.optionEn(i)
-        const barre = zone.periodes ? zone.periodes.menuHorizBas : null
+    // Gives `cycle` back; asks the marks tab's bar for that cycle's period labels when the bar
+    // holds another's.
+    function periodesDuCycle(cycle) {
         // qmllint disable unqualified
         // The months' names come from the shared backend.
         const mois = backend.myMonths("NONE")
         // qmllint enable unqualified
-        const etape = AppEducateurJs.etapePeriodes(option ? option.cycle : "", barre ? barre.cycle : "",
-                                                   zone.periodeAnnee(), mois)
-        if (etape.changer && barre) {
-            barre.model = etape.model
-            barre.cycle = etape.cycle
-        }
+        const etape = AppEducateurJs.etapePeriodes(cycle, zone.cyclePeriodes, zone.periodeAnnee(), mois)
+        if (etape.changer)
+            zone.periodesDemandees(etape.model, etape.cycle)
         return etape.cycle
     }
 
@@ -127,10 +114,8 @@ QtObject {
 
     // The timetable options; the reply is not read.
     function appEducateurOPTs() {
-        const i = zone.indexClasse()
-        const option = zone.optionEn(i)
+        const option = zone.optionClasse
         zone.echange.envoyer({ "endpoint": "appEducateurOPTs",
-                               "champs": AppEducateurJs.champsOPTs(AppEducateurJs.classeChoisie(i, option) ? option.id : "",
-                                                                   zone.contexte()) })
+                               "champs": AppEducateurJs.champsOPTs(zone.classeEstChoisie() ? option.id : "", zone.contexte()) })
     }
 }
