@@ -6,7 +6,8 @@ import QVECOLE
 // cards the server computed, pick a pupil on the left and read or edit the card on the right;
 // lock or unlock the marks of the class for the period. The host (the educator area, the
 // teacher area) gives the classes. The area object (PageBulletinZone) holds the cards and
-// sends the requests; the choice bar, the pupil list and the card say what the user did.
+// sends the requests; the choice bar, the pupil list and the card say what the user did. The
+// page hands the area what it reads of them, and hands them what the area asks of them.
 Item {
     id: rootbull
 
@@ -50,10 +51,32 @@ Item {
     PageBulletinZone {
         id: zoneBulletin
         objectName: "zoneBulletin"
-        choix: barreChoix
-        eleves: liste_eleves
-        carte: bullSelected
         confirmation: confirmer_suppr
+
+        // What the area reads of the parts.
+        classename: barreChoix.classename
+        classeid: barreChoix.classeid
+        ligneClasse: barreChoix.ligneClasse
+        texteClasse: barreChoix.texteClasse
+        textePeriode: barreChoix.textePeriode
+        rangPeriode: barreChoix.rangPeriode
+        periode: barreChoix.periode
+        cloture: barreChoix.cloture
+        dateCloture: barreChoix.dateCloture
+        idCloture: barreChoix.idCloture
+        clotureAvant: barreChoix.clotureAvant
+        rangEleve: liste_eleves.currentIndex
+        filtre: liste_eleves.texteFiltre
+        bulletinStocke: bullSelected.from_table_bulletins
+
+        // What the area needs done to them.
+        onPeriodesRecues: (periodes) => barreChoix.montrerPeriodes(periodes)
+        onPeriodesEffacees: barreChoix.effacerPeriodes()
+        onVerrouAMontrer: (cloture, date, idCloture) => barreChoix.montrerVerrou(cloture, date, idCloture)
+        onRangDemande: (rang) => { liste_eleves.currentIndex = rang }
+        onFocusListeDemande: liste_eleves.forceActiveFocus()
+        onCarteAMontrer: (carte, nomClasse) => bullSelected.setValues(carte, nomClasse)
+        onEnregistrementRappele: bullSelected.veuillez_enregistrer()
     }
     Confirmation {
         id: confirmer_suppr
@@ -90,7 +113,7 @@ Item {
             onClasseChoisie: zoneBulletin.classeChoisie()
             onPeriodeChoisie: zoneBulletin.periodeChoisie()
             onRechercheDemandee: zoneBulletin.rechercher()
-            onVerrouClique: zoneBulletin.verrouClique()
+            onVerrouClique: zoneBulletin.cloturerNotes()
             onEnregistrementDemande: (quoi) => zoneBulletin.enrBulletin(quoi === "choisi" ? zoneBulletin.rangEleve : -1, quoi)
             onSuppressionDemandee: (quoi) => quoi === "choisi" ? zoneBulletin.supprimerChoisi() : zoneBulletin.supprimerTout()
             onDspsDemande: zoneBulletin.appEnseignantDsps()
@@ -104,6 +127,9 @@ Item {
             Layout.preferredWidth: 290
             Layout.fillHeight: true
             model: zoneBulletin.model_eleves
+            tmpmodel: zoneBulletin.cartesChargees
+            precendentIndex: zoneBulletin.rangRetenu
+            enrBullObligatoire: zoneBulletin.enregistrementAttendu
             onFiltreEdite: zoneBulletin.filtreEdite()
             onEleveClique: (index) => zoneBulletin.ouvrirCarte(index)
         }

@@ -5,8 +5,9 @@ import QVECOLE
 import "js/bulletins/bulletin.js" as Bulletin
 
 // The report-card page's choice bar: the class, the period, the search, the lock of the marks
-// and the actions on the cards. It says by signals what the user asked; the page passes that
-// on to its area, which reaches the bar's fields and lock state.
+// and the actions on the cards. It says by signals what the user asked and shows what it is
+// given; the page passes both on between the bar and its area, which reads the bar's choices
+// and lock state as the values below.
 Item {
     id: barreChoix
 
@@ -24,11 +25,25 @@ Item {
     property alias classename: classe3.currentText
     property alias classeid: classe3.currentValue
     property alias periode: choixPeriode.currentText
+    // The class record the class field shows, or null. (A rebuilt list changes the count of its
+    // rows, so the record is read again then.)
+    readonly property var ligneClasse: classe3.currentIndex >= 0 && classe3.currentIndex < classe3.countSuggestions()
+                                       && !Field.isEmpty(classe3.text)
+                                       ? classe3.getSuggestion(classe3.currentIndex) : null
+    readonly property string texteClasse: classe3.text
+    readonly property string textePeriode: choixPeriode.text
+    readonly property int rangPeriode: choixPeriode.currentIndex
+    // The lock's state (see btnDeClotureNotes3).
+    readonly property string cloture: btnDeClotureNotes3.cloture
+    readonly property string dateCloture: btnDeClotureNotes3.date
+    readonly property string idCloture: btnDeClotureNotes3.idCloture
+    readonly property string clotureAvant: btnDeClotureNotes3.clotureAvant
     // The height the bar needs.
     readonly property real hauteur: formBull.implicitHeight
 
     // What the user asked: a class or a period picked (the same one again too), a fresh load,
-    // the lock, and the menu's entries (`quoi` "choisi" for the card shown, "tout" for all).
+    // the lock (its button already shows the new state), and the menu's entries (`quoi`
+    // "choisi" for the card shown, "tout" for all).
     signal classeChoisie()
     signal periodeChoisie()
     signal rechercheDemandee()
@@ -40,6 +55,30 @@ Item {
     // Whether a request of the area under that name is out.
     function occupe(nom) {
         return barreChoix.echange !== null && barreChoix.echange.occupe(nom)
+    }
+
+    // The period labels offered for the class chosen; none while a class's labels are asked.
+    function montrerPeriodes(periodes) {
+        choixPeriode.suggestions = periodes
+    }
+    function effacerPeriodes() {
+        if (choixPeriode.input)
+            choixPeriode.input.model.source.clear()
+    }
+
+    // The lock of the class and period loaded, or given back after a click the server did not
+    // apply.
+    function montrerVerrou(cloture, date, idCloture) {
+        btnDeClotureNotes3.cloture = cloture
+        btnDeClotureNotes3.date = date
+        btnDeClotureNotes3.idCloture = idCloture
+    }
+
+    // A click turns the lock to its next state at once, remembering the one before.
+    function basculerVerrou() {
+        btnDeClotureNotes3.clotureAvant = btnDeClotureNotes3.cloture
+        btnDeClotureNotes3.cloture = Bulletin.clotureSuivante(btnDeClotureNotes3.cloture)
+        barreChoix.verrouClique()
     }
 
     GridLayout {
@@ -102,6 +141,8 @@ Item {
                 width: 70
                 clip: true
                 anchors.verticalCenter: parent.verticalCenter
+                // Held while the lock's request is out.
+                enabled: !barreChoix.occupe("cloture")
                 text: "Verrou"
                 ico: Bulletin.boutonVerrou(btnDeClotureNotes3.cloture).ico
                 color: Bulletin.boutonVerrou(btnDeClotureNotes3.cloture).couleur
@@ -109,7 +150,7 @@ Item {
                 // The account of the session is the shell's.
                 visible: Bulletin.verrouMontre(ui_index.appOptions.user ? ui_index.appOptions.user.type_compte : "")
                 // qmllint enable unqualified
-                onClicked: barreChoix.verrouClique()
+                onClicked: barreChoix.basculerVerrou()
             }
 
             MyBtn {

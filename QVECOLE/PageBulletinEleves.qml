@@ -3,7 +3,8 @@ import QtQuick.Controls
 import "js/bulletins/bulletin.js" as Bulletin
 
 // The report-card page's pupils: a name filter over the list, the notice that cards wait to be
-// saved, and one row per card. The page's area keeps the cards and says which one is current.
+// saved, and one row per card. The page's area keeps the cards and says which one is current;
+// the page gives the list the area's cards of the last load, remembered row and notice.
 ListView {
     id: liste_eleves
 
@@ -12,6 +13,8 @@ ListView {
     property bool enrBullObligatoire: false
     // The header, with its notice `enr` and its filter field `filtre`.
     readonly property var enTete: headerItem
+    // The filter's text.
+    readonly property string texteFiltre: liste_eleves.enTete ? liste_eleves.enTete.filtre.text : ""
 
     // The filter text was edited; a pupil's row was clicked.
     signal filtreEdite()

@@ -7,33 +7,56 @@ import "js/valeurs.js" as Valeurs
 
 // The report-card area: the cards of the class and period chosen, what the user changed on
 // them, and the area's requests (the rules are in js/bulletins/bulletin.js; the conduct marks'
-// waits are PageBulletinConduite's, which sends through this area). The page makes it once and gives it the choice bar, the pupil
-// list and the card display, whose states (the lock, the list's rows, the layout) stay on
-// them where hosts and prints read them; the page passes on their signals of what the user
-// did. None of them names this type: the engine refuses a cycle of document types.
+// waits are PageBulletinConduite's, which sends through this area). The page makes it once.
+// The choice bar, the pupil list and the card display keep some state of their own, where
+// hosts, prints and tests read and set it: the class and period fields, the lock's state on its
+// button, the list's current row and the card's stored flag. The area reads these as the values
+// under "Read from the parts", which the page writes from the parts: these three name no area
+// and the area names none of them (a part and its area naming each other's types is a cycle the
+// engine refuses). What the area needs done to a part is one of its signals, which the page
+// hands to that part; the page passes on the parts' signals of what the user did. The list's other
+// state (the cards the filter works on, the remembered row, the notice) is the area's own, and
+// the list shows it.
 QtObject {
     id: zone
 
-    // The choice bar, the pupil list, the card display and the question before a deletion.
-    required property PageBulletinChoix choix
-    required property PageBulletinEleves eleves
-    required property MyBulletin carte
+    // The question before a deletion.
     required property Confirmation confirmation
 
+    // --- Read from the parts ---
+    // The class and period chosen: the class field's text, current value and record (null when
+    // none is chosen), the period field's text and position, and the period label.
+    property string classename: ""
+    property var classeid: ""
+    property var ligneClasse: null
+    property string texteClasse: ""
+    property string textePeriode: ""
+    property int rangPeriode: -1
+    property string periode: ""
+    // The lock of the marks as its button holds it: its state, date and id, and the state
+    // before the last click on it.
+    property string cloture: ""
+    property string dateCloture: ""
+    property string idCloture: ""
+    property string clotureAvant: ""
+    // The list's current row and its filter text; whether the card shown came from the stored
+    // cards.
+    property int rangEleve: -1
+    property string filtre: ""
+    property bool bulletinStocke: false
+
+    // --- The area's own ---
     // The cycle of the class the user last picked (the print reads it).
     property string cycle: ""
     // Per pupil, what the user changed since the card's last load or save (see bulletin.js).
     property var modifs: ({})
     // The pupil whose card is shown; "" for the empty card.
     property string ideleveAffiche: ""
-
-    // The class and period chosen, the row of the current pupil, and whether the card shown
-    // came from the stored cards.
-    readonly property string classename: zone.choix.classename
-    readonly property var classeid: zone.choix.classeid
-    readonly property string periode: zone.choix.periode
-    readonly property int rangEleve: zone.eleves.currentIndex
-    readonly property bool bulletinStocke: zone.carte.from_table_bulletins
+    // The cards of the last load, as received, which the name filter works on; the row of the
+    // card last opened by a click (-1 before any); whether listed cards hold changes not saved.
+    property var cartesChargees: []
+    property int rangRetenu: -1
+    property bool enregistrementAttendu: false
 
     // The cards listed.
     readonly property ListModel model_eleves: ListModel {}
@@ -54,6 +77,18 @@ QtObject {
         }
     }
 
+    // What the area needs done to the parts; the page hands each to its part. The period
+    // field offers these labels, or is emptied; the lock's button shows this state; the list
+    // makes this row current, or takes the focus (a remark being written then goes to its
+    // card); the card display shows this card, or says that it waits to be saved.
+    signal periodesRecues(var periodes)
+    signal periodesEffacees()
+    signal verrouAMontrer(string cloture, string date, string idCloture)
+    signal rangDemande(int rang)
+    signal focusListeDemande()
+    signal carteAMontrer(var carte, string nomClasse)
+    signal enregistrementRappele()
+
     // --- Context of the requests ---
 
     // qmllint disable unqualified
@@ -71,18 +106,9 @@ QtObject {
     }
     // qmllint enable unqualified
 
-    // The class row the class field shows, or null.
-    function classeCourante() {
-        const classe3 = zone.choix.classe3
-        if (classe3.currentIndex < 0 || Field.isEmpty(classe3.text))
-            return null
-        const r = classe3.getSuggestion(classe3.currentIndex)
-        return r ? r : null
-    }
-
     // The card layout follows the class shown: 0 none, 1 secondary, 2 primary.
     function pageDeClasse() {
-        const r = zone.classeCourante()
+        const r = zone.ligneClasse
         if (r === null)
             return 0
         const c = Valeurs.texte(r.cycle)
@@ -90,7 +116,7 @@ QtObject {
     }
 
     function classeEtPeriodeRemplies() {
-        return !Field.isEmpty(zone.choix.classe3.text) && !Field.isEmpty(zone.choix.choixPeriode.text)
+        return !Field.isEmpty(zone.texteClasse) && !Field.isEmpty(zone.textePeriode)
     }
 
     function classeEtPeriodeChoisies() {
@@ -121,7 +147,7 @@ QtObject {
                     return
                 }
                 if (periodes.length > 0)
-                    zone.choix.choixPeriode.suggestions = periodes
+                    zone.periodesRecues(periodes)
             }
         })
     }
@@ -132,12 +158,12 @@ QtObject {
         if (!zone.classeEtPeriodeChoisies())
             return
         const ctx = zone.contexte()
-        const dates = Bulletin.datesPeriode(zone.periode, zone.choix.choixPeriode.currentIndex, zone.anneeScolaire())
+        const dates = Bulletin.datesPeriode(zone.periode, zone.rangPeriode, zone.anneeScolaire())
         if (!dates.ok) {
             zone.dire(dates.erreur, "Erreur")
             return
         }
-        const r = zone.classeCourante()
+        const r = zone.ligneClasse
         zone.echange.envoyer({
             "endpoint": "appEnseignantBulletins", "cle": "bulletins",
             "champs": [["idClasse", zone.classeid], ["periode", zone.periode], ["cycle", r ? Valeurs.texte(r.cycle) : ""],
@@ -155,22 +181,18 @@ QtObject {
             return
         }
         Bulletin.reprendreChangements(cartes, zone.modifs, ideleveConduite)
-        const liste = zone.eleves
-        liste.tmpmodel = cartes
-        liste.currentIndex = -1
+        zone.cartesChargees = cartes
+        zone.rangDemande(-1)
         zone.remplirModele(cartes)
-        const i = liste.precendentIndex
+        const i = zone.rangRetenu
         if (i > -1 && i < zone.model_eleves.count) {
-            liste.currentIndex = i
+            zone.rangDemande(i)
             zone.montrer(i, nomClasse)
         } else if (zone.ideleveAffiche !== "") {
             zone.bullSetValues()
         }
         const c = Bulletin.clotureDe(enveloppe.cloture_des_notes)
-        const bouton = zone.choix.btnDeClotureNotes3
-        bouton.cloture = c.cloture
-        bouton.date = c.date
-        bouton.idCloture = c.idcloture
+        zone.verrouAMontrer(c.cloture, c.date, c.idcloture)
     }
 
     // qmllint disable unqualified
@@ -180,15 +202,15 @@ QtObject {
     }
     // qmllint enable unqualified
 
+    // The lock's button is held by the choice bar while this request ("cloture") is out.
     function cloturerNotes() {
         const ctx = zone.contexte()
-        const bouton = zone.choix.btnDeClotureNotes3
-        const nouvelle = bouton.cloture
-        const avant = bouton.clotureAvant
+        const nouvelle = zone.cloture
+        const avant = zone.clotureAvant
         zone.echange.envoyer({
-            "endpoint": "enrClotureMoy", "cle": "cloture", "bouton": bouton,
-            "champs": [["id", bouton.idCloture], ["date", bouton.date], ["classe", zone.classeid], ["matiere", ""],
-                       ["enseignant", ""], ["periode", zone.periode], ["cloture", nouvelle], ["id", bouton.idCloture],
+            "endpoint": "enrClotureMoy", "cle": "cloture",
+            "champs": [["id", zone.idCloture], ["date", zone.dateCloture], ["classe", zone.classeid], ["matiere", ""],
+                       ["enseignant", ""], ["periode", zone.periode], ["cloture", nouvelle], ["id", zone.idCloture],
                        ["idEts", ctx.E], ["anneescolaire", ctx.A], ["storedb", ctx.S]],
             "quandSucces": (enveloppe) => {
                 zone.appEnseignantBulletins()
@@ -196,8 +218,8 @@ QtObject {
             },
             // Nothing was locked or unlocked: the button says so again.
             "quandFin": (ok) => {
-                if (!ok && bouton.cloture === nouvelle)
-                    bouton.cloture = avant
+                if (!ok && zone.cloture === nouvelle)
+                    zone.verrouAMontrer(avant, zone.dateCloture, zone.idCloture)
             }
         })
     }
@@ -206,38 +228,36 @@ QtObject {
 
     function montrer(i, nomClasse) {
         const carte = zone.model_eleves.get(i)
-        zone.carte.setValues(carte, nomClasse === undefined ? zone.classename : nomClasse)
+        zone.carteAMontrer(carte, nomClasse === undefined ? zone.classename : nomClasse)
         zone.ideleveAffiche = Valeurs.texte(carte.ideleve)
     }
 
     function getBulletin(fromnetwork) {
-        const periodes = zone.choix.choixPeriode
-        if (periodes.currentIndex < 0 || Field.isEmpty(periodes.text))
+        if (zone.rangPeriode < 0 || Field.isEmpty(zone.textePeriode))
             return
-        const i = zone.eleves.currentIndex
+        const i = zone.rangEleve
         if (i < 0 || i >= zone.model_eleves.count)
             return
         zone.montrer(i)
     }
 
     function bullSetValues() {
-        zone.carte.setValues(Bulletin.carteVide(), Bulletin.classeVide)
+        zone.carteAMontrer(Bulletin.carteVide(), Bulletin.classeVide)
         zone.ideleveAffiche = ""
     }
 
     // A click on a pupil of the list.
     function ouvrirCarte(i) {
-        const liste = zone.eleves
         // A remark being written goes to the card it was written on before another one shows.
-        liste.forceActiveFocus()
-        liste.currentIndex = i
+        zone.focusListeDemande()
+        zone.rangDemande(i)
         const carte = zone.model_eleves.get(i)
         if (!carte.disciplines || carte.disciplines.count === 0) {
             zone.getBulletin(false)
             return
         }
         zone.montrer(i)
-        liste.precendentIndex = i
+        zone.rangRetenu = i
     }
 
     // --- The user's choices ---
@@ -248,20 +268,18 @@ QtObject {
         zone.echange.oublier("bulletins")
         zone.modifs = {}
         zone.model_eleves.clear()
-        zone.eleves.tmpmodel = []
-        zone.eleves.currentIndex = -1
-        zone.choix.btnDeClotureNotes3.cloture = ""
+        zone.cartesChargees = []
+        zone.rangDemande(-1)
+        zone.verrouAMontrer("", zone.dateCloture, zone.idCloture)
         zone.bullSetValues()
-        zone.eleves.enrBullObligatoire = false
+        zone.enregistrementAttendu = false
     }
 
     function classeChoisie() {
         zone.echange.oublier("periode")
         zone.viderChoix()
-        const periodes = zone.choix.choixPeriode
-        if (periodes.input)
-            periodes.input.model.source.clear()
-        const r = zone.classeCourante()
+        zone.periodesEffacees()
+        const r = zone.ligneClasse
         if (r === null)
             return
         zone.getPeriodeBulletin()
@@ -276,36 +294,24 @@ QtObject {
     function rechercher() {
         zone.modifs = {}
         zone.model_eleves.clear()
-        zone.eleves.currentIndex = -1
+        zone.rangDemande(-1)
         zone.bullSetValues()
         zone.appEnseignantBulletins()
-    }
-
-    function verrouClique() {
-        const bouton = zone.choix.btnDeClotureNotes3
-        bouton.clotureAvant = bouton.cloture
-        bouton.cloture = Bulletin.clotureSuivante(bouton.cloture)
-        zone.cloturerNotes()
     }
 
     // --- Name filter ---
 
     function filtreEdite() {
         zone.timerflt.stop()
-        if (Field.isEmpty(zone.filtreTexte()) && zone.eleves.tmpmodel.length > zone.model_eleves.count) {
-            zone.remplirListe(zone.eleves.tmpmodel)
+        if (Field.isEmpty(zone.filtre) && zone.cartesChargees.length > zone.model_eleves.count) {
+            zone.remplirListe(zone.cartesChargees)
             return
         }
         zone.timerflt.start()
     }
 
-    function filtreTexte() {
-        const enTete = zone.eleves.enTete
-        return enTete ? enTete.filtre.text : ""
-    }
-
     function appliquerFiltre() {
-        zone.remplirListe(Bulletin.filtrer(zone.eleves.tmpmodel, zone.filtreTexte()))
+        zone.remplirListe(Bulletin.filtrer(zone.cartesChargees, zone.filtre))
     }
 
     // The list shows these cards; the card shown stays the current one, or none is current
@@ -313,7 +319,7 @@ QtObject {
     function remplirListe(cartes) {
         zone.remplirModele(cartes)
         const i = Bulletin.positionDe(cartes, zone.ideleveAffiche)
-        zone.eleves.currentIndex = i
+        zone.rangDemande(i)
         if (i < 0 && zone.ideleveAffiche !== "")
             zone.bullSetValues()
     }
@@ -322,12 +328,12 @@ QtObject {
 
     // Writes into the current card, and into the cards the filter works on.
     function changerCarte(changements) {
-        const i = zone.eleves.currentIndex
+        const i = zone.rangEleve
         if (i < 0 || i >= zone.model_eleves.count)
             return
         zone.model_eleves.set(i, changements)
         const ideleve = zone.model_eleves.get(i).ideleve
-        Bulletin.reporter(zone.eleves.tmpmodel, ideleve, changements)
+        Bulletin.reporter(zone.cartesChargees, ideleve, changements)
         Bulletin.noterChangement(zone.modifs, ideleve, changements)
     }
 
@@ -339,13 +345,13 @@ QtObject {
             zone.model_eleves.setProperty(i, "moyenne_annulle", "")
             Bulletin.noterChangement(zone.modifs, zone.model_eleves.get(i).ideleve, { "moyenne_annulle": "" })
         }
-        for (const carte of zone.eleves.tmpmodel)
+        for (const carte of zone.cartesChargees)
             carte.moyenne_annulle = ""
     }
 
     // A card reported a change the user still has to save.
     function aEnregistrer() {
-        zone.eleves.enrBullObligatoire = true
+        zone.enregistrementAttendu = true
     }
 
     // Whether a load of the cards is out.
@@ -383,7 +389,7 @@ QtObject {
             if (changements)
                 zone.model_eleves.set(i, changements)
         }
-        const cartes = zone.eleves.tmpmodel
+        const cartes = zone.cartesChargees
         const j = Bulletin.positionDe(cartes, ideleve)
         if (j >= 0) {
             const changements = fn(cartes[j])
@@ -435,14 +441,14 @@ QtObject {
                 Bulletin.oublierEnregistres(zone.modifs, id, envoi.changements[id])
             }
         }
-        zone.eleves.enrBullObligatoire = false
+        zone.enregistrementAttendu = false
         zone.dire(Valeurs.texte(enveloppe.message), "Info")
     }
 
     // --- Deleting ---
 
     function supprimerChoisi() {
-        const i = zone.eleves.currentIndex
+        const i = zone.rangEleve
         if (i < 0 || i >= zone.model_eleves.count) {
             zone.dire("Veuillez cliquer sur un élève svp.", "Info")
             return
@@ -503,9 +509,9 @@ QtObject {
             zone.changerCarteDe(r[0], () => changement)
             Bulletin.noterChangement(zone.modifs, r[0], changement)
         }
-        if (zone.eleves.currentIndex > -1)
+        if (zone.rangEleve > -1)
             zone.getBulletin(false)
-        zone.carte.veuillez_enregistrer()
+        zone.enregistrementRappele()
     }
 
     // --- The class's workbook ---
