@@ -56,6 +56,7 @@ void quitAtFirstFrame(QObject *root)
 // The program's own start-up, as main() runs it.
 int childProgram(int argc, char **argv)
 {
+    startup::startEarlyLoads();
     startup::applyScaleFactor(argc, argv);
     return startup::run(argc, argv, QUrl(QStringLiteral("qrc:/QVECOLE/Main.qml")), quitAtFirstFrame);
 }
@@ -77,6 +78,7 @@ ApplicationWindow {
 // The program's start-up with the minimal page, written by the parent in the working folder.
 int childControls(int argc, char **argv)
 {
+    startup::startEarlyLoads();
     startup::applyScaleFactor(argc, argv);
     return startup::run(argc, argv, QUrl::fromLocalFile(QStringLiteral("controls.qml")), quitAtFirstFrame);
 }
@@ -109,6 +111,7 @@ int childControlsAlone(int argc, char **argv)
 // The program's start-up with the bare page, written by the parent in the working folder.
 int childProgramBare(int argc, char **argv)
 {
+    startup::startEarlyLoads();
     startup::applyScaleFactor(argc, argv);
     return startup::run(argc, argv, QUrl::fromLocalFile(QStringLiteral("bare.qml")), quitAtFirstFrame);
 }

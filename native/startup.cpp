@@ -121,7 +121,8 @@ void adoptFontConfiguration()
 
 // The probe's application object, when it goes, releases the current font configuration,
 // and loads the whole of it first when there is none. An empty one stands in for it, so the
-// probe goes at once and the real configuration goes on loading on its thread.
+// probe goes at once and the real configuration goes on loading on its thread (or, when none
+// was started, loads when the real application first needs fonts).
 void standInFontConfigurationForTheProbe()
 {
 #if QUORVIN_HAS_FONTCONFIG
@@ -188,12 +189,16 @@ struct PluginOpening
 
 } // namespace
 
-void applyScaleFactor(int &argc, char **argv)
+void startEarlyLoads()
 {
-    int width = 0;
     startLoadingFontConfiguration();
     if (!pluginOpening.thread.joinable())
         pluginOpening.thread = std::thread(openPluginsOfTheFirstPage, QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
+}
+
+void applyScaleFactor(int &argc, char **argv)
+{
+    int width = 0;
     {
         QApplication probe(argc, argv);
         if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -19,9 +19,14 @@ namespace startup {
 // wide enough (or unknown) and the variable must stay as the environment has it.
 std::optional<QByteArray> scaleFactorFor(int width);
 
+// Starts loading, on threads of their own, the font configuration and the plugins of the first
+// page's controls: the program's start-up calls it first of all, and the real application
+// object takes them over.
+void startEarlyLoads();
+
 // Reads the primary screen through a short-lived application object and sets QT_SCALE_FACTOR.
-// Must run before the real application object exists. It also starts loading, on threads of
-// their own, the font configuration and the plugins of the first page's controls.
+// Must run before the real application object exists. The program calls it, and so does the
+// test runner that photographs the pages, so that the pictures show the program at its scale.
 void applyScaleFactor(int &argc, char **argv);
 
 // Forgets the downloaded update's state at every start; saved login data stays.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A picture of every page: the demo school's data served on this machine, the program's main
-# window on a virtual 1366 x 768 screen, and a tour (scripts/captures/visite.qml) that logs in
+# window filling a virtual 1366 x 768 screen at the scale the program takes for that screen
+# (its own start-up sets it: 0.911458 there), and a tour (scripts/captures/visite.qml) that logs in
 # as the teacher and then as the secretary and opens every page, tab and drawer a user would.
 # Each stop is written as one PNG, numbered in the order of the tour, once its page shows with
 # its data; a stop whose page does not show fails the tour, naming the stop.
@@ -34,7 +35,7 @@ status=0
     XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" LC_ALL=C.UTF-8 \
     FONTCONFIG_FILE="$build/test-fonts.conf" QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1366x768x24" \
-    "$build/tests/qml/tst_qml" -input "$top/scripts/captures/visite.qml") || status=$?
+    "$build/tests/qml/tst_qml" -program-scale -input "$top/scripts/captures/visite.qml") || status=$?
 
 echo "$(ls "$out"/*.png 2>/dev/null | grep -vc '\.echec\.png$') pictures in $out"
 ls "$out"/*.echec.png 2>/dev/null | sed 's/^/failed stop, the screen then: /' || true

@@ -352,7 +352,10 @@ TestCase {
     function ouvrirFenetre(utilisateur) {
         const component = Qt.createComponent("qrc:/QVECOLE/Main.qml")
         verify(component.status === Component.Ready, component.errorString())
-        win = component.createObject(null, { "width": 1366, "height": 768 })
+        // The whole screen, as a user fills it; in the program's pixels, which the runner scales
+        // as the program does (a 1366-pixel screen holds about 1499 of them).
+        const ecran = Qt.application.screens[0]
+        win = component.createObject(null, { "width": ecran.width, "height": ecran.height })
         imagePrecedente = null
         findChild(win, "backend").setUrlServeur("127.0.0.1", fakeServer.port)
         etape(utilisateur + "_connexion", () => {}, [objet("se_connecter", o => o.enabled)])

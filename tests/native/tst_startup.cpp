@@ -31,11 +31,14 @@ private:
         return startup::run(argc, argv, document, loaded);
     }
 
-    static void applyScaleFactor()
+    // As the program does (with its early loads), or as the test runner does (the probe alone).
+    static void applyScaleFactor(bool earlyLoads = true)
     {
         int argc = 1;
         char name[] = "tst_startup";
         char *argv[] = {name, nullptr};
+        if (earlyLoads)
+            startup::startEarlyLoads();
         startup::applyScaleFactor(argc, argv);
     }
 
@@ -121,12 +124,20 @@ private slots:
         qunsetenv("QT_SCALE_FACTOR");
     }
 
-    // The probe goes before the font configuration has loaded; the application made after it
-    // still finds the system's fonts, and the icon font.
+    void theApplicationAfterTheProbeFindsTheFonts_data()
+    {
+        QTest::addColumn<bool>("earlyLoads");
+        QTest::newRow("the program: font configuration still loading") << true;
+        QTest::newRow("the test runner: the probe alone") << false;
+    }
+
+    // The probe goes before the font configuration has loaded (or with none loading); the
+    // application made after it still finds the system's fonts, and the icon font.
     void theApplicationAfterTheProbeFindsTheFonts()
     {
+        QFETCH(bool, earlyLoads);
         qunsetenv("QT_SCALE_FACTOR");
-        applyScaleFactor();
+        applyScaleFactor(earlyLoads);
         QCOMPARE(runWith(dataFile("fonts.qml")), 0);
         qunsetenv("QT_SCALE_FACTOR");
     }

@@ -16,8 +16,10 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
 
@@ -190,6 +192,33 @@ public slots:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(quorvin, Setup)
+namespace {
+
+// Removes the option from the arguments; says whether it was there.
+bool takeOption(int &argc, char **argv, const char *option)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0) {
+            std::copy(argv + i + 1, argv + argc + 1, argv + i); // the closing null comes along
+            --argc;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// With -program-scale, the windows are drawn at the scale the program's own start-up takes for
+// this screen, so that the picture tour shows what users get; without it, the scale the
+// environment gives (none for the tests).
+int main(int argc, char **argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    if (takeOption(argc, argv, "-program-scale"))
+        startup::applyScaleFactor(argc, argv);
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "quorvin", QUICK_TEST_SOURCE_DIR, &setup);
+}
 
 #include "tst_qml.moc"
