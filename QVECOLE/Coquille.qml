@@ -8,7 +8,7 @@ import QtQml
 // instead of an error at creation.
 QtObject {
     // qmllint disable unqualified
-    // The window's shared ids, reached here once for the whole document.
+    // The window's shared objects, reached by their ids once for this document.
     readonly property var fenetre: typeof appWin !== "undefined" ? appWin : null
     readonly property var cadre: typeof ui_index !== "undefined" ? ui_index : null
     readonly property var serveur: typeof backend !== "undefined" ? backend : null
