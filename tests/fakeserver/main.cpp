@@ -1,7 +1,8 @@
+#include "demostate.h"
 #include "fakeserver.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -71,7 +72,11 @@ void replyLikeParents(fake::FakeServer &server, const QString &folder)
 // Serves a folder of JSON fixtures as the school's server, on 127.0.0.1, until it is stopped.
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The demo's prints are laid out with Qt's text document, which needs a GUI application;
+    // the server shows no window, and runs where there is no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("fakeserver"));
 
     QCommandLineParser parser;
@@ -86,7 +91,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption certsOption(QStringLiteral("certs"),
         QStringLiteral("Folder made by make-certs.sh (default: the build's)."), QStringLiteral("folder"),
         fake::FakeServer::defaultCertificateDir());
-    parser.addOptions({ dataOption, portOption, certsOption });
+    const QCommandLineOption demoOption(QStringLiteral("demo"),
+        QStringLiteral("The data folder is the demo school: what users record (payments, pupils, marks, roll calls, "
+                       "expenses, stock movements, messages) shows until the server stops, and prints come back "
+                       "as PDFs of the pages sent."));
+    parser.addOptions({ dataOption, portOption, certsOption, demoOption });
     parser.process(app);
 
     bool portOk = false;
@@ -104,7 +113,16 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "fakeserver: no folder %s\n", qPrintable(folder));
             return 2;
         }
-        fixtures = server.loadFixtures(folder);
+        if (parser.isSet(demoOption)) {
+            auto *school = new fake::DemoState(server, folder);
+            if (!school->isValid()) {
+                std::fprintf(stderr, "fakeserver: %s\n", qPrintable(school->errorString()));
+                return 2;
+            }
+            fixtures = school->fixtures();
+        } else {
+            fixtures = server.loadFixtures(folder);
+        }
         replyLikeParents(server, folder);
     }
     const QString certs = parser.value(certsOption);

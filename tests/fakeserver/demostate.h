@@ -1,0 +1,72 @@
+#pragma once
+
+#include "fakeserver.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace fake {
+
+// The demo school as its server keeps it while it runs. The demo folder's replies are served as
+// they are; what a user records on the main roads changes the replies that show it, in memory,
+// until the server stops (a restart serves the folder as it is again). Every changed reply keeps
+// the shape the folder gives it; a reply that nothing changed is served as the folder holds it.
+//
+// The school is the replies themselves: a write rewrites the rows and records it changes, in the
+// formats of scripts/demo-data.js, so that what the folder describes needs no second source.
+class DemoState : public QObject {
+    Q_OBJECT
+
+public:
+    // Serves `folder` on `server` (FakeServer::loadFixtures) and takes over the endpoints below.
+    // Lives as long as the server, whose handlers it holds.
+    DemoState(FakeServer &server, const QString &folder);
+
+    int fixtures() const { return m_fixtures; } // what loadFixtures served
+    bool isValid() const { return m_error.isEmpty(); }
+    QString errorString() const { return m_error; } // a reply of the folder it could not read
+
+    // The roads, one per endpoint that writes.
+    Reply payment(const Request &request); // "paiement": one instalment, new or corrected
+    Reply reduction(const Request &request); // "reduction": the pupil's reductions
+    Reply receipt(const Request &request); // "appComptabilitePaiementEleve": the receipt's PDF
+    Reply print(const Request &request); // "toPrint": the PDF of the page sent
+
+    // The replies of one endpoint: its own (a list may come in pieces) and those some request
+    // fields choose (<name>.selon.json), keyed by the fields' values joined with "|".
+    struct Replies {
+        QStringList fields;
+        QHash<QString, QJsonObject> chosen;
+        QByteArray own;
+    };
+
+private:
+    Reply read(const QString &endpoint, const Request &request) const;
+    Reply done(const QString &endpoint) const; // the folder's success envelope
+    void serve(const QString &endpoint, Reply (DemoState::*road)(const Request &));
+    bool load(const QString &endpoint);
+    QJsonObject chosen(const QString &endpoint, const QString &key) const;
+    void choose(const QString &endpoint, const QString &key, const QJsonObject &reply);
+
+    // Fees: what each pupil owes per fee before reductions, and the replies that show them.
+    void readFees();
+    void feesChanged(const QString &pupil);
+    QJsonObject recap(const QString &pupil) const;
+    QJsonObject reductions(const QString &pupil) const;
+
+    FakeServer &m_server;
+    QString m_folder;
+    QString m_error;
+    int m_fixtures = 0;
+    QHash<QString, Replies> m_replies;
+    QHash<QString, QHash<QString, qint64>> m_owed; // pupil → fee key → amount owed
+    QHash<QString, QString> m_establishmentOf; // pupil → establishment
+    int m_lastPayment = 0;
+    qint64 m_collected = 0; // what payments added to the first establishment's takings
+};
+
+} // namespace fake
