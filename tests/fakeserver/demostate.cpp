@@ -3,6 +3,7 @@
 #include "demoprint.h"
 
 #include <QDate>
+#include <QTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -137,6 +138,47 @@ QString markup(const QString &text)
     return out.replace(u'&', QLatin1String("&amp;")).replace(u'<', QLatin1String("&lt;")).replace(u'>', QLatin1String("&gt;"));
 }
 
+// Text inside a table row the stock list prints, as the server escapes it.
+QString escapedCell(const QString &text)
+{
+    QString out = markup(text);
+    return out.replace(u'"', QLatin1String("&quot;")).replace(u'\'', QLatin1String("&#x27;"));
+}
+
+// A number as a script writes it: 6, 1.25.
+QString numberText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+// "hh:mm" plus minutes.
+QString timeAfter(const QString &start, int minutes)
+{
+    const QTime time = QTime::fromString(start, QStringLiteral("hh:mm"));
+    const int end = time.hour() * 60 + time.minute() + minutes;
+    return QStringLiteral("%1:%2").arg(end / 60, 2, 10, QLatin1Char('0')).arg(end % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The cells of a row's "colonnes", as texts.
+QStringList cellTexts(const QJsonObject &row)
+{
+    QStringList texts;
+    for (const QJsonValue &cell : QJsonDocument::fromJson(row.value(QStringLiteral("colonnes")).toString().toUtf8()).array())
+        texts << cell[QStringLiteral("colonne")].toString();
+    return texts;
+}
+
+// A file name sent by a user, made one harmless name: letters, digits, ".", "-" and "_".
+QString safeName(const QString &name)
+{
+    QString out;
+    for (const QChar c : name.section(u'/', -1).section(u'\\', -1))
+        out += c.isLetterOrNumber() && c.unicode() < 128 || c == u'.' || c == u'-' || c == u'_' ? c : QChar(u'_');
+    while (out.startsWith(u'.'))
+        out.remove(0, 1);
+    return out.left(80).isEmpty() ? QStringLiteral("document") : out.left(80);
+}
+
 // A request's value, from its URL-encoded fields or from its multipart parts.
 QString valueOf(const Request &request, const QString &name)
 {
@@ -169,12 +211,18 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     m_fixtures = server.loadFixtures(folder);
     // The reads that show what users record, and the writes' success envelopes.
     const QStringList reads { QStringLiteral("appComptabiliteRPaiementEleve"), QStringLiteral("appComptabiliteEleve"),
-        QStringLiteral("appComptabiliteEleves"), QStringLiteral("appEducateurPaieEleve") };
-    const QStringList writes { QStringLiteral("paiement"), QStringLiteral("reduction") };
+        QStringLiteral("appComptabiliteEleves"), QStringLiteral("appEducateurPaieEleve"),
+        QStringLiteral("appComptabiliteDepenses"), QStringLiteral("liste_articles"), QStringLiteral("dossierEleveAbsences"),
+        QStringLiteral("appEducateurAbsences"), QStringLiteral("appEducateurEleves") };
+    const QStringList writes { QStringLiteral("paiement"), QStringLiteral("reduction"), QStringLiteral("enrDepense"),
+        QStringLiteral("enrArticle"), QStringLiteral("pointageAuCours"), QStringLiteral("enrAbsence") };
     for (const QString &endpoint : reads + writes)
         if (!load(endpoint))
             return;
+    readSchool();
     readFees();
+    if (!isValid())
+        return;
     for (const QString &endpoint : reads)
         m_server.setHandler(QStringLiteral("quorvin/") + endpoint,
             [this, endpoint](const Request &request) { return read(endpoint, request); });
@@ -182,6 +230,10 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     serve(QStringLiteral("reduction"), &DemoState::reduction);
     serve(QStringLiteral("appComptabilitePaiementEleve"), &DemoState::receipt);
     serve(QStringLiteral("toPrint"), &DemoState::print);
+    serve(QStringLiteral("enrDepense"), &DemoState::expense);
+    serve(QStringLiteral("enrArticle"), &DemoState::stockMovement);
+    serve(QStringLiteral("pointageAuCours"), &DemoState::rollCall);
+    serve(QStringLiteral("enrAbsence"), &DemoState::absence);
 }
 
 void DemoState::serve(const QString &endpoint, Reply (DemoState::*road)(const Request &))
@@ -258,6 +310,80 @@ QJsonObject DemoState::chosen(const QString &endpoint, const QString &key) const
 void DemoState::choose(const QString &endpoint, const QString &key, const QJsonObject &reply)
 {
     m_replies[endpoint].chosen.insert(key, reply);
+}
+
+QList<QJsonObject> DemoState::pieces(const QString &endpoint) const
+{
+    QList<QJsonObject> list;
+    const QString text = QString::fromUtf8(m_replies[endpoint].own);
+    for (const QString &piece : text.split(QStringLiteral("_0FIN0_")))
+        list << QJsonDocument::fromJson(piece.trimmed().toUtf8()).object();
+    return list;
+}
+
+void DemoState::setPieces(const QString &endpoint, const QList<QJsonObject> &pieces)
+{
+    QByteArrayList parts;
+    for (const QJsonObject &piece : pieces)
+        parts << compact(piece);
+    m_replies[endpoint].own = parts.join("_0FIN0_") + '\n';
+}
+
+// --- The school ---
+
+void DemoState::readSchool()
+{
+    const auto folderJson = [this](const QString &name) {
+        QFile file(QDir(m_folder).filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            m_error = QStringLiteral("no reply %1 in %2").arg(name, m_folder);
+        return QJsonDocument::fromJson(file.readAll()).object();
+    };
+    for (const QJsonValue &school : folderJson(QStringLiteral("maLstEcole.json"))[QStringLiteral("message")].toArray()) {
+        const QJsonObject year = school[QStringLiteral("annescolaire")].toObject();
+        const QString id = school[QStringLiteral("id")].toString();
+        m_establishments.insert(id, { school[QStringLiteral("sigle")].toString(), year[QStringLiteral("debut")].toString(),
+                                        year[QStringLiteral("fin")].toString() });
+        if (m_firstEstablishment.isEmpty())
+            m_firstEstablishment = id;
+    }
+    for (const QJsonValue &c : folderJson(QStringLiteral("lstClasses.json"))[QStringLiteral("message")][QStringLiteral("classes")].toArray())
+        m_classes.insert(c[QStringLiteral("idClasse")].toString(),
+            { c[QStringLiteral("niveau")].toString() + QLatin1Char(' ') + c[QStringLiteral("numero")].toString(),
+                c[QStringLiteral("idEtablissement")].toString(), {} });
+    const Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
+    for (auto it = rosters.chosen.begin(); it != rosters.chosen.end(); ++it) {
+        const QString classId = QJsonDocument::fromJson(it.key().toUtf8())[QStringLiteral("idclasse")].toString();
+        if (!m_classes.contains(classId))
+            continue;
+        for (const QJsonValue &row : it->value(QStringLiteral("message")).toArray()) {
+            const Pupil p { row[QStringLiteral("ideleve")].toString(), row[QStringLiteral("matricule")].toString(),
+                row[QStringLiteral("nom")].toString() + QLatin1Char(' ') + row[QStringLiteral("prenom")].toString(), classId };
+            m_pupils.insert(p.id, p);
+            m_classes[classId].pupils << p.id;
+        }
+    }
+    if (m_establishments.isEmpty() || m_classes.isEmpty() || m_pupils.isEmpty())
+        m_error = QStringLiteral("%1 names no establishment, class or pupil").arg(m_folder);
+
+    // What the first establishment had collected: its balance plus what it had spent.
+    const QJsonObject last = pieces(QStringLiteral("appComptabiliteDepenses")).last();
+    const auto sum = [](const QJsonValue &v) { return v.toString().remove(u' ').toLongLong(); };
+    m_takings = sum(last[QStringLiteral("solde")]) + sum(last[QStringLiteral("total")]);
+
+    static const QRegularExpression absence(QStringLiteral("^ABS(\\d+)$"));
+    for (const QJsonObject &reply : m_replies[QStringLiteral("dossierEleveAbsences")].chosen)
+        for (const QJsonValue &row : reply[QStringLiteral("message")].toArray()) {
+            const auto match = absence.match(row[QStringLiteral("idabsence")].toString());
+            if (match.hasMatch())
+                m_lastAbsence = std::max(m_lastAbsence, match.captured(1).toInt());
+        }
+}
+
+const DemoState::Pupil *DemoState::pupil(const QString &id) const
+{
+    const auto it = m_pupils.constFind(id);
+    return it == m_pupils.constEnd() ? nullptr : &*it;
 }
 
 // --- Fees ---
@@ -355,8 +481,11 @@ Reply DemoState::payment(const Request &request)
     QJsonObject reply = chosen(QStringLiteral("appComptabiliteRPaiementEleve"), pupil);
     reply.insert(QStringLiteral("message"), all);
     choose(QStringLiteral("appComptabiliteRPaiementEleve"), pupil, reply);
-    m_collected += amount - before;
     feesChanged(pupil);
+    if (m_establishmentOf.value(pupil) == m_firstEstablishment && amount != before) {
+        m_collected += amount - before;
+        expensesChanged();
+    }
     return done(QStringLiteral("paiement"));
 }
 
@@ -549,6 +678,361 @@ Reply DemoState::print(const Request &request)
         return Reply::text("Erreur : la page à imprimer est vide.");
     const QJsonObject params = QJsonDocument::fromJson(valueOf(request, QStringLiteral("params")).toUtf8()).object();
     return Reply::text(demoprint::pdf(html, demoprint::pageOf(params)), "application/pdf");
+}
+
+// --- Expenses ---
+
+// The expense list of the first establishment: its rows in the order they were recorded, twenty
+// to a piece, the last piece with the total spent and the balance (collected less spent).
+void DemoState::expensesChanged()
+{
+    const QString endpoint = QStringLiteral("appComptabiliteDepenses");
+    QJsonArray rows;
+    for (const QJsonObject &piece : pieces(endpoint))
+        for (const QJsonValue &row : piece.value(QStringLiteral("message")).toArray())
+            rows.append(row);
+    setExpenses(rows);
+}
+
+void DemoState::setExpenses(const QJsonArray &rows)
+{
+    const QString endpoint = QStringLiteral("appComptabiliteDepenses");
+    qint64 spent = 0;
+    for (const QJsonValue &row : rows)
+        spent += row[QStringLiteral("montant_")].toString().toLongLong();
+    QList<QJsonObject> list;
+    for (qsizetype i = 0; i < rows.size() || list.isEmpty(); i += 20) {
+        QJsonArray piece;
+        for (qsizetype j = i; j < std::min(rows.size(), i + 20); ++j)
+            piece.append(rows.at(j));
+        list << QJsonObject { { QStringLiteral("action"), endpoint }, { QStringLiteral("message"), piece } };
+    }
+    list.last().insert(QStringLiteral("solde"), grouped(m_takings + m_collected - spent));
+    list.last().insert(QStringLiteral("total"), grouped(spent));
+    setPieces(endpoint, list);
+}
+
+Reply DemoState::expense(const Request &request)
+{
+    const QDate date = QDate::fromString(request.field(QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
+    const QString motif = request.field(QStringLiteral("motif")).trimmed();
+    qint64 amount = 0, advance = 0;
+    if (!date.isValid())
+        return refusal(QStringLiteral("Date incorrecte."));
+    if (motif.isEmpty())
+        return refusal(QStringLiteral("Le motif de la dépense est obligatoire."));
+    if (!readAmount(request.field(QStringLiteral("montant")), amount) || amount == 0)
+        return refusal(QStringLiteral("Montant incorrect."));
+    const QString advanceText = request.field(QStringLiteral("accompte")).trimmed();
+    if (!advanceText.isEmpty() && (!readAmount(advanceText, advance) || advance > amount))
+        return refusal(QStringLiteral("Acompte incorrect."));
+
+    QJsonArray rows;
+    for (const QJsonObject &piece : pieces(QStringLiteral("appComptabiliteDepenses")))
+        for (const QJsonValue &row : piece.value(QStringLiteral("message")).toArray())
+            rows.append(row);
+    QString id = request.field(QStringLiteral("iddepense")).trimmed();
+    qsizetype at = rows.size();
+    if (!id.isEmpty()) {
+        at = std::find_if(rows.begin(), rows.end(), [&id](const QJsonValue &r) { return r[QStringLiteral("iddepense")].toString() == id; })
+            - rows.begin();
+        if (at == rows.size())
+            return refusal(QStringLiteral("Dépense introuvable."));
+    } else {
+        id = QStringLiteral("DEP%1-%2").arg(date.toString(QStringLiteral("MMyy"))).arg(rows.size() + 1, 3, 10, QLatin1Char('0'));
+    }
+    const QString invoice = request.field(QStringLiteral("numfacture")).trimmed();
+    const QString cheque = request.field(QStringLiteral("numcheque")).trimmed();
+    const QJsonObject row {
+        { QStringLiteral("colonnes"),
+            cells({ { frenchDate(date), QStringLiteral("center") }, { markup(motif), QStringLiteral("left") },
+                { markup(invoice), QStringLiteral("center") }, { markup(cheque), QStringLiteral("center") },
+                { grouped(advance), QStringLiteral("right") }, { grouped(amount), QStringLiteral("right") } }) },
+        { QStringLiteral("iddepense"), id }, { QStringLiteral("date"), frenchDate(date) }, { QStringLiteral("motif"), motif },
+        { QStringLiteral("num_facture"), invoice }, { QStringLiteral("num_cheque"), cheque },
+        { QStringLiteral("accompte"), grouped(advance) }, { QStringLiteral("montant"), grouped(amount) },
+        { QStringLiteral("accompte_"), QString::number(advance) }, { QStringLiteral("montant_"), QString::number(amount) },
+    };
+    if (at == rows.size())
+        rows.append(row);
+    else
+        rows.replace(at, row);
+    setExpenses(rows);
+    return done(QStringLiteral("enrDepense"));
+}
+
+// --- Stock ---
+
+namespace {
+
+// How much of an article the lines hold: what came in less what left or was scrapped ("4/9":
+// four of nine), leaving out one line.
+double stockOf(const QJsonObject &lists, const QString &article, const QString &except = QString())
+{
+    double level = 0;
+    for (const QString &list : { QStringLiteral("enstock"), QStringLiteral("sorties"), QStringLiteral("rebut") })
+        for (const QJsonValue &line : lists.value(list).toArray()) {
+            if (line[QStringLiteral("article")].toString() != article || line[QStringLiteral("id")].toString() == except)
+                continue;
+            const double quantity = line[QStringLiteral("quantite")].toString().section(u'/', 0, 0).trimmed().toDouble();
+            level += list == QLatin1String("enstock") ? quantity : -quantity;
+        }
+    return level;
+}
+
+} // namespace
+
+// A line of the stock lists. A new line goes first in the list of its movement; a line saved
+// under its id again is corrected in place; a move takes the line (`id_article`) out of its
+// list and records it, under its new id, in the other one. What leaves stock is refused beyond
+// what the article has.
+Reply DemoState::stockMovement(const Request &request)
+{
+    static const QHash<QString, QString> listOf { { QStringLiteral("ENTREE"), QStringLiteral("enstock") },
+        { QStringLiteral("SORTIE"), QStringLiteral("sorties") }, { QStringLiteral("REBUT"), QStringLiteral("rebut") } };
+    const QString movement = request.field(QStringLiteral("mvt"));
+    const QString article = request.field(QStringLiteral("article")).trimmed();
+    const QString quantityText = request.field(QStringLiteral("qte")).trimmed();
+    const double quantity = quantityText.toDouble();
+    const QDate date = QDate::fromString(request.field(QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
+    const QString id = request.field(QStringLiteral("id")).trimmed();
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,7}([.,][0-9]{1,3})?$"));
+    if (!listOf.contains(movement))
+        return refusal(QStringLiteral("Mouvement inconnu."));
+    if (!date.isValid())
+        return refusal(QStringLiteral("Date incorrecte."));
+    if (article.isEmpty() || id.isEmpty())
+        return refusal(QStringLiteral("Article incorrect."));
+    if (!number.match(quantityText).hasMatch() || quantity <= 0)
+        return refusal(QStringLiteral("Quantité incorrecte."));
+
+    QJsonObject reply = QJsonDocument::fromJson(m_replies[QStringLiteral("liste_articles")].own).object();
+    QJsonObject lists = reply.value(QStringLiteral("message")).toObject();
+    // The line replaced: the one moved, or the one of that id.
+    const QString replaced = request.fields.contains({ QStringLiteral("id_article"), request.field(QStringLiteral("id_article")) })
+        ? request.field(QStringLiteral("id_article"))
+        : id;
+    QString n;
+    QString from;
+    qsizetype at = -1;
+    for (const QString &list : listOf) {
+        const QJsonArray lines = lists.value(list).toArray();
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines.at(i)[QStringLiteral("id")].toString() == replaced) {
+                from = list;
+                at = i;
+                n = lines.at(i)[QStringLiteral("n")].toString();
+            }
+    }
+    if (replaced != id && at < 0)
+        return refusal(QStringLiteral("Ligne de stock introuvable."));
+    const double available = stockOf(lists, article, at >= 0 ? replaced : QString());
+    const bool leaving = movement != QLatin1String("ENTREE");
+    if (leaving && quantity > available)
+        return refusal(QStringLiteral("Quantité supérieure au stock de l'article (%1).").arg(numberText(available)));
+    if (n.isEmpty()) {
+        int last = 0;
+        for (const QString &list : listOf)
+            for (const QJsonValue &line : lists.value(list).toArray())
+                last = std::max(last, line[QStringLiteral("n")].toString().toInt());
+        n = QString::number(last + 1);
+    }
+    const QString motif = request.field(QStringLiteral("motif")).trimmed();
+    const QString description = request.field(QStringLiteral("descript_ou_observation")).trimmed();
+    const QString shown = leaving ? quantityText + QLatin1Char('/') + numberText(available) : quantityText;
+    const QString said = leaving ? QStringList({ motif, description }).filter(QRegularExpression(QStringLiteral("."))).join(QStringLiteral(" — "))
+                                 : description;
+    const QJsonObject line { { QStringLiteral("id"), id }, { QStringLiteral("n"), n }, { QStringLiteral("date"), frenchDate(date) },
+        { QStringLiteral("mouvement"), movement }, { QStringLiteral("article"), article }, { QStringLiteral("quantite"), shown },
+        { QStringLiteral("motif"), motif }, { QStringLiteral("description"), description },
+        { QStringLiteral("html"),
+            QStringLiteral("<tr><td align=\"center\">%1</td><td>%2</td><td align=\"center\">%3</td><td>%4</td></tr>")
+                .arg(frenchDate(date), escapedCell(article), escapedCell(shown), escapedCell(said)) } };
+    const QString to = listOf.value(movement);
+    if (at >= 0 && from == to) {
+        QJsonArray lines = lists.value(to).toArray();
+        lines.replace(at, line);
+        lists.insert(to, lines);
+    } else {
+        if (at >= 0) {
+            QJsonArray lines = lists.value(from).toArray();
+            lines.removeAt(at);
+            lists.insert(from, lines);
+        }
+        QJsonArray lines = lists.value(to).toArray();
+        lines.prepend(line);
+        lists.insert(to, lines);
+    }
+    reply.insert(QStringLiteral("message"), lists);
+    m_replies[QStringLiteral("liste_articles")].own = compact(reply);
+    return done(QStringLiteral("enrArticle"));
+}
+
+// --- Absences ---
+
+QString DemoState::newAbsenceId()
+{
+    return QStringLiteral("ABS%1").arg(++m_lastAbsence, 5, 10, QLatin1Char('0'));
+}
+
+QString DemoState::keepFile(const QString &folder, const Part &part)
+{
+    const QString path = QStringLiteral("medias/%1/%2").arg(folder, safeName(part.fileName));
+    Reply file = Reply::text(part.body, part.contentType.isEmpty() ? QByteArray("application/octet-stream") : part.contentType);
+    m_server.setReply(path, file);
+    return QString::fromLatin1(addressToken) + QLatin1Char('/') + path;
+}
+
+namespace {
+
+// How long an absence lasted, in minutes: the span of its period ("08:00 - 10:00").
+int minutesOf(const QJsonObject &row)
+{
+    const QStringList period = cellTexts(row).value(2).split(QStringLiteral(" - "));
+    const QTime start = QTime::fromString(period.value(0), QStringLiteral("hh:mm"));
+    const QTime end = QTime::fromString(period.value(1), QStringLiteral("hh:mm"));
+    return start.isValid() && end.isValid() ? start.secsTo(end) / 60 : 0;
+}
+
+// One absence as the pupil's file lists it. `duration` is what the writer sent: whole hours
+// from the pupil's file, minutes from a roll call.
+QJsonObject absenceRow(const QString &id, const QDate &date, const QString &motif, const QString &start, int minutes,
+    const QString &duration, bool justified, const QJsonArray &documents, const QString &observation)
+{
+    QStringList names;
+    for (const QJsonValue &document : documents)
+        names << document[QStringLiteral("filename")].toString().section(u'/', -1);
+    return { { QStringLiteral("colonnes"),
+                 cells({ { frenchDate(date), QStringLiteral("center") }, { markup(motif), QStringLiteral("left") },
+                     { start + QStringLiteral(" - ") + timeAfter(start, minutes), QStringLiteral("center") },
+                     { justified ? QStringLiteral("OUI") : QStringLiteral("NON"), QStringLiteral("center") },
+                     { markup(names.join(QStringLiteral(", "))), QStringLiteral("center") },
+                     { markup(observation), QStringLiteral("center") } }) },
+        { QStringLiteral("idabsence"), id }, { QStringLiteral("heure_de_cours"), start },
+        { QStringLiteral("duree_de_cours"), duration }, { QStringLiteral("document"), documents } };
+}
+
+} // namespace
+
+// The pupil's absences by date, with their count and hours, and his class's row of them.
+void DemoState::absencesChanged(const QString &id, QJsonArray rows)
+{
+    const Pupil *p = pupil(id);
+    QList<QJsonObject> sorted;
+    for (const QJsonValue &row : rows)
+        sorted << row.toObject();
+    const auto day = [](const QJsonObject &row) { return QDate::fromString(cellTexts(row).value(0), QStringLiteral("dd/MM/yyyy")); };
+    std::stable_sort(sorted.begin(), sorted.end(), [&day](const QJsonObject &a, const QJsonObject &b) { return day(a) < day(b); });
+    rows = QJsonArray();
+    int minutes = 0;
+    for (const QJsonObject &row : sorted) {
+        rows.append(row);
+        minutes += minutesOf(row);
+    }
+    const QString hours = numberText(minutes / 60.0);
+    choose(QStringLiteral("dossierEleveAbsences"), id,
+        { { QStringLiteral("action"), QStringLiteral("dossierEleveAbsences") }, { QStringLiteral("message"), rows },
+            { QStringLiteral("total"),
+                QJsonObject { { QStringLiteral("nbre"), QString::number(rows.size()) }, { QStringLiteral("taux"), hours + QStringLiteral(" h") } } } });
+
+    const Class &c = m_classes[p->classId];
+    const Establishment &school = m_establishments[c.establishment];
+    QJsonArray classRows;
+    for (const QString &member : c.pupils) {
+        const QJsonArray theirs = chosen(QStringLiteral("dossierEleveAbsences"), member).value(QStringLiteral("message")).toArray();
+        if (theirs.isEmpty())
+            continue;
+        int total = 0;
+        for (const QJsonValue &row : theirs)
+            total += minutesOf(row.toObject());
+        const Pupil &m = m_pupils[member];
+        classRows.append(QJsonObject { { QStringLiteral("colonnes"),
+            cells({ { m.number, QStringLiteral("center") }, { m.name, QStringLiteral("left") }, { c.name, QStringLiteral("center") },
+                { school.yearStart + QStringLiteral(" - ") + school.yearEnd, QStringLiteral("center") },
+                { QString::number(theirs.size()), QStringLiteral("center") }, { numberText(total / 60.0), QStringLiteral("center") } }) } });
+    }
+    choose(QStringLiteral("appEducateurAbsences"), p->classId,
+        { { QStringLiteral("action"), QStringLiteral("appEducateurAbsences") }, { QStringLiteral("message"), classRows } });
+}
+
+// The pupils a roll call marks absent, each with an absence of the lesson's day, time and length
+// (in minutes, as the roll call sends it). Nothing is recorded unless every pupil is known.
+Reply DemoState::rollCall(const Request &request)
+{
+    const QDate date = QDate::fromString(request.field(QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
+    const QString start = request.field(QStringLiteral("heure"));
+    const QString duration = request.field(QStringLiteral("duree")).trimmed();
+    const int minutes = duration.toInt();
+    if (!date.isValid() || !QTime::fromString(start, QStringLiteral("hh:mm")).isValid())
+        return refusal(QStringLiteral("Date ou heure du cours incorrecte."));
+    if (minutes <= 0 || minutes > 600 || QString::number(minutes) != duration)
+        return refusal(QStringLiteral("Durée du cours incorrecte."));
+    const QJsonDocument absents = QJsonDocument::fromJson(request.field(QStringLiteral("absents")).toUtf8());
+    if (!absents.isArray())
+        return refusal(QStringLiteral("Liste des absents illisible."));
+    QStringList ids;
+    for (const QJsonValue &absent : absents.array()) {
+        const QString id = absent[QStringLiteral("id")].toString();
+        if (!pupil(id))
+            return refusal(QStringLiteral("Élève introuvable : %1.").arg(absent[QStringLiteral("nom")].toString()));
+        ids << id;
+    }
+    for (const QString &id : ids) {
+        QJsonArray rows = chosen(QStringLiteral("dossierEleveAbsences"), id).value(QStringLiteral("message")).toArray();
+        rows.append(absenceRow(newAbsenceId(), date, QString(), start, minutes, duration, false, {}, QString()));
+        absencesChanged(id, rows);
+    }
+    return done(QStringLiteral("pointageAuCours"));
+}
+
+// One pupil's absence from his file: new, or corrected under its id. The documents kept are
+// those of the record the form names back; the files sent join them.
+Reply DemoState::absence(const Request &request)
+{
+    const QDate date = QDate::fromString(valueOf(request, QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
+    const QString start = valueOf(request, QStringLiteral("heure"));
+    const QString duration = valueOf(request, QStringLiteral("duree")).trimmed();
+    static const QRegularExpression hours(QStringLiteral("^([0-9]|1[01])$"));
+    if (!date.isValid() || !QTime::fromString(start, QStringLiteral("hh:mm")).isValid())
+        return refusal(QStringLiteral("Date ou heure incorrecte."));
+    if (!hours.match(duration).hasMatch())
+        return refusal(QStringLiteral("Durée incorrecte."));
+    const QJsonArray absents = QJsonDocument::fromJson(valueOf(request, QStringLiteral("absents")).toUtf8()).array();
+    const QString id = absents.size() == 1 ? absents.at(0)[QStringLiteral("id")].toString() : QString();
+    if (!pupil(id))
+        return refusal(QStringLiteral("Élève introuvable."));
+    QJsonArray rows = chosen(QStringLiteral("dossierEleveAbsences"), id).value(QStringLiteral("message")).toArray();
+    QString absenceId = valueOf(request, QStringLiteral("id")).trimmed();
+    qsizetype at = rows.size();
+    QJsonArray documents;
+    if (!absenceId.isEmpty()) {
+        at = std::find_if(rows.begin(), rows.end(), [&absenceId](const QJsonValue &r) { return r[QStringLiteral("idabsence")].toString() == absenceId; })
+            - rows.begin();
+        if (at == rows.size())
+            return refusal(QStringLiteral("Absence introuvable."));
+        QStringList kept;
+        for (const QJsonValue &named : QJsonDocument::fromJson(valueOf(request, QStringLiteral("xdocuments")).toUtf8()).array())
+            if (!named[QStringLiteral("supprimer")].toBool())
+                kept << named[QStringLiteral("filename")].toString().section(u'/', -1);
+        for (const QJsonValue &document : rows.at(at)[QStringLiteral("document")].toArray())
+            if (kept.contains(document[QStringLiteral("filename")].toString().section(u'/', -1)))
+                documents.append(document);
+    } else {
+        absenceId = newAbsenceId();
+    }
+    for (const Part &part : request.parts)
+        if (part.name == QLatin1String("documents") && part.isFile())
+            documents.append(QJsonObject { { QStringLiteral("filename"), keepFile(QStringLiteral("absences"), part) },
+                { QStringLiteral("supprimer"), false } });
+    const QJsonObject row = absenceRow(absenceId, date, valueOf(request, QStringLiteral("motif")).trimmed(), start,
+        duration.toInt() * 60, duration, valueOf(request, QStringLiteral("justifiee")) == QLatin1String("OUI"), documents,
+        valueOf(request, QStringLiteral("observation")).trimmed());
+    if (at == rows.size())
+        rows.append(row);
+    else
+        rows.replace(at, row);
+    absencesChanged(id, rows);
+    return done(QStringLiteral("enrAbsence"));
 }
 
 } // namespace fake

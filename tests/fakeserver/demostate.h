@@ -35,6 +35,10 @@ public:
     Reply reduction(const Request &request); // "reduction": the pupil's reductions
     Reply receipt(const Request &request); // "appComptabilitePaiementEleve": the receipt's PDF
     Reply print(const Request &request); // "toPrint": the PDF of the page sent
+    Reply expense(const Request &request); // "enrDepense": an expense, new or corrected
+    Reply stockMovement(const Request &request); // "enrArticle": a line of stock, new, corrected or moved
+    Reply rollCall(const Request &request); // "pointageAuCours": the pupils absent from a lesson
+    Reply absence(const Request &request); // "enrAbsence": one pupil's absence, new or corrected
 
     // The replies of one endpoint: its own (a list may come in pieces) and those some request
     // fields choose (<name>.selon.json), keyed by the fields' values joined with "|".
@@ -52,11 +56,37 @@ private:
     QJsonObject chosen(const QString &endpoint, const QString &key) const;
     void choose(const QString &endpoint, const QString &key, const QJsonObject &reply);
 
+    // The list replies that come in pieces: each piece an envelope, joined as the server sends them.
+    QList<QJsonObject> pieces(const QString &endpoint) const;
+    void setPieces(const QString &endpoint, const QList<QJsonObject> &pieces);
+
+    // The school's establishments, classes and pupils, as the folder lists them.
+    struct Establishment {
+        QString sigle, yearStart, yearEnd;
+    };
+    struct Class {
+        QString name, establishment;
+        QStringList pupils; // in roster order
+    };
+    struct Pupil {
+        QString id, number, name, classId; // name: surname and first names
+    };
+    void readSchool();
+    const Pupil *pupil(const QString &id) const;
+
     // Fees: what each pupil owes per fee before reductions, and the replies that show them.
     void readFees();
     void feesChanged(const QString &pupil);
     QJsonObject recap(const QString &pupil) const;
     QJsonObject reductions(const QString &pupil) const;
+
+    void expensesChanged(); // the balance follows what the first establishment collected
+    void setExpenses(const QJsonArray &rows);
+    // A pupil's absences and his class's, after one of his changed.
+    void absencesChanged(const QString &pupil, QJsonArray rows);
+    QString newAbsenceId();
+    // A file sent with a record, served from then on under medias/<folder>/; its address.
+    QString keepFile(const QString &folder, const Part &part);
 
     FakeServer &m_server;
     QString m_folder;
@@ -65,6 +95,12 @@ private:
     QHash<QString, Replies> m_replies;
     QHash<QString, QHash<QString, qint64>> m_owed; // pupil → fee key → amount owed
     QHash<QString, QString> m_establishmentOf; // pupil → establishment
+    QHash<QString, Establishment> m_establishments;
+    QString m_firstEstablishment; // the one whose expenses the demo lists
+    QHash<QString, Class> m_classes;
+    QHash<QString, Pupil> m_pupils;
+    qint64 m_takings = 0; // the first establishment's takings when the server started
+    int m_lastAbsence = 0;
     int m_lastPayment = 0;
     qint64 m_collected = 0; // what payments added to the first establishment's takings
 };

@@ -408,6 +408,361 @@ private slots:
             QByteArray("Erreur : la page à imprimer est vide."));
     }
 
+    // --- Expenses ---
+
+    QList<QJsonObject> expenses()
+    {
+        QList<QJsonObject> list;
+        for (const QString &piece : QString::fromUtf8(post(QStringLiteral("appComptabiliteDepenses"), {})).split(QStringLiteral("_0FIN0_")))
+            list << json(piece.trimmed().toUtf8());
+        return list;
+    }
+    static QJsonArray rowsOf(const QList<QJsonObject> &pieces)
+    {
+        QJsonArray rows;
+        for (const QJsonObject &piece : pieces)
+            for (const QJsonValue &row : piece[QStringLiteral("message")].toArray())
+                rows.append(row);
+        return rows;
+    }
+    static qint64 figure(const QJsonValue &grouped) { return grouped.toString().remove(u' ').toLongLong(); }
+
+    Fields expenseFields(const QString &id, const QString &motif, const QString &amount, const QString &advance = QStringLiteral("0"),
+        const QString &date = QStringLiteral("2026-02-10"))
+    {
+        return { { "iddepense", id }, { "date", date }, { "motif", motif }, { "numfacture", "FAC-9001" }, { "numcheque", "" },
+            { "accompte", advance }, { "montant", amount }, { "idEtablissement", lmf }, { "anneeScolaire", "2025-2026" } };
+    }
+
+    // A new expense comes last in the list, in its pieces of twenty; the total and the balance
+    // follow it, and the balance follows what the pupils pay.
+    void anExpenseAndTheBalance()
+    {
+        const QList<QJsonObject> before = expenses();
+        const QJsonArray rows = rowsOf(before);
+        const qint64 total = figure(before.last()[QStringLiteral("total")]);
+        const qint64 balance = figure(before.last()[QStringLiteral("solde")]);
+        QCOMPARE(json(post(QStringLiteral("enrDepense"), expenseFields("", "Achat de ballons <EPS> & filets", "48000", "12000")))
+                     [QStringLiteral("action")].toString(),
+            QStringLiteral("enrDepense"));
+        QList<QJsonObject> after = expenses();
+        QCOMPARE(after.size(), (rows.size() + 1 + 19) / 20);
+        QJsonArray now = rowsOf(after);
+        QCOMPARE(now.size(), rows.size() + 1);
+        const QJsonObject added = now.last().toObject();
+        QCOMPARE(added[QStringLiteral("iddepense")].toString(), QStringLiteral("DEP0226-%1").arg(rows.size() + 1, 3, 10, QLatin1Char('0')));
+        QCOMPARE(added[QStringLiteral("motif")].toString(), QStringLiteral("Achat de ballons <EPS> & filets"));
+        QCOMPARE(added[QStringLiteral("colonnes")].toString(),
+            QStringLiteral("[{\"colonne\":\"10/02/2026\",\"alignment\":\"center\",\"columnSpan\":1,\"modifiable\":false},"
+                           "{\"colonne\":\"Achat de ballons &lt;EPS&gt; &amp; filets\",\"alignment\":\"left\",\"columnSpan\":1,\"modifiable\":false},"
+                           "{\"colonne\":\"FAC-9001\",\"alignment\":\"center\",\"columnSpan\":1,\"modifiable\":false},"
+                           "{\"colonne\":\"\",\"alignment\":\"center\",\"columnSpan\":1,\"modifiable\":false},"
+                           "{\"colonne\":\"12 000\",\"alignment\":\"right\",\"columnSpan\":1,\"modifiable\":false},"
+                           "{\"colonne\":\"48 000\",\"alignment\":\"right\",\"columnSpan\":1,\"modifiable\":false}]"));
+        QCOMPARE(QStringList({ added[QStringLiteral("accompte")].toString(), added[QStringLiteral("montant_")].toString() }),
+            QStringList({ "12 000", "48000" }));
+        QCOMPARE(figure(after.last()[QStringLiteral("total")]), total + 48000);
+        QCOMPARE(figure(after.last()[QStringLiteral("solde")]), balance - 48000);
+        for (qsizetype i = 0; i + 1 < after.size(); ++i)
+            QVERIFY(!after[i].contains(QStringLiteral("solde")));
+
+        // Corrected under its id, it stays in its place.
+        const QString first = rows.first()[QStringLiteral("iddepense")].toString();
+        const qint64 firstAmount = rows.first()[QStringLiteral("montant_")].toString().toLongLong();
+        post(QStringLiteral("enrDepense"), expenseFields(first, "Craies", QString::number(firstAmount + 1000), "0", "2025-09-01"));
+        after = expenses();
+        now = rowsOf(after);
+        QCOMPARE(now.first()[QStringLiteral("iddepense")].toString(), first);
+        QCOMPARE(now.first()[QStringLiteral("motif")].toString(), QStringLiteral("Craies"));
+        QCOMPARE(figure(after.last()[QStringLiteral("total")]), total + 48000 + 1000);
+
+        // A payment of the establishment's pupils adds to the balance; another's does not.
+        const qint64 solde = figure(after.last()[QStringLiteral("solde")]);
+        post(QStringLiteral("paiement"), paymentFields(aka, QStringLiteral("SCOLARITE"), QStringLiteral("25000")));
+        QCOMPARE(figure(expenses().last()[QStringLiteral("solde")]), solde + 25000);
+        const QJsonObject row = json(post(QStringLiteral("appComptabiliteEleves"), { { "params", "" }, { "idEtablissement", gsp } }))
+                                    [QStringLiteral("message")][0].toObject();
+        const QString gspPupil = row[QStringLiteral("ideleve")].toString();
+        const QJsonObject theirs = recap(gspPupil)[QStringLiteral("message")].toObject();
+        for (const QString &fee : { "scolarite", "frais_annexes", "inscription_reinscription" })
+            if (theirs[fee][QStringLiteral("reste")].toInteger() > 0) {
+                const QString label = fee == QLatin1String("scolarite") ? "SCOLARITE" : fee == QLatin1String("frais_annexes") ? "FRAIS ANNEXES" : "INSCRIPTION / REINSCRIPTION";
+                QCOMPARE(json(post(QStringLiteral("paiement"), paymentFields(gspPupil, label, "1000")))[QStringLiteral("action")].toString(),
+                    QStringLiteral("enrPaiementEleve"));
+                break;
+            }
+        QCOMPARE(figure(expenses().last()[QStringLiteral("solde")]), solde + 25000);
+    }
+
+    void aRefusedExpenseChangesNothing_data()
+    {
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("no date") << expenseFields("", "Craies", "5000", "0", "") << "Date incorrecte.";
+        QTest::newRow("no reason") << expenseFields("", "  ", "5000") << "Le motif de la dépense est obligatoire.";
+        QTest::newRow("no amount") << expenseFields("", "Craies", "") << "Montant incorrect.";
+        QTest::newRow("not a whole amount") << expenseFields("", "Craies", "5 000") << "Montant incorrect.";
+        QTest::newRow("advance over the amount") << expenseFields("", "Craies", "5000", "5001") << "Acompte incorrect.";
+        QTest::newRow("unknown expense") << expenseFields("DEP-X", "Craies", "5000") << "Dépense introuvable.";
+    }
+    void aRefusedExpenseChangesNothing()
+    {
+        QFETCH(Fields, fields);
+        QFETCH(QString, erreur);
+        const QByteArray before = post(QStringLiteral("appComptabiliteDepenses"), {});
+        QCOMPARE(json(post(QStringLiteral("enrDepense"), fields))[QStringLiteral("erreur")].toString(), erreur);
+        QCOMPARE(post(QStringLiteral("appComptabiliteDepenses"), {}), before);
+    }
+
+    // --- Stock ---
+
+    QJsonObject stock() { return json(post(QStringLiteral("liste_articles"), {}))[QStringLiteral("message")].toObject(); }
+
+    Fields movementFields(const QString &movement, const QString &article, const QString &quantity, const QString &id,
+        const QString &moved = QString(), const QString &n = QString())
+    {
+        Fields f { { "date", "2026-02-10" }, { "mvt", movement }, { "article", article }, { "qte", quantity }, { "groupe", "" },
+            { "motif", movement == QLatin1String("ENTREE") ? "" : "Salle 12" }, { "descript_ou_observation", "Remis au surveillant" } };
+        if (!moved.isEmpty())
+            f.append({ "id_article", moved });
+        f.append({ { "id", id }, { "n", n }, { "operation", moved.isEmpty() ? "ajout/modif" : "entree-sortie" }, { "idEtablissement", lmf } });
+        return f;
+    }
+    // What the lines hold of an article.
+    static double level(const QJsonObject &lists, const QString &article)
+    {
+        double total = 0;
+        for (const QString &list : { "enstock", "sorties", "rebut" })
+            for (const QJsonValue &line : lists[list].toArray())
+                if (line[QStringLiteral("article")].toString() == article)
+                    total += (list == QLatin1String("enstock") ? 1 : -1) * line[QStringLiteral("quantite")].toString().section(u'/', 0, 0).toDouble();
+        return total;
+    }
+
+    void stockMovements()
+    {
+        const QString article = QStringLiteral("Ballon de football");
+        const QJsonObject before = stock();
+        const double had = level(before, article);
+        QVERIFY(had > 0);
+        // An entry goes first among the articles in stock, with the next number.
+        QCOMPARE(json(post(QStringLiteral("enrArticle"), movementFields("ENTREE", article, "12", "STC1771000000")))[QStringLiteral("action")]
+                     .toString(),
+            QStringLiteral("enrArticle"));
+        QJsonObject now = stock();
+        QCOMPARE(now[QStringLiteral("enstock")].toArray().size(), before[QStringLiteral("enstock")].toArray().size() + 1);
+        QJsonObject line = now[QStringLiteral("enstock")][0].toObject();
+        QCOMPARE(line[QStringLiteral("id")].toString(), QStringLiteral("STC1771000000"));
+        QCOMPARE(line[QStringLiteral("n")].toString(), QStringLiteral("101"));
+        QCOMPARE(line[QStringLiteral("quantite")].toString(), QStringLiteral("12"));
+        QCOMPARE(line[QStringLiteral("date")].toString(), QStringLiteral("10/02/2026"));
+        QCOMPARE(level(now, article), had + 12);
+        // An exit says how many of how many left.
+        post(QStringLiteral("enrArticle"), movementFields("SORTIE", article, "5", "SRT1771000001"));
+        now = stock();
+        line = now[QStringLiteral("sorties")][0].toObject();
+        QCOMPARE(line[QStringLiteral("quantite")].toString(), QStringLiteral("5/%1").arg(had + 12));
+        QCOMPARE(line[QStringLiteral("html")].toString(),
+            QStringLiteral("<tr><td align=\"center\">10/02/2026</td><td>Ballon de football</td><td align=\"center\">5/%1</td>"
+                           "<td>Salle 12 — Remis au surveillant</td></tr>").arg(had + 12));
+        // No more than the article has may leave.
+        QCOMPARE(json(post(QStringLiteral("enrArticle"), movementFields("REBUT", article, QString::number(had + 8), "RBT1")))
+                     [QStringLiteral("erreur")].toString(),
+            QStringLiteral("Quantité supérieure au stock de l'article (%1).").arg(had + 7));
+        // Corrected under its id, the exit stays in its place.
+        post(QStringLiteral("enrArticle"), movementFields("SORTIE", article, "3", "SRT1771000001", QString(), "102"));
+        now = stock();
+        QCOMPARE(now[QStringLiteral("sorties")].toArray().size(), before[QStringLiteral("sorties")].toArray().size() + 1);
+        QCOMPARE(now[QStringLiteral("sorties")][0][QStringLiteral("quantite")].toString(), QStringLiteral("3/%1").arg(had + 12));
+        // Moved, the entry leaves the articles in stock and becomes an exit under its new id.
+        post(QStringLiteral("enrArticle"), movementFields("SORTIE", article, "2", "SRT1771000000", "STC1771000000", "101"));
+        now = stock();
+        QCOMPARE(now[QStringLiteral("enstock")].toArray().size(), before[QStringLiteral("enstock")].toArray().size());
+        QCOMPARE(now[QStringLiteral("sorties")][0][QStringLiteral("id")].toString(), QStringLiteral("SRT1771000000"));
+        QCOMPARE(now[QStringLiteral("sorties")][0][QStringLiteral("n")].toString(), QStringLiteral("101"));
+        QCOMPARE(level(now, article), had - 3 - 2);
+    }
+
+    void aRefusedMovementChangesNothing_data()
+    {
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("no movement") << movementFields("", "Balai", "1", "X1") << "Mouvement inconnu.";
+        QTest::newRow("no article") << movementFields("ENTREE", " ", "1", "STC1") << "Article incorrect.";
+        QTest::newRow("no quantity") << movementFields("ENTREE", "Balai", "0", "STC1") << "Quantité incorrecte.";
+        QTest::newRow("a quantity with letters") << movementFields("ENTREE", "Balai", "3kg", "STC1") << "Quantité incorrecte.";
+        QTest::newRow("an unknown line moved") << movementFields("SORTIE", "Balai", "1", "SRT9", "STC9") << "Ligne de stock introuvable.";
+    }
+    void aRefusedMovementChangesNothing()
+    {
+        QFETCH(Fields, fields);
+        QFETCH(QString, erreur);
+        const QByteArray before = post(QStringLiteral("liste_articles"), {});
+        QCOMPARE(json(post(QStringLiteral("enrArticle"), fields))[QStringLiteral("erreur")].toString(), erreur);
+        QCOMPARE(post(QStringLiteral("liste_articles"), {}), before);
+    }
+
+    // --- Absences ---
+
+    QJsonObject absences(const QString &pupil) { return json(post(QStringLiteral("dossierEleveAbsences"), { { "idEleve", pupil } })); }
+    QJsonObject classAbsences(const QString &classId) { return json(post(QStringLiteral("appEducateurAbsences"), { { "idClasse", classId } })); }
+    static QStringList cellsOf(const QJsonValue &row)
+    {
+        QStringList texts;
+        for (const QJsonValue &cell : QJsonDocument::fromJson(row[QStringLiteral("colonnes")].toString().toUtf8()).array())
+            texts << cell[QStringLiteral("colonne")].toString();
+        return texts;
+    }
+    QJsonObject classRow(const QString &classId, const QString &number)
+    {
+        for (const QJsonValue &row : classAbsences(classId)[QStringLiteral("message")].toArray())
+            if (cellsOf(row).value(0) == number)
+                return row.toObject();
+        return {};
+    }
+
+    // A roll call gives each pupil marked absent an absence of the lesson, its length in
+    // minutes; his file and his class's absences count it.
+    void aRollCall()
+    {
+        const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
+        const QJsonObject koneBefore = absences(kone);
+        QCOMPARE(koneBefore[QStringLiteral("total")].toObject(), QJsonObject({ { "nbre", "3" }, { "taux", "6 h" } }));
+        QVERIFY(absences(aka)[QStringLiteral("message")].toArray().isEmpty());
+        const QString absents = QStringLiteral("[{\"id\":\"%1\",\"nom\":\"KONÉ Aya Grâce\"},{\"id\":\"%2\",\"nom\":\"AKA Moussa\"}]").arg(kone, aka);
+        const Fields fields { { "id", "" }, { "date", "2026-02-09" }, { "classe", sixA }, { "cours", "MTR1009-0825-2531-104" },
+            { "heure", "08:15" }, { "duree", "75" }, { "absents", absents }, { "type_personne", "ELEVE" }, { "idEtablissement", lmf } };
+        QCOMPARE(json(post(QStringLiteral("pointageAuCours"), fields))[QStringLiteral("action")].toString(), QStringLiteral("pointageAuCours"));
+
+        const QJsonObject theirs = absences(aka);
+        QCOMPARE(theirs[QStringLiteral("message")].toArray().size(), 1);
+        const QJsonValue row = theirs[QStringLiteral("message")][0];
+        QCOMPARE(cellsOf(row), QStringList({ "09/02/2026", "", "08:15 - 09:30", "NON", "", "" }));
+        QCOMPARE(row[QStringLiteral("heure_de_cours")].toString(), QStringLiteral("08:15"));
+        QCOMPARE(row[QStringLiteral("duree_de_cours")].toString(), QStringLiteral("75"));
+        QCOMPARE(theirs[QStringLiteral("total")].toObject(), QJsonObject({ { "nbre", "1" }, { "taux", "1.25 h" } }));
+        // Hers come by date: the new one after the three of the first term.
+        const QJsonArray hers = absences(kone)[QStringLiteral("message")].toArray();
+        QCOMPARE(hers.size(), 4);
+        QCOMPARE(cellsOf(hers[3]).value(0), QStringLiteral("09/02/2026"));
+        QCOMPARE(hers[0], koneBefore[QStringLiteral("message")][0]);
+        QCOMPARE(absences(kone)[QStringLiteral("total")].toObject(), QJsonObject({ { "nbre", "4" }, { "taux", "7.25 h" } }));
+        QCOMPARE(cellsOf(classRow(sixA, akaNumber)), QStringList({ akaNumber, "AKA Moussa", "6EME A", "2025-09-15 - 2026-06-30", "1", "1.25" }));
+        QCOMPARE(cellsOf(classRow(sixA, QStringLiteral("LMF-AQK10234"))).mid(4), QStringList({ "4", "7.25" }));
+        // A pupil of the class without absences has no row.
+        QCOMPARE(classRow(sixA, QStringLiteral("none")), QJsonObject());
+    }
+
+    void aRefusedRollCallChangesNothing_data()
+    {
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("erreur");
+        const QString one = QStringLiteral("[{\"id\":\"%1\",\"nom\":\"AKA Moussa\"}]").arg(aka);
+        QTest::newRow("no date") << Fields { { "date", "" }, { "heure", "08:00" }, { "duree", "60" }, { "absents", one } }
+                                 << "Date ou heure du cours incorrecte.";
+        QTest::newRow("no time") << Fields { { "date", "2026-02-09" }, { "heure", "8h" }, { "duree", "60" }, { "absents", one } }
+                                 << "Date ou heure du cours incorrecte.";
+        QTest::newRow("no length") << Fields { { "date", "2026-02-09" }, { "heure", "08:00" }, { "duree", "" }, { "absents", one } }
+                                   << "Durée du cours incorrecte.";
+        QTest::newRow("an unknown pupil among them")
+            << Fields { { "date", "2026-02-09" }, { "heure", "08:00" }, { "duree", "60" },
+                   { "absents", QStringLiteral("[{\"id\":\"%1\",\"nom\":\"AKA Moussa\"},{\"id\":\"X\",\"nom\":\"Personne\"}]").arg(aka) } }
+            << "Élève introuvable : Personne.";
+    }
+    void aRefusedRollCallChangesNothing()
+    {
+        QFETCH(Fields, fields);
+        QFETCH(QString, erreur);
+        const QByteArray before = post(QStringLiteral("dossierEleveAbsences"), { { "idEleve", aka } });
+        QCOMPARE(json(post(QStringLiteral("pointageAuCours"), fields))[QStringLiteral("erreur")].toString(), erreur);
+        QCOMPARE(post(QStringLiteral("dossierEleveAbsences"), { { "idEleve", aka } }), before);
+    }
+
+    // An absence recorded in the pupil's file, with a document, then corrected without it.
+    void anAbsenceFromThePupilsFile()
+    {
+        auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        const Fields fields { { "id", "" }, { "date", "2026-01-12" }, { "classe", "CLS0109-0825-2500-001" }, { "cours", "" },
+            { "heure", "10:00" }, { "duree", "2" }, { "absents", QStringLiteral("[{\"id\":\"%1\",\"nom\":\"AKA Moussa\"}]").arg(aka) },
+            { "type_personne", "ELEVE" }, { "motif", "Paludisme" }, { "justifiee", "OUI" }, { "observation", "Certificat remis" },
+            { "xdocuments", "[]" } };
+        for (const auto &[name, value] : fields) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+            part.setBody(value.toUtf8());
+            multi->append(part);
+        }
+        QHttpPart file;
+        file.setHeader(QNetworkRequest::ContentDispositionHeader, "form-data; name=\"documents\"; filename=\"../certificat médical.pdf\"");
+        file.setHeader(QNetworkRequest::ContentTypeHeader, "application/pdf");
+        file.setBody("%PDF-1.4 certificat");
+        multi->append(file);
+        QNetworkRequest request(QUrl(server->baseAddress() + QStringLiteral("/quorvin/enrAbsence")));
+        std::unique_ptr<QNetworkReply> reply(network->post(request, multi));
+        multi->setParent(reply.get());
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(json(reply->readAll())[QStringLiteral("action")].toString(), QStringLiteral("enrAbsence"));
+
+        QJsonObject theirs = absences(aka);
+        const QJsonValue row = theirs[QStringLiteral("message")][0];
+        QCOMPARE(cellsOf(row), QStringList({ "12/01/2026", "Paludisme", "10:00 - 12:00", "OUI", "certificat_m_dical.pdf", "Certificat remis" }));
+        QCOMPARE(theirs[QStringLiteral("total")].toObject(), QJsonObject({ { "nbre", "1" }, { "taux", "2 h" } }));
+        const QString address = row[QStringLiteral("document")][0][QStringLiteral("filename")].toString();
+        QCOMPARE(address, server->baseAddress() + QStringLiteral("/medias/absences/certificat_m_dical.pdf"));
+        std::unique_ptr<QNetworkReply> document(network->get(QNetworkRequest(QUrl(address))));
+        QSignalSpy got(document.get(), &QNetworkReply::finished);
+        QVERIFY(got.wait(20000));
+        QCOMPARE(document->readAll(), QByteArray("%PDF-1.4 certificat"));
+
+        // Corrected: an hour, the document named back as deleted.
+        const QString id = row[QStringLiteral("idabsence")].toString();
+        Fields again = fields;
+        again[0].second = id;
+        again[5].second = QStringLiteral("1");
+        again[11].second = QStringLiteral("[{\"filename\":\"certificat_m_dical.pdf\",\"supprimer\":true}]");
+        QCOMPARE(json(postParts(QStringLiteral("enrAbsence"), again))[QStringLiteral("action")].toString(), QStringLiteral("enrAbsence"));
+        theirs = absences(aka);
+        QCOMPARE(theirs[QStringLiteral("message")].toArray().size(), 1);
+        QCOMPARE(cellsOf(theirs[QStringLiteral("message")][0]), QStringList({ "12/01/2026", "Paludisme", "10:00 - 11:00", "OUI", "", "Certificat remis" }));
+        QCOMPARE(theirs[QStringLiteral("message")][0][QStringLiteral("idabsence")].toString(), id);
+        QCOMPARE(theirs[QStringLiteral("message")][0][QStringLiteral("document")].toArray(), QJsonArray());
+    }
+
+    // Every recorded absence saved again from the pupil's file as it is changes no reply.
+    void savingAnAbsenceAsItIsChangesNoReply()
+    {
+        int saved = 0;
+        for (const QJsonValue &row : json(post(QStringLiteral("appComptabiliteEleves"), { { "params", "" }, { "idEtablissement", lmf } }))
+                 [QStringLiteral("message")].toArray()) {
+            const QString pupil = row[QStringLiteral("ideleve")].toString();
+            const QJsonArray rows = absences(pupil)[QStringLiteral("message")].toArray();
+            if (rows.isEmpty())
+                continue;
+            const QString classId = QHash<QString, QString> { { "6EME A", "CLS0109-0825-2500-001" }, { "5EME B", "CLS0109-0825-2500-002" },
+                { "4EME C", "CLS0109-0825-2500-003" }, { "3EME A", "CLS0109-0825-2500-004" },
+                { "2NDE C", "CLS0109-0825-2500-005" } }.value(row[QStringLiteral("classe")].toString());
+            const QByteArray file = post(QStringLiteral("dossierEleveAbsences"), { { "idEleve", pupil } });
+            const QByteArray list = post(QStringLiteral("appEducateurAbsences"), { { "idClasse", classId } });
+            QVERIFY(!classAbsences(classId)[QStringLiteral("message")].toArray().isEmpty());
+            const QJsonValue last = rows.last();
+            const QStringList c = cellsOf(last);
+            QJsonArray named;
+            for (const QJsonValue &document : last[QStringLiteral("document")].toArray())
+                named.append(QJsonObject { { "filename", document[QStringLiteral("filename")].toString().section(u'/', -1) }, { "supprimer", false } });
+            const Fields fields { { "id", last[QStringLiteral("idabsence")].toString() },
+                { "date", QDate::fromString(c[0], QStringLiteral("dd/MM/yyyy")).toString(QStringLiteral("yyyy-MM-dd")) },
+                { "heure", last[QStringLiteral("heure_de_cours")].toString() }, { "duree", last[QStringLiteral("duree_de_cours")].toString() },
+                { "absents", QStringLiteral("[{\"id\":\"%1\",\"nom\":\"\"}]").arg(pupil) }, { "motif", c[1] }, { "justifiee", c[3] },
+                { "observation", c[5] }, { "xdocuments", QString::fromUtf8(QJsonDocument(named).toJson(QJsonDocument::Compact)) } };
+            QCOMPARE(json(postParts(QStringLiteral("enrAbsence"), fields))[QStringLiteral("action")].toString(), QStringLiteral("enrAbsence"));
+            QVERIFY2(post(QStringLiteral("dossierEleveAbsences"), { { "idEleve", pupil } }) == file, qPrintable(pupil));
+            QVERIFY2(post(QStringLiteral("appEducateurAbsences"), { { "idClasse", classId } }) == list, qPrintable(pupil));
+            ++saved;
+        }
+        QVERIFY(saved > 15);
+    }
+
     // What one demo server keeps is its own: a server started afresh serves the folder.
     void aRestartServesTheFolderAsItIs()
     {
