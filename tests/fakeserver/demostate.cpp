@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace fake {
 
@@ -213,9 +214,10 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     const QStringList reads { QStringLiteral("appComptabiliteRPaiementEleve"), QStringLiteral("appComptabiliteEleve"),
         QStringLiteral("appComptabiliteEleves"), QStringLiteral("appEducateurPaieEleve"),
         QStringLiteral("appComptabiliteDepenses"), QStringLiteral("liste_articles"), QStringLiteral("dossierEleveAbsences"),
-        QStringLiteral("appEducateurAbsences"), QStringLiteral("appEducateurEleves") };
+        QStringLiteral("appEducateurAbsences"), QStringLiteral("appEducateurEleves"), QStringLiteral("notesEleves"),
+        QStringLiteral("notesEleve") };
     const QStringList writes { QStringLiteral("paiement"), QStringLiteral("reduction"), QStringLiteral("enrDepense"),
-        QStringLiteral("enrArticle"), QStringLiteral("pointageAuCours"), QStringLiteral("enrAbsence") };
+        QStringLiteral("enrArticle"), QStringLiteral("pointageAuCours"), QStringLiteral("enrAbsence"), QStringLiteral("enrNote") };
     for (const QString &endpoint : reads + writes)
         if (!load(endpoint))
             return;
@@ -234,6 +236,7 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     serve(QStringLiteral("enrArticle"), &DemoState::stockMovement);
     serve(QStringLiteral("pointageAuCours"), &DemoState::rollCall);
     serve(QStringLiteral("enrAbsence"), &DemoState::absence);
+    serve(QStringLiteral("enrNote"), &DemoState::marks);
 }
 
 void DemoState::serve(const QString &endpoint, Reply (DemoState::*road)(const Request &))
@@ -347,10 +350,21 @@ void DemoState::readSchool()
         if (m_firstEstablishment.isEmpty())
             m_firstEstablishment = id;
     }
-    for (const QJsonValue &c : folderJson(QStringLiteral("lstClasses.json"))[QStringLiteral("message")][QStringLiteral("classes")].toArray())
-        m_classes.insert(c[QStringLiteral("idClasse")].toString(),
-            { c[QStringLiteral("niveau")].toString() + QLatin1Char(' ') + c[QStringLiteral("numero")].toString(),
-                c[QStringLiteral("idEtablissement")].toString(), {} });
+    QHash<QString, QString> subjectNames;
+    for (const QJsonValue &cycle : folderJson(QStringLiteral("lstMatieres.json"))[QStringLiteral("message")][QStringLiteral("matieres")].toArray())
+        for (const QJsonValue &subject : cycle[QStringLiteral("lstmatieres")].toArray())
+            subjectNames.insert(subject[QStringLiteral("idMatiere_")].toString(), subject[QStringLiteral("matiere")].toString());
+    for (const QJsonValue &c : folderJson(QStringLiteral("lstClasses.json"))[QStringLiteral("message")][QStringLiteral("classes")].toArray()) {
+        Class entry { c[QStringLiteral("niveau")].toString() + QLatin1Char(' ') + c[QStringLiteral("numero")].toString(),
+            c[QStringLiteral("idEtablissement")].toString(), c[QStringLiteral("cycle")].toString(), {}, {} };
+        const QJsonArray taught = QJsonDocument::fromJson(c[QStringLiteral("matiEnsg")].toString().toUtf8())[QStringLiteral("matieres")].toArray();
+        for (const QJsonValue &subject : taught) {
+            const QString id = subject[QStringLiteral("idMtr")].toString();
+            entry.subjects.append({ id, subjectNames.value(id, subject[QStringLiteral("nom")].toString()),
+                subject[QStringLiteral("coef")].toString().toInt() });
+        }
+        m_classes.insert(c[QStringLiteral("idClasse")].toString(), entry);
+    }
     const Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
     for (auto it = rosters.chosen.begin(); it != rosters.chosen.end(); ++it) {
         const QString classId = QJsonDocument::fromJson(it.key().toUtf8())[QStringLiteral("idclasse")].toString();
@@ -370,6 +384,16 @@ void DemoState::readSchool()
     const QJsonObject last = pieces(QStringLiteral("appComptabiliteDepenses")).last();
     const auto sum = [](const QJsonValue &v) { return v.toString().remove(u' ').toLongLong(); };
     m_takings = sum(last[QStringLiteral("solde")]) + sum(last[QStringLiteral("total")]);
+
+    static const QRegularExpression mark(QStringLiteral("^NTE(\\d+)$"));
+    for (const QJsonObject &reply : m_replies[QStringLiteral("notesEleves")].chosen)
+        for (const QJsonValue &entry : reply[QStringLiteral("eleves")].toArray())
+            for (const QJsonValue &block : entry[QStringLiteral("notes")].toArray())
+                for (const QJsonValue &one : block[QStringLiteral("notation")].toArray()) {
+                    const auto match = mark.match(one[QStringLiteral("idnotes")].toString());
+                    if (match.hasMatch())
+                        m_lastMark = std::max(m_lastMark, match.captured(1).toInt());
+                }
 
     static const QRegularExpression absence(QStringLiteral("^ABS(\\d+)$"));
     for (const QJsonObject &reply : m_replies[QStringLiteral("dossierEleveAbsences")].chosen)
@@ -1033,6 +1057,242 @@ Reply DemoState::absence(const Request &request)
         rows.replace(at, row);
     absencesChanged(id, rows);
     return done(QStringLiteral("enrAbsence"));
+}
+
+// --- Marks ---
+
+namespace {
+
+// A figure with two decimals as the server writes them: three decimals, then the third cut.
+QString twoDecimals(double value)
+{
+    const QString text = QString::number(value, 'f', 3);
+    return text.left(text.indexOf(u'.') + 3);
+}
+
+// A pupil's average of one subject's marks: each on 20, weighted by its coefficient; NaN
+// without marks.
+double subjectAverage(const QJsonArray &marks)
+{
+    double sum = 0, coefs = 0;
+    for (const QJsonValue &mark : marks) {
+        const double coef = mark[QStringLiteral("coef")].toString().toDouble();
+        const double outOf = mark[QStringLiteral("noteSur")].toString().toDouble();
+        if (outOf <= 0)
+            continue;
+        sum += mark[QStringLiteral("note")].toString().toDouble() * 20 / outOf * coef;
+        coefs += coef;
+    }
+    return coefs > 0 ? sum / coefs : qQNaN();
+}
+
+} // namespace
+
+QString DemoState::sheetKey(const QString &classId, const QString &period, const QString &subject) const
+{
+    return classId + QLatin1Char('|') + period + QLatin1Char('|') + (m_classes[classId].primary() ? QString() : subject);
+}
+
+// The sheet as the folder or the marks recorded give it; a period without marks yet lists the
+// class's pupils without marks.
+QJsonObject DemoState::sheet(const QString &classId, const QString &period, const QString &subject) const
+{
+    const QJsonObject known = chosen(QStringLiteral("notesEleves"), sheetKey(classId, period, subject));
+    if (!known.isEmpty())
+        return known;
+    const Class &c = m_classes[classId];
+    QJsonArray pupils;
+    for (const QString &id : c.pupils) {
+        QJsonArray blocks;
+        if (c.primary()) {
+            for (const Subject &s : c.subjects)
+                blocks.append(QJsonObject { { QStringLiteral("decoupage"), s.name }, { QStringLiteral("notation"), QJsonArray() } });
+        } else {
+            blocks.append(QJsonObject { { QStringLiteral("decoupage"), period }, { QStringLiteral("notation"), QJsonArray() } });
+        }
+        pupils.append(QJsonObject { { QStringLiteral("idEleve"), id }, { QStringLiteral("nom"), m_pupils[id].name },
+            { QStringLiteral("idclasse"), classId }, { QStringLiteral("cycle"), c.cycle }, { QStringLiteral("bulletin"), false },
+            { QStringLiteral("moyenne"), QString() }, { QStringLiteral("notes"), blocks } });
+    }
+    return { { QStringLiteral("action"), QStringLiteral("notesEleves") }, { QStringLiteral("moyenne_genele"), QString() },
+        { QStringLiteral("eleves"), pupils },
+        { QStringLiteral("evaluations"), QJsonArray { QStringLiteral("INTERROGATION"), QStringLiteral("DEVOIR"), QStringLiteral("COMPOSITION") } } };
+}
+
+// Stores the sheet with each pupil's average over its subjects (weighted by the subjects'
+// coefficients) and the class's.
+void DemoState::setSheet(const QString &classId, const QString &period, const QString &subject, QJsonObject sheet)
+{
+    const Class &c = m_classes[classId];
+    QJsonArray pupils = sheet.value(QStringLiteral("eleves")).toArray();
+    double classSum = 0;
+    int averaged = 0;
+    for (qsizetype i = 0; i < pupils.size(); ++i) {
+        QJsonObject entry = pupils.at(i).toObject();
+        double sum = 0, coefs = 0;
+        for (const QJsonValue &block : entry.value(QStringLiteral("notes")).toArray()) {
+            const QString name = block[QStringLiteral("decoupage")].toString();
+            const auto s = std::find_if(c.subjects.begin(), c.subjects.end(),
+                [&](const Subject &x) { return c.primary() ? x.name == name : x.id == subject; });
+            const double average = subjectAverage(block[QStringLiteral("notation")].toArray());
+            if (s == c.subjects.end() || std::isnan(average))
+                continue;
+            sum += average * s->coef;
+            coefs += s->coef;
+        }
+        entry.insert(QStringLiteral("moyenne"), coefs > 0 ? twoDecimals(sum / coefs) : QString());
+        if (coefs > 0) {
+            classSum += twoDecimals(sum / coefs).toDouble();
+            ++averaged;
+        }
+        pupils.replace(i, entry);
+    }
+    sheet.insert(QStringLiteral("eleves"), pupils);
+    sheet.insert(QStringLiteral("moyenne_genele"), averaged > 0 ? twoDecimals(classSum / averaged) : QString());
+    choose(QStringLiteral("notesEleves"), sheetKey(classId, period, subject), sheet);
+}
+
+// The pupil's marks of the period in his file, subject by subject, from the class's sheets.
+void DemoState::pupilMarksChanged(const QString &id, const QString &period)
+{
+    const Class &c = m_classes[m_pupils[id].classId];
+    QJsonArray subjects;
+    for (const Subject &s : c.subjects) {
+        QJsonArray marks;
+        for (const QJsonValue &entry : sheet(m_pupils[id].classId, period, s.id)[QStringLiteral("eleves")].toArray()) {
+            if (entry[QStringLiteral("idEleve")].toString() != id)
+                continue;
+            for (const QJsonValue &block : entry[QStringLiteral("notes")].toArray()) {
+                if (c.primary() && block[QStringLiteral("decoupage")].toString() != s.name)
+                    continue;
+                for (const QJsonValue &mark : block[QStringLiteral("notation")].toArray())
+                    marks.append(QJsonObject { { QStringLiteral("abvt"), mark[QStringLiteral("abvt")] },
+                        { QStringLiteral("note"), mark[QStringLiteral("note")] }, { QStringLiteral("noteSur"), mark[QStringLiteral("noteSur")] },
+                        { QStringLiteral("coef"), mark[QStringLiteral("coef")] }, { QStringLiteral("date"), mark[QStringLiteral("date")] } });
+            }
+        }
+        subjects.append(QJsonObject { { QStringLiteral("matiere"), s.name.toUpper() }, { QStringLiteral("coefmatiere"), QString::number(s.coef) },
+            { QStringLiteral("notes"),
+                QJsonArray { QJsonObject { { QStringLiteral("decoupage"), period }, { QStringLiteral("notation"), marks } } } } });
+    }
+    choose(QStringLiteral("notesEleve"), id + QLatin1Char('|') + period,
+        { { QStringLiteral("action"), QStringLiteral("notesEleve") }, { QStringLiteral("message"), subjects } });
+}
+
+// A teacher's marks of one period, pupil by pupil: a mark with its id corrects that mark, one
+// without is added to its subject. Copies named back (`xdocs`) stay unless marked deleted, the
+// files sent (`docs` + the pupil's id) join them. A class whose period is locked refuses them
+// all, as the folder says; so does a mark that cannot be one.
+Reply DemoState::marks(const Request &request)
+{
+    const QString classId = valueOf(request, QStringLiteral("classe"));
+    const auto locked = m_replies[QStringLiteral("enrNote")].chosen.constFind(classId);
+    if (locked != m_replies[QStringLiteral("enrNote")].chosen.constEnd())
+        return Reply::json(*locked);
+    if (!m_classes.contains(classId))
+        return refusal(QStringLiteral("Classe introuvable."));
+    const Class &c = m_classes[classId];
+    const QString period = valueOf(request, QStringLiteral("periode")).trimmed();
+    if (period.isEmpty())
+        return refusal(QStringLiteral("Période d'évaluation manquante."));
+    const QJsonObject sent = QJsonDocument::fromJson(valueOf(request, QStringLiteral("eleves")).toUtf8()).object();
+    static const QRegularExpression figure(QStringLiteral("^[0-9]{1,3}([.][0-9]{1,2})?$"));
+
+    // Checked whole before anything is recorded.
+    for (auto it = sent.begin(); it != sent.end(); ++it) {
+        if (!m_classes[classId].pupils.contains(it.key()))
+            return refusal(QStringLiteral("Élève introuvable dans la classe."));
+        for (const QJsonValue &mark : it.value()[QStringLiteral("notes")].toArray()) {
+            const QString subject = mark[QStringLiteral("idmatiere")].toString();
+            const QString note = mark[QStringLiteral("note")].toString().trimmed();
+            const QString outOf = mark[QStringLiteral("sur")].toString().trimmed();
+            const bool taught = std::any_of(c.subjects.begin(), c.subjects.end(), [&](const Subject &s) { return s.id == subject; });
+            if (!taught)
+                return refusal(QStringLiteral("Matière inconnue de la classe."));
+            if (!QDate::fromString(mark[QStringLiteral("date")].toString(), QStringLiteral("yyyy-MM-dd")).isValid()
+                || mark[QStringLiteral("libelle")].toString().trimmed().isEmpty() || !figure.match(note).hasMatch()
+                || !figure.match(outOf).hasMatch() || outOf.toDouble() <= 0 || note.toDouble() > outOf.toDouble()
+                || mark[QStringLiteral("coef")].toString().toDouble() <= 0)
+                return refusal(QStringLiteral("Note incorrecte pour %1.").arg(m_pupils[it.key()].name));
+        }
+    }
+
+    for (auto it = sent.begin(); it != sent.end(); ++it) {
+        const QString id = it.key();
+        for (const QJsonValue &mark : it.value()[QStringLiteral("notes")].toArray()) {
+            const QString subjectId = mark[QStringLiteral("idmatiere")].toString();
+            const Subject &s = *std::find_if(c.subjects.begin(), c.subjects.end(), [&](const Subject &x) { return x.id == subjectId; });
+            QJsonObject page = sheet(classId, period, subjectId);
+            QJsonArray pupils = page.value(QStringLiteral("eleves")).toArray();
+            for (qsizetype i = 0; i < pupils.size(); ++i) {
+                QJsonObject entry = pupils.at(i).toObject();
+                if (entry.value(QStringLiteral("idEleve")).toString() != id)
+                    continue;
+                QJsonArray blocks = entry.value(QStringLiteral("notes")).toArray();
+                for (qsizetype b = 0; b < blocks.size(); ++b) {
+                    QJsonObject block = blocks.at(b).toObject();
+                    if (c.primary() && block.value(QStringLiteral("decoupage")).toString() != s.name)
+                        continue;
+                    QJsonArray notation = block.value(QStringLiteral("notation")).toArray();
+                    const QString markId = mark[QStringLiteral("idnotes")].toString();
+                    qsizetype at = notation.size();
+                    for (qsizetype n = 0; n < notation.size() && !markId.isEmpty(); ++n)
+                        if (notation.at(n)[QStringLiteral("idnotes")].toString() == markId)
+                            at = n;
+                    QJsonObject stored = at < notation.size() ? notation.at(at).toObject() : QJsonObject();
+                    const QString libelle = mark[QStringLiteral("libelle")].toString().trimmed();
+                    if (stored.isEmpty())
+                        stored.insert(QStringLiteral("abvt"), libelle.left(1).toUpper() + QString::number(notation.size() + 1));
+                    else if (stored.value(QStringLiteral("libelle")).toString() != libelle)
+                        stored.insert(QStringLiteral("abvt"), libelle.left(1).toUpper() + QString::number(at + 1));
+                    stored.insert(QStringLiteral("date"),
+                        frenchDate(QDate::fromString(mark[QStringLiteral("date")].toString(), QStringLiteral("yyyy-MM-dd"))));
+                    stored.insert(QStringLiteral("libelle"), libelle);
+                    stored.insert(QStringLiteral("note"), twoDecimals(mark[QStringLiteral("note")].toString().toDouble()));
+                    stored.insert(QStringLiteral("noteSur"), mark[QStringLiteral("sur")].toString().trimmed());
+                    stored.insert(QStringLiteral("coef"), mark[QStringLiteral("coef")].toString().trimmed());
+                    stored.insert(QStringLiteral("nom_matiere"), s.name);
+                    stored.insert(QStringLiteral("idmatiere"), s.id);
+                    stored.insert(QStringLiteral("idnotes"),
+                        markId.isEmpty() || at == notation.size() ? QStringLiteral("NTE%1").arg(++m_lastMark, 6, 10, QLatin1Char('0')) : markId);
+                    stored.insert(QStringLiteral("periode"), period);
+                    QStringList kept;
+                    for (const QJsonValue &named : mark[QStringLiteral("xdocs")].toArray())
+                        if (!named[QStringLiteral("supprimer")].toBool())
+                            kept << named[QStringLiteral("filename")].toString().section(u'/', -1);
+                    QJsonArray copies;
+                    for (const QJsonValue &copy : stored.value(QStringLiteral("fcopies")).toArray())
+                        if (kept.contains(copy[QStringLiteral("filename")].toString().section(u'/', -1)))
+                            copies.append(copy);
+                    for (const QJsonValue &local : mark[QStringLiteral("docs")].toArray()) {
+                        const QString name = local[QStringLiteral("filename")].toString().section(u'/', -1);
+                        for (const Part &part : request.parts)
+                            if (part.name == QStringLiteral("docs") + id && part.isFile() && part.fileName.section(u'/', -1) == name)
+                                copies.append(QJsonObject { { QStringLiteral("filename"), keepFile(QStringLiteral("copies"), part) },
+                                    { QStringLiteral("supprimer"), false } });
+                    }
+                    if (copies.isEmpty())
+                        stored.remove(QStringLiteral("fcopies"));
+                    else
+                        stored.insert(QStringLiteral("fcopies"), copies);
+                    if (at < notation.size())
+                        notation.replace(at, stored);
+                    else
+                        notation.append(stored);
+                    block.insert(QStringLiteral("notation"), notation);
+                    blocks.replace(b, block);
+                }
+                entry.insert(QStringLiteral("notes"), blocks);
+                pupils.replace(i, entry);
+            }
+            page.insert(QStringLiteral("eleves"), pupils);
+            setSheet(classId, period, subjectId, page);
+        }
+    }
+    for (auto it = sent.begin(); it != sent.end(); ++it)
+        if (!it.value()[QStringLiteral("notes")].toArray().isEmpty())
+            pupilMarksChanged(it.key(), period);
+    return done(QStringLiteral("enrNote"));
 }
 
 } // namespace fake

@@ -39,6 +39,7 @@ public:
     Reply stockMovement(const Request &request); // "enrArticle": a line of stock, new, corrected or moved
     Reply rollCall(const Request &request); // "pointageAuCours": the pupils absent from a lesson
     Reply absence(const Request &request); // "enrAbsence": one pupil's absence, new or corrected
+    Reply marks(const Request &request); // "enrNote": a teacher's marks of a period, new or corrected
 
     // The replies of one endpoint: its own (a list may come in pieces) and those some request
     // fields choose (<name>.selon.json), keyed by the fields' values joined with "|".
@@ -64,9 +65,15 @@ private:
     struct Establishment {
         QString sigle, yearStart, yearEnd;
     };
+    struct Subject {
+        QString id, name;
+        int coef = 1;
+    };
     struct Class {
-        QString name, establishment;
+        QString name, establishment, cycle;
+        QList<Subject> subjects; // in the order of its report card
         QStringList pupils; // in roster order
+        bool primary() const { return cycle == QLatin1String("PRIMAIRE"); }
     };
     struct Pupil {
         QString id, number, name, classId; // name: surname and first names
@@ -85,6 +92,13 @@ private:
     // A pupil's absences and his class's, after one of his changed.
     void absencesChanged(const QString &pupil, QJsonArray rows);
     QString newAbsenceId();
+
+    // Marks: a class's sheet of a period (one subject, or every subject of a primary class), and
+    // each pupil's marks of a period in his file.
+    QString sheetKey(const QString &classId, const QString &period, const QString &subject) const;
+    QJsonObject sheet(const QString &classId, const QString &period, const QString &subject) const;
+    void setSheet(const QString &classId, const QString &period, const QString &subject, QJsonObject sheet);
+    void pupilMarksChanged(const QString &pupil, const QString &period);
     // A file sent with a record, served from then on under medias/<folder>/; its address.
     QString keepFile(const QString &folder, const Part &part);
 
@@ -101,6 +115,7 @@ private:
     QHash<QString, Pupil> m_pupils;
     qint64 m_takings = 0; // the first establishment's takings when the server started
     int m_lastAbsence = 0;
+    int m_lastMark = 0;
     int m_lastPayment = 0;
     qint64 m_collected = 0; // what payments added to the first establishment's takings
 };

@@ -763,6 +763,215 @@ private slots:
         QVERIFY(saved > 15);
     }
 
+    // --- Marks ---
+
+    QJsonObject marksSheet(const QString &classId, const QString &period, const QString &subject)
+    {
+        return json(post(QStringLiteral("notesEleves"), { { "idClasse", classId }, { "periode", period }, { "matiere", subject } }));
+    }
+    QJsonObject pupilMarks(const QString &pupil, const QString &period)
+    {
+        return json(post(QStringLiteral("notesEleve"), { { "idEleve", pupil }, { "periode", period } }));
+    }
+    static QJsonObject entryOf(const QJsonObject &sheet, const QString &pupil)
+    {
+        for (const QJsonValue &entry : sheet[QStringLiteral("eleves")].toArray())
+            if (entry[QStringLiteral("idEleve")].toString() == pupil)
+                return entry.toObject();
+        return {};
+    }
+    // The parts the teacher's mark drawer sends for these pupils' marks.
+    static Fields markParts(const QString &classId, const QString &period, const QJsonObject &pupils)
+    {
+        return { { "eleves", QString::fromUtf8(QJsonDocument(pupils).toJson(QJsonDocument::Compact)) },
+            { "enseignant", "ESG0309-0825-2514-101" }, { "classe", classId }, { "idEts", lmf },
+            { "nomEtablissement", "Lycée Moderne Les Flamboyants" }, { "periode", period }, { "anneescolaire", "2025-2026" },
+            { "cycle", "SECONDAIRE" }, { "storedb", "{}" } };
+    }
+    static QJsonObject sentMark(const QString &date, const QString &libelle, const QString &note, const QString &coef,
+        const QString &subject, const QString &id = QString(), const QJsonArray &xdocs = {})
+    {
+        return { { "date", date }, { "libelle", libelle }, { "note", note }, { "sur", "20" }, { "coef", coef }, { "appreciation", "" },
+            { "xdocs", xdocs }, { "docs", QJsonArray() }, { "idnotes", id }, { "idmatiere", subject }, { "nom_matiere", "" },
+            { "idx_formNotes", 0 } };
+    }
+    static double average(const QJsonArray &marks)
+    {
+        double sum = 0, coefs = 0;
+        for (const QJsonValue &m : marks) {
+            sum += m[QStringLiteral("note")].toString().toDouble() * 20 / m[QStringLiteral("noteSur")].toString().toDouble()
+                * m[QStringLiteral("coef")].toString().toDouble();
+            coefs += m[QStringLiteral("coef")].toString().toDouble();
+        }
+        return sum / coefs;
+    }
+
+    // A mark a teacher records shows in the class's sheet, with the pupil's new average and the
+    // class's, and in the pupil's file.
+    void aMarkShowsInTheSheetAndTheFile()
+    {
+        const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
+        const QString math = QStringLiteral("MTR1009-0825-2531-104");
+        const QString term = QStringLiteral("2eme TRIMESTRE");
+        const QJsonObject before = marksSheet(sixA, term, math);
+        const Fields french { { "idClasse", sixA }, { "periode", term }, { "matiere", "MTR1009-0825-2531-101" } };
+        const QByteArray frenchSheet = post(QStringLiteral("notesEleves"), french);
+        const QJsonArray had = entryOf(before, aka)[QStringLiteral("notes")][0][QStringLiteral("notation")].toArray();
+        QCOMPARE(had.size(), 2);
+        const QJsonObject answer = json(postParts(QStringLiteral("enrNote"),
+            markParts(sixA, term, { { aka, QJsonObject { { "eleve", aka }, { "nomeleve", "AKA Moussa" },
+                                                  { "notes", QJsonArray { sentMark("2026-02-12", "DEVOIR", "14.5", "2", math) } } } } })));
+        QCOMPARE(answer[QStringLiteral("action")].toString(), QStringLiteral("enrNote"));
+
+        const QJsonObject after = marksSheet(sixA, term, math);
+        const QJsonObject entry = entryOf(after, aka);
+        const QJsonArray marks = entry[QStringLiteral("notes")][0][QStringLiteral("notation")].toArray();
+        QCOMPARE(marks.size(), 3);
+        QCOMPARE(marks[0], had[0]);
+        QJsonObject added = marks[2].toObject();
+        QVERIFY(QRegularExpression(QStringLiteral("^NTE\\d{6}$")).match(added.take(QStringLiteral("idnotes")).toString()).hasMatch());
+        QCOMPARE(added, QJsonObject({ { "date", "12/02/2026" }, { "libelle", "DEVOIR" }, { "abvt", "D3" }, { "note", "14.50" },
+                            { "noteSur", "20" }, { "coef", "2" }, { "nom_matiere", "Mathématiques" }, { "idmatiere", math },
+                            { "periode", term } }));
+        const QString expected = QString::number(average(marks), 'f', 3).chopped(1);
+        QCOMPARE(entry[QStringLiteral("moyenne")].toString(), expected);
+        QVERIFY(entry[QStringLiteral("moyenne")] != entryOf(before, aka)[QStringLiteral("moyenne")]);
+        double sum = 0;
+        int n = 0;
+        for (const QJsonValue &e : after[QStringLiteral("eleves")].toArray())
+            if (!e[QStringLiteral("moyenne")].toString().isEmpty()) {
+                sum += e[QStringLiteral("moyenne")].toString().toDouble();
+                ++n;
+            }
+        QCOMPARE(after[QStringLiteral("moyenne_genele")].toString(), QString::number(sum / n, 'f', 3).chopped(1));
+        // Other subjects' sheets are as they were.
+        QCOMPARE(post(QStringLiteral("notesEleves"), french), frenchSheet);
+
+        const QJsonArray file = pupilMarks(aka, term)[QStringLiteral("message")].toArray();
+        QCOMPARE(file.size(), 8);
+        QCOMPARE(file[3][QStringLiteral("matiere")].toString(), QStringLiteral("MATHÉMATIQUES"));
+        QCOMPARE(file[3][QStringLiteral("notes")][0][QStringLiteral("notation")][2].toObject(),
+            QJsonObject({ { "abvt", "D3" }, { "note", "14.50" }, { "noteSur", "20" }, { "coef", "2" }, { "date", "12/02/2026" } }));
+
+        // Corrected under its id, the mark keeps its place and its name.
+        const QString id = marks[2][QStringLiteral("idnotes")].toString();
+        postParts(QStringLiteral("enrNote"),
+            markParts(sixA, term, { { aka, QJsonObject { { "notes", QJsonArray { sentMark("2026-02-12", "DEVOIR", "9", "2", math, id) } } } } }));
+        const QJsonArray corrected = entryOf(marksSheet(sixA, term, math), aka)[QStringLiteral("notes")][0][QStringLiteral("notation")].toArray();
+        QCOMPARE(corrected.size(), 3);
+        QCOMPARE(corrected[2][QStringLiteral("note")].toString(), QStringLiteral("9.00"));
+        QCOMPARE(corrected[2][QStringLiteral("abvt")].toString(), QStringLiteral("D3"));
+    }
+
+    // A period without marks yet: the first one makes its sheet, the class's pupils without
+    // marks beside the one who has it; a primary class's sheet holds every subject.
+    void theFirstMarksOfAPeriod_data()
+    {
+        QTest::addColumn<QString>("classId");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("sheetSubject"); // the sheet's subject field
+        QTest::addColumn<int>("block"); // the block the mark goes in
+        QTest::newRow("secondary") << "CLS0109-0825-2500-001" << "3eme TRIMESTRE" << "MTR1009-0825-2531-104"
+                                   << "MTR1009-0825-2531-104" << 0;
+        QTest::newRow("primary") << "CLS0109-0825-2500-006" << "JANVIER" << "MTR1009-0825-2531-004" << "" << 3;
+    }
+    void theFirstMarksOfAPeriod()
+    {
+        QFETCH(QString, classId);
+        QFETCH(QString, period);
+        QFETCH(QString, subject);
+        QFETCH(QString, sheetSubject);
+        QFETCH(int, block);
+        const QJsonArray roster = json(post(QStringLiteral("maliste_de_classe"), { { "idClasse", classId } }))[QStringLiteral("eleves")].toArray();
+        const QString first = roster[0][QStringLiteral("idEleve")].toString();
+        postParts(QStringLiteral("enrNote"),
+            markParts(classId, period, { { first, QJsonObject { { "notes", QJsonArray { sentMark("2026-01-20", "INTERROGATION", "16", "1", subject) } } } } }));
+        const QJsonObject sheet = marksSheet(classId, period, sheetSubject);
+        const QJsonArray pupils = sheet[QStringLiteral("eleves")].toArray();
+        QCOMPARE(pupils.size(), roster.size());
+        QCOMPARE(pupils[0][QStringLiteral("nom")], roster[0][QStringLiteral("nom")]);
+        QCOMPARE(pupils[0][QStringLiteral("moyenne")].toString(), QStringLiteral("16.00"));
+        QCOMPARE(pupils[0][QStringLiteral("notes")][block][QStringLiteral("notation")][0][QStringLiteral("abvt")].toString(), QStringLiteral("I1"));
+        QCOMPARE(pupils[1][QStringLiteral("moyenne")].toString(), QString());
+        QCOMPARE(pupils[1][QStringLiteral("notes")][block][QStringLiteral("notation")].toArray(), QJsonArray());
+        QCOMPARE(sheet[QStringLiteral("moyenne_genele")].toString(), QStringLiteral("16.00"));
+        const QJsonArray file = pupilMarks(first, period)[QStringLiteral("message")].toArray();
+        QCOMPARE(file[block == 0 ? 3 : block][QStringLiteral("notes")][0][QStringLiteral("notation")][0][QStringLiteral("note")].toString(),
+            QStringLiteral("16.00"));
+        QCOMPARE(file[0][QStringLiteral("notes")][0][QStringLiteral("decoupage")].toString(), period);
+    }
+
+    void refusedMarksChangeNothing_data()
+    {
+        const QString math = QStringLiteral("MTR1009-0825-2531-104");
+        QTest::addColumn<Fields>("parts");
+        QTest::addColumn<QString>("erreur");
+        const auto one = [&](const QJsonObject &mark, const QString &pupil = aka, const QString &classId = QStringLiteral("CLS0109-0825-2500-001")) {
+            return markParts(classId, "2eme TRIMESTRE", { { pupil, QJsonObject { { "notes", QJsonArray { mark } } } } });
+        };
+        QTest::newRow("over 20") << one(sentMark("2026-02-12", "DEVOIR", "21", "2", math)) << "Note incorrecte pour AKA Moussa.";
+        QTest::newRow("letters") << one(sentMark("2026-02-12", "DEVOIR", "12abc", "2", math)) << "Note incorrecte pour AKA Moussa.";
+        QTest::newRow("no date") << one(sentMark("", "DEVOIR", "12", "2", math)) << "Note incorrecte pour AKA Moussa.";
+        QTest::newRow("no coefficient") << one(sentMark("2026-02-12", "DEVOIR", "12", "", math)) << "Note incorrecte pour AKA Moussa.";
+        QTest::newRow("a subject of another cycle") << one(sentMark("2026-02-12", "DEVOIR", "12", "2", "MTR1009-0825-2531-001"))
+                                                    << "Matière inconnue de la classe.";
+        QTest::newRow("a pupil of another class") << one(sentMark("2026-02-12", "DEVOIR", "12", "2", math), aka, "CLS0109-0825-2500-002")
+                                                  << "Élève introuvable dans la classe.";
+        QTest::newRow("a locked period") << one(sentMark("2026-02-12", "DEVOIR", "12", "2", math), aka, "CLS0109-0825-2500-005")
+                                         << "Les notes du 1er TRIMESTRE de la classe 2NDE C sont verrouillées.";
+    }
+    void refusedMarksChangeNothing()
+    {
+        QFETCH(Fields, parts);
+        QFETCH(QString, erreur);
+        const QByteArray sheet = post(QStringLiteral("notesEleves"),
+            { { "idClasse", "CLS0109-0825-2500-001" }, { "periode", "2eme TRIMESTRE" }, { "matiere", "MTR1009-0825-2531-104" } });
+        const QByteArray file = post(QStringLiteral("notesEleve"), { { "idEleve", aka }, { "periode", "2eme TRIMESTRE" } });
+        const QJsonObject answer = json(postParts(QStringLiteral("enrNote"), parts));
+        QCOMPARE(answer[QStringLiteral("erreur")].toString() + answer[QStringLiteral("verrou")].toString(), erreur);
+        QCOMPARE(post(QStringLiteral("notesEleves"),
+                     { { "idClasse", "CLS0109-0825-2500-001" }, { "periode", "2eme TRIMESTRE" }, { "matiere", "MTR1009-0825-2531-104" } }),
+            sheet);
+        QCOMPARE(post(QStringLiteral("notesEleve"), { { "idEleve", aka }, { "periode", "2eme TRIMESTRE" } }), file);
+    }
+
+    // Every sheet: its first pupil's marks saved again as they are change neither the sheet nor
+    // his file (copies named back stay).
+    void savingMarksAsTheyAreChangesNoReply()
+    {
+        QFile variants(demo + QStringLiteral("/notesEleves.selon.json"));
+        QVERIFY(variants.open(QIODevice::ReadOnly));
+        const QJsonObject sheets = QJsonDocument::fromJson(variants.readAll())[QStringLiteral("reponses")].toObject();
+        QVERIFY(sheets.size() > 80);
+        for (auto it = sheets.begin(); it != sheets.end(); ++it) {
+            const QStringList key = it.key().split(u'|');
+            if (key[0] == QLatin1String("CLS0109-0825-2500-005"))
+                continue; // its first term is locked
+            const QJsonObject entry = it.value()[QStringLiteral("eleves")][0].toObject();
+            const QString pupil = entry[QStringLiteral("idEleve")].toString();
+            QJsonArray marks;
+            for (const QJsonValue &block : entry[QStringLiteral("notes")].toArray())
+                for (const QJsonValue &m : block[QStringLiteral("notation")].toArray()) {
+                    QJsonArray xdocs;
+                    for (const QJsonValue &copy : m[QStringLiteral("fcopies")].toArray())
+                        xdocs.append(QJsonObject { { "filename", copy[QStringLiteral("filename")].toString().section(u'/', -1) }, { "supprimer", false } });
+                    marks.append(sentMark(QDate::fromString(m[QStringLiteral("date")].toString(), QStringLiteral("dd/MM/yyyy")).toString(Qt::ISODate),
+                        m[QStringLiteral("libelle")].toString(), m[QStringLiteral("note")].toString(), m[QStringLiteral("coef")].toString(),
+                        m[QStringLiteral("idmatiere")].toString(), m[QStringLiteral("idnotes")].toString(), xdocs));
+                }
+            QVERIFY(!marks.isEmpty());
+            const QByteArray sheet = post(QStringLiteral("notesEleves"), { { "idClasse", key[0] }, { "periode", key[1] }, { "matiere", key[2] } });
+            const QByteArray file = post(QStringLiteral("notesEleve"), { { "idEleve", pupil }, { "periode", key[1] } });
+            QCOMPARE(json(postParts(QStringLiteral("enrNote"), markParts(key[0], key[1], { { pupil, QJsonObject { { "notes", marks } } } })))
+                         [QStringLiteral("action")].toString(),
+                QStringLiteral("enrNote"));
+            QVERIFY2(post(QStringLiteral("notesEleves"), { { "idClasse", key[0] }, { "periode", key[1] }, { "matiere", key[2] } }) == sheet,
+                qPrintable(it.key()));
+            QVERIFY2(post(QStringLiteral("notesEleve"), { { "idEleve", pupil }, { "periode", key[1] } }) == file, qPrintable(it.key()));
+        }
+    }
+
     // What one demo server keeps is its own: a server started afresh serves the folder.
     void aRestartServesTheFolderAsItIs()
     {
