@@ -3,6 +3,7 @@
 #include "demoprint.h"
 
 #include <QDate>
+#include <QSet>
 #include <QTime>
 #include <QDir>
 #include <QFile>
@@ -215,9 +216,10 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
         QStringLiteral("appComptabiliteEleves"), QStringLiteral("appEducateurPaieEleve"),
         QStringLiteral("appComptabiliteDepenses"), QStringLiteral("liste_articles"), QStringLiteral("dossierEleveAbsences"),
         QStringLiteral("appEducateurAbsences"), QStringLiteral("appEducateurEleves"), QStringLiteral("notesEleves"),
-        QStringLiteral("notesEleve") };
+        QStringLiteral("notesEleve"), QStringLiteral("appEducateurEleve"), QStringLiteral("maliste_de_classe") };
     const QStringList writes { QStringLiteral("paiement"), QStringLiteral("reduction"), QStringLiteral("enrDepense"),
-        QStringLiteral("enrArticle"), QStringLiteral("pointageAuCours"), QStringLiteral("enrAbsence"), QStringLiteral("enrNote") };
+        QStringLiteral("enrArticle"), QStringLiteral("pointageAuCours"), QStringLiteral("enrAbsence"), QStringLiteral("enrNote"),
+        QStringLiteral("enrEleve"), QStringLiteral("fraisPaiement") };
     for (const QString &endpoint : reads + writes)
         if (!load(endpoint))
             return;
@@ -237,6 +239,7 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     serve(QStringLiteral("pointageAuCours"), &DemoState::rollCall);
     serve(QStringLiteral("enrAbsence"), &DemoState::absence);
     serve(QStringLiteral("enrNote"), &DemoState::marks);
+    serve(QStringLiteral("enrEleve"), &DemoState::pupilRecorded);
 }
 
 void DemoState::serve(const QString &endpoint, Reply (DemoState::*road)(const Request &))
@@ -356,7 +359,8 @@ void DemoState::readSchool()
             subjectNames.insert(subject[QStringLiteral("idMatiere_")].toString(), subject[QStringLiteral("matiere")].toString());
     for (const QJsonValue &c : folderJson(QStringLiteral("lstClasses.json"))[QStringLiteral("message")][QStringLiteral("classes")].toArray()) {
         Class entry { c[QStringLiteral("niveau")].toString() + QLatin1Char(' ') + c[QStringLiteral("numero")].toString(),
-            c[QStringLiteral("idEtablissement")].toString(), c[QStringLiteral("cycle")].toString(), {}, {} };
+            c[QStringLiteral("idEtablissement")].toString(), c[QStringLiteral("cycle")].toString(),
+            c[QStringLiteral("niveau")].toString(), {}, {} };
         const QJsonArray taught = QJsonDocument::fromJson(c[QStringLiteral("matiEnsg")].toString().toUtf8())[QStringLiteral("matieres")].toArray();
         for (const QJsonValue &subject : taught) {
             const QString id = subject[QStringLiteral("idMtr")].toString();
@@ -379,6 +383,10 @@ void DemoState::readSchool()
     }
     if (m_establishments.isEmpty() || m_classes.isEmpty() || m_pupils.isEmpty())
         m_error = QStringLiteral("%1 names no establishment, class or pupil").arg(m_folder);
+
+    for (const QJsonObject &piece : pieces(QStringLiteral("fraisPaiement")))
+        for (const QJsonValue &level : piece[QStringLiteral("message")].toArray())
+            m_schedule.insert(level[QStringLiteral("niveau")].toString(), level.toObject());
 
     // What the first establishment had collected: its balance plus what it had spent.
     const QJsonObject last = pieces(QStringLiteral("appComptabiliteDepenses")).last();
@@ -1293,6 +1301,342 @@ Reply DemoState::marks(const Request &request)
         if (!it.value()[QStringLiteral("notes")].toArray().isEmpty())
             pupilMarksChanged(it.key(), period);
     return done(QStringLiteral("enrNote"));
+}
+
+// --- Pupils ---
+
+namespace {
+
+const QStringList &statuses()
+{
+    static const QStringList list { QStringLiteral("NON AFFECTE(E)"), QStringLiteral("AFFECTE(E)"), QStringLiteral("PRISE EN CHARGE"),
+        QStringLiteral("PENSIONNAIRE"), QStringLiteral("PROMOTION") };
+    return list;
+}
+
+// "M. KONÉ Adama (07 07 12 34 56)": the father, as the lists name whom to call.
+QString toCall(const QJsonObject &parents)
+{
+    const QJsonObject father = parents.value(QStringLiteral("pere")).toObject();
+    const QStringList names = father.value(QStringLiteral("nom")).toString().split(u' ', Qt::SkipEmptyParts);
+    if (names.isEmpty())
+        return {};
+    QStringList given;
+    for (const QString &name : names.mid(1))
+        given << name.left(1) + name.mid(1).toLower();
+    return QStringLiteral("M. %1 %2 (%3)").arg(names.first(), given.join(u' '), father.value(QStringLiteral("tel")).toString());
+}
+
+QJsonObject parentsOf(const QString &sent)
+{
+    QJsonObject parents = QJsonDocument::fromJson(sent.toUtf8()).object();
+    for (const QString &who : { QStringLiteral("pere"), QStringLiteral("mere"), QStringLiteral("tuteur") }) {
+        const QJsonObject one = parents.value(who).toObject();
+        QJsonObject kept;
+        for (const QString &key : { QStringLiteral("nom"), QStringLiteral("profession"), QStringLiteral("domicile"), QStringLiteral("tel") })
+            kept.insert(key, one.value(key).toString());
+        parents.insert(who, kept);
+    }
+    return parents;
+}
+
+// A date the form sends ("yyyy-MM-dd") as the records show it.
+QString recordDate(const QString &sent)
+{
+    const QDate date = QDate::fromString(sent, QStringLiteral("yyyy-MM-dd"));
+    return date.isValid() ? frenchDate(date) : sent;
+}
+
+} // namespace
+
+QHash<QString, qint64> DemoState::feesOwed(const QString &classId, const QString &status, const QHash<QString, qint64> &before) const
+{
+    static const QHash<QString, QString> tariff { { QStringLiteral("inscription_reinscription"), QStringLiteral("inscription") },
+        { QStringLiteral("scolarite"), QStringLiteral("scolarite") }, { QStringLiteral("droit_dexamen"), QStringLiteral("examen") },
+        { QStringLiteral("frais_annexes"), QStringLiteral("annexe") }, { QStringLiteral("cantine"), QStringLiteral("cantine") },
+        { QStringLiteral("transport"), QStringLiteral("transport") } };
+    const QJsonObject prices = m_schedule.value(m_classes[classId].level);
+    const qsizetype index = statuses().indexOf(status);
+    QHash<QString, qint64> owed;
+    for (const Fee &fee : fees()) {
+        const qint64 price = prices.value(tariff.value(fee.key)).toArray().at(index)[QStringLiteral("prix")].toString().toLongLong();
+        // Meals and transport are charged to those who take them: those who were charged.
+        const bool optional = fee.key == QLatin1String("cantine") || fee.key == QLatin1String("transport");
+        owed.insert(fee.key, optional && before.value(fee.key) <= 0 ? 0 : price);
+    }
+    return owed;
+}
+
+// A pupil enrolled or corrected from his form (the pupil's file, or the quick registration of
+// the accounting drawer). A new id, or none, enrols him; a known one corrects his record where it
+// shows. A change of class is not the demo's: the pupil stays in his.
+Reply DemoState::pupilRecorded(const Request &request)
+{
+    const QString surname = valueOf(request, QStringLiteral("nom")).trimmed();
+    const QString given = valueOf(request, QStringLiteral("prenom")).trimmed();
+    const QString sex = valueOf(request, QStringLiteral("sexe"));
+    const QString classId = valueOf(request, QStringLiteral("classe"));
+    const QString status = valueOf(request, QStringLiteral("statut"));
+    if (surname.isEmpty() || given.isEmpty())
+        return refusal(QStringLiteral("Le nom et les prénoms de l'élève sont obligatoires."));
+    if (sex != QLatin1String("MASCULIN") && sex != QLatin1String("FEMININ"))
+        return refusal(QStringLiteral("Le sexe de l'élève est obligatoire."));
+    if (!m_classes.contains(classId))
+        return refusal(QStringLiteral("Classe introuvable."));
+    if (!statuses().contains(status))
+        return refusal(QStringLiteral("Statut de l'élève incorrect."));
+    QString id = valueOf(request, QStringLiteral("id")).trimmed();
+    const Pupil *known = id.isEmpty() ? nullptr : pupil(id);
+    if (known && known->classId != classId)
+        return refusal(QStringLiteral("Le changement de classe d'un élève inscrit n'est pas possible ici."));
+    const Class &c = m_classes[classId];
+    if (id.isEmpty())
+        id = QStringLiteral("ELV%1%2").arg(m_pupils.size() + 1, 2, 10, QLatin1Char('0')).arg(QStringLiteral("10-0925-2600-%1").arg(m_pupils.size() + 101, 3, 10, QLatin1Char('0')));
+    QString number = valueOf(request, QStringLiteral("matricule")).trimmed();
+    if (number.isEmpty())
+        number = known ? known->number : QStringLiteral("%1-INS%2").arg(m_establishments[c.establishment].sigle).arg(10001 + m_pupils.size());
+    for (const Pupil &other : std::as_const(m_pupils))
+        if (other.number == number && other.id != id)
+            return refusal(QStringLiteral("Le matricule %1 est déjà celui d'un autre élève.").arg(number));
+
+    const QJsonObject before = chosen(QStringLiteral("appEducateurEleve"), id).value(QStringLiteral("message")).toObject();
+    // The photo and the documents: those the form names back, and the files it sends.
+    QString photo = before.value(QStringLiteral("photo")).toString();
+    QJsonArray documents;
+    QStringList kept;
+    for (const QJsonValue &named : QJsonDocument::fromJson(valueOf(request, QStringLiteral("xfichiers")).toUtf8()).array())
+        if (!named[QStringLiteral("supprimer")].toBool())
+            kept << named[QStringLiteral("filename")].toString().section(u'/', -1);
+    for (const QJsonValue &document : before.value(QStringLiteral("fichiers")).toArray())
+        if (kept.contains(document[QStringLiteral("filename")].toString().section(u'/', -1)))
+            documents.append(document);
+    for (const Part &part : request.parts) {
+        if (part.name == QLatin1String("fichiers") && part.isFile())
+            documents.append(QJsonObject { { QStringLiteral("filename"), keepFile(QStringLiteral("eleves"), part) }, { QStringLiteral("supprimer"), false } });
+        else if (part.name == QLatin1String("photo") && part.isFile())
+            photo = keepFile(QStringLiteral("eleves"), part);
+    }
+    const QJsonObject parents = parentsOf(valueOf(request, QStringLiteral("parents")));
+    const QJsonObject record { { QStringLiteral("id_eleves"), id }, { QStringLiteral("photo"), photo },
+        { QStringLiteral("matricule"), number }, { QStringLiteral("nom"), surname }, { QStringLiteral("prenom"), given },
+        { QStringLiteral("sexe"), sex }, { QStringLiteral("datenaiss"), recordDate(valueOf(request, QStringLiteral("datenaiss"))) },
+        { QStringLiteral("lieunaiss"), valueOf(request, QStringLiteral("lieunaiss")) },
+        { QStringLiteral("docnaiss"), valueOf(request, QStringLiteral("docnaiss")) },
+        { QStringLiteral("sprefecture"), valueOf(request, QStringLiteral("sprefecture")) },
+        { QStringLiteral("delivre_le"), recordDate(valueOf(request, QStringLiteral("delivre_le"))) },
+        { QStringLiteral("delivre_a"), valueOf(request, QStringLiteral("delivre_a")) }, { QStringLiteral("fichiers"), documents },
+        { QStringLiteral("parents"), parents }, { QStringLiteral("personne_a_contatcer"), toCall(parents) },
+        { QStringLiteral("redoublant"), valueOf(request, QStringLiteral("redoublant")) == QLatin1String("true") },
+        { QStringLiteral("statut"), status }, { QStringLiteral("classe"), c.name },
+        { QStringLiteral("handicap"), valueOf(request, QStringLiteral("handicap")) },
+        { QStringLiteral("engagement"), valueOf(request, QStringLiteral("engagement")) } };
+    const Pupil entry { id, number, surname + QLatin1Char(' ') + given, classId };
+    QJsonObject phone = record;
+    phone.insert(QStringLiteral("tel"), valueOf(request, QStringLiteral("tel")));
+    if (known)
+        renamed(entry, phone);
+    else
+        enrol(entry, phone);
+
+    QJsonObject answer = QJsonDocument::fromJson(m_replies[QStringLiteral("enrEleve")].own).object();
+    answer.insert(QStringLiteral("newID"), id);
+    return Reply::json(answer);
+}
+
+// Every list and record a pupil shows in: his class's roster and roll call, his file, the fee
+// list, the accounting drawer with his fees by the schedule, his absences and his marks.
+void DemoState::enrol(const Pupil &p, const QJsonObject &record)
+{
+    m_pupils.insert(p.id, p);
+    m_classes[p.classId].pupils << p.id;
+    const Class &c = m_classes[p.classId];
+    m_establishmentOf.insert(p.id, c.establishment);
+    m_owed.insert(p.id, feesOwed(p.classId, record.value(QStringLiteral("statut")).toString(), {}));
+
+    QJsonObject recap;
+    for (const Fee &fee : fees())
+        recap.insert(fee.key, QJsonObject { { QStringLiteral("paiements"), QJsonArray() }, { QStringLiteral("reste"), double(m_owed[p.id].value(fee.key)) } });
+    choose(QStringLiteral("appComptabiliteRPaiementEleve"), p.id,
+        { { QStringLiteral("action"), QStringLiteral("appComptabiliteRPaiementEleve") }, { QStringLiteral("message"), recap },
+            { QStringLiteral("reductions"), QJsonObject() } });
+    QJsonObject list = chosen(QStringLiteral("appComptabiliteEleves"), QLatin1Char('|') + c.establishment);
+    QJsonArray rows = list.value(QStringLiteral("message")).toArray();
+    rows.append(QJsonObject { { QStringLiteral("ideleve"), p.id } });
+    list.insert(QStringLiteral("message"), rows);
+    list.insert(QStringLiteral("nbr_inscrits"), QString::number(rows.size()));
+    choose(QStringLiteral("appComptabiliteEleves"), QLatin1Char('|') + c.establishment, list);
+
+    QJsonObject roster;
+    const Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
+    QString rosterKey = QJsonDocument(QJsonObject { { QStringLiteral("idclasse"), p.classId }, { QStringLiteral("classe"), c.name },
+                                          { QStringLiteral("filtre"), QJsonObject() } }).toJson(QJsonDocument::Compact);
+    for (auto it = rosters.chosen.begin(); it != rosters.chosen.end(); ++it)
+        if (QJsonDocument::fromJson(it.key().toUtf8())[QStringLiteral("idclasse")].toString() == p.classId)
+            rosterKey = it.key();
+    roster = chosen(QStringLiteral("appEducateurEleves"), rosterKey);
+    QJsonArray members = roster.value(QStringLiteral("message")).toArray();
+    members.append(QJsonObject { { QStringLiteral("ideleve"), p.id } });
+    roster.insert(QStringLiteral("action"), QStringLiteral("appEducateurEleves"));
+    roster.insert(QStringLiteral("message"), members);
+    choose(QStringLiteral("appEducateurEleves"), rosterKey, roster);
+
+    QJsonObject call = chosen(QStringLiteral("maliste_de_classe"), p.classId);
+    QJsonArray called = call.value(QStringLiteral("eleves")).toArray();
+    called.append(QJsonObject { { QStringLiteral("idEleve"), p.id } });
+    call.insert(QStringLiteral("eleves"), called);
+    choose(QStringLiteral("maliste_de_classe"), p.classId, call);
+
+    choose(QStringLiteral("dossierEleveAbsences"), p.id,
+        { { QStringLiteral("action"), QStringLiteral("dossierEleveAbsences") }, { QStringLiteral("message"), QJsonArray() },
+            { QStringLiteral("total"), QJsonObject { { QStringLiteral("nbre"), QStringLiteral("0") }, { QStringLiteral("taux"), QStringLiteral("0 h") } } } });
+
+    // A line without marks in every sheet of his class, and his file's marks of those periods.
+    QSet<QString> periods;
+    const QStringList keys = m_replies[QStringLiteral("notesEleves")].chosen.keys();
+    for (const QString &key : keys) {
+        const QStringList parts = key.split(u'|');
+        if (parts.value(0) != p.classId)
+            continue;
+        QJsonObject sheet = chosen(QStringLiteral("notesEleves"), key);
+        QJsonArray pupils = sheet.value(QStringLiteral("eleves")).toArray();
+        QJsonArray blocks;
+        if (c.primary()) {
+            for (const Subject &s : c.subjects)
+                blocks.append(QJsonObject { { QStringLiteral("decoupage"), s.name }, { QStringLiteral("notation"), QJsonArray() } });
+        } else {
+            blocks.append(QJsonObject { { QStringLiteral("decoupage"), parts.value(1) }, { QStringLiteral("notation"), QJsonArray() } });
+        }
+        pupils.append(QJsonObject { { QStringLiteral("idEleve"), p.id }, { QStringLiteral("nom"), p.name },
+            { QStringLiteral("idclasse"), p.classId }, { QStringLiteral("cycle"), c.cycle }, { QStringLiteral("bulletin"), false },
+            { QStringLiteral("moyenne"), QString() }, { QStringLiteral("notes"), blocks } });
+        sheet.insert(QStringLiteral("eleves"), pupils);
+        choose(QStringLiteral("notesEleves"), key, sheet);
+        periods.insert(parts.value(1));
+    }
+    for (const QString &period : std::as_const(periods))
+        pupilMarksChanged(p.id, period);
+
+    renamed(p, record);
+}
+
+// The pupil's record and the rows that name him, as his form now says.
+void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
+{
+    m_pupils[p.id] = p;
+    const Class &c = m_classes[p.classId];
+    QJsonObject record = sent;
+    const QString phone = record.take(QStringLiteral("tel")).toString();
+    const QString surname = record.value(QStringLiteral("nom")).toString();
+    const QString given = record.value(QStringLiteral("prenom")).toString();
+    const QString sex = record.value(QStringLiteral("sexe")).toString();
+    const QString status = record.value(QStringLiteral("statut")).toString();
+    const QString contact = record.value(QStringLiteral("personne_a_contatcer")).toString();
+    choose(QStringLiteral("appEducateurEleve"), p.id, { { QStringLiteral("action"), QStringLiteral("appEducateurEleve") }, { QStringLiteral("message"), record } });
+
+    // His class's roster, with its count of boys and girls.
+    const Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
+    for (auto it = rosters.chosen.begin(); it != rosters.chosen.end(); ++it) {
+        if (QJsonDocument::fromJson(it.key().toUtf8())[QStringLiteral("idclasse")].toString() != p.classId)
+            continue;
+        QJsonObject roster = *it;
+        QJsonArray rows = roster.value(QStringLiteral("message")).toArray();
+        int boys = 0, girls = 0;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QJsonObject row = rows.at(i).toObject();
+            if (row.value(QStringLiteral("ideleve")).toString() == p.id) {
+                row = { { QStringLiteral("ideleve"), p.id },
+                    { QStringLiteral("colonnes"),
+                        cells({ { p.number, QStringLiteral("center") }, { markup(p.name), QStringLiteral("left") }, { sex, QStringLiteral("center") },
+                            { status, QStringLiteral("center") }, { c.name, QStringLiteral("center") }, { markup(contact), QStringLiteral("left") } }) },
+                    { QStringLiteral("matricule"), p.number }, { QStringLiteral("nom"), surname }, { QStringLiteral("prenom"), given },
+                    { QStringLiteral("sexe"), sex }, { QStringLiteral("statut"), status }, { QStringLiteral("classe"), c.name },
+                    { QStringLiteral("a_contacter"), contact } };
+                rows.replace(i, row);
+            }
+            (row.value(QStringLiteral("sexe")).toString() == QLatin1String("MASCULIN") ? boys : girls) += 1;
+        }
+        roster.insert(QStringLiteral("message"), rows);
+        roster.insert(QStringLiteral("garssons"), boys);
+        roster.insert(QStringLiteral("filles"), girls);
+        choose(QStringLiteral("appEducateurEleves"), it.key(), roster);
+        break;
+    }
+
+    // His roll call line and his lines in the marks sheets.
+    QJsonObject call = chosen(QStringLiteral("maliste_de_classe"), p.classId);
+    QJsonArray called = call.value(QStringLiteral("eleves")).toArray();
+    for (qsizetype i = 0; i < called.size(); ++i)
+        if (called.at(i)[QStringLiteral("idEleve")].toString() == p.id)
+            called.replace(i, QJsonObject { { QStringLiteral("idEleve"), p.id }, { QStringLiteral("nom"), p.name },
+                                  { QStringLiteral("sexe"), sex == QLatin1String("FEMININ") ? QStringLiteral("F") : QStringLiteral("M") },
+                                  { QStringLiteral("presence"), false } });
+    call.insert(QStringLiteral("eleves"), called);
+    choose(QStringLiteral("maliste_de_classe"), p.classId, call);
+    const QStringList keys = m_replies[QStringLiteral("notesEleves")].chosen.keys();
+    for (const QString &key : keys) {
+        if (!key.startsWith(p.classId + QLatin1Char('|')))
+            continue;
+        QJsonObject sheet = chosen(QStringLiteral("notesEleves"), key);
+        QJsonArray pupils = sheet.value(QStringLiteral("eleves")).toArray();
+        for (qsizetype i = 0; i < pupils.size(); ++i)
+            if (pupils.at(i)[QStringLiteral("idEleve")].toString() == p.id) {
+                QJsonObject entry = pupils.at(i).toObject();
+                entry.insert(QStringLiteral("nom"), p.name);
+                pupils.replace(i, entry);
+            }
+        sheet.insert(QStringLiteral("eleves"), pupils);
+        choose(QStringLiteral("notesEleves"), key, sheet);
+    }
+
+    // Accounting: the drawer's record (by id and by the registration number, an old one
+    // forgotten), the fee list's row, and what his status makes him owe.
+    const QString drawer = QStringLiteral("appComptabiliteEleve");
+    const QJsonObject old = chosen(drawer, p.id + QLatin1Char('|')).value(QStringLiteral("message")).toObject();
+    m_replies[drawer].chosen.remove(QLatin1Char('|') + old.value(QStringLiteral("matricule")).toString());
+    QJsonObject held = old;
+    held.insert(QStringLiteral("ideleve"), p.id);
+    held.insert(QStringLiteral("matricule"), p.number);
+    held.insert(QStringLiteral("nom"), surname);
+    held.insert(QStringLiteral("prenom"), given);
+    held.insert(QStringLiteral("sexe"), sex);
+    held.insert(QStringLiteral("tel"), phone.isEmpty() ? old.value(QStringLiteral("tel")).toString() : phone);
+    held.insert(QStringLiteral("statut"), status);
+    held.insert(QStringLiteral("classe"), c.name);
+    held.insert(QStringLiteral("redouble"), record.value(QStringLiteral("redoublant")));
+    choose(drawer, p.id + QLatin1Char('|'), { { QStringLiteral("action"), drawer }, { QStringLiteral("message"), held } });
+    const QString listKey = QLatin1Char('|') + c.establishment;
+    QJsonObject list = chosen(QStringLiteral("appComptabiliteEleves"), listKey);
+    QJsonArray rows = list.value(QStringLiteral("message")).toArray();
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows.at(i)[QStringLiteral("ideleve")].toString() == p.id) {
+            QJsonObject row = rows.at(i).toObject();
+            row.insert(QStringLiteral("classe"), c.name);
+            row.insert(QStringLiteral("nom"), surname);
+            row.insert(QStringLiteral("prenom"), given);
+            row.insert(QStringLiteral("matricule"), p.number);
+            rows.replace(i, row);
+        }
+    list.insert(QStringLiteral("message"), rows);
+    choose(QStringLiteral("appComptabiliteEleves"), listKey, list);
+
+    const QHash<QString, qint64> owed = feesOwed(p.classId, status, m_owed.value(p.id));
+    if (owed != m_owed.value(p.id) && old.value(QStringLiteral("statut")).toString() != status) {
+        m_owed.insert(p.id, owed);
+        const QJsonObject reduced = reductions(p.id);
+        QJsonObject all = recap(p.id);
+        for (const Fee &fee : fees()) {
+            QJsonObject zone = all.value(fee.key).toObject();
+            qint64 paid = 0;
+            for (const QJsonValue &payment : zone.value(QStringLiteral("paiements")).toArray())
+                paid += amountOf(payment[QStringLiteral("montant")]);
+            zone.insert(QStringLiteral("reste"), double(owed.value(fee.key) > 0 ? owed.value(fee.key) - amountOf(reduced.value(fee.label)) - paid : 0));
+            all.insert(fee.key, zone);
+        }
+        QJsonObject reply = chosen(QStringLiteral("appComptabiliteRPaiementEleve"), p.id);
+        reply.insert(QStringLiteral("message"), all);
+        choose(QStringLiteral("appComptabiliteRPaiementEleve"), p.id, reply);
+    }
+    feesChanged(p.id);
 }
 
 } // namespace fake

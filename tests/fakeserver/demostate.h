@@ -40,6 +40,7 @@ public:
     Reply rollCall(const Request &request); // "pointageAuCours": the pupils absent from a lesson
     Reply absence(const Request &request); // "enrAbsence": one pupil's absence, new or corrected
     Reply marks(const Request &request); // "enrNote": a teacher's marks of a period, new or corrected
+    Reply pupilRecorded(const Request &request); // "enrEleve": a pupil enrolled, or his record corrected
 
     // The replies of one endpoint: its own (a list may come in pieces) and those some request
     // fields choose (<name>.selon.json), keyed by the fields' values joined with "|".
@@ -70,7 +71,7 @@ private:
         int coef = 1;
     };
     struct Class {
-        QString name, establishment, cycle;
+        QString name, establishment, cycle, level;
         QList<Subject> subjects; // in the order of its report card
         QStringList pupils; // in roster order
         bool primary() const { return cycle == QLatin1String("PRIMAIRE"); }
@@ -99,6 +100,12 @@ private:
     QJsonObject sheet(const QString &classId, const QString &period, const QString &subject) const;
     void setSheet(const QString &classId, const QString &period, const QString &subject, QJsonObject sheet);
     void pupilMarksChanged(const QString &pupil, const QString &period);
+
+    // A pupil's fees by his class's level and his status (the fee schedule); a fee without a
+    // price for them is not charged.
+    QHash<QString, qint64> feesOwed(const QString &classId, const QString &status, const QHash<QString, qint64> &before) const;
+    void enrol(const Pupil &pupil, const QJsonObject &record); // a new pupil in every list of his
+    void renamed(const Pupil &pupil, const QJsonObject &record); // a pupil's corrected record where it shows
     // A file sent with a record, served from then on under medias/<folder>/; its address.
     QString keepFile(const QString &folder, const Part &part);
 
@@ -116,6 +123,7 @@ private:
     qint64 m_takings = 0; // the first establishment's takings when the server started
     int m_lastAbsence = 0;
     int m_lastMark = 0;
+    QHash<QString, QJsonObject> m_schedule; // level → the fee schedule's prices
     int m_lastPayment = 0;
     qint64 m_collected = 0; // what payments added to the first establishment's takings
 };

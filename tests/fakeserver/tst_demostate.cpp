@@ -972,6 +972,206 @@ private slots:
         }
     }
 
+    // --- Pupils ---
+
+    static Fields pupilParts(const QString &id, const QString &surname, const QString &given, const QString &sex,
+        const QString &status, const QString &classId, const QString &number = QString(), const QString &parents = QString(),
+        const QString &phone = QString())
+    {
+        return { { "photo", "" }, { "matricule", number }, { "nom", surname }, { "prenom", given }, { "sexe", sex },
+            { "datenaiss", "2013-03-05" }, { "lieunaiss", "BOUAKÉ" }, { "docnaiss", "" }, { "sprefecture", "" }, { "delivre_le", "" },
+            { "delivre_a", "" }, { "xfichiers", "[]" }, { "fichiers", "[]" }, { "parents", parents }, { "tel", phone },
+            { "engagement", "OUI" }, { "redoublant", "false" }, { "classe", classId }, { "statut", status }, { "handicap", "" },
+            { "id", id }, { "anneeScolaire", "2025-2026" }, { "idEtablissement", lmf }, { "storedb", "{}" } };
+    }
+    QJsonObject roster(const QString &classId, const QString &name)
+    {
+        return json(post(QStringLiteral("appEducateurEleves"),
+            { { "params", QStringLiteral("{\"idclasse\":\"%1\",\"classe\":\"%2\",\"filtre\":{}}").arg(classId, name) } }));
+    }
+
+    // A pupil enrolled from his form shows in his class's roster and roll call, his file, the
+    // fee list and the accounting drawer with the fees the schedule gives his level and status,
+    // and in his class's marks sheets, where he may be given marks and pay.
+    void aNewPupilShowsInEveryList()
+    {
+        const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
+        const QJsonObject before = roster(sixA, "6EME A");
+        const QString parents = QStringLiteral("{\"pere\":{\"nom\":\"KONAN YAO JEAN\",\"profession\":\"INSTITUTEUR\",\"domicile\":\"BOUAKÉ\","
+                                               "\"tel\":\"07 07 12 34 56\"},\"mere\":{},\"tuteur\":{}}");
+        Fields parts = pupilParts("ELV-KONAN-01", "KONAN", "Aïcha <Élodie>", "FEMININ", "AFFECTE(E)", sixA, "", parents, "07 07 12 34 56");
+        const QJsonObject answer = json(postParts(QStringLiteral("enrEleve"), parts));
+        QCOMPARE(answer[QStringLiteral("action")].toString(), QStringLiteral("enrEleve"));
+        QCOMPARE(answer[QStringLiteral("newID")].toString(), QStringLiteral("ELV-KONAN-01"));
+        const QString id = QStringLiteral("ELV-KONAN-01");
+
+        const QJsonObject after = roster(sixA, "6EME A");
+        const QJsonArray rows = after[QStringLiteral("message")].toArray();
+        QCOMPARE(rows.size(), before[QStringLiteral("message")].toArray().size() + 1);
+        const QJsonObject row = rows.last().toObject();
+        const QString number = row[QStringLiteral("matricule")].toString();
+        QVERIFY2(QRegularExpression(QStringLiteral("^LMF-INS\\d{5}$")).match(number).hasMatch(), qPrintable(number));
+        QCOMPARE(cellsOf(row), QStringList({ number, "KONAN Aïcha &lt;Élodie&gt;", "FEMININ", "AFFECTE(E)", "6EME A", "M. KONAN Yao Jean (07 07 12 34 56)" }));
+        QCOMPARE(after[QStringLiteral("filles")].toInt(), before[QStringLiteral("filles")].toInt() + 1);
+        QCOMPARE(after[QStringLiteral("garssons")], before[QStringLiteral("garssons")]);
+
+        const QJsonObject record = json(post(QStringLiteral("appEducateurEleve"), { { "id_eleve", id } }))[QStringLiteral("message")].toObject();
+        QCOMPARE(record[QStringLiteral("prenom")].toString(), QStringLiteral("Aïcha <Élodie>"));
+        QCOMPARE(record[QStringLiteral("datenaiss")].toString(), QStringLiteral("05/03/2013"));
+        QCOMPARE(record[QStringLiteral("classe")].toString(), QStringLiteral("6EME A"));
+        QCOMPARE(record[QStringLiteral("parents")][QStringLiteral("mere")].toObject(),
+            QJsonObject({ { "nom", "" }, { "profession", "" }, { "domicile", "" }, { "tel", "" } }));
+
+        QCOMPARE(json(post(QStringLiteral("maliste_de_classe"), { { "idClasse", sixA } }))[QStringLiteral("eleves")].toArray().last().toObject(),
+            QJsonObject({ { "idEleve", id }, { "nom", "KONAN Aïcha <Élodie>" }, { "sexe", "F" }, { "presence", false } }));
+        QCOMPARE(absences(id)[QStringLiteral("total")].toObject(), QJsonObject({ { "nbre", "0" }, { "taux", "0 h" } }));
+
+        // Accounting: 6EME, AFFECTE(E): registration 25 000, schooling 75 000, extra fees 15 000.
+        const QJsonObject list = json(post(QStringLiteral("appComptabiliteEleves"), { { "params", "" }, { "idEtablissement", lmf } }));
+        QCOMPARE(list[QStringLiteral("nbr_inscrits")].toString(), QString::number(list[QStringLiteral("message")].toArray().size()));
+        QCOMPARE(cellsOf(feeListRow(id)),
+            QStringList({ "<b>KONAN Aïcha &lt;Élodie&gt;</b><br><small>" + number + "</small>", "6EME A",
+                "<b>INSCRIPTION / REINSCRIPTION</b> : versé 0 / reste <font color=\"darkred\">25 000</font><br>"
+                "<b>SCOLARITE</b> : versé 0 / reste <font color=\"darkred\">75 000</font><br>"
+                "<b>FRAIS ANNEXES</b> : versé 0 / reste <font color=\"darkred\">15 000</font>" }));
+        const QList<QByteArray> fees = feeReplies(id, number, lmf);
+        for (int i : { 1, 2 }) {
+            const QJsonObject held = json(fees[i])[QStringLiteral("message")].toObject();
+            QCOMPARE(held[QStringLiteral("nom")].toString() + held[QStringLiteral("tel")].toString(), QStringLiteral("KONAN07 07 12 34 56"));
+            QCOMPARE(held[QStringLiteral("recap_paiement")][QStringLiteral("scolarite")][QStringLiteral("reste")].toInteger(), 75000);
+            QCOMPARE(held[QStringLiteral("recap_paiement")][QStringLiteral("cantine")][QStringLiteral("reste")].toInteger(), 0);
+        }
+        QCOMPARE(json(fees[4])[QStringLiteral("totaux")].toArray(),
+            QJsonArray({ QJsonObject { { "inscription", "0" }, { "reste", "25 000" } }, QJsonObject { { "scolarite", "0" }, { "reste", "75 000" } } }));
+        QCOMPARE(json(post(QStringLiteral("paiement"), paymentFields(id, "INSCRIPTION / REINSCRIPTION", "25000")))[QStringLiteral("action")].toString(),
+            QStringLiteral("enrPaiementEleve"));
+        QVERIFY(feeListRow(id)[QStringLiteral("colonnes")].toString().contains(
+            QStringLiteral("<b>INSCRIPTION / REINSCRIPTION</b> : versé 25 000 / reste <font color=\\\"darkgreen\\\">0</font>")));
+
+        // Marks: a line in the sheets of his class, and his own.
+        const QString math = QStringLiteral("MTR1009-0825-2531-104");
+        QCOMPARE(entryOf(marksSheet(sixA, "1er TRIMESTRE", math), id)[QStringLiteral("moyenne")].toString(), QString());
+        QCOMPARE(pupilMarks(id, "1er TRIMESTRE")[QStringLiteral("message")].toArray().size(), 8);
+        postParts(QStringLiteral("enrNote"),
+            markParts(sixA, "1er TRIMESTRE", { { id, QJsonObject { { "notes", QJsonArray { sentMark("2025-12-01", "DEVOIR", "13", "2", math) } } } } }));
+        QCOMPARE(entryOf(marksSheet(sixA, "1er TRIMESTRE", math), id)[QStringLiteral("moyenne")].toString(), QStringLiteral("13.00"));
+    }
+
+    // The quick registration sends no id of the server's, no number and no parents: the
+    // server gives them.
+    void aPupilWithoutIdOrNumber()
+    {
+        const QString cp1 = QStringLiteral("CLS0109-0825-2500-006");
+        const QJsonObject answer = json(postParts(QStringLiteral("enrEleve"), pupilParts("", "ZADI", "Luc", "MASCULIN", "NON AFFECTE(E)", cp1)));
+        const QString id = answer[QStringLiteral("newID")].toString();
+        QVERIFY2(QRegularExpression(QStringLiteral("^ELV\\d{2}10-0925-2600-\\d{3}$")).match(id).hasMatch(), qPrintable(id));
+        const QJsonObject row = feeListRow(id, gsp);
+        QVERIFY(row[QStringLiteral("matricule")].toString().startsWith(QStringLiteral("GSP-INS")));
+        QCOMPARE(json(post(QStringLiteral("appEducateurEleve"), { { "id_eleve", id } }))[QStringLiteral("message")][QStringLiteral("personne_a_contatcer")]
+                     .toString(),
+            QString());
+        // A second one gets another id and another number.
+        const QString other = json(postParts(QStringLiteral("enrEleve"), pupilParts("", "ZADI", "Marc", "MASCULIN", "NON AFFECTE(E)", cp1)))
+                                  [QStringLiteral("newID")].toString();
+        QVERIFY(other != id);
+        QVERIFY(feeListRow(other, gsp)[QStringLiteral("matricule")] != row[QStringLiteral("matricule")]);
+    }
+
+    void aRefusedPupilChangesNothing_data()
+    {
+        const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
+        QTest::addColumn<Fields>("parts");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("no surname") << pupilParts("", " ", "Luc", "MASCULIN", "AFFECTE(E)", sixA)
+                                    << "Le nom et les prénoms de l'élève sont obligatoires.";
+        QTest::newRow("no sex") << pupilParts("", "ZADI", "Luc", "", "AFFECTE(E)", sixA) << "Le sexe de l'élève est obligatoire.";
+        QTest::newRow("no class") << pupilParts("", "ZADI", "Luc", "MASCULIN", "AFFECTE(E)", "") << "Classe introuvable.";
+        QTest::newRow("no status") << pupilParts("", "ZADI", "Luc", "MASCULIN", "BOURSIER", sixA) << "Statut de l'élève incorrect.";
+        QTest::newRow("another pupil's number") << pupilParts("", "ZADI", "Luc", "MASCULIN", "AFFECTE(E)", sixA, "LMF-AQK10234")
+                                                << "Le matricule LMF-AQK10234 est déjà celui d'un autre élève.";
+        QTest::newRow("another class") << pupilParts(aka, "AKA", "Moussa", "MASCULIN", "AFFECTE(E)", "CLS0109-0825-2500-002", akaNumber)
+                                       << "Le changement de classe d'un élève inscrit n'est pas possible ici.";
+    }
+    void aRefusedPupilChangesNothing()
+    {
+        QFETCH(Fields, parts);
+        QFETCH(QString, erreur);
+        const QByteArray list = post(QStringLiteral("appComptabiliteEleves"), { { "params", "" }, { "idEtablissement", lmf } });
+        const QByteArray sixA = post(QStringLiteral("appEducateurEleves"),
+            { { "params", "{\"idclasse\":\"CLS0109-0825-2500-001\",\"classe\":\"6EME A\",\"filtre\":{}}" } });
+        QCOMPARE(json(postParts(QStringLiteral("enrEleve"), parts))[QStringLiteral("erreur")].toString(), erreur);
+        QCOMPARE(post(QStringLiteral("appComptabiliteEleves"), { { "params", "" }, { "idEtablissement", lmf } }), list);
+        QCOMPARE(post(QStringLiteral("appEducateurEleves"), { { "params", "{\"idclasse\":\"CLS0109-0825-2500-001\",\"classe\":\"6EME A\",\"filtre\":{}}" } }),
+            sixA);
+    }
+
+    // A known pupil's record corrected: his name where it shows, his new number (the old one no
+    // longer finds him), and his status's fees.
+    void aPupilCorrected()
+    {
+        const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
+        const QJsonObject parents = json(post(QStringLiteral("appEducateurEleve"), { { "id_eleve", aka } }))[QStringLiteral("message")]
+                                        [QStringLiteral("parents")].toObject();
+        postParts(QStringLiteral("enrEleve"),
+            pupilParts(aka, "AKA", "Moussa Junior", "MASCULIN", "NON AFFECTE(E)", sixA, "LMF-DRL10275",
+                QString::fromUtf8(QJsonDocument(parents).toJson(QJsonDocument::Compact))));
+        QCOMPARE(cellsOf(feeListRow(aka)).value(0), QStringLiteral("<b>AKA Moussa Junior</b><br><small>LMF-DRL10275</small>"));
+        // NON AFFECTE(E) pays 150 000 of schooling.
+        QVERIFY(feeListRow(aka)[QStringLiteral("colonnes")].toString().contains(
+            QStringLiteral("<b>SCOLARITE</b> : versé 0 / reste <font color=\\\"darkred\\\">150 000</font>")));
+        QCOMPARE(recap(aka)[QStringLiteral("message")][QStringLiteral("scolarite")][QStringLiteral("reste")].toInteger(), 150000);
+        QCOMPARE(json(post(QStringLiteral("appComptabiliteEleve"), { { "idEleve", "" }, { "matricule", "LMF-DRL10275" } }))
+                     [QStringLiteral("message")][QStringLiteral("statut")].toString(),
+            QStringLiteral("NON AFFECTE(E)"));
+        QVERIFY(json(post(QStringLiteral("appComptabiliteEleve"), { { "idEleve", "" }, { "matricule", akaNumber } }))
+                    [QStringLiteral("message")][QStringLiteral("ideleve")].toString() != aka);
+        const QJsonArray rows = roster(sixA, "6EME A")[QStringLiteral("message")].toArray();
+        QCOMPARE(rows[1][QStringLiteral("prenom")].toString(), QStringLiteral("Moussa Junior"));
+        QCOMPARE(entryOf(marksSheet(sixA, "1er TRIMESTRE", "MTR1009-0825-2531-104"), aka)[QStringLiteral("nom")].toString(),
+            QStringLiteral("AKA Moussa Junior"));
+    }
+
+    // Every pupil's record saved again from his form as it is changes no reply.
+    void savingAPupilAsHeIsChangesNoReply()
+    {
+        for (const QString &classId : { QStringLiteral("CLS0109-0825-2500-001"), QStringLiteral("CLS0109-0825-2500-008") }) {
+            const QString name = classId.endsWith(u'1') ? QStringLiteral("6EME A") : QStringLiteral("CM1 A");
+            const QString establishment = classId.endsWith(u'1') ? lmf : gsp;
+            for (const QJsonValue &row : roster(classId, name)[QStringLiteral("message")].toArray()) {
+                const QString id = row[QStringLiteral("ideleve")].toString();
+                const QString number = row[QStringLiteral("matricule")].toString();
+                const QJsonObject record = json(post(QStringLiteral("appEducateurEleve"), { { "id_eleve", id } }))[QStringLiteral("message")].toObject();
+                const QString phone = json(feeReplies(id, number, establishment)[1])[QStringLiteral("message")][QStringLiteral("tel")].toString();
+                QJsonArray named;
+                for (const QJsonValue &document : record[QStringLiteral("fichiers")].toArray())
+                    named.append(QJsonObject { { "filename", document[QStringLiteral("filename")].toString().section(u'/', -1) }, { "supprimer", false } });
+                Fields parts = pupilParts(id, record[QStringLiteral("nom")].toString(), record[QStringLiteral("prenom")].toString(),
+                    record[QStringLiteral("sexe")].toString(), record[QStringLiteral("statut")].toString(), classId, number,
+                    QString::fromUtf8(QJsonDocument(record[QStringLiteral("parents")].toObject()).toJson(QJsonDocument::Compact)), phone);
+                for (auto &[key, value] : parts) {
+                    if (record.contains(key) && record[key].isString() && key != QLatin1String("classe"))
+                        value = record[key].toString();
+                    if (key == QLatin1String("redoublant"))
+                        value = record[key].toBool() ? QStringLiteral("true") : QStringLiteral("false");
+                    if (key == QLatin1String("xfichiers"))
+                        value = QString::fromUtf8(QJsonDocument(named).toJson(QJsonDocument::Compact));
+                }
+                const QList<QByteArray> before = feeReplies(id, number, establishment)
+                    << post(QStringLiteral("appEducateurEleve"), { { "id_eleve", id } })
+                    << post(QStringLiteral("appEducateurEleves"), { { "params", QStringLiteral("{\"idclasse\":\"%1\",\"classe\":\"%2\",\"filtre\":{}}").arg(classId, name) } })
+                    << post(QStringLiteral("maliste_de_classe"), { { "idClasse", classId } });
+                QCOMPARE(json(postParts(QStringLiteral("enrEleve"), parts))[QStringLiteral("newID")].toString(), id);
+                const QList<QByteArray> after = feeReplies(id, number, establishment)
+                    << post(QStringLiteral("appEducateurEleve"), { { "id_eleve", id } })
+                    << post(QStringLiteral("appEducateurEleves"), { { "params", QStringLiteral("{\"idclasse\":\"%1\",\"classe\":\"%2\",\"filtre\":{}}").arg(classId, name) } })
+                    << post(QStringLiteral("maliste_de_classe"), { { "idClasse", classId } });
+                for (int i = 0; i < before.size(); ++i)
+                    QVERIFY2(after[i] == before[i], qPrintable(QStringLiteral("%1, reply %2:\n%3\n%4").arg(id).arg(i)
+                                                                   .arg(QString::fromUtf8(before[i].left(600)), QString::fromUtf8(after[i].left(600)))));
+            }
+        }
+    }
+
     // What one demo server keeps is its own: a server started afresh serves the folder.
     void aRestartServesTheFolderAsItIs()
     {
