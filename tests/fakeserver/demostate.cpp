@@ -3,8 +3,10 @@
 #include "demoprint.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QSet>
 #include <QTime>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -216,10 +218,11 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
         QStringLiteral("appComptabiliteEleves"), QStringLiteral("appEducateurPaieEleve"),
         QStringLiteral("appComptabiliteDepenses"), QStringLiteral("liste_articles"), QStringLiteral("dossierEleveAbsences"),
         QStringLiteral("appEducateurAbsences"), QStringLiteral("appEducateurEleves"), QStringLiteral("notesEleves"),
-        QStringLiteral("notesEleve"), QStringLiteral("appEducateurEleve"), QStringLiteral("maliste_de_classe") };
+        QStringLiteral("notesEleve"), QStringLiteral("appEducateurEleve"), QStringLiteral("maliste_de_classe"),
+        QStringLiteral("tous_mes_messages") };
     const QStringList writes { QStringLiteral("paiement"), QStringLiteral("reduction"), QStringLiteral("enrDepense"),
         QStringLiteral("enrArticle"), QStringLiteral("pointageAuCours"), QStringLiteral("enrAbsence"), QStringLiteral("enrNote"),
-        QStringLiteral("enrEleve"), QStringLiteral("fraisPaiement") };
+        QStringLiteral("enrEleve"), QStringLiteral("fraisPaiement"), QStringLiteral("tchat"), QStringLiteral("tchat_file") };
     for (const QString &endpoint : reads + writes)
         if (!load(endpoint))
             return;
@@ -240,6 +243,9 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     serve(QStringLiteral("enrAbsence"), &DemoState::absence);
     serve(QStringLiteral("enrNote"), &DemoState::marks);
     serve(QStringLiteral("enrEleve"), &DemoState::pupilRecorded);
+    serve(QStringLiteral("tchat"), &DemoState::message);
+    serve(QStringLiteral("tchat_file"), &DemoState::message);
+    serve(QStringLiteral("newMessage"), &DemoState::parentsMessage);
 }
 
 void DemoState::serve(const QString &endpoint, Reply (DemoState::*road)(const Request &))
@@ -383,6 +389,11 @@ void DemoState::readSchool()
     }
     if (m_establishments.isEmpty() || m_classes.isEmpty() || m_pupils.isEmpty())
         m_error = QStringLiteral("%1 names no establishment, class or pupil").arg(m_folder);
+
+    const QJsonObject classes = folderJson(QStringLiteral("lstParents.json"))[QStringLiteral("message")][QStringLiteral("parents")].toObject();
+    for (const QJsonValue &list : classes)
+        for (const QJsonValue &parent : list.toArray())
+            m_parents.insert(parent[QStringLiteral("id")].toString(), parent[QStringLiteral("nom")].toString());
 
     for (const QJsonObject &piece : pieces(QStringLiteral("fraisPaiement")))
         for (const QJsonValue &level : piece[QStringLiteral("message")].toArray())
@@ -1637,6 +1648,76 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
         choose(QStringLiteral("appComptabiliteRPaiementEleve"), p.id, reply);
     }
     feesChanged(p.id);
+}
+
+// --- Messages ---
+
+void DemoState::addToConversation(const QString &parent, const QJsonObject &message)
+{
+    QJsonObject thread = chosen(QStringLiteral("tous_mes_messages"), parent);
+    if (thread.isEmpty())
+        thread = { { QStringLiteral("action"), QStringLiteral("messageByIDabonne") }, { QStringLiteral("message"), QJsonArray() } };
+    QJsonArray messages = thread.value(QStringLiteral("message")).toArray();
+    messages.append(message);
+    thread.insert(QStringLiteral("message"), messages);
+    choose(QStringLiteral("tous_mes_messages"), parent, thread);
+}
+
+// A text or a file sent to one or several parents joins each one's conversation. The first
+// parent answers a text a few seconds later: a new-message notice is pushed, and the answer,
+// fetched by its id, joins his conversation too.
+Reply DemoState::message(const Request &request)
+{
+    const QStringList parents = valueOf(request, QStringLiteral("destinataire")).split(u',', Qt::SkipEmptyParts);
+    const QString text = valueOf(request, QStringLiteral("message"));
+    const QString sender = valueOf(request, QStringLiteral("expediteur"));
+    if (parents.isEmpty())
+        return refusal(QStringLiteral("Aucun destinataire."));
+    QString file;
+    for (const Part &part : request.parts)
+        if (part.name == QLatin1String("fichier_joint") && part.isFile())
+            file = keepFile(QStringLiteral("messagerie/envoyes"), part);
+    if (text.trimmed().isEmpty() && file.isEmpty())
+        return refusal(QStringLiteral("Message vide."));
+    const int n = ++m_messages;
+    const QString id = QStringLiteral("DEMO-MSG-%1").arg(n);
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+    for (const QString &parent : parents)
+        addToConversation(parent,
+            { { QStringLiteral("id"), id }, { QStringLiteral("date"), now }, { QStringLiteral("message"), text },
+                { QStringLiteral("nom"), QStringLiteral("Secrétariat") }, { QStringLiteral("photo"), QString() },
+                { QStringLiteral("fichier"), file }, { QStringLiteral("expediteur"), sender }, { QStringLiteral("destinataire"), parent },
+                { QStringLiteral("etat_envoi"), QStringLiteral("ENVOYE") } });
+
+    const QString parent = parents.first();
+    if (file.isEmpty() && m_parents.contains(parent)) {
+        const QString answer = QStringLiteral("DEMO-REP-%1").arg(n);
+        QTimer::singleShot(m_answerAfterMs, this, [this, parent, answer, sender] {
+            const QJsonObject reply { { QStringLiteral("id"), answer },
+                { QStringLiteral("date"), QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")) },
+                { QStringLiteral("message"), QStringLiteral("Merci, c'est bien noté.") }, { QStringLiteral("nom"), m_parents.value(parent) },
+                { QStringLiteral("photo"), QString() }, { QStringLiteral("fichier"), QString() }, { QStringLiteral("expediteur"), parent },
+                { QStringLiteral("destinataire"), sender }, { QStringLiteral("etat_envoi"), QStringLiteral("ENVOYE") } };
+            m_answers.insert(answer, reply);
+            addToConversation(parent, reply);
+            m_server.pushJson({ { QStringLiteral("action"), QStringLiteral("newMSG") }, { QStringLiteral("expediteur"), parent },
+                { QStringLiteral("id_message"), answer } });
+        });
+    }
+    QJsonObject reply = QJsonDocument::fromJson(m_replies[file.isEmpty() ? QStringLiteral("tchat") : QStringLiteral("tchat_file")].own).object();
+    reply.insert(QStringLiteral("id_message"), id);
+    reply.insert(QStringLiteral("fichier"), file);
+    Reply answer = Reply::json(reply);
+    answer.body.replace(addressToken, m_server.baseAddress().toUtf8());
+    return answer;
+}
+
+Reply DemoState::parentsMessage(const Request &request)
+{
+    const auto it = m_answers.constFind(request.field(QStringLiteral("idMessage")));
+    if (it == m_answers.constEnd())
+        return refusal(QStringLiteral("Message introuvable."));
+    return Reply::envelope(QStringLiteral("newMessage"), *it);
 }
 
 } // namespace fake

@@ -41,6 +41,12 @@ public:
     Reply absence(const Request &request); // "enrAbsence": one pupil's absence, new or corrected
     Reply marks(const Request &request); // "enrNote": a teacher's marks of a period, new or corrected
     Reply pupilRecorded(const Request &request); // "enrEleve": a pupil enrolled, or his record corrected
+    Reply message(const Request &request); // "tchat" and "tchat_file": a message to parents
+    Reply parentsMessage(const Request &request); // "newMessage": a parent's answer, by its id
+
+    // A text sent to a parent is answered by that parent after this pause, pushed as a
+    // new-message notice (4 s unless a test says otherwise).
+    void setParentsAnswerAfter(int ms) { m_answerAfterMs = ms; }
 
     // The replies of one endpoint: its own (a list may come in pieces) and those some request
     // fields choose (<name>.selon.json), keyed by the fields' values joined with "|".
@@ -100,6 +106,7 @@ private:
     QJsonObject sheet(const QString &classId, const QString &period, const QString &subject) const;
     void setSheet(const QString &classId, const QString &period, const QString &subject, QJsonObject sheet);
     void pupilMarksChanged(const QString &pupil, const QString &period);
+    void addToConversation(const QString &parent, const QJsonObject &message);
 
     // A pupil's fees by his class's level and his status (the fee schedule); a fee without a
     // price for them is not charged.
@@ -124,6 +131,10 @@ private:
     int m_lastAbsence = 0;
     int m_lastMark = 0;
     QHash<QString, QJsonObject> m_schedule; // level → the fee schedule's prices
+    QHash<QString, QString> m_parents; // parent → name
+    QHash<QString, QJsonObject> m_answers; // a parent's answer by its id
+    int m_messages = 0;
+    int m_answerAfterMs = 4000;
     int m_lastPayment = 0;
     qint64 m_collected = 0; // what payments added to the first establishment's takings
 };

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
+#include <QWebSocket>
 #include <memory>
 
 using fake::DemoState;
@@ -1170,6 +1171,85 @@ private slots:
                                                                    .arg(QString::fromUtf8(before[i].left(600)), QString::fromUtf8(after[i].left(600)))));
             }
         }
+    }
+
+    // --- Messages ---
+
+    QJsonArray conversation(const QString &parent)
+    {
+        return json(post(QStringLiteral("tous_mes_messages"), { { "id", parent } }))[QStringLiteral("message")].toArray();
+    }
+
+    // A text to two parents joins both conversations; the first answers it: a notice is pushed,
+    // the answer is fetched by its id and joins his conversation.
+    void aMessageAndItsAnswer()
+    {
+        school->setParentsAnswerAfter(50);
+        QWebSocket channel;
+        QSignalSpy connected(&channel, &QWebSocket::connected);
+        QSignalSpy pushed(&channel, &QWebSocket::binaryMessageReceived);
+        channel.open(QUrl(QStringLiteral("wss://127.0.0.1:%1/").arg(server->port())));
+        QVERIFY(connected.wait(10000));
+        const qsizetype first = conversation(QStringLiteral("PAR-001")).size();
+        const qsizetype second = conversation(QStringLiteral("PAR-002")).size();
+        const QJsonObject answer = json(post(QStringLiteral("tchat"),
+            { { "date", "2026-02-10 09:00" }, { "expediteur", lmf }, { "destinataire", "PAR-001,PAR-002" },
+                { "message", "La réunion est à 9 h." }, { "fichier_joint", "" }, { "idEtablissement", lmf } }));
+        QCOMPARE(answer[QStringLiteral("action")].toString(), QStringLiteral("tchat"));
+        QCOMPARE(answer[QStringLiteral("message")].toString(), QStringLiteral("Message envoyé."));
+        const QString id = answer[QStringLiteral("id_message")].toString();
+        QVERIFY(!id.isEmpty());
+        for (const auto &[parent, before] : { std::pair { QStringLiteral("PAR-001"), first }, std::pair { QStringLiteral("PAR-002"), second } }) {
+            const QJsonArray messages = conversation(parent);
+            QCOMPARE(messages.size(), before + 1);
+            QJsonObject sent = messages.last().toObject();
+            QVERIFY(QRegularExpression(QStringLiteral("^\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}$")).match(sent.take(QStringLiteral("date")).toString()).hasMatch());
+            QCOMPARE(sent, QJsonObject({ { "id", id }, { "message", "La réunion est à 9 h." }, { "nom", "Secrétariat" }, { "photo", "" },
+                               { "fichier", "" }, { "expediteur", lmf }, { "destinataire", parent }, { "etat_envoi", "ENVOYE" } }));
+        }
+
+        QVERIFY(pushed.wait(10000));
+        const QJsonObject notice = json(pushed.first().first().toByteArray());
+        QCOMPARE(notice[QStringLiteral("action")].toString(), QStringLiteral("newMSG"));
+        QCOMPARE(notice[QStringLiteral("expediteur")].toString(), QStringLiteral("PAR-001"));
+        const QJsonObject fetched = json(post(QStringLiteral("newMessage"), { { "idMessage", notice[QStringLiteral("id_message")].toString() } }));
+        QCOMPARE(fetched[QStringLiteral("action")].toString(), QStringLiteral("newMessage"));
+        QCOMPARE(fetched[QStringLiteral("message")][QStringLiteral("message")].toString(), QStringLiteral("Merci, c'est bien noté."));
+        QCOMPARE(fetched[QStringLiteral("message")][QStringLiteral("nom")].toString(), QStringLiteral("KONÉ ADAMA"));
+        QCOMPARE(conversation(QStringLiteral("PAR-001")).last().toObject(), fetched[QStringLiteral("message")].toObject());
+        QCOMPARE(conversation(QStringLiteral("PAR-002")).size(), second + 1);
+        QCOMPARE(json(post(QStringLiteral("newMessage"), { { "idMessage", "DEMO-REP-X" } }))[QStringLiteral("erreur")].toString(),
+            QStringLiteral("Message introuvable."));
+    }
+
+    // A file sent is kept by the server and named in the conversation by its address.
+    void aFileToParents()
+    {
+        auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (const auto &[name, value] : Fields { { "date", "2026-02-10 09:00" }, { "expediteur", lmf }, { "destinataire", "PAR-003" },
+                 { "message", "emploi_du_temps_6A.pdf<br>PDF - 1 KiB" } }) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+            part.setBody(value.toUtf8());
+            multi->append(part);
+        }
+        QHttpPart file;
+        file.setHeader(QNetworkRequest::ContentDispositionHeader, "form-data; name=\"fichier_joint\"; filename=\"emploi_du_temps_6A.pdf\"");
+        file.setBody("%PDF-1.4 emploi du temps");
+        multi->append(file);
+        std::unique_ptr<QNetworkReply> reply(network->post(QNetworkRequest(QUrl(server->baseAddress() + QStringLiteral("/quorvin/tchat_file"))), multi));
+        multi->setParent(reply.get());
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(finished.wait(20000));
+        const QJsonObject answer = json(reply->readAll());
+        QCOMPARE(answer[QStringLiteral("message")].toString(), QStringLiteral("Fichier envoyé."));
+        const QString address = server->baseAddress() + QStringLiteral("/medias/messagerie/envoyes/emploi_du_temps_6A.pdf");
+        QCOMPARE(answer[QStringLiteral("fichier")].toString(), address);
+        QCOMPARE(conversation(QStringLiteral("PAR-003")).last()[QStringLiteral("fichier")].toString(), address);
+        std::unique_ptr<QNetworkReply> document(network->get(QNetworkRequest(QUrl(address))));
+        QSignalSpy got(document.get(), &QNetworkReply::finished);
+        QVERIFY(got.wait(20000));
+        QCOMPARE(document->readAll(), QByteArray("%PDF-1.4 emploi du temps"));
     }
 
     // What one demo server keeps is its own: a server started afresh serves the folder.
