@@ -17,7 +17,11 @@ namespace fake {
 // the shape the folder gives it; a reply that nothing changed is served as the folder holds it.
 //
 // The school is the replies themselves: a write rewrites the rows and records it changes, in the
-// formats of scripts/demo-data.js, so that what the folder describes needs no second source.
+// formats scripts/demo-data.js writes them (demoformats.h), rather than the server running that
+// script or keeping a second description of the school. tst_demostate saves records again as
+// they were and checks that every reply comes back as the folder holds it, so the two writers
+// cannot drift apart unnoticed. The roads live in demostate.cpp (prints, stock, messages),
+// demoaccounting.cpp (fees, receipts, expenses) and demopupils.cpp (pupils, absences, marks).
 class DemoState : public QObject {
     Q_OBJECT
 
@@ -48,6 +52,7 @@ public:
     // new-message notice (4 s unless a test says otherwise).
     void setParentsAnswerAfter(int ms) { m_answerAfterMs = ms; }
 
+private:
     // The replies of one endpoint: its own (a list may come in pieces) and those some request
     // fields choose (<name>.selon.json), keyed by the fields' values joined with "|".
     struct Replies {
@@ -55,18 +60,17 @@ public:
         QHash<QString, QJsonObject> chosen;
         QByteArray own;
     };
-
-private:
+    bool load(const QString &endpoint);
+    void serve(const QString &endpoint, Reply (DemoState::*road)(const Request &));
     Reply read(const QString &endpoint, const Request &request) const;
     Reply done(const QString &endpoint) const; // the folder's success envelope
-    void serve(const QString &endpoint, Reply (DemoState::*road)(const Request &));
-    bool load(const QString &endpoint);
     QJsonObject chosen(const QString &endpoint, const QString &key) const;
     void choose(const QString &endpoint, const QString &key, const QJsonObject &reply);
-
     // The list replies that come in pieces: each piece an envelope, joined as the server sends them.
     QList<QJsonObject> pieces(const QString &endpoint) const;
     void setPieces(const QString &endpoint, const QList<QJsonObject> &pieces);
+    // A file sent with a record, served from then on under medias/<folder>/; its address.
+    QString keepFile(const QString &folder, const Part &part);
 
     // The school's establishments, classes and pupils, as the folder lists them.
     struct Establishment {
@@ -93,50 +97,51 @@ private:
     void feesChanged(const QString &pupil);
     QJsonObject recap(const QString &pupil) const;
     QJsonObject reductions(const QString &pupil) const;
-
+    // A pupil's fees by his class's level and his status (the fee schedule); a fee without a
+    // price for them is not charged.
+    QHash<QString, qint64> feesOwed(const QString &classId, const QString &status, const QHash<QString, qint64> &before) const;
     void expensesChanged(); // the balance follows what the first establishment collected
     void setExpenses(const QJsonArray &rows);
+
+    void enrol(const Pupil &pupil, const QJsonObject &record); // a new pupil in every list of his
+    void renamed(const Pupil &pupil, const QJsonObject &record); // a pupil's corrected record where it shows
     // A pupil's absences and his class's, after one of his changed.
     void absencesChanged(const QString &pupil, QJsonArray rows);
     QString newAbsenceId();
-
     // Marks: a class's sheet of a period (one subject, or every subject of a primary class), and
     // each pupil's marks of a period in his file.
     QString sheetKey(const QString &classId, const QString &period, const QString &subject) const;
     QJsonObject sheet(const QString &classId, const QString &period, const QString &subject) const;
     void setSheet(const QString &classId, const QString &period, const QString &subject, QJsonObject sheet);
     void pupilMarksChanged(const QString &pupil, const QString &period);
-    void addToConversation(const QString &parent, const QJsonObject &message);
 
-    // A pupil's fees by his class's level and his status (the fee schedule); a fee without a
-    // price for them is not charged.
-    QHash<QString, qint64> feesOwed(const QString &classId, const QString &status, const QHash<QString, qint64> &before) const;
-    void enrol(const Pupil &pupil, const QJsonObject &record); // a new pupil in every list of his
-    void renamed(const Pupil &pupil, const QJsonObject &record); // a pupil's corrected record where it shows
-    // A file sent with a record, served from then on under medias/<folder>/; its address.
-    QString keepFile(const QString &folder, const Part &part);
+    void addToConversation(const QString &parent, const QJsonObject &message);
 
     FakeServer &m_server;
     QString m_folder;
     QString m_error;
     int m_fixtures = 0;
     QHash<QString, Replies> m_replies;
-    QHash<QString, QHash<QString, qint64>> m_owed; // pupil → fee key → amount owed
-    QHash<QString, QString> m_establishmentOf; // pupil → establishment
+
     QHash<QString, Establishment> m_establishments;
     QString m_firstEstablishment; // the one whose expenses the demo lists
     QHash<QString, Class> m_classes;
     QHash<QString, Pupil> m_pupils;
+
+    QHash<QString, QHash<QString, qint64>> m_owed; // pupil → fee key → amount owed
+    QHash<QString, QString> m_establishmentOf; // pupil → establishment
+    QHash<QString, QJsonObject> m_schedule; // level → the fee schedule's prices
+    int m_lastPayment = 0;
     qint64 m_takings = 0; // the first establishment's takings when the server started
+    qint64 m_collected = 0; // what payments added to them since
+
     int m_lastAbsence = 0;
     int m_lastMark = 0;
-    QHash<QString, QJsonObject> m_schedule; // level → the fee schedule's prices
+
     QHash<QString, QString> m_parents; // parent → name
     QHash<QString, QJsonObject> m_answers; // a parent's answer by its id
     int m_messages = 0;
     int m_answerAfterMs = 4000;
-    int m_lastPayment = 0;
-    qint64 m_collected = 0; // what payments added to the first establishment's takings
 };
 
 } // namespace fake
