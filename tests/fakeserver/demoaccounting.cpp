@@ -1,7 +1,6 @@
-#include "demostate.h"
-
 #include "demoformats.h"
 #include "demoprint.h"
+#include "demostate.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -29,7 +28,8 @@ void DemoState::readFees()
         QHash<QString, qint64> &owed = m_owed[it.key()];
         for (const Fee &fee : fees()) {
             const QJsonObject zone = recap.value(fee.key).toObject();
-            qint64 total = amountOf(zone.value(QStringLiteral("reste"))) + amountOf(reductions.value(fee.label));
+            qint64 total
+                = amountOf(zone.value(QStringLiteral("reste"))) + amountOf(reductions.value(fee.label));
             for (const QJsonValue &payment : zone.value(QStringLiteral("paiements")).toArray()) {
                 total += amountOf(payment[QStringLiteral("montant")]);
                 const auto match = serial.match(payment[QStringLiteral("id")].toString());
@@ -49,12 +49,16 @@ void DemoState::readFees()
 
 QJsonObject DemoState::recap(const QString &pupil) const
 {
-    return chosen(QStringLiteral("appComptabiliteRPaiementEleve"), pupil).value(QStringLiteral("message")).toObject();
+    return chosen(QStringLiteral("appComptabiliteRPaiementEleve"), pupil)
+        .value(QStringLiteral("message"))
+        .toObject();
 }
 
 QJsonObject DemoState::reductions(const QString &pupil) const
 {
-    return chosen(QStringLiteral("appComptabiliteRPaiementEleve"), pupil).value(QStringLiteral("reductions")).toObject();
+    return chosen(QStringLiteral("appComptabiliteRPaiementEleve"), pupil)
+        .value(QStringLiteral("reductions"))
+        .toObject();
 }
 
 Reply DemoState::payment(const Request &request)
@@ -68,7 +72,8 @@ Reply DemoState::payment(const Request &request)
     qint64 amount = 0;
     if (!readAmount(request.field(QStringLiteral("somme_verse")), amount) || amount == 0)
         return refusal(QStringLiteral("Montant incorrect."));
-    const QDate date = QDate::fromString(request.field(QStringLiteral("datepaiement")), QStringLiteral("yyyy-MM-dd"));
+    const QDate date
+        = QDate::fromString(request.field(QStringLiteral("datepaiement")), QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
         return refusal(QStringLiteral("Date incorrecte."));
     const qint64 owed = m_owed[pupil].value(fee->key);
@@ -83,17 +88,20 @@ Reply DemoState::payment(const Request &request)
     QJsonObject line;
     qsizetype at = payments.size();
     if (!id.isEmpty()) {
-        at = std::find_if(payments.begin(), payments.end(), [&id](const QJsonValue &p) { return p[QStringLiteral("id")].toString() == id; })
-            - payments.begin();
+        at = std::find_if(payments.begin(), payments.end(), [&id](const QJsonValue &p) {
+            return p[QStringLiteral("id")].toString() == id;
+        }) - payments.begin();
         if (at == payments.size())
             return refusal(QStringLiteral("Paiement introuvable."));
         line = payments.at(at).toObject();
         remaining += amountOf(line.value(QStringLiteral("montant")));
     } else {
-        line.insert(QStringLiteral("id"), QStringLiteral("PAI%1").arg(m_lastPayment + 1, 5, 10, QLatin1Char('0')));
+        line.insert(
+            QStringLiteral("id"), QStringLiteral("PAI%1").arg(m_lastPayment + 1, 5, 10, QLatin1Char('0')));
     }
     if (amount > remaining)
-        return refusal(QStringLiteral("Le montant versé dépasse le reste à payer (%1 F).").arg(grouped(remaining)));
+        return refusal(
+            QStringLiteral("Le montant versé dépasse le reste à payer (%1 F).").arg(grouped(remaining)));
     if (id.isEmpty())
         ++m_lastPayment;
     const qint64 before = amountOf(line.value(QStringLiteral("montant")));
@@ -125,8 +133,8 @@ Reply DemoState::reduction(const Request &request)
     const QJsonDocument sent = QJsonDocument::fromJson(request.field(QStringLiteral("reduction")).toUtf8());
     if (!sent.isArray())
         return refusal(QStringLiteral("Réductions illisibles."));
-    static const QStringList reducible { QStringLiteral("INSCRIPTION / REINSCRIPTION"), QStringLiteral("SCOLARITE"),
-        QStringLiteral("CANTINE"), QStringLiteral("TRANSPORT") };
+    static const QStringList reducible { QStringLiteral("INSCRIPTION / REINSCRIPTION"),
+        QStringLiteral("SCOLARITE"), QStringLiteral("CANTINE"), QStringLiteral("TRANSPORT") };
     QHash<QString, qint64> asked; // fee key → reduction
     QJsonObject kept;
     for (const QJsonValue &element : sent.array()) {
@@ -210,16 +218,20 @@ void DemoState::feesChanged(const QString &pupil)
             continue;
         QStringList cell, divs;
         for (const Line &line : lines) {
-            const QString colour = line.remaining > 0 ? QStringLiteral("darkred") : QStringLiteral("darkgreen");
+            const QString colour
+                = line.remaining > 0 ? QStringLiteral("darkred") : QStringLiteral("darkgreen");
             cell << QStringLiteral("<b>%1</b> : versé %2 / reste <font color=\"%3\">%4</font>")
                         .arg(line.label, grouped(line.paid), colour, grouped(line.remaining));
-            divs << QStringLiteral("<div style=\"margin-bottom:5px;\"><span style=\"font-weight:600;\">%1</span> : versé %2 / "
-                                   "reste <span style=\"color:%3;\">%4</span></div>")
+            divs << QStringLiteral(
+                "<div style=\"margin-bottom:5px;\"><span style=\"font-weight:600;\">%1</span> : versé %2 / "
+                "reste <span style=\"color:%3;\">%4</span></div>")
                         .arg(line.label, grouped(line.paid), colour, grouped(line.remaining));
         }
-        const QString name = row.value(QStringLiteral("nom")).toString() + QLatin1Char(' ') + row.value(QStringLiteral("prenom")).toString();
+        const QString name = row.value(QStringLiteral("nom")).toString() + QLatin1Char(' ')
+            + row.value(QStringLiteral("prenom")).toString();
         row.insert(QStringLiteral("colonnes"),
-            cells({ { QStringLiteral("<b>%1</b><br><small>%2</small>").arg(markup(name), markup(row.value(QStringLiteral("matricule")).toString())),
+            cells({ { QStringLiteral("<b>%1</b><br><small>%2</small>")
+                            .arg(markup(name), markup(row.value(QStringLiteral("matricule")).toString())),
                         QStringLiteral("left") },
                 { row.value(QStringLiteral("classe")).toString(), QStringLiteral("center") },
                 { cell.join(QStringLiteral("<br>")), QStringLiteral("left") } }));
@@ -241,11 +253,14 @@ void DemoState::feesChanged(const QString &pupil)
         int instalment = 0;
         for (const QJsonValue &payment : all.value(fee.key)[QStringLiteral("paiements")].toArray()) {
             ++instalment;
-            const QString label = !fee.instalments ? fee.line
+            const QString label = !fee.instalments
+                ? fee.line
                 : QStringLiteral("%1 - %2 VERSEMENT")
-                      .arg(fee.line, instalment == 1 ? QStringLiteral("1er") : QStringLiteral("%1eme").arg(instalment));
-            paid.append({ QDate::fromString(payment[QStringLiteral("date")].toString(), QStringLiteral("dd/MM/yyyy")), label,
-                amountOf(payment[QStringLiteral("montant")]) });
+                      .arg(fee.line,
+                          instalment == 1 ? QStringLiteral("1er") : QStringLiteral("%1eme").arg(instalment));
+            paid.append(
+                { QDate::fromString(payment[QStringLiteral("date")].toString(), QStringLiteral("dd/MM/yyyy")),
+                    label, amountOf(payment[QStringLiteral("montant")]) });
         }
     }
     std::stable_sort(paid.begin(), paid.end(), [](const Paid &a, const Paid &b) { return a.date < b.date; });
@@ -261,14 +276,18 @@ void DemoState::feesChanged(const QString &pupil)
         return sum;
     };
     const QJsonArray totals {
-        QJsonObject { { QStringLiteral("inscription"), grouped(total(QStringLiteral("inscription_reinscription"))) },
-            { QStringLiteral("reste"), grouped(amountOf(all.value(QStringLiteral("inscription_reinscription"))[QStringLiteral("reste")])) } },
+        QJsonObject {
+            { QStringLiteral("inscription"), grouped(total(QStringLiteral("inscription_reinscription"))) },
+            { QStringLiteral("reste"),
+                grouped(amountOf(
+                    all.value(QStringLiteral("inscription_reinscription"))[QStringLiteral("reste")])) } },
         QJsonObject { { QStringLiteral("scolarite"), grouped(total(QStringLiteral("scolarite"))) },
-            { QStringLiteral("reste"), grouped(amountOf(all.value(QStringLiteral("scolarite"))[QStringLiteral("reste")])) } },
+            { QStringLiteral("reste"),
+                grouped(amountOf(all.value(QStringLiteral("scolarite"))[QStringLiteral("reste")])) } },
     };
     choose(QStringLiteral("appEducateurPaieEleve"), pupil,
-        { { QStringLiteral("action"), QStringLiteral("appEducateurPaieEleve") }, { QStringLiteral("message"), fileRows },
-            { QStringLiteral("totaux"), totals } });
+        { { QStringLiteral("action"), QStringLiteral("appEducateurPaieEleve") },
+            { QStringLiteral("message"), fileRows }, { QStringLiteral("totaux"), totals } });
 }
 
 // The receipt of one payment, found by its id among the pupil's: the school's receipt layout
@@ -295,7 +314,8 @@ Reply DemoState::receipt(const Request &request)
     values.insert(QStringLiteral("logo-ecole"), QString());
     values.insert(QStringLiteral("montant"), grouped(amountOf(found.value(QStringLiteral("montant")))));
     values.insert(QStringLiteral("date"), found.value(QStringLiteral("date")).toString());
-    return Reply::text(demoprint::pdf(demoprint::fill(QString::fromUtf8(layout.readAll()), values, true)), "application/pdf");
+    return Reply::text(demoprint::pdf(demoprint::fill(QString::fromUtf8(layout.readAll()), values, true)),
+        "application/pdf");
 }
 
 // The page the client composed, on the sheet its parameters describe.
@@ -354,12 +374,15 @@ Reply DemoState::expense(const Request &request)
     QString id = request.field(QStringLiteral("iddepense")).trimmed();
     qsizetype at = rows.size();
     if (!id.isEmpty()) {
-        at = std::find_if(rows.begin(), rows.end(), [&id](const QJsonValue &r) { return r[QStringLiteral("iddepense")].toString() == id; })
-            - rows.begin();
+        at = std::find_if(rows.begin(), rows.end(), [&id](const QJsonValue &r) {
+            return r[QStringLiteral("iddepense")].toString() == id;
+        }) - rows.begin();
         if (at == rows.size())
             return refusal(QStringLiteral("Dépense introuvable."));
     } else {
-        id = QStringLiteral("DEP%1-%2").arg(date.toString(QStringLiteral("MMyy"))).arg(rows.size() + 1, 3, 10, QLatin1Char('0'));
+        id = QStringLiteral("DEP%1-%2")
+                 .arg(date.toString(QStringLiteral("MMyy")))
+                 .arg(rows.size() + 1, 3, 10, QLatin1Char('0'));
     }
     const QString invoice = request.field(QStringLiteral("numfacture")).trimmed();
     const QString cheque = request.field(QStringLiteral("numcheque")).trimmed();
@@ -367,11 +390,17 @@ Reply DemoState::expense(const Request &request)
         { QStringLiteral("colonnes"),
             cells({ { frenchDate(date), QStringLiteral("center") }, { markup(motif), QStringLiteral("left") },
                 { markup(invoice), QStringLiteral("center") }, { markup(cheque), QStringLiteral("center") },
-                { grouped(advance), QStringLiteral("right") }, { grouped(amount), QStringLiteral("right") } }) },
-        { QStringLiteral("iddepense"), id }, { QStringLiteral("date"), frenchDate(date) }, { QStringLiteral("motif"), motif },
-        { QStringLiteral("num_facture"), invoice }, { QStringLiteral("num_cheque"), cheque },
-        { QStringLiteral("accompte"), grouped(advance) }, { QStringLiteral("montant"), grouped(amount) },
-        { QStringLiteral("accompte_"), QString::number(advance) }, { QStringLiteral("montant_"), QString::number(amount) },
+                { grouped(advance), QStringLiteral("right") },
+                { grouped(amount), QStringLiteral("right") } }) },
+        { QStringLiteral("iddepense"), id },
+        { QStringLiteral("date"), frenchDate(date) },
+        { QStringLiteral("motif"), motif },
+        { QStringLiteral("num_facture"), invoice },
+        { QStringLiteral("num_cheque"), cheque },
+        { QStringLiteral("accompte"), grouped(advance) },
+        { QStringLiteral("montant"), grouped(amount) },
+        { QStringLiteral("accompte_"), QString::number(advance) },
+        { QStringLiteral("montant_"), QString::number(amount) },
     };
     if (at == rows.size())
         rows.append(row);

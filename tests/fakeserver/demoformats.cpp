@@ -13,8 +13,10 @@ const QList<Fee> &fees()
         { QStringLiteral("inscription_reinscription"), QStringLiteral("INSCRIPTION / REINSCRIPTION"),
             QStringLiteral("FRAIS D'INSCRIPTION"), false },
         { QStringLiteral("scolarite"), QStringLiteral("SCOLARITE"), QStringLiteral("SCOLARITE"), true },
-        { QStringLiteral("droit_dexamen"), QStringLiteral("DROIT D'EXAMEN"), QStringLiteral("DROIT D'EXAMEN"), false },
-        { QStringLiteral("frais_annexes"), QStringLiteral("FRAIS ANNEXES"), QStringLiteral("FRAIS ANNEXES"), false },
+        { QStringLiteral("droit_dexamen"), QStringLiteral("DROIT D'EXAMEN"), QStringLiteral("DROIT D'EXAMEN"),
+            false },
+        { QStringLiteral("frais_annexes"), QStringLiteral("FRAIS ANNEXES"), QStringLiteral("FRAIS ANNEXES"),
+            false },
         { QStringLiteral("cantine"), QStringLiteral("CANTINE"), QStringLiteral("CANTINE"), true },
         { QStringLiteral("transport"), QStringLiteral("TRANSPORT"), QStringLiteral("TRANSPORT"), true },
     };
@@ -111,7 +113,9 @@ QString cells(const QList<Cell> &list, bool span)
 QString markup(const QString &text)
 {
     QString out = text;
-    return out.replace(u'&', QLatin1String("&amp;")).replace(u'<', QLatin1String("&lt;")).replace(u'>', QLatin1String("&gt;"));
+    return out.replace(u'&', QLatin1String("&amp;"))
+        .replace(u'<', QLatin1String("&lt;"))
+        .replace(u'>', QLatin1String("&gt;"));
 }
 
 // Text inside a table row the stock list prints, as the server escapes it.
@@ -132,14 +136,17 @@ QString timeAfter(const QString &start, int minutes)
 {
     const QTime time = QTime::fromString(start, QStringLiteral("hh:mm"));
     const int end = time.hour() * 60 + time.minute() + minutes;
-    return QStringLiteral("%1:%2").arg(end / 60, 2, 10, QLatin1Char('0')).arg(end % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(end / 60, 2, 10, QLatin1Char('0'))
+        .arg(end % 60, 2, 10, QLatin1Char('0'));
 }
 
 // The cells of a row's "colonnes", as texts.
 QStringList cellTexts(const QJsonObject &row)
 {
     QStringList texts;
-    for (const QJsonValue &cell : QJsonDocument::fromJson(row.value(QStringLiteral("colonnes")).toString().toUtf8()).array())
+    for (const QJsonValue &cell :
+        QJsonDocument::fromJson(row.value(QStringLiteral("colonnes")).toString().toUtf8()).array())
         texts << cell[QStringLiteral("colonne")].toString();
     return texts;
 }
@@ -149,7 +156,8 @@ QString safeName(const QString &name)
 {
     QString out;
     for (const QChar c : name.section(u'/', -1).section(u'\\', -1))
-        out += c.isLetterOrNumber() && c.unicode() < 128 || c == u'.' || c == u'-' || c == u'_' ? c : QChar(u'_');
+        out += c.isLetterOrNumber() && c.unicode() < 128 || c == u'.' || c == u'-' || c == u'_' ? c
+                                                                                                : QChar(u'_');
     while (out.startsWith(u'.'))
         out.remove(0, 1);
     return out.left(80).isEmpty() ? QStringLiteral("document") : out.left(80);

@@ -37,9 +37,12 @@ QPageSize sizeNamed(const QString &name, const QJsonObject &params)
         return QPageSize(QPageSize::A4);
     }
     static const QHash<QString, QPageSize::PageSizeId> sizes {
-        { QStringLiteral("A3"), QPageSize::A3 }, { QStringLiteral("A4"), QPageSize::A4 },
-        { QStringLiteral("A5"), QPageSize::A5 }, { QStringLiteral("A6"), QPageSize::A6 },
-        { QStringLiteral("B5"), QPageSize::B5 }, { QStringLiteral("LETTER"), QPageSize::Letter },
+        { QStringLiteral("A3"), QPageSize::A3 },
+        { QStringLiteral("A4"), QPageSize::A4 },
+        { QStringLiteral("A5"), QPageSize::A5 },
+        { QStringLiteral("A6"), QPageSize::A6 },
+        { QStringLiteral("B5"), QPageSize::B5 },
+        { QStringLiteral("LETTER"), QPageSize::Letter },
         { QStringLiteral("LEGAL"), QPageSize::Legal },
     };
     return QPageSize(sizes.value(upper, QPageSize::A4));
@@ -51,7 +54,8 @@ Page pageOf(const QJsonObject &params)
 {
     Page page;
     page.size = sizeNamed(params.value(QStringLiteral("pageSize")).toString(), params);
-    if (params.value(QStringLiteral("orientation")).toString().trimmed().toUpper() == QLatin1String("LANDSCAPE"))
+    if (params.value(QStringLiteral("orientation")).toString().trimmed().toUpper()
+        == QLatin1String("LANDSCAPE"))
         page.orientation = QPageLayout::Landscape;
     const QJsonArray margins = params.value(QStringLiteral("margins")).toArray();
     if (margins.size() == 4) {

@@ -1,6 +1,5 @@
-#include "demostate.h"
-
 #include "demoformats.h"
+#include "demostate.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -22,7 +21,6 @@ QString DemoState::newAbsenceId()
     return QStringLiteral("ABS%1").arg(++m_lastAbsence, 5, 10, QLatin1Char('0'));
 }
 
-
 namespace {
 
 // How long an absence lasted, in minutes: the span of its period ("08:00 - 10:00").
@@ -36,20 +34,23 @@ int minutesOf(const QJsonObject &row)
 
 // One absence as the pupil's file lists it. `duration` is what the writer sent: whole hours
 // from the pupil's file, minutes from a roll call.
-QJsonObject absenceRow(const QString &id, const QDate &date, const QString &motif, const QString &start, int minutes,
-    const QString &duration, bool justified, const QJsonArray &documents, const QString &observation)
+QJsonObject absenceRow(const QString &id, const QDate &date, const QString &motif, const QString &start,
+    int minutes, const QString &duration, bool justified, const QJsonArray &documents,
+    const QString &observation)
 {
     QStringList names;
     for (const QJsonValue &document : documents)
         names << document[QStringLiteral("filename")].toString().section(u'/', -1);
-    return { { QStringLiteral("colonnes"),
-                 cells({ { frenchDate(date), QStringLiteral("center") }, { markup(motif), QStringLiteral("left") },
-                     { start + QStringLiteral(" - ") + timeAfter(start, minutes), QStringLiteral("center") },
-                     { justified ? QStringLiteral("OUI") : QStringLiteral("NON"), QStringLiteral("center") },
-                     { markup(names.join(QStringLiteral(", "))), QStringLiteral("center") },
-                     { markup(observation), QStringLiteral("center") } }) },
+    return {
+        { QStringLiteral("colonnes"),
+            cells({ { frenchDate(date), QStringLiteral("center") }, { markup(motif), QStringLiteral("left") },
+                { start + QStringLiteral(" - ") + timeAfter(start, minutes), QStringLiteral("center") },
+                { justified ? QStringLiteral("OUI") : QStringLiteral("NON"), QStringLiteral("center") },
+                { markup(names.join(QStringLiteral(", "))), QStringLiteral("center") },
+                { markup(observation), QStringLiteral("center") } }) },
         { QStringLiteral("idabsence"), id }, { QStringLiteral("heure_de_cours"), start },
-        { QStringLiteral("duree_de_cours"), duration }, { QStringLiteral("document"), documents } };
+        { QStringLiteral("duree_de_cours"), duration }, { QStringLiteral("document"), documents }
+    };
 }
 
 } // namespace
@@ -61,8 +62,11 @@ void DemoState::absencesChanged(const QString &id, QJsonArray rows)
     QList<QJsonObject> sorted;
     for (const QJsonValue &row : rows)
         sorted << row.toObject();
-    const auto day = [](const QJsonObject &row) { return QDate::fromString(cellTexts(row).value(0), QStringLiteral("dd/MM/yyyy")); };
-    std::stable_sort(sorted.begin(), sorted.end(), [&day](const QJsonObject &a, const QJsonObject &b) { return day(a) < day(b); });
+    const auto day = [](const QJsonObject &row) {
+        return QDate::fromString(cellTexts(row).value(0), QStringLiteral("dd/MM/yyyy"));
+    };
+    std::stable_sort(sorted.begin(), sorted.end(),
+        [&day](const QJsonObject &a, const QJsonObject &b) { return day(a) < day(b); });
     rows = QJsonArray();
     int minutes = 0;
     for (const QJsonObject &row : sorted) {
@@ -71,15 +75,19 @@ void DemoState::absencesChanged(const QString &id, QJsonArray rows)
     }
     const QString hours = numberText(minutes / 60.0);
     choose(QStringLiteral("dossierEleveAbsences"), id,
-        { { QStringLiteral("action"), QStringLiteral("dossierEleveAbsences") }, { QStringLiteral("message"), rows },
+        { { QStringLiteral("action"), QStringLiteral("dossierEleveAbsences") },
+            { QStringLiteral("message"), rows },
             { QStringLiteral("total"),
-                QJsonObject { { QStringLiteral("nbre"), QString::number(rows.size()) }, { QStringLiteral("taux"), hours + QStringLiteral(" h") } } } });
+                QJsonObject { { QStringLiteral("nbre"), QString::number(rows.size()) },
+                    { QStringLiteral("taux"), hours + QStringLiteral(" h") } } } });
 
     const Class &c = m_classes[p->classId];
     const Establishment &school = m_establishments[c.establishment];
     QJsonArray classRows;
     for (const QString &member : c.pupils) {
-        const QJsonArray theirs = chosen(QStringLiteral("dossierEleveAbsences"), member).value(QStringLiteral("message")).toArray();
+        const QJsonArray theirs = chosen(QStringLiteral("dossierEleveAbsences"), member)
+                                      .value(QStringLiteral("message"))
+                                      .toArray();
         if (theirs.isEmpty())
             continue;
         int total = 0;
@@ -87,12 +95,15 @@ void DemoState::absencesChanged(const QString &id, QJsonArray rows)
             total += minutesOf(row.toObject());
         const Pupil &m = m_pupils[member];
         classRows.append(QJsonObject { { QStringLiteral("colonnes"),
-            cells({ { m.number, QStringLiteral("center") }, { m.name, QStringLiteral("left") }, { c.name, QStringLiteral("center") },
+            cells({ { m.number, QStringLiteral("center") }, { m.name, QStringLiteral("left") },
+                { c.name, QStringLiteral("center") },
                 { school.yearStart + QStringLiteral(" - ") + school.yearEnd, QStringLiteral("center") },
-                { QString::number(theirs.size()), QStringLiteral("center") }, { numberText(total / 60.0), QStringLiteral("center") } }) } });
+                { QString::number(theirs.size()), QStringLiteral("center") },
+                { numberText(total / 60.0), QStringLiteral("center") } }) } });
     }
     choose(QStringLiteral("appEducateurAbsences"), p->classId,
-        { { QStringLiteral("action"), QStringLiteral("appEducateurAbsences") }, { QStringLiteral("message"), classRows } });
+        { { QStringLiteral("action"), QStringLiteral("appEducateurAbsences") },
+            { QStringLiteral("message"), classRows } });
 }
 
 // The pupils a roll call marks absent, each with an absence of the lesson's day, time and length
@@ -114,12 +125,15 @@ Reply DemoState::rollCall(const Request &request)
     for (const QJsonValue &absent : absents.array()) {
         const QString id = absent[QStringLiteral("id")].toString();
         if (!pupil(id))
-            return refusal(QStringLiteral("Élève introuvable : %1.").arg(absent[QStringLiteral("nom")].toString()));
+            return refusal(
+                QStringLiteral("Élève introuvable : %1.").arg(absent[QStringLiteral("nom")].toString()));
         ids << id;
     }
     for (const QString &id : ids) {
-        QJsonArray rows = chosen(QStringLiteral("dossierEleveAbsences"), id).value(QStringLiteral("message")).toArray();
-        rows.append(absenceRow(newAbsenceId(), date, QString(), start, minutes, duration, false, {}, QString()));
+        QJsonArray rows
+            = chosen(QStringLiteral("dossierEleveAbsences"), id).value(QStringLiteral("message")).toArray();
+        rows.append(
+            absenceRow(newAbsenceId(), date, QString(), start, minutes, duration, false, {}, QString()));
         absencesChanged(id, rows);
     }
     return done(QStringLiteral("pointageAuCours"));
@@ -129,7 +143,8 @@ Reply DemoState::rollCall(const Request &request)
 // those of the record the form names back; the files sent join them.
 Reply DemoState::absence(const Request &request)
 {
-    const QDate date = QDate::fromString(valueOf(request, QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
+    const QDate date
+        = QDate::fromString(valueOf(request, QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
     const QString start = valueOf(request, QStringLiteral("heure"));
     const QString duration = valueOf(request, QStringLiteral("duree")).trimmed();
     static const QRegularExpression hours(QStringLiteral("^([0-9]|1[01])$"));
@@ -137,21 +152,25 @@ Reply DemoState::absence(const Request &request)
         return refusal(QStringLiteral("Date ou heure incorrecte."));
     if (!hours.match(duration).hasMatch())
         return refusal(QStringLiteral("Durée incorrecte."));
-    const QJsonArray absents = QJsonDocument::fromJson(valueOf(request, QStringLiteral("absents")).toUtf8()).array();
+    const QJsonArray absents
+        = QJsonDocument::fromJson(valueOf(request, QStringLiteral("absents")).toUtf8()).array();
     const QString id = absents.size() == 1 ? absents.at(0)[QStringLiteral("id")].toString() : QString();
     if (!pupil(id))
         return refusal(QStringLiteral("Élève introuvable."));
-    QJsonArray rows = chosen(QStringLiteral("dossierEleveAbsences"), id).value(QStringLiteral("message")).toArray();
+    QJsonArray rows
+        = chosen(QStringLiteral("dossierEleveAbsences"), id).value(QStringLiteral("message")).toArray();
     QString absenceId = valueOf(request, QStringLiteral("id")).trimmed();
     qsizetype at = rows.size();
     QJsonArray documents;
     if (!absenceId.isEmpty()) {
-        at = std::find_if(rows.begin(), rows.end(), [&absenceId](const QJsonValue &r) { return r[QStringLiteral("idabsence")].toString() == absenceId; })
-            - rows.begin();
+        at = std::find_if(rows.begin(), rows.end(), [&absenceId](const QJsonValue &r) {
+            return r[QStringLiteral("idabsence")].toString() == absenceId;
+        }) - rows.begin();
         if (at == rows.size())
             return refusal(QStringLiteral("Absence introuvable."));
         QStringList kept;
-        for (const QJsonValue &named : QJsonDocument::fromJson(valueOf(request, QStringLiteral("xdocuments")).toUtf8()).array())
+        for (const QJsonValue &named :
+            QJsonDocument::fromJson(valueOf(request, QStringLiteral("xdocuments")).toUtf8()).array())
             if (!named[QStringLiteral("supprimer")].toBool())
                 kept << named[QStringLiteral("filename")].toString().section(u'/', -1);
         for (const QJsonValue &document : rows.at(at)[QStringLiteral("document")].toArray())
@@ -162,10 +181,12 @@ Reply DemoState::absence(const Request &request)
     }
     for (const Part &part : request.parts)
         if (part.name == QLatin1String("documents") && part.isFile())
-            documents.append(QJsonObject { { QStringLiteral("filename"), keepFile(QStringLiteral("absences"), part) },
-                { QStringLiteral("supprimer"), false } });
-    const QJsonObject row = absenceRow(absenceId, date, valueOf(request, QStringLiteral("motif")).trimmed(), start,
-        duration.toInt() * 60, duration, valueOf(request, QStringLiteral("justifiee")) == QLatin1String("OUI"), documents,
+            documents.append(
+                QJsonObject { { QStringLiteral("filename"), keepFile(QStringLiteral("absences"), part) },
+                    { QStringLiteral("supprimer"), false } });
+    const QJsonObject row = absenceRow(absenceId, date, valueOf(request, QStringLiteral("motif")).trimmed(),
+        start, duration.toInt() * 60, duration,
+        valueOf(request, QStringLiteral("justifiee")) == QLatin1String("OUI"), documents,
         valueOf(request, QStringLiteral("observation")).trimmed());
     if (at == rows.size())
         rows.append(row);
@@ -174,7 +195,6 @@ Reply DemoState::absence(const Request &request)
     absencesChanged(id, rows);
     return done(QStringLiteral("enrAbsence"));
 }
-
 
 // --- Marks ---
 
@@ -200,7 +220,8 @@ double subjectAverage(const QJsonArray &marks)
 
 QString DemoState::sheetKey(const QString &classId, const QString &period, const QString &subject) const
 {
-    return classId + QLatin1Char('|') + period + QLatin1Char('|') + (m_classes[classId].primary() ? QString() : subject);
+    return classId + QLatin1Char('|') + period + QLatin1Char('|')
+        + (m_classes[classId].primary() ? QString() : subject);
 }
 
 // The sheet as the folder or the marks recorded give it; a period without marks yet lists the
@@ -216,22 +237,28 @@ QJsonObject DemoState::sheet(const QString &classId, const QString &period, cons
         QJsonArray blocks;
         if (c.primary()) {
             for (const Subject &s : c.subjects)
-                blocks.append(QJsonObject { { QStringLiteral("decoupage"), s.name }, { QStringLiteral("notation"), QJsonArray() } });
+                blocks.append(QJsonObject {
+                    { QStringLiteral("decoupage"), s.name }, { QStringLiteral("notation"), QJsonArray() } });
         } else {
-            blocks.append(QJsonObject { { QStringLiteral("decoupage"), period }, { QStringLiteral("notation"), QJsonArray() } });
+            blocks.append(QJsonObject {
+                { QStringLiteral("decoupage"), period }, { QStringLiteral("notation"), QJsonArray() } });
         }
-        pupils.append(QJsonObject { { QStringLiteral("idEleve"), id }, { QStringLiteral("nom"), m_pupils[id].name },
-            { QStringLiteral("idclasse"), classId }, { QStringLiteral("cycle"), c.cycle }, { QStringLiteral("bulletin"), false },
+        pupils.append(QJsonObject { { QStringLiteral("idEleve"), id },
+            { QStringLiteral("nom"), m_pupils[id].name }, { QStringLiteral("idclasse"), classId },
+            { QStringLiteral("cycle"), c.cycle }, { QStringLiteral("bulletin"), false },
             { QStringLiteral("moyenne"), QString() }, { QStringLiteral("notes"), blocks } });
     }
-    return { { QStringLiteral("action"), QStringLiteral("notesEleves") }, { QStringLiteral("moyenne_genele"), QString() },
-        { QStringLiteral("eleves"), pupils },
-        { QStringLiteral("evaluations"), QJsonArray { QStringLiteral("INTERROGATION"), QStringLiteral("DEVOIR"), QStringLiteral("COMPOSITION") } } };
+    return { { QStringLiteral("action"), QStringLiteral("notesEleves") },
+        { QStringLiteral("moyenne_genele"), QString() }, { QStringLiteral("eleves"), pupils },
+        { QStringLiteral("evaluations"),
+            QJsonArray { QStringLiteral("INTERROGATION"), QStringLiteral("DEVOIR"),
+                QStringLiteral("COMPOSITION") } } };
 }
 
 // Stores the sheet with each pupil's average over its subjects (weighted by the subjects'
 // coefficients) and the class's.
-void DemoState::setSheet(const QString &classId, const QString &period, const QString &subject, QJsonObject sheet)
+void DemoState::setSheet(
+    const QString &classId, const QString &period, const QString &subject, QJsonObject sheet)
 {
     const Class &c = m_classes[classId];
     QJsonArray pupils = sheet.value(QStringLiteral("eleves")).toArray();
@@ -258,7 +285,8 @@ void DemoState::setSheet(const QString &classId, const QString &period, const QS
         pupils.replace(i, entry);
     }
     sheet.insert(QStringLiteral("eleves"), pupils);
-    sheet.insert(QStringLiteral("moyenne_genele"), averaged > 0 ? twoDecimals(classSum / averaged) : QString());
+    sheet.insert(
+        QStringLiteral("moyenne_genele"), averaged > 0 ? twoDecimals(classSum / averaged) : QString());
     choose(QStringLiteral("notesEleves"), sheetKey(classId, period, subject), sheet);
 }
 
@@ -269,7 +297,8 @@ void DemoState::pupilMarksChanged(const QString &id, const QString &period)
     QJsonArray subjects;
     for (const Subject &s : c.subjects) {
         QJsonArray marks;
-        for (const QJsonValue &entry : sheet(m_pupils[id].classId, period, s.id)[QStringLiteral("eleves")].toArray()) {
+        for (const QJsonValue &entry :
+            sheet(m_pupils[id].classId, period, s.id)[QStringLiteral("eleves")].toArray()) {
             if (entry[QStringLiteral("idEleve")].toString() != id)
                 continue;
             for (const QJsonValue &block : entry[QStringLiteral("notes")].toArray()) {
@@ -277,16 +306,21 @@ void DemoState::pupilMarksChanged(const QString &id, const QString &period)
                     continue;
                 for (const QJsonValue &mark : block[QStringLiteral("notation")].toArray())
                     marks.append(QJsonObject { { QStringLiteral("abvt"), mark[QStringLiteral("abvt")] },
-                        { QStringLiteral("note"), mark[QStringLiteral("note")] }, { QStringLiteral("noteSur"), mark[QStringLiteral("noteSur")] },
-                        { QStringLiteral("coef"), mark[QStringLiteral("coef")] }, { QStringLiteral("date"), mark[QStringLiteral("date")] } });
+                        { QStringLiteral("note"), mark[QStringLiteral("note")] },
+                        { QStringLiteral("noteSur"), mark[QStringLiteral("noteSur")] },
+                        { QStringLiteral("coef"), mark[QStringLiteral("coef")] },
+                        { QStringLiteral("date"), mark[QStringLiteral("date")] } });
             }
         }
-        subjects.append(QJsonObject { { QStringLiteral("matiere"), s.name.toUpper() }, { QStringLiteral("coefmatiere"), QString::number(s.coef) },
+        subjects.append(QJsonObject { { QStringLiteral("matiere"), s.name.toUpper() },
+            { QStringLiteral("coefmatiere"), QString::number(s.coef) },
             { QStringLiteral("notes"),
-                QJsonArray { QJsonObject { { QStringLiteral("decoupage"), period }, { QStringLiteral("notation"), marks } } } } });
+                QJsonArray { QJsonObject {
+                    { QStringLiteral("decoupage"), period }, { QStringLiteral("notation"), marks } } } } });
     }
     choose(QStringLiteral("notesEleve"), id + QLatin1Char('|') + period,
-        { { QStringLiteral("action"), QStringLiteral("notesEleve") }, { QStringLiteral("message"), subjects } });
+        { { QStringLiteral("action"), QStringLiteral("notesEleve") },
+            { QStringLiteral("message"), subjects } });
 }
 
 // A teacher's marks of one period, pupil by pupil: a mark with its id corrects that mark, one
@@ -305,7 +339,8 @@ Reply DemoState::marks(const Request &request)
     const QString period = valueOf(request, QStringLiteral("periode")).trimmed();
     if (period.isEmpty())
         return refusal(QStringLiteral("Période d'évaluation manquante."));
-    const QJsonObject sent = QJsonDocument::fromJson(valueOf(request, QStringLiteral("eleves")).toUtf8()).object();
+    const QJsonObject sent
+        = QJsonDocument::fromJson(valueOf(request, QStringLiteral("eleves")).toUtf8()).object();
     static const QRegularExpression figure(QStringLiteral("^[0-9]{1,3}([.][0-9]{1,2})?$"));
 
     // Checked whole before anything is recorded.
@@ -316,12 +351,15 @@ Reply DemoState::marks(const Request &request)
             const QString subject = mark[QStringLiteral("idmatiere")].toString();
             const QString note = mark[QStringLiteral("note")].toString().trimmed();
             const QString outOf = mark[QStringLiteral("sur")].toString().trimmed();
-            const bool taught = std::any_of(c.subjects.begin(), c.subjects.end(), [&](const Subject &s) { return s.id == subject; });
+            const bool taught = std::any_of(
+                c.subjects.begin(), c.subjects.end(), [&](const Subject &s) { return s.id == subject; });
             if (!taught)
                 return refusal(QStringLiteral("Matière inconnue de la classe."));
-            if (!QDate::fromString(mark[QStringLiteral("date")].toString(), QStringLiteral("yyyy-MM-dd")).isValid()
-                || mark[QStringLiteral("libelle")].toString().trimmed().isEmpty() || !figure.match(note).hasMatch()
-                || !figure.match(outOf).hasMatch() || outOf.toDouble() <= 0 || note.toDouble() > outOf.toDouble()
+            if (!QDate::fromString(mark[QStringLiteral("date")].toString(), QStringLiteral("yyyy-MM-dd"))
+                     .isValid()
+                || mark[QStringLiteral("libelle")].toString().trimmed().isEmpty()
+                || !figure.match(note).hasMatch() || !figure.match(outOf).hasMatch() || outOf.toDouble() <= 0
+                || note.toDouble() > outOf.toDouble()
                 || mark[QStringLiteral("coef")].toString().toDouble() <= 0)
                 return refusal(QStringLiteral("Note incorrecte pour %1.").arg(m_pupils[it.key()].name));
         }
@@ -331,7 +369,8 @@ Reply DemoState::marks(const Request &request)
         const QString id = it.key();
         for (const QJsonValue &mark : it.value()[QStringLiteral("notes")].toArray()) {
             const QString subjectId = mark[QStringLiteral("idmatiere")].toString();
-            const Subject &s = *std::find_if(c.subjects.begin(), c.subjects.end(), [&](const Subject &x) { return x.id == subjectId; });
+            const Subject &s = *std::find_if(
+                c.subjects.begin(), c.subjects.end(), [&](const Subject &x) { return x.id == subjectId; });
             QJsonObject page = sheet(classId, period, subjectId);
             QJsonArray pupils = page.value(QStringLiteral("eleves")).toArray();
             for (qsizetype i = 0; i < pupils.size(); ++i) {
@@ -352,19 +391,26 @@ Reply DemoState::marks(const Request &request)
                     QJsonObject stored = at < notation.size() ? notation.at(at).toObject() : QJsonObject();
                     const QString libelle = mark[QStringLiteral("libelle")].toString().trimmed();
                     if (stored.isEmpty())
-                        stored.insert(QStringLiteral("abvt"), libelle.left(1).toUpper() + QString::number(notation.size() + 1));
+                        stored.insert(QStringLiteral("abvt"),
+                            libelle.left(1).toUpper() + QString::number(notation.size() + 1));
                     else if (stored.value(QStringLiteral("libelle")).toString() != libelle)
-                        stored.insert(QStringLiteral("abvt"), libelle.left(1).toUpper() + QString::number(at + 1));
+                        stored.insert(
+                            QStringLiteral("abvt"), libelle.left(1).toUpper() + QString::number(at + 1));
                     stored.insert(QStringLiteral("date"),
-                        frenchDate(QDate::fromString(mark[QStringLiteral("date")].toString(), QStringLiteral("yyyy-MM-dd"))));
+                        frenchDate(QDate::fromString(
+                            mark[QStringLiteral("date")].toString(), QStringLiteral("yyyy-MM-dd"))));
                     stored.insert(QStringLiteral("libelle"), libelle);
-                    stored.insert(QStringLiteral("note"), twoDecimals(mark[QStringLiteral("note")].toString().toDouble()));
-                    stored.insert(QStringLiteral("noteSur"), mark[QStringLiteral("sur")].toString().trimmed());
+                    stored.insert(QStringLiteral("note"),
+                        twoDecimals(mark[QStringLiteral("note")].toString().toDouble()));
+                    stored.insert(
+                        QStringLiteral("noteSur"), mark[QStringLiteral("sur")].toString().trimmed());
                     stored.insert(QStringLiteral("coef"), mark[QStringLiteral("coef")].toString().trimmed());
                     stored.insert(QStringLiteral("nom_matiere"), s.name);
                     stored.insert(QStringLiteral("idmatiere"), s.id);
                     stored.insert(QStringLiteral("idnotes"),
-                        markId.isEmpty() || at == notation.size() ? QStringLiteral("NTE%1").arg(++m_lastMark, 6, 10, QLatin1Char('0')) : markId);
+                        markId.isEmpty() || at == notation.size()
+                            ? QStringLiteral("NTE%1").arg(++m_lastMark, 6, 10, QLatin1Char('0'))
+                            : markId);
                     stored.insert(QStringLiteral("periode"), period);
                     QStringList kept;
                     for (const QJsonValue &named : mark[QStringLiteral("xdocs")].toArray())
@@ -377,8 +423,10 @@ Reply DemoState::marks(const Request &request)
                     for (const QJsonValue &local : mark[QStringLiteral("docs")].toArray()) {
                         const QString name = local[QStringLiteral("filename")].toString().section(u'/', -1);
                         for (const Part &part : request.parts)
-                            if (part.name == QStringLiteral("docs") + id && part.isFile() && part.fileName.section(u'/', -1) == name)
-                                copies.append(QJsonObject { { QStringLiteral("filename"), keepFile(QStringLiteral("copies"), part) },
+                            if (part.name == QStringLiteral("docs") + id && part.isFile()
+                                && part.fileName.section(u'/', -1) == name)
+                                copies.append(QJsonObject {
+                                    { QStringLiteral("filename"), keepFile(QStringLiteral("copies"), part) },
                                     { QStringLiteral("supprimer"), false } });
                     }
                     if (copies.isEmpty())
@@ -405,15 +453,14 @@ Reply DemoState::marks(const Request &request)
     return done(QStringLiteral("enrNote"));
 }
 
-
 // --- Pupils ---
 
 namespace {
 
 const QStringList &statuses()
 {
-    static const QStringList list { QStringLiteral("NON AFFECTE(E)"), QStringLiteral("AFFECTE(E)"), QStringLiteral("PRISE EN CHARGE"),
-        QStringLiteral("PENSIONNAIRE"), QStringLiteral("PROMOTION") };
+    static const QStringList list { QStringLiteral("NON AFFECTE(E)"), QStringLiteral("AFFECTE(E)"),
+        QStringLiteral("PRISE EN CHARGE"), QStringLiteral("PENSIONNAIRE"), QStringLiteral("PROMOTION") };
     return list;
 }
 
@@ -427,7 +474,8 @@ QString toCall(const QJsonObject &parents)
     QStringList given;
     for (const QString &name : names.mid(1))
         given << name.left(1) + name.mid(1).toLower();
-    return QStringLiteral("M. %1 %2 (%3)").arg(names.first(), given.join(u' '), father.value(QStringLiteral("tel")).toString());
+    return QStringLiteral("M. %1 %2 (%3)")
+        .arg(names.first(), given.join(u' '), father.value(QStringLiteral("tel")).toString());
 }
 
 QJsonObject parentsOf(const QString &sent)
@@ -436,7 +484,8 @@ QJsonObject parentsOf(const QString &sent)
     for (const QString &who : { QStringLiteral("pere"), QStringLiteral("mere"), QStringLiteral("tuteur") }) {
         const QJsonObject one = parents.value(who).toObject();
         QJsonObject kept;
-        for (const QString &key : { QStringLiteral("nom"), QStringLiteral("profession"), QStringLiteral("domicile"), QStringLiteral("tel") })
+        for (const QString &key : { QStringLiteral("nom"), QStringLiteral("profession"),
+                 QStringLiteral("domicile"), QStringLiteral("tel") })
             kept.insert(key, one.value(key).toString());
         parents.insert(who, kept);
     }
@@ -452,17 +501,25 @@ QString recordDate(const QString &sent)
 
 } // namespace
 
-QHash<QString, qint64> DemoState::feesOwed(const QString &classId, const QString &status, const QHash<QString, qint64> &before) const
+QHash<QString, qint64> DemoState::feesOwed(
+    const QString &classId, const QString &status, const QHash<QString, qint64> &before) const
 {
-    static const QHash<QString, QString> tariff { { QStringLiteral("inscription_reinscription"), QStringLiteral("inscription") },
-        { QStringLiteral("scolarite"), QStringLiteral("scolarite") }, { QStringLiteral("droit_dexamen"), QStringLiteral("examen") },
-        { QStringLiteral("frais_annexes"), QStringLiteral("annexe") }, { QStringLiteral("cantine"), QStringLiteral("cantine") },
+    static const QHash<QString, QString> tariff { { QStringLiteral("inscription_reinscription"),
+                                                      QStringLiteral("inscription") },
+        { QStringLiteral("scolarite"), QStringLiteral("scolarite") },
+        { QStringLiteral("droit_dexamen"), QStringLiteral("examen") },
+        { QStringLiteral("frais_annexes"), QStringLiteral("annexe") },
+        { QStringLiteral("cantine"), QStringLiteral("cantine") },
         { QStringLiteral("transport"), QStringLiteral("transport") } };
     const QJsonObject prices = m_schedule.value(m_classes[classId].level);
     const qsizetype index = statuses().indexOf(status);
     QHash<QString, qint64> owed;
     for (const Fee &fee : fees()) {
-        const qint64 price = prices.value(tariff.value(fee.key)).toArray().at(index)[QStringLiteral("prix")].toString().toLongLong();
+        const qint64 price = prices.value(tariff.value(fee.key))
+                                 .toArray()
+                                 .at(index)[QStringLiteral("prix")]
+                                 .toString()
+                                 .toLongLong();
         // Meals and transport are charged to those who take them: those who were charged.
         const bool optional = fee.key == QLatin1String("cantine") || fee.key == QLatin1String("transport");
         owed.insert(fee.key, optional && before.value(fee.key) <= 0 ? 0 : price);
@@ -494,20 +551,27 @@ Reply DemoState::pupilRecorded(const Request &request)
         return refusal(QStringLiteral("Le changement de classe d'un élève inscrit n'est pas possible ici."));
     const Class &c = m_classes[classId];
     if (id.isEmpty())
-        id = QStringLiteral("ELV%1%2").arg(m_pupils.size() + 1, 2, 10, QLatin1Char('0')).arg(QStringLiteral("10-0925-2600-%1").arg(m_pupils.size() + 101, 3, 10, QLatin1Char('0')));
+        id = QStringLiteral("ELV%1%2")
+                 .arg(m_pupils.size() + 1, 2, 10, QLatin1Char('0'))
+                 .arg(QStringLiteral("10-0925-2600-%1").arg(m_pupils.size() + 101, 3, 10, QLatin1Char('0')));
     QString number = valueOf(request, QStringLiteral("matricule")).trimmed();
     if (number.isEmpty())
-        number = known ? known->number : QStringLiteral("%1-INS%2").arg(m_establishments[c.establishment].sigle).arg(10001 + m_pupils.size());
+        number = known ? known->number
+                       : QStringLiteral("%1-INS%2")
+                             .arg(m_establishments[c.establishment].sigle)
+                             .arg(10001 + m_pupils.size());
     for (const Pupil &other : std::as_const(m_pupils))
         if (other.number == number && other.id != id)
             return refusal(QStringLiteral("Le matricule %1 est déjà celui d'un autre élève.").arg(number));
 
-    const QJsonObject before = chosen(QStringLiteral("appEducateurEleve"), id).value(QStringLiteral("message")).toObject();
+    const QJsonObject before
+        = chosen(QStringLiteral("appEducateurEleve"), id).value(QStringLiteral("message")).toObject();
     // The photo and the documents: those the form names back, and the files it sends.
     QString photo = before.value(QStringLiteral("photo")).toString();
     QJsonArray documents;
     QStringList kept;
-    for (const QJsonValue &named : QJsonDocument::fromJson(valueOf(request, QStringLiteral("xfichiers")).toUtf8()).array())
+    for (const QJsonValue &named :
+        QJsonDocument::fromJson(valueOf(request, QStringLiteral("xfichiers")).toUtf8()).array())
         if (!named[QStringLiteral("supprimer")].toBool())
             kept << named[QStringLiteral("filename")].toString().section(u'/', -1);
     for (const QJsonValue &document : before.value(QStringLiteral("fichiers")).toArray())
@@ -515,21 +579,26 @@ Reply DemoState::pupilRecorded(const Request &request)
             documents.append(document);
     for (const Part &part : request.parts) {
         if (part.name == QLatin1String("fichiers") && part.isFile())
-            documents.append(QJsonObject { { QStringLiteral("filename"), keepFile(QStringLiteral("eleves"), part) }, { QStringLiteral("supprimer"), false } });
+            documents.append(
+                QJsonObject { { QStringLiteral("filename"), keepFile(QStringLiteral("eleves"), part) },
+                    { QStringLiteral("supprimer"), false } });
         else if (part.name == QLatin1String("photo") && part.isFile())
             photo = keepFile(QStringLiteral("eleves"), part);
     }
     const QJsonObject parents = parentsOf(valueOf(request, QStringLiteral("parents")));
     const QJsonObject record { { QStringLiteral("id_eleves"), id }, { QStringLiteral("photo"), photo },
-        { QStringLiteral("matricule"), number }, { QStringLiteral("nom"), surname }, { QStringLiteral("prenom"), given },
-        { QStringLiteral("sexe"), sex }, { QStringLiteral("datenaiss"), recordDate(valueOf(request, QStringLiteral("datenaiss"))) },
+        { QStringLiteral("matricule"), number }, { QStringLiteral("nom"), surname },
+        { QStringLiteral("prenom"), given }, { QStringLiteral("sexe"), sex },
+        { QStringLiteral("datenaiss"), recordDate(valueOf(request, QStringLiteral("datenaiss"))) },
         { QStringLiteral("lieunaiss"), valueOf(request, QStringLiteral("lieunaiss")) },
         { QStringLiteral("docnaiss"), valueOf(request, QStringLiteral("docnaiss")) },
         { QStringLiteral("sprefecture"), valueOf(request, QStringLiteral("sprefecture")) },
         { QStringLiteral("delivre_le"), recordDate(valueOf(request, QStringLiteral("delivre_le"))) },
-        { QStringLiteral("delivre_a"), valueOf(request, QStringLiteral("delivre_a")) }, { QStringLiteral("fichiers"), documents },
-        { QStringLiteral("parents"), parents }, { QStringLiteral("personne_a_contatcer"), toCall(parents) },
-        { QStringLiteral("redoublant"), valueOf(request, QStringLiteral("redoublant")) == QLatin1String("true") },
+        { QStringLiteral("delivre_a"), valueOf(request, QStringLiteral("delivre_a")) },
+        { QStringLiteral("fichiers"), documents }, { QStringLiteral("parents"), parents },
+        { QStringLiteral("personne_a_contatcer"), toCall(parents) },
+        { QStringLiteral("redoublant"),
+            valueOf(request, QStringLiteral("redoublant")) == QLatin1String("true") },
         { QStringLiteral("statut"), status }, { QStringLiteral("classe"), c.name },
         { QStringLiteral("handicap"), valueOf(request, QStringLiteral("handicap")) },
         { QStringLiteral("engagement"), valueOf(request, QStringLiteral("engagement")) } };
@@ -558,10 +627,12 @@ void DemoState::enrol(const Pupil &p, const QJsonObject &record)
 
     QJsonObject recap;
     for (const Fee &fee : fees())
-        recap.insert(fee.key, QJsonObject { { QStringLiteral("paiements"), QJsonArray() }, { QStringLiteral("reste"), double(m_owed[p.id].value(fee.key)) } });
+        recap.insert(fee.key,
+            QJsonObject { { QStringLiteral("paiements"), QJsonArray() },
+                { QStringLiteral("reste"), double(m_owed[p.id].value(fee.key)) } });
     choose(QStringLiteral("appComptabiliteRPaiementEleve"), p.id,
-        { { QStringLiteral("action"), QStringLiteral("appComptabiliteRPaiementEleve") }, { QStringLiteral("message"), recap },
-            { QStringLiteral("reductions"), QJsonObject() } });
+        { { QStringLiteral("action"), QStringLiteral("appComptabiliteRPaiementEleve") },
+            { QStringLiteral("message"), recap }, { QStringLiteral("reductions"), QJsonObject() } });
     QJsonObject list = chosen(QStringLiteral("appComptabiliteEleves"), QLatin1Char('|') + c.establishment);
     QJsonArray rows = list.value(QStringLiteral("message")).toArray();
     rows.append(QJsonObject { { QStringLiteral("ideleve"), p.id } });
@@ -571,8 +642,10 @@ void DemoState::enrol(const Pupil &p, const QJsonObject &record)
 
     QJsonObject roster;
     const Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
-    QString rosterKey = QJsonDocument(QJsonObject { { QStringLiteral("idclasse"), p.classId }, { QStringLiteral("classe"), c.name },
-                                          { QStringLiteral("filtre"), QJsonObject() } }).toJson(QJsonDocument::Compact);
+    QString rosterKey = QJsonDocument(
+        QJsonObject { { QStringLiteral("idclasse"), p.classId }, { QStringLiteral("classe"), c.name },
+            { QStringLiteral("filtre"), QJsonObject() } })
+                            .toJson(QJsonDocument::Compact);
     for (auto it = rosters.chosen.begin(); it != rosters.chosen.end(); ++it)
         if (QJsonDocument::fromJson(it.key().toUtf8())[QStringLiteral("idclasse")].toString() == p.classId)
             rosterKey = it.key();
@@ -590,8 +663,11 @@ void DemoState::enrol(const Pupil &p, const QJsonObject &record)
     choose(QStringLiteral("maliste_de_classe"), p.classId, call);
 
     choose(QStringLiteral("dossierEleveAbsences"), p.id,
-        { { QStringLiteral("action"), QStringLiteral("dossierEleveAbsences") }, { QStringLiteral("message"), QJsonArray() },
-            { QStringLiteral("total"), QJsonObject { { QStringLiteral("nbre"), QStringLiteral("0") }, { QStringLiteral("taux"), QStringLiteral("0 h") } } } });
+        { { QStringLiteral("action"), QStringLiteral("dossierEleveAbsences") },
+            { QStringLiteral("message"), QJsonArray() },
+            { QStringLiteral("total"),
+                QJsonObject { { QStringLiteral("nbre"), QStringLiteral("0") },
+                    { QStringLiteral("taux"), QStringLiteral("0 h") } } } });
 
     // A line without marks in every sheet of his class, and his file's marks of those periods.
     QSet<QString> periods;
@@ -605,13 +681,16 @@ void DemoState::enrol(const Pupil &p, const QJsonObject &record)
         QJsonArray blocks;
         if (c.primary()) {
             for (const Subject &s : c.subjects)
-                blocks.append(QJsonObject { { QStringLiteral("decoupage"), s.name }, { QStringLiteral("notation"), QJsonArray() } });
+                blocks.append(QJsonObject {
+                    { QStringLiteral("decoupage"), s.name }, { QStringLiteral("notation"), QJsonArray() } });
         } else {
-            blocks.append(QJsonObject { { QStringLiteral("decoupage"), parts.value(1) }, { QStringLiteral("notation"), QJsonArray() } });
+            blocks.append(QJsonObject { { QStringLiteral("decoupage"), parts.value(1) },
+                { QStringLiteral("notation"), QJsonArray() } });
         }
         pupils.append(QJsonObject { { QStringLiteral("idEleve"), p.id }, { QStringLiteral("nom"), p.name },
-            { QStringLiteral("idclasse"), p.classId }, { QStringLiteral("cycle"), c.cycle }, { QStringLiteral("bulletin"), false },
-            { QStringLiteral("moyenne"), QString() }, { QStringLiteral("notes"), blocks } });
+            { QStringLiteral("idclasse"), p.classId }, { QStringLiteral("cycle"), c.cycle },
+            { QStringLiteral("bulletin"), false }, { QStringLiteral("moyenne"), QString() },
+            { QStringLiteral("notes"), blocks } });
         sheet.insert(QStringLiteral("eleves"), pupils);
         choose(QStringLiteral("notesEleves"), key, sheet);
         periods.insert(parts.value(1));
@@ -634,7 +713,9 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
     const QString sex = record.value(QStringLiteral("sexe")).toString();
     const QString status = record.value(QStringLiteral("statut")).toString();
     const QString contact = record.value(QStringLiteral("personne_a_contatcer")).toString();
-    choose(QStringLiteral("appEducateurEleve"), p.id, { { QStringLiteral("action"), QStringLiteral("appEducateurEleve") }, { QStringLiteral("message"), record } });
+    choose(QStringLiteral("appEducateurEleve"), p.id,
+        { { QStringLiteral("action"), QStringLiteral("appEducateurEleve") },
+            { QStringLiteral("message"), record } });
 
     // His class's roster, with its count of boys and girls.
     const Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
@@ -649,10 +730,13 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
             if (row.value(QStringLiteral("ideleve")).toString() == p.id) {
                 row = { { QStringLiteral("ideleve"), p.id },
                     { QStringLiteral("colonnes"),
-                        cells({ { p.number, QStringLiteral("center") }, { markup(p.name), QStringLiteral("left") }, { sex, QStringLiteral("center") },
-                            { status, QStringLiteral("center") }, { c.name, QStringLiteral("center") }, { markup(contact), QStringLiteral("left") } }) },
-                    { QStringLiteral("matricule"), p.number }, { QStringLiteral("nom"), surname }, { QStringLiteral("prenom"), given },
-                    { QStringLiteral("sexe"), sex }, { QStringLiteral("statut"), status }, { QStringLiteral("classe"), c.name },
+                        cells({ { p.number, QStringLiteral("center") },
+                            { markup(p.name), QStringLiteral("left") }, { sex, QStringLiteral("center") },
+                            { status, QStringLiteral("center") }, { c.name, QStringLiteral("center") },
+                            { markup(contact), QStringLiteral("left") } }) },
+                    { QStringLiteral("matricule"), p.number }, { QStringLiteral("nom"), surname },
+                    { QStringLiteral("prenom"), given }, { QStringLiteral("sexe"), sex },
+                    { QStringLiteral("statut"), status }, { QStringLiteral("classe"), c.name },
                     { QStringLiteral("a_contacter"), contact } };
                 rows.replace(i, row);
             }
@@ -670,9 +754,11 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
     QJsonArray called = call.value(QStringLiteral("eleves")).toArray();
     for (qsizetype i = 0; i < called.size(); ++i)
         if (called.at(i)[QStringLiteral("idEleve")].toString() == p.id)
-            called.replace(i, QJsonObject { { QStringLiteral("idEleve"), p.id }, { QStringLiteral("nom"), p.name },
-                                  { QStringLiteral("sexe"), sex == QLatin1String("FEMININ") ? QStringLiteral("F") : QStringLiteral("M") },
-                                  { QStringLiteral("presence"), false } });
+            called.replace(i,
+                QJsonObject { { QStringLiteral("idEleve"), p.id }, { QStringLiteral("nom"), p.name },
+                    { QStringLiteral("sexe"),
+                        sex == QLatin1String("FEMININ") ? QStringLiteral("F") : QStringLiteral("M") },
+                    { QStringLiteral("presence"), false } });
     call.insert(QStringLiteral("eleves"), called);
     choose(QStringLiteral("maliste_de_classe"), p.classId, call);
     const QStringList keys = m_replies[QStringLiteral("notesEleves")].chosen.keys();
@@ -694,7 +780,8 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
     // Accounting: the drawer's record (by id and by the registration number, an old one
     // forgotten), the fee list's row, and what his status makes him owe.
     const QString drawer = QStringLiteral("appComptabiliteEleve");
-    const QJsonObject old = chosen(drawer, p.id + QLatin1Char('|')).value(QStringLiteral("message")).toObject();
+    const QJsonObject old
+        = chosen(drawer, p.id + QLatin1Char('|')).value(QStringLiteral("message")).toObject();
     m_replies[drawer].chosen.remove(QLatin1Char('|') + old.value(QStringLiteral("matricule")).toString());
     QJsonObject held = old;
     held.insert(QStringLiteral("ideleve"), p.id);
@@ -706,7 +793,8 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
     held.insert(QStringLiteral("statut"), status);
     held.insert(QStringLiteral("classe"), c.name);
     held.insert(QStringLiteral("redouble"), record.value(QStringLiteral("redoublant")));
-    choose(drawer, p.id + QLatin1Char('|'), { { QStringLiteral("action"), drawer }, { QStringLiteral("message"), held } });
+    choose(drawer, p.id + QLatin1Char('|'),
+        { { QStringLiteral("action"), drawer }, { QStringLiteral("message"), held } });
     const QString listKey = QLatin1Char('|') + c.establishment;
     QJsonObject list = chosen(QStringLiteral("appComptabiliteEleves"), listKey);
     QJsonArray rows = list.value(QStringLiteral("message")).toArray();
@@ -732,7 +820,10 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
             qint64 paid = 0;
             for (const QJsonValue &payment : zone.value(QStringLiteral("paiements")).toArray())
                 paid += amountOf(payment[QStringLiteral("montant")]);
-            zone.insert(QStringLiteral("reste"), double(owed.value(fee.key) > 0 ? owed.value(fee.key) - amountOf(reduced.value(fee.label)) - paid : 0));
+            zone.insert(QStringLiteral("reste"),
+                double(owed.value(fee.key) > 0
+                        ? owed.value(fee.key) - amountOf(reduced.value(fee.label)) - paid
+                        : 0));
             all.insert(fee.key, zone);
         }
         QJsonObject reply = chosen(QStringLiteral("appComptabiliteRPaiementEleve"), p.id);

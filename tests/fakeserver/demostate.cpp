@@ -25,15 +25,17 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
 {
     m_fixtures = server.loadFixtures(folder);
     // The reads that show what users record, and the writes' success envelopes.
-    const QStringList reads { QStringLiteral("appComptabiliteRPaiementEleve"), QStringLiteral("appComptabiliteEleve"),
-        QStringLiteral("appComptabiliteEleves"), QStringLiteral("appEducateurPaieEleve"),
-        QStringLiteral("appComptabiliteDepenses"), QStringLiteral("liste_articles"), QStringLiteral("dossierEleveAbsences"),
-        QStringLiteral("appEducateurAbsences"), QStringLiteral("appEducateurEleves"), QStringLiteral("notesEleves"),
-        QStringLiteral("notesEleve"), QStringLiteral("appEducateurEleve"), QStringLiteral("maliste_de_classe"),
-        QStringLiteral("tous_mes_messages") };
-    const QStringList writes { QStringLiteral("paiement"), QStringLiteral("reduction"), QStringLiteral("enrDepense"),
-        QStringLiteral("enrArticle"), QStringLiteral("pointageAuCours"), QStringLiteral("enrAbsence"), QStringLiteral("enrNote"),
-        QStringLiteral("enrEleve"), QStringLiteral("fraisPaiement"), QStringLiteral("tchat"), QStringLiteral("tchat_file") };
+    const QStringList reads { QStringLiteral("appComptabiliteRPaiementEleve"),
+        QStringLiteral("appComptabiliteEleve"), QStringLiteral("appComptabiliteEleves"),
+        QStringLiteral("appEducateurPaieEleve"), QStringLiteral("appComptabiliteDepenses"),
+        QStringLiteral("liste_articles"), QStringLiteral("dossierEleveAbsences"),
+        QStringLiteral("appEducateurAbsences"), QStringLiteral("appEducateurEleves"),
+        QStringLiteral("notesEleves"), QStringLiteral("notesEleve"), QStringLiteral("appEducateurEleve"),
+        QStringLiteral("maliste_de_classe"), QStringLiteral("tous_mes_messages") };
+    const QStringList writes { QStringLiteral("paiement"), QStringLiteral("reduction"),
+        QStringLiteral("enrDepense"), QStringLiteral("enrArticle"), QStringLiteral("pointageAuCours"),
+        QStringLiteral("enrAbsence"), QStringLiteral("enrNote"), QStringLiteral("enrEleve"),
+        QStringLiteral("fraisPaiement"), QStringLiteral("tchat"), QStringLiteral("tchat_file") };
     for (const QString &endpoint : reads + writes)
         if (!load(endpoint))
             return;
@@ -61,7 +63,8 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
 
 void DemoState::serve(const QString &endpoint, Reply (DemoState::*road)(const Request &))
 {
-    m_server.setHandler(QStringLiteral("quorvin/") + endpoint, [this, road](const Request &request) { return (this->*road)(request); });
+    m_server.setHandler(QStringLiteral("quorvin/") + endpoint,
+        [this, road](const Request &request) { return (this->*road)(request); });
 }
 
 // --- The replies ---
@@ -162,23 +165,33 @@ void DemoState::readSchool()
             m_error = QStringLiteral("no reply %1 in %2").arg(name, m_folder);
         return QJsonDocument::fromJson(file.readAll()).object();
     };
-    for (const QJsonValue &school : folderJson(QStringLiteral("maLstEcole.json"))[QStringLiteral("message")].toArray()) {
+    for (const QJsonValue &school :
+        folderJson(QStringLiteral("maLstEcole.json"))[QStringLiteral("message")].toArray()) {
         const QJsonObject year = school[QStringLiteral("annescolaire")].toObject();
         const QString id = school[QStringLiteral("id")].toString();
-        m_establishments.insert(id, { school[QStringLiteral("sigle")].toString(), year[QStringLiteral("debut")].toString(),
-                                        year[QStringLiteral("fin")].toString() });
+        m_establishments.insert(id,
+            { school[QStringLiteral("sigle")].toString(), year[QStringLiteral("debut")].toString(),
+                year[QStringLiteral("fin")].toString() });
         if (m_firstEstablishment.isEmpty())
             m_firstEstablishment = id;
     }
     QHash<QString, QString> subjectNames;
-    for (const QJsonValue &cycle : folderJson(QStringLiteral("lstMatieres.json"))[QStringLiteral("message")][QStringLiteral("matieres")].toArray())
+    for (const QJsonValue &cycle :
+        folderJson(QStringLiteral("lstMatieres.json"))[QStringLiteral("message")][QStringLiteral("matieres")]
+            .toArray())
         for (const QJsonValue &subject : cycle[QStringLiteral("lstmatieres")].toArray())
-            subjectNames.insert(subject[QStringLiteral("idMatiere_")].toString(), subject[QStringLiteral("matiere")].toString());
-    for (const QJsonValue &c : folderJson(QStringLiteral("lstClasses.json"))[QStringLiteral("message")][QStringLiteral("classes")].toArray()) {
-        Class entry { c[QStringLiteral("niveau")].toString() + QLatin1Char(' ') + c[QStringLiteral("numero")].toString(),
+            subjectNames.insert(subject[QStringLiteral("idMatiere_")].toString(),
+                subject[QStringLiteral("matiere")].toString());
+    for (const QJsonValue &c :
+        folderJson(QStringLiteral("lstClasses.json"))[QStringLiteral("message")][QStringLiteral("classes")]
+            .toArray()) {
+        Class entry { c[QStringLiteral("niveau")].toString() + QLatin1Char(' ')
+                + c[QStringLiteral("numero")].toString(),
             c[QStringLiteral("idEtablissement")].toString(), c[QStringLiteral("cycle")].toString(),
             c[QStringLiteral("niveau")].toString(), {}, {} };
-        const QJsonArray taught = QJsonDocument::fromJson(c[QStringLiteral("matiEnsg")].toString().toUtf8())[QStringLiteral("matieres")].toArray();
+        const QJsonArray taught = QJsonDocument::fromJson(
+            c[QStringLiteral("matiEnsg")].toString().toUtf8())[QStringLiteral("matieres")]
+                                      .toArray();
         for (const QJsonValue &subject : taught) {
             const QString id = subject[QStringLiteral("idMtr")].toString();
             entry.subjects.append({ id, subjectNames.value(id, subject[QStringLiteral("nom")].toString()),
@@ -188,12 +201,16 @@ void DemoState::readSchool()
     }
     const Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
     for (auto it = rosters.chosen.begin(); it != rosters.chosen.end(); ++it) {
-        const QString classId = QJsonDocument::fromJson(it.key().toUtf8())[QStringLiteral("idclasse")].toString();
+        const QString classId
+            = QJsonDocument::fromJson(it.key().toUtf8())[QStringLiteral("idclasse")].toString();
         if (!m_classes.contains(classId))
             continue;
         for (const QJsonValue &row : it->value(QStringLiteral("message")).toArray()) {
-            const Pupil p { row[QStringLiteral("ideleve")].toString(), row[QStringLiteral("matricule")].toString(),
-                row[QStringLiteral("nom")].toString() + QLatin1Char(' ') + row[QStringLiteral("prenom")].toString(), classId };
+            const Pupil p { row[QStringLiteral("ideleve")].toString(),
+                row[QStringLiteral("matricule")].toString(),
+                row[QStringLiteral("nom")].toString() + QLatin1Char(' ')
+                    + row[QStringLiteral("prenom")].toString(),
+                classId };
             m_pupils.insert(p.id, p);
             m_classes[classId].pupils << p.id;
         }
@@ -201,10 +218,13 @@ void DemoState::readSchool()
     if (m_establishments.isEmpty() || m_classes.isEmpty() || m_pupils.isEmpty())
         m_error = QStringLiteral("%1 names no establishment, class or pupil").arg(m_folder);
 
-    const QJsonObject classes = folderJson(QStringLiteral("lstParents.json"))[QStringLiteral("message")][QStringLiteral("parents")].toObject();
+    const QJsonObject classes
+        = folderJson(QStringLiteral("lstParents.json"))[QStringLiteral("message")][QStringLiteral("parents")]
+              .toObject();
     for (const QJsonValue &list : classes)
         for (const QJsonValue &parent : list.toArray())
-            m_parents.insert(parent[QStringLiteral("id")].toString(), parent[QStringLiteral("nom")].toString());
+            m_parents.insert(
+                parent[QStringLiteral("id")].toString(), parent[QStringLiteral("nom")].toString());
 
     for (const QJsonObject &piece : pieces(QStringLiteral("fraisPaiement")))
         for (const QJsonValue &level : piece[QStringLiteral("message")].toArray())
@@ -240,25 +260,24 @@ const DemoState::Pupil *DemoState::pupil(const QString &id) const
     return it == m_pupils.constEnd() ? nullptr : &*it;
 }
 
-
 Reply DemoState::print(const Request &request)
 {
     const QString html = valueOf(request, QStringLiteral("html"));
     if (html.trimmed().isEmpty())
         return Reply::text("Erreur : la page à imprimer est vide.");
-    const QJsonObject params = QJsonDocument::fromJson(valueOf(request, QStringLiteral("params")).toUtf8()).object();
+    const QJsonObject params
+        = QJsonDocument::fromJson(valueOf(request, QStringLiteral("params")).toUtf8()).object();
     return Reply::text(demoprint::pdf(html, demoprint::pageOf(params)), "application/pdf");
 }
-
 
 QString DemoState::keepFile(const QString &folder, const Part &part)
 {
     const QString path = QStringLiteral("medias/%1/%2").arg(folder, safeName(part.fileName));
-    Reply file = Reply::text(part.body, part.contentType.isEmpty() ? QByteArray("application/octet-stream") : part.contentType);
+    Reply file = Reply::text(
+        part.body, part.contentType.isEmpty() ? QByteArray("application/octet-stream") : part.contentType);
     m_server.setReply(path, file);
     return QString::fromLatin1(addressToken) + QLatin1Char('/') + path;
 }
-
 
 // --- Stock ---
 
@@ -269,11 +288,14 @@ namespace {
 double stockOf(const QJsonObject &lists, const QString &article, const QString &except = QString())
 {
     double level = 0;
-    for (const QString &list : { QStringLiteral("enstock"), QStringLiteral("sorties"), QStringLiteral("rebut") })
+    for (const QString &list :
+        { QStringLiteral("enstock"), QStringLiteral("sorties"), QStringLiteral("rebut") })
         for (const QJsonValue &line : lists.value(list).toArray()) {
-            if (line[QStringLiteral("article")].toString() != article || line[QStringLiteral("id")].toString() == except)
+            if (line[QStringLiteral("article")].toString() != article
+                || line[QStringLiteral("id")].toString() == except)
                 continue;
-            const double quantity = line[QStringLiteral("quantite")].toString().section(u'/', 0, 0).trimmed().toDouble();
+            const double quantity
+                = line[QStringLiteral("quantite")].toString().section(u'/', 0, 0).trimmed().toDouble();
             level += list == QLatin1String("enstock") ? quantity : -quantity;
         }
     return level;
@@ -288,7 +310,8 @@ double stockOf(const QJsonObject &lists, const QString &article, const QString &
 Reply DemoState::stockMovement(const Request &request)
 {
     static const QHash<QString, QString> listOf { { QStringLiteral("ENTREE"), QStringLiteral("enstock") },
-        { QStringLiteral("SORTIE"), QStringLiteral("sorties") }, { QStringLiteral("REBUT"), QStringLiteral("rebut") } };
+        { QStringLiteral("SORTIE"), QStringLiteral("sorties") },
+        { QStringLiteral("REBUT"), QStringLiteral("rebut") } };
     const QString movement = request.field(QStringLiteral("mvt"));
     const QString article = request.field(QStringLiteral("article")).trimmed();
     const QString quantityText = request.field(QStringLiteral("qte")).trimmed();
@@ -308,7 +331,8 @@ Reply DemoState::stockMovement(const Request &request)
     QJsonObject reply = QJsonDocument::fromJson(m_replies[QStringLiteral("liste_articles")].own).object();
     QJsonObject lists = reply.value(QStringLiteral("message")).toObject();
     // The line replaced: the one moved, or the one of that id.
-    const QString replaced = request.fields.contains({ QStringLiteral("id_article"), request.field(QStringLiteral("id_article")) })
+    const QString replaced = request.fields.contains({ QStringLiteral("id_article"),
+                                 request.field(QStringLiteral("id_article")) })
         ? request.field(QStringLiteral("id_article"))
         : id;
     QString n;
@@ -328,7 +352,8 @@ Reply DemoState::stockMovement(const Request &request)
     const double available = stockOf(lists, article, at >= 0 ? replaced : QString());
     const bool leaving = movement != QLatin1String("ENTREE");
     if (leaving && quantity > available)
-        return refusal(QStringLiteral("Quantité supérieure au stock de l'article (%1).").arg(numberText(available)));
+        return refusal(
+            QStringLiteral("Quantité supérieure au stock de l'article (%1).").arg(numberText(available)));
     if (n.isEmpty()) {
         int last = 0;
         for (const QString &list : listOf)
@@ -339,13 +364,17 @@ Reply DemoState::stockMovement(const Request &request)
     const QString motif = request.field(QStringLiteral("motif")).trimmed();
     const QString description = request.field(QStringLiteral("descript_ou_observation")).trimmed();
     const QString shown = leaving ? quantityText + QLatin1Char('/') + numberText(available) : quantityText;
-    const QString said = leaving ? QStringList({ motif, description }).filter(QRegularExpression(QStringLiteral("."))).join(QStringLiteral(" — "))
+    const QString said = leaving ? QStringList({ motif, description })
+                                       .filter(QRegularExpression(QStringLiteral(".")))
+                                       .join(QStringLiteral(" — "))
                                  : description;
-    const QJsonObject line { { QStringLiteral("id"), id }, { QStringLiteral("n"), n }, { QStringLiteral("date"), frenchDate(date) },
-        { QStringLiteral("mouvement"), movement }, { QStringLiteral("article"), article }, { QStringLiteral("quantite"), shown },
+    const QJsonObject line { { QStringLiteral("id"), id }, { QStringLiteral("n"), n },
+        { QStringLiteral("date"), frenchDate(date) }, { QStringLiteral("mouvement"), movement },
+        { QStringLiteral("article"), article }, { QStringLiteral("quantite"), shown },
         { QStringLiteral("motif"), motif }, { QStringLiteral("description"), description },
         { QStringLiteral("html"),
-            QStringLiteral("<tr><td align=\"center\">%1</td><td>%2</td><td align=\"center\">%3</td><td>%4</td></tr>")
+            QStringLiteral(
+                "<tr><td align=\"center\">%1</td><td>%2</td><td align=\"center\">%3</td><td>%4</td></tr>")
                 .arg(frenchDate(date), escapedCell(article), escapedCell(shown), escapedCell(said)) } };
     const QString to = listOf.value(movement);
     if (at >= 0 && from == to) {
@@ -367,14 +396,14 @@ Reply DemoState::stockMovement(const Request &request)
     return done(QStringLiteral("enrArticle"));
 }
 
-
 // --- Messages ---
 
 void DemoState::addToConversation(const QString &parent, const QJsonObject &message)
 {
     QJsonObject thread = chosen(QStringLiteral("tous_mes_messages"), parent);
     if (thread.isEmpty())
-        thread = { { QStringLiteral("action"), QStringLiteral("messageByIDabonne") }, { QStringLiteral("message"), QJsonArray() } };
+        thread = { { QStringLiteral("action"), QStringLiteral("messageByIDabonne") },
+            { QStringLiteral("message"), QJsonArray() } };
     QJsonArray messages = thread.value(QStringLiteral("message")).toArray();
     messages.append(message);
     thread.insert(QStringLiteral("message"), messages);
@@ -386,7 +415,8 @@ void DemoState::addToConversation(const QString &parent, const QJsonObject &mess
 // fetched by its id, joins his conversation too.
 Reply DemoState::message(const Request &request)
 {
-    const QStringList parents = valueOf(request, QStringLiteral("destinataire")).split(u',', Qt::SkipEmptyParts);
+    const QStringList parents
+        = valueOf(request, QStringLiteral("destinataire")).split(u',', Qt::SkipEmptyParts);
     const QString text = valueOf(request, QStringLiteral("message"));
     const QString sender = valueOf(request, QStringLiteral("expediteur"));
     if (parents.isEmpty())
@@ -402,9 +432,10 @@ Reply DemoState::message(const Request &request)
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
     for (const QString &parent : parents)
         addToConversation(parent,
-            { { QStringLiteral("id"), id }, { QStringLiteral("date"), now }, { QStringLiteral("message"), text },
-                { QStringLiteral("nom"), QStringLiteral("Secrétariat") }, { QStringLiteral("photo"), QString() },
-                { QStringLiteral("fichier"), file }, { QStringLiteral("expediteur"), sender }, { QStringLiteral("destinataire"), parent },
+            { { QStringLiteral("id"), id }, { QStringLiteral("date"), now },
+                { QStringLiteral("message"), text }, { QStringLiteral("nom"), QStringLiteral("Secrétariat") },
+                { QStringLiteral("photo"), QString() }, { QStringLiteral("fichier"), file },
+                { QStringLiteral("expediteur"), sender }, { QStringLiteral("destinataire"), parent },
                 { QStringLiteral("etat_envoi"), QStringLiteral("ENVOYE") } });
 
     const QString parent = parents.first();
@@ -412,17 +443,22 @@ Reply DemoState::message(const Request &request)
         const QString answer = QStringLiteral("DEMO-REP-%1").arg(n);
         QTimer::singleShot(m_answerAfterMs, this, [this, parent, answer, sender] {
             const QJsonObject reply { { QStringLiteral("id"), answer },
-                { QStringLiteral("date"), QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")) },
-                { QStringLiteral("message"), QStringLiteral("Merci, c'est bien noté.") }, { QStringLiteral("nom"), m_parents.value(parent) },
-                { QStringLiteral("photo"), QString() }, { QStringLiteral("fichier"), QString() }, { QStringLiteral("expediteur"), parent },
-                { QStringLiteral("destinataire"), sender }, { QStringLiteral("etat_envoi"), QStringLiteral("ENVOYE") } };
+                { QStringLiteral("date"),
+                    QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")) },
+                { QStringLiteral("message"), QStringLiteral("Merci, c'est bien noté.") },
+                { QStringLiteral("nom"), m_parents.value(parent) }, { QStringLiteral("photo"), QString() },
+                { QStringLiteral("fichier"), QString() }, { QStringLiteral("expediteur"), parent },
+                { QStringLiteral("destinataire"), sender },
+                { QStringLiteral("etat_envoi"), QStringLiteral("ENVOYE") } };
             m_answers.insert(answer, reply);
             addToConversation(parent, reply);
-            m_server.pushJson({ { QStringLiteral("action"), QStringLiteral("newMSG") }, { QStringLiteral("expediteur"), parent },
-                { QStringLiteral("id_message"), answer } });
+            m_server.pushJson({ { QStringLiteral("action"), QStringLiteral("newMSG") },
+                { QStringLiteral("expediteur"), parent }, { QStringLiteral("id_message"), answer } });
         });
     }
-    QJsonObject reply = QJsonDocument::fromJson(m_replies[file.isEmpty() ? QStringLiteral("tchat") : QStringLiteral("tchat_file")].own).object();
+    QJsonObject reply = QJsonDocument::fromJson(
+        m_replies[file.isEmpty() ? QStringLiteral("tchat") : QStringLiteral("tchat_file")].own)
+                            .object();
     reply.insert(QStringLiteral("id_message"), id);
     reply.insert(QStringLiteral("fichier"), file);
     Reply answer = Reply::json(reply);

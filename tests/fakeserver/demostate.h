@@ -99,7 +99,8 @@ private:
     QJsonObject reductions(const QString &pupil) const;
     // A pupil's fees by his class's level and his status (the fee schedule); a fee without a
     // price for them is not charged.
-    QHash<QString, qint64> feesOwed(const QString &classId, const QString &status, const QHash<QString, qint64> &before) const;
+    QHash<QString, qint64> feesOwed(
+        const QString &classId, const QString &status, const QHash<QString, qint64> &before) const;
     void expensesChanged(); // the balance follows what the first establishment collected
     void setExpenses(const QJsonArray &rows);
 
