@@ -49,6 +49,42 @@ QtObject {
         return entree
     }
 
+    // Clicks the row at `rang` of the whole list, nothing typed in the search row, and checks
+    // that the list stands on it.
+    function choisirRang(champ, rang) {
+        const entree = ouvrir(champ)
+        const liste = test.findChild(entree.popup.contentItem, "liste")
+        test.verify(rang < liste.count, "la liste n'a pas de ligne " + rang)
+        liste.positionViewAtIndex(rang, ListView.Contain)
+        test.waitForItemPolished(liste)
+        let ligne = null
+        test.tryVerify(() => (ligne = liste.itemAtIndex(rang)) !== null && ligne.height > 0 && ligne.Window.window !== null,
+                       5000, "ligne montrée")
+        test.mouseClick(ligne)
+        test.tryCompare(entree.popup, "visible", false, 5000)
+        test.compare(entree.currentIndex, rang, "la ligne cliquée est choisie")
+    }
+
+    // The same in a plain choice box (a ComboBox of the page's own): a click opens its list, a
+    // click on the row picks it.
+    function choisirDansBoite(boite, rang) {
+        const fenetre = boite.Window.window
+        fenetre.requestActivate()
+        test.tryVerify(() => fenetre.active, 5000, "fenêtre active")
+        immobile(boite)
+        test.mouseClick(boite)
+        test.tryCompare(boite.popup, "opened", true, 10000)
+        const liste = boite.popup.contentItem
+        liste.positionViewAtIndex(rang, ListView.Contain)
+        test.waitForItemPolished(liste)
+        let ligne = null
+        test.tryVerify(() => (ligne = liste.itemAtIndex(rang)) !== null && ligne.height > 0 && ligne.Window.window !== null,
+                       5000, "ligne montrée")
+        test.mouseClick(ligne)
+        test.tryCompare(boite.popup, "visible", false, 5000)
+        test.compare(boite.currentIndex, rang, "la ligne cliquée est choisie")
+    }
+
     // Types `texte` in the search row and clicks the shown row at `rang`. Returns the number of
     // rows the search left.
     function choisir(champ, texte, rang) {
