@@ -30,8 +30,22 @@ QtObject {
         }, 5000, "immobile")
     }
 
+    // Scrolls every view the item lies in, so that it shows whole (a field low in a form).
+    function montrer(item) {
+        for (let p = item.parent; p; p = p.parent) {
+            if (p.contentY === undefined || p.contentHeight === undefined || !p.contentItem || p.height <= 0)
+                continue
+            const coin = item.mapToItem(p.contentItem, 0, 0)
+            if (coin.y < p.contentY || coin.y + item.height > p.contentY + p.height)
+                p.contentY = Math.max(0, Math.min(coin.y - 20, p.contentHeight - p.height))
+            if (p.contentWidth > p.width && (coin.x < p.contentX || coin.x + item.width > p.contentX + p.width))
+                p.contentX = Math.max(0, Math.min(coin.x - 20, p.contentWidth - p.width))
+        }
+    }
+
     function ouvrir(champ) {
         const entree = entreeDe(champ)
+        montrer(entree)
         test.tryVerify(() => entree.visible && entree.width > 0 && entree.height > 0, 5000, "liste visible")
         // Keys go to the active window: the page's, not the test's.
         const fenetre = entree.Window.window
