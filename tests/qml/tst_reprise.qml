@@ -32,6 +32,9 @@ TestCase {
 
     function initTestCase() {
         hote.demarrer()
+        // Wide enough for the classes' whole table.
+        hote.win.width = 1366
+        hote.win.height = 768
     }
     function cleanupTestCase() {
         hote.arreter()
@@ -71,8 +74,9 @@ TestCase {
         return champs.map(c => c.currentValue !== undefined && c.input && c.input.editable === false
                           ? [c.objectName, c.currentText, c.currentValue] : [c.objectName, c.text])
     }
-    // Types `texte` in place of what the field holds, key by key, as the user does.
-    function saisir(cible, texte) {
+    // Types `texte` in place of what the field holds, key by key, as the user does; the field
+    // then shows `montre` (the text typed by default).
+    function saisir(cible, texte, montre) {
         choix.montrer(cible)
         choix.immobile(cible)
         mouseClick(cible)
@@ -81,7 +85,7 @@ TestCase {
         keyClick(Qt.Key_Delete)
         for (const c of texte)
             keyClick(c)
-        compare(cible.text, texte)
+        compare(cible.text, montre === undefined ? texte : montre)
     }
     // The question before a deletion, answered "Oui" by a click.
     function oui(question) {
@@ -349,6 +353,286 @@ TestCase {
         mouseClick(hote.immobile(b))
     }
 
+    // --- Pupil file ---
+
+    readonly property var classesEleve: [{ "id": "CL-6E1", "classe": "6EME 1" }, { "id": "CL-5E2", "classe": "5EME 2" },
+                                         { "id": "CL-4E3", "classe": "4EME 3" }]
+    readonly property string ppm: "P3\n2 1\n255\n255 0 0 0 0 255\n"
+    readonly property var champsEleve: ["photo", "matricule", "nom", "prenom", "sexe", "datenaiss", "lieunaiss", "nom_tuteur",
+                                        "redouble", "statut", "classe", "engagement"]
+
+    function pretEleve(form) {
+        tryVerify(() => champsEleve.every(id => findChild(form, id) && findChild(form, id).input !== null), 10000, "champs chargés")
+    }
+    // A new pupil: names typed, FEMININ, PROMOTION, 5EME 2, NON (none the first), repeating,
+    // born on a date, a photo taken from a file.
+    function ficheEleve() {
+        hote.repondre("appEducateurEleve", fakeServer.fixtureText("educateur/formeleve_appEducateurEleve.json"))
+        const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "", "classes": classesEleve })
+        pretEleve(form)
+        for (const [id, t] of [["nom", "YAO"], ["prenom", "Kouame"], ["lieunaiss", "Bouake"], ["nom_tuteur", "KOFFI"]])
+            saisir(findChild(form, id).input.field, t)
+        findChild(form, "datenaiss").text = "05/03/2012"
+        choix.choisirRang(findChild(form, "sexe"), 2)
+        choix.choisirRang(findChild(form, "statut"), 5)
+        choix.choisirRang(findChild(form, "classe"), 1)
+        choix.choisirRang(findChild(form, "engagement"), 2)
+        const redouble = findChild(form, "redouble")
+        choix.montrer(redouble)
+        mouseClick(hote.immobile(redouble.input))
+        form.prendrePhoto(testFiles.write("photo eleve.ppm", ppm))
+        verify(findChild(form, "photo").choisie)
+        compare(montresEleve(form).filter(m => ["sexe", "statut", "classe", "engagement"].indexOf(m[0]) >= 0),
+                [["sexe", "FEMININ", "FEMININ"], ["statut", "PROMOTION", "PROMOTION"], ["classe", "5EME 2", "CL-5E2"],
+                 ["engagement", "NON", "NON"]])
+        return form
+    }
+    function montresEleve(form) {
+        return montres(champsEleve.filter(id => id !== "photo" && id !== "redouble").map(id => findChild(form, id)))
+               .concat([["redouble", findChild(form, "redouble").checked], ["photo", findChild(form, "photo").choisie]])
+    }
+    // A known pupil's form, loaded.
+    function eleveConnu() {
+        hote.repondre("appEducateurEleve", fakeServer.fixtureText("educateur/formeleve_appEducateurEleve.json"))
+        const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "ELV-KONAN-01", "classes": classesEleve })
+        pretEleve(form)
+        tryCompare(form, "newInscription", false, 10000)
+        hote.attendreReponses("appEducateurEleve", 1)
+        return form
+    }
+
+    // The absence drawer of a pupil's file: a reason, an hour, 3 hours (not the first length),
+    // not excused (not the first answer), an observation and a document.
+    function absence() {
+        const eleve = JSON.parse(fakeServer.fixtureText("educateur/appEducateurEleve.json"))
+        Object.assign(eleve.message, { "id_eleves": "ELV1", "nom": "KONAN", "prenom": "Awa", "statut": "AFFECTE(E)",
+                                       "classe": "6ème A" })
+        hote.repondre("appEducateurEleve", eleve)
+        hote.repondreListe("dossierEleveAbsences", [[]])
+        const page = hote.ouvrir("DossierEleve.qml", { "id_eleve": "ELV1", "classes": [{ "id": "CL6A", "classe": "6ème A" }] })
+        tryCompare(page, "newInscription", false, 10000)
+        tryVerify(() => page.ui_formEleve.classe === "CL6A", 10000)
+        mouseClick(hote.immobile(findChild(page, "onglet_3")))
+        hote.attendreReponses("dossierEleveAbsences", 1)
+        outil(page.tableAbsences, page.tableAbsences.btnadd)
+        tryCompare(page.drawer, "opened", true, 5000)
+        const noms = ["fieldDateAbsence", "fieldMotif", "heure_abs", "duree_du_cours", "fieldJustifiee", "documents", "fieldObservation"]
+        tryVerify(() => noms.every(n => findChild(page, n).input !== null), 10000, "champs prêts")
+        findChild(page, "fieldDateAbsence").text = "12/11/2025"
+        saisir(findChild(page, "fieldMotif").input.field, "Malade")
+        saisir(findChild(page, "heure_abs").input.field, "0830", "08:30")
+        choix.choisirRang(findChild(page, "duree_du_cours"), 3)
+        choix.choisirRang(findChild(page, "fieldJustifiee"), 1)
+        saisir(findChild(page, "fieldObservation").input, "Fievre")
+        findChild(page, "documents").input.addFiles([testFiles.write("certificat.txt", "certificat medical")])
+        return page
+    }
+    function montresAbsence(page) {
+        return montres(["fieldDateAbsence", "fieldMotif", "heure_abs", "duree_du_cours", "fieldJustifiee", "fieldObservation"]
+                       .map(n => findChild(page, n))).concat([["documents", findChild(page, "documents").modelViewFiles.count]])
+    }
+
+    // --- Configuration ---
+
+    readonly property var employes: [{ "id": "EMP-1", "nom": "KOUASSI Aya" }, { "id": "EMP-2", "nom": "KONE Issa" },
+                                     { "id": "EMP-3", "nom": "BAMBA Fatou" }]
+    readonly property var ecoles: [{ "id": "ECL1412-0925-2600-101-K7Q2M", "nom": "Lycée Moderne", "check": false },
+                                   { "id": "ETS-2", "nom": "Groupe Scolaire", "check": false }]
+
+    function ctl(page, nom) {
+        return findChild(page, nom) || findChild(findChild(page, "drawer").contentItem, nom)
+    }
+    // The accounts tab, its list loaded.
+    function comptes() {
+        hote.repondreFixture("cfgUsers", "configuration/utilisateurs_cfgUsers.json")
+        hote.repondreFixture("lstUsers", "configuration/utilisateurs_lstUsers.json")
+        hote.repondre("lstEmployes2", { "action": "lstEmployes", "message": employes })
+        hote.repondreEnveloppe("lstEtablissements", ecoles)
+        const page = hote.ouvrir("CFG_Utilisateurs.qml")
+        page.cfgUsers()
+        tryCompare(findChild(page, "zone").modelTypes, "count", 5, 10000)
+        mouseClick(hote.immobile(findChild(ctl(page, "ongletsBar"), "onglet1")))
+        tryCompare(ctl(page, "tableUsers").model, "count", 3, 10000)
+        hote.attendreReponses("lstUsers", 1)
+        return page
+    }
+    // A new account: BAMBA Fatou, DIRECTION (neither the first), a login and password typed,
+    // the second establishment ticked.
+    function compte() {
+        const page = comptes()
+        outil(ctl(page, "tableUsers"), ctl(page, "tableUsers").btnadd)
+        tryCompare(ctl(page, "drawer"), "opened", true, 5000)
+        tryCompare(findChild(page, "zone").modelEcoles, "count", 2, 10000)
+        hote.attendreReponses("lstEtablissements", 1)
+        tryVerify(() => ["champNom", "champLogin", "champPwd", "champType"].every(n => ctl(page, n).input !== null), 10000)
+        choix.choisirRang(ctl(page, "champNom"), 2)
+        saisir(ctl(page, "champLogin").input.field, "f.bamba")
+        saisir(ctl(page, "champPwd").input.field, "Secret-1")
+        choix.choisirRang(ctl(page, "champType"), 2)
+        const coche = ctl(page, "coche1")
+        choix.montrer(coche)
+        mouseClick(hote.immobile(coche))
+        compare(findChild(page, "zone").modelEcoles.get(1).check, true)
+        return page
+    }
+    function montresCompte(page) {
+        const z = findChild(page, "zone")
+        return montres(["champNom", "champLogin", "champPwd", "champType"].map(n => ctl(page, n)))
+               .concat([["ecoles", [0, 1].map(i => z.modelEcoles.get(i).check)]])
+    }
+
+    // The classes, loaded as the configuration hub loads them.
+    function classes() {
+        hote.repondreFixture("lstClasses", "configuration/classes_lstClasses.json")
+        hote.repondreFixture("lstNiveauClasses", "configuration/classes_lstNiveauClasses.json")
+        const page = hote.ouvrir("Classes.qml")
+        page.replyLstClasse(hote.cadre.lstClasses(true), true)
+        tryCompare(page.modelClasses, "count", 3, 10000)
+        tryVerify(() => page.filtreEtat.input !== null && page.filtreEtat.countSuggestions() === 4, 10000)
+        hote.attendreReponses("lstClasses", 1)
+        return page
+    }
+    // A class typed in the entry row: 5EME, SECONDAIRE (neither the first), its number and size.
+    function nouvelleClasse() {
+        const page = classes()
+        choix.choisirDansBoite(page.h_niveau, 3)
+        saisir(page.h_numero, "3")
+        choix.choisirDansBoite(page.h_cycle, 3)
+        saisir(page.h_capacite, "45")
+        return page
+    }
+    function montresClasse(page) {
+        return [["h_niveau", page.h_niveau.currentText], ["h_numero", page.h_numero.text], ["h_cycle", page.h_cycle.currentText],
+                ["h_capacite", page.h_capacite.text], ["filtreEtat", page.filtreEtat.currentText]]
+    }
+    // The classes of level 6EME (not the first entry of the level filter).
+    function classesDuNiveau() {
+        const page = classes()
+        choix.choisirRang(page.filtreEtat, 2)
+        tryCompare(page.modelClasses, "count", 1, 10000)
+        hote.attendreReponses("lstNiveauClasses", 1)
+        return page
+    }
+
+    // The subject catalogue as the hub opens it, "Lecture" chosen and changed: its group
+    // AUTRES and cycle SECONDAIRE (neither the first), its coefficient.
+    function matiere() {
+        hote.repondreFixture("lstMatieres", "configuration/matieres_lst.json")
+        const page = hote.ouvrir("Matieres.qml")
+        page.replyLstMatiere(hote.cadre.lstMatieres(true), true)
+        tryCompare(page.lstMatieres, "count", 2, 10000)
+        tryVerify(() => page.fieldCycle.input !== null && page.fieldCycle.countSuggestions() === 4
+                        && page.fieldGroupe.input !== null && page.fieldMatiere.input !== null, 10000)
+        hote.attendreReponses("lstMatieres", 1)
+        let cellule = null
+        tryVerify(() => (cellule = findChild(page.viewMatieres, "matiere_Lecture")) !== null, 5000)
+        choix.montrer(cellule)
+        mouseClick(hote.immobile(cellule))
+        tryCompare(page.fieldMatiere, "text", "Lecture", 5000)
+        choix.choisirRang(page.fieldGroupe, 3)
+        choix.choisirRang(page.fieldCycle, 2)
+        saisir(page.fieldCoef.input.field, "3")
+        return page
+    }
+    function montresMatiere(page) {
+        return montres([page.fieldMatiere, page.fieldAbrt, page.fieldCoef, page.fieldGroupe, page.fieldCycle, page.fieldNumO])
+               .concat([["idMatiere", page.idMatiere.text, page.idMatiere.cycle]])
+    }
+
+    // --- Staff ---
+
+    readonly property var champsEnseignant: ["matricule", "nom", "prenoms", "pieceID", "nationalite", "dateNaiss", "lieuNaiss",
+                                             "tel", "statut", "typeContrat", "dateEmbauche", "etat"]
+
+    function pageEnseignants() {
+        hote.repondreListe("appEducateurEnseignants",
+                           [JSON.parse(fakeServer.fixtureText("personnel/enseignants_liste.json")).message])
+        hote.repondreEnveloppe("lstEtablissements", [{ "id": "E1", "idEts": "ECL1412-0925-2600-101-K7Q2M", "nom": "Lycée" },
+                                                     { "id": "E2", "idEts": "E2", "nom": "Groupe Scolaire" }])
+        hote.repondreFixture("getEnseignant", "personnel/enseignants_get.json")
+        const page = hote.ouvrir("Enseignants.qml")
+        tryVerify(() => champsEnseignant.every(id => page.formEnseignant[id] && page.formEnseignant[id].input !== null), 10000,
+                  "champs chargés")
+        hote.attendreReponses("appEducateurEnseignants", 1)
+        return page
+    }
+    // A new teacher: names typed, ADJOINT, CONTRACTUEL, INACTIF (none the first), secondary
+    // taught.
+    function enseignant() {
+        const page = pageEnseignants()
+        mouseClick(hote.immobile(page.btnNouveau))
+        const form = page.formEnseignant
+        tryCompare(form.modelEtablissements, "count", 2, 10000)
+        hote.attendreReponses("lstEtablissements", 1)
+        for (const [id, t] of [["nom", "TRAORE"], ["prenoms", "Awa"], ["pieceID", "CI0099"], ["tel", "0707"]])
+            saisir(form[id].input.field, t)
+        form.dateNaiss.text = "12/03/1990"
+        choix.choisirRang(form.statut, 2)
+        choix.choisirRang(form.typeContrat, 2)
+        choix.choisirRang(form.etat, 1)
+        const niveau = findChild(form, "niv_2")
+        choix.montrer(niveau)
+        mouseClick(hote.immobile(niveau))
+        compare(form.modelNivEcole.get(2).check, true)
+        return page
+    }
+    function montresEnseignant(page) {
+        const form = page.formEnseignant
+        return montres(champsEnseignant.map(id => form[id])).concat([["niveaux", [0, 1, 2, 3].map(i => form.modelNivEcole.get(i).check)]])
+    }
+    // KONE Mariam's form, as "Editer" on her row opens it.
+    function enseignantLu() {
+        const page = pageEnseignants()
+        const t = findChild(page, "tableEnseignants")
+        cliquerLigne(t, 1, 0)
+        outil(t, t.btnedit)
+        tryCompare(page, "currentIndex", 1, 5000)
+        tryCompare(page.formEnseignant.nom, "text", "KONE", 10000)
+        hote.attendreReponses("getEnseignant", 1)
+        return page
+    }
+
+    readonly property var champsPersonnel: ["matricule", "nom", "prenom", "piece_ident", "dateNaiss", "lieuNaiss", "nationalite",
+                                            "situation_matrimoniale", "nbrEnfant", "fonction", "tel", "personne_a_contacter",
+                                            "dateEmbauche", "typeContrat", "etat"]
+    function pagePersonnel() {
+        hote.repondreListe("lstEmployes", [JSON.parse(fakeServer.fixtureText("personnel/lstEmployes.json")).message])
+        const page = hote.ouvrir("Personnel.qml")
+        tryCompare(page.liste_du_personnel.model, "count", 3, 10000)
+        hote.attendreReponses("lstEmployes", 1)
+        const form = page.formPersonnel
+        tryVerify(() => champsPersonnel.every(id => form.champ(id).input !== null), 10000, "champs chargés")
+        tryCompare(form.champ("etat"), "currentText", "ACTIF", 5000)
+        return page
+    }
+    // A new member: names typed, MARIE(E), 3 children, CDD, INACTIF (none the first).
+    function membre() {
+        const page = pagePersonnel()
+        outil(page.liste_du_personnel, page.liste_du_personnel.btnadd)
+        tryCompare(page.swipeView, "currentIndex", 1, 5000)
+        const form = page.formPersonnel
+        for (const [id, t] of [["nom", "KOUADIO"], ["prenom", "Ange"], ["piece_ident", "CI0012"], ["fonction", "Comptable"]])
+            saisir(form.champ(id).input.field, t)
+        form.champ("dateNaiss").text = "12/03/1985"
+        choix.choisirRang(form.champ("situation_matrimoniale"), 2)
+        choix.choisirRang(form.champ("nbrEnfant"), 3)
+        choix.choisirRang(form.champ("typeContrat"), 3)
+        choix.choisirRang(form.champ("etat"), 1)
+        return page
+    }
+    function montresMembre(page) {
+        return montres(champsPersonnel.map(id => page.formPersonnel.champ(id))).concat([["id", page.formPersonnel.id_employer]])
+    }
+    // A member's form, as "Editer" on his row opens it.
+    function membreLu() {
+        const page = pagePersonnel()
+        cliquerLigne(page.liste_du_personnel, 2, 0)
+        outil(page.liste_du_personnel, page.liste_du_personnel.btnedit)
+        tryCompare(page.swipeView, "currentIndex", 1, 5000)
+        tryVerify(() => page.formPersonnel.id_employer !== "", 5000)
+        return page
+    }
+
     // What each write does: opens its page filled in, saves, shows what the user set.
     //   endpoint, reponse   the write and the server's answer to the second request
     //   recharge            the read the page sends after the outcome left unknown
@@ -461,6 +745,173 @@ TestCase {
                 },
                 "montre": (page) => [page.tableScolarite.model.count],
                 "differents": {}
+            },
+            "absence": {
+                "endpoint": "enrAbsence", "reponse": { "action": "enrAbsence", "message": "Absence enregistrée." },
+                "recharge": "dossierEleveAbsences",
+                "ouvrir": absence,
+                "enregistrer": (page) => {
+                    const b = findChild(page, "appliquer")
+                    tryCompare(b, "enabled", true, 5000)
+                    mouseClick(hote.immobile(b))
+                },
+                "montre": montresAbsence,
+                "differents": {}
+            },
+            "eleve": {
+                "endpoint": "enrEleve", "reponse": { "action": "enrEleve", "message": "Élève enregistré." },
+                "recharge": "appEducateurEleve",
+                "ouvrir": ficheEleve,
+                "enregistrer": (form) => {
+                    tryCompare(form.btnEnregistrer, "enabled", true, 5000)
+                    choix.montrer(form.btnEnregistrer)
+                    mouseClick(hote.immobile(form.btnEnregistrer))
+                },
+                "montre": montresEleve,
+                "differents": {}
+            },
+            // Nothing listens to the form's "update_eleves" when it stands alone: nothing reloads.
+            "suppressionEleve": {
+                "endpoint": "rmvEleve", "reponse": { "action": "rmvEleve", "message": "Élève supprimé." },
+                "recharge": "",
+                "ouvrir": eleveConnu,
+                "enregistrer": (form) => {
+                    tryCompare(form.btnSupprimer, "visible", true, 5000)
+                    choix.montrer(form.btnSupprimer)
+                    mouseClick(hote.immobile(form.btnSupprimer))
+                    oui(form.confirmer_suppression)
+                },
+                "montre": montresEleve,
+                "differents": {}
+            },
+            "compte": {
+                "endpoint": "enrUser", "reponse": { "action": "enrUser", "message": "Compte enregistré." },
+                "recharge": "lstUsers",
+                "ouvrir": compte,
+                "enregistrer": (page) => {
+                    const b = ctl(page, "btnAppliquer")
+                    tryCompare(b, "enabled", true, 5000)
+                    mouseClick(hote.immobile(b))
+                },
+                "montre": montresCompte,
+                "differents": {}
+            },
+            "suppressionCompte": {
+                "endpoint": "rmvUser", "reponse": { "action": "rmvUser", "message": "Compte supprimé." },
+                "recharge": "lstUsers",
+                "ouvrir": comptes,
+                "enregistrer": (page, fois) => {
+                    const t = ctl(page, "tableUsers")
+                    cliquerLigne(t, 1, fois === 1 ? 0 : 1)
+                    outil(t, t.btnsupp)
+                    oui(ctl(page, "confirmerSuppr"))
+                },
+                "montre": (page) => [ctl(page, "tableUsers").model.count],
+                "differents": {}
+            },
+            "classe": {
+                "endpoint": "enrClasse", "reponse": { "action": "enrClasse", "message": "Classe enregistrée." },
+                "recharge": "lstClasses",
+                "ouvrir": nouvelleClasse,
+                "enregistrer": (page) => {
+                    const b = findChild(page, "btnAjouter")
+                    tryCompare(b, "enabled", true, 5000)
+                    mouseClick(hote.immobile(b))
+                },
+                "montre": montresClasse,
+                "differents": {}
+            },
+            // Under a level filter: the reload is the level's.
+            "suppressionClasse": {
+                "endpoint": "rmvClasse", "reponse": { "action": "rmvClasse", "message": "Classe supprimée." },
+                "recharge": "lstNiveauClasses",
+                "ouvrir": classesDuNiveau,
+                "enregistrer": (page) => {
+                    let b = null
+                    tryVerify(() => { const l = page.tableClasses.itemAtIndex(0); return (b = l ? findChild(l, "btnSupprimer") : null) !== null },
+                              5000, "bouton de la ligne")
+                    mouseClick(hote.immobile(b))
+                    oui(page.confirmer_suppr_classe)
+                },
+                "montre": (page) => [page.modelClasses.count, page.filtreEtat.currentText],
+                "differents": {}
+            },
+            "matiere": {
+                "endpoint": "enrMatiere", "reponse": { "action": "enrMatiere", "message": "Matière enregistrée." },
+                "recharge": "lstMatieres",
+                "ouvrir": matiere,
+                "enregistrer": (page) => {
+                    tryCompare(page.btnEnregistrer, "enabled", true, 5000)
+                    mouseClick(hote.immobile(page.btnEnregistrer))
+                },
+                "montre": montresMatiere,
+                "differents": {}
+            },
+            "suppressionMatiere": {
+                "endpoint": "rmvMatiere", "reponse": { "action": "rmvMatiere", "message": "Matière supprimée." },
+                "recharge": "lstMatieres",
+                "ouvrir": matiere,
+                "enregistrer": (page) => {
+                    tryCompare(page.btnSuppr, "enabled", true, 5000)
+                    mouseClick(hote.immobile(page.btnSuppr))
+                    oui(page.confirmer_suppr_matiere)
+                },
+                "montre": montresMatiere,
+                "differents": {}
+            },
+            "enseignant": {
+                "endpoint": "enrEnseignant", "reponse": { "action": "enrEnseignant", "message": "Enseignant enregistré." },
+                "recharge": "appEducateurEnseignants",
+                "ouvrir": enseignant,
+                "enregistrer": (page) => {
+                    const b = page.formEnseignant.btnEnregistrer
+                    tryCompare(b, "enabled", true, 5000)
+                    choix.montrer(b)
+                    mouseClick(hote.immobile(b))
+                },
+                "montre": montresEnseignant,
+                "differents": {}
+            },
+            "suppressionEnseignant": {
+                "endpoint": "rmvEnseignant", "reponse": { "action": "rmvEnseignant", "message": "Enseignant supprimé." },
+                "recharge": "appEducateurEnseignants",
+                "ouvrir": enseignantLu,
+                "enregistrer": (page) => {
+                    const b = page.formEnseignant.btnSupprimer
+                    tryCompare(b, "enabled", true, 5000)
+                    choix.montrer(b)
+                    mouseClick(hote.immobile(b))
+                    oui(page.formEnseignant.confirmer_suppression)
+                },
+                "montre": montresEnseignant,
+                "differents": {}
+            },
+            "membre": {
+                "endpoint": "enrEmploye", "reponse": { "action": "enrEmploye", "message": "Enregistrement effectué." },
+                "recharge": "lstEmployes",
+                "ouvrir": membre,
+                "enregistrer": (page) => {
+                    const b = page.formPersonnel.btnEnregistrer
+                    tryCompare(b, "enabled", true, 5000)
+                    choix.montrer(b)
+                    mouseClick(hote.immobile(b))
+                },
+                "montre": montresMembre,
+                "differents": { "dateEdit": "the day of each click (the record's date of change)" }
+            },
+            "suppressionMembre": {
+                "endpoint": "supprEmploye", "reponse": { "action": "supprEmploye", "message": "Supprimé." },
+                "recharge": "lstEmployes",
+                "ouvrir": membreLu,
+                "enregistrer": (page) => {
+                    const b = page.formPersonnel.btnSupprimer
+                    tryCompare(b, "enabled", true, 5000)
+                    choix.montrer(b)
+                    mouseClick(hote.immobile(b))
+                    oui(page.formPersonnel.confirmer_suppression)
+                },
+                "montre": montresMembre,
+                "differents": {}
             }
         }
     }
@@ -476,7 +927,20 @@ TestCase {
             { tag: "quick registration in accounting", ecriture: "inscriptionCompta", close: "orderly" },
             { tag: "expense", ecriture: "depense", close: "abrupt" },
             { tag: "expense deletion", ecriture: "suppressionDepense", close: "reset" },
-            { tag: "pupil deletion in accounting", ecriture: "suppressionEleveCompta", close: "orderly" }
+            { tag: "pupil deletion in accounting", ecriture: "suppressionEleveCompta", close: "orderly" },
+            { tag: "absence", ecriture: "absence", close: "abrupt" },
+            { tag: "pupil form with a photo", ecriture: "eleve", close: "reset" },
+            { tag: "pupil deletion", ecriture: "suppressionEleve", close: "orderly" },
+            { tag: "account", ecriture: "compte", close: "abrupt" },
+            { tag: "account deletion", ecriture: "suppressionCompte", close: "reset" },
+            { tag: "class added", ecriture: "classe", close: "orderly" },
+            { tag: "class deletion under a level", ecriture: "suppressionClasse", close: "abrupt" },
+            { tag: "subject", ecriture: "matiere", close: "reset" },
+            { tag: "subject deletion", ecriture: "suppressionMatiere", close: "orderly" },
+            { tag: "teacher form", ecriture: "enseignant", close: "abrupt" },
+            { tag: "teacher deletion", ecriture: "suppressionEnseignant", close: "reset" },
+            { tag: "staff form", ecriture: "membre", close: "orderly" },
+            { tag: "staff deletion", ecriture: "suppressionMembre", close: "abrupt" }
         ]
     }
     function test_laRepriseEnvoieLeMeme(data) {
