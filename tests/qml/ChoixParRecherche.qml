@@ -30,17 +30,34 @@ QtObject {
         }, 5000, "immobile")
     }
 
-    // Scrolls every view the item lies in, so that it shows whole (a field low in a form).
+    // Scrolls every view the item lies in, so that it shows whole (a field low in a form), also
+    // where a view runs past the window's edge; waits until it stands still in the window (the
+    // form may still grow above it as its inputs and pictures come in).
     function montrer(item) {
-        for (let p = item.parent; p; p = p.parent) {
-            if (p.contentY === undefined || p.contentHeight === undefined || !p.contentItem || p.height <= 0)
-                continue
-            const coin = item.mapToItem(p.contentItem, 0, 0)
-            if (coin.y < p.contentY || coin.y + item.height > p.contentY + p.height)
-                p.contentY = Math.max(0, Math.min(coin.y - 20, p.contentHeight - p.height))
-            if (p.contentWidth > p.width && (coin.x < p.contentX || coin.x + item.width > p.contentX + p.width))
-                p.contentX = Math.max(0, Math.min(coin.x - 20, p.contentWidth - p.width))
+        const fenetre = item.Window.window
+        let avant = ""
+        let pareilles = 0
+        const dedans = () => {
+            const p = item.mapToItem(null, 0, 0)
+            const ici = [p.x, p.y, item.width, item.height].join(",")
+            pareilles = ici === avant ? pareilles + 1 : 0
+            avant = ici
+            return p.y >= 0 && p.y + item.height <= fenetre.height && pareilles >= 3
         }
+        test.tryVerify(() => {
+            for (let p = item.parent; p; p = p.parent) {
+                if (p.contentY === undefined || p.contentHeight === undefined || !p.contentItem || p.height <= 0)
+                    continue
+                const coin = item.mapToItem(p.contentItem, 0, 0)
+                // What of the view the window shows.
+                const vue = Math.min(p.height, fenetre.height - p.mapToItem(null, 0, 0).y)
+                if (coin.y < p.contentY || coin.y + item.height > p.contentY + vue)
+                    p.contentY = Math.max(0, Math.min(coin.y - 20, p.contentHeight - p.height))
+                if (p.contentWidth > p.width && (coin.x < p.contentX || coin.x + item.width > p.contentX + p.width))
+                    p.contentX = Math.max(0, Math.min(coin.x - 20, p.contentWidth - p.width))
+            }
+            return dedans()
+        }, 5000, "à l'écran")
     }
 
     function ouvrir(champ) {

@@ -79,7 +79,8 @@ TestCase {
     function saisir(cible, texte, montre) {
         choix.montrer(cible)
         choix.immobile(cible)
-        mouseClick(cible)
+        // Near the start of its first line: a tall text box takes a click there.
+        mouseClick(cible, Math.min(20, cible.width / 2), Math.min(15, cible.height / 2))
         tryVerify(() => cible.activeFocus, 5000, "le champ a le clavier")
         keyClick(Qt.Key_A, Qt.ControlModifier)
         keyClick(Qt.Key_Delete)
@@ -633,6 +634,97 @@ TestCase {
         return page
     }
 
+    // --- Gallery ---
+
+    function galerie() {
+        hote.repondreFixture("loadImageGalerie", "photos/loadImageGalerie.json")
+        const page = hote.ouvrir("Galerie.qml")
+        tryCompare(page.modelGalerie, "count", 3, 10000)
+        hote.attendreReponses("loadImageGalerie", 1)
+        return page
+    }
+    // The cross of a picture, once the grid has put the cells in their places.
+    function croix(page, rang) {
+        waitForItemPolished(page.grid)
+        let cellules = []
+        tryVerify(() => {
+            cellules = Array.from(page.grid.children).filter(c => c.objectName === "cellule")
+            return cellules.length > rang && (cellules.length < 2 || cellules[1].x !== cellules[0].x || cellules[1].y !== cellules[0].y)
+        }, 5000, "cells in place")
+        return hote.immobile(findChild(cellules[rang], "btnX"))
+    }
+    function idsGalerie(page) {
+        const r = []
+        for (let i = 0; i < page.modelGalerie.count; ++i)
+            r.push(page.modelGalerie.get(i).id_)
+        return r
+    }
+
+    // --- Stock ---
+
+    function stock() {
+        hote.repondreFixture("liste_articles", "stock/liste_articles.json")
+        const page = hote.ouvrir("Stocke.qml")
+        tryCompare(page.modelrebus, "count", 2, 10000)
+        hote.attendreReponses("liste_articles", 1)
+        return page
+    }
+    // A new movement: ENTREE (not the first entry), an article, a quantity, a description.
+    function mouvement() {
+        const page = stock()
+        mouseClick(hote.immobile(findChild(page, "ajouter")))
+        const d = page.drawer
+        tryCompare(d, "opened", true, 5000)
+        for (const f of [d.flddate, d.fldmvt, d.fldarticle, d.fldqte, d.fldmotif, d.flddescript_ou_observation])
+            tryVerify(() => f.input !== null, 5000)
+        d.flddate.text = "12/11/2025"
+        choix.choisirRang(d.fldmvt, 1)
+        saisir(d.fldarticle.input.field, "Cahier")
+        saisir(d.fldqte.input.field, "3")
+        saisir(d.flddescript_ou_observation.input, "Carton de 3")
+        return page
+    }
+    function montresMouvement(page) {
+        const d = page.drawer
+        return montres([d.flddate, d.fldmvt, d.fldarticle, d.fldqte, d.fldmotif, d.flddescript_ou_observation])
+               .concat([["id", d.id_article.text]])
+    }
+    // The exits of another year than the first.
+    function sorties() {
+        const page = stock()
+        mouseClick(hote.immobile(page.onglets.itemAt(1)))
+        tryCompare(page.onglets, "currentIndex", 1, 5000)
+        choix.choisirDansBoite(page.annee_sortie, 2)
+        hote.attendreReponses("liste_articles", 2)
+        tryVerify(() => page.modelsortie.count > 1, 10000)
+        return page
+    }
+
+    // --- Messages ---
+
+    // The conversation of the second parent of 5ème B (neither the first class nor the first
+    // parent of the list), its history shown.
+    function conversation() {
+        hote.repondreFixture("lstParents", "messagerie/lstParents.json")
+        hote.repondreFixture("tous_mes_messages", "messagerie/tous_mes_messages.json")
+        const page = hote.ouvrir("Ui_Message.qml")
+        tryCompare(page.listmodel, "count", 5, 10000)
+        tryVerify(() => page.rechclasse.input !== null && page.rechclasse.countSuggestions() === 4, 10000)
+        choix.choisirRang(page.rechclasse, 2)
+        tryCompare(page.rechclasse, "text", "5ème B", 5000)
+        page.listview.positionViewAtIndex(1, 0)
+        let cellule = null
+        tryVerify(() => (cellule = page.listview.itemAtIndex(1)) !== null && cellule.height > 0, 5000)
+        mouseClick(hote.immobile(cellule))
+        mouseClick(hote.immobile(findChild(page, "btnTerminer")))
+        tryCompare(page.message_abonne.listmodel, "count", 2, 10000)
+        hote.attendreReponses("tous_mes_messages", 1)
+        return page
+    }
+    function montresConversation(page) {
+        return [["classe", page.rechclasse.text], ["destinataire", page.zone.curid], ["saisie", page.saisie.text]]
+    }
+
     // What each write does: opens its page filled in, saves, shows what the user set.
     //   endpoint, reponse   the write and the server's answer to the second request
     //   recharge            the read the page sends after the outcome left unknown
@@ -912,6 +1004,87 @@ TestCase {
                 },
                 "montre": montresMembre,
                 "differents": {}
+            },
+            // The user chooses the same file again in the dialog.
+            "image": {
+                "endpoint": "enrImagesloaded", "reponse": { "action": "enrImagesloaded", "message": { "id_": "NEW", "nom": "" } },
+                "recharge": "loadImageGalerie",
+                "ouvrir": galerie,
+                "enregistrer": (page) => {
+                    tryCompare(page.btnFileBrowser, "enabled", true, 5000)
+                    hote.choisirFichier(page.fileDialog, testFiles.write("photo classe.jpg", "jpeg classe"),
+                                        () => mouseClick(hote.immobile(page.btnFileBrowser)))
+                },
+                "montre": (page) => [idsGalerie(page)],
+                "differents": {}
+            },
+            "suppressionImage": {
+                "endpoint": "supprImageGalerie", "reponse": { "action": "supprImageGalerie", "message": "" },
+                "recharge": "loadImageGalerie",
+                "ouvrir": galerie,
+                "enregistrer": (page) => {
+                    mouseClick(croix(page, 1))
+                    oui(page.confirmer_suppr)
+                },
+                "montre": (page) => [idsGalerie(page)],
+                "differents": {}
+            },
+            "mouvement": {
+                "endpoint": "enrArticle", "reponse": { "action": "enrArticle", "message": "Article enregistré." },
+                "recharge": "liste_articles",
+                "ouvrir": mouvement,
+                "enregistrer": (page) => {
+                    const b = page.drawer.btnEnregistrer
+                    tryCompare(b, "enabled", true, 5000)
+                    choix.montrer(b)
+                    mouseClick(hote.immobile(b))
+                },
+                "montre": montresMouvement,
+                "differents": {}
+            },
+            // A long press on the row, as the table offers its deletion.
+            "suppressionSortie": {
+                "endpoint": "supprArticle", "reponse": { "action": "supprArticle", "message": "Article supprimé." },
+                "recharge": "liste_articles",
+                "ouvrir": sorties,
+                "enregistrer": (page) => {
+                    let l = null
+                    tryVerify(() => (l = page.tablesortie.itemAtIndex(1)) !== null && l.height > 0, 10000, "ligne")
+                    hote.immobile(l)
+                    mousePress(l, 20, l.height / 2)
+                    tryCompare(page.confirmer_sortie, "opened", true, 5000)
+                    mouseRelease(l, 20, l.height / 2)
+                    oui(page.confirmer_sortie)
+                },
+                "montre": (page) => [page.annee_sortie.currentText, page.onglets.currentIndex],
+                "differents": {}
+            },
+            // Each send is a new message, dated when the user clicks.
+            "texte": {
+                "endpoint": "tchat", "reponse": { "action": "tchat", "message": "", "id_message": "SRV-9", "fichier": "" },
+                "recharge": "tous_mes_messages",
+                "ouvrir": (page) => {
+                    const p = conversation()
+                    saisir(p.saisie, "La reunion est a 9 h.")
+                    return p
+                },
+                "enregistrer": (page) => mouseClick(hote.immobile(findChild(page.listIco, "icone0"))),
+                "montre": montresConversation,
+                "differents": { "date": "the minute of each click" }
+            },
+            "fichier": {
+                "endpoint": "tchat_file", "reponse": { "action": "tchat", "message": "", "id_message": "F1", "fichier": "" },
+                "recharge": "tous_mes_messages",
+                "ouvrir": (page) => {
+                    const p = conversation()
+                    saisir(p.saisie, "pas encore envoye")
+                    return p
+                },
+                "enregistrer": (page) => hote.choisirFichier(findChild(page, "fileDialog"),
+                                                             testFiles.write("bulletin de notes.pdf", "%PDF-1.4 bulletin"),
+                                                             () => mouseClick(hote.immobile(findChild(page.listIco, "icone1")))),
+                "montre": montresConversation,
+                "differents": { "date": "the minute of each click" }
             }
         }
     }
@@ -940,7 +1113,13 @@ TestCase {
             { tag: "teacher form", ecriture: "enseignant", close: "abrupt" },
             { tag: "teacher deletion", ecriture: "suppressionEnseignant", close: "reset" },
             { tag: "staff form", ecriture: "membre", close: "orderly" },
-            { tag: "staff deletion", ecriture: "suppressionMembre", close: "abrupt" }
+            { tag: "staff deletion", ecriture: "suppressionMembre", close: "abrupt" },
+            { tag: "gallery upload", ecriture: "image", close: "reset" },
+            { tag: "gallery deletion", ecriture: "suppressionImage", close: "orderly" },
+            { tag: "stock movement", ecriture: "mouvement", close: "abrupt" },
+            { tag: "stock exit deletion", ecriture: "suppressionSortie", close: "reset" },
+            { tag: "chat text", ecriture: "texte", close: "orderly" },
+            { tag: "chat file", ecriture: "fichier", close: "abrupt" }
         ]
     }
     function test_laRepriseEnvoieLeMeme(data) {
