@@ -7,6 +7,8 @@ import QtTest
 //
 //   ChoixParRecherche { id: choix; test: testCase }
 //   choix.choisir(page.classe2, "b", 1)    // the second row the search leaves
+//   choix.choisirRang(page.matiere, 1)     // the second row of the whole list, nothing typed
+//   choix.choisirDansBoite(page.h_niveau, 3) // a plain ComboBox of a page
 QtObject {
     property TestCase test: null
 

@@ -64,10 +64,8 @@ TestCase {
     // bytes), without those the row lets differ.
     function contenu(requete, differents) {
         const garde = (nom) => !Object.prototype.hasOwnProperty.call(differents, nom)
-        return {
-            "champs": requete.fields.filter(f => garde(f.name)).map(f => [f.name, f.value]),
-            "parties": (requete.parts || []).filter(p => garde(p.name)).map(p => [p.name, p.fileName, p.body])
-        }
+        return requete.fields.filter(f => garde(f.name)).map(f => ["champ", f.name, f.value])
+               .concat((requete.parts || []).filter(p => garde(p.name)).map(p => ["partie", p.name, p.fileName, p.body]))
     }
     // What a list of fields shows: the text of each, and for a choice list its row's value.
     function montres(champs) {
@@ -1139,6 +1137,7 @@ TestCase {
         if (e.recharge !== "")
             hote.attendreReponses(e.recharge, 1)
         hote.sentinelle()
+        compare(hote.requetes(e.endpoint).length, 1, "the write reached the server once")
         compare(e.montre(page), avant, "every field still shows what the user set")
 
         e.enregistrer(page, 2)
@@ -1146,6 +1145,10 @@ TestCase {
         hote.sentinelle()
         const requetes = hote.requetes(e.endpoint)
         compare(requetes.length, 2, "one more request for the second click")
+        const noms = requetes[0].fields.map(f => f.name).concat((requetes[0].parts || []).map(p => p.name))
+        for (const nom in e.differents)
+            verify(noms.indexOf(nom) >= 0, "the write sends " + nom)
+        verify(contenu(requetes[0], e.differents).length > 0, "the write says something")
         compare(contenu(requetes[1], e.differents), contenu(requetes[0], e.differents), "the retry says what the first said")
     }
 }
