@@ -338,6 +338,65 @@ private slots:
         QCOMPARE(richtext::openableLink(url), openable);
     }
 
+    // A link opens only to the host its text shows: the hosts its anchors show that it does
+    // not reach.
+    void linksShowTheHostTheyReach_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QStringList>("others");
+        const auto anchor = [](const QString &url, const QString &text) {
+            return u"<a href=\""_qs + url + u"\">"_qs + text + u"</a>"_qs;
+        };
+        const QString school = u"https://ecole.example.ci/bulletins"_qs;
+        const QString evil = u"https://evil.example/bulletins"_qs;
+        QTest::newRow("the same host") << anchor(school, school) << school << QStringList();
+        QTest::newRow("the same host in capitals")
+            << anchor(school, u"HTTPS://ECOLE.EXAMPLE.CI/BULLETINS"_qs) << school << QStringList();
+        QTest::newRow("another host") << anchor(evil, school) << evil << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("another host in capitals")
+            << anchor(u"https://EVIL.example/"_qs, u"https://Ecole.Example.CI"_qs) << u"https://EVIL.example/"_qs
+            << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("a text without an address") << anchor(evil, u"Dossier de l'élève"_qs) << evil << QStringList();
+        QTest::newRow("a file name is no address") << anchor(evil, u"bulletin.pdf, Rapport.final"_qs) << evil << QStringList();
+        QTest::newRow("a host's name without its scheme")
+            << anchor(evil, u"ecole.example.ci"_qs) << evil << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("a short name") << anchor(evil, u"Voir paypal.com"_qs) << evil << QStringList { u"paypal.com"_qs };
+        QTest::newRow("www. and a final dot aside")
+            << anchor(school, u"www.ecole.example.ci."_qs) << school << QStringList();
+        QTest::newRow("user info shown before the host")
+            << anchor(u"https://evil.example/"_qs, u"https://ecole.example.ci@evil.example/"_qs) << u"https://evil.example/"_qs
+            << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("an e-mail address") << anchor(evil, u"secretariat@ecole.example.ci"_qs) << evil
+                                           << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("a punycode host shown as it is reached")
+            << anchor(u"https://xn--cole-9oa.example.ci/"_qs, u"https://xn--cole-9oa.example.ci/"_qs)
+            << u"https://xn--cole-9oa.example.ci/"_qs << QStringList();
+        QTest::newRow("an accented host reaching its punycode")
+            << anchor(u"https://xn--cole-9oa.example.ci/"_qs, u"\u00e9cole.example.ci/connexion"_qs)
+            << u"https://xn--cole-9oa.example.ci/"_qs << QStringList { u"\u00e9cole.example.ci"_qs };
+        QTest::newRow("a look-alike letter") << anchor(school, u"https://ecole.ex\u0430mple.ci"_qs) << school
+                                             << QStringList { u"ecole.ex\u0430mple.ci"_qs };
+        QTest::newRow("full-width dots") << anchor(evil, u"ecole\uFF0Eexample\uFF0Eci"_qs) << evil
+                                         << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("an address written in entities")
+            << anchor(evil, u"https&#58;&#x2F;/ecole.example.ci"_qs) << evil << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("an address split by tags")
+            << anchor(evil, u"<b>https://</b>ecole.<i>example</i>.ci"_qs) << evil << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("two anchors to one link, one misleading")
+            << anchor(evil, u"Voir"_qs) + u" "_qs + anchor(evil, school) << evil << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("an address beside the anchor is not its text")
+            << anchor(evil, u"Voir"_qs) + u" https://ecole.example.ci"_qs << evil << QStringList();
+    }
+    void linksShowTheHostTheyReach()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, url);
+        QFETCH(QStringList, others);
+        QCOMPARE(richtext::otherHostsShown(html, url), others);
+        QCOMPARE(richtext::otherHostsShown(richtext::reduce(html), url), others);
+    }
+
     // Layouts that Qt's text engine never finishes, as a server may send them in a list cell
     // or a name: reduced, each lays out in well under a second.
     void reducedHostileLayouts_data()
