@@ -667,8 +667,7 @@ QString reduceWith(QStringView t, Kept kept)
     QString out;
     out.reserve(t.size());
     LayoutCost layout;
-    int tables = 0; // open, kept or not
-    // Writes text (escaped first when `escape`); false when the text is cut there.
+    int tables = 0; // open: counted from their start tag, kept or not, to an end tag of theirs
     qsizetype word = 0; // the length of the word the text ends with
     // Writes text (escaped first when `escape`); false when the text is cut there, after the
     // mark of the cut. The last text of all is charged without the mark it may end with, so
@@ -755,12 +754,11 @@ QString reduceWith(QStringView t, Kept kept)
             }
             continue;
         }
-        if (layout.isFull() && !layout.isCut())
+        if (layout.isFull())
             continue;
+        // A line break keeps no attribute.
         QList<WrittenAttribute> attributes;
-        for (const Attribute &a : tag->attributes) {
-            if (tag->name == u"br")
-                break;
+        for (const Attribute &a : tag->name == u"br" ? QList<Attribute>() : tag->attributes) {
             const bool twice = std::any_of(attributes.cbegin(), attributes.cend(),
                 [&](const WrittenAttribute &w) { return w.name == a.name; });
             if (twice)
