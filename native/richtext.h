@@ -24,8 +24,9 @@
 //   and cells (their text stays);
 // - at most 5,000 tags: later ones go, their text stays;
 // - the extent, the sum of what each character, line, block, length and grid cell may add at
-//   the size it is drawn: past 2^20 px tags keep no sizes of their own, past 2^21 px the text
-//   is cut and ends with " […]";
+//   the size it is drawn (twice as much in each table around it, which Qt lays out more than
+//   once): past 2^20 px tags keep no sizes of their own, past 2^21 px the text is cut and ends
+//   with " […]";
 // - a word of more than 100 characters gets an invisible break opportunity (U+200B) every 100
 //   characters: Qt breaks a long word over lines at a cost that grows with its square.
 // The program's own prints use far less than any of these and reduce unchanged.

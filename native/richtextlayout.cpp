@@ -348,9 +348,13 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
 
     if (m_total > sizesBudget)
         takeSizesOut(attributes);
-    const Context outer = parent >= 0 ? m_open[parent].context : Context {};
+    Context outer = parent >= 0 ? m_open[parent].context : Context {};
+    if (made > 0)
+        outer.weight *= 2;
     Declared d = declared(tag, attributes, outer.font);
     Context inner = outer;
+    if (table)
+        inner.weight *= 2;
     inner.font = d.font;
     if (d.lineFactor > 0)
         inner.lineFactor = d.lineFactor;
@@ -406,6 +410,7 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
         charge += paragraphMargins;
     if (gridIndex >= 0)
         charge += (after.cells - before.cells) * after.perCell;
+    charge *= outer.weight;
     if (m_total + charge > extentBudget) {
         m_cut = true;
         return false;
@@ -449,7 +454,7 @@ qsizetype LayoutCost::text(qsizetype length)
     if (m_cut || length <= 0)
         return 0;
     const Context here = context();
-    const double cost = charCostIn(here.font, here.lineFactor, here.linePx, here.spacing);
+    const double cost = charCostIn(here.font, here.lineFactor, here.linePx, here.spacing) * here.weight;
     const double room = extentBudget - m_total;
     if (length * cost <= room) {
         m_total += length * cost;

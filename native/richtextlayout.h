@@ -14,7 +14,9 @@
 //   line-height length) or its width with its letter and word spacing, whichever is larger;
 // - each line break, paragraph and division one line; each length an element declares
 //   (margins, paddings, widths, heights, indents, borders) once; each cell of a table's grid
-//   its table's padding, spacing and border.
+//   its table's padding, spacing and border;
+// - inside a table, twice that for each table around: Qt lays a table's cells out more than
+//   once, and sixty thousand letters four tables deep take a quarter of a second.
 // The limits, for a whole text:
 // - elements open within each other at most 32 deep, tables within tables at most 4: a deeper
 //   tag is dropped and its text stays (Qt's reader walks the open elements at each tag);
@@ -67,6 +69,7 @@ private:
         double lineFactor = 1;
         double linePx = 0; // a line-height length: the least height of a line
         double spacing = 0; // letter and word spacing, px
+        double weight = 1; // what a pixel costs here: twice as much in each table around
     };
     struct Element
     {

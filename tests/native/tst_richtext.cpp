@@ -469,6 +469,8 @@ private slots:
             << u"<span style=\"white-space:nowrap;letter-spacing:1100px\">"_qs + QString(3000, u'Q') << true;
         QTest::newRow("a word of 20,000 letters in 5,000 bold pieces") << u"<b>Q</b>QQQ"_qs.repeated(5000) << false;
         QTest::newRow("100,000 letters") << u"QQQQ "_qs.repeated(20000) << true;
+        QTest::newRow("60,000 letters four tables deep")
+            << u"<table><tr><td>"_qs.repeated(4) + u"QQQQ "_qs.repeated(12000) << true;
     }
     void reducedTextsLayOutWithinBounds()
     {
