@@ -132,13 +132,22 @@ void checkLayout(QTextDocument &document, qreal width)
     check(size.width() > 0 && size.width() < (1 << 22));
 }
 
-// The slowest input so far: its reduction and layout in milliseconds, and its size.
+// The slowest input so far, and its reduction and layout in milliseconds.
 double slowest = 0;
-size_t slowestSize = 0;
+QByteArray slowestInput;
 
+// At the end: the slowest time, and the input kept for a closer look when QUORVIN_FUZZ_SLOWEST
+// names a file (written here, never inside a timed input).
 void reportSlowest()
 {
-    std::fprintf(stderr, "slowest input: %.1f ms to reduce and lay out (%zu bytes)\n", slowest, slowestSize);
+    std::fprintf(stderr, "slowest input: %.1f ms to reduce and lay out (%lld bytes)\n", slowest,
+        static_cast<long long>(slowestInput.size()));
+    if (const QByteArray path = qgetenv("QUORVIN_FUZZ_SLOWEST"); !path.isEmpty()) {
+        if (FILE *f = std::fopen(path.constData(), "wb")) {
+            std::fwrite(slowestInput.constData(), 1, size_t(slowestInput.size()), f);
+            std::fclose(f);
+        }
+    }
 }
 
 } // namespace
@@ -174,14 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const double elapsed = timer.nsecsElapsed() / 1e6;
     if (elapsed > slowest) {
         slowest = elapsed;
-        slowestSize = size;
-        // Kept for a closer look (bench/bench_texteriche reads such a file).
-        if (const QByteArray path = qgetenv("QUORVIN_FUZZ_SLOWEST"); !path.isEmpty()) {
-            if (FILE *f = std::fopen(path.constData(), "wb")) {
-                std::fwrite(data, 1, size, f);
-                std::fclose(f);
-            }
-        }
+        slowestInput = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
     }
     return 0;
 }
