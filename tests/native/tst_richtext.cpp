@@ -454,6 +454,10 @@ private slots:
         QTest::newRow("a wide row above a thousand narrow ones")
             << u"<table><tr><td colspan=100>Q</td></tr>"_qs + u"<tr><td>Q</td></tr>"_qs.repeated(1000) + u"</table>"_qs
             << false;
+        // Found by the fuzzer: rows of cells spanning a hundred columns each, a grid of thousands.
+        QTest::newRow("rows of cells each spanning 100 columns")
+            << u"<table>"_qs + (u"<tr>"_qs + u"<td>Q</td><td colspan=100>Q</td>"_qs.repeated(4)).repeated(8) + u"</table>"_qs
+            << false;
         QTest::newRow("tables four deep, each cell spanning")
             << u"<table><tr><td colspan=100 rowspan=100>"_qs.repeated(4) + u"Q"_qs << false;
         QTest::newRow("80 KB of inline tags left open") << u"<b><i><span>Q"_qs.repeated(80 * 1024 / 13) << false;
