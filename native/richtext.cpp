@@ -643,6 +643,18 @@ void breakLongWords(QString &out, qsizetype from, qsizetype &word)
     }
 }
 
+} // namespace
+
+QString breakLongWords(QStringView text)
+{
+    QString out = text.toString();
+    qsizetype word = 0;
+    breakLongWords(out, 0, word);
+    return out;
+}
+
+namespace {
+
 // Where a text cut inside the last characters written may end: before an entity it would
 // split, and before half a surrogate pair.
 qsizetype cutPoint(QStringView written, qsizetype from, qsizetype at)

@@ -40,6 +40,10 @@ QString reduce(QStringView html);
 // The same with only `tags` (lower-case names) kept, for places that take less.
 QString reduce(QStringView html, const QStringList &tags);
 
+// Plain text (shown as it is, never reduced) with the same break opportunities in its long
+// words as the reducer gives, so that a plain cell lays out as fast as a reduced one.
+QString breakLongWords(QStringView text);
+
 // Text between tags: entities kept; "&" that starts none, "<", ">", "{" and "}" escaped.
 QString escapeText(QStringView text);
 

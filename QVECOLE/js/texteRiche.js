@@ -96,9 +96,12 @@ function estRiche(valeur) {
     return /[<&]/.test(Valeurs.texte(valeur))
 }
 
-// What a rich-text item shows of a value: the value itself when it holds no markup, else the
+// What a rich-text item shows of a value: the value itself when it holds no markup (its words
+// longer than the reducer allows given break opportunities, as the reducer does), else the
 // value reduced. Pair it with formatDe(valeur).
 function affiche(valeur) {
     const t = Valeurs.texte(valeur)
-    return estRiche(t) ? reduire(t) : t
+    if (estRiche(t))
+        return reduire(t)
+    return t.length > 100 ? Natif.RichText.couperMots(t) : t
 }
