@@ -89,7 +89,18 @@ class TestDemoState : public QObject {
         return reply->readAll();
     }
 
-    QByteArray postParts(const QString &endpoint, const Fields &parts)
+    // A file part as the client sends a file the user chose.
+    static QHttpPart filePart(const QByteArray &disposition, const QByteArray &body, const QByteArray &type = {})
+    {
+        QHttpPart file;
+        file.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
+        if (!type.isEmpty())
+            file.setHeader(QNetworkRequest::ContentTypeHeader, type);
+        file.setBody(body);
+        return file;
+    }
+
+    QByteArray postParts(const QString &endpoint, const Fields &parts, const QList<QHttpPart> &files = {})
     {
         auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
         for (const auto &[name, value] : parts) {
@@ -99,6 +110,8 @@ class TestDemoState : public QObject {
             part.setBody(value.toUtf8());
             multi->append(part);
         }
+        for (const QHttpPart &file : files)
+            multi->append(file);
         QNetworkRequest request(QUrl(server->baseAddress() + QStringLiteral("/quorvin/") + endpoint));
         std::unique_ptr<QNetworkReply> reply(network->post(request, multi));
         multi->setParent(reply.get());
@@ -822,31 +835,15 @@ private slots:
     // An absence recorded in the pupil's file, with a document, then corrected without it.
     void anAbsenceFromThePupilsFile()
     {
-        auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
         const Fields fields { { "id", "" }, { "date", "2026-01-12" }, { "classe", "CLS0109-0825-2500-001" },
             { "cours", "" }, { "heure", "10:00" }, { "duree", "2" },
             { "absents", QStringLiteral("[{\"id\":\"%1\",\"nom\":\"AKA Moussa\"}]").arg(aka) },
             { "type_personne", "ELEVE" }, { "motif", "Paludisme" }, { "justifiee", "OUI" },
             { "observation", "Certificat remis" }, { "xdocuments", "[]" } };
-        for (const auto &[name, value] : fields) {
-            QHttpPart part;
-            part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                QStringLiteral("form-data; name=\"%1\"").arg(name));
-            part.setBody(value.toUtf8());
-            multi->append(part);
-        }
-        QHttpPart file;
-        file.setHeader(QNetworkRequest::ContentDispositionHeader,
-            "form-data; name=\"documents\"; filename=\"../certificat médical.pdf\"");
-        file.setHeader(QNetworkRequest::ContentTypeHeader, "application/pdf");
-        file.setBody("%PDF-1.4 certificat");
-        multi->append(file);
-        QNetworkRequest request(QUrl(server->baseAddress() + QStringLiteral("/quorvin/enrAbsence")));
-        std::unique_ptr<QNetworkReply> reply(network->post(request, multi));
-        multi->setParent(reply.get());
-        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-        QVERIFY(finished.wait(20000));
-        QCOMPARE(json(reply->readAll())[QStringLiteral("action")].toString(), QStringLiteral("enrAbsence"));
+        const QByteArray answer = postParts(QStringLiteral("enrAbsence"), fields,
+            { filePart("form-data; name=\"documents\"; filename=\"../certificat médical.pdf\"", "%PDF-1.4 certificat",
+                "application/pdf") });
+        QCOMPARE(json(answer)[QStringLiteral("action")].toString(), QStringLiteral("enrAbsence"));
 
         QJsonObject theirs = absences(aka);
         const QJsonValue row = theirs[QStringLiteral("message")][0];
@@ -1544,26 +1541,11 @@ private slots:
     // A file sent is kept by the server and named in the conversation by its address.
     void aFileToParents()
     {
-        auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-        for (const auto &[name, value] : Fields { { "date", "2026-02-10 09:00" }, { "expediteur", lmf },
-                 { "destinataire", "PAR-003" }, { "message", "emploi_du_temps_6A.pdf<br>PDF - 1 KiB" } }) {
-            QHttpPart part;
-            part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                QStringLiteral("form-data; name=\"%1\"").arg(name));
-            part.setBody(value.toUtf8());
-            multi->append(part);
-        }
-        QHttpPart file;
-        file.setHeader(QNetworkRequest::ContentDispositionHeader,
-            "form-data; name=\"fichier_joint\"; filename=\"emploi_du_temps_6A.pdf\"");
-        file.setBody("%PDF-1.4 emploi du temps");
-        multi->append(file);
-        std::unique_ptr<QNetworkReply> reply(network->post(
-            QNetworkRequest(QUrl(server->baseAddress() + QStringLiteral("/quorvin/tchat_file"))), multi));
-        multi->setParent(reply.get());
-        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-        QVERIFY(finished.wait(20000));
-        const QJsonObject answer = json(reply->readAll());
+        const QJsonObject answer = json(postParts(QStringLiteral("tchat_file"),
+            { { "date", "2026-02-10 09:00" }, { "expediteur", lmf }, { "destinataire", "PAR-003" },
+                { "message", "emploi_du_temps_6A.pdf<br>PDF - 1 KiB" } },
+            { filePart("form-data; name=\"fichier_joint\"; filename=\"emploi_du_temps_6A.pdf\"",
+                "%PDF-1.4 emploi du temps") }));
         QCOMPARE(answer[QStringLiteral("message")].toString(), QStringLiteral("Fichier envoyé."));
         const QString address
             = server->baseAddress() + QStringLiteral("/medias/messagerie/envoyes/emploi_du_temps_6A.pdf");
