@@ -94,10 +94,7 @@ Drawer {
     }
 
     Shortcut {
-        // qmllint disable unqualified
-        // Qt 6.4's linter does not resolve the StandardKey enumeration that QtQuick exports.
-        sequences: [StandardKey.Cancel]
-        // qmllint enable unqualified
+        sequence: "Esc"
         enabled: drawer.opened
         onActivated: drawer.close()
     }
