@@ -19,18 +19,26 @@ Rectangle {
     required property ClassesChamp champNumero
     required property ClassesBoite boiteCycle
     required property ClassesChamp champCapacite
+    // The model strips of the actions, one per kind of class, whose pictures the row shows.
+    required property ClassesActionsModele actionsPrimaires
+    required property ClassesActionsModele actionsSecondaires
 
     readonly property bool courante: ligne.table.currentIndex === ligne.index
     // The cycle the row's cycle box shows: the class's, when it is one of the cycles offered.
     readonly property string texteCycle: cycleReel.item ? (cycleReel.item as ClassesBoite).currentText : ClassesJs.texteCycle(ligne.model.cycle)
     readonly property bool primaire: ClassesJs.estPrimaire(texteCycle) || ClassesJs.estPrimaire(ligne.model.cycle)
 
+    // The model of the actions for the row's kind of class (its cycle as shown, the class's own
+    // cycle), or null when the table keeps none for that kind.
+    function modeleActions(primaire, cyclePrimaire) {
+        if (primaire !== cyclePrimaire)
+            return null
+        return primaire ? ligne.actionsPrimaires : ligne.actionsSecondaires
+    }
+
     width: ligne.table.width
     height: 42
-    // qmllint disable unqualified
-    // The frame's look, as every page reads it.
-    color: ui_index.bgcolorSecondaire
-    // qmllint enable unqualified
+    color: ligne.zone.coquille.cadre.bgcolorSecondaire
     border { color: ligne.courante ? "#23a8f2" : "transparent"; width: ligne.courante ? 2 : 0 }
 
     // The table makes its rows outside this document's context, so their loaded cells cannot be
@@ -181,8 +189,8 @@ Rectangle {
         Item {
             id: celluleActions
 
-            readonly property ClassesActionsModele modele: ligne.table.modeleActions(ligne.primaire,
-                                                                                     ClassesJs.estPrimaire(ligne.model.cycle))
+            readonly property ClassesActionsModele modele: ligne.modeleActions(ligne.primaire,
+                                                                               ClassesJs.estPrimaire(ligne.model.cycle))
             readonly property bool enregistrable: !ligne.zone.echange.occupe("enrClasse:" + ligne.model.idClasse)
             readonly property bool supprimable: !ligne.zone.echange.occupe("rmvClasse:" + ligne.model.idClasse)
             property bool clic: false

@@ -173,10 +173,7 @@ Drawer {
                             Image {
                                 id: logo
                                 anchors.fill: parent
-                                // qmllint disable unqualified
-                                // The school server's address, from the frame's shared Backend.
-                                source: TexteRiche.image(ligneEcole.model.logo, backend.urlServeur(), "")
-                                // qmllint enable unqualified
+                                source: TexteRiche.image(ligneEcole.model.logo, drawer.zone.coquille.serveur.urlServeur(), "")
                                 fillMode: Image.PreserveAspectFit
                                 asynchronous: true
                                 visible: status === Image.Ready
