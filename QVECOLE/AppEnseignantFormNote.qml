@@ -246,10 +246,7 @@ MyScrollView {
         idMtre.currentIndex = 0
         remplirBoitier([])
         idCls.text = ""
-        // qmllint disable unqualified
-        // The shell's user, reached by its id as every page does.
-        idEnseignant.text = Valeurs.texte(ui_index.appOptions.user.id)
-        // qmllint enable unqualified
+        idEnseignant.text = Valeurs.texte(flicknotes.zone.coquille.cadre.appOptions.user.id)
         idNote.text = ""
         nomElv.text = ""
         idElv.text = ""
@@ -293,48 +290,45 @@ MyScrollView {
                 erreurs += 1
             }
         }
-        // qmllint disable unqualified
-        // The shell's message box, session, establishment and parser, reached by their ids as every page does.
+        const zone = flicknotes.zone
+        const coquille = zone.coquille
         if (erreurs > 0) {
-            appWin.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
+            coquille.fenetre.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
             return
         }
-        const zone = flicknotes.zone
         const ligne = zone.classeReleve()
         const e = zone.ecole()
         zone.echange.envoyer({
             "endpoint": "enrNote", "cle": "enrNote", "attente": false, "brut": true, "bouton": flicknotes.boutonAppliquer,
             "parties": Notes.partiesEnrNote(formnotes.formNotes, formnotes.ordre, {
                 "enseignant": idEnseignant.text, "classe": idCls.text !== "" ? idCls.text : (ligne ? ligne.id : ""),
-                "idEts": ui_index.defaultEts, "nomEtablissement": cptEts.text, "periode": fieldPeriode.currentText,
+                "idEts": coquille.cadre.defaultEts, "nomEtablissement": coquille.cadre.cptEts.text,
+                "periode": fieldPeriode.currentText,
                 "anneescolaire": e.annescolaire ? e.annescolaire.id : "", "cycle": ligne ? ligne.cycle : "",
-                "storedb": ui_index.storedb
+                "storedb": coquille.cadre.storedb
             }),
-            "quandSucces": (octets) => flicknotes.notesEnregistrees(backend.parseJSON(octets)),
-            "quandErreur": (t) => appWin.setMessage(t, "Erreur"),
+            "quandSucces": (octets) => flicknotes.notesEnregistrees(coquille.serveur.parseJSON(octets)),
+            "quandErreur": (t) => coquille.fenetre.setMessage(t, "Erreur"),
             // The sheet shows whether the marks are there; the drawer keeps its cache.
             "recharger": () => zone.lstNotes()
         })
-        // qmllint enable unqualified
     }
 
     function notesEnregistrees(env) {
         const r = env && typeof env === "object" ? env : {}
-        // qmllint disable unqualified
-        // The shell's message box, reached by its id as every page does.
+        const fenetre = flicknotes.zone.coquille.fenetre
         if (r.action === "enrNote") {
             flicknotes.zone.lstNotes()
-            appWin.setMessage(Valeurs.texte(r.message), "Info")
+            fenetre.setMessage(Valeurs.texte(r.message), "Info")
             flicknotes.zone.viderTiroir(1)
         } else if (r.action === "verrou") {
             formnotes.nonEnvoye = false
             flicknotes.zone.fermerTiroir()
-            appWin.setMessage(Valeurs.texte(r.verrou), "Info")
+            fenetre.setMessage(Valeurs.texte(r.verrou), "Info")
         } else {
-            appWin.setMessage(Valeurs.estBlanc(r.erreur) ? "Le serveur a envoyé une réponse illisible." : Valeurs.texte(r.erreur),
-                              "Erreur")
+            fenetre.setMessage(Valeurs.estBlanc(r.erreur) ? "Le serveur a envoyé une réponse illisible." : Valeurs.texte(r.erreur),
+                               "Erreur")
         }
-        // qmllint enable unqualified
     }
 
     // A marks sheet arrived: its evaluations and its pupils are offered. The form keeps the
@@ -424,17 +418,11 @@ MyScrollView {
                 Label {
                     id: flcGauche
                     objectName: "flcGauche"
-                    // qmllint disable unqualified
-                    // The shell's platform, reached by its id as every page does.
-                    width: backend.platforme() !== "ORDINATEUR" ? 37 : 25
-                    // qmllint enable unqualified
+                    width: flicknotes.zone.coquille.serveur.platforme() !== "ORDINATEUR" ? 37 : 25
                     height: 25
                     enabled: fieldNomEleve.currentIndex > 1
                     text: "\uf104"
-                    // qmllint disable unqualified
-                    // The shell's icon font, reached by its id as every page does.
-                    font { family: webfont.name; pixelSize: 22 }
-                    // qmllint enable unqualified
+                    font { family: flicknotes.zone.coquille.police.name; pixelSize: 22 }
                     horizontalAlignment: Text.AlignHCenter
                     opacity: !enabled ? 0.3 : (zoneG.containsMouse ? 0.7 : 1)
                     MouseArea {
@@ -453,10 +441,7 @@ MyScrollView {
                     enabled: fieldNomEleve.currentIndex < fieldNomEleve.countSuggestions() - 1
                              && fieldNomEleve.currentIndex >= 0 && fieldNomEleve.countSuggestions() > 1
                     text: "\uf105"
-                    // qmllint disable unqualified
-                    // The shell's icon font, reached by its id as every page does.
-                    font { family: webfont.name; pixelSize: 22 }
-                    // qmllint enable unqualified
+                    font { family: flicknotes.zone.coquille.police.name; pixelSize: 22 }
                     horizontalAlignment: Text.AlignHCenter
                     opacity: !enabled ? 0.3 : (zoneD.containsMouse ? 0.7 : 1)
                     MouseArea {
@@ -484,6 +469,7 @@ MyScrollView {
 
         AppEnseignantNoteLigne {
             id: ligneNote
+            zone: flicknotes.zone
             x: 5
             width: parent.width - 5
             duration: flicknotes.duration
@@ -565,10 +551,12 @@ MyScrollView {
         }
 
         // Hidden holders the save reads.
-        // qmllint disable unqualified
-        // The shell's user, reached by its id as every page does.
-        Text { id: idEnseignant; visible: false; text: Valeurs.texte(ui_index.appOptions.user.id); textFormat: Text.PlainText }
-        // qmllint enable unqualified
+        Text {
+            id: idEnseignant
+            visible: false
+            text: Valeurs.texte(flicknotes.zone.coquille.cadre.appOptions.user.id)
+            textFormat: Text.PlainText
+        }
         Text { id: idCls; objectName: "idCls"; visible: false; textFormat: Text.PlainText }
         Text { id: idNote; objectName: "idNote"; visible: false; textFormat: Text.PlainText }
         Text { id: nomElv; visible: false; textFormat: Text.PlainText }
