@@ -49,26 +49,9 @@ Rectangle {
     property alias moyGle: pagenotes.moyGle
     property alias formnotes: formulaireNote.formnotes
     property alias fieldNomEleve: formulaireNote.fieldNomEleve
-    property alias fieldDate: formulaireNote.fieldDate
-    property alias fieldNote: formulaireNote.fieldNote
-    property alias fieldSur: formulaireNote.fieldSur
-    property alias fieldCoef: formulaireNote.fieldCoef
-    property alias fieldAppreciation: formulaireNote.fieldAppreciation
-    property alias fieldLibelle: formulaireNote.fieldLibelle
     property alias fieldPeriode: formulaireNote.fieldPeriode
     property alias idMtre: formulaireNote.idMtre
-    property alias copies: formulaireNote.copies
     property alias idCls: formulaireNote.idCls
-    property alias idNote: formulaireNote.idNote
-    property alias idEnseignant: formulaireNote.idEnseignant
-    property alias viewnotes: formulaireNote.viewnotes
-    property alias btnGroup2: formulaireNote.btnGroup2
-    property alias flcGauche: formulaireNote.flcGauche
-    property alias flcDroit: formulaireNote.flcDroit
-    property alias flcGauche2: formulaireNote.flcGauche2
-    property alias flcDroit2: formulaireNote.flcDroit2
-    property alias addNote: formulaireNote.addNote
-    property alias err_note: formulaireNote.err_note
     property alias btnDrawerApply: drawer.btnDrawerApply
     property alias stackpages: drawer.stackpages
     property alias tableTaf: pageTaf.tableTaf
