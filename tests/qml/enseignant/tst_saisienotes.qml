@@ -31,6 +31,10 @@ TestCase {
         test: testCase
         hote: hote
     }
+    ChoixParRecherche {
+        id: choix
+        test: testCase
+    }
 
     function initTestCase() {
         hote.demarrer()
@@ -513,6 +517,29 @@ TestCase {
         verify(label.focusNote)
         verify(label.leftPadding > 1, "on its way")
         tryCompare(label, "leftPadding", 1, 5000)
+    }
+
+    // A period chosen in the form makes the sheet's tab of that label current; the sheet is not
+    // loaded again and the cache stays. The blank entry, which no tab shows, leaves the tab.
+    function test_formPeriodMovesTheSheetsTab_data() {
+        return [
+            { tag: "a period", rangs: [3], onglet: 2 },
+            { tag: "the blank entry after a period", rangs: [2, 0], onglet: 1 },
+        ]
+    }
+    function test_formPeriodMovesTheSheetsTab(d) {
+        const page = feuille()
+        plus(page, 0)
+        saisir(page, "12")
+        const avant = cache(page)
+        compare([page.fieldPeriode.currentText, page.menuHorizBas.currentIndex], ["1er TRIMESTRE", 0])
+        for (const rang of d.rangs)
+            choix.choisirRang(page.fieldPeriode, rang)
+        compare(page.fieldPeriode.currentIndex, d.rangs[d.rangs.length - 1])
+        tryCompare(page.menuHorizBas, "currentIndex", d.onglet, 5000)
+        compare(cache(page), avant)
+        hote.sentinelle()
+        compare(hote.requetes("notesEleves").length, 0)
     }
 
     // --- Homework ---
