@@ -246,9 +246,10 @@ ListView {
                     clip: true
                     background: Rectangle { color: ligne.courante ? "#ffd3b2" : table.gcolor(ligne.index) }
                     // qmllint enable unqualified
+                    // A web link opens only to the host its text shows.
                     onLinkActivated: (link) => {
                         if (Tableaux.estLienWeb(link))
-                            backend.ouvreCeFichier(link)
+                            backend.ouvreLien(text, link)
                     }
                 }
             }

@@ -299,9 +299,10 @@ Item {
                 // qmllint enable unqualified
                 verticalAlignment: Text.AlignVCenter
                 clip: true
+                // A web link opens only to the host its text shows.
                 onLinkActivated: (link) => {
                     if (Tableaux.estLienWeb(link))
-                        backend.ouvreCeFichier(link)
+                        backend.ouvreLien(texte.text, link)
                 }
 
                 MouseArea {

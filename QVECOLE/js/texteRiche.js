@@ -10,7 +10,8 @@
 // first: formatting stays; whatever fetches, embeds or runs goes (pictures, frames, objects,
 // scripts, style sheets, event attributes, links other than http and https, styles that could
 // load anything). The reader goes once through its input from start to end, whatever its
-// shape.
+// shape, and what it keeps lays out in well under a second whatever the server sent (the rule
+// is stated in native/richtext.h).
 //
 // - reduire(html, balises): the reduced rich text; `balises` (a list of tag names) narrows the
 //   tags kept, for places that take less than the whole set.
