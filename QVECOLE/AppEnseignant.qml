@@ -15,10 +15,7 @@ Rectangle {
     id: rootrect
 
     property string pagename: "APP_ENSEIGNANT"
-    // qmllint disable unqualified
-    // The shell's colours, reached by its id as every page does.
-    property color oColor: ui_index.bgcolorSecondaire
-    // qmllint enable unqualified
+    property color oColor: zone.coquille.cadre.bgcolorSecondaire
     property string labelcolor: "black"
     property string style: "classic"
     property real maxWidthLineEdit: 380
@@ -52,26 +49,9 @@ Rectangle {
     property alias moyGle: pagenotes.moyGle
     property alias formnotes: formulaireNote.formnotes
     property alias fieldNomEleve: formulaireNote.fieldNomEleve
-    property alias fieldDate: formulaireNote.fieldDate
-    property alias fieldNote: formulaireNote.fieldNote
-    property alias fieldSur: formulaireNote.fieldSur
-    property alias fieldCoef: formulaireNote.fieldCoef
-    property alias fieldAppreciation: formulaireNote.fieldAppreciation
-    property alias fieldLibelle: formulaireNote.fieldLibelle
     property alias fieldPeriode: formulaireNote.fieldPeriode
     property alias idMtre: formulaireNote.idMtre
-    property alias copies: formulaireNote.copies
     property alias idCls: formulaireNote.idCls
-    property alias idNote: formulaireNote.idNote
-    property alias idEnseignant: formulaireNote.idEnseignant
-    property alias viewnotes: formulaireNote.viewnotes
-    property alias btnGroup2: formulaireNote.btnGroup2
-    property alias flcGauche: formulaireNote.flcGauche
-    property alias flcDroit: formulaireNote.flcDroit
-    property alias flcGauche2: formulaireNote.flcGauche2
-    property alias flcDroit2: formulaireNote.flcDroit2
-    property alias addNote: formulaireNote.addNote
-    property alias err_note: formulaireNote.err_note
     property alias btnDrawerApply: drawer.btnDrawerApply
     property alias stackpages: drawer.stackpages
     property alias tableTaf: pageTaf.tableTaf
@@ -100,15 +80,13 @@ Rectangle {
         const libelle = Enseignant.entreesMenu[index]
         if (libelle === "." || (libelle === "Bulletin" && !zone.bulletinActif()))
             return
-        // qmllint disable unqualified
-        // The shell's busy indicator, reached by its id as every page does.
-        en_attente.running = true
+        const attente = zone.coquille.attente
+        attente.running = true
         menuVertical.currentIndex = index
         if (libelle === "Programme")
             appEnseignantProgramme()
         if (bodypage.currentIndex === index)
-            en_attente.running = false
-        // qmllint enable unqualified
+            attente.running = false
         bodypage.currentIndex = index
         if (libelle === "Bulletin" && pageBulletin) {
             pageBulletin.model_eleves.clear()
@@ -117,10 +95,7 @@ Rectangle {
         appEnseignantClasses()
     }
 
-    // qmllint disable unqualified
-    // The shell's see-through setting, reached by its id as every page does.
-    color: Qt.rgba(oColor.r, oColor.g, oColor.b, ui_index.flouBG)
-    // qmllint enable unqualified
+    color: Qt.rgba(oColor.r, oColor.g, oColor.b, zone.coquille.cadre.flouBG)
     clip: true
 
     Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
@@ -146,7 +121,17 @@ Rectangle {
         maxWidthLineEdit: rootrect.maxWidthLineEdit
         duration: rootrect.duration
         sousPage: pStack.currentIndex
-        barrePeriodes: rectMenuHorizontal
+        // The period tabs are this frame's: it writes what they show into the area and does
+        // what the area asks of them.
+        ongletsPeriodes: rectMenuHorizontal.menuHorizBas.model
+        rangPeriode: rectMenuHorizontal.menuHorizBas.currentIndex
+        cycleOnglets: rectMenuHorizontal.menuHorizBas.cycle
+        onOngletsDemandes: (onglets) => {
+            rectMenuHorizontal.menuHorizBas.model = onglets
+            rectMenuHorizontal.menuHorizBas.currentIndex = 0
+        }
+        onCycleOngletsDemande: (cycle) => { rectMenuHorizontal.menuHorizBas.cycle = cycle }
+        onRangPeriodeDemande: (rang) => { rectMenuHorizontal.menuHorizBas.currentIndex = rang }
         onLstClassesChanged: {
             if (rootrect.pageBulletin)
                 rootrect.pageBulletin.lstClasses = zone.copieClasses()
@@ -188,10 +173,7 @@ Rectangle {
             Layout.fillHeight: true
             interactive: false
             clip: true
-            // qmllint disable unqualified
-            // The shell's busy indicator, reached by its id as every page does.
-            onCurrentIndexChanged: en_attente.running = false
-            // qmllint enable unqualified
+            onCurrentIndexChanged: zone.coquille.attente.running = false
 
             // 0: the teacher's timetable
             AppEnseignantProgramme {
@@ -288,10 +270,7 @@ Rectangle {
                     id: chargeurBulletin
                     objectName: "chargeurBulletin"
                     anchors.fill: parent
-                    // qmllint disable unqualified
-                    // The shell's folder of pages, reached by its id as every page does.
-                    dossierPages: ui_index.dossierPages
-                    // qmllint enable unqualified
+                    dossierPages: zone.coquille.cadre.dossierPages
                 }
             }
         }

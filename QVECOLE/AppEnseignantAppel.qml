@@ -65,16 +65,15 @@ MyScrollView {
 
     function pointageAuCours() {
         const dh = Enseignant.dateEtHeure(date_de_cours.text)
-        // qmllint disable unqualified
-        // The shell's date checks, busy indicator and message box, reached by their ids as every page does.
-        const dateOk = backend.dateIsValid("-", dh.date, "eng")
-        const heureOk = backend.timeIsValid(dh.heure)
+        const coquille = pagepointage.zone.coquille
+        const dateOk = coquille.serveur.dateIsValid("-", dh.date, "eng")
+        const heureOk = coquille.serveur.timeIsValid(dh.heure)
         date_de_cours.indication = !dateOk ? "Date incorrecte" : (!heureOk ? "Heure incorrecte" : "")
         const ligne = pagepointage.zone.classeDe(classe)
         classe.indication = ligne && Valeurs.texte(ligne.id) !== "" ? "" : "Champs obligatoire"
         if (!dateOk || !heureOk || !ligne || Valeurs.texte(ligne.id) === "") {
-            en_attente.running = false
-            appWin.setMessage("Veuillez remplir correctement les champs.", "Erreur")
+            coquille.attente.running = false
+            coquille.fenetre.setMessage("Veuillez remplir correctement les champs.", "Erreur")
             return
         }
         pagepointage.zone.echange.envoyer({
@@ -82,8 +81,7 @@ MyScrollView {
             "champs": Enseignant.champsPointage({ "idPointage": tablepointage.idPointage, "dateHeure": date_de_cours.text,
                                                "classe": ligne, "idMatiere": matiere.currentValue,
                                                "duree": duree_du_cours.currentText, "coches": tablepointage.elevesCoches,
-                                               "nomEtablissement": cptEts.text }, pagepointage.zone.contexte()),
-            // qmllint enable unqualified
+                                               "nomEtablissement": coquille.cadre.cptEts.text }, pagepointage.zone.contexte()),
             "capture": tablepointage.elevesCoches.slice(),
             "quandSucces": () => {
                 for (let i = 0; i < modelPointage.count; ++i)
@@ -274,10 +272,7 @@ MyScrollView {
                                 visible: lignePointage.model.presence
                                 text: "\uf00c"
                                 color: "white"
-                                // qmllint disable unqualified
-                                // The shell's icon font, reached by its id as every page does.
-                                font { family: webfont.name; pointSize: 20; italic: true }
-                                // qmllint enable unqualified
+                                font { family: pagepointage.zone.coquille.police.name; pointSize: 20; italic: true }
                             }
                         }
                     }

@@ -5,10 +5,11 @@ import "js/enseignant/enseignant.js" as Enseignant
 import "js/enseignant/notes.js" as Notes
 import "js/valeurs.js" as Valeurs
 
-// The mark form of the teacher's drawer: the pupil, the date, the mark row, the evaluation,
-// subject, copies and period. Marks typed for several pupils wait in a cache (`formnotes`)
-// until "Appliquer" sends them all. The marks sheet, the period tabs, the drawer and the
-// exchange are reached through the teacher work area's area object.
+// The mark form of the teacher's drawer: the pupil (AppEnseignantNoteEleve), the date, the
+// mark row (AppEnseignantNoteLigne), the evaluation, subject, copies and period. Marks typed
+// for several pupils wait in a cache (`formnotes`) until "Appliquer" sends them all. The marks
+// sheet, the period tabs, the drawer and the exchange are reached through the teacher work
+// area's area object.
 MyScrollView {
     id: flicknotes
 
@@ -19,28 +20,12 @@ MyScrollView {
     property int duration: 500
     property string labelcolor: "black"
 
+    // The ids the marks sheet's rows write into (DelegateNote, through the frame).
     property alias formnotes: formnotes
-    property alias fieldNomEleve: fieldNomEleve
-    property alias fieldDate: fieldDate
-    property alias fieldNote: ligneNote.fieldNote
-    property alias fieldSur: ligneNote.fieldSur
-    property alias fieldCoef: ligneNote.fieldCoef
-    property alias fieldAppreciation: fieldAppreciation
-    property alias fieldLibelle: fieldLibelle
+    property alias fieldNomEleve: choixEleve.fieldNomEleve
     property alias fieldPeriode: fieldPeriode
     property alias idMtre: idMtre
-    property alias copies: copies
     property alias idCls: idCls
-    property alias idNote: idNote
-    property alias idEnseignant: idEnseignant
-    property alias viewnotes: ligneNote.viewnotes
-    property alias btnGroup2: ligneNote.btnGroup2
-    property alias flcGauche: flcGauche
-    property alias flcDroit: flcDroit
-    property alias flcGauche2: ligneNote.flcGauche2
-    property alias flcDroit2: ligneNote.flcDroit2
-    property alias addNote: ligneNote.addNote
-    property alias err_note: err_note
 
     // The sheet's row of a pupil, found by id: the pupil choice and the sheet need not list
     // pupils at the same positions. -1 when the sheet has no such pupil.
@@ -49,10 +34,10 @@ MyScrollView {
     }
 
     function eleveCourant() {
-        const i = fieldNomEleve.currentIndex
-        if (i <= 0 || i >= fieldNomEleve.countSuggestions())
+        const i = choixEleve.fieldNomEleve.currentIndex
+        if (i <= 0 || i >= choixEleve.fieldNomEleve.countSuggestions())
             return null
-        const s = fieldNomEleve.getSuggestion(i)
+        const s = choixEleve.fieldNomEleve.getSuggestion(i)
         return s ? { "eleve": Valeurs.texte(s.eleve), "nomeleve": Valeurs.texte(s.nomeleve) } : null
     }
 
@@ -61,14 +46,14 @@ MyScrollView {
     }
 
     function positionDe(eleve) {
-        const p = fieldNote.idx[eleve]
+        const p = ligneNote.fieldNote.idx[eleve]
         return typeof p === "number" ? p : -1
     }
 
     function fixerPosition(eleve, p) {
-        const m = Object.assign({}, fieldNote.idx)
+        const m = Object.assign({}, ligneNote.fieldNote.idx)
         m[eleve] = p
-        fieldNote.idx = m
+        ligneNote.fieldNote.idx = m
     }
 
     function lignesDuBoitier() {
@@ -92,15 +77,15 @@ MyScrollView {
 
     function montrerNotes(eleve, position) {
         const entree = formnotes.formNotes[eleve]
-        viewnotes.model = entree ? JSON.parse(JSON.stringify(entree.notes)) : []
-        viewnotes.currentIndex = position
+        ligneNote.viewnotes.model = entree ? JSON.parse(JSON.stringify(entree.notes)) : []
+        ligneNote.viewnotes.currentIndex = position
     }
 
     // A pupil shown with no mark: empty note, the last scale and its coefficient.
     function marqueVierge() {
-        fieldNote.text = ""
-        fieldSur.currentIndex = Math.max(0, fieldSur.find(fieldSur.lastSur))
-        fieldCoef.currentIndex = Math.max(0, fieldCoef.find(Notes.coefPourSur(fieldSur.lastSur)))
+        ligneNote.fieldNote.text = ""
+        ligneNote.fieldSur.currentIndex = Math.max(0, ligneNote.fieldSur.find(ligneNote.fieldSur.lastSur))
+        ligneNote.fieldCoef.currentIndex = Math.max(0, ligneNote.fieldCoef.find(Notes.coefPourSur(ligneNote.fieldSur.lastSur)))
         remplirBoitier([])
         idNote.text = ""
         fieldAppreciation.text = ""
@@ -110,8 +95,8 @@ MyScrollView {
         if (!unEleve || Valeurs.texte(unEleve.eleve) === "") {
             if (!set) {
                 marqueVierge()
-                viewnotes.model = []
-                viewnotes.currentIndex = -1
+                ligneNote.viewnotes.model = []
+                ligneNote.viewnotes.currentIndex = -1
             }
             return
         }
@@ -120,8 +105,8 @@ MyScrollView {
         nomElv.text = Valeurs.texte(unEleve.nomeleve)
         if (set) {
             const r = Notes.marqueDuFormulaire({
-                "date": fieldDate.text, "libelle": fieldLibelle.currentText, "note": fieldNote.text,
-                "sur": fieldSur.currentText, "coef": fieldCoef.currentText, "appreciation": fieldAppreciation.text,
+                "date": fieldDate.text, "libelle": fieldLibelle.currentText, "note": ligneNote.fieldNote.text,
+                "sur": ligneNote.fieldSur.currentText, "coef": ligneNote.fieldCoef.currentText, "appreciation": fieldAppreciation.text,
                 "copies": lignesDuBoitier(), "idnotes": idNote.text, "idmatiere": idMtre.currentValue,
                 "nom_matiere": idMtre.currentText
             }, positionDe(eleve))
@@ -160,7 +145,7 @@ MyScrollView {
         marqueVierge()
         montrerNotes(eleve, p)
         if (p >= 0)
-            btnGroup2.doAction()
+            ligneNote.btnGroup2.doAction()
     }
 
     // Stores the shown mark when a pupil is chosen.
@@ -176,50 +161,50 @@ MyScrollView {
 
     // Moves the pupil choice by one (the arrows); in table mode the sheet's row moves with it.
     function deplacerEleve(sens) {
-        const cible = fieldNomEleve.currentIndex + sens
-        if (cible < 1 || cible >= fieldNomEleve.countSuggestions())
+        const cible = choixEleve.fieldNomEleve.currentIndex + sens
+        if (cible < 1 || cible >= choixEleve.fieldNomEleve.countSuggestions())
             return
         if (formnotes.valueInTable) {
             flicknotes.zone.ligneReleveChoisie(flicknotes.zone.rangReleve + sens)
             flicknotes.zone.noteReleveChoisie(0)
         }
-        fieldNomEleve.currentIndex = cible
-        fieldNomEleve.forceActiveFocus()
+        choixEleve.fieldNomEleve.currentIndex = cible
+        choixEleve.fieldNomEleve.forceActiveFocus()
     }
 
     function deplacerNote(sens) {
-        const cible = viewnotes.currentIndex + sens
-        if (cible < 0 || cible >= viewnotes.count)
+        const cible = ligneNote.viewnotes.currentIndex + sens
+        if (cible < 0 || cible >= ligneNote.viewnotes.count)
             return
         if (formnotes.valueInTable)
             flicknotes.zone.noteReleveChoisie(cible)
-        viewnotes.currentIndex = cible
-        btnGroup2.doAction()
+        ligneNote.viewnotes.currentIndex = cible
+        ligneNote.btnGroup2.doAction()
     }
 
     function nouvelleMarque() {
         const e = eleveCourant()
         if (e)
             fixerPosition(e.eleve, -1)
-        fieldNote.text = ""
+        ligneNote.fieldNote.text = ""
         idNote.text = ""
         fieldAppreciation.text = ""
-        fieldNote.forceActiveFocus()
+        ligneNote.fieldNote.forceActiveFocus()
     }
 
     function majAppreciation() {
-        fieldAppreciation.text = Notes.ligneAppreciation(fieldNote.text, fieldSur.currentText)
+        fieldAppreciation.text = Notes.ligneAppreciation(ligneNote.fieldNote.text, ligneNote.fieldSur.currentText)
     }
 
     function surChoisi() {
-        const v = fieldSur.currentText
+        const v = ligneNote.fieldSur.currentText
         if (v !== "")
-            fieldSur.lastSur = v
-        if (fieldNote.text === "" || v === "") {
+            ligneNote.fieldSur.lastSur = v
+        if (ligneNote.fieldNote.text === "" || v === "") {
             fieldAppreciation.text = ""
             return
         }
-        fieldCoef.currentIndex = Math.max(0, fieldCoef.find(Notes.coefPourSur(v)))
+        ligneNote.fieldCoef.currentIndex = Math.max(0, ligneNote.fieldCoef.find(Notes.coefPourSur(v)))
         majAppreciation()
         stockerForm()
     }
@@ -232,24 +217,21 @@ MyScrollView {
     }
 
     function viderNotes() {
-        fieldNomEleve.currentIndex = 0
+        choixEleve.fieldNomEleve.currentIndex = 0
         fieldDate.text = flicknotes.zone.aujourdhui()
-        fieldNote.text = ""
-        fieldNote.idx = ({})
-        fieldSur.currentIndex = 0
-        fieldSur.lastSur = ""
-        fieldCoef.currentIndex = Math.max(0, fieldCoef.find("1.00"))
-        viewnotes.model = []
-        viewnotes.currentIndex = -1
+        ligneNote.fieldNote.text = ""
+        ligneNote.fieldNote.idx = ({})
+        ligneNote.fieldSur.currentIndex = 0
+        ligneNote.fieldSur.lastSur = ""
+        ligneNote.fieldCoef.currentIndex = Math.max(0, ligneNote.fieldCoef.find("1.00"))
+        ligneNote.viewnotes.model = []
+        ligneNote.viewnotes.currentIndex = -1
         fieldLibelle.currentIndex = 0
         fieldPeriode.currentIndex = 0
         idMtre.currentIndex = 0
         remplirBoitier([])
         idCls.text = ""
-        // qmllint disable unqualified
-        // The shell's user, reached by its id as every page does.
-        idEnseignant.text = Valeurs.texte(ui_index.appOptions.user.id)
-        // qmllint enable unqualified
+        idEnseignant.text = Valeurs.texte(flicknotes.zone.coquille.cadre.appOptions.user.id)
         idNote.text = ""
         nomElv.text = ""
         idElv.text = ""
@@ -264,11 +246,11 @@ MyScrollView {
 
     // The whole cache is checked: the first faulty mark is shown with its indications.
     function montrerFaute(faute) {
-        const position = Valeurs.listeOuSuite(fieldNomEleve.getSuggestion()).findIndex(s => s && Valeurs.texte(s.eleve) === faute.eleve)
-        if (position > 0 && position !== fieldNomEleve.currentIndex)
-            fieldNomEleve.currentIndex = position
+        const position = Valeurs.listeOuSuite(choixEleve.fieldNomEleve.getSuggestion()).findIndex(s => s && Valeurs.texte(s.eleve) === faute.eleve)
+        if (position > 0 && position !== choixEleve.fieldNomEleve.currentIndex)
+            choixEleve.fieldNomEleve.currentIndex = position
         montrerNotes(faute.eleve, faute.idx)
-        btnGroup2.doAction()
+        ligneNote.btnGroup2.doAction()
         fieldDate.indication = faute.date ? "Date incorrecte" : ""
         fieldLibelle.indication = faute.libelle ? "Champs obligatoire" : ""
         idMtre.indication = faute.matiere ? "Champs obligatoire" : ""
@@ -293,48 +275,45 @@ MyScrollView {
                 erreurs += 1
             }
         }
-        // qmllint disable unqualified
-        // The shell's message box, session, establishment and parser, reached by their ids as every page does.
+        const zone = flicknotes.zone
+        const coquille = zone.coquille
         if (erreurs > 0) {
-            appWin.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
+            coquille.fenetre.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
             return
         }
-        const zone = flicknotes.zone
         const ligne = zone.classeReleve()
         const e = zone.ecole()
         zone.echange.envoyer({
             "endpoint": "enrNote", "cle": "enrNote", "attente": false, "brut": true, "bouton": flicknotes.boutonAppliquer,
             "parties": Notes.partiesEnrNote(formnotes.formNotes, formnotes.ordre, {
                 "enseignant": idEnseignant.text, "classe": idCls.text !== "" ? idCls.text : (ligne ? ligne.id : ""),
-                "idEts": ui_index.defaultEts, "nomEtablissement": cptEts.text, "periode": fieldPeriode.currentText,
+                "idEts": coquille.cadre.defaultEts, "nomEtablissement": coquille.cadre.cptEts.text,
+                "periode": fieldPeriode.currentText,
                 "anneescolaire": e.annescolaire ? e.annescolaire.id : "", "cycle": ligne ? ligne.cycle : "",
-                "storedb": ui_index.storedb
+                "storedb": coquille.cadre.storedb
             }),
-            "quandSucces": (octets) => flicknotes.notesEnregistrees(backend.parseJSON(octets)),
-            "quandErreur": (t) => appWin.setMessage(t, "Erreur"),
+            "quandSucces": (octets) => flicknotes.notesEnregistrees(coquille.serveur.parseJSON(octets)),
+            "quandErreur": (t) => coquille.fenetre.setMessage(t, "Erreur"),
             // The sheet shows whether the marks are there; the drawer keeps its cache.
             "recharger": () => zone.lstNotes()
         })
-        // qmllint enable unqualified
     }
 
     function notesEnregistrees(env) {
         const r = env && typeof env === "object" ? env : {}
-        // qmllint disable unqualified
-        // The shell's message box, reached by its id as every page does.
+        const fenetre = flicknotes.zone.coquille.fenetre
         if (r.action === "enrNote") {
             flicknotes.zone.lstNotes()
-            appWin.setMessage(Valeurs.texte(r.message), "Info")
+            fenetre.setMessage(Valeurs.texte(r.message), "Info")
             flicknotes.zone.viderTiroir(1)
         } else if (r.action === "verrou") {
             formnotes.nonEnvoye = false
             flicknotes.zone.fermerTiroir()
-            appWin.setMessage(Valeurs.texte(r.verrou), "Info")
+            fenetre.setMessage(Valeurs.texte(r.verrou), "Info")
         } else {
-            appWin.setMessage(Valeurs.estBlanc(r.erreur) ? "Le serveur a envoyé une réponse illisible." : Valeurs.texte(r.erreur),
-                              "Erreur")
+            fenetre.setMessage(Valeurs.estBlanc(r.erreur) ? "Le serveur a envoyé une réponse illisible." : Valeurs.texte(r.erreur),
+                               "Erreur")
         }
-        // qmllint enable unqualified
     }
 
     // A marks sheet arrived: its evaluations and its pupils are offered. The form keeps the
@@ -345,31 +324,31 @@ MyScrollView {
         zone.remplirChoix(fieldLibelle, evaluations.length > 0 ? evaluations : [""], "option", "option")
         const choix = Enseignant.choixEleves(eleves)
         const courant = zone.tiroirOuvert ? eleveCourant() : null
-        fieldNomEleve.suggestions = choix
-        zone.remplirChoix(fieldNomEleve, choix, "nomeleve", "eleve")
+        choixEleve.fieldNomEleve.suggestions = choix
+        zone.remplirChoix(choixEleve.fieldNomEleve, choix, "nomeleve", "eleve")
         const rang = courant ? choix.findIndex(c => c.eleve === courant.eleve) : -1
-        fieldNomEleve.currentIndex = Math.max(0, rang)
+        choixEleve.fieldNomEleve.currentIndex = Math.max(0, rang)
     }
 
     // Loads the mark at the marks list's current position into the form.
     function chargerMarque() {
         const e = eleveCourant()
-        const l = Valeurs.listeOuSuite(viewnotes.model)
-        const i = viewnotes.currentIndex
+        const l = Valeurs.listeOuSuite(ligneNote.viewnotes.model)
+        const i = ligneNote.viewnotes.currentIndex
         if (!e || i < 0 || i >= l.length)
             return
         const m = l[i]
         fieldDate.text = Notes.dateEnFrancais(m.date)
         fixerPosition(e.eleve, i)
         fieldLibelle.currentIndex = Math.max(0, fieldLibelle.find(Valeurs.texte(m.libelle)))
-        fieldNote.text = Valeurs.texte(m.note)
-        fieldSur.currentIndex = Math.max(0, fieldSur.find(Notes.surAffiche(m.sur)))
-        fieldCoef.currentIndex = Math.max(0, fieldCoef.find(Notes.coefAffiche(m.coef)))
+        ligneNote.fieldNote.text = Valeurs.texte(m.note)
+        ligneNote.fieldSur.currentIndex = Math.max(0, ligneNote.fieldSur.find(Notes.surAffiche(m.sur)))
+        ligneNote.fieldCoef.currentIndex = Math.max(0, ligneNote.fieldCoef.find(Notes.coefAffiche(m.coef)))
         idNote.text = Valeurs.texte(m.idnotes)
         idMtre.currentIndex = Math.max(0, idMtre.find(Valeurs.texte(m.nom_matiere)))
         remplirBoitier(Notes.lignesCopies(m, Notes.adressesDe(etatCache(), e.eleve, i)))
         majAppreciation()
-        fieldNote.forceActiveFocus()
+        ligneNote.fieldNote.forceActiveFocus()
     }
 
     // What the drawer asks of the page it shows.
@@ -380,7 +359,7 @@ MyScrollView {
         appliquerNotes()
     }
     function peutAppliquer() {
-        return Valeurs.texte(fieldNomEleve.currentText) !== ""
+        return Valeurs.texte(choixEleve.fieldNomEleve.currentText) !== ""
     }
 
 
@@ -400,74 +379,16 @@ MyScrollView {
         // Laid out at a usable width also while the drawer is closed.
         width: Math.max(280, flicknotes.availableWidth - 10)
 
-        Column {
+        AppEnseignantNoteEleve {
+            id: choixEleve
             x: 5
             width: parent.width - 5
             topPadding: 10
             bottomPadding: 20
             spacing: 2
-
-            MyField_v2 {
-                id: fieldNomEleve
-                objectName: "fieldNomEleve"
-                width: parent.width
-                Behavior on width { NumberAnimation { duration: flicknotes.duration; easing.type: Easing.OutQuad } }
-                resultset: set({ "label": "NOM & PRENOM(S)", "type": "textinput2", "height": 36 })
-                onInputready: {
-                    input.editable = false
-                    input.textRole = "nomeleve"
-                    input.valueRole = "eleve"
-                }
-            }
-            Row {
-                x: 5
-                Label {
-                    id: flcGauche
-                    objectName: "flcGauche"
-                    // qmllint disable unqualified
-                    // The shell's platform, reached by its id as every page does.
-                    width: backend.platforme() !== "ORDINATEUR" ? 37 : 25
-                    // qmllint enable unqualified
-                    height: 25
-                    enabled: fieldNomEleve.currentIndex > 1
-                    text: "\uf104"
-                    // qmllint disable unqualified
-                    // The shell's icon font, reached by its id as every page does.
-                    font { family: webfont.name; pixelSize: 22 }
-                    // qmllint enable unqualified
-                    horizontalAlignment: Text.AlignHCenter
-                    opacity: !enabled ? 0.3 : (zoneG.containsMouse ? 0.7 : 1)
-                    MouseArea {
-                        id: zoneG
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: flicknotes.deplacerEleve(-1)
-                    }
-                }
-                Label {
-                    id: flcDroit
-                    objectName: "flcDroit"
-                    width: flcGauche.width
-                    height: width
-                    enabled: fieldNomEleve.currentIndex < fieldNomEleve.countSuggestions() - 1
-                             && fieldNomEleve.currentIndex >= 0 && fieldNomEleve.countSuggestions() > 1
-                    text: "\uf105"
-                    // qmllint disable unqualified
-                    // The shell's icon font, reached by its id as every page does.
-                    font { family: webfont.name; pixelSize: 22 }
-                    // qmllint enable unqualified
-                    horizontalAlignment: Text.AlignHCenter
-                    opacity: !enabled ? 0.3 : (zoneD.containsMouse ? 0.7 : 1)
-                    MouseArea {
-                        id: zoneD
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: flicknotes.deplacerEleve(1)
-                    }
-                }
-            }
+            zone: flicknotes.zone
+            duration: flicknotes.duration
+            onEleveADeplacer: (sens) => flicknotes.deplacerEleve(sens)
         }
 
         MyField_v2 {
@@ -484,6 +405,7 @@ MyScrollView {
 
         AppEnseignantNoteLigne {
             id: ligneNote
+            zone: flicknotes.zone
             x: 5
             width: parent.width - 5
             duration: flicknotes.duration
@@ -565,10 +487,12 @@ MyScrollView {
         }
 
         // Hidden holders the save reads.
-        // qmllint disable unqualified
-        // The shell's user, reached by its id as every page does.
-        Text { id: idEnseignant; visible: false; text: Valeurs.texte(ui_index.appOptions.user.id); textFormat: Text.PlainText }
-        // qmllint enable unqualified
+        Text {
+            id: idEnseignant
+            visible: false
+            text: Valeurs.texte(flicknotes.zone.coquille.cadre.appOptions.user.id)
+            textFormat: Text.PlainText
+        }
         Text { id: idCls; objectName: "idCls"; visible: false; textFormat: Text.PlainText }
         Text { id: idNote; objectName: "idNote"; visible: false; textFormat: Text.PlainText }
         Text { id: nomElv; visible: false; textFormat: Text.PlainText }
@@ -576,31 +500,31 @@ MyScrollView {
         Text { id: leCycle; visible: false; textFormat: Text.PlainText }
 
         Connections {
-            target: fieldNomEleve
+            target: choixEleve.fieldNomEleve
             function onCurrentIndexChanged() {
                 flicknotes.eleveChoisi()
             }
         }
         Connections {
-            target: fieldNomEleve.input
+            target: choixEleve.fieldNomEleve.input
             ignoreUnknownSignals: true
             function onActivated(index) {
                 if (formnotes.valueInTable) {
-                    const choix = fieldNomEleve.getSuggestion(index)
+                    const choix = choixEleve.fieldNomEleve.getSuggestion(index)
                     flicknotes.zone.ligneReleveChoisie(Math.max(0, flicknotes.rangDansReleve(Valeurs.texte(choix ? choix.eleve : ""))))
                     flicknotes.zone.noteReleveChoisie(0)
                     flicknotes.eleveChoisi()
                 }
-                fieldNomEleve.forceActiveFocus()
+                choixEleve.fieldNomEleve.forceActiveFocus()
             }
         }
         Connections {
-            target: flicknotes.fieldSur.input
+            target: ligneNote.fieldSur.input
             ignoreUnknownSignals: true
             function onActivated(index) { flicknotes.surChoisi() }
         }
         Connections {
-            target: flicknotes.fieldCoef.input
+            target: ligneNote.fieldCoef.input
             ignoreUnknownSignals: true
             function onActivated(index) { flicknotes.stockerForm() }
         }

@@ -48,10 +48,7 @@ MyScrollView {
         const descriptionOk = Valeurs.texte(descriptiontaf.text).trim() !== ""
         descriptiontaf.indication = descriptionOk ? "" : "Champs obligatoire"
         if (!dateOk || !ligne || !matiereOk || !descriptionOk) {
-            // qmllint disable unqualified
-            // The shell's message box, reached by its id as every page does.
-            appWin.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
-            // qmllint enable unqualified
+            flicktaf.zone.coquille.fenetre.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
             return
         }
         flicktaf.zone.echange.envoyer({

@@ -11,6 +11,8 @@ import "js/valeurs.js" as Valeurs
 RowLayout {
     id: ligneNote
 
+    // The teacher work area, for the window's platform and icon font.
+    required property AppEnseignantZone zone
     property int duration: 500
     property string labelcolor: "black"
 
@@ -124,18 +126,12 @@ RowLayout {
             Label {
                 id: flcGauche2
                 objectName: "flcGauche2"
-                // qmllint disable unqualified
-                // The shell's platform, reached by its id as every page does.
-                width: backend.platforme() === "ORDINATEUR" ? 25 : 37
-                // qmllint enable unqualified
+                width: ligneNote.zone.coquille.serveur.platforme() === "ORDINATEUR" ? 25 : 37
                 height: 22
                 visible: viewnotes.count >= 2
                 enabled: viewnotes.currentIndex > 0
                 text: "\uf104"
-                // qmllint disable unqualified
-                // The shell's icon font, reached by its id as every page does.
-                font { family: webfont.name; pixelSize: 22 }
-                // qmllint enable unqualified
+                font { family: ligneNote.zone.coquille.police.name; pixelSize: 22 }
                 horizontalAlignment: Text.AlignHCenter
                 opacity: !enabled ? 0.3 : (zoneG2.containsMouse ? 0.7 : 1)
                 MouseArea {
@@ -173,10 +169,7 @@ RowLayout {
                 leftPadding: viewnotes.count >= 2 ? 15 : 0
                 visible: viewnotes.count >= 1
                 text: "\uf067"
-                // qmllint disable unqualified
-                // The shell's icon font, reached by its id as every page does.
-                font { family: webfont.name; pixelSize: 22 }
-                // qmllint enable unqualified
+                font { family: ligneNote.zone.coquille.police.name; pixelSize: 22 }
                 horizontalAlignment: Text.AlignHCenter
                 opacity: zoneAdd.containsMouse ? 0.7 : 1
                 MouseArea {

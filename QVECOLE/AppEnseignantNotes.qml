@@ -50,10 +50,7 @@ MyScrollView {
         const eleves = Valeurs.listeOuSuite(e.eleves)
         tableNotes.currentIndex = -1
         pagenotes.zone.lignesNotes = eleves
-        // qmllint disable unqualified
-        // The shell's model filler, reached by its id as every page does.
-        ui_index.addINTO_2({ "model": modelNotes, "datas": JSON.parse(JSON.stringify(eleves)) })
-        // qmllint enable unqualified
+        pagenotes.zone.coquille.cadre.addINTO_2({ "model": modelNotes, "datas": JSON.parse(JSON.stringify(eleves)) })
         moyGle.text = Valeurs.texte(e.moyenne_genele)
         const evaluations = Valeurs.listeOuSuite(e.evaluations).map(v => Valeurs.texte(v))
         pagenotes.zone.releveRecu(eleves, evaluations)
@@ -70,10 +67,8 @@ MyScrollView {
             "matiere": matiere2.currentText, "periode": pagenotes.zone.periodeCourante(), "eleves": pagenotes.zone.lignesNotes,
             "moyenneGenerale": moyGle.text
         })
-        // qmllint disable unqualified
-        // The shell's print service, reached by its id as every page does.
-        Impression.envoyer(ui_index, html, Enseignant.parametresLivret(ui_index.defaultEtsLogo))
-        // qmllint enable unqualified
+        const cadre = pagenotes.zone.coquille.cadre
+        Impression.envoyer(cadre, html, Enseignant.parametresLivret(cadre.defaultEtsLogo))
     }
 
     objectName: "pagenotes"
@@ -143,10 +138,7 @@ MyScrollView {
                 id: btnImprimer
                 objectName: "btnImprimer"
                 Layout.topMargin: 6 + 18
-                // qmllint disable unqualified
-                // The shell's platform, reached by its id as every page does.
-                visible: backend.platforme() === "ORDINATEUR" && modelNotes.count > 0
-                // qmllint enable unqualified
+                visible: pagenotes.zone.coquille.serveur.platforme() === "ORDINATEUR" && modelNotes.count > 0
                 onClicked: pagenotes.imprimerLivret()
             }
         }
@@ -216,10 +208,7 @@ MyScrollView {
                     color: "white"
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    // qmllint disable unqualified
-                    // The shell's icon font, reached by its id as every page does.
-                    font { family: webfont.name; pixelSize: 13; weight: Font.DemiBold }
-                    // qmllint enable unqualified
+                    font { family: pagenotes.zone.coquille.police.name; pixelSize: 13; weight: Font.DemiBold }
                 }
             }
         }

@@ -41,10 +41,7 @@ Item {
         visible: false
         width: 0
         height: 0
-        // qmllint disable unqualified
-        // The shell's folder of pages, reached by its id as every page does.
-        dossierPages: ui_index.dossierPages
-        // qmllint enable unqualified
+        dossierPages: pageProgramme.zone.coquille.cadre.dossierPages
     }
 
     StackLayout {
@@ -55,19 +52,18 @@ Item {
                 id: btnExporter
                 objectName: "btnExporter"
                 anchors { top: parent.top; topMargin: 10; horizontalCenter: parent.horizontalCenter }
-                // qmllint disable unqualified
-                // The shell's platform, user and busy indicator, reached by their ids as every page does.
-                visible: backend.platforme() !== "ANDROID" && backend.platforme() !== "IOS"
+                visible: pageProgramme.zone.coquille.serveur.platforme() !== "ANDROID"
+                         && pageProgramme.zone.coquille.serveur.platforme() !== "IOS"
                 text: "Exporter"
                 ico: "\uf1c1"
                 onClicked: {
                     // Without a view nothing is printed, and nothing would stop the indicator.
                     if (!tableEDTEnseignant.pret())
                         return
-                    en_attente.running = true
-                    tableEDTEnseignant.imprimer(Valeurs.texte(ui_index.appOptions.user.nom))
+                    const coquille = pageProgramme.zone.coquille
+                    coquille.attente.running = true
+                    tableEDTEnseignant.imprimer(Valeurs.texte(coquille.cadre.appOptions.user.nom))
                 }
-                // qmllint enable unqualified
             }
 
             MyScrollView {

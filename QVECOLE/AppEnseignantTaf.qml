@@ -75,10 +75,7 @@ Item {
         width: parent.width
         height: parent.height - 10
         clip: true
-        // qmllint disable unqualified
-        // The shell's icon font, reached by its id as every page does.
-        fontname: webfont.name
-        // qmllint enable unqualified
+        fontname: pageTaf.zone.coquille.police.name
         // "Actualiser" as its icon alone on a narrow list.
         reloadIconeSeule: width < 600
         titre: ""

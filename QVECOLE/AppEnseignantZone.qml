@@ -7,7 +7,10 @@ import "js/valeurs.js" as Valeurs
 // The teacher work area's shared state, its exchange and the requests of the area as a whole
 // (classes, subjects). The frame makes it once and gives it to every tab, form and drawer of
 // the area; a tab reads it, calls it, and tells what the user did through it, so that the other
-// parts concerned hear it by its signals: no tab reaches another.
+// parts concerned hear it by its signals: no tab reaches another. Each value is written by the
+// part that owns its control (the period tabs are the frame's); what a part needs done to
+// another's control is a signal here that the owner handles. The window's shared objects are
+// reached through `coquille`.
 QtObject {
     id: zone
 
@@ -36,15 +39,25 @@ QtObject {
     // The drawer is open; the mark form holds marks stored and not yet sent.
     property bool tiroirOuvert: false
     property bool notesNonEnvoyees: false
-    // The period tabs under the marks sheet (given by the frame).
-    property BarrePeriodes barrePeriodes: null
+    // The period tabs under the marks sheet, written by the frame that holds them: their
+    // labels, the current one's position, and the cycle whose labels they hold.
+    property var ongletsPeriodes: []
+    property int rangPeriode: 0
+    property string cycleOnglets: ""
 
     readonly property Echangeur echange: Echangeur { objectName: "echange" }
+    // The window's shared objects, for the area's documents too.
+    readonly property Coquille coquille: Coquille {}
 
     // The subjects of a reply, for the sub-page that asked and the cycle of its class.
     signal matieresRecues(int sousPage, var liste, string cycle)
     // A marks sheet arrived: its pupils and the evaluations its class uses.
     signal releveRecu(var eleves, var evaluations)
+    // The period tabs are to show these labels, the first one current; to record the cycle
+    // whose labels they hold; to make the tab at that position current.
+    signal ongletsDemandes(var onglets)
+    signal cycleOngletsDemande(string cycle)
+    signal rangPeriodeDemande(int rang)
     // The marks sheet's class changed its period labels: the mark form's periods follow.
     signal periodesChangees(var periodes)
     // The mark form moved the sheet: its row, its mark, its subject.
@@ -64,17 +77,11 @@ QtObject {
     signal suppressionADemander(var suite, var valeur)
 
     function contexte() {
-        // qmllint disable unqualified
-        // The shell's session, reached by its id as every page does.
-        return ui_index.contexte()
-        // qmllint enable unqualified
+        return zone.coquille.cadre.contexte()
     }
 
     function ecole() {
-        // qmllint disable unqualified
-        // The shell's current school, reached by its id as every page does.
-        return Impression.ecoleCourante(ui_index)
-        // qmllint enable unqualified
+        return Impression.ecoleCourante(zone.coquille.cadre)
     }
 
     function periodeAnnee() {
@@ -166,33 +173,31 @@ QtObject {
     // --- The period tabs ---
 
     function periodes() {
-        return barrePeriodes ? Valeurs.listeOuSuite(barrePeriodes.menuHorizBas.model) : []
+        return Valeurs.listeOuSuite(zone.ongletsPeriodes)
     }
 
     function periodeCourante() {
-        return barrePeriodes ? Valeurs.texte(periodes()[barrePeriodes.menuHorizBas.currentIndex]) : ""
+        return Valeurs.texte(periodes()[zone.rangPeriode])
     }
 
     function cyclePeriodes() {
-        return barrePeriodes ? barrePeriodes.menuHorizBas.cycle : ""
+        return zone.cycleOnglets
     }
 
     // New labels (the first tab current) when the cycle asks for others; the cycle is kept.
     function changerPeriodes(etape) {
-        const bar = barrePeriodes.menuHorizBas
         if (etape.changer) {
-            bar.model = etape.onglets
-            bar.currentIndex = 0
-            periodesChangees(etape.periodes)
+            zone.ongletsDemandes(etape.onglets)
+            zone.periodesChangees(etape.periodes)
         }
-        bar.cycle = etape.cycle
+        zone.cycleOngletsDemande(etape.cycle)
     }
 
     // Makes the tab of that label current, without reloading the sheet.
     function choisirPeriode(libelle) {
         const i = periodes().indexOf(libelle)
         if (i >= 0)
-            barrePeriodes.menuHorizBas.currentIndex = i
+            zone.rangPeriodeDemande(i)
     }
 
     // --- What the tabs tell the area ---

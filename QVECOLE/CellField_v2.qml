@@ -76,8 +76,8 @@ Item {
         height: cellule.height
         active: cellule.displayTitle
         sourceComponent: Label {
-            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
             // qmllint disable unqualified
+            // This document's own ids, from a delegate that other documents make.
             text: cellule.titre
             // qmllint enable unqualified
             textFormat: Text.PlainText
@@ -139,41 +139,42 @@ Item {
             sourceComponent: TextEdit {
                 id: saisie
 
+                // The cell and its drawn text, taken once by their ids.
+                // qmllint disable unqualified
+                // This document's own ids, from a delegate that other documents make.
+                readonly property CellField_v2 hote: cellule
+                readonly property Text texte: affichage
+                // qmllint enable unqualified
+
                 focus: true
                 padding: 6
                 // The user edits the text itself; a read-only cell shows its reduced rich text.
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                // qmllint disable unqualified
-                textFormat: cellule.editable || !TexteRiche.estRiche(cellule.texteAffiche) ? TextEdit.PlainText
-                                                                                          : TextEdit.RichText
+                textFormat: saisie.hote.editable || !TexteRiche.estRiche(saisie.hote.texteAffiche) ? TextEdit.PlainText
+                                                                                                   : TextEdit.RichText
                 wrapMode: TextEdit.Wrap
                 verticalAlignment: TextEdit.AlignVCenter
-                horizontalAlignment: affichage.horizontalAlignment
-                font: affichage.font
-                color: affichage.color
-                readOnly: !cellule.editable
-                // qmllint enable unqualified
+                horizontalAlignment: saisie.texte.horizontalAlignment
+                font: saisie.texte.font
+                color: saisie.texte.color
+                readOnly: !saisie.hote.editable
                 selectByMouse: true
                 persistentSelection: false
                 selectionColor: AppStyle.background_
 
                 // Filled once: from then on the user's typing leads and the cell follows it.
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                // qmllint disable unqualified
                 Component.onCompleted: {
-                    text = cellule.editable ? cellule.texteAffiche : TexteRiche.affiche(cellule.texteAffiche)
-                    if (cellule.editable)
+                    text = saisie.hote.editable ? saisie.hote.texteAffiche : TexteRiche.affiche(saisie.hote.texteAffiche)
+                    if (saisie.hote.editable)
                         selectAll()
                 }
                 onTextChanged: {
                     if (!readOnly && activeFocus) {
-                        cellule.saisie = true
-                        cellule.texteAffiche = text
-                        cellule.textEdited()
+                        saisie.hote.saisie = true
+                        saisie.hote.texteAffiche = text
+                        saisie.hote.textEdited()
                     }
                 }
-                // qmllint enable unqualified
-                onLinkActivated: (link) => cellule.linkActivated(link)
+                onLinkActivated: (link) => saisie.hote.linkActivated(link)
             }
         }
 
@@ -182,12 +183,16 @@ Item {
             z: -1
             active: cellule.gestesPropres
             sourceComponent: MouseArea {
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+                id: gestes
+
                 // qmllint disable unqualified
-                hoverEnabled: cellule.isCell
-                onContainsMouseChanged: cellule.survoler(containsMouse)
-                onPressed: cellule.appuyer()
+                // This document's own ids, from a delegate that other documents make.
+                readonly property CellField_v2 hote: cellule
                 // qmllint enable unqualified
+
+                hoverEnabled: gestes.hote.isCell
+                onContainsMouseChanged: gestes.hote.survoler(containsMouse)
+                onPressed: gestes.hote.appuyer()
             }
         }
     }

@@ -16,6 +16,8 @@ Item {
     // How many cells a line of the block holds.
     property int parLigne: 1
     property bool survolee: false
+    // The icon font's family, which the mark is drawn in; the row gives it with the cell.
+    property string police: ""
 
     objectName: "note_" + bloc + "_" + index
     x: (index % parLigne) * width
@@ -67,10 +69,7 @@ Item {
             text: note.donnee.valeur
             textFormat: Text.PlainText
             color: couleur !== "" ? couleur : palette.windowText
-            // qmllint disable unqualified
-            // The icon font is the shell's.
-            font.family: webfont.name
-            // qmllint enable unqualified
+            font.family: note.police
             font.pixelSize: 12
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -43,21 +43,14 @@ Rectangle {
     // The page's ground, translucent over the frame's picture; the content stays opaque.
     Rectangle {
         anchors.fill: parent
-        // qmllint disable unqualified
-        // The frame's look, as every page reads it.
-        color: ui_index.bgcolorSecondaire
-        opacity: ui_index.flouBG
-        // qmllint enable unqualified
+        color: zone.coquille.cadre.bgcolorSecondaire
+        opacity: zone.coquille.cadre.flouBG
     }
 
     ClassesZone {
         id: zone
         objectName: "zoneClasses"
         tableClasses: tableau.tableClasses
-        h_niveau: tableau.h_niveau
-        h_numero: tableau.h_numero
-        h_cycle: tableau.h_cycle
-        h_capacite: tableau.h_capacite
         niveauFiltre: filtreEtat.text
         onNiveauxLus: (niveaux) => {
             filtreEtat.suggestions = []

@@ -19,22 +19,30 @@ Rectangle {
     required property ClassesChamp champNumero
     required property ClassesBoite boiteCycle
     required property ClassesChamp champCapacite
+    // The model strips of the actions, one per kind of class, whose pictures the row shows.
+    required property ClassesActionsModele actionsPrimaires
+    required property ClassesActionsModele actionsSecondaires
 
     readonly property bool courante: ligne.table.currentIndex === ligne.index
     // The cycle the row's cycle box shows: the class's, when it is one of the cycles offered.
     readonly property string texteCycle: cycleReel.item ? (cycleReel.item as ClassesBoite).currentText : ClassesJs.texteCycle(ligne.model.cycle)
     readonly property bool primaire: ClassesJs.estPrimaire(texteCycle) || ClassesJs.estPrimaire(ligne.model.cycle)
 
+    // The model of the actions for the row's kind of class (its cycle as shown, the class's own
+    // cycle), or null when the table keeps none for that kind.
+    function modeleActions(primaire, cyclePrimaire) {
+        if (primaire !== cyclePrimaire)
+            return null
+        return primaire ? ligne.actionsPrimaires : ligne.actionsSecondaires
+    }
+
     width: ligne.table.width
     height: 42
-    // qmllint disable unqualified
-    // The frame's look, as every page reads it.
-    color: ui_index.bgcolorSecondaire
-    // qmllint enable unqualified
+    color: ligne.zone.coquille.cadre.bgcolorSecondaire
     border { color: ligne.courante ? "#23a8f2" : "transparent"; width: ligne.courante ? 2 : 0 }
 
-    // qmllint disable unqualified
-    // The table makes its rows outside this document's context, so their loaded cells cannot be bound: they find the row's ids by name.
+    // The table makes its rows outside this document's context, so their loaded cells cannot be
+    // bound: each takes the row once, by its id.
     Row {
         x: 1
         y: 1
@@ -59,14 +67,18 @@ Rectangle {
                 width: parent.width
                 active: ligne.model.edition
                 sourceComponent: ClassesBoite {
+                    // qmllint disable unqualified
+                    // This document's own ids, from a delegate that other documents make.
+                    readonly property ClassesLigne rangee: ligne
+                    // qmllint enable unqualified
                     objectName: "col_niveau"
-                    model: ligne.table.choixNiv
+                    model: rangee.table.choixNiv
                     textRole: "niveau"
-                    enabled: ligne.model.edition
-                    ok: ligne.model.ok_niveau
-                    currentIndex: ClassesJs.indexNiveau(ligne.model.niveau, ligne.table.choixNiv)
-                    onActivated: (i) => ligne.zone.modifier(ligne.index, "niveau", textAt(i))
-                    onActiveFocusChanged: if (activeFocus) ligne.table.currentIndex = ligne.index
+                    enabled: rangee.model.edition
+                    ok: rangee.model.ok_niveau
+                    currentIndex: ClassesJs.indexNiveau(rangee.model.niveau, rangee.table.choixNiv)
+                    onActivated: (i) => rangee.zone.modifier(rangee.index, "niveau", textAt(i))
+                    onActiveFocusChanged: if (activeFocus) rangee.table.currentIndex = rangee.index
                 }
             }
         }
@@ -90,14 +102,18 @@ Rectangle {
                 active: ligne.model.edition
                 onLoaded: if (numeroFige.activeFocus) (item as Item).forceActiveFocus()
                 sourceComponent: ClassesChamp {
+                    // qmllint disable unqualified
+                    // This document's own ids, from a delegate that other documents make.
+                    readonly property ClassesLigne rangee: ligne
+                    // qmllint enable unqualified
                     objectName: "col_numero"
-                    text: ligne.model.numero
-                    readOnly: !ligne.model.edition
-                    ok: ligne.model.ok_numero
+                    text: rangee.model.numero
+                    readOnly: !rangee.model.edition
+                    ok: rangee.model.ok_numero
                     topPadding: 8
                     bottomPadding: 8
-                    onTextEdited: ligne.zone.modifier(ligne.index, "numero", text)
-                    onActiveFocusChanged: if (activeFocus) ligne.table.currentIndex = ligne.index
+                    onTextEdited: rangee.zone.modifier(rangee.index, "numero", text)
+                    onActiveFocusChanged: if (activeFocus) rangee.table.currentIndex = rangee.index
                 }
             }
         }
@@ -118,13 +134,17 @@ Rectangle {
                 width: parent.width
                 active: ligne.model.edition
                 sourceComponent: ClassesBoite {
+                    // qmllint disable unqualified
+                    // This document's own ids, from a delegate that other documents make.
+                    readonly property ClassesLigne rangee: ligne
+                    // qmllint enable unqualified
                     objectName: "col_cycle"
                     model: ClassesJs.cycles
-                    enabled: ligne.model.edition
-                    ok: ligne.model.ok_cycle
-                    currentIndex: ClassesJs.cycles.indexOf(ligne.model.cycle)
-                    onActivated: (i) => ligne.zone.modifier(ligne.index, "cycle", textAt(i))
-                    onActiveFocusChanged: if (activeFocus) ligne.table.currentIndex = ligne.index
+                    enabled: rangee.model.edition
+                    ok: rangee.model.ok_cycle
+                    currentIndex: ClassesJs.cycles.indexOf(rangee.model.cycle)
+                    onActivated: (i) => rangee.zone.modifier(rangee.index, "cycle", textAt(i))
+                    onActiveFocusChanged: if (activeFocus) rangee.table.currentIndex = rangee.index
                 }
             }
         }
@@ -147,14 +167,18 @@ Rectangle {
                 active: ligne.model.edition
                 onLoaded: if (capaciteFige.activeFocus) (item as Item).forceActiveFocus()
                 sourceComponent: ClassesChamp {
+                    // qmllint disable unqualified
+                    // This document's own ids, from a delegate that other documents make.
+                    readonly property ClassesLigne rangee: ligne
+                    // qmllint enable unqualified
                     objectName: "col_capacite"
-                    text: ligne.model.capacite
-                    readOnly: !ligne.model.edition
+                    text: rangee.model.capacite
+                    readOnly: !rangee.model.edition
                     topPadding: 8
                     bottomPadding: 8
                     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                    onTextEdited: ligne.zone.modifier(ligne.index, "capacite", text)
-                    onActiveFocusChanged: if (activeFocus) ligne.table.currentIndex = ligne.index
+                    onTextEdited: rangee.zone.modifier(rangee.index, "capacite", text)
+                    onActiveFocusChanged: if (activeFocus) rangee.table.currentIndex = rangee.index
                 }
             }
         }
@@ -165,8 +189,8 @@ Rectangle {
         Item {
             id: celluleActions
 
-            readonly property ClassesActionsModele modele: ligne.table.modeleActions(ligne.primaire,
-                                                                                     ClassesJs.estPrimaire(ligne.model.cycle))
+            readonly property ClassesActionsModele modele: ligne.modeleActions(ligne.primaire,
+                                                                               ClassesJs.estPrimaire(ligne.model.cycle))
             readonly property bool enregistrable: !ligne.zone.echange.occupe("enrClasse:" + ligne.model.idClasse)
             readonly property bool supprimable: !ligne.zone.echange.occupe("rmvClasse:" + ligne.model.idClasse)
             property bool clic: false
@@ -239,24 +263,28 @@ Rectangle {
                     id: reelles
                     active: celluleActions.requises || celluleActions.gardees
                     sourceComponent: ClassesActions {
-                        requises: celluleActions.requises
-                        cyclePrimaire: ClassesJs.estPrimaire(ligne.model.cycle)
-                        primaire: ligne.primaire
-                        enregistrable: celluleActions.enregistrable
-                        supprimable: celluleActions.supprimable
-                        onEditer: ligne.zone.editer(ligne.index)
-                        onMatieres: ligne.zone.ouvrirDepuisLigne(ligne.index, 1)
-                        onEnseignant: ligne.zone.ouvrirDepuisLigne(ligne.index, 2)
+                        // qmllint disable unqualified
+                        // This document's own ids, from a delegate that other documents make.
+                        readonly property ClassesLigne rangee: ligne
+                        readonly property var cellule: celluleActions
+                        // qmllint enable unqualified
+                        requises: cellule.requises
+                        cyclePrimaire: ClassesJs.estPrimaire(rangee.model.cycle)
+                        primaire: rangee.primaire
+                        enregistrable: cellule.enregistrable
+                        supprimable: cellule.supprimable
+                        onEditer: rangee.zone.editer(rangee.index)
+                        onMatieres: rangee.zone.ouvrirDepuisLigne(rangee.index, 1)
+                        onEnseignant: rangee.zone.ouvrirDepuisLigne(rangee.index, 2)
                         onEnregistrer: {
-                            const i = ligne.index
-                            Apres.plusTard(() => ligne.zone.enregistrer(i), ligne)
+                            const i = rangee.index
+                            Apres.plusTard(() => rangee.zone.enregistrer(i), rangee)
                         }
-                        onSupprimer: ligne.zone.supprimer(ligne.index)
-                        onRendues: celluleActions.gardees = false
+                        onSupprimer: rangee.zone.supprimer(rangee.index)
+                        onRendues: cellule.gardees = false
                     }
                 }
             }
         }
     }
-    // qmllint enable unqualified
 }

@@ -4,7 +4,8 @@ import QVECOLE
 import "js/configuration/classes.js" as ClassesJs
 
 // The classes table: the column captions, the entry row where a class is typed before
-// "Ajouter", then one row per class (ClassesLigne.qml), grouped by establishment.
+// "Ajouter", then one row per class (ClassesLigne.qml), grouped by establishment. The entry
+// row's values go to the page's area object, which says by its signals what the row shows.
 MyScrollView {
     id: defilement
 
@@ -33,10 +34,7 @@ MyScrollView {
 
             width: parent.width
             height: 82
-            // qmllint disable unqualified
-            // The frame's look, as every page reads it.
-            color: ui_index.bgcolorSecondaire
-            // qmllint enable unqualified
+            color: defilement.zone.coquille.cadre.bgcolorSecondaire
             z: 2
 
             // The model strips of the rows' actions, out of sight: the rows show their pictures.
@@ -57,16 +55,12 @@ MyScrollView {
                 Row {
                     spacing: 1
                     Repeater {
-                        model: ["NIVEAU", "NUMERO", "CYCLE", "CAPACITE", "ACTIONS"]
+                        model: ClassesJs.entetes(tableClasses.arrayWidth)
                         Label {
-                            required property int index
-                            required property string modelData
-                            // qmllint disable unqualified
-                            // The table makes its header, rows and footer outside this document's context: they reach its ids by name.
-                            width: tableClasses.arrayWidth[index] - (index < 4 ? 1 : 0)
-                            // qmllint enable unqualified
+                            required property var modelData
+                            width: modelData.largeur
                             height: 40
-                            text: modelData
+                            text: modelData.texte
                             textFormat: Text.PlainText
                             color: "white"
                             font { pixelSize: 11; weight: Font.DemiBold }
@@ -175,8 +169,6 @@ MyScrollView {
             id: tableClasses
             objectName: "tableClasses"
 
-            actionsPrimaires: actionsPrimaires
-            actionsSecondaires: actionsSecondaires
             width: parent.width
             height: parent.height - blocEntete.height
             model: defilement.zone.modelClasses
@@ -184,24 +176,47 @@ MyScrollView {
             header: null
             footer: null
             striped: false
-            // qmllint disable unqualified
-            // The frame's look, as every page reads it.
-            linescolor: ui_index.bgcolorSecondaire
-            // qmllint enable unqualified
+            linescolor: defilement.zone.coquille.cadre.bgcolorSecondaire
             flickableDirection: Flickable.VerticalFlick
             section.property: "nomEtablissement"
 
+            // The table makes its rows outside this document's context: they take its ids by name.
             delegate: ClassesLigne {
                 // qmllint disable unqualified
-                // The table makes its header, rows and footer outside this document's context: they reach its ids by name.
+                // This document's own ids, from a delegate that other documents make.
                 zone: defilement.zone
                 table: tableClasses
                 boiteNiveau: h_niveau
                 champNumero: h_numero
                 boiteCycle: h_cycle
                 champCapacite: h_capacite
+                actionsPrimaires: actionsPrimaires
+                actionsSecondaires: actionsSecondaires
                 // qmllint enable unqualified
             }
+        }
+    }
+
+    // What the page's rules read of the entry row.
+    Binding { target: defilement.zone; property: "niveauEntree"; value: h_niveau.currentText }
+    Binding { target: defilement.zone; property: "numeroEntree"; value: h_numero.text }
+    Binding { target: defilement.zone; property: "cycleEntree"; value: h_cycle.currentText }
+    Binding { target: defilement.zone; property: "capaciteEntree"; value: h_capacite.text }
+    Connections {
+        target: defilement.zone
+        function onEntreeVerifiee(niveau, numero, cycle) {
+            h_niveau.ok = niveau
+            h_numero.ok = numero
+            h_cycle.ok = cycle
+        }
+        function onEntreeAVider() {
+            h_niveau.currentIndex = 0
+            h_cycle.currentIndex = 0
+            h_numero.text = ""
+            h_capacite.text = ""
+            h_niveau.ok = true
+            h_numero.ok = true
+            h_cycle.ok = true
         }
     }
 }

@@ -94,10 +94,7 @@ Drawer {
     }
 
     Shortcut {
-        // qmllint disable unqualified
-        // Qt 6.4's linter does not resolve the StandardKey enumeration that QtQuick exports.
-        sequences: [StandardKey.Cancel]
-        // qmllint enable unqualified
+        sequence: "Esc"
         enabled: drawer.opened
         onActivated: drawer.close()
     }
@@ -176,10 +173,7 @@ Drawer {
                             Image {
                                 id: logo
                                 anchors.fill: parent
-                                // qmllint disable unqualified
-                                // The school server's address, from the frame's shared Backend.
-                                source: TexteRiche.image(ligneEcole.model.logo, backend.urlServeur(), "")
-                                // qmllint enable unqualified
+                                source: TexteRiche.image(ligneEcole.model.logo, drawer.zone.coquille.serveur.urlServeur(), "")
                                 fillMode: Image.PreserveAspectFit
                                 asynchronous: true
                                 visible: status === Image.Ready

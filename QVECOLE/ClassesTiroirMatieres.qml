@@ -84,10 +84,7 @@ ListView {
                         text: laCoche.checked ? "\uf00c" : ""
                         textFormat: Text.PlainText
                         color: "white"
-                        // qmllint disable unqualified
-                        // The icon font the frame loads for every page.
-                        font { family: webfont.name; pixelSize: 14 }
-                        // qmllint enable unqualified
+                        font { family: listeMatieres.zone.coquille.police.name; pixelSize: 14 }
                     }
                 }
             }
@@ -146,10 +143,7 @@ ListView {
                 }
                 Text {
                     anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                    // qmllint disable unqualified
-                    // The icon font the frame loads for every page.
-                    font { family: webfont.name; pixelSize: 14 }
-                    // qmllint enable unqualified
+                    font { family: listeMatieres.zone.coquille.police.name; pixelSize: 14 }
                     text: "\uf107"
                 }
                 MouseArea {

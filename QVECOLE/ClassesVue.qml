@@ -8,22 +8,10 @@ import "js/configuration/classes.js" as ClassesJs
 MyTable {
     id: vue
 
-    // The model strips of the rows' actions, one per kind of class (ClassesActionsModele.qml).
-    property ClassesActionsModele actionsPrimaires: null
-    property ClassesActionsModele actionsSecondaires: null
-
     property var nivOnly: []
     readonly property var choixNiv: ClassesJs.choixNiveaux(vue.nivOnly)
     property var matiEnsg: ClassesJs.matiEnsgVide()
     property var ecoles_: []
     property string curNiv: ""
     property bool ajoutDemande: false
-
-    // The model of a row's actions for its kind of class (the row's cycle as shown, the
-    // class's own cycle), or null when the table keeps none for that kind.
-    function modeleActions(primaire, cyclePrimaire) {
-        if (primaire !== cyclePrimaire)
-            return null
-        return primaire ? vue.actionsPrimaires : vue.actionsSecondaires
-    }
 }

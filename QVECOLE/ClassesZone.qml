@@ -7,20 +7,23 @@ import "js/valeurs.js" as Valeurs
 
 // What the classes page knows and does, out of sight: its models, the drawer's working maps,
 // the class lists, adding, saving and deleting a class, the printed list, and what the drawer
-// ticks. The table (ClassesVue.qml) holds the page's own state (levels, the entry row's
-// choices, the cycle the drawer works for, the current row) and its entry fields; the rows,
-// the drawer and its subject list call this object, and it tells the drawer what to show by
-// its signals.
+// ticks. The table (ClassesVue.qml) holds the page's own state as the page's contract names it
+// (levels, the entry row's choices, the cycle the drawer works for, the current row). The
+// entry row's values are written here by the table document that holds its fields, and the
+// row hears by signals what to show; the rows, the drawer and its subject list call this
+// object, and it tells the drawer what to show by its signals. The window's shared objects
+// are reached through `coquille`.
 QtObject {
     id: zone
 
     // The table, whose state (levels, choices for the class being added, the drawer's cycle,
-    // the current row) the page's rules read and write, and the entry row's fields.
+    // the current row) the page's rules read and write.
     required property ClassesVue tableClasses
-    required property ClassesBoite h_niveau
-    required property ClassesChamp h_numero
-    required property ClassesBoite h_cycle
-    required property ClassesChamp h_capacite
+    // What the entry row holds (level, number, cycle, capacity), written by the table document.
+    property string niveauEntree: ""
+    property string numeroEntree: ""
+    property string cycleEntree: ""
+    property string capaciteEntree: ""
     // The level the list is filtered by ("" for every class): a save or a deletion reloads it.
     property string niveauFiltre: ""
 
@@ -31,6 +34,8 @@ QtObject {
     readonly property ListModel modelMatieres: ListModel {}
     readonly property ListModel modelEnseignants: ListModel {}
     readonly property Echangeur echange: Echangeur {}
+    // The window's shared objects, for the page's documents too.
+    readonly property Coquille coquille: Coquille {}
 
     // The drawer's working maps (see js/configuration/classes.js), from opening to closing.
     property var cartes: ClassesJs.cartesVides()
@@ -72,6 +77,10 @@ QtObject {
     signal niveauxLus(var niveaux)
     // The user asked to delete the class `c` ({idClasse, idEtablissement}): confirm first.
     signal suppressionDemandee(var c)
+    // The entry row shows which of its cells were filled right.
+    signal entreeVerifiee(bool niveau, bool numero, bool cycle)
+    // The class was added: the entry row goes back to its first choices and empty fields.
+    signal entreeAVider()
 
     // --- Class lists ---
 
@@ -118,17 +127,15 @@ QtObject {
         zone.tableClasses.nivOnly = lecture.nivOnly.slice()
     }
 
-    // qmllint disable unqualified
-    // The frame's shared ids (ui_index, appWin, en_attente) are reached as every page reaches them.
     function filtrer(niveau) {
         if (Valeurs.estBlanc(niveau))
-            zone.replyLstClasse(ui_index.lstClasses(true), true)
+            zone.replyLstClasse(zone.coquille.cadre.lstClasses(true), true)
         else
-            zone.lstNiveauClasses(ui_index.lstNiveauClasses(niveau))
+            zone.lstNiveauClasses(zone.coquille.cadre.lstNiveauClasses(niveau))
     }
 
     function contexte() {
-        return ui_index.contexte()
+        return zone.coquille.cadre.contexte()
     }
 
     // --- Entry row ---
@@ -149,22 +156,20 @@ QtObject {
     function ajouter() {
         const t = zone
         t.tableClasses.currentIndex = -1
-        t.tableClasses.ecoles_ = ClassesJs.ecolesAjout(t.tableClasses.ecoles_, ui_index.defaultEts)
-        const v = ClassesJs.verifier(t.h_niveau.currentText, t.h_numero.text, t.h_cycle.currentText)
-        t.h_niveau.ok = v.niveau
-        t.h_numero.ok = v.numero
-        t.h_cycle.ok = v.cycle
+        t.tableClasses.ecoles_ = ClassesJs.ecolesAjout(t.tableClasses.ecoles_, zone.coquille.cadre.defaultEts)
+        const v = ClassesJs.verifier(t.niveauEntree, t.numeroEntree, t.cycleEntree)
+        zone.entreeVerifiee(v.niveau, v.numero, v.cycle)
         if (!v.valide) {
-            appWin.setMessage("Veuillez remplir correctement les champs.", "Erreur")
+            zone.coquille.fenetre.setMessage("Veuillez remplir correctement les champs.", "Erreur")
             return
         }
-        const entree = { "niveau": t.h_niveau.currentText, "numero": t.h_numero.text, "cycle": t.h_cycle.currentText,
-                         "capacite": t.h_capacite.text }
+        const entree = { "niveau": t.niveauEntree, "numero": t.numeroEntree, "cycle": t.cycleEntree,
+                         "capacite": t.capaciteEntree }
         zone.echange.envoyer({
             "endpoint": "enrClasse", "cle": "ajout",
             "parties": ClassesJs.partiesAjout(entree, t.tableClasses.ecoles_, t.tableClasses.matiEnsg, zone.contexte()),
             "quandSucces": () => {
-                zone.replyLstClasse(ui_index.lstClasses(true), true)
+                zone.replyLstClasse(zone.coquille.cadre.lstClasses(true), true)
                 zone.viderEntree()
             },
             // The list shows whether the class is there; the entry row keeps what was typed.
@@ -183,7 +188,7 @@ QtObject {
         zone.modelClasses.setProperty(i, "ok_numero", v.numero)
         zone.modelClasses.setProperty(i, "ok_cycle", v.cycle)
         if (!v.valide) {
-            appWin.setMessage("Veuillez remplir correctement les champs.", "Erreur")
+            zone.coquille.fenetre.setMessage("Veuillez remplir correctement les champs.", "Erreur")
             return
         }
         zone.echange.envoyer({
@@ -196,8 +201,9 @@ QtObject {
     function imprimer() {
         if (zone.modelClasses.count === 0)
             return
-        ui_index.sendToPrinter(ClassesJs.pageImpression(Impression.ecoleCourante(ui_index), zone.lignes(zone.modelClasses)),
-                               ClassesJs.parametresImpression(ui_index.defaultEtsLogo))
+        const cadre = zone.coquille.cadre
+        cadre.sendToPrinter(ClassesJs.pageImpression(Impression.ecoleCourante(cadre), zone.lignes(zone.modelClasses)),
+                            ClassesJs.parametresImpression(cadre.defaultEtsLogo))
     }
 
     // --- Opening the drawer ---
@@ -206,7 +212,7 @@ QtObject {
         const table = zone.tableClasses
         table.currentIndex = -1
         if (table.ecoles_.length === 0)
-            table.ecoles_ = [ui_index.defaultEts]
+            table.ecoles_ = [zone.coquille.cadre.defaultEts]
         zone.tiroirDemande(0)
         zone.setCheckedEcoles(table.ecoles_)
     }
@@ -215,28 +221,28 @@ QtObject {
         const table = zone.tableClasses
         table.currentIndex = -1
         table.curNiv = ""
-        const cycle = zone.h_cycle.currentText
+        const cycle = zone.cycleEntree
         if (Valeurs.estBlanc(cycle))
             return
         table.curNiv = cycle
-        zone.replyLstEnseignants(ui_index.lstEnseignants("ACTIF"), cycle)
+        zone.replyLstEnseignants(zone.coquille.cadre.lstEnseignants("ACTIF"), cycle)
         zone.tiroirDemande(1)
     }
 
     function ouvrirEnseignantsEntree() {
         const table = zone.tableClasses
         table.currentIndex = -1
-        const cycle = zone.h_cycle.currentText
+        const cycle = zone.cycleEntree
         table.curNiv = cycle
         zone.tiroirDemande(2)
-        zone.replyLstEnseignants(ui_index.lstEnseignants("ACTIF"), cycle)
+        zone.replyLstEnseignants(zone.coquille.cadre.lstEnseignants("ACTIF"), cycle)
     }
 
     function ouvrirDepuisLigne(i, page) {
         zone.tableClasses.currentIndex = i
         const cycle = zone.modelClasses.get(i).cycle
         zone.tableClasses.curNiv = cycle
-        zone.replyLstEnseignants(ui_index.lstEnseignants("ACTIF"), cycle)
+        zone.replyLstEnseignants(zone.coquille.cadre.lstEnseignants("ACTIF"), cycle)
         zone.tiroirDemande(page)
     }
 
@@ -247,7 +253,7 @@ QtObject {
             zone.listesChargees = true
         const vide = [zone.modelEtablissements, zone.modelMatieres, zone.modelEnseignants][idx].count === 0
         if (vide) {
-            en_attente.running = false
+            zone.coquille.attente.running = false
             // Establishments come only with a full class load: wait only while one is out.
             zone.attente = idx === 0 ? zone.chargementEnCours : true
         }
@@ -261,12 +267,11 @@ QtObject {
             "endpoint": "lstEnseignants", "cle": "tiroir",
             "quandFin": () => { zone.attente = false },
             "quandSucces": (e) => {
-                zone.replyLstMatiere(ui_index.toutesLesMatieres(niv), niv)
+                zone.replyLstMatiere(zone.coquille.cadre.toutesLesMatieres(niv), niv)
                 zone.remplirEnseignants(ClassesJs.lireEnseignants(e))
             }
         })
     }
-    // qmllint enable unqualified
 
     function replyLstMatiere(reply, niv) {
         zone.echange.lire(reply, {
@@ -280,16 +285,9 @@ QtObject {
     }
 
     function viderEntree() {
-        const t = zone
-        t.h_niveau.currentIndex = 0
-        t.h_cycle.currentIndex = 0
-        t.h_numero.text = ""
-        t.h_capacite.text = ""
-        t.h_niveau.ok = true
-        t.h_numero.ok = true
-        t.h_cycle.ok = true
-        t.tableClasses.ecoles_ = []
-        t.tableClasses.matiEnsg = ClassesJs.matiEnsgVide()
+        zone.entreeAVider()
+        zone.tableClasses.ecoles_ = []
+        zone.tableClasses.matiEnsg = ClassesJs.matiEnsgVide()
     }
 
     function editer(i) {

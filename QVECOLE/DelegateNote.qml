@@ -19,17 +19,22 @@ FocusScope {
     property bool readOnly: false
 
     readonly property var blocs: LignesNotes.blocs(model.notes, m => LignesModele.lignes(m))
-    // The table is the host's `tableNotes`, as the mark form's ids below are its ids.
+    // The host's table: its `tableNotes`.
     // qmllint disable unqualified
-    readonly property bool courante: tableNotes.currentIndex === idxDelegate
-    readonly property bool uneColonne: LignesNotes.uneColonne(tableNotes.width, tableNotes.widthMaxOneColumn)
-    readonly property color fond: LignesNotes.fond(idxDelegate, tableNotes.currentIndex, i => tableNotes.gcolor(i))
+    // The ids of the document that hosts this one, as its contract names them.
+    readonly property MyTable table: tableNotes
+    // qmllint enable unqualified
+    // The window's grading colours and icon font; the mark cells take the font from their row.
+    readonly property Coquille coquille: Coquille {}
+    readonly property string police: ligne.coquille.police.name
+    readonly property bool courante: ligne.table.currentIndex === idxDelegate
+    readonly property bool uneColonne: LignesNotes.uneColonne(ligne.table.width, ligne.table.widthMaxOneColumn)
+    readonly property color fond: LignesNotes.fond(idxDelegate, ligne.table.currentIndex, i => ligne.table.gcolor(i))
     readonly property bool verrouillee: model.bulletin === true
     readonly property bool bandeVisible: !readOnly
-    readonly property real largeurNom: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 0, tableNotes.diviseHeaderBy, tableNotes.widthMax)
-    readonly property real largeurNotes: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 1, tableNotes.diviseHeaderBy, tableNotes.widthMax)
-    readonly property real largeurMoyenne: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 2, tableNotes.diviseHeaderBy, tableNotes.widthMax)
-    // qmllint enable unqualified
+    readonly property real largeurNom: uneColonne ? width : LignesNotes.largeurCellule(ligne.table.headermodel, 0, ligne.table.diviseHeaderBy, ligne.table.widthMax)
+    readonly property real largeurNotes: uneColonne ? width : LignesNotes.largeurCellule(ligne.table.headermodel, 1, ligne.table.diviseHeaderBy, ligne.table.widthMax)
+    readonly property real largeurMoyenne: uneColonne ? width : LignesNotes.largeurCellule(ligne.table.headermodel, 2, ligne.table.diviseHeaderBy, ligne.table.widthMax)
     readonly property real hauteurBlocs: {
         let h = 0
         for (const b of blocs)
@@ -58,8 +63,9 @@ FocusScope {
     // Before its blocks go, their cells go back to the table's reserve.
     signal rendreNotes()
 
-    // The mark form's ids, reached only by the editable gestures.
+    // The host's table and the teacher area's mark form, reached only by the editable gestures.
     // qmllint disable unqualified
+    // The ids of the document that hosts this one, as its contract names them.
     function hote() {
         return { "tableNotes": tableNotes, "drawer": drawer, "formnotes": formnotes, "fieldNomEleve": fieldNomEleve,
                  "idCls": idCls, "fieldPeriode": fieldPeriode, "idMtre": idMtre, "menuHorizBas": menuHorizBas,
@@ -73,9 +79,7 @@ FocusScope {
         choix = LignesNotes.choisir(choix, indexBloc, indexNote)
     }
 
-    // qmllint disable unqualified
-    width: tableNotes.width
-    // qmllint enable unqualified
+    width: ligne.table.width
     height: grille.height + (uneColonne ? 0 : 1)
 
     onYChanged: placee = true
@@ -128,10 +132,7 @@ FocusScope {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                // The table is the host's `tableNotes`.
-                // qmllint disable unqualified
-                onClicked: tableNotes.currentIndex = ligne.idxDelegate
-                // qmllint enable unqualified
+                onClicked: ligne.table.currentIndex = ligne.idxDelegate
             }
 
             // The pupil's report card: a lock once it is closed, else the "+" of a new mark.
@@ -152,10 +153,7 @@ FocusScope {
                     text: bande.bull ? "\uf023" : "\uf067"
                     textFormat: Text.PlainText
                     color: "white"
-                    // The icon font is the shell's.
-                    // qmllint disable unqualified
-                    font.family: webfont.name
-                    // qmllint enable unqualified
+                    font.family: ligne.police
                     font.pixelSize: 13
                     font.weight: !bande.bull && ligne.courante ? Font.DemiBold : Font.Normal
                 }
@@ -203,17 +201,14 @@ FocusScope {
                 id: moyenne
                 objectName: "moyenne"
 
-                readonly property string couleur: LignesNotes.couleurMoyenne(ligne.model.moyenne, n => ui_index.colorMoyenne(n))
+                readonly property string couleur: LignesNotes.couleurMoyenne(ligne.model.moyenne, n => ligne.coquille.cadre.colorMoyenne(n))
 
                 anchors { left: parent.left; right: parent.right; top: parent.top }
                 height: ligne.uneColonne ? 30 : parent.height
                 text: Valeurs.texte(ligne.model.moyenne)
                 textFormat: Text.PlainText
                 color: couleur !== "" ? couleur : palette.windowText
-                // The icon font is the shell's.
-                // qmllint disable unqualified
-                font.family: webfont.name
-                // qmllint enable unqualified
+                font.family: ligne.police
                 font.pixelSize: 13
                 font.weight: ligne.courante ? Font.DemiBold : Font.Normal
                 wrapMode: Text.Wrap
@@ -225,29 +220,39 @@ FocusScope {
         }
     }
 
-    // The period blocks of a row, made by its cell once the row comes into view.
-    // The blocks are made from a component of this row, which other documents' tables make,
-    // so this document cannot be bound; they reach the row by its id.
-    // qmllint disable unqualified
+    // The period blocks of a row, made by its cell once the row comes into view. Other
+    // documents' tables make the rows, so this document cannot be bound: the blocks take the row
+    // once, by its id.
     Component {
         id: pileBlocs
 
         Column {
-            width: ligne.largeurNotes
+            id: pile
+
+            // qmllint disable unqualified
+            // This document's own ids, from a delegate that other documents make.
+            readonly property DelegateNote rangee: ligne
+            // qmllint enable unqualified
+
+            width: pile.rangee.largeurNotes
 
             Repeater {
-                model: ligne.blocs
+                model: pile.rangee.blocs
 
                 Row {
                     id: bloc
 
                     required property int index
                     required property var modelData
+                    // qmllint disable unqualified
+                    // This document's own ids, from a delegate that other documents make.
+                    readonly property DelegateNote rangee: ligne
+                    // qmllint enable unqualified
                     // The mark a click selected last; the first one when the row's marks are new.
-                    readonly property int courante: LignesNotes.noteChoisie(ligne.choix, index)
+                    readonly property int courante: LignesNotes.noteChoisie(bloc.rangee.choix, index)
 
                     // What each cell shows, read once for the whole block.
-                    readonly property var donnees: LignesNotes.cellules(modelData.notation, p => ui_index.colorNote(p))
+                    readonly property var donnees: LignesNotes.cellules(modelData.notation, p => bloc.rangee.coquille.cadre.colorNote(p))
                     // The cells showing them, taken from the table's reserve.
                     property var cellules: []
                     property ReserveCellules reserve: null
@@ -255,15 +260,15 @@ FocusScope {
 
                     function cliquer(indexNote) {
                         const r = LignesNotes.clicNote(bloc.courante, indexNote)
-                        ligne.choisir(bloc.index, r.courante)
+                        bloc.rangee.choisir(bloc.index, r.courante)
                         if (!r.ouvrir)
                             return
                         bloc.cellules[indexNote].forceActiveFocus()
-                        LignesNotes.ouvrirNote(ligne.hote(), ligne.enregistrement(), bloc.index, indexNote)
+                        LignesNotes.ouvrirNote(bloc.rangee.hote(), bloc.rangee.enregistrement(), bloc.index, indexNote)
                     }
                     function montrer() {
                         rendre()
-                        bloc.reserve = ligne.reserve
+                        bloc.reserve = bloc.rangee.reserve
                         const cellules = bloc.reserve ? bloc.reserve.prendre(grilleNotes, index, donnees.length) : []
                         for (let i = 0; i < cellules.length; ++i) {
                             const c = cellules[i]
@@ -271,6 +276,7 @@ FocusScope {
                             c.bloc = index
                             c.index = i
                             c.parLigne = grilleNotes.parLigne
+                            c.police = bloc.rangee.police
                             c.survolee = false
                         }
                         bloc.cellules = cellules
@@ -293,7 +299,7 @@ FocusScope {
                     Component.onCompleted: {
                         fait = true
                         montrer()
-                        ligne.rendreNotes.connect(rendre)
+                        bloc.rangee.rendreNotes.connect(rendre)
                     }
                     // Also when the row itself goes: this reads nothing of it.
                     Component.onDestruction: rendre()
@@ -301,7 +307,7 @@ FocusScope {
                     Rectangle {
                         width: LignesNotes.LARGEUR_ETIQUETTE
                         height: bloc.height
-                        color: ligne.fond
+                        color: bloc.rangee.fond
 
                         // Long labels shrink to keep whole words ("1er TRIMESTRE").
                         Label {
@@ -322,9 +328,9 @@ FocusScope {
                     }
 
                     Rectangle {
-                        width: Math.max(0, ligne.largeurNotes - LignesNotes.LARGEUR_ETIQUETTE)
+                        width: Math.max(0, bloc.rangee.largeurNotes - LignesNotes.LARGEUR_ETIQUETTE)
                         height: bloc.height
-                        color: ligne.fond
+                        color: bloc.rangee.fond
 
                         // The block's mark cells, placed by hand: they come from the table's
                         // reserve, which keeps the cells of rows gone far for the next rows.
@@ -363,7 +369,7 @@ FocusScope {
 
                             width: grilleNotes.width
                             height: grilleNotes.height
-                            enabled: LignesNotes.noteCliquable(ligne.readOnly, ligne.verrouillee)
+                            enabled: LignesNotes.noteCliquable(bloc.rangee.readOnly, bloc.rangee.verrouillee)
                             hoverEnabled: true
                             cursorShape: survolee >= 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
                             onPositionChanged: (souris) => survoler(souris.x, souris.y)
@@ -381,5 +387,4 @@ FocusScope {
             }
         }
     }
-    // qmllint enable unqualified
 }

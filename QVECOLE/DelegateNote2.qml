@@ -16,15 +16,20 @@ Item {
     property int idxDelegate: index
 
     readonly property var blocs: LignesNotes.blocs(model.notes)
-    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+    // The host's table: its `tableNotes`.
     // qmllint disable unqualified
-    readonly property bool courante: tableNotes.currentIndex === idxDelegate
-    readonly property bool uneColonne: LignesNotes.uneColonne(tableNotes.width, tableNotes.widthMaxOneColumn)
-    readonly property color fond: LignesNotes.fond(idxDelegate, tableNotes.currentIndex, i => tableNotes.gcolor(i))
-    readonly property real largeurNom: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 0, tableNotes.diviseHeaderBy, tableNotes.widthMax)
-    readonly property real largeurNotes: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 1, tableNotes.diviseHeaderBy, tableNotes.widthMax)
-    readonly property real largeurMoyenne: uneColonne ? width : LignesNotes.largeurCellule(tableNotes.headermodel, 2, tableNotes.diviseHeaderBy, tableNotes.widthMax)
+    // The ids of the document that hosts this one, as its contract names them.
+    readonly property MyTable table: tableNotes
     // qmllint enable unqualified
+    // The window's grading colours and icon font.
+    readonly property Coquille coquille: Coquille {}
+    readonly property string police: ligne.coquille.police.name
+    readonly property bool courante: ligne.table.currentIndex === idxDelegate
+    readonly property bool uneColonne: LignesNotes.uneColonne(ligne.table.width, ligne.table.widthMaxOneColumn)
+    readonly property color fond: LignesNotes.fond(idxDelegate, ligne.table.currentIndex, i => ligne.table.gcolor(i))
+    readonly property real largeurNom: uneColonne ? width : LignesNotes.largeurCellule(ligne.table.headermodel, 0, ligne.table.diviseHeaderBy, ligne.table.widthMax)
+    readonly property real largeurNotes: uneColonne ? width : LignesNotes.largeurCellule(ligne.table.headermodel, 1, ligne.table.diviseHeaderBy, ligne.table.widthMax)
+    readonly property real largeurMoyenne: uneColonne ? width : LignesNotes.largeurCellule(ligne.table.headermodel, 2, ligne.table.diviseHeaderBy, ligne.table.widthMax)
     readonly property real hauteurBlocs: {
         let h = 0
         for (const b of blocs)
@@ -33,10 +38,7 @@ Item {
     }
     readonly property real hauteur: LignesNotes.hauteurLigne([hauteurBlocs])
 
-    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-    // qmllint disable unqualified
-    width: tableNotes.width
-    // qmllint enable unqualified
+    width: ligne.table.width
     height: grille.height + (uneColonne ? 0 : 1)
 
     Grid {
@@ -72,10 +74,7 @@ Item {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                // qmllint disable unqualified
-                onClicked: tableNotes.currentIndex = ligne.idxDelegate
-                // qmllint enable unqualified
+                onClicked: ligne.table.currentIndex = ligne.idxDelegate
             }
         }
 
@@ -98,6 +97,10 @@ Item {
 
                         required property int index
                         required property var modelData
+                        // qmllint disable unqualified
+                        // This document's own ids, from a delegate that other documents make.
+                        readonly property DelegateNote2 rangee: ligne
+                        // qmllint enable unqualified
 
                         objectName: "bloc_" + index
                         height: notes.count > 0 ? grilleNotes.height : LignesNotes.HAUTEUR_MIN
@@ -105,10 +108,7 @@ Item {
                         Rectangle {
                             width: LignesNotes.LARGEUR_ETIQUETTE
                             height: bloc.height
-                            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                            // qmllint disable unqualified
-                            color: ligne.fond
-                            // qmllint enable unqualified
+                            color: bloc.rangee.fond
 
                             // Long labels shrink to keep whole words ("1er TRIMESTRE").
                             Label {
@@ -129,12 +129,9 @@ Item {
                         }
 
                         Rectangle {
-                            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                            // qmllint disable unqualified
-                            width: Math.max(0, ligne.largeurNotes - LignesNotes.LARGEUR_ETIQUETTE)
+                            width: Math.max(0, bloc.rangee.largeurNotes - LignesNotes.LARGEUR_ETIQUETTE)
                             height: bloc.height
-                            color: ligne.fond
-                            // qmllint enable unqualified
+                            color: bloc.rangee.fond
 
                             Flow {
                                 id: grilleNotes
@@ -150,11 +147,13 @@ Item {
 
                                         required property int index
                                         required property var modelData
-
-                                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                                         // qmllint disable unqualified
-                                        objectName: "note_" + bloc.index + "_" + index
+                                        // This document's own ids, from a delegate that other documents make.
+                                        readonly property int indexBloc: bloc.index
+                                        readonly property DelegateNote2 rangee: ligne
                                         // qmllint enable unqualified
+
+                                        objectName: "note_" + note.indexBloc + "_" + index
                                         width: LignesNotes.LARGEUR_NOTE
                                         height: LignesNotes.HAUTEUR_NOTE2
                                         padding: 2
@@ -171,16 +170,13 @@ Item {
                                         }
                                         Label {
                                             objectName: "valeur"
-                                            readonly property string couleur: LignesNotes.couleurNote(note.modelData.note, note.modelData.noteSur, p => ui_index.colorNote(p))
+                                            readonly property string couleur: LignesNotes.couleurNote(note.modelData.note, note.modelData.noteSur, p => note.rangee.coquille.cadre.colorNote(p))
                                             width: note.width - 4
                                             height: Math.max(0, note.height - 4 - abvt.height - jour.height)
                                             text: LignesNotes.texteNote(note.modelData)
                                             textFormat: Text.PlainText
                                             color: couleur !== "" ? couleur : palette.windowText
-                                            // webfont: shared ids of the window that loads this document, reached by name.
-                                            // qmllint disable unqualified
-                                            font.family: webfont.name
-                                            // qmllint enable unqualified
+                                            font.family: note.rangee.police
                                             font.pixelSize: 12
                                             horizontalAlignment: Text.AlignHCenter
                                             verticalAlignment: Text.AlignVCenter
@@ -215,16 +211,13 @@ Item {
 
                 // An empty average has no grading colour.
                 readonly property string couleur: Field.isEmpty(Valeurs.texte(ligne.model.moyenne))
-                                                  ? "" : LignesNotes.couleurMoyenne(ligne.model.moyenne, n => ui_index.colorMoyenne(n))
+                                                  ? "" : LignesNotes.couleurMoyenne(ligne.model.moyenne, n => ligne.coquille.cadre.colorMoyenne(n))
 
                 anchors.fill: parent
                 text: Valeurs.texte(ligne.model.moyenne)
                 textFormat: Text.PlainText
                 color: couleur !== "" ? couleur : palette.windowText
-                // webfont: shared ids of the window that loads this document, reached by name.
-                // qmllint disable unqualified
-                font.family: webfont.name
-                // qmllint enable unqualified
+                font.family: ligne.police
                 font.pixelSize: 12
                 font.weight: ligne.courante ? Font.DemiBold : Font.Normal
                 wrapMode: Text.Wrap

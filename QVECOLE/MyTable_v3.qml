@@ -21,7 +21,7 @@ Rectangle {
     property alias view: liste
     property alias filtre: recherche.text
     property alias horizHeader: entete
-    property alias repeaterHeader: repEntete
+    property alias repeaterHeader: entete.repeater
     property alias delegate: liste.delegate
     property alias section: liste.section
     property alias btnprint: btnprint
@@ -313,53 +313,18 @@ Rectangle {
         }
 
         // The header row; the card layout is chosen by its visibility, which follows its fade.
-        Item {
+        EnteteTable_v3 {
             id: entete
 
             Layout.fillWidth: true
             Layout.preferredHeight: 30
-            clip: true
-            visible: opacity > 0
+            colonnes: table.myheader
+            largeurs: table.largeursColonnes
+            styleEntete: table.styleEntete
+            fontname: table.fontname
 
-            Behavior on opacity {
-                NumberAnimation {
-                    duration: 500
-                    easing.type: Easing.OutQuad
-                }
-            }
-
+            onTri: (colonne, ordre) => proxy.makeSort(colonne, ordre)
             Component.onCompleted: table.marquerComplet("entete")
-
-            Row {
-                height: parent.height
-                spacing: 0.8
-
-                Repeater {
-                    id: repEntete
-
-                    model: table.myheader
-
-                    MyHeaderTable {
-                        required property int index
-                        required property var modelData
-
-                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                        // qmllint disable unqualified
-                        width: index < table.largeursColonnes.length ? table.largeursColonnes[index] : 0
-                        height: parent.height
-                        text: modelData && modelData.texte !== undefined && modelData.texte !== null
-                              ? String(modelData.texte) : ""
-                        color: table.styleEntete.color
-                        font.pixelSize: table.styleEntete.pixelSize
-                        font.weight: table.styleEntete.bold ? Font.DemiBold : Font.Normal
-                        background: Rectangle { color: table.styleEntete.bgcolor }
-                        fontname: table.fontname
-                        // qmllint enable unqualified
-                        order: modelData ? modelData.order === true : false
-                        onSort: (s) => proxy.makeSort(index, s)
-                    }
-                }
-            }
         }
 
         MyScrollView {
@@ -511,233 +476,11 @@ Rectangle {
     Component {
         id: ligneParDefaut
 
-        Item {
-            id: ligne
-
-            required property int index
-            required property var colonnes
-            // A re-sort refreshes every row shown; a row whose record stays stops here.
-            readonly property string texteColonnes: ligne.colonnes === undefined || ligne.colonnes === null
-                                                    ? "" : String(ligne.colonnes)
-            property bool saisie: false
-            readonly property var cells: Tableaux.cellules(ligne.texteColonnes)
-            readonly property bool sectionLigne: Tableaux.estLigneSection(ligne.cells)
-            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+        LigneTable_v3 {
             // qmllint disable unqualified
-            readonly property bool carte: table.modeCarte
+            // This document's own ids, from a delegate that other documents make.
+            tableau: table
             // qmllint enable unqualified
-            // Counts the cells made and their height changes: a cell made after this row's
-            // height was first worked out would otherwise never make the row taller.
-            property int versionHauteurs: 0
-            readonly property real hauteurTable: {
-                const hauteurs = []
-                void ligne.versionHauteurs
-                for (let i = 0; i < cellules.count; ++i) {
-                    const c = cellules.itemAt(i)
-                    if (c && c.visible)
-                        hauteurs.push(c.contentHeight)
-                }
-                return Tableaux.hauteurLigne(hauteurs, false)
-            }
-
-            // Only the current row outlives a scroll out of view (the list keeps its delegate):
-            // it shows its own texts again when it leaves the view, as a rebuilt row would.
-            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-            // qmllint disable unqualified
-            readonly property bool courantHorsVue: ListView.isCurrentItem
-                                                   && (ligne.y + ligne.height < liste.contentY
-                                                       || ligne.y > liste.contentY + liste.height)
-            // qmllint enable unqualified
-
-            function reprendreTextes() {
-                for (let i = 0; i < cellules.count; ++i) {
-                    const c = cellules.itemAt(i) as CellField_v2
-                    if (!c.field.activeFocus)
-                        c.reprendreTexte()
-                }
-            }
-            // A re-sort gives this row another record without rebuilding it: no cell may keep
-            // the previous record's edit or focus. The focus goes back to its record's row.
-            function autreEnregistrement() {
-                // Only the current row holds the focus; only typing breaks a cell's text.
-                if (!ligne.saisie && !ligne.ListView.isCurrentItem)
-                    return
-                ligne.saisie = false
-                let focalisee = null
-                for (let i = 0; i < cellules.count; ++i) {
-                    const c = cellules.itemAt(i) as CellField_v2
-                    if (c.field.activeFocus)
-                        focalisee = c
-                    else
-                        c.reprendreTexte()
-                }
-                if (!focalisee)
-                    return
-                liste.forceActiveFocus()
-                focalisee.reprendreTexte()
-                table.focusARetablir = true
-                table.prevoirRecalage()
-            }
-            // Only the current row keeps a focused cell: the focused cell's text area covers the
-            // row's pointer area, so a click on it would not choose its row.
-            function lacherFocus() {
-                for (let i = 0; i < cellules.count; ++i) {
-                    const c = cellules.itemAt(i) as CellField_v2
-                    if (c && c.field.focus)
-                        c.field.focus = false
-                }
-            }
-            function focaliser(colonne) {
-                const c = cellules.itemAt(colonne) as CellField_v2
-                if (c)
-                    c.field.forceActiveFocus()
-            }
-
-            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-            // qmllint disable unqualified
-            width: liste.width
-            // qmllint enable unqualified
-            height: ligne.carte ? grille.implicitHeight : ligne.hauteurTable
-
-            onCourantHorsVueChanged: {
-                if (ligne.courantHorsVue)
-                    ligne.reprendreTextes()
-            }
-
-            Connections {
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                // qmllint disable unqualified
-                target: table
-                // qmllint enable unqualified
-
-                function onRowSelectedByProg(idx) {
-                    if (idx === ligne.index && cellules.count > 0)
-                        (cellules.itemAt(0) as CellField_v2).field.forceActiveFocus()
-                }
-            }
-
-            ListView.onReused: ligne.reprendreTextes()
-            // A row no longer current (a reload, a row chosen by the program) lets its focused
-            // cell go.
-            ListView.onIsCurrentItemChanged: {
-                if (!ligne.ListView.isCurrentItem)
-                    ligne.lacherFocus()
-            }
-            onTexteColonnesChanged: ligne.autreEnregistrement()
-
-            // One pointer area for the whole row, under its cells: it marks the hovered cell and
-            // gives a pressed cell the focus (a link in a cell takes its own click first).
-            MouseArea {
-                id: pointeur
-
-                property CellField_v2 survolee: null
-
-                function celluleEn(x, y) {
-                    return grille.childAt(x - grille.x, y - grille.y) as CellField_v2
-                }
-                function marquer(cellule) {
-                    if (pointeur.survolee === cellule)
-                        return
-                    if (pointeur.survolee)
-                        pointeur.survolee.survoler(false)
-                    pointeur.survolee = cellule
-                    if (cellule)
-                        cellule.survoler(true)
-                }
-
-                anchors.fill: parent
-                hoverEnabled: true
-                onPositionChanged: (souris) => pointeur.marquer(pointeur.celluleEn(souris.x, souris.y))
-                onExited: pointeur.marquer(null)
-                onPressed: (souris) => {
-                    const cellule = pointeur.celluleEn(souris.x, souris.y)
-                    if (cellule) {
-                        pointeur.marquer(null)
-                        cellule.appuyer()
-                    } else {
-                        souris.accepted = false
-                    }
-                }
-            }
-
-            Grid {
-                id: grille
-
-                columns: ligne.carte ? 1 : Math.max(1, ligne.cells.length)
-                columnSpacing: 0.8
-                rowSpacing: 0
-
-                Repeater {
-                    id: cellules
-
-                    model: ligne.cells.length
-
-                    CellField_v2 {
-                        id: cellule
-
-                        required property int index
-                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                        // qmllint disable unqualified
-                        readonly property var cell: cellule.index < ligne.cells.length ? ligne.cells[cellule.index]
-                                                                                        : Tableaux.celluleVide
-                        // qmllint enable unqualified
-                        // Plain values: when a re-sort brings a row of the same shape, the
-                        // bindings below see no change and are not evaluated again.
-                        readonly property bool section: cellule.cell.section
-                        readonly property string alignement: cellule.cell.alignment === undefined
-                                                             ? "right" : cellule.cell.alignment
-                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                        // qmllint disable unqualified
-                        readonly property var style: cellule.section ? table.styleSection : table.styleCorps
-                        // qmllint enable unqualified
-
-                        text: cellule.cell.texte
-                        color: cellule.style.color
-                        font.pixelSize: cellule.style.pixelSize
-                        font.weight: cellule.style.bold ? Font.DemiBold : Font.Normal
-                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                        // qmllint disable unqualified
-                        bgcolor: Tableaux.fondCellule(cellule.section, ligne.index, AppStyle.background,
-                                                      table.styleCorps.bgcolor, table.styleSection.bgcolor,
-                                                      ligne.ListView.isCurrentItem)
-                        isCell: true
-                        gestesPropres: false
-                        editable: cellule.cell.modifiable
-                        row: ligne.index
-                        column: cellule.index
-                        titre: table.titreColonne(cellule.index)
-                        displayTitle: ligne.carte && !(ligne.sectionLigne && cellule.index === 0)
-                        visible: ligne.carte ? !(ligne.sectionLigne && cellule.index > 0)
-                                             : cellule.section || cellule.index < repEntete.count
-                        width: Tableaux.largeurCellule(cellule.section, cellule.index, ligne.carte,
-                                                       liste.width, table.largeursColonnes)
-                        textAreaWidth: cellule.displayTitle ? Tableaux.largeurTexteCarte(liste.width) : cellule.width
-                        height: ligne.carte ? cellule.contentHeight + 12 : ligne.hauteurTable
-                        horizontalAlignment: Tableaux.alignement(cellule.alignement, ligne.carte)
-                        // qmllint enable unqualified
-
-                        Behavior on width {
-                            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                            // qmllint disable unqualified
-                            enabled: ligne.carte
-                            // qmllint enable unqualified
-                            NumberAnimation {
-                                duration: 400
-                                easing.type: Easing.OutQuad
-                            }
-                        }
-
-                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                        // qmllint disable unqualified
-                        onContentHeightChanged: ligne.versionHauteurs += 1
-                        Component.onCompleted: ligne.versionHauteurs += 1
-                        onCurrentCell: (l, c) => table.celluleCourante(l, c, cellule)
-                        onLinkActivated: (link) => table.linkClicked(link)
-                        onTextEdited: ligne.saisie = true
-                        // qmllint enable unqualified
-                    }
-                }
-            }
         }
     }
 }

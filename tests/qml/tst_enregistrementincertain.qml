@@ -90,7 +90,7 @@ TestCase {
         hote.repondreEnveloppe("appEnseignantMatieres", [{ "id": "M1", "matiere": "Mathématiques" }])
         hote.repondreFixture("notesEleves", "enseignant/notesEleves.json")
         const page = hote.ouvrir("AppEnseignant.qml")
-        tryVerify(() => page.classe2.countSuggestions() === 5 && page.fieldSur.countSuggestions() === 11, 10000)
+        tryVerify(() => page.classe2.countSuggestions() === 5 && gestes.champ(page, "fieldSur").countSuggestions() === 11, 10000)
         calmeEnseignant(page)
         gestes.sousPage(page, "NOTE")
         choisir(page.classe2, 1)
@@ -98,16 +98,16 @@ TestCase {
         page.lstNotes()
         tryCompare(page.modelNotes, "count", 3, 10000)
         calmeEnseignant(page)
-        tryVerify(() => [page.fieldNomEleve, page.fieldPeriode, page.idMtre, page.fieldLibelle, page.fieldSur, page.fieldCoef]
+        tryVerify(() => [page.fieldNomEleve, page.fieldPeriode, page.idMtre, gestes.champ(page, "fieldLibelle"), gestes.champ(page, "fieldSur"), gestes.champ(page, "fieldCoef")]
                   .every(f => f.input !== null && f.input !== undefined), 10000, "mark form lists made")
         mouseClick(hote.immobile(() => {
             const r = page.tableNotes.itemAtIndex(0)
             return r ? findChild(r, "plus") : null
         }))
         tryCompare(page.drawer, "opened", true, 5000)
-        choisir(page.fieldLibelle, 1)
-        page.fieldNote.text = "12"
-        page.fieldNote.textEdited()
+        choisir(gestes.champ(page, "fieldLibelle"), 1)
+        gestes.champ(page, "fieldNote").text = "12"
+        gestes.champ(page, "fieldNote").textEdited()
         return page
     }
     function appliquerNotes(page) {
@@ -204,7 +204,7 @@ TestCase {
                 "ouvrir": feuilleNotes,
                 "enregistrer": appliquerNotes,
                 // The drawer still shows the pupil and his mark, from the cache kept.
-                "garde": (page) => page.drawer.opened && page.fieldNomEleve.currentText !== "" && page.fieldNote.text === "12"
+                "garde": (page) => page.drawer.opened && page.fieldNomEleve.currentText !== "" && gestes.champ(page, "fieldNote").text === "12"
                                    && JSON.parse(JSON.stringify(page.formnotes.formNotes))["E1"].notes[0].note === "12"
             },
             "appel": {

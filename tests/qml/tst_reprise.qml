@@ -149,7 +149,7 @@ TestCase {
     function notes() {
         ouvrirEnseignant(true)
         const page = hote.ouvrir("AppEnseignant.qml")
-        tryVerify(() => page.classe2.countSuggestions() === 5 && page.fieldSur.countSuggestions() === 11, 10000)
+        tryVerify(() => page.classe2.countSuggestions() === 5 && gestes.champ(page, "fieldSur").countSuggestions() === 11, 10000)
         calmeEnseignant(page)
         gestes.sousPage(page, "NOTE")
         choix.choisirRang(page.classe2, 2)
@@ -159,7 +159,7 @@ TestCase {
         mouseClick(hote.immobile(findChild(page, "btnRechNote")))
         tryCompare(page.modelNotes, "count", 3, 10000)
         calmeEnseignant(page)
-        tryVerify(() => [page.fieldNomEleve, page.fieldPeriode, page.idMtre, page.fieldLibelle, page.fieldSur, page.fieldCoef]
+        tryVerify(() => [page.fieldNomEleve, page.fieldPeriode, page.idMtre, gestes.champ(page, "fieldLibelle"), gestes.champ(page, "fieldSur"), gestes.champ(page, "fieldCoef")]
                   .every(f => f.input !== null && f.input !== undefined), 10000, "mark form lists made")
         mouseClick(hote.immobile(() => {
             const r = page.tableNotes.itemAtIndex(0)
@@ -167,21 +167,21 @@ TestCase {
         }))
         tryCompare(page.drawer, "opened", true, 5000)
         choix.choisirRang(page.fieldNomEleve, 3)
-        choix.choisirRang(page.fieldLibelle, 1)
+        choix.choisirRang(gestes.champ(page, "fieldLibelle"), 1)
         choix.choisirRang(page.idMtre, 1)
         choix.choisirRang(page.fieldPeriode, 2)
-        choix.choisirRang(page.fieldSur, 4)
-        choix.choisirRang(page.fieldCoef, 6)
-        saisir(page.fieldNote.input, "12")
+        choix.choisirRang(gestes.champ(page, "fieldSur"), 4)
+        choix.choisirRang(gestes.champ(page, "fieldCoef"), 6)
+        saisir(gestes.champ(page, "fieldNote").input, "12")
         compare(montresNotes(page), [["classe2", "5ème B", "C5B"], ["matiere2", "Physique", "M2"], ["fieldNomEleve", "TRAORE <Mariam>", "E3"],
-                                     ["fieldDate", page.fieldDate.text], ["fieldNote", "12"], ["fieldSur", "40", "40"],
+                                     ["fieldDate", gestes.champ(page, "fieldDate").text], ["fieldNote", "12"], ["fieldSur", "40", "40"],
                                      ["fieldCoef", "3.00", "3.00"], ["fieldLibelle", "DEVOIR", "DEVOIR"],
                                      ["idMtre", "Physique", "M2"], ["fieldPeriode", "2eme TRIMESTRE", "2eme TRIMESTRE"]])
         return page
     }
     function montresNotes(page) {
-        return montres([page.classe2, page.matiere2, page.fieldNomEleve, page.fieldDate, page.fieldNote, page.fieldSur, page.fieldCoef,
-                        page.fieldLibelle, page.idMtre, page.fieldPeriode])
+        return montres([page.classe2, page.matiere2, page.fieldNomEleve, gestes.champ(page, "fieldDate"), gestes.champ(page, "fieldNote"), gestes.champ(page, "fieldSur"), gestes.champ(page, "fieldCoef"),
+                        gestes.champ(page, "fieldLibelle"), page.idMtre, page.fieldPeriode])
     }
     function ouvrirEnseignant(deuxMatieres) {
         hote.repondreFixture("appEnseignantClasses", "enseignant/appEnseignantClasses.json")

@@ -12,6 +12,12 @@
 // The cycle boxes: an empty choice first, then the four cycles.
 const cycles = ["", "MATERNELLE", "PRIMAIRE", "SECONDAIRE", "SUPERIEUR"]
 
+// The table's column captions, each with its column's width less the pixel between columns.
+function entetes(largeurs) {
+    const titres = ["NIVEAU", "NUMERO", "CYCLE", "CAPACITE", "ACTIONS"]
+    return titres.map((texte, i) => ({ "texte": texte, "largeur": largeurs[i] - (i < titres.length - 1 ? 1 : 0) }))
+}
+
 function estPrimaire(cycle) {
     return cycle === "MATERNELLE" || cycle === "PRIMAIRE"
 }

@@ -103,6 +103,20 @@ TestCase {
         }
     }
 
+    // The marks and the average are drawn in the window's icon font, in both kinds of row.
+    function test_marksInTheIconFont() {
+        const police = hote.objet("webfont").name
+        verify(police !== "")
+        for (const deuxieme of [false, true]) {
+            h.parMatiere = deuxieme
+            remplir([eleve("E1", "KONAN Awa", [{ "decoupage": "JANV", "notation": [marque("12", "20")] }],
+                           { "matiere": "FRANCAIS" })])
+            const quelle = deuxieme ? "subject row" : "pupil row"
+            compare(valeur(0, 0, 0).font.family, police, quelle)
+            compare(enfant(ligne(0), "moyenne").font.family, police, quelle)
+        }
+    }
+
     function test_sizes() {
         remplir([eleve("E1", "KONAN Awa", [{ "decoupage": "JANV", "notation": [] }]),
                  eleve("E2", "KOUASSI Yao", [{ "decoupage": "JANV", "notation": [marque("12", "20")] },

@@ -10,9 +10,18 @@ import QtTest
 //   GestesEnseignant { id: gestes; test: testCase; hote: hote }
 //   gestes.menu(page, "Elève")
 //   gestes.sousPage(page, "NOTE")
+//   gestes.champ(page, "fieldNote")
 QtObject {
     property TestCase test: null
     property var hote: null
+
+    // A control of the area by its object name (the mark form's fields are the form's own, not
+    // names of the frame); the test fails when the area has none.
+    function champ(page, nom) {
+        const c = test.findChild(page, nom)
+        test.verify(c !== null, nom)
+        return c
+    }
 
     function libre() {
         test.tryCompare(hote.objet("messageDialog"), "visible", false, 5000)

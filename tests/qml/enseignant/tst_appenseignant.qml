@@ -61,7 +61,7 @@ TestCase {
         tryVerify(() => page.classe.countSuggestions() === classesFixture.length + 1
                         && page.idClsTaf.countSuggestions() === classesFixture.length + 1, 10000)
         tryVerify(() => !findChild(page, "echange").occupe("classes") && !findChild(page, "echange").occupe("programme"), 10000)
-        tryVerify(() => page.fieldSur.countSuggestions() === 11 && page.duree_du_cours.countSuggestions() === 40, 10000)
+        tryVerify(() => gestes.champ(page, "fieldSur").countSuggestions() === 11 && page.duree_du_cours.countSuggestions() === 40, 10000)
         // The pupils' page, where the roll call and the marks sheet are.
         gestes.menu(page, "Elève")
         compare([page.menuVertical.currentIndex, page.bodypage.currentIndex], [1, 1])
@@ -358,7 +358,7 @@ TestCase {
         tryCompare(page.modelNotes, "count", 3, 10000)
         compare(page.moyGle.text, "11.25")
         compare(page.fieldNomEleve.getSuggestion().map(s => s.nomeleve), ["", "KONE Awa", "BAMBA Ibrahim", "TRAORE <Mariam>"])
-        compare(page.fieldLibelle.getSuggestion().map(s => s.option), ["INTERROGATION", "DEVOIR"])
+        compare(gestes.champ(page, "fieldLibelle").getSuggestion().map(s => s.option), ["INTERROGATION", "DEVOIR"])
         // Same cycle: the tabs and the current tab stay; another cycle: new tabs, first current.
         choisir(page.classe2, 4)
         calme(page)

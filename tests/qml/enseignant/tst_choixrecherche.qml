@@ -69,7 +69,7 @@ TestCase {
     function zone() {
         const page = hote.ouvrir("AppEnseignant.qml")
         tryVerify(() => [page.classe, page.classe2, page.idClsTaf].every(c => c.countSuggestions() === 14)
-                        && page.fieldSur.countSuggestions() === 11, 10000)
+                        && gestes.champ(page, "fieldSur").countSuggestions() === 11, 10000)
         calme(page)
         gestes.menu(page, "Elève")
         tryCompare(page.bodypage, "currentIndex", 1)
@@ -194,13 +194,13 @@ TestCase {
         if (!page.drawer.visible)
             mouseClick(note)
         tryCompare(page.drawer, "opened", true, 5000)
-        compare([page.formnotes.valueInTable, page.fieldNomEleve.currentText, page.fieldNote.text], [true, "KONE Awa", "8"])
+        compare([page.formnotes.valueInTable, page.fieldNomEleve.currentText, gestes.champ(page, "fieldNote").text], [true, "KONE Awa", "8"])
 
         compare(choix.choisir(page.fieldNomEleve, "kou", 1), 4)
         compare([page.fieldNomEleve.currentText, page.fieldNomEleve.currentValue, page.tableNotes.currentIndex],
                 ["KOUAME Ange", "E06", 5])
-        compare([page.fieldNote.text, page.idNote.text], ["13", "N-E06"])
-        taperDans(page.fieldNote, "17")
+        compare([gestes.champ(page, "fieldNote").text, gestes.champ(page, "idNote").text], ["13", "N-E06"])
+        taperDans(gestes.champ(page, "fieldNote"), "17")
         appliquer(page)
         hote.attendreRequetes("enrNote", 1)
         const parties = hote.parties("enrNote")

@@ -31,6 +31,10 @@ TestCase {
         test: testCase
         hote: hote
     }
+    ChoixParRecherche {
+        id: choix
+        test: testCase
+    }
 
     function initTestCase() {
         hote.demarrer()
@@ -66,8 +70,8 @@ TestCase {
     // The area on the marks sheet of 6ème A, loaded.
     function feuille() {
         const page = hote.ouvrir("AppEnseignant.qml")
-        tryVerify(() => page.classe2.countSuggestions() === 5 && page.fieldSur.countSuggestions() === 11
-                        && page.fieldCoef.countSuggestions() === 11, 10000)
+        tryVerify(() => page.classe2.countSuggestions() === 5 && gestes.champ(page, "fieldSur").countSuggestions() === 11
+                        && gestes.champ(page, "fieldCoef").countSuggestions() === 11, 10000)
         calme(page)
         gestes.sousPage(page, "NOTE")
         choisir(page.classe2, 1)
@@ -77,7 +81,7 @@ TestCase {
         calme(page)
         // The mark form's lists are made in the background: a gesture that picks a pupil waits
         // until they are there to take the pick.
-        tryVerify(() => [page.fieldNomEleve, page.fieldPeriode, page.idMtre, page.fieldLibelle, page.fieldSur, page.fieldCoef]
+        tryVerify(() => [page.fieldNomEleve, page.fieldPeriode, page.idMtre, gestes.champ(page, "fieldLibelle"), gestes.champ(page, "fieldSur"), gestes.champ(page, "fieldCoef")]
                   .every(f => f.input !== null && f.input !== undefined), 10000, "mark form lists made")
         fakeServer.clearRecords()
         return page
@@ -125,12 +129,12 @@ TestCase {
     }
     // Types a mark with the keyboard in place of the note shown.
     function saisir(page, note) {
-        mouseClick(page.fieldNote.input)
+        mouseClick(gestes.champ(page, "fieldNote").input)
         keyClick(Qt.Key_A, Qt.ControlModifier)
         keyClick(Qt.Key_Delete)
         for (const c of note)
             keyClick(c)
-        compare(page.fieldNote.text, note)
+        compare(gestes.champ(page, "fieldNote").text, note)
     }
     function repondreQuestion(page, bouton) {
         const q = findChild(page, "confirmer_abandon")
@@ -142,8 +146,8 @@ TestCase {
         tryCompare(q, "visible", false, 5000)
     }
     function taper(page, note) {
-        page.fieldNote.text = note
-        page.fieldNote.textEdited()
+        gestes.champ(page, "fieldNote").text = note
+        gestes.champ(page, "fieldNote").textEdited()
     }
     function cache(page) {
         return JSON.parse(JSON.stringify(page.formnotes.formNotes))
@@ -182,88 +186,88 @@ TestCase {
         const page = feuille()
         // The second pupil's row is locked: he is reached from the first one.
         plus(page, 0)
-        mouseClick(page.flcDroit)
+        mouseClick(gestes.champ(page, "flcDroit"))
         compare(page.fieldNomEleve.currentText, "BAMBA Ibrahim")
-        compare([page.fieldNote.text, page.fieldSur.currentText, page.fieldCoef.currentText], ["", "", "1.00"])
-        verify(page.flcGauche.enabled && page.flcDroit.enabled)
+        compare([gestes.champ(page, "fieldNote").text, gestes.champ(page, "fieldSur").currentText, gestes.champ(page, "fieldCoef").currentText], ["", "", "1.00"])
+        verify(gestes.champ(page, "flcGauche").enabled && gestes.champ(page, "flcDroit").enabled)
         verify(page.btnDrawerApply.visible)
         taper(page, "15")
-        choisir(page.fieldSur, 2)
-        compare(page.fieldCoef.currentText, "1.00")
-        compare(page.fieldAppreciation.text, "BIEN")
+        choisir(gestes.champ(page, "fieldSur"), 2)
+        compare(gestes.champ(page, "fieldCoef").currentText, "1.00")
+        compare(gestes.champ(page, "fieldAppreciation").text, "BIEN")
         let c = cache(page)
         compare(c["E2"].notes.length, 1)
         compare([c["E2"].notes[0].note, c["E2"].notes[0].sur, c["E2"].notes[0].coef], ["15", "20", "1.00"])
         compare(c["E2"].notes[0].date, Qt.formatDate(new Date(), "yyyy-MM-dd"))
         // The next pupil starts from the last scale; SUR "40" without a note saves nothing.
-        mouseClick(page.flcDroit)
+        mouseClick(gestes.champ(page, "flcDroit"))
         compare(page.fieldNomEleve.currentText, "TRAORE <Mariam>")
-        compare([page.fieldNote.text, page.fieldSur.currentText, page.fieldCoef.currentText], ["", "20", "1.00"])
-        choisir(page.fieldSur, 4)
-        compare(page.fieldCoef.currentText, "1.00")
+        compare([gestes.champ(page, "fieldNote").text, gestes.champ(page, "fieldSur").currentText, gestes.champ(page, "fieldCoef").currentText], ["", "20", "1.00"])
+        choisir(gestes.champ(page, "fieldSur"), 4)
+        compare(gestes.champ(page, "fieldCoef").currentText, "1.00")
         verify(cache(page)["E3"] === undefined)
-        choisir(page.fieldCoef, 6)
+        choisir(gestes.champ(page, "fieldCoef"), 6)
         compare(cache(page)["E3"].notes[0].coef, "3.00")
         // Back to B: his mark comes back from the cache.
-        mouseClick(page.flcGauche)
-        compare([page.fieldNote.text, page.fieldSur.currentText], ["15", "20"])
+        mouseClick(gestes.champ(page, "flcGauche"))
+        compare([gestes.champ(page, "fieldNote").text, gestes.champ(page, "fieldSur").currentText], ["15", "20"])
         // A new pupil starts from lastSur "40": COEF 2.00, not the 3.00 chosen for another.
-        mouseClick(page.flcGauche)
-        compare([page.fieldNote.text, page.fieldSur.currentText, page.fieldCoef.currentText], ["", "40", "2.00"])
-        verify(!page.flcGauche.enabled, "the first pupil")
+        mouseClick(gestes.champ(page, "flcGauche"))
+        compare([gestes.champ(page, "fieldNote").text, gestes.champ(page, "fieldSur").currentText, gestes.champ(page, "fieldCoef").currentText], ["", "40", "2.00"])
+        verify(!gestes.champ(page, "flcGauche").enabled, "the first pupil")
         // "," is a decimal point.
         taper(page, "12,5")
         compare(cache(page)["E1"].notes[0].note, "12.5")
         // A second mark for the same pupil.
-        mouseClick(page.addNote)
+        mouseClick(gestes.champ(page, "addNote"))
         taper(page, "8")
         c = cache(page)
         compare(c["E1"].notes.map(n => [n.note, n.idx_formNotes]), [["12.5", 0], ["8", 1]])
-        compare(page.viewnotes.count, 2)
-        verify(page.viewnotes.visible)
+        compare(gestes.champ(page, "viewnotes").count, 2)
+        verify(gestes.champ(page, "viewnotes").visible)
     }
 
     function test_tableModeKeepsEdits() {
         const page = feuille()
         marque(page, 0, 0, 1)
-        compare([page.fieldNote.text, page.fieldSur.currentText, page.fieldPeriode.currentText], ["15", "20", "2eme TRIMESTRE"])
-        compare(page.viewnotes.currentIndex, 1)
-        compare(page.copies.modelViewFiles.get(0).filename, "https://srv/copies/e1.png")
+        compare([gestes.champ(page, "fieldNote").text, gestes.champ(page, "fieldSur").currentText, page.fieldPeriode.currentText], ["15", "20", "2eme TRIMESTRE"])
+        compare(gestes.champ(page, "viewnotes").currentIndex, 1)
+        compare(gestes.champ(page, "copies").modelViewFiles.get(0).filename, "https://srv/copies/e1.png")
         taper(page, "16")
-        mouseClick(page.flcDroit)
+        mouseClick(gestes.champ(page, "flcDroit"))
         compare(page.tableNotes.currentIndex, 1, "the sheet's row moves with the pupil")
-        compare(page.fieldNote.text, "9.5")
-        mouseClick(page.flcDroit)
+        compare(gestes.champ(page, "fieldNote").text, "9.5")
+        mouseClick(gestes.champ(page, "flcDroit"))
         // A pupil without marks in the block shows no mark.
-        compare([page.fieldNote.text, page.viewnotes.count], ["", 0])
-        mouseClick(page.flcGauche)
-        mouseClick(page.flcGauche)
-        compare(page.fieldNote.text, "12", "the first mark of the block")
-        page.viewnotes.currentIndex = 1
-        page.btnGroup2.doAction()
-        compare(page.fieldNote.text, "16", "the edit was kept")
+        compare([gestes.champ(page, "fieldNote").text, gestes.champ(page, "viewnotes").count], ["", 0])
+        mouseClick(gestes.champ(page, "flcGauche"))
+        mouseClick(gestes.champ(page, "flcGauche"))
+        compare(gestes.champ(page, "fieldNote").text, "12", "the first mark of the block")
+        gestes.champ(page, "viewnotes").currentIndex = 1
+        gestes.champ(page, "btnGroup2").doAction()
+        compare(gestes.champ(page, "fieldNote").text, "16", "the edit was kept")
         // The server copy is still the server's: removed, it goes in xdocs marked.
-        page.copies.input.removeAt(0)
+        gestes.champ(page, "copies").input.removeAt(0)
         const m = cache(page)["E1"].notes[1]
         compare(m.xdocs, [{ "filename": "e1.png", "supprimer": true }])
         compare(m.docs, [])
-        page.btnGroup2.doAction()
-        compare(page.copies.modelViewFiles.get(0).filename, "https://srv/copies/e1.png")
+        gestes.champ(page, "btnGroup2").doAction()
+        compare(gestes.champ(page, "copies").modelViewFiles.get(0).filename, "https://srv/copies/e1.png")
     }
 
     // A: a mark without copies and one with two local copies; B: one with a local and a server copy.
     function test_theSaveParts() {
         const page = feuille()
         plus(page, 0)
-        choisir(page.fieldLibelle, 1)
+        choisir(gestes.champ(page, "fieldLibelle"), 1)
         taper(page, "12")
-        mouseClick(page.addNote)
+        mouseClick(gestes.champ(page, "addNote"))
         taper(page, "14")
-        page.copies.input.addFiles([copieA1, copieA2])
+        gestes.champ(page, "copies").input.addFiles([copieA1, copieA2])
         page.fieldNomEleve.currentIndex = 3
         taper(page, "9")
-        page.copies.modelViewFiles.append({ "filename": "https://srv/copies/b0.pdf", "supprimer": false, "choisi": false })
-        page.copies.input.addFiles([copieB1])
+        gestes.champ(page, "copies").modelViewFiles.append({ "filename": "https://srv/copies/b0.pdf", "supprimer": false, "choisi": false })
+        gestes.champ(page, "copies").input.addFiles([copieB1])
         appliquer(page)
         hote.attendreRequetes("enrNote", 1)
         const parties = hote.parties("enrNote")
@@ -344,7 +348,7 @@ TestCase {
     function test_answersToTheSave(d) {
         const page = feuille()
         plus(page, 0)
-        choisir(page.fieldLibelle, 1)
+        choisir(gestes.champ(page, "fieldLibelle"), 1)
         taper(page, "12")
         if (d.corps === null)
             hote.repondre("enrNote", "", { "cut": "before" })
@@ -370,7 +374,7 @@ TestCase {
     function test_applyOnceWhileOut() {
         const page = feuille()
         plus(page, 0)
-        choisir(page.fieldLibelle, 1)
+        choisir(gestes.champ(page, "fieldLibelle"), 1)
         taper(page, "12")
         hote.repondreEnveloppe("enrNote", "Notes enregistrées.", {}, { "delay": 400 })
         appliquer(page)
@@ -383,16 +387,16 @@ TestCase {
     function test_faultyMarkOfAnotherPupilStopsTheSave() {
         const page = feuille()
         plus(page, 0)
-        choisir(page.fieldLibelle, 1)
-        choisir(page.fieldSur, 2)
+        choisir(gestes.champ(page, "fieldLibelle"), 1)
+        choisir(gestes.champ(page, "fieldSur"), 2)
         taper(page, "25")
-        mouseClick(page.flcDroit)
+        mouseClick(gestes.champ(page, "flcDroit"))
         taper(page, "11")
         appliquer(page)
         compare(hote.attendreMessage(), { "texte": "Veuillez renseigner correctement les champs.", "titre": "Erreur" })
         compare(page.fieldNomEleve.currentText, "KONE Awa", "the faulty pupil is shown")
-        compare(page.fieldNote.text, "25")
-        compare(page.err_note.text, "Note incorrecte")
+        compare(gestes.champ(page, "fieldNote").text, "25")
+        compare(gestes.champ(page, "err_note").text, "Note incorrecte")
         hote.sentinelle()
         compare(hote.requetes("enrNote").length, 0)
     }
@@ -406,7 +410,7 @@ TestCase {
         taper(page, "12")
         appliquer(page)
         compare(hote.attendreMessage().texte, "Veuillez renseigner correctement les champs.")
-        compare([page.fieldLibelle.indication, page.fieldPeriode.indication, page.idMtre.indication],
+        compare([gestes.champ(page, "fieldLibelle").indication, page.fieldPeriode.indication, page.idMtre.indication],
                 ["", "Champs obligatoire", "Champs obligatoire"])
     }
 
@@ -457,10 +461,10 @@ TestCase {
             cliquerMarque(page, d.second[1], 0, 1)
         repondreQuestion(page, d.bouton)
         tryCompare(page.drawer, "opened", true, 5000)
-        compare([page.formnotes.valueInTable, page.fieldNomEleve.currentText, page.idNote.text, page.tableNotes.currentIndex,
+        compare([page.formnotes.valueInTable, page.fieldNomEleve.currentText, gestes.champ(page, "idNote").text, page.tableNotes.currentIndex,
                  page.fieldPeriode.currentText], d.forme)
         if (d.puis === "reprendre")
-            mouseClick(page.flcDroit)
+            mouseClick(gestes.champ(page, "flcDroit"))
         else if (d.puis !== "")
             saisir(page, d.puis)
         appliquer(page)
@@ -492,7 +496,7 @@ TestCase {
         else
             mouseClick(findChild(page.drawer.contentItem, "btnCloseDrawer"))
         tryCompare(page.drawer, "visible", false, 5000)
-        compare([cache(page)["E1"].notes[0].note, page.fieldNomEleve.currentText, page.fieldNote.text], ["12", "KONE Awa", "12"])
+        compare([cache(page)["E1"].notes[0].note, page.fieldNomEleve.currentText, gestes.champ(page, "fieldNote").text], ["12", "KONE Awa", "12"])
         mouseDrag(hote.win.contentItem, 1, hote.win.contentItem.height / 2, 300, 0)
         compare(page.drawer.position, 0)
         verify(!page.drawer.visible)
@@ -507,12 +511,35 @@ TestCase {
         const page = feuille()
         plus(page, 0)
         const label = findChild(page.drawer.contentItem, "labelNote")
-        mouseClick(page.flcDroit)
+        mouseClick(gestes.champ(page, "flcDroit"))
         tryCompare(label, "leftPadding", 6, 5000)
-        page[d.champ].input.forceActiveFocus()
+        gestes.champ(page, d.champ).input.forceActiveFocus()
         verify(label.focusNote)
         verify(label.leftPadding > 1, "on its way")
         tryCompare(label, "leftPadding", 1, 5000)
+    }
+
+    // A period chosen in the form makes the sheet's tab of that label current; the sheet is not
+    // loaded again and the cache stays. The blank entry, which no tab shows, leaves the tab.
+    function test_formPeriodMovesTheSheetsTab_data() {
+        return [
+            { tag: "a period", rangs: [3], onglet: 2 },
+            { tag: "the blank entry after a period", rangs: [2, 0], onglet: 1 },
+        ]
+    }
+    function test_formPeriodMovesTheSheetsTab(d) {
+        const page = feuille()
+        plus(page, 0)
+        saisir(page, "12")
+        const avant = cache(page)
+        compare([page.fieldPeriode.currentText, page.menuHorizBas.currentIndex], ["1er TRIMESTRE", 0])
+        for (const rang of d.rangs)
+            choix.choisirRang(page.fieldPeriode, rang)
+        compare(page.fieldPeriode.currentIndex, d.rangs[d.rangs.length - 1])
+        tryCompare(page.menuHorizBas, "currentIndex", d.onglet, 5000)
+        compare(cache(page), avant)
+        hote.sentinelle()
+        compare(hote.requetes("notesEleves").length, 0)
     }
 
     // --- Homework ---
