@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QVECOLE
 import "js/comptabilite/formPaiement2.js" as FormPaiement2Js
 
 // One fee zone of the payment form: its title, its balance and its instalment lines, which
@@ -41,7 +42,7 @@ Column {
                 repeteur.itemAt(i).setValues(paiements[i])
             repeteur.itemAt(i).retenu = false
         }
-        reste.text = FormPaiement2Js.libelleReste(recap, (r) => backend.millier(r))
+        reste.text = FormPaiement2Js.libelleReste(recap, (r) => coquille.serveur.millier(r))
         majMontants()
     }
 
@@ -54,6 +55,8 @@ Column {
 
     objectName: modele.id
     spacing: 0
+
+    Coquille { id: coquille }
 
     TitleItem {
         width: zone.width
