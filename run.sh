@@ -46,7 +46,8 @@ else
 fi
 
 log=$(mktemp)
-"$build/tests/fakeserver/fakeserver" --data "$top/tests/data/demo" --port "$port" --certs "$certs" >"$log" 2>&1 &
+# --demo: what the user records shows until the server stops; a restart serves the data as it is.
+"$build/tests/fakeserver/fakeserver" --data "$top/tests/data/demo" --demo --port "$port" --certs "$certs" >"$log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -f "$log"' EXIT
 for _ in $(seq 100); do

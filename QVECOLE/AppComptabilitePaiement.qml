@@ -204,7 +204,7 @@ Item {
             "quandFin": () => paiement.zone.rendreBoutons(),
             // The recap shows whether the payment is there; a line it has no payment for keeps
             // what was typed.
-            "recharger": () => recap_paiement_eleve()
+            "recharger": () => recap_paiement_eleve(true)
         })
     }
 
@@ -232,12 +232,15 @@ Item {
                 ui_formpaiement2.zoneReduction.enCours = paiement.zone.echange.occupe("reduction")
                 paiement.zone.rendreBoutons()
             },
-            // The recap brings the reductions the server holds; the message keeps those sent.
-            "recharger": () => recap_paiement_eleve()
+            // The recap shows what the server holds (the balances follow its reductions); the
+            // reductions typed stay in their fields, so that a second click sends them again.
+            "recharger": () => recap_paiement_eleve(true)
         }), paiement)
     }
 
-    function recap_paiement_eleve() {
+    // garderSaisie: after a write whose outcome is unknown, the reductions typed are left as
+    // they are.
+    function recap_paiement_eleve(garderSaisie) {
         const classe = classeChoisie()
         paiement.zone.echange.envoyer({
             "endpoint": "appComptabiliteRPaiementEleve", "cle": "recap",
@@ -245,7 +248,8 @@ Item {
                                            paiement.zone.contexte()),
             "quandSucces": (enveloppe) => {
                 ui_formpaiement2.remplirZones(enveloppe.message)
-                ui_formpaiement2.zoneReduction.setValues(enveloppe.reductions)
+                if (garderSaisie !== true)
+                    ui_formpaiement2.zoneReduction.setValues(enveloppe.reductions)
                 paiement.zone.nouveleleve = false
             }
         })

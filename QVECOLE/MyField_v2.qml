@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/fieldtypes.js" as FieldTypes
 import "js/fichiers.js" as Fichiers
+import "js/saisie.js" as Saisie
 
 // The form field of every form: a caption, an input chosen by a type key, and a line for an
 // error or help text. The field's own properties and its input's stay in step both ways, so a
@@ -51,6 +52,8 @@ ColumnLayout {
     // ("text", "index" or ""): a list input made later starts on that one, so a row the page
     // picked before the input existed is the row it shows and acts on.
     property string writtenAhead_: ""
+    // The indication a list input's lost choice put on the field: it goes with the next choice.
+    property string avisRetrait_: ""
 
     signal inputready()
     signal genclicked()
@@ -438,6 +441,9 @@ ColumnLayout {
         ignoreUnknownSignals: true
 
         function onCurrentTextChanged() {
+            // New rows under a typeable list leave the text typed as it is.
+            if (root.input.editable && root.input.remplacement_)
+                return
             const t = root.text_(root.input.currentText)
             root.text = t
             root.currentText = t
@@ -445,7 +451,17 @@ ColumnLayout {
         }
         function onCurrentIndexChanged() {
             root.currentIndex = root.input.currentIndex
+            if (root.input.currentIndex >= 0 && root.avisRetrait_ !== "") {
+                if (root.indication === root.avisRetrait_)
+                    root.indication = ""
+                root.avisRetrait_ = ""
+            }
             root.curIndexChanged()
+        }
+        // The choice shown is no longer offered: the field stays empty and says so.
+        function onChoixRetire(texte) {
+            root.avisRetrait_ = Saisie.avisChoixRetire(texte)
+            root.indication = root.avisRetrait_
         }
         function onCurrentValueChanged() {
             root.currentValue = root.text_(root.input.currentValue)

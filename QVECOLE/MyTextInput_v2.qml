@@ -14,6 +14,13 @@ import "js/texteRiche.js" as TexteRiche
 // only the popup's own list goes through the filter. A pick made while the filter hides rows
 // therefore reaches the page as the row the user clicked, and typing in the filter never moves
 // the current row under the page.
+//
+// A choice is kept by its value when the rows are given again (a reload after a save whose
+// outcome is unknown, a list that came back from the server): the box stays on the row that
+// holds the value chosen, wherever it now stands. A choice the new rows no longer hold leaves
+// the box on no row and is reported by `choixRetire`, never replaced by another row. Only a box
+// on the row a fill or clear() put it on (the first), or that the page put back on the first
+// row, takes the first row of the new rows.
 ComboBox {
     id: boite
 
@@ -24,11 +31,19 @@ ComboBox {
     property bool useValueRoleOnEnr: false
     property alias bgInput: champ.background
     readonly property alias filtreTexte: filtreChamp.text
+    // The choice to keep through new rows ({ valeur, texte }), null while the box stands on its
+    // first row by default; and whether the box is placing itself (a fill), not being chosen.
+    property var choixGarde_: null
+    property bool placement_: false
+    // True while rows are given again to a box that had some.
+    property bool remplacement_: false
 
     signal textEdited()
     signal keyPressed(var event)
     signal cleared()
     signal modelLoaded()
+    // The choice the new rows no longer hold (its text as it was shown).
+    signal choixRetire(string texte)
 
     function ouvrepopup() {
         if (popup.opened) {
@@ -44,6 +59,7 @@ ComboBox {
             champ.text = ""
         else
             currentIndex = proxy.count > 0 ? 0 : -1
+        choixGarde_ = null
         cleared()
     }
     function setFocus(f) {
@@ -77,6 +93,9 @@ ComboBox {
         const plan = Saisie.lignesDeSuggestions(suggestions)
         if (plan === null)
             return
+        const garde = choixGarde_
+        placement_ = true
+        remplacement_ = lignes.count > 0
         lignes.clear()
         if (plan.textes) {
             textRole = "option"
@@ -88,7 +107,14 @@ ComboBox {
         model = null
         model = proxy
         suggestions = []
-        currentIndex = 0
+        const rang = garde ? Saisie.rangDuChoix(getSuggestion(), roleDeValeur(), garde.valeur) : 0
+        currentIndex = rang
+        placement_ = false
+        remplacement_ = false
+        if (rang < 0) {
+            choixGarde_ = null
+            choixRetire(garde.texte)
+        }
         modelLoaded()
     }
     // Gives the box the rows of a reply, an empty reply included: `suggestions` ignores an empty
@@ -99,9 +125,33 @@ ComboBox {
             suggestions = liste
             return
         }
+        const garde = choixGarde_
+        placement_ = true
+        remplacement_ = lignes.count > 0
         lignes.clear()
         currentIndex = -1
+        placement_ = false
+        remplacement_ = false
+        choixGarde_ = null
         suggestions = []
+        if (garde)
+            choixRetire(garde.texte)
+    }
+    // The role a choice is known by: its value, or its text when the rows have no value.
+    function roleDeValeur() {
+        return valueRole !== "" ? valueRole : textRole
+    }
+    // What the box stands on now, as a choice to keep; the first row by default is none.
+    function noterChoix(choisi) {
+        if (!choisi || currentIndex < 0 || currentIndex >= proxy.count) {
+            choixGarde_ = null
+            return
+        }
+        const role = roleDeValeur()
+        const ligne = proxy.get(currentIndex)
+        const valeur = role !== "" && ligne ? ligne[role] : textAt(currentIndex)
+        choixGarde_ = { "valeur": valeur === undefined || valeur === null ? "" : String(valeur),
+                        "texte": Saisie.premiereLigne(textAt(currentIndex)) }
     }
     function filtrer(texte) {
         vue.filterString = texte
@@ -138,6 +188,13 @@ ComboBox {
     background: null
 
     onSuggestionsChanged: chargerSuggestions()
+    // A row the page puts the box on is kept like a pick, except the first (where a new form
+    // and a fill stand); a pick of the user's is kept whatever its row.
+    onCurrentIndexChanged: {
+        if (!placement_)
+            noterChoix(currentIndex > 0)
+    }
+    onActivated: noterChoix(true)
     onHighlightedIndexChanged: {
         if (highlightedIndex >= 0)
             vuePopup.currentIndex = vue.proxyRow(highlightedIndex)

@@ -94,6 +94,7 @@ Rectangle {
 
     FileDialog {
         id: fileDialog
+        objectName: "fileDialog"
 
         title: "Choisir un fichier"
         fileMode: FileDialog.OpenFile

@@ -54,6 +54,25 @@ function lignesDeSuggestions(liste) {
     return { "textes": textes, "lignes": lignes }
 }
 
+// The row among `lignes` whose `role` holds `valeur` (texts compared as texts), -1 when none does.
+function rangDuChoix(lignes, role, valeur) {
+    const v = valeur === undefined || valeur === null ? "" : String(valeur)
+    for (let i = 0; i < longueur(lignes); ++i) {
+        const l = lignes[i]
+        const x = l !== null && typeof l === "object" ? l[role] : l
+        if ((x === undefined || x === null ? "" : String(x)) === v)
+            return i
+    }
+    return -1
+}
+
+// What a list field says when the choice it held is no longer offered.
+function avisChoixRetire(texte) {
+    const t = texte === undefined || texte === null ? "" : String(texte)
+    return t === "" ? "Le choix fait n'est plus proposé : choisissez à nouveau."
+                    : "« " + t + " » n'est plus proposé : choisissez à nouveau."
+}
+
 // Long lists get a filter row in their popup.
 function filtreVisible(nombreLignes) {
     return nombreLignes >= 11

@@ -384,7 +384,8 @@ TestCase {
     function initTestCase() {
         fakeServer.reset()
         const dossier = String(Qt.resolvedUrl("../../tests/data/demo")).replace(/^file:\/\//, "")
-        verify(fakeServer.loadFixtures(decodeURIComponent(dossier)) > 0, "données de démonstration : " + dossier)
+        // The demo server as run.sh starts it: it keeps what the tour records.
+        verify(ecoleDemo.servir(decodeURIComponent(dossier)) > 0, "données de démonstration : " + dossier)
     }
 
     function test_1_enseignant() {

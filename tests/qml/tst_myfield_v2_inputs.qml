@@ -165,6 +165,42 @@ TestCase {
         compare(field.currentIndex, 1)
     }
 
+    // New rows from the server (a reload): the field keeps the choice it shows while the rows
+    // hold it; one they no longer hold empties the field and says so, until the next choice.
+    function test_newRowsKeepOrMarkTheFieldsChoice() {
+        const field = createTemporaryObject(listField, testCase)
+        tryCompare(field, "readyCount", 1)
+        field.text = "FEMININ"
+        field.input.remplacerLignes(["", "FEMININ", "MASCULIN"])
+        compare([field.currentIndex, field.text, field.currentText, field.currentValue, field.indication],
+                [1, "FEMININ", "FEMININ", "FEMININ", ""])
+        field.input.remplacerLignes(["", "MASCULIN"])
+        compare([field.currentIndex, field.text, field.currentText, field.currentValue], [-1, "", "", ""])
+        compare(field.indication, "« FEMININ » n'est plus proposé : choisissez à nouveau.")
+        compare(findChild(field, "indicationLine").text, field.indication)
+        field.currentIndex = 1
+        compare([field.text, field.indication], ["MASCULIN", ""])
+        // The page's own indications are the page's to take away.
+        field.input.remplacerLignes(["", "FEMININ"])
+        field.indication = "Champs obligatoire"
+        field.currentIndex = 1
+        compare(field.indication, "Champs obligatoire")
+    }
+
+    // A typeable list given new rows keeps what was typed.
+    function test_newRowsLeaveTheTypedText() {
+        const field = createTemporaryObject(listField, testCase, { "editable": true,
+            "descriptor": { "label": "MOTIF", "type": "textinput2", "height": 36, "suggestions": ["LOYER", "EAU"] } })
+        tryCompare(field, "readyCount", 1)
+        field.input.setFocus(true)
+        keyClick("a")
+        keyClick("b")
+        compare(field.text, "ab")
+        field.input.suggestions = ["ELECTRICITE", "LOYER"]
+        compare(field.countSuggestions(), 2)
+        compare([field.text, field.input.field.text], ["ab", "ab"])
+    }
+
     function test_combobox2HasNoLinks() {
         const field = createTemporaryObject(plainField, testCase, {
             "descriptor": { "label": "X", "type": "combobox2", "height": 36, "suggestions": ["A", "B"] } })

@@ -82,13 +82,75 @@ TestCase {
 
     function test_newSuggestionsReplaceTheRows() {
         const entree = createTemporaryObject(liste, testCase, { suggestions: ["CP1", "CP2"] })
-        entree.currentIndex = 1
         entree.suggestions = [{ "id": "N1", "niveau": "6ème" }, { "id": "N2", "niveau": "5ème" }, { "id": 3, "niveau": "4ème" }]
         entree.textRole = "niveau"
         entree.valueRole = "id"
         compare(entree.countSuggestions(), 3)
         compare(entree.currentIndex, 0)
         compare(entree.textAt(2), "4ème")
+    }
+
+    // New rows for a choice list (a reload, a reply): a choice made by the user or the page
+    // stays on the row that holds its value, wherever it now stands; one the rows no longer
+    // hold leaves the list on no row and is reported, never replaced by another row. A list on
+    // its first row, as a fill or an emptied form leaves it, takes the new first row.
+    //   geste: how the list came to stand where it does; lignes: the new rows ([] an empty reply)
+    function test_newRowsKeepTheChoiceByItsValue_data() {
+        const m = (id, nom) => ({ "id": id, "matiere": nom })
+        const avant = [m("M1", "Mathématiques"), m("M2", "Physique"), m("M3", "SVT")]
+        return [
+            { tag: "first fill", geste: "rien", avant: [], lignes: avant, rang: 0, retire: [] },
+            { tag: "first row as filled", geste: "rien", avant: avant, lignes: [m("M4", "Anglais"), m("M3", "SVT")],
+              rang: 0, retire: [] },
+            { tag: "picked, same rows", geste: "clic", avant: avant, lignes: avant, rang: 2, retire: [] },
+            { tag: "picked, rows in another order", geste: "clic", avant: avant,
+              lignes: [m("M3", "SVT"), m("M4", "Anglais"), m("M1", "Mathématiques")], rang: 0, retire: [] },
+            { tag: "picked the first, now second", geste: "clicPremier", avant: avant,
+              lignes: [m("M4", "Anglais"), m("M1", "Mathématiques")], rang: 1, retire: [] },
+            { tag: "picked, renamed", geste: "clic", avant: avant, lignes: [m("M1", "Mathématiques"), m("M3", "Sciences")],
+              rang: 1, retire: [] },
+            { tag: "set by the page", geste: "page", avant: avant, lignes: [m("M3", "SVT"), m("M1", "Mathématiques")],
+              rang: 0, retire: [] },
+            { tag: "picked, no longer offered", geste: "clic", avant: avant, lignes: [m("M1", "Mathématiques"), m("M2", "Physique")],
+              rang: -1, retire: ["SVT"] },
+            { tag: "picked, empty reply", geste: "clic", avant: avant, lignes: [], rang: -1, retire: ["SVT"] },
+            { tag: "emptied form", geste: "vider", avant: avant, lignes: [m("M4", "Anglais"), m("M3", "SVT")], rang: 0, retire: [] },
+            { tag: "put back on the first row", geste: "premier", avant: avant, lignes: [m("M4", "Anglais"), m("M3", "SVT")],
+              rang: 0, retire: [] },
+        ]
+    }
+    function test_newRowsKeepTheChoiceByItsValue(data) {
+        const entree = createTemporaryObject(liste, testCase, { editable: false })
+        entree.textRole = "matiere"
+        entree.valueRole = "id"
+        const retire = createTemporaryObject(releves, testCase, { target: entree, signalName: "choixRetire" })
+        if (data.avant.length > 0)
+            entree.suggestions = data.avant
+        if (data.geste === "clic" || data.geste === "clicPremier") {
+            const rang = data.geste === "clic" ? 2 : 0
+            ouvrirParClic(entree)
+            mouseClick(ligneDuPopup(entree, rang))
+            tryCompare(entree.popup, "visible", false)
+            compare(entree.currentIndex, rang)
+        } else if (data.geste === "page") {
+            entree.currentIndex = 2
+        } else if (data.geste === "vider") {
+            entree.currentIndex = 2
+            entree.clear()
+        } else if (data.geste === "premier") {
+            entree.currentIndex = 2
+            entree.currentIndex = 0
+        }
+        entree.remplacerLignes(data.lignes)
+        compare(entree.currentIndex, data.rang)
+        compare(entree.field.text, data.rang >= 0 ? entree.textAt(data.rang) : "")
+        compare(retire.signalArguments.map(a => a[0]), data.retire)
+        // A choice lost is forgotten: the next rows start on their first row.
+        if (data.rang < 0) {
+            entree.remplacerLignes(data.avant)
+            compare(entree.currentIndex, 0)
+            compare(retire.count, 1)
+        }
     }
 
     function test_filterRowFromElevenRows_data() {

@@ -1,3 +1,4 @@
+#include "demostate.h"
 #include "desktopstandin.h"
 #include "photostandin.h"
 #include "fakeserver.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -81,6 +83,40 @@ public:
         if (file.write(bytes) != bytes.size())
             return {};
         return QUrl::fromLocalFile(file.fileName()).toString();
+    }
+
+    // The text pdftotext reads from a PDF file, its layout kept; "" when it cannot be read.
+    Q_INVOKABLE QString pdfText(const QString &path) const
+    {
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
+        if (!reader.waitForFinished(20000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+            return {};
+        return QString::fromUtf8(reader.readAllStandardOutput());
+    }
+};
+
+// The school server as the demo runs it (ecoleDemo in QML): the fake server serves a demo
+// folder and keeps what the pages record, for the test file's run.
+class DemoSchool : public QObject
+{
+    Q_OBJECT
+
+    fake::FakeServer &m_server;
+
+public:
+    explicit DemoSchool(fake::FakeServer &server, QObject *parent)
+        : QObject(parent)
+        , m_server(server)
+    {
+    }
+
+    // Serves the folder (under tests/data unless absolute) as the demo does; returns how many
+    // replies it serves, 0 when the folder is no demo school.
+    Q_INVOKABLE int servir(const QString &dossier)
+    {
+        auto *school = new fake::DemoState(m_server, fake::FakeServer::fixturePath(dossier));
+        return school->isValid() ? school->fixtures() : 0;
     }
 };
 
@@ -172,6 +208,7 @@ public slots:
             root->setContextProperty(QString::fromLatin1(id), host->property(id).value<QObject *>());
         root->setContextProperty(QStringLiteral("fakeServer"), fakeServer);
         root->setContextProperty(QStringLiteral("otherServer"), otherServer);
+        root->setContextProperty(QStringLiteral("ecoleDemo"), new DemoSchool(*fakeServer, engine));
         root->setContextProperty(QStringLiteral("testFiles"), new TestFiles(engine));
         root->setContextProperty(QStringLiteral("debugOutput"), new DebugOutput(engine));
         root->setContextProperty(QStringLiteral("desktop"), desktop);

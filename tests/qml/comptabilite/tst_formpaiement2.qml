@@ -218,12 +218,9 @@ TestCase {
         tryCompare(bouton, "enabled", true, 5000)
         hote.attendreReponses("appComptabiliteRPaiementEleve", data.refus ? 0 : 1)
         compare(hote.requetes("appComptabiliteRPaiementEleve").length, data.refus ? 0 : 1)
-        // The recap has no payment for the line: it keeps what was typed; the reductions are
-        // the server's again, and the message still names the one sent.
-        if (data.endpoint === "paiement" || data.refus)
-            compare(saisie(), data.endpoint === "paiement" ? "15000" : "3000")
-        else
-            compare(saisie(), "")
+        // The recap has no payment for the line: it keeps what was typed; the reductions typed
+        // stay too, so that a second click sends them again.
+        compare(saisie(), data.endpoint === "paiement" ? "15000" : "3000")
         compare(hote.requetes(data.endpoint).length, 1)
         compare(hote.requetes("appComptabiliteEleves").length, 0)
         compare(hote.messages, [])

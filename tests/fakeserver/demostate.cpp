@@ -1,0 +1,477 @@
+#include "demostate.h"
+
+#include "demoformats.h"
+#include "demoprint.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTimer>
+#include <algorithm>
+
+// The demo school's server: its replies, the school it reads from them, and the roads of prints,
+// stock and messages.
+
+namespace fake {
+
+using namespace demo;
+
+DemoState::DemoState(FakeServer &server, const QString &folder)
+    : QObject(&server)
+    , m_server(server)
+    , m_folder(folder)
+{
+    m_fixtures = server.loadFixtures(folder);
+    // The reads that show what users record, and the writes' success envelopes.
+    const QStringList reads { QStringLiteral("appComptabiliteRPaiementEleve"),
+        QStringLiteral("appComptabiliteEleve"), QStringLiteral("appComptabiliteEleves"),
+        QStringLiteral("appEducateurPaieEleve"), QStringLiteral("appComptabiliteDepenses"),
+        QStringLiteral("liste_articles"), QStringLiteral("dossierEleveAbsences"),
+        QStringLiteral("appEducateurAbsences"), QStringLiteral("appEducateurEleves"),
+        QStringLiteral("notesEleves"), QStringLiteral("notesEleve"), QStringLiteral("appEducateurEleve"),
+        QStringLiteral("maliste_de_classe"), QStringLiteral("tous_mes_messages") };
+    const QStringList writes { QStringLiteral("paiement"), QStringLiteral("reduction"),
+        QStringLiteral("enrDepense"), QStringLiteral("enrArticle"), QStringLiteral("pointageAuCours"),
+        QStringLiteral("enrAbsence"), QStringLiteral("enrNote"), QStringLiteral("enrEleve"),
+        QStringLiteral("fraisPaiement"), QStringLiteral("tchat"), QStringLiteral("tchat_file") };
+    for (const QString &endpoint : reads + writes)
+        if (!load(endpoint))
+            return;
+    readSchool();
+    readFees();
+    if (!isValid())
+        return;
+    for (const QString &endpoint : reads)
+        m_server.setHandler(QStringLiteral("quorvin/") + endpoint,
+            [this, endpoint](const Request &request) { return read(endpoint, request); });
+    serve(QStringLiteral("paiement"), &DemoState::payment);
+    serve(QStringLiteral("reduction"), &DemoState::reduction);
+    serve(QStringLiteral("appComptabilitePaiementEleve"), &DemoState::receipt);
+    serve(QStringLiteral("toPrint"), &DemoState::print);
+    serve(QStringLiteral("enrDepense"), &DemoState::expense);
+    serve(QStringLiteral("enrArticle"), &DemoState::stockMovement);
+    serve(QStringLiteral("pointageAuCours"), &DemoState::rollCall);
+    serve(QStringLiteral("enrAbsence"), &DemoState::absence);
+    serve(QStringLiteral("enrNote"), &DemoState::marks);
+    serve(QStringLiteral("enrEleve"), &DemoState::pupilRecorded);
+    serve(QStringLiteral("tchat"), &DemoState::message);
+    serve(QStringLiteral("tchat_file"), &DemoState::message);
+    serve(QStringLiteral("newMessage"), &DemoState::parentsMessage);
+}
+
+void DemoState::serve(const QString &endpoint, Reply (DemoState::*road)(const Request &))
+{
+    m_server.setHandler(QStringLiteral("quorvin/") + endpoint,
+        [this, road](const Request &request) { return (this->*road)(request); });
+}
+
+// --- The replies ---
+
+bool DemoState::load(const QString &endpoint)
+{
+    if (m_replies.contains(endpoint))
+        return true;
+    const QDir dir(m_folder);
+    QFile own(dir.filePath(endpoint + QLatin1String(".json")));
+    if (!own.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("no reply %1 in %2").arg(endpoint, m_folder);
+        return false;
+    }
+    Replies replies;
+    replies.own = own.readAll();
+    QFile variants(dir.filePath(endpoint + QLatin1String(".selon.json")));
+    if (variants.open(QIODevice::ReadOnly)) {
+        const QJsonObject description = QJsonDocument::fromJson(variants.readAll()).object();
+        const QJsonValue named = description.value(QStringLiteral("champ"));
+        if (named.isArray()) {
+            for (const QJsonValue &field : named.toArray())
+                replies.fields << field.toString();
+        } else {
+            replies.fields << named.toString();
+        }
+        const QJsonObject chosen = description.value(QStringLiteral("reponses")).toObject();
+        for (auto it = chosen.begin(); it != chosen.end(); ++it)
+            if (it.value().isObject())
+                replies.chosen.insert(it.key(), it.value().toObject());
+        if (replies.fields.contains(QString()) || replies.chosen.isEmpty()) {
+            m_error = QStringLiteral("unreadable variants of %1 in %2").arg(endpoint, m_folder);
+            return false;
+        }
+    }
+    m_replies.insert(endpoint, replies);
+    return true;
+}
+
+Reply DemoState::read(const QString &endpoint, const Request &request) const
+{
+    const Replies &replies = m_replies[endpoint];
+    Reply reply;
+    reply.body = replies.own;
+    if (!replies.fields.isEmpty()) {
+        QStringList values;
+        for (const QString &field : replies.fields)
+            values << request.field(field);
+        const auto it = replies.chosen.constFind(values.join(QLatin1Char('|')));
+        if (it != replies.chosen.constEnd())
+            reply.body = compact(*it);
+    }
+    reply.body.replace(addressToken, m_server.baseAddress().toUtf8());
+    return reply;
+}
+
+Reply DemoState::done(const QString &endpoint) const
+{
+    Reply reply;
+    reply.body = m_replies[endpoint].own;
+    return reply;
+}
+
+QJsonObject DemoState::chosen(const QString &endpoint, const QString &key) const
+{
+    return m_replies[endpoint].chosen.value(key);
+}
+
+void DemoState::choose(const QString &endpoint, const QString &key, const QJsonObject &reply)
+{
+    m_replies[endpoint].chosen.insert(key, reply);
+}
+
+QList<QJsonObject> DemoState::pieces(const QString &endpoint) const
+{
+    QList<QJsonObject> list;
+    const QString text = QString::fromUtf8(m_replies[endpoint].own);
+    for (const QString &piece : text.split(QStringLiteral("_0FIN0_")))
+        list << QJsonDocument::fromJson(piece.trimmed().toUtf8()).object();
+    return list;
+}
+
+void DemoState::setPieces(const QString &endpoint, const QList<QJsonObject> &pieces)
+{
+    QByteArrayList parts;
+    for (const QJsonObject &piece : pieces)
+        parts << compact(piece);
+    m_replies[endpoint].own = parts.join("_0FIN0_") + '\n';
+}
+
+// --- The school ---
+
+void DemoState::readSchool()
+{
+    const auto folderJson = [this](const QString &name) {
+        QFile file(QDir(m_folder).filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            m_error = QStringLiteral("no reply %1 in %2").arg(name, m_folder);
+        return QJsonDocument::fromJson(file.readAll()).object();
+    };
+    for (const QJsonValue &school :
+        folderJson(QStringLiteral("maLstEcole.json"))[QStringLiteral("message")].toArray()) {
+        const QJsonObject year = school[QStringLiteral("annescolaire")].toObject();
+        const QString id = school[QStringLiteral("id")].toString();
+        m_establishments.insert(id,
+            { school[QStringLiteral("sigle")].toString(), year[QStringLiteral("debut")].toString(),
+                year[QStringLiteral("fin")].toString() });
+        if (m_firstEstablishment.isEmpty())
+            m_firstEstablishment = id;
+    }
+    QHash<QString, QString> subjectNames;
+    for (const QJsonValue &cycle :
+        folderJson(QStringLiteral("lstMatieres.json"))[QStringLiteral("message")][QStringLiteral("matieres")]
+            .toArray())
+        for (const QJsonValue &subject : cycle[QStringLiteral("lstmatieres")].toArray())
+            subjectNames.insert(subject[QStringLiteral("idMatiere_")].toString(),
+                subject[QStringLiteral("matiere")].toString());
+    for (const QJsonValue &c :
+        folderJson(QStringLiteral("lstClasses.json"))[QStringLiteral("message")][QStringLiteral("classes")]
+            .toArray()) {
+        Class entry { c[QStringLiteral("niveau")].toString() + QLatin1Char(' ')
+                + c[QStringLiteral("numero")].toString(),
+            c[QStringLiteral("idEtablissement")].toString(), c[QStringLiteral("cycle")].toString(),
+            c[QStringLiteral("niveau")].toString(), {}, {} };
+        const QJsonArray taught = QJsonDocument::fromJson(
+            c[QStringLiteral("matiEnsg")].toString().toUtf8())[QStringLiteral("matieres")]
+                                      .toArray();
+        for (const QJsonValue &subject : taught) {
+            const QString id = subject[QStringLiteral("idMtr")].toString();
+            entry.subjects.append({ id, subjectNames.value(id, subject[QStringLiteral("nom")].toString()),
+                subject[QStringLiteral("coef")].toString().toInt() });
+        }
+        m_classes.insert(c[QStringLiteral("idClasse")].toString(), entry);
+    }
+    const Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
+    for (auto it = rosters.chosen.begin(); it != rosters.chosen.end(); ++it) {
+        const QString classId
+            = QJsonDocument::fromJson(it.key().toUtf8())[QStringLiteral("idclasse")].toString();
+        if (!m_classes.contains(classId))
+            continue;
+        for (const QJsonValue &row : it->value(QStringLiteral("message")).toArray()) {
+            const Pupil p { row[QStringLiteral("ideleve")].toString(),
+                row[QStringLiteral("matricule")].toString(),
+                row[QStringLiteral("nom")].toString() + QLatin1Char(' ')
+                    + row[QStringLiteral("prenom")].toString(),
+                classId };
+            m_pupils.insert(p.id, p);
+            m_classes[classId].pupils << p.id;
+        }
+    }
+    if (m_establishments.isEmpty() || m_classes.isEmpty() || m_pupils.isEmpty())
+        m_error = QStringLiteral("%1 names no establishment, class or pupil").arg(m_folder);
+
+    const QJsonObject classes
+        = folderJson(QStringLiteral("lstParents.json"))[QStringLiteral("message")][QStringLiteral("parents")]
+              .toObject();
+    for (const QJsonValue &list : classes)
+        for (const QJsonValue &parent : list.toArray())
+            m_parents.insert(
+                parent[QStringLiteral("id")].toString(), parent[QStringLiteral("nom")].toString());
+
+    for (const QJsonObject &piece : pieces(QStringLiteral("fraisPaiement")))
+        for (const QJsonValue &level : piece[QStringLiteral("message")].toArray())
+            m_schedule.insert(level[QStringLiteral("niveau")].toString(), level.toObject());
+
+    // What the first establishment had collected: its balance plus what it had spent.
+    const QJsonObject last = pieces(QStringLiteral("appComptabiliteDepenses")).last();
+    const auto sum = [](const QJsonValue &v) { return v.toString().remove(u' ').toLongLong(); };
+    m_takings = sum(last[QStringLiteral("solde")]) + sum(last[QStringLiteral("total")]);
+
+    static const QRegularExpression mark(QStringLiteral("^NTE(\\d+)$"));
+    for (const QJsonObject &reply : m_replies[QStringLiteral("notesEleves")].chosen)
+        for (const QJsonValue &entry : reply[QStringLiteral("eleves")].toArray())
+            for (const QJsonValue &block : entry[QStringLiteral("notes")].toArray())
+                for (const QJsonValue &one : block[QStringLiteral("notation")].toArray()) {
+                    const auto match = mark.match(one[QStringLiteral("idnotes")].toString());
+                    if (match.hasMatch())
+                        m_lastMark = std::max(m_lastMark, match.captured(1).toInt());
+                }
+
+    static const QRegularExpression absence(QStringLiteral("^ABS(\\d+)$"));
+    for (const QJsonObject &reply : m_replies[QStringLiteral("dossierEleveAbsences")].chosen)
+        for (const QJsonValue &row : reply[QStringLiteral("message")].toArray()) {
+            const auto match = absence.match(row[QStringLiteral("idabsence")].toString());
+            if (match.hasMatch())
+                m_lastAbsence = std::max(m_lastAbsence, match.captured(1).toInt());
+        }
+}
+
+const DemoState::Pupil *DemoState::pupil(const QString &id) const
+{
+    const auto it = m_pupils.constFind(id);
+    return it == m_pupils.constEnd() ? nullptr : &*it;
+}
+
+Reply DemoState::print(const Request &request)
+{
+    const QString html = valueOf(request, QStringLiteral("html"));
+    if (html.trimmed().isEmpty())
+        return Reply::text("Erreur : la page à imprimer est vide.");
+    const QJsonObject params
+        = QJsonDocument::fromJson(valueOf(request, QStringLiteral("params")).toUtf8()).object();
+    return Reply::text(demoprint::pdf(html, demoprint::pageOf(params)), "application/pdf");
+}
+
+QString DemoState::keepFile(const QString &folder, const Part &part)
+{
+    const QString path = QStringLiteral("medias/%1/%2").arg(folder, safeName(part.fileName));
+    Reply file = Reply::text(
+        part.body, part.contentType.isEmpty() ? QByteArray("application/octet-stream") : part.contentType);
+    m_server.setReply(path, file);
+    return QString::fromLatin1(addressToken) + QLatin1Char('/') + path;
+}
+
+// --- Stock ---
+
+namespace {
+
+// How much of an article the lines hold: what came in less what left or was scrapped ("4/9":
+// four of nine), leaving out one line.
+double stockOf(const QJsonObject &lists, const QString &article, const QString &except = QString())
+{
+    double level = 0;
+    for (const QString &list :
+        { QStringLiteral("enstock"), QStringLiteral("sorties"), QStringLiteral("rebut") })
+        for (const QJsonValue &line : lists.value(list).toArray()) {
+            if (line[QStringLiteral("article")].toString() != article
+                || line[QStringLiteral("id")].toString() == except)
+                continue;
+            const double quantity
+                = line[QStringLiteral("quantite")].toString().section(u'/', 0, 0).trimmed().toDouble();
+            level += list == QLatin1String("enstock") ? quantity : -quantity;
+        }
+    return level;
+}
+
+} // namespace
+
+// A line of the stock lists. A new line goes first in the list of its movement; a line saved
+// under its id again is corrected in place; a move takes the line (`id_article`) out of its
+// list and records it, under its new id, in the other one. What leaves stock is refused beyond
+// what the article has.
+Reply DemoState::stockMovement(const Request &request)
+{
+    static const QHash<QString, QString> listOf { { QStringLiteral("ENTREE"), QStringLiteral("enstock") },
+        { QStringLiteral("SORTIE"), QStringLiteral("sorties") },
+        { QStringLiteral("REBUT"), QStringLiteral("rebut") } };
+    const QString movement = request.field(QStringLiteral("mvt"));
+    const QString article = request.field(QStringLiteral("article")).trimmed();
+    const QString quantityText = request.field(QStringLiteral("qte")).trimmed();
+    const double quantity = quantityText.toDouble();
+    const QDate date = QDate::fromString(request.field(QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
+    const QString id = request.field(QStringLiteral("id")).trimmed();
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,7}([.,][0-9]{1,3})?$"));
+    if (!listOf.contains(movement))
+        return refusal(QStringLiteral("Mouvement inconnu."));
+    if (!date.isValid())
+        return refusal(QStringLiteral("Date incorrecte."));
+    if (article.isEmpty() || id.isEmpty())
+        return refusal(QStringLiteral("Article incorrect."));
+    if (!number.match(quantityText).hasMatch() || quantity <= 0)
+        return refusal(QStringLiteral("Quantité incorrecte."));
+
+    QJsonObject reply = QJsonDocument::fromJson(m_replies[QStringLiteral("liste_articles")].own).object();
+    QJsonObject lists = reply.value(QStringLiteral("message")).toObject();
+    // The line replaced: the one moved, or the one of that id.
+    const QString replaced = request.fields.contains({ QStringLiteral("id_article"),
+                                 request.field(QStringLiteral("id_article")) })
+        ? request.field(QStringLiteral("id_article"))
+        : id;
+    QString n;
+    QString from;
+    qsizetype at = -1;
+    for (const QString &list : listOf) {
+        const QJsonArray lines = lists.value(list).toArray();
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines.at(i)[QStringLiteral("id")].toString() == replaced) {
+                from = list;
+                at = i;
+                n = lines.at(i)[QStringLiteral("n")].toString();
+            }
+    }
+    if (replaced != id && at < 0)
+        return refusal(QStringLiteral("Ligne de stock introuvable."));
+    const double available = stockOf(lists, article, at >= 0 ? replaced : QString());
+    const bool leaving = movement != QLatin1String("ENTREE");
+    if (leaving && quantity > available)
+        return refusal(
+            QStringLiteral("Quantité supérieure au stock de l'article (%1).").arg(numberText(available)));
+    if (n.isEmpty()) {
+        int last = 0;
+        for (const QString &list : listOf)
+            for (const QJsonValue &line : lists.value(list).toArray())
+                last = std::max(last, line[QStringLiteral("n")].toString().toInt());
+        n = QString::number(last + 1);
+    }
+    const QString motif = request.field(QStringLiteral("motif")).trimmed();
+    const QString description = request.field(QStringLiteral("descript_ou_observation")).trimmed();
+    const QString shown = leaving ? quantityText + QLatin1Char('/') + numberText(available) : quantityText;
+    const QString said = leaving ? QStringList({ motif, description })
+                                       .filter(QRegularExpression(QStringLiteral(".")))
+                                       .join(QStringLiteral(" — "))
+                                 : description;
+    const QJsonObject line { { QStringLiteral("id"), id }, { QStringLiteral("n"), n },
+        { QStringLiteral("date"), frenchDate(date) }, { QStringLiteral("mouvement"), movement },
+        { QStringLiteral("article"), article }, { QStringLiteral("quantite"), shown },
+        { QStringLiteral("motif"), motif }, { QStringLiteral("description"), description },
+        { QStringLiteral("html"),
+            QStringLiteral(
+                "<tr><td align=\"center\">%1</td><td>%2</td><td align=\"center\">%3</td><td>%4</td></tr>")
+                .arg(frenchDate(date), escapedCell(article), escapedCell(shown), escapedCell(said)) } };
+    const QString to = listOf.value(movement);
+    if (at >= 0 && from == to) {
+        QJsonArray lines = lists.value(to).toArray();
+        lines.replace(at, line);
+        lists.insert(to, lines);
+    } else {
+        if (at >= 0) {
+            QJsonArray lines = lists.value(from).toArray();
+            lines.removeAt(at);
+            lists.insert(from, lines);
+        }
+        QJsonArray lines = lists.value(to).toArray();
+        lines.prepend(line);
+        lists.insert(to, lines);
+    }
+    reply.insert(QStringLiteral("message"), lists);
+    m_replies[QStringLiteral("liste_articles")].own = compact(reply);
+    return done(QStringLiteral("enrArticle"));
+}
+
+// --- Messages ---
+
+void DemoState::addToConversation(const QString &parent, const QJsonObject &message)
+{
+    QJsonObject thread = chosen(QStringLiteral("tous_mes_messages"), parent);
+    if (thread.isEmpty())
+        thread = { { QStringLiteral("action"), QStringLiteral("messageByIDabonne") },
+            { QStringLiteral("message"), QJsonArray() } };
+    QJsonArray messages = thread.value(QStringLiteral("message")).toArray();
+    messages.append(message);
+    thread.insert(QStringLiteral("message"), messages);
+    choose(QStringLiteral("tous_mes_messages"), parent, thread);
+}
+
+// A text or a file sent to one or several parents joins each one's conversation. The first
+// parent answers a text a few seconds later: a new-message notice is pushed, and the answer,
+// fetched by its id, joins his conversation too.
+Reply DemoState::message(const Request &request)
+{
+    const QStringList parents
+        = valueOf(request, QStringLiteral("destinataire")).split(u',', Qt::SkipEmptyParts);
+    const QString text = valueOf(request, QStringLiteral("message"));
+    const QString sender = valueOf(request, QStringLiteral("expediteur"));
+    if (parents.isEmpty())
+        return refusal(QStringLiteral("Aucun destinataire."));
+    QString file;
+    for (const Part &part : request.parts)
+        if (part.name == QLatin1String("fichier_joint") && part.isFile())
+            file = keepFile(QStringLiteral("messagerie/envoyes"), part);
+    if (text.trimmed().isEmpty() && file.isEmpty())
+        return refusal(QStringLiteral("Message vide."));
+    const int n = ++m_messages;
+    const QString id = QStringLiteral("DEMO-MSG-%1").arg(n);
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+    for (const QString &parent : parents)
+        addToConversation(parent,
+            { { QStringLiteral("id"), id }, { QStringLiteral("date"), now },
+                { QStringLiteral("message"), text }, { QStringLiteral("nom"), QStringLiteral("Secrétariat") },
+                { QStringLiteral("photo"), QString() }, { QStringLiteral("fichier"), file },
+                { QStringLiteral("expediteur"), sender }, { QStringLiteral("destinataire"), parent },
+                { QStringLiteral("etat_envoi"), QStringLiteral("ENVOYE") } });
+
+    const QString parent = parents.first();
+    if (file.isEmpty() && m_parents.contains(parent)) {
+        const QString answer = QStringLiteral("DEMO-REP-%1").arg(n);
+        QTimer::singleShot(m_answerAfterMs, this, [this, parent, answer, sender] {
+            const QJsonObject reply { { QStringLiteral("id"), answer },
+                { QStringLiteral("date"),
+                    QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")) },
+                { QStringLiteral("message"), QStringLiteral("Merci, c'est bien noté.") },
+                { QStringLiteral("nom"), m_parents.value(parent) }, { QStringLiteral("photo"), QString() },
+                { QStringLiteral("fichier"), QString() }, { QStringLiteral("expediteur"), parent },
+                { QStringLiteral("destinataire"), sender },
+                { QStringLiteral("etat_envoi"), QStringLiteral("ENVOYE") } };
+            m_answers.insert(answer, reply);
+            addToConversation(parent, reply);
+            m_server.pushJson({ { QStringLiteral("action"), QStringLiteral("newMSG") },
+                { QStringLiteral("expediteur"), parent }, { QStringLiteral("id_message"), answer } });
+        });
+    }
+    QJsonObject reply = QJsonDocument::fromJson(
+        m_replies[file.isEmpty() ? QStringLiteral("tchat") : QStringLiteral("tchat_file")].own)
+                            .object();
+    reply.insert(QStringLiteral("id_message"), id);
+    reply.insert(QStringLiteral("fichier"), file);
+    Reply answer = Reply::json(reply);
+    answer.body.replace(addressToken, m_server.baseAddress().toUtf8());
+    return answer;
+}
+
+Reply DemoState::parentsMessage(const Request &request)
+{
+    const auto it = m_answers.constFind(request.field(QStringLiteral("idMessage")));
+    if (it == m_answers.constEnd())
+        return refusal(QStringLiteral("Message introuvable."));
+    return Reply::envelope(QStringLiteral("newMessage"), *it);
+}
+
+} // namespace fake

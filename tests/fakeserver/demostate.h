@@ -1,0 +1,148 @@
+#pragma once
+
+#include "fakeserver.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace fake {
+
+// The demo school as its server keeps it while it runs. The demo folder's replies are served as
+// they are; what a user records on the main roads changes the replies that show it, in memory,
+// until the server stops (a restart serves the folder as it is again). Every changed reply keeps
+// the shape the folder gives it; a reply that nothing changed is served as the folder holds it.
+//
+// The school is the replies themselves: a write rewrites the rows and records it changes, in the
+// formats scripts/demo-data.js writes them (demoformats.h), rather than the server running that
+// script or keeping a second description of the school. tst_demostate saves records again as
+// they were and checks that every reply comes back as the folder holds it, so the two writers
+// cannot drift apart unnoticed. The roads live in demostate.cpp (prints, stock, messages),
+// demoaccounting.cpp (fees, receipts, expenses) and demopupils.cpp (pupils, absences, marks).
+class DemoState : public QObject {
+    Q_OBJECT
+
+public:
+    // Serves `folder` on `server` (FakeServer::loadFixtures) and takes over the endpoints below.
+    // Lives as long as the server, whose handlers it holds.
+    DemoState(FakeServer &server, const QString &folder);
+
+    int fixtures() const { return m_fixtures; } // what loadFixtures served
+    bool isValid() const { return m_error.isEmpty(); }
+    QString errorString() const { return m_error; } // a reply of the folder it could not read
+
+    // The roads, one per endpoint that writes.
+    Reply payment(const Request &request); // "paiement": one instalment, new or corrected
+    Reply reduction(const Request &request); // "reduction": the pupil's reductions
+    Reply receipt(const Request &request); // "appComptabilitePaiementEleve": the receipt's PDF
+    Reply print(const Request &request); // "toPrint": the PDF of the page sent
+    Reply expense(const Request &request); // "enrDepense": an expense, new or corrected
+    Reply stockMovement(const Request &request); // "enrArticle": a line of stock, new, corrected or moved
+    Reply rollCall(const Request &request); // "pointageAuCours": the pupils absent from a lesson
+    Reply absence(const Request &request); // "enrAbsence": one pupil's absence, new or corrected
+    Reply marks(const Request &request); // "enrNote": a teacher's marks of a period, new or corrected
+    Reply pupilRecorded(const Request &request); // "enrEleve": a pupil enrolled, or his record corrected
+    Reply message(const Request &request); // "tchat" and "tchat_file": a message to parents
+    Reply parentsMessage(const Request &request); // "newMessage": a parent's answer, by its id
+
+    // A text sent to a parent is answered by that parent after this pause, pushed as a
+    // new-message notice (4 s unless a test says otherwise).
+    void setParentsAnswerAfter(int ms) { m_answerAfterMs = ms; }
+
+private:
+    // The replies of one endpoint: its own (a list may come in pieces) and those some request
+    // fields choose (<name>.selon.json), keyed by the fields' values joined with "|".
+    struct Replies {
+        QStringList fields;
+        QHash<QString, QJsonObject> chosen;
+        QByteArray own;
+    };
+    bool load(const QString &endpoint);
+    void serve(const QString &endpoint, Reply (DemoState::*road)(const Request &));
+    Reply read(const QString &endpoint, const Request &request) const;
+    Reply done(const QString &endpoint) const; // the folder's success envelope
+    QJsonObject chosen(const QString &endpoint, const QString &key) const;
+    void choose(const QString &endpoint, const QString &key, const QJsonObject &reply);
+    // The list replies that come in pieces: each piece an envelope, joined as the server sends them.
+    QList<QJsonObject> pieces(const QString &endpoint) const;
+    void setPieces(const QString &endpoint, const QList<QJsonObject> &pieces);
+    // A file sent with a record, served from then on under medias/<folder>/; its address.
+    QString keepFile(const QString &folder, const Part &part);
+
+    // The school's establishments, classes and pupils, as the folder lists them.
+    struct Establishment {
+        QString sigle, yearStart, yearEnd;
+    };
+    struct Subject {
+        QString id, name;
+        int coef = 1;
+    };
+    struct Class {
+        QString name, establishment, cycle, level;
+        QList<Subject> subjects; // in the order of its report card
+        QStringList pupils; // in roster order
+        bool primary() const { return cycle == QLatin1String("PRIMAIRE"); }
+    };
+    struct Pupil {
+        QString id, number, name, classId; // name: surname and first names
+    };
+    void readSchool();
+    const Pupil *pupil(const QString &id) const;
+
+    // Fees: what each pupil owes per fee before reductions, and the replies that show them.
+    void readFees();
+    void feesChanged(const QString &pupil);
+    QJsonObject recap(const QString &pupil) const;
+    QJsonObject reductions(const QString &pupil) const;
+    // A pupil's fees by his class's level and his status (the fee schedule); a fee without a
+    // price for them is not charged.
+    QHash<QString, qint64> feesOwed(
+        const QString &classId, const QString &status, const QHash<QString, qint64> &before) const;
+    void expensesChanged(); // the balance follows what the first establishment collected
+    void setExpenses(const QJsonArray &rows);
+
+    void enrol(const Pupil &pupil, const QJsonObject &record); // a new pupil in every list of his
+    void renamed(const Pupil &pupil, const QJsonObject &record); // a pupil's corrected record where it shows
+    // A pupil's absences and his class's, after one of his changed.
+    void absencesChanged(const QString &pupil, QJsonArray rows);
+    QString newAbsenceId();
+    // Marks: a class's sheet of a period (one subject, or every subject of a primary class), and
+    // each pupil's marks of a period in his file.
+    QString sheetKey(const QString &classId, const QString &period, const QString &subject) const;
+    QJsonObject sheet(const QString &classId, const QString &period, const QString &subject) const;
+    void setSheet(const QString &classId, const QString &period, const QString &subject, QJsonObject sheet);
+    void pupilMarksChanged(const QString &pupil, const QString &period);
+
+    void addToConversation(const QString &parent, const QJsonObject &message);
+
+    FakeServer &m_server;
+    QString m_folder;
+    QString m_error;
+    int m_fixtures = 0;
+    QHash<QString, Replies> m_replies;
+
+    QHash<QString, Establishment> m_establishments;
+    QString m_firstEstablishment; // the one whose expenses the demo lists
+    QHash<QString, Class> m_classes;
+    QHash<QString, Pupil> m_pupils;
+
+    QHash<QString, QHash<QString, qint64>> m_owed; // pupil → fee key → amount owed
+    QHash<QString, QString> m_establishmentOf; // pupil → establishment
+    QHash<QString, QJsonObject> m_schedule; // level → the fee schedule's prices
+    int m_lastPayment = 0;
+    qint64 m_takings = 0; // the first establishment's takings when the server started
+    qint64 m_collected = 0; // what payments added to them since
+
+    int m_lastAbsence = 0;
+    int m_lastMark = 0;
+
+    QHash<QString, QString> m_parents; // parent → name
+    QHash<QString, QJsonObject> m_answers; // a parent's answer by its id
+    int m_messages = 0;
+    int m_answerAfterMs = 4000;
+};
+
+} // namespace fake
