@@ -86,7 +86,8 @@ ListView {
                             id: photo
 
                             objectName: "photo"
-                            readonly property string defaut: vue.zone.coquille.fenetre.qrc + (rangee.propre ? "icones/defaultLogoEcole.jpeg" : "icones/photoUser.png")
+                            readonly property string defaut: vue.zone.coquille.fenetre.qrc
+                                                             + (rangee.propre ? "icones/defaultLogoEcole.jpeg" : "icones/photoUser.png")
                             readonly property string voulu: rangee.propre ? vue.zone.coquille.cadre.defaultEtsLogo : rangee.model.photo
 
                             width: 60
