@@ -32,6 +32,9 @@ Item {
     readonly property bool ecriture: zone.activeFocus && cellule.editable
     property bool survol: false
     property bool gestesPropres: true
+    // True while a press is giving the cell the focus: the table then makes its row current,
+    // which it does not for a focus that comes back to the cell by itself.
+    property bool appui: false
     readonly property var editeur: chargeurEditeur.item
 
     signal currentCell(int ligne, int colonne)
@@ -42,10 +45,12 @@ Item {
 
     // A press on the cell: it takes the focus, or reports itself again when it has it.
     function appuyer() {
+        cellule.appui = true
         if (!zone.activeFocus)
             zone.forceActiveFocus(Qt.MouseFocusReason)
         else if (cellule.isCell)
             cellule.currentCell(cellule.row, cellule.column)
+        cellule.appui = false
     }
     // The pointer entered or left the cell; a focused cell is not marked as hovered.
     function survoler(dedans) {

@@ -107,6 +107,14 @@ Rectangle {
         return c && c.texte !== undefined && c.texte !== null ? String(c.texte) : ""
     }
     function celluleCourante(ligne, colonne, cellule) {
+        // The focus can come back to a cell by itself: a dialog that closes hands it back to the
+        // cell that had it, even when a reload has since put that row aside (no position) or
+        // given it to another record. Only a press on the cell chooses a row that is not the
+        // current one; a cell the focus came back to otherwise lets it go.
+        if (ligne < 0 || (ligne !== liste.currentIndex && !cellule.appui)) {
+            cellule.field.focus = false
+            return
+        }
         table.ligneSourceCourante = proxy.sourceRow(ligne)
         liste.myCurrentRow = ligne
         liste.myCurrentColumn = colonne
@@ -570,6 +578,15 @@ Rectangle {
                 table.focusARetablir = true
                 table.prevoirRecalage()
             }
+            // Only the current row keeps a focused cell: the focused cell's text area covers the
+            // row's pointer area, so a click on it would not choose its row.
+            function lacherFocus() {
+                for (let i = 0; i < cellules.count; ++i) {
+                    const c = cellules.itemAt(i) as CellField_v2
+                    if (c && c.field.focus)
+                        c.field.focus = false
+                }
+            }
             function focaliser(colonne) {
                 const c = cellules.itemAt(colonne) as CellField_v2
                 if (c)
@@ -600,6 +617,12 @@ Rectangle {
             }
 
             ListView.onReused: ligne.reprendreTextes()
+            // A row no longer current (a reload, a row chosen by the program) lets its focused
+            // cell go.
+            ListView.onIsCurrentItemChanged: {
+                if (!ligne.ListView.isCurrentItem)
+                    ligne.lacherFocus()
+            }
             onTexteColonnesChanged: ligne.autreEnregistrement()
 
             // One pointer area for the whole row, under its cells: it marks the hovered cell and

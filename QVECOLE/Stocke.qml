@@ -463,6 +463,14 @@ Item {
                 // user sees there is more below.
                 ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
+                // The wheel stops the form at its ends, as the program's lists do: the view the
+                // scroll view makes would carry it on past "Enregistrer" and bounce it back.
+                Binding {
+                    target: defilement.contentItem
+                    property: "boundsBehavior"
+                    value: Flickable.StopAtBounds
+                }
+
                 // A column, not a layout: the fields get their width from here even while the
                 // drawer has never been shown.
                 Column {

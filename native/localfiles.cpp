@@ -105,7 +105,7 @@ QString fileInfoMessage(const QString &file)
     const qint64 size = info.isFile() ? info.size() : 0;
     // The chat shows this as rich text: the name is escaped so it prints as written.
     return info.fileName().toHtmlEscaped() + QStringLiteral("<br>") + info.suffix().toUpper()
-        + QStringLiteral(" - ") + QLocale::system().formattedDataSize(size, 0, QLocale::DataSizeIecFormat);
+        + QStringLiteral(" - ") + QLocale().formattedDataSize(size, 0, QLocale::DataSizeIecFormat);
 }
 
 QString readText(const QString &file)

@@ -27,7 +27,8 @@ QString localPath(const QString &fileOrUrl); // a file: URL as the platform's lo
 QString fromPercentEncoding(const QString &name);
 bool isJpegImage(const QString &fileName);
 QString dataUrl(const QByteArray &bytes, const QString &name);
-QString fileInfoMessage(const QString &file); // "name<br>SUFFIX - size" for the chat
+// "name<br>SUFFIX - size" for the chat, the size as the program's locale writes it ("2 Kio").
+QString fileInfoMessage(const QString &file);
 QString readText(const QString &file); // UTF-8 text of a file or resource, "" on failure
 
 // --- Writing, copying and deleting ---

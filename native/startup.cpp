@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QLibrary>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -296,6 +297,11 @@ void installNetworkAccess(QQmlEngine &engine)
     engine.setNetworkAccessManagerFactory(&factory);
 }
 
+void useFrenchLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+}
+
 int installQtTranslations(QCoreApplication &app)
 {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -313,6 +319,8 @@ int installQtTranslations(QCoreApplication &app)
 
 int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<void(QObject *)> &loaded)
 {
+    // Before the loader thread below starts: the default locale is not to change under it.
+    useFrenchLocale();
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorvin"));
     QCoreApplication::setOrganizationName(QStringLiteral("BRELMONDIA"));

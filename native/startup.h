@@ -61,6 +61,12 @@ void completeTlsAfterFirstFrame(QObject *root);
 // own requests do. The program's start-up and the Qt Quick Test runner both call it.
 void installNetworkAccess(QQmlEngine &engine);
 
+// The program is French whatever the machine's language: Qt formats sizes, dates and numbers
+// (in its own dialogs too) with the default locale, which this makes French. Called before
+// anything is formatted or loaded: first thing in run(), and in the Qt Quick Test runner's
+// set-up. QT_SCALE_FACTOR is written without the locale (a point, whatever the language).
+void useFrenchLocale();
+
 // Qt's own texts (the print and file dialogs, the controls' menus) in French, as every text
 // of the program is; the catalogues come from Qt's translations folder. Returns how many
 // catalogues were installed: none where the translations are not installed.

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,21 +146,31 @@ private slots:
         QCOMPARE(localfiles::dataUrl("", "x.pdf"), QStringLiteral("data:application/pdf;base64,"));
     }
 
+    // The size is written as the program's default locale writes it (French, set at start-up),
+    // never as the machine's: the tests run under the C locale.
     void fileInfoForTheChat_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("size");
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("pdf") << "bulletin.pdf" << 2048 << "bulletin.pdf<br>PDF - 2 KiB";
-        QTest::newRow("no dot") << "LISEZMOI" << 10 << "LISEZMOI<br> - 10 bytes";
-        QTest::newRow("markup in the name") << "a<b>.txt" << 0 << "a&lt;b&gt;.txt<br>TXT - 0 bytes";
+        const QLocale french(QLocale::French, QLocale::France);
+        QTest::newRow("pdf") << "bulletin.pdf" << 2048 << french << "bulletin.pdf<br>PDF - 2 Kio";
+        QTest::newRow("no dot") << "LISEZMOI" << 10 << french << "LISEZMOI<br> - 10 octets";
+        QTest::newRow("markup in the name") << "a<b>.txt" << 0 << french << "a&lt;b&gt;.txt<br>TXT - 0 octets";
+        QTest::newRow("under an English default") << "bulletin.pdf" << 1850 << QLocale(QLocale::English, QLocale::UnitedStates)
+                                                   << "bulletin.pdf<br>PDF - 2 KiB";
     }
 
     void fileInfoForTheChat()
     {
         QFETCH(QString, name);
         QFETCH(int, size);
+        QFETCH(QLocale, locale);
         QFETCH(QString, expected);
+        const QLocale previous;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
         const QString path = m_dir.filePath(name);
         QVERIFY(writeFile(path, QByteArray(size, 'x')));
         QCOMPARE(localfiles::fileInfoMessage(path), expected);

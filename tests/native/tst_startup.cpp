@@ -2,7 +2,10 @@
 #include "tlsdefaults.h"
 
 #include <QNetworkAccessManager>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -271,6 +274,24 @@ private slots:
                 policy = engine->networkAccessManager()->redirectPolicy();
         }), 0);
         QCOMPARE(policy, QNetworkRequest::SameOriginRedirectPolicy);
+    }
+
+    // Whatever the default locale was before (an English system's), what the documents format
+    // reads in French: sizes, dates and the locale they ask for.
+    void runMakesFrenchTheDefaultLocale()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+        QString seen;
+        QCOMPARE(runWith(dataFile("identity.qml"), [&seen](QObject *root) {
+            QQmlExpression shown(qmlContext(root), root,
+                                 QStringLiteral("[Qt.locale().name, Qt.locale().formattedDataSize(1850),"
+                                                " Qt.formatDateTime(new Date(2026, 11, 16, 9, 5))].join('|')"));
+            seen = shown.evaluate().toString();
+        }), 0);
+        QCOMPARE(seen, QStringLiteral("fr_FR|1,81 Kio|16/12/2026 09:05"));
+        QCOMPARE(startup::scaleFactorFor(1366), QByteArray("0.911458"));
     }
 
     void runExitsWithMinusOneWhenTheMainDocumentFails_data()

@@ -204,7 +204,8 @@ TestCase {
         return [
             { "tag": "unknown endpoint", "options": { "status": 404 }, "wording": "Not Found", "failure": "refused" },
             { "tag": "server error", "options": { "status": 500 }, "wording": "Internal Server Error", "failure": "outcomeUnknown" },
-            { "tag": "connection cut", "options": { "cut": "inside" }, "wording": "closed", "failure": "outcomeUnknown" }
+            // Qt's own wording, in French as the program installs it.
+            { "tag": "connection cut", "options": { "cut": "inside" }, "wording": "Connexion fermée", "failure": "outcomeUnknown" }
         ]
     }
 

@@ -99,7 +99,8 @@ TestCase {
         compare(win.percent_to_pixcel(1000, 12.34), 123)
     }
 
-    // The window's picture is decoded once the first frame is up, then shows as the Part asks.
+    // The window's picture is decoded once the first frame is up, then fills the window, cropped
+    // to keep its proportions, from a copy of at most 1024 × 1024 pixels.
     function test_windowBackground() {
         tryVerify(() => win.premiereImageAffichee, 5000)
         compare(String(win.background.source), "qrc:/QVECOLE/icones/720843.jpg")

@@ -630,6 +630,22 @@ TestCase {
         compare(findChild(cell, "fondCellule").border.width, 2)
     }
 
+    // Only the current row keeps a focused cell: when the program takes the current row away
+    // (a screen clears it while its list reloads), a click on the cell focused before chooses
+    // its row again, though that cell's text area covered the row.
+    function test_aClickOnTheCellFocusedBeforeChoosesItsRowAgain() {
+        const t = table({}, quatreEleves())
+        mouseClick(cellules(t, 1)[1].field)
+        compare(t.view.currentIndex, 1)
+        t.view.currentIndex = -1
+        for (let i = 0; i < t.view.count; ++i)
+            verify(!cellules(t, i).some(c => c.field.activeFocus), "no focused cell in row " + i)
+        mouseClick(cellules(t, 1)[1].field)
+        compare(t.view.currentIndex, 1)
+        compare(t.model.get(t.sourceRow(1)).id, "ELV2")
+        verify(cellules(t, 1)[1].field.activeFocus)
+    }
+
     function test_setCurrentIndex_data() {
         return [
             { tag: "visible row", index: 1, focused: true },

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMutex>
 #include <QProcess>
 #include <QQmlComponent>
@@ -174,6 +175,9 @@ public slots:
     void applicationAvailable()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // French, as the program is, whatever the machine's language.
+        startup::useFrenchLocale();
+        startup::installQtTranslations(*QCoreApplication::instance());
         startup::registerNativeTypes();
         previousHandler = qInstallMessageHandler(failOnEngineWarnings);
 
@@ -212,6 +216,8 @@ public slots:
         root->setContextProperty(QStringLiteral("testFiles"), new TestFiles(engine));
         root->setContextProperty(QStringLiteral("debugOutput"), new DebugOutput(engine));
         root->setContextProperty(QStringLiteral("desktop"), desktop);
+        // The machine's language, which the program's own does not follow.
+        root->setContextProperty(QStringLiteral("localeSysteme"), QLocale::system().name());
         root->setContextProperty(QStringLiteral("photos"), new PhotoStandIn(engine));
         // Local prints of the backends given to it are recorded as text, for the tests to read.
         root->setContextProperty(QStringLiteral("imprimante"), new PrintStandIn(engine));

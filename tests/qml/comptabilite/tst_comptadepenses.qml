@@ -264,6 +264,58 @@ TestCase {
         compare(hote.requetes("appComptabiliteDepenses").length, d.ferme ? 1 : 0)
     }
 
+    // A cell of a displayed row, once it stands still where a click reaches it.
+    function cellule(t, ligne, colonne) {
+        return hote.immobile(() => {
+            const rangee = t.view.itemAtIndex(ligne)
+            if (!rangee)
+                return null
+            for (let i = 0; i < rangee.children.length; ++i) {
+                const grille = rangee.children[i]
+                if (grille.columns === undefined)
+                    continue
+                for (let k = 0; k < grille.children.length; ++k)
+                    if (grille.children[k].column === colonne)
+                        return grille.children[k]
+            }
+            return null
+        })
+    }
+
+    // After the list reloads (here after a deletion whose outcome is unknown), a click on any
+    // cell of a row chooses that row, the very cell clicked before the reload included.
+    function test_aClickChoosesItsRowAfterAReload_data() {
+        return [
+            { tag: "the cell clicked before", ligne: 1, colonne: 1, id: "D2" },
+            { tag: "another cell of that row", ligne: 1, colonne: 5, id: "D2" },
+            { tag: "a cell of another row", ligne: 0, colonne: 1, id: "D1" }
+        ]
+    }
+    function test_aClickChoosesItsRowAfterAReload(d) {
+        const page = ouvrir([piece([depense("D1", "Craies", "15 000"), depense("D2", "Eau", "48 000")])])
+        const t = table(page)
+        tryCompare(t.model, "count", 2, 10000)
+        mouseClick(cellule(t, 1, 1))
+        compare(t.view.currentIndex, 1)
+        hote.repondreEnveloppe("rmvDepense", "Dépense supprimée.", {}, { "cut": "inside" })
+        cliquer(t, t.btnsupp)
+        const question = findChild(page, "confirmer_suppression")
+        tryCompare(question, "opened", true, 5000)
+        fakeServer.clearRecords()
+        mouseClick(hote.immobile(() => findChild(question, "oui")))
+        compare(hote.attendreMessage().texte, hote.issueInconnue)
+        compare(hote.champs("rmvDepense")[0], ["iddepense", "D2"])
+        hote.attendreReponses("appComptabiliteDepenses", 1)
+        tryCompare(t.model, "count", 2, 10000)
+        compare(t.view.currentIndex, -1)
+
+        mouseClick(cellule(t, d.ligne, d.colonne))
+        compare(t.view.currentIndex, d.ligne)
+        cliquer(t, t.btnedit)
+        tryCompare(findChild(page, "drawer"), "opened", true, 5000)
+        compare(findChild(page, "idDepense").text, d.id)
+    }
+
     function test_theDeletionNamesTheExpenseSelectedWhenAsked() {
         const page = ouvrir([piece([depense("D1", "Craies", "15 000"), depense("D2", "Eau", "48 000")])])
         const t = table(page)

@@ -336,10 +336,20 @@ TestCase {
             for (let y = Math.ceil(bd.bas); y < Math.floor(bt.haut); ++y)
                 for (let x = Math.ceil(bd.gauche); x < Math.floor(bd.droite) - 12; ++x)
                     verify(Qt.colorEqual(image.pixel(x, y), fond), ici + ": drawn at " + x + ", " + y)
-            // Scrolled to the end the way a user does, by the wheel over the form.
-            for (let i = 0; i < 40 && vue.contentY < vue.contentHeight - vue.height - 0.5; ++i)
-                mouseWheel(defilement, defilement.width / 2, defilement.height / 2, 0, -120)
-            tryVerify(() => vue.contentY >= vue.contentHeight - vue.height - 0.5, 5000, "scrolled")
+            // Scrolled to the end the way a user does, by the wheel over the form: the form stops
+            // there, never carried past it (and bounced back), and is measured once at rest.
+            const fin = () => vue.contentHeight - vue.height
+            let auDela = 0
+            const suivre = () => { auDela = Math.max(auDela, vue.contentY - fin()) }
+            vue.contentYChanged.connect(suivre)
+            try {
+                for (let i = 0; i < 40 && vue.contentY < fin() - 0.5; ++i)
+                    mouseWheel(defilement, defilement.width / 2, defilement.height / 2, 0, -120)
+                tryVerify(() => vue.contentY >= fin() - 0.5 && !vue.moving, 5000, "scrolled to the end, at rest")
+            } finally {
+                vue.contentYChanged.disconnect(suivre)
+            }
+            verify(auDela <= 0.5, ici + ": carried " + auDela + " px past the end")
             waitForRendering(vue)
             const be = boite(page.drawer.btnEnregistrer)
             const la = ici + ", Enregistrer " + JSON.stringify(be)
