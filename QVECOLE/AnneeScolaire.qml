@@ -31,10 +31,7 @@ MyScrollView {
     // --- The current school year, read from the session at each call ---
 
     function annee() {
-        // qmllint disable unqualified
-        // The session's school years, from the frame's shared ui_index.
-        return AnneeScolaireJs.anneeCourante(ui_index.appOptions.user.ecoles, ui_index.defaultEtsIndex)
-        // qmllint enable unqualified
+        return AnneeScolaireJs.anneeCourante(coquille.cadre.appOptions.user.ecoles, coquille.cadre.defaultEtsIndex)
     }
     function ascid() {
         return Valeurs.texte(annee().id)
@@ -52,10 +49,7 @@ MyScrollView {
 
     function outils() {
         return {
-            // qmllint disable unqualified
-            // Dates are written by the frame's shared Backend.
-            "dateToFr": (t) => backend.dateToFr("-", t),
-            // qmllint enable unqualified
+            "dateToFr": (t) => coquille.serveur.dateToFr("-", t),
             "dateToEng": (t) => Field.dateToEng("/", t),
             "dateValide": (t) => Field.dateIsValid("/", t, "fr")
         }
@@ -108,8 +102,6 @@ MyScrollView {
     }
 
     function appliquer() {
-        // qmllint disable unqualified
-        // The session and the messages are the frame's shared ui_index and appWin.
         const onglet = rowLayoutMenu.currentindex
         const verdict = AnneeScolaireJs.verifier({
             "onglet": onglet, "debutAnnee": d_annee.text, "finAnnee": f_annee.text,
@@ -118,19 +110,18 @@ MyScrollView {
         }, outils())
         labelIndic.text = verdict.indication
         if (verdict.annee === null) {
-            appWin.setMessage(verdict.message, "Erreur")
+            coquille.fenetre.setMessage(verdict.message, "Erreur")
             return
         }
         // The year goes to the establishment current now, whatever is current at the reply;
         // its success is kept when the page goes meanwhile (another establishment chosen).
-        const idEts = ui_index.defaultEts
+        const idEts = coquille.cadre.defaultEts
         echange.envoyer({
             "endpoint": "anScolaire", "bouton": btnAppliquer,
-            "champs": AnneeScolaireJs.champs(verdict.annee, idEts, ui_index.storedb),
-            "capture": { "idEts": idEts, "annee": verdict.annee, "cadre": ui_index, "fenetre": appWin },
+            "champs": AnneeScolaireJs.champs(verdict.annee, idEts, coquille.cadre.storedb),
+            "capture": { "idEts": idEts, "annee": verdict.annee, "cadre": coquille.cadre, "fenetre": coquille.fenetre },
             "quandSuccesToujours": AnneeScolaireJs.enregistree
         })
-        // qmllint enable unqualified
     }
 
     // A date box: a click opens the calendar just below it; the chosen date comes back
@@ -183,6 +174,7 @@ MyScrollView {
         }
     }
 
+    Coquille { id: coquille }
     Echangeur { id: echange }
 
     // "Appliquer" acts once the event loop has run, so a year being typed is finished first.
@@ -303,10 +295,7 @@ MyScrollView {
                 Layout.preferredWidth: flick.availableWidth / 2
                 Layout.preferredHeight: 300
                 enabled: d_annee.text !== "" && f_annee.text !== ""
-                // qmllint disable unqualified
-                // The frame's look, as every page reads it.
-                property color fond: ui_index.bgcolorSecondaire
-                // qmllint enable unqualified
+                property color fond: coquille.cadre.bgcolorSecondaire
 
                 radius: 8
                 color: Qt.rgba(fond.r, fond.g, fond.b, 0.8)

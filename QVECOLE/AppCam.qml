@@ -65,24 +65,13 @@ Item {
 
     // The pupil form the page serves, and its popup; null where the page has no such host.
     // qmllint disable unqualified
-    // The host pupil form and its popup are reached by their ids, as they embed this page.
+    // The ids of the document that hosts this one, as its contract names them.
     function formulaire() {
-        try {
-            return ui_formEleve
-        } catch (e) {
-            try {
-                return rootFormEleve
-            } catch (e2) {
-                return null
-            }
-        }
+        return typeof ui_formEleve !== "undefined" ? ui_formEleve
+                                                   : typeof rootFormEleve !== "undefined" ? rootFormEleve : null
     }
     function popupHote() {
-        try {
-            return fenCam
-        } catch (e) {
-            return null
-        }
+        return typeof fenCam !== "undefined" ? fenCam : null
     }
     // qmllint enable unqualified
 
@@ -112,19 +101,13 @@ Item {
         videoOutput.grabToImage(function(resultat) {
             const r = AppCamJs.rectangleCapture(zx, zy, lv, hv, taille.width, taille.height)
             vueCam.enAttente += 1
-            // qmllint disable unqualified
-            // The photo is saved by the application's backend, reached by its id.
-            backend.save_photo_edite(resultat.image, r.x, r.y, r.width, r.height, "")
-            // qmllint enable unqualified
+            coquille.serveur.save_photo_edite(resultat.image, r.x, r.y, r.width, r.height, "")
         }, taille)
     }
 
     function coller() {
         enAttente += 1
-        // qmllint disable unqualified
-        // The clipboard's photo is read by the application's backend, reached by its id.
-        backend.loadPhoto()
-        // qmllint enable unqualified
+        coquille.serveur.loadPhoto()
     }
 
     function fichierImage() {
@@ -146,11 +129,10 @@ Item {
     Component.onCompleted: reglages_camera(camera)
     onVisibleChanged: if (!visible) stopCam()
 
+    Coquille { id: coquille }
+
     Connections {
-        // qmllint disable unqualified
-        // The photos come back from the application's backend, reached by its id.
-        target: backend
-        // qmllint enable unqualified
+        target: coquille.serveur
         // The photo is this page's while it is on screen, or while one of its own captures or
         // pastes is unanswered (the popup may have been closed meanwhile); otherwise another
         // form's camera page asked for it. Each request ends with one photo or one error.
@@ -341,10 +323,7 @@ Item {
 
                     padding: 5
                     text: "\uf030"
-                    // qmllint disable unqualified
-                    // The application's icon font, reached by its id.
-                    font.family: webfont.name
-                    // qmllint enable unqualified
+                    font.family: coquille.police.name
                     font.pixelSize: 25
                     color: zonePhoto.containsMouse ? AppStyle.background_ : "white"
                 }

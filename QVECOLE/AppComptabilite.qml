@@ -16,10 +16,8 @@ Item {
     property string pagename: "APP_COMPTABILITE"
     property int duration: 500
     property int maxWidthLineEdit: 380
-    // qmllint disable unqualified
     // The main window's secondary colour.
-    property color oColor: ui_index.bgcolorSecondaire
-    // qmllint enable unqualified
+    property color oColor: rootrect.zone.coquille.cadre.bgcolorSecondaire
 
     // What the pages and the drawer share: the class list, the drawer's pupil, the exchange.
     readonly property AppComptabiliteZone zone: AppComptabiliteZone {
@@ -77,14 +75,12 @@ Item {
         const item_ = entreesMenu.get(index).item_
         if (AppComptabiliteJs.estFiller(item_))
             return
-        // qmllint disable unqualified
-        // The busy indicator is the main window's, reached by its id.
+        // The busy indicator is the main window's.
         if (index !== menuVertical.currentIndex)
-            en_attente.running = true
+            rootrect.zone.coquille.attente.running = true
         menuVertical.currentIndex = index
         swipeView.currentIndex = index
-        en_attente.running = false
-        // qmllint enable unqualified
+        rootrect.zone.coquille.attente.running = false
         switch (AppComptabiliteJs.chargementApresClic(item_)) {
         case "depenses":
             pageDepenses.surDepenses()
@@ -179,10 +175,7 @@ Item {
                 objectName: "entree_" + item_
                 width: AppComptabiliteJs.largeurEntree(item_, ListView.view.width)
                 height: ListView.view.height
-                // qmllint disable unqualified
-                // The main window's secondary colour marks the page shown.
-                color: courante ? ui_index.bgcolorSecondaire : "#4f5659"
-                // qmllint enable unqualified
+                color: courante ? rootrect.zone.coquille.cadre.bgcolorSecondaire : "#4f5659"
                 opacity: zoneEntree.containsMouse ? 0.7 : 1
 
                 Label {

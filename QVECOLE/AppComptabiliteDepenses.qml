@@ -66,10 +66,7 @@ Item {
         const ligne = depenseSelectionnee()
         const id = ligne ? Valeurs.texte(ligne.iddepense) : ""
         if (id === "") {
-            // qmllint disable unqualified
-            // Messages are shown by the main window, reached by its id.
-            appWin.setMessage(Depenses.sansIdentifiant, "Erreur")
-            // qmllint enable unqualified
+            depenses.zone.coquille.fenetre.setMessage(Depenses.sansIdentifiant, "Erreur")
             return
         }
         confirmer_suppression.demander((idCapture) => Apres.plusTard(() => depenses.rmvDepense(idCapture), depenses), id)
@@ -89,17 +86,11 @@ Item {
             "quandErreur": (message, capture, transport) => {
                 if (transport)
                     depenses.zone.fermerTiroir()
-                // qmllint disable unqualified
-                // Messages are shown by the main window, reached by its id.
-                appWin.setMessage(message, "Erreur")
-                // qmllint enable unqualified
+                depenses.zone.coquille.fenetre.setMessage(message, "Erreur")
             },
             "recharger": () => lstDepenses([])
         })
     }
-
-    // qmllint disable unqualified
-    // Prints name the school and go out through the main window, reached by its id.
 
     // The printed list of the rows shown, in the order shown, as it would be sent.
     function htmlDepenses() {
@@ -107,24 +98,22 @@ Item {
         for (let i = 0; i < tableMvt.sortFilterProxyModel.count; ++i)
             lignes.push(tableMvt.sortFilterProxyModel.get(i))
         const pied = tableMvt.footmodel || []
-        return Depenses.page(Impression.ecoleCourante(ui_index), rechMvt.text, lignes, pied[pied.length - 1])
+        return Depenses.page(Impression.ecoleCourante(depenses.zone.coquille.cadre), rechMvt.text, lignes, pied[pied.length - 1])
     }
 
+    // Prints name the school and go out through the main window.
     function imprimerDepenses() {
-        Impression.envoyer(ui_index, htmlDepenses(), Depenses.parametres(rechMvt.text, ui_index.defaultEtsLogo))
+        const cadre = depenses.zone.coquille.cadre
+        Impression.envoyer(cadre, htmlDepenses(), Depenses.parametres(rechMvt.text, cadre.defaultEtsLogo))
     }
-    // qmllint enable unqualified
 
     opacity: SwipeView.isCurrentItem ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
 
     Rectangle {
         anchors.fill: parent
-        // qmllint disable unqualified
-        // The main window's colours.
-        color: ui_index.bgcolorSecondaire
-        opacity: ui_index.flouBG
-        // qmllint enable unqualified
+        color: depenses.zone.coquille.cadre.bgcolorSecondaire
+        opacity: depenses.zone.coquille.cadre.flouBG
     }
 
     ColumnLayout {
@@ -173,10 +162,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             myheader: Depenses.colonnes
-            // qmllint disable unqualified
-            // The application's icon font.
-            fontname: webfont.name
-            // qmllint enable unqualified
+            fontname: depenses.zone.coquille.police.name
             alternateRowColor: true
             autoscroll: true
             titre: "SUIVI DES DEPENSES"

@@ -22,10 +22,7 @@ Item {
         // Emptied first, so that today's date reaches the input even when the field shows it.
         fieldDateDepense.clear()
         fieldDateDepense.text = ""
-        // qmllint disable unqualified
-        // Today's date is the application's backend's, reached by its id.
-        fieldDateDepense.text = backend.currentDate("/", "fr")
-        // qmllint enable unqualified
+        fieldDateDepense.text = formDepense.zone.coquille.serveur.currentDate("/", "fr")
         for (const champ of [fieldMotif, fieldNFacture, fieldNCheque, fieldAccompte, fieldMontantDepense]) {
             champ.text = ""
             champ.indication = ""
@@ -58,10 +55,7 @@ Item {
         fieldMontantDepense.indication = v.montant
         if (!v.ok) {
             formDepense.bouton.enabled = true
-            // qmllint disable unqualified
-            // Messages are shown by the main window, reached by its id.
-            appWin.setMessage(Depenses.messageInvalide, "Erreur")
-            // qmllint enable unqualified
+            formDepense.zone.coquille.fenetre.setMessage(Depenses.messageInvalide, "Erreur")
             return
         }
         const c = formDepense.zone.contexte()

@@ -112,12 +112,10 @@ Item {
             frais.zone.supprimerEleve(Valeurs.texte(ligne.ideleve))
     }
 
-    // qmllint disable unqualified
-    // Prints name the school and go out through the main window, reached by its id.
-
     // The printed fee list of the rows shown, in the order shown.
     function pageImprimeeScolarite(lignes) {
-        return AppComptabiliteJs.pageScolarite(Impression.ecoleCourante(ui_index), tableScolarite.titre, tableScolarite.nbr_inscrits,
+        return AppComptabiliteJs.pageScolarite(Impression.ecoleCourante(frais.zone.coquille.cadre), tableScolarite.titre,
+                                               tableScolarite.nbr_inscrits,
                                      lignes, (l) => Field.replaceIn(Valeurs.texte(l["recap paiement"]), AppComptabiliteJs.remplacementsRecap))
     }
 
@@ -130,11 +128,10 @@ Item {
         const lignes = lignesMontrees()
         if (lignes.length === 0)
             return
-        Impression.envoyer(ui_index, pageImprimeeScolarite(lignes),
-                           AppComptabiliteJs.parametresScolarite(tableScolarite.titre, ui_index.defaultEtsLogo))
+        const cadre = frais.zone.coquille.cadre
+        Impression.envoyer(cadre, pageImprimeeScolarite(lignes),
+                           AppComptabiliteJs.parametresScolarite(tableScolarite.titre, cadre.defaultEtsLogo))
     }
-
-    // qmllint enable unqualified
 
     opacity: SwipeView.isCurrentItem ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
@@ -142,11 +139,8 @@ Item {
     // The frame's secondary colour, with the frame's transparency.
     Rectangle {
         anchors.fill: parent
-        // qmllint disable unqualified
-        // The main window's colours.
-        color: ui_index.bgcolorSecondaire
-        opacity: ui_index.flouBG
-        // qmllint enable unqualified
+        color: frais.zone.coquille.cadre.bgcolorSecondaire
+        opacity: frais.zone.coquille.cadre.flouBG
     }
 
     ColumnLayout {
@@ -177,10 +171,7 @@ Item {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
-            // qmllint disable unqualified
-            // The application's icon font.
-            fontname: webfont.name
-            // qmllint enable unqualified
+            fontname: frais.zone.coquille.police.name
             autoscroll: true
             alternateRowColor: true
             myheader: [
@@ -194,12 +185,12 @@ Item {
             h: 1100
             pageSize: "A4"
             margins: [10, 10, 10, 10]
-            // qmllint disable unqualified
             // Whether the account may delete is the session's, kept by the main window.
-            btnsupp.visible: tableScolarite.view.currentIndex !== -1
-                             && AppComptabiliteJs.suppressionPermise(ui_index.appOptions && ui_index.appOptions["user"]
-                                                           ? ui_index.appOptions["user"].type_compte : "")
-            // qmllint enable unqualified
+            btnsupp.visible: {
+                const options = frais.zone.coquille.cadre.appOptions
+                return tableScolarite.view.currentIndex !== -1
+                       && AppComptabiliteJs.suppressionPermise(options && options["user"] ? options["user"].type_compte : "")
+            }
 
             onReady: frais.lstEleves([], false)
             onEdit: frais.editerChoisi()

@@ -104,10 +104,8 @@ Item {
         btnEnrElv.forceActiveFocus()
         btnEnrElv.enabled = false
         if (paiement.zone.nouveleleve && !paiement.idEnvoye) {
-            // qmllint disable unqualified
-            // A new pupil's id comes from the application's backend, reached by its id.
-            idElv.text = PanneauEleve.nouvelId(backend.genererID())
-            // qmllint enable unqualified
+            // A new pupil's id comes from the application's backend.
+            idElv.text = PanneauEleve.nouvelId(paiement.zone.coquille.serveur.genererID())
         }
         Apres.plusTard(paiement.new_eleve, paiement)
     }
@@ -255,21 +253,20 @@ Item {
         })
     }
 
+    // The school, the backend and the main window's print road are the application's.
     function printRessuPaiement(paiementDe, num, montant, dateduPaiement, reste) {
-        // qmllint disable unqualified
-        // The school, the backend and the main window's print road are the application's.
-        const ecole = Impression.ecoleCourante(ui_index)
+        const coquille = paiement.zone.coquille
+        const ecole = Impression.ecoleCourante(coquille.cadre)
         const chiffres = Valeurs.texte(reste)
         const champs = FormPaiement2Js.champsRecu({
-            "paiementDe": paiementDe, "idEleve": idElv.text, "logo": ui_index.defaultEtsLogo, "ecole": ecole,
+            "paiementDe": paiementDe, "idEleve": idElv.text, "logo": coquille.cadre.defaultEtsLogo, "ecole": ecole,
             "telephone": Impression.ligneTelephone(ecole.tel), "num": num, "nom": fieldNom.text,
             "prenom": fieldPrenom.text, "matricule": fieldMatricule.text, "classe": fieldClasse.currentText,
-            "reste": chiffres === "" ? "" : backend.millier(chiffres)
+            "reste": chiffres === "" ? "" : coquille.serveur.millier(chiffres)
         }, paiement.zone.contexte())
-        const envoi = FormPaiement2Js.envoyerRecu(backend, champs)
-        appWin.binaryFromServer(envoi.reply, "rs_paiement|RPAIE", null, null, envoi.corps)
-        en_attente.running = true
-        // qmllint enable unqualified
+        const envoi = FormPaiement2Js.envoyerRecu(coquille.serveur, champs)
+        coquille.fenetre.binaryFromServer(envoi.reply, "rs_paiement|RPAIE", null, null, envoi.corps)
+        coquille.attente.running = true
     }
 
     Text { id: idElv; objectName: "idElv"; visible: false; textFormat: Text.PlainText }
@@ -420,10 +417,8 @@ Item {
                 // The form keeps room for its three columns of lines.
                 width: Math.max(560, defilementPaiement.width - blocEleve.width)
                 height: ui_formpaiement2.height
-                // qmllint disable unqualified
                 // The main window's secondary colour.
-                color: ui_index.bgcolorSecondaire
-                // qmllint enable unqualified
+                color: paiement.zone.coquille.cadre.bgcolorSecondaire
 
                 FormPaiement2 {
                     id: ui_formpaiement2

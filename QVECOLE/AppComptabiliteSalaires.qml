@@ -43,10 +43,7 @@ Item {
             return
         const envoi = Salaires.aEnvoyer(tableSalaire.ordreEnr, (i) => tableSalaire.getRow(i), (i) => tableSalaire.leftmodel[i])
         if (envoi.lignes.length === 0) {
-            // qmllint disable unqualified
-            // Messages are shown by the main window, reached by its id.
-            appWin.setMessage(Salaires.messageRefus(envoi.refus), "Erreur")
-            // qmllint enable unqualified
+            salaires.zone.coquille.fenetre.setMessage(Salaires.messageRefus(envoi.refus), "Erreur")
             return
         }
         const c = salaires.zone.contexte()
@@ -57,39 +54,33 @@ Item {
             "quandSucces": () => tableSalaire.retirerEnr(envoi.indexes),
             "quandFin": () => {
                 tableSalaire.verrouille = false
-                // qmllint disable unqualified
-                // Messages are shown by the main window, reached by its id.
                 if (envoi.refus.length > 0)
-                    appWin.setMessage(Salaires.messageRefus(envoi.refus), "Erreur")
-                // qmllint enable unqualified
+                    salaires.zone.coquille.fenetre.setMessage(Salaires.messageRefus(envoi.refus), "Erreur")
             }
         })
     }
 
-    // qmllint disable unqualified
-    // Prints name the school and go out through the main window, reached by its id.
+    // Prints name the school and go out through the main window.
     function imprimerSalaires() {
         if (tableSalaire.rowCount() === 0)
             return
         const lignes = []
         for (let i = 0; i < tableSalaire.rowCount(); ++i)
             lignes.push(tableSalaire.getRow(i))
-        Impression.envoyer(ui_index, Salaires.page(Impression.ecoleCourante(ui_index), titreSalaire.text, lignes,
-                                                   tableSalaire.leftmodel, tableSalaire.footmodel, (v) => backend.millier(v)),
-                           Salaires.parametres(titreSalaire.text, ui_index.defaultEtsLogo))
+        const coquille = salaires.zone.coquille
+        Impression.envoyer(coquille.cadre, Salaires.page(Impression.ecoleCourante(coquille.cadre), titreSalaire.text, lignes,
+                                                         tableSalaire.leftmodel, tableSalaire.footmodel,
+                                                         (v) => coquille.serveur.millier(v)),
+                           Salaires.parametres(titreSalaire.text, coquille.cadre.defaultEtsLogo))
     }
-    // qmllint enable unqualified
 
     opacity: SwipeView.isCurrentItem ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
 
     Rectangle {
         anchors.fill: parent
-        // qmllint disable unqualified
-        // The main window's colours.
-        color: ui_index.bgcolorSecondaire
-        opacity: ui_index.flouBG
-        // qmllint enable unqualified
+        color: salaires.zone.coquille.cadre.bgcolorSecondaire
+        opacity: salaires.zone.coquille.cadre.flouBG
     }
 
     Row {

@@ -14,24 +14,23 @@ Item {
     // The accounting area: its exchange and its context.
     required property AppComptabiliteZone zone
 
-    // qmllint disable unqualified
-    // The report names the school and the server, and its refusals are shown by the main
-    // window: all reached by their ids.
+    // The report names the school and the server; its refusals are shown by the main window.
     function lstStats(vCritere) {
         const c = statistiques.zone.contexte()
+        const coquille = statistiques.zone.coquille
         statistiques.zone.echange.envoyer({
             "endpoint": "appComptabiliteStats", "cle": "stats", "brut": true,
-            "champs": Statistiques.champs(vCritere, Impression.ecoleCourante(ui_index), ui_index.defaultEtsLogo,
-                                          backend.urlServeur(), c.A, c.E, ui_index.storedb),
+            "champs": Statistiques.champs(vCritere, Impression.ecoleCourante(coquille.cadre), coquille.cadre.defaultEtsLogo,
+                                          coquille.serveur.urlServeur(), c.A, c.E, coquille.cadre.storedb),
             "quandSucces": (octets) => {
                 const court = Statistiques.texteCourt(octets)
                 if (court !== null && Statistiques.estRefus(court)) {
-                    appWin.setMessage(Statistiques.messageRefus(court), "Erreur")
+                    coquille.fenetre.setMessage(Statistiques.messageRefus(court), "Erreur")
                     return
                 }
-                const p = Statistiques.paquet(Field.savePKGfile(octets), backend.urlServeur())
+                const p = Statistiques.paquet(Field.savePKGfile(octets), coquille.serveur.urlServeur())
                 if (!p.ok) {
-                    appWin.setMessage(Statistiques.messageVide, "Erreur")
+                    coquille.fenetre.setMessage(Statistiques.messageVide, "Erreur")
                     return
                 }
                 pdfview.model = p.images
@@ -39,18 +38,14 @@ Item {
             }
         })
     }
-    // qmllint enable unqualified
 
     opacity: SwipeView.isCurrentItem ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
 
     Rectangle {
         anchors.fill: parent
-        // qmllint disable unqualified
-        // The main window's colours.
-        color: ui_index.bgcolorSecondaire
-        opacity: ui_index.flouBG
-        // qmllint enable unqualified
+        color: statistiques.zone.coquille.cadre.bgcolorSecondaire
+        opacity: statistiques.zone.coquille.cadre.flouBG
     }
 
     Row {
@@ -89,10 +84,7 @@ Item {
             visible: pdfview.document !== ""
             onClicked: {
                 btnPdfStats.forceActiveFocus()
-                // qmllint disable unqualified
-                // The download goes through the application's backend, reached by its id.
-                backend.onTelechargerRequest(pdfview.document)
-                // qmllint enable unqualified
+                statistiques.zone.coquille.serveur.onTelechargerRequest(pdfview.document)
             }
         }
     }

@@ -23,6 +23,8 @@ QtObject {
     property string classeEleve: ""
 
     readonly property Echangeur echange: Echangeur {}
+    // The window's shared objects, for the pages and the drawer too.
+    readonly property Coquille coquille: Coquille {}
 
     // The class list came in.
     signal classesRecues()
@@ -48,21 +50,17 @@ QtObject {
     // --- The session ---
 
     function contexte() {
-        // qmllint disable unqualified
-        // The session's establishment and year are the main window's, reached by its id.
-        return ui_index.contexte()
-        // qmllint enable unqualified
+        return zone.coquille.cadre.contexte()
     }
 
     function anneeScolaire() {
         return zone.contexte().A
     }
 
+    // The establishment's name as the main window's top bar shows it.
     function nomEtablissement() {
-        // qmllint disable unqualified
-        // The establishment's name as the main window's top bar shows it.
-        return ui_index.cptEts ? Valeurs.texte(ui_index.cptEts.text) : Valeurs.texte(ui_index.defaultEtsName)
-        // qmllint enable unqualified
+        const cadre = zone.coquille.cadre
+        return cadre.cptEts ? Valeurs.texte(cadre.cptEts.text) : Valeurs.texte(cadre.defaultEtsName)
     }
 
     function lstClasses() {
@@ -129,10 +127,7 @@ QtObject {
                 conclure()
             },
             "quandErreur": (texteErreur) => {
-                // qmllint disable unqualified
-                // Messages are shown by the main window, reached by its id.
-                const fenetre = appWin
-                // qmllint enable unqualified
+                const fenetre = zone.coquille.fenetre
                 demande.issue = () => fenetre.setMessage(texteErreur, "Erreur")
                 conclure()
             }

@@ -108,10 +108,7 @@ Item {
         if (plan.onglet >= 0)
             swipeOfTables.currentIndex = plan.onglet
         if (plan.message !== "") {
-            // qmllint disable unqualified
-            // Messages go through the shared window.
-            appWin.setMessage(plan.message, "Info")
-            // qmllint enable unqualified
+            zoneEducateur.coquille.fenetre.setMessage(plan.message, "Info")
         }
         for (const etape of plan.etapes)
             rootrect.executer(etape, option, i)
@@ -173,10 +170,7 @@ Item {
 
     // Every tab change stops the busy indicator; the marks tab takes the class's periods.
     function changementOnglet() {
-        // qmllint disable unqualified
-        // The busy indicator is the shared window's.
-        en_attente.running = false
-        // qmllint enable unqualified
+        zoneEducateur.coquille.attente.running = false
         if (swipeOfTables.currentIndex === AppEducateurJs.ONGLET_NOTES && zoneEducateur.classeEstChoisie())
             rangeeChoix.avecMatiere = !AppEducateurJs.cycleAMois(rangeeChoix.classe.myfct())
     }
@@ -191,12 +185,12 @@ Item {
 
     // --- Printing what the shown tab shows ---
 
-    // qmllint disable unqualified
-    // The prints read the establishment and send the page through the shared window objects.
+    // The prints read the establishment from the main window and go out through it.
     function imprimer() {
+        const cadre = zoneEducateur.coquille.cadre
         switch (swipeOfTables.currentIndex) {
         case AppEducateurJs.ONGLET_ELEVES:
-            rootrect.imprimerListe("eleves", Impressions.pageEleves(Impression.ecoleCourante(ui_index), ongletEleves.classeListeEleves,
+            rootrect.imprimerListe("eleves", Impressions.pageEleves(Impression.ecoleCourante(cadre), ongletEleves.classeListeEleves,
                 { "eleves": rangeeChoix.nbr_eleves.text, "garcons": rangeeChoix.nbr_gar.text,
                   "filles": rangeeChoix.nbr_fem.text },
                 Impressions.lignes(ongletEleves.mytable.model)))
@@ -205,18 +199,18 @@ Item {
             rootrect.imprimerBulletin()
             break
         case AppEducateurJs.ONGLET_ABSENCES:
-            rootrect.imprimerListe("absences", Impressions.pageAbsences(Impression.ecoleCourante(ui_index),
+            rootrect.imprimerListe("absences", Impressions.pageAbsences(Impression.ecoleCourante(cadre),
                                                                         Impressions.lignes(ongletAbsences.tableAbsences.model)))
             break
         case AppEducateurJs.ONGLET_PROGRAMME:
             ongletEmploi.gridProgramme.imprimer(ongletEmploi.classeImprimee())
             break
         case AppEducateurJs.ONGLET_ENSEIGNANTS:
-            rootrect.imprimerListe("enseignants", Impressions.pageEnseignants(Impression.ecoleCourante(ui_index),
+            rootrect.imprimerListe("enseignants", Impressions.pageEnseignants(Impression.ecoleCourante(cadre),
                                                                               Impressions.lignes(ongletEnseignants.tableEnseignants.model)))
             break
         case AppEducateurJs.ONGLET_NOTES: {
-            const ecole = Impression.ecoleCourante(ui_index)
+            const ecole = Impression.ecoleCourante(cadre)
             const table = ongletNotes.tableNotes
             // The labels of the marks shown, not of the pickers' current choice.
             const etiquettes = Object.assign({}, table.releve,
@@ -230,8 +224,9 @@ Item {
 
     // An empty page is a list with nothing to print.
     function imprimerListe(liste, html) {
+        const cadre = zoneEducateur.coquille.cadre
         if (html !== "")
-            Impression.envoyer(ui_index, html, Impressions.parametresListe(liste, ui_index.defaultEtsLogo))
+            Impression.envoyer(cadre, html, Impressions.parametresListe(liste, cadre.defaultEtsLogo))
     }
 
     // The selected pupil's report card, from the template of the class's cycle.
@@ -244,18 +239,18 @@ Item {
         const vue = { "cycle": Valeurs.texte(page.cycle), "periode": Valeurs.texte(page.periode), "classename": Valeurs.texte(page.classename),
                       "currentIndexEleve": i, "enrBullObligatoire": page.enrBullObligatoire === true }
         const decision = Impressions.decisionBulletin(vue, carte)
+        const coquille = zoneEducateur.coquille
         if (decision.action === "message")
-            appWin.setMessage(decision.texte, decision.titre)
+            coquille.fenetre.setMessage(decision.texte, decision.titre)
         if (decision.action !== "imprimer")
             return
-        const ecole = Impression.ecoleCourante(ui_index)
-        const html = Impressions.composerBulletin(backend.getByteFile(":/QVECOLE/bulletin_" + decision.modele + ".html"),
+        const ecole = Impression.ecoleCourante(coquille.cadre)
+        const html = Impressions.composerBulletin(coquille.serveur.getByteFile(":/QVECOLE/bulletin_" + decision.modele + ".html"),
             carte, vue, ecole, { "moyAppreciation": (n) => page.moyAppreciation(n),
                                  "isGoupeMatiere": (m) => page.isGoupeMatiere(m) })
-        Impression.envoyer(ui_index, html, Impressions.parametresBulletin(carte, vue, ecole, {
-            "logo": ui_index.defaultEtsLogo, "signature": ui_index.defaultEtsSignature }))
+        Impression.envoyer(coquille.cadre, html, Impressions.parametresBulletin(carte, vue, ecole, {
+            "logo": coquille.cadre.defaultEtsLogo, "signature": coquille.cadre.defaultEtsSignature }))
     }
-    // qmllint enable unqualified
 
     clip: true
 
@@ -281,6 +276,7 @@ Item {
 
     AppEducateurMenu {
         id: menuRect
+        zone: rootrect.zone
 
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         width: AppEducateurJs.largeurMenu(rootrect.width, swipeView.currentIndex, rootrect.largeurMenuFixee)
@@ -311,14 +307,12 @@ Item {
         Item {
             id: pageOnglets
 
-            // qmllint disable unqualified
-            // The area's background follows the shared window's colours.
+            // The area's background follows the main window's colours.
             Rectangle {
                 anchors.fill: parent
-                color: ui_index.bgcolorSecondaire
-                opacity: ui_index.flouBG
+                color: zoneEducateur.coquille.cadre.bgcolorSecondaire
+                opacity: zoneEducateur.coquille.cadre.flouBG
             }
-            // qmllint enable unqualified
 
             ColumnLayout {
                 anchors.fill: parent
@@ -372,15 +366,12 @@ Item {
                     }
 
                     Item {
-                        // qmllint disable unqualified
-                        // Pages are loaded from the shared window's page folder.
                         ChargeurPage {
                             id: chargeurBulletin
                             objectName: "chargeurBulletin"
                             anchors.fill: parent
-                            dossierPages: ui_index.dossierPages
+                            dossierPages: zoneEducateur.coquille.cadre.dossierPages
                         }
-                        // qmllint enable unqualified
                     }
 
                     AppEducateurAbsences {
@@ -422,15 +413,12 @@ Item {
             opacity: swipeView.currentIndex === 1 ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 900 } }
 
-            // qmllint disable unqualified
-            // Pages are loaded from the shared window's page folder.
             ChargeurPage {
                 id: pageLoader
                 objectName: "pageLoader"
                 anchors.fill: parent
-                dossierPages: ui_index.dossierPages
+                dossierPages: zoneEducateur.coquille.cadre.dossierPages
             }
-            // qmllint enable unqualified
         }
     }
 
@@ -454,10 +442,8 @@ Item {
         // The dates stay while the message box shows (a message about them); otherwise each
         // opening starts from empty fields.
         function viderSaufMessage() {
-            // qmllint disable unqualified
-            // The message box is the shared window's.
-            const messageOuvert = messageDialog.visible
-            // qmllint enable unqualified
+            const boite = zoneEducateur.coquille.messages
+            const messageOuvert = boite !== null && boite.visible
             if (!messageOuvert) {
                 inputDialog.input1 = ""
                 inputDialog.input2 = ""

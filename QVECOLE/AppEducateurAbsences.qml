@@ -26,10 +26,7 @@ Item {
         objectName: "tableAbsences"
 
         anchors.fill: parent
-        // qmllint disable unqualified
-        // The icon font is the shared window's.
-        fontname: webfont.name
-        // qmllint enable unqualified
+        fontname: ongletAbsences.zone.coquille.police.name
         alternateRowColor: true
         autoscroll: true
         titre: ""

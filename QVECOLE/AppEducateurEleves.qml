@@ -76,10 +76,7 @@ Item {
         objectName: "mytable"
 
         anchors.fill: parent
-        // qmllint disable unqualified
-        // The icon font is the shared window's.
-        fontname: webfont.name
-        // qmllint enable unqualified
+        fontname: ongletEleves.zone.coquille.police.name
         alternateRowColor: true
         myheader: [
             { "nom": "mat", "texte": "MATRICULE", "min": 150, "max": 0.15, "order": false },

@@ -80,10 +80,7 @@ Item {
 
             width: col_EDT.afficher ? 280 : rangeeEnseignants.width - 2
             height: parent.height
-            // qmllint disable unqualified
-            // The icon font is the shared window's.
-            fontname: webfont.name
-            // qmllint enable unqualified
+            fontname: ongletEnseignants.zone.coquille.police.name
             alternateRowColor: true
             autoscroll: true
             minWidthTable: col_EDT.afficher ? 100 : 768

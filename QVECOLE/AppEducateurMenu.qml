@@ -9,6 +9,10 @@ import "js/educateur/appEducateur.js" as AppEducateurJs
 Rectangle {
     id: menuRect
 
+    // The area, for the window's icon font.
+    required property AppEducateurZone zone
+    readonly property string police: menuRect.zone.coquille.police.name
+
     // The page of the area shown (0 the tabs, 1 a pupil's file) and the tab shown.
     property int page: 0
     property int onglet: 0
@@ -32,10 +36,7 @@ Rectangle {
         y: 10
         visible: menuRect.page === 1
         text: "\uf104"
-        // qmllint disable unqualified
-        // The icon font is the shared window's.
-        font { family: webfont.name; pixelSize: 27; weight: zoneRetour.pressed ? Font.DemiBold : Font.Normal }
-        // qmllint enable unqualified
+        font { family: menuRect.police; pixelSize: 27; weight: zoneRetour.pressed ? Font.DemiBold : Font.Normal }
         color: zoneRetour.pressed ? "orange" : "white"
 
         MouseArea {
@@ -55,10 +56,7 @@ Rectangle {
         y: 56
         visible: menuRect.page === 0
         text: "\uf0c9"
-        // qmllint disable unqualified
-        // The icon font is the shared window's.
-        font { family: webfont.name; pixelSize: 13; weight: zoneBarres.pressed ? Font.DemiBold : Font.Normal }
-        // qmllint enable unqualified
+        font { family: menuRect.police; pixelSize: 13; weight: zoneBarres.pressed ? Font.DemiBold : Font.Normal }
         color: zoneBarres.pressed ? "orange" : "white"
 
         MouseArea {
@@ -112,10 +110,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 color: entree.couleur
-                // qmllint disable unqualified
-                // The icon font is the shared window's.
-                font { family: webfont.name; pixelSize: 11; weight: zoneEntree.pressed ? Font.DemiBold : Font.Normal }
-                // qmllint enable unqualified
+                font { family: menuRect.police; pixelSize: 11; weight: zoneEntree.pressed ? Font.DemiBold : Font.Normal }
             }
             Label {
                 anchors { left: glyphe.right; right: parent.right; top: parent.top; bottom: parent.bottom }

@@ -52,10 +52,8 @@ Item {
             "endpoint": "notesEleves", "champs": demande.champs, "capture": demande.releve,
             "quandSucces": (enveloppe, releve) => {
                 tableNotes.currentIndex = -1
-                // qmllint disable unqualified
-                // The shared window fills a list model from the rows of a reply.
-                ui_index.addINTO_2({ "model": modelNotes, "datas": ReleveNotes.lignes(enveloppe.eleves) })
-                // qmllint enable unqualified
+                // The main window fills a list model from the rows of a reply.
+                zone.coquille.cadre.addINTO_2({ "model": modelNotes, "datas": ReleveNotes.lignes(enveloppe.eleves) })
                 tableNotes.moyenneGenerale = Valeurs.texte(enveloppe.moyenne_genele)
                 tableNotes.releve = releve
             }
@@ -95,9 +93,10 @@ Item {
             widthMaxOneColumn: 800
             model: modelNotes
             delegate: DelegateNote { readOnly: true }
-            // qmllint disable unqualified
             // The footer is made by the table from an unbound component (a bound one is never
             // made as a footer here): it reads the table by its id.
+            // qmllint disable unqualified
+            // This document's own ids, from a delegate that other documents make.
             footer: PiedMoyenne {
                 largeur: tableNotes.width
                 largeurValeur: tableNotes.arrayWidth[2]
@@ -111,10 +110,8 @@ Item {
             id: rectMenuHorizontal
 
             Layout.fillWidth: true
-            // qmllint disable unqualified
-            // The current tab takes the shared window's colour.
-            couleurCourante: ui_index.bgcolorSecondaire
-            // qmllint enable unqualified
+            // The current tab takes the main window's colour.
+            couleurCourante: ongletNotes.zone.coquille.cadre.bgcolorSecondaire
             onPeriodeChoisie: ongletNotes.lstNotes()
         }
     }

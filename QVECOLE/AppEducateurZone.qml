@@ -35,6 +35,8 @@ QtObject {
     property var sexeEleves: ({ "garssons": 0, "filles": 0 })
 
     readonly property Echangeur echange: Echangeur {}
+    // The window's shared objects, for the frame and the tabs too.
+    readonly property Coquille coquille: Coquille {}
 
     // A tab asks to be shown; a pupil's file is to be opened ("" for a new pupil).
     signal ongletDemande(int index)
@@ -46,10 +48,7 @@ QtObject {
 
     // The session every request of the area carries.
     function contexte() {
-        // qmllint disable unqualified
-        // The frame's shared window object holds the session.
-        return ui_index.contexte()
-        // qmllint enable unqualified
+        return zone.coquille.cadre.contexte()
     }
 
     function copieClasses() {
@@ -64,20 +63,14 @@ QtObject {
 
     // The school year's division ("TRIMESTRE", "SEMESTRE", ...).
     function periodeAnnee() {
-        // qmllint disable unqualified
-        // The session's school is the frame's shared window object's.
-        const ecole = Impression.ecoleCourante(ui_index)
-        // qmllint enable unqualified
+        const ecole = Impression.ecoleCourante(zone.coquille.cadre)
         return ecole.annescolaire ? Valeurs.texte(ecole.annescolaire.periode) : ""
     }
 
     // Gives `cycle` back; asks the marks tab's bar for that cycle's period labels when the bar
     // holds another's.
     function periodesDuCycle(cycle) {
-        // qmllint disable unqualified
-        // The months' names come from the shared backend.
-        const mois = backend.myMonths("NONE")
-        // qmllint enable unqualified
+        const mois = zone.coquille.serveur.myMonths("NONE")
         const etape = AppEducateurJs.etapePeriodes(cycle, zone.cyclePeriodes, zone.periodeAnnee(), mois)
         if (etape.changer)
             zone.periodesDemandees(etape.model, etape.cycle)
@@ -101,10 +94,7 @@ QtObject {
                 const classes = AppEducateurJs.classesDe(enveloppe.message)
                 if (classes === null) {
                     zone.lstClasses = []
-                    // qmllint disable unqualified
-                    // Messages go through the shared window.
-                    appWin.setMessage("Le serveur a envoyé une liste de classes illisible.", "Erreur")
-                    // qmllint enable unqualified
+                    zone.coquille.fenetre.setMessage("Le serveur a envoyé une liste de classes illisible.", "Erreur")
                 } else {
                     zone.lstClasses = classes
                 }

@@ -31,11 +31,9 @@ Rectangle {
     property bool carteMontree: false
     // True while setValues fills the sheet: what changes then is not the user's.
     property bool remplissage: false
-    // qmllint disable unqualified
-    // The account of the session is the shell's.
-    readonly property string typeCompte: ui_index.appOptions && ui_index.appOptions.user
-                                         ? String(ui_index.appOptions.user.type_compte) : ""
-    // qmllint enable unqualified
+    // The account of the session is the main window's.
+    readonly property string typeCompte: coquille.cadre.appOptions && coquille.cadre.appOptions.user
+                                         ? String(coquille.cadre.appOptions.user.type_compte) : ""
     readonly property bool conduiteEditable: Bulletin.editable("conduite", typeCompte, verrou, primaire)
     property alias lignes: lignes
 
@@ -60,7 +58,7 @@ Rectangle {
         if (item === undefined || item === null)
             return
         remplissage = true
-        photo.source = TexteRiche.image(item.photo, backend.urlServeur(), "")
+        photo.source = TexteRiche.image(item.photo, coquille.serveur.urlServeur(), "")
         identite = Bulletin.lignesIdentite(item, cls)
         total.text = Valeurs.texte(item.total)
         moyenne.text = Valeurs.texte(item.moyenne)
@@ -71,7 +69,7 @@ Rectangle {
         moyFaible.text = Valeurs.texte(item.moyenne_faible_classe)
         remarqueEnseignant.remplir(item.appreciation_proviseur)
         remarqueConseil.remplir(item.appreciation_conseil)
-        signature.source = TexteRiche.image(item.appreciation_directeur, backend.urlServeur(), "")
+        signature.source = TexteRiche.image(item.appreciation_directeur, coquille.serveur.urlServeur(), "")
         tableau.text = Bulletin.libelleMenu(item.tableaudhonneur, Bulletin.menuTableau)
         sanction.text = Bulletin.libelleMenu(item.sanction, Bulletin.menuSanction)
         rappel.text = Valeurs.texte(item.rappel)
@@ -139,8 +137,9 @@ Rectangle {
             moyAnnuelle.text = Bulletin.menuMoyAnnuelle[0]
             moyAnChanged("")
         } else {
-            // qmllint disable unqualified
             // The report-card page asks for the annual averages: its root id is the one the cards reach.
+            // qmllint disable unqualified
+            // The ids of the document that hosts this one, as its contract names them.
             rootbull.moyAnnuelleBulletins()
             // qmllint enable unqualified
             return
@@ -152,6 +151,7 @@ Rectangle {
     height: corps.height + 10
     color: "white"
 
+    Coquille { id: coquille }
     ListModel { id: lignes }
 
     Label {
@@ -161,10 +161,7 @@ Rectangle {
         text: Bulletin.glypheVerrou(feuille.verrou)
         textFormat: Text.PlainText
         visible: text !== ""
-        // qmllint disable unqualified
-        // The icon font is the shell's.
-        font { family: webfont.name; pixelSize: 13 }
-        // qmllint enable unqualified
+        font { family: coquille.police.name; pixelSize: 13 }
         color: "darkred"
     }
 
@@ -184,10 +181,7 @@ Rectangle {
             Rectangle {
                 width: 110
                 height: 140
-                // qmllint disable unqualified
-                // The theme's colours are the shell's.
-                color: photo.status === Image.Ready ? "transparent" : ui_index.bgcolorSecondaire
-                // qmllint enable unqualified
+                color: photo.status === Image.Ready ? "transparent" : coquille.cadre.bgcolorSecondaire
 
                 Image {
                     id: photo
@@ -289,10 +283,7 @@ Rectangle {
 
                                 width: modelData.largeur
                                 height: 35
-                                // qmllint disable unqualified
-                                // The theme's colours are the shell's.
-                                color: rangee.groupe ? ui_index.bgcolorSecondaire : "white"
-                                // qmllint enable unqualified
+                                color: rangee.groupe ? coquille.cadre.bgcolorSecondaire : "white"
 
                                 Label {
                                     anchors { fill: parent; leftMargin: 4; rightMargin: 4 }

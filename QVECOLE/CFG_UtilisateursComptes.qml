@@ -69,10 +69,7 @@ Rectangle {
 
         anchors.fill: parent
         myheader: Utilisateurs.colonnes
-        // qmllint disable unqualified
-        // The application's icon font, reached by its id.
-        fontname: webfont.name
-        // qmllint enable unqualified
+        fontname: onglet.zone.coquille.police.name
         alternateRowColor: true
         autoscroll: true
         titre: ""

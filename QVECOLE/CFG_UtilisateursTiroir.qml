@@ -18,6 +18,8 @@ Drawer {
     readonly property var typesCompte: tiroir.zone.modeltypeCpt
     readonly property var employes: tiroir.zone.employesProposes
     readonly property ListModel modelEcoles: tiroir.zone.modelEcoles
+    // The main window's animation length, for the fields' widths.
+    readonly property int duree: tiroir.zone.coquille.fenetre.duration
 
     // Fills the form with an account (password included) once the employees and the
     // establishments are in.
@@ -149,10 +151,7 @@ Drawer {
                             appliquerEmployes()
                         }
 
-                        // qmllint disable unqualified
-                        // The application's animation length, reached by its id.
-                        Behavior on width { NumberAnimation { duration: appWin.duration } }
-                        // qmllint enable unqualified
+                        Behavior on width { NumberAnimation { duration: tiroir.duree } }
                     }
                     MyField_v2 {
                         id: champLogin
@@ -161,10 +160,7 @@ Drawer {
                         width: colonneForm.largeurChamp
                         resultset: set({ "label": "NOM UTILISATEUR", "type": "textinput2", "height": 36 })
 
-                        // qmllint disable unqualified
-                        // The application's animation length, reached by its id.
-                        Behavior on width { NumberAnimation { duration: appWin.duration } }
-                        // qmllint enable unqualified
+                        Behavior on width { NumberAnimation { duration: tiroir.duree } }
                     }
                     MyField_v2 {
                         id: champPwd
@@ -174,10 +170,7 @@ Drawer {
                         resultset: set({ "label": "MOT DE PASSE", "type": "textinput2", "height": 36 })
                         onInputready: input.field.echoMode = TextInput.Password
 
-                        // qmllint disable unqualified
-                        // The application's animation length, reached by its id.
-                        Behavior on width { NumberAnimation { duration: appWin.duration } }
-                        // qmllint enable unqualified
+                        Behavior on width { NumberAnimation { duration: tiroir.duree } }
                     }
                     MyField_v2 {
                         id: champType
@@ -199,10 +192,7 @@ Drawer {
                             appliquerTypes()
                         }
 
-                        // qmllint disable unqualified
-                        // The application's animation length, reached by its id.
-                        Behavior on width { NumberAnimation { duration: appWin.duration } }
-                        // qmllint enable unqualified
+                        Behavior on width { NumberAnimation { duration: tiroir.duree } }
                     }
                     Column {
                         id: listeEcoles

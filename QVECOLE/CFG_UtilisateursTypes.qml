@@ -33,10 +33,7 @@ MyScrollView {
         Rectangle {
             anchors.fill: parent
             radius: 8
-            // qmllint disable unqualified
-            // The application's colours, reached by its id.
-            color: ui_index.bgcolorSecondaire
-            // qmllint enable unqualified
+            color: vueTypes.zone.coquille.cadre.bgcolorSecondaire
             opacity: 0.8
         }
 

@@ -32,6 +32,8 @@ QtObject {
     readonly property ListModel modelDroits: ListModel {}
     readonly property ListModel modelEcoles: ListModel {}
     readonly property Echangeur echange: Echangeur {}
+    // The window's shared objects, for the tabs and the drawer too.
+    readonly property Coquille coquille: Coquille {}
 
     // The accounts' list is emptied, then gets its rows as the reply is read.
     signal comptesVides()
@@ -45,10 +47,7 @@ QtObject {
     // --- Account types ---
 
     function cfgUsers() {
-        // qmllint disable unqualified
-        // The session's establishment and base are the application's, reached by their ids.
-        const champs = Utilisateurs.champsCfgUsers(ui_index)
-        // qmllint enable unqualified
+        const champs = Utilisateurs.champsCfgUsers(zone.coquille.cadre)
         zone.echange.envoyer({
             "endpoint": "cfgUsers", "champs": champs,
             "quandSucces": (enveloppe) => zone.chargerTypes(enveloppe.message)
@@ -110,10 +109,7 @@ QtObject {
 
     // Every type's rights in one request; `bouton` is held while it is out.
     function envoyerTypes(bouton) {
-        // qmllint disable unqualified
-        // The session's establishment and base are the application's, reached by their ids.
-        const champs = Utilisateurs.champsEnrTypeCompte(zone.typesCharges(), ui_index)
-        // qmllint enable unqualified
+        const champs = Utilisateurs.champsEnrTypeCompte(zone.typesCharges(), zone.coquille.cadre)
         zone.echange.envoyer({ "endpoint": "enrTypeCompte", "champs": champs, "bouton": bouton, "info": true })
     }
 
@@ -122,10 +118,7 @@ QtObject {
     function lstUsers() {
         zone.comptesVides()
         zone.secrets_ = ({})
-        // qmllint disable unqualified
-        // The session's establishment and base are the application's, reached by their ids.
-        const champs = Utilisateurs.champsLstUsers(ui_index)
-        // qmllint enable unqualified
+        const champs = Utilisateurs.champsLstUsers(zone.coquille.cadre)
         zone.echange.envoyer({
             "endpoint": "lstUsers", "liste": true, "champs": champs,
             "quandMorceau": (enveloppe) => zone.comptesRecus(Utilisateurs.lignesComptes(enveloppe.message, zone.secrets_))
@@ -133,10 +126,7 @@ QtObject {
     }
 
     function lstEmployes() {
-        // qmllint disable unqualified
-        // The session's school year, establishment and base are the application's.
-        const champs = Utilisateurs.champsLstEmployes(ui_index)
-        // qmllint enable unqualified
+        const champs = Utilisateurs.champsLstEmployes(zone.coquille.cadre)
         zone.echange.envoyer({
             "endpoint": "lstEmployes2", "action": "lstEmployes", "cle": "tiroir", "champs": champs,
             "quandSucces": (enveloppe, capture) => {
@@ -151,10 +141,7 @@ QtObject {
 
     // The establishments, then the account "Editer" opened (`compte`, captured at the click).
     function lstEcoles(compte) {
-        // qmllint disable unqualified
-        // The session's user and base are the application's, reached by their ids.
-        const champs = Utilisateurs.champsLstEtablissements(ui_index)
-        // qmllint enable unqualified
+        const champs = Utilisateurs.champsLstEtablissements(zone.coquille.cadre)
         zone.echange.envoyer({
             "endpoint": "lstEtablissements", "cle": "tiroir", "champs": champs,
             "capture": compte === undefined ? zone.compteAOuvrir : compte,
@@ -199,17 +186,15 @@ QtObject {
             return
         const echecs = Utilisateurs.controles(saisie)
         zone.champsManquants(echecs)
-        // qmllint disable unqualified
-        // The session, its messages and its establishment are the application's, reached by their ids.
         if (!Utilisateurs.saisieComplete(echecs)) {
-            appWin.setMessage(Utilisateurs.invalide, "Erreur")
+            zone.coquille.fenetre.setMessage(Utilisateurs.invalide, "Erreur")
             return
         }
         zone.echange.envoyer({
-            "endpoint": "enrUser", "champs": Utilisateurs.champsEnrUser(saisie, ui_index),
+            "endpoint": "enrUser", "champs": Utilisateurs.champsEnrUser(saisie, zone.coquille.cadre),
             "quandSucces": (enveloppe) => {
                 zone.lstUsers()
-                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
+                zone.coquille.fenetre.setMessage(Valeurs.texte(enveloppe.message), "Info")
                 zone.formARemettre()
             },
             // The list shows whether the account is there; the form keeps what was typed.
@@ -219,10 +204,10 @@ QtObject {
 
     function rmvUser(idCompte) {
         zone.echange.envoyer({
-            "endpoint": "rmvUser", "champs": Utilisateurs.champsRmvUser(idCompte, ui_index),
+            "endpoint": "rmvUser", "champs": Utilisateurs.champsRmvUser(idCompte, zone.coquille.cadre),
             "quandSucces": (enveloppe) => {
                 zone.lstUsers()
-                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
+                zone.coquille.fenetre.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             "recharger": () => zone.lstUsers()
         })
@@ -230,16 +215,17 @@ QtObject {
 
     // The accounts given, in their order, whatever the search shows.
     function imprimer(comptes) {
-        Impression.envoyer(ui_index, Utilisateurs.pageImprimee(Impression.ecoleCourante(ui_index), comptes),
-                           Utilisateurs.parametresImpression(ui_index.defaultEtsLogo))
+        const cadre = zone.coquille.cadre
+        Impression.envoyer(cadre, Utilisateurs.pageImprimee(Impression.ecoleCourante(cadre), comptes),
+                           Utilisateurs.parametresImpression(cadre.defaultEtsLogo))
     }
 
     function choisirOnglet(i) {
         if (i !== zone.ongletCourant) {
             zone.ongletCourant = i
-            en_attente.running = false
+            // The main window's busy indicator stops with the tab change.
+            zone.coquille.attente.running = false
         }
-        // qmllint enable unqualified
         if (i === 0)
             zone.cfgUsers()
         else

@@ -36,6 +36,8 @@ Item {
         property bool courant: false
         property string glyphe: ""
         property string titre: ""
+        // The icon font's family.
+        property string police: ""
 
         signal clicked()
 
@@ -56,10 +58,7 @@ Item {
                     text: item.glyphe
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
-                    // qmllint disable unqualified
-                    // The icon font is the main window's.
-                    font { family: webfont.name; pixelSize: item.courant ? 16 : 14; weight: item.courant ? Font.DemiBold : Font.Normal }
-                    // qmllint enable unqualified
+                    font { family: item.police; pixelSize: item.courant ? 16 : 14; weight: item.courant ? Font.DemiBold : Font.Normal }
                     color: survol.hovered ? "#23a8f2" : "white"
                 }
                 Text {
@@ -118,16 +117,16 @@ Item {
     component GlypheBarre: Text {
         id: glyphe
 
+        // The icon font's family.
+        property string police: ""
+
         signal clicked()
 
         Layout.preferredWidth: 30
         Layout.rightMargin: 10
         horizontalAlignment: Text.AlignHCenter
         color: "white"
-        // qmllint disable unqualified
-        // The icon font is the main window's.
-        font { family: webfont.name; pixelSize: 12; bold: true }
-        // qmllint enable unqualified
+        font { family: glyphe.police; pixelSize: 12; bold: true }
         opacity: survolGlyphe.hovered ? 0.8 : 1
 
         HoverHandler {
@@ -138,6 +137,8 @@ Item {
             onTapped: glyphe.clicked()
         }
     }
+
+    Coquille { id: coquille }
 
     RowLayout {
         objectName: "travail"
@@ -161,10 +162,7 @@ Item {
                 width: 30
                 height: 30
                 text: "\uf0c9"
-                // qmllint disable unqualified
-                // The icon font is the main window's.
-                font { family: webfont.name; pixelSize: 13; weight: plier.pressed ? Font.DemiBold : Font.Normal }
-                // qmllint enable unqualified
+                font { family: coquille.police.name; pixelSize: 13; weight: plier.pressed ? Font.DemiBold : Font.Normal }
                 color: plier.pressed ? "orange" : "white"
                 verticalAlignment: Text.AlignVCenter
 
@@ -194,6 +192,7 @@ Item {
                     required property string item_
 
                     width: menu.width
+                    police: coquille.police.name
                     courant: ListView.isCurrentItem
                     glyphe: Session.glypheDe(entreeMenu.item_)
                     titre: Session.titreDe(entreeMenu.item_)
@@ -317,6 +316,7 @@ Item {
 
                     GlypheBarre {
                         objectName: "recharger"
+                        police: coquille.police.name
                         text: "\uf2f1"
                         onClicked: travail.cadre.resetApp(travail.cadre.getUrlPage())
                     }
@@ -325,17 +325,16 @@ Item {
                         id: btn_mise_a_jour
                         objectName: "btn_mise_a_jour"
 
-                        // qmllint disable unqualified
                         // The update's address is the main window's, its download the backend's.
-                        property string url: appWin.url_for_update
+                        property string url: coquille.fenetre.url_for_update
 
                         visible: travail.cadre.mise_a_jour
+                        police: coquille.police.name
                         text: "\uf019"
                         onClicked: {
                             if (btn_mise_a_jour.url !== "")
-                                backend.onTelechargerRequest(btn_mise_a_jour.url)
+                                coquille.serveur.onTelechargerRequest(btn_mise_a_jour.url)
                         }
-                        // qmllint enable unqualified
                     }
                 }
             }
@@ -435,10 +434,7 @@ Item {
                                 Image {
                                     id: image
                                     anchors.fill: parent
-                                    // qmllint disable unqualified
-                                    // The server's address is the backend's.
-                                    source: TexteRiche.image(ecoleChoix.logo, backend.urlServeur(), "")
-                                    // qmllint enable unqualified
+                                    source: TexteRiche.image(ecoleChoix.logo, coquille.serveur.urlServeur(), "")
                                     fillMode: Image.PreserveAspectFit
                                 }
                                 Text {

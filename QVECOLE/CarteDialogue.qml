@@ -70,6 +70,7 @@ Popup {
                         objectName: "titre"
                         // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                         // qmllint disable unqualified
+                        // This document's own ids, from a delegate that other documents make.
                         text: dialogue.title
                         // qmllint enable unqualified
                         textFormat: Text.PlainText

@@ -20,10 +20,7 @@ TextField {
     background: Rectangle {
         implicitHeight: 40
         radius: 8
-        // qmllint disable unqualified
-        // The theme's colours are the shell's.
-        color: ui_index.bgcolorSecondaire
-        // qmllint enable unqualified
+        color: coquille.cadre.bgcolorSecondaire
         border.color: champ.activeFocus ? AppStyle.background_ : "white"
     }
 
@@ -32,4 +29,6 @@ TextField {
         if (t !== text)
             text = t
     }
+
+    Coquille { id: coquille }
 }

@@ -35,26 +35,24 @@ Item {
         return ""
     }
 
-    // qmllint disable unqualified
     // The busy indicator is the main window's, shared by every page.
     function setSource(name, properties) {
         indisponible = ""
         const nom = Valeurs.texte(name)
         if (nom === "") {
             chargeur.source = ""
-            en_attente.running = false
+            coquille.attente.running = false
             return
         }
         const adresse = adresseDe(nom)
         if (adresse === "") {
             chargeur.source = ""
             indisponible = nom
-            en_attente.running = false
+            coquille.attente.running = false
             return
         }
         chargeur.setSource(adresse, properties === undefined || properties === null ? {} : properties)
     }
-    // qmllint enable unqualified
 
     function clear() {
         indisponible = ""
@@ -68,26 +66,26 @@ Item {
         chargeur.source = ""
     }
 
+    Coquille { id: coquille }
+
     Loader {
         id: chargeur
         objectName: "chargeur"
         anchors.fill: parent
         asynchronous: racine.asynchrone
         visible: status === Loader.Ready
-        // qmllint disable unqualified
         // The busy indicator is the main window's, shared by every page.
         onStatusChanged: {
             if (status === Loader.Loading) {
-                en_attente.running = true
+                coquille.attente.running = true
             } else if (status === Loader.Error) {
                 racine.indisponible = Valeurs.texte(source)
                 source = ""
-                en_attente.running = false
+                coquille.attente.running = false
             } else {
-                en_attente.running = false
+                coquille.attente.running = false
             }
         }
-        // qmllint enable unqualified
     }
 
     Waiting {

@@ -13,11 +13,9 @@ Item {
     property string pagename: "CONFIG"
     property string bgcolor: "#434242"
     readonly property int maxWidthIco: ConfigurationJs.maxWidthIco
-    // Where the pages are looked for first (tests point it at their stand-ins).
-    // qmllint disable unqualified
-    // The frame's ui_index tells where pages are found.
-    property url dossierPages: ui_index.dossierPages
-    // qmllint enable unqualified
+    // Where the pages are looked for first (tests point it at their stand-ins): the main
+    // window tells.
+    property url dossierPages: coquille.cadre.dossierPages
     // The entry shown.
     property int entreeCourante: 0
     // Once the bars were used, the menu keeps the width they gave.
@@ -35,15 +33,13 @@ Item {
 
     // A click on a menu entry.
     function choisir(index) {
-        // qmllint disable unqualified
-        // The frame's busy indicator, shared by every page.
-        en_attente.running = true
+        // The main window's busy indicator, shared by every page.
+        coquille.attente.running = true
         if (index === entreeCourante) {
-            en_attente.running = false
+            coquille.attente.running = false
             return
         }
         entreeCourante = index
-        // qmllint enable unqualified
     }
 
     function charger() {
@@ -52,15 +48,13 @@ Item {
         loadercfg.setSource(ConfigurationJs.documentDe(entreeCourante), {})
     }
 
-    // The first data of the page just made, by its entry.
+    // The first data of the page just made, by its entry; the lists come from the main window.
     function pageChargee() {
-        // qmllint disable unqualified
-        // The busy indicator and the list requests are the frame's shared en_attente and ui_index.
         const page = loadercfg.item
         if (page === null)
             return
         if (page.visible)
-            en_attente.running = false
+            coquille.attente.running = false
         const appeler = (nom, ...args) => {
             if (typeof page[nom] === "function")
                 page[nom](...args)
@@ -70,11 +64,11 @@ Item {
             appeler("ascCurrent")
             break
         case "replyLstClasse":
-            appeler("replyLstClasse", ui_index.lstClasses(true), true)
+            appeler("replyLstClasse", coquille.cadre.lstClasses(true), true)
             break
         case "replyLstMatiere": {
             const load = ConfigurationJs.chargerEtablissements(page.modelEtablissements)
-            appeler("replyLstMatiere", ui_index.lstMatieres(load), load)
+            appeler("replyLstMatiere", coquille.cadre.lstMatieres(load), load)
             break
         }
         case "toClasses":
@@ -89,11 +83,12 @@ Item {
             appeler("fraisDePaiement")
             break
         }
-        // qmllint enable unqualified
     }
 
     onEntreeCouranteChanged: charger()
     Component.onCompleted: charger()
+
+    Coquille { id: coquille }
 
     // The teacher page's "Classes & Matières": the classes entry, chosen once the signal is over
     // (choosing it destroys the page that emitted it).
@@ -123,10 +118,7 @@ Item {
             color: appuiBarres.pressed ? "orange" : "white"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            // qmllint disable unqualified
-            // The icon font the frame loads for every page.
-            font { family: webfont.name; pixelSize: 13; weight: appuiBarres.pressed ? Font.DemiBold : Font.Normal }
-            // qmllint enable unqualified
+            font { family: coquille.police.name; pixelSize: 13; weight: appuiBarres.pressed ? Font.DemiBold : Font.Normal }
 
             TapHandler {
                 id: appuiBarres
@@ -170,10 +162,7 @@ Item {
                         color: entree.courante ? "#23a8f2" : "white"
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        // qmllint disable unqualified
-                        // The icon font the frame loads for every page.
-                        font { family: webfont.name; pixelSize: 11; weight: appuiEntree.pressed ? Font.DemiBold : Font.Normal }
-                        // qmllint enable unqualified
+                        font { family: coquille.police.name; pixelSize: 11; weight: appuiEntree.pressed ? Font.DemiBold : Font.Normal }
 
                         Behavior on color { ColorAnimation { duration: 1000 } }
                     }

@@ -17,25 +17,28 @@ Item {
     property int impliciteRowHeight: 30
     property int rowSpan: Frais.TypePaiement.length
     property int indexDelegate: index
+    // The fee page's table and model.
     // qmllint disable unqualified
-    // The fee page's table and model, reached by their ids as the page's row delegate does.
-    readonly property bool courante: table.currentIndex === indexDelegate
-    readonly property color fond: courante ? "#ffd3b2" : table.gcolor(indexDelegate)
+    // The ids of the document that hosts this one, as its contract names them.
+    readonly property var tableau: table
+    readonly property ListModel modele: mymodel
+    // qmllint enable unqualified
+    readonly property bool courante: myDelegate.tableau.currentIndex === indexDelegate
+    readonly property color fond: courante ? "#ffd3b2" : myDelegate.tableau.gcolor(indexDelegate)
 
     function largeur(colonne) {
-        const w = table.arrayWidth[colonne]
+        const w = myDelegate.tableau.arrayWidth[colonne]
         return w === undefined ? 0 : w
     }
 
-    width: table.contentWidth
+    width: myDelegate.tableau.contentWidth
     height: grille.height + 4
     clip: true
 
     MouseArea {
         anchors.fill: parent
-        onClicked: table.currentIndex = myDelegate.indexDelegate
+        onClicked: myDelegate.tableau.currentIndex = myDelegate.indexDelegate
     }
-    // qmllint enable unqualified
 
     Row {
         id: grille
@@ -51,10 +54,7 @@ Item {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            // qmllint disable unqualified
-            // The fee page's table and model, reached by their ids as the page's row delegate does.
-            font { pixelSize: table.pixelSizeBody; weight: Font.DemiBold }
-            // qmllint enable unqualified
+            font { pixelSize: myDelegate.tableau.pixelSizeBody; weight: Font.DemiBold }
             background: Rectangle { color: myDelegate.fond }
         }
 
@@ -81,10 +81,7 @@ Item {
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        // qmllint disable unqualified
-                        // The fee page's table and model, reached by their ids as the page's row delegate does.
-                        font { pixelSize: table.pixelSizeBody; weight: Font.DemiBold }
-                        // qmllint enable unqualified
+                        font { pixelSize: myDelegate.tableau.pixelSizeBody; weight: Font.DemiBold }
                         background: Rectangle { color: myDelegate.fond }
                     }
 
@@ -108,10 +105,7 @@ Item {
                             leftPadding: 5
                             rightPadding: 5
                             selectByMouse: true
-                            // qmllint disable unqualified
-                            // The fee page's table and model, reached by their ids as the page's row delegate does.
-                            font.pixelSize: table.pixelSizeBody
-                            // qmllint enable unqualified
+                            font.pixelSize: myDelegate.tableau.pixelSizeBody
                             validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
                             background: Rectangle {
                                 implicitHeight: myDelegate.impliciteRowHeight
@@ -119,20 +113,17 @@ Item {
                                 border.color: montant.activeFocus ? AppStyle.background_ : "white"
                             }
 
-                            // qmllint disable unqualified
-                            // The fee page's table and model, reached by their ids as the page's row delegate does.
                             // Only what the user types, deletes or pastes is a change; loading is not.
                             onTextEdited: {
-                                const entrees = mymodel.get(myDelegate.indexDelegate)[ligneType.modelData.cle]
+                                const entrees = myDelegate.modele.get(myDelegate.indexDelegate)[ligneType.modelData.cle]
                                 entrees.setProperty(montant.index, "prix", text)
-                                table.rowInEdit(myDelegate.indexDelegate, montant.index + 2, text, ligneType.modelData.cle)
+                                myDelegate.tableau.rowInEdit(myDelegate.indexDelegate, montant.index + 2, text, ligneType.modelData.cle)
                             }
-                            onPressed: table.currentIndex = myDelegate.indexDelegate
+                            onPressed: myDelegate.tableau.currentIndex = myDelegate.indexDelegate
                             onActiveFocusChanged: {
                                 if (activeFocus)
-                                    table.currentIndex = myDelegate.indexDelegate
+                                    myDelegate.tableau.currentIndex = myDelegate.indexDelegate
                             }
-                            // qmllint enable unqualified
                         }
                     }
                 }

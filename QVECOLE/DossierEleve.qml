@@ -25,10 +25,7 @@ Item {
     property var classes: []
     property bool newInscription: ui_formEleve.newInscription
     readonly property int heightBody: Math.max(0, height - menuVertical.height)
-    // ui_index: shared ids of the window that loads this document, reached by name.
-    // qmllint disable unqualified
-    property color oColor: ui_index.bgcolorSecondaire
-    // qmllint enable unqualified
+    property color oColor: coquille.cadre.bgcolorSecondaire
 
     // The pupil form. The other tabs and the camera page reach it by this name.
     property alias ui_formEleve: ui_formEleve
@@ -36,10 +33,7 @@ Item {
 
     // The tabs' own parts.
     property var lstDecoupe: []
-    // ui_index: shared ids of the window that loads this document, reached by name.
-    // qmllint disable unqualified
-    property string moyenneGenerale: ui_index.calculeMoyG([])
-    // qmllint enable unqualified
+    property string moyenneGenerale: coquille.cadre.calculeMoyG([])
     property alias echange: echange
     property alias tablePaiement: tablePaiement
     property alias totauxPaiement: totauxPaiement
@@ -53,12 +47,9 @@ Item {
     // --- What each tab loads ---
 
     // The session the file's requests carry.
-    // ui_index: shared ids of the window that loads this document, reached by name.
-    // qmllint disable unqualified
     function contexte() {
-        return ui_index.contexte()
+        return coquille.cadre.contexte()
     }
-    // qmllint enable unqualified
     function formulaire(cle) {
         return ui_formEleve ? Valeurs.texte(ui_formEleve[cle]) : ""
     }
@@ -117,7 +108,7 @@ Item {
 
     function addNOTES(msg) {
         tableNotes.currentIndex = -1
-        moyenneGenerale = DossierNotes.remplir(msg.model, msg.datas, (n) => backend.doubleToString(n))
+        moyenneGenerale = DossierNotes.remplir(msg.model, msg.datas, (n) => coquille.serveur.doubleToString(n))
     }
 
     // Absences: the year's, or a typed period's, with the figures a piece may carry.
@@ -140,21 +131,18 @@ Item {
         })
     }
 
-    // appWin: shared ids of the window that loads this document, reached by name.
-    // qmllint disable unqualified
     function rechercherAbsences() {
         const r = DossierAbsences.recherche(abs_d1.text, abs_d2.text, {
             "valide": (d) => Field.dateIsValid("/", d, "fr"),
-            "apres": (a, b) => backend.dateSuperieur(a, b, "fr"),
+            "apres": (a, b) => coquille.serveur.dateSuperieur(a, b, "fr"),
             "enAnglais": (d) => Field.dateToEng("/", d)
         })
         if (!r.ok) {
-            appWin.setMessage("La période saisie est incorrecte.", "Erreur")
+            coquille.fenetre.setMessage("La période saisie est incorrecte.", "Erreur")
             return
         }
         lstAbsences(r.debut, r.fin)
     }
-    // qmllint enable unqualified
 
     // "Editer": the model row behind the selected line, filter or not.
     function editerAbsence() {
@@ -192,10 +180,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: flick.oColor
-        // ui_index: shared ids of the window that loads this document, reached by name.
-        // qmllint disable unqualified
-        opacity: ui_index.flouBG
-        // qmllint enable unqualified
+        opacity: coquille.cadre.flouBG
     }
 
     ListView {
@@ -216,10 +201,11 @@ Item {
             required property int index
             required property string modelData
             readonly property bool remplissage: onglet.index >= DossierEleveJs.ONGLETS.length - 1
-            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
             // qmllint disable unqualified
-            readonly property bool verrouille: !DossierEleveJs.ongletUtilisable(onglet.index, flick.newInscription)
+            // This document's own ids, from a delegate that other documents make.
+            readonly property var dossier: flick
             // qmllint enable unqualified
+            readonly property bool verrouille: !DossierEleveJs.ongletUtilisable(onglet.index, onglet.dossier.newInscription)
             readonly property bool courant: ListView.isCurrentItem
 
             objectName: "onglet_" + onglet.index
@@ -246,10 +232,7 @@ Item {
                 enabled: !onglet.verrouille
                 hoverEnabled: true
                 cursorShape: onglet.verrouille ? Qt.ArrowCursor : Qt.PointingHandCursor
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                // qmllint disable unqualified
-                onClicked: flick.cliqueOnglet(onglet.index)
-                // qmllint enable unqualified
+                onClicked: onglet.dossier.cliqueOnglet(onglet.index)
             }
         }
     }
@@ -337,10 +320,7 @@ Item {
                     objectName: "tablePaiement"
 
                     anchors { top: totauxPaiement.bottom; left: parent.left; right: parent.right; bottom: parent.bottom; topMargin: 5 }
-                    // webfont: shared ids of the window that loads this document, reached by name.
-                    // qmllint disable unqualified
-                    fontname: webfont.name
-                    // qmllint enable unqualified
+                    fontname: coquille.police.name
                     alternateRowColor: true
                     autoscroll: true
                     titre: ""
@@ -394,10 +374,7 @@ Item {
                         Label {
                             text: "\uf078"
                             color: "black"
-                            // webfont: shared ids of the window that loads this document, reached by name.
-                            // qmllint disable unqualified
-                            font { family: webfont.name; pixelSize: 13 }
-                            // qmllint enable unqualified
+                            font { family: coquille.police.name; pixelSize: 13 }
                         }
                     }
                     onClicked: {
@@ -422,11 +399,12 @@ Item {
                                 id: article
 
                                 required property string modelData
-
-                                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                                 // qmllint disable unqualified
-                                width: menuDecoupe.width
+                                // This document's own ids, from a delegate that other documents make.
+                                readonly property var dossier: flick
                                 // qmllint enable unqualified
+
+                                width: article.dossier.menuDecoupe.width
                                 text: article.modelData
                                 contentItem: Label {
                                     text: article.modelData
@@ -435,10 +413,7 @@ Item {
                                     horizontalAlignment: Text.AlignLeft
                                     wrapMode: Text.Wrap
                                 }
-                                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                                // qmllint disable unqualified
-                                onTriggered: flick.choisirPeriode(article.modelData)
-                                // qmllint enable unqualified
+                                onTriggered: article.dossier.choisirPeriode(article.modelData)
                             }
 
                             onObjectAdded: (index, object) => menuDecoupe.insertItem(index, object)
@@ -464,8 +439,8 @@ Item {
 
                             required property var modelData
 
-                            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                             // qmllint disable unqualified
+                            // This document's own ids, from a delegate that other documents make.
                             height: legendeNotes.height
                             // qmllint enable unqualified
                             spacing: 5
@@ -505,8 +480,8 @@ Item {
                         id: footerNotes
                         property var moys: []
                         objectName: "footerNotes"
-                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                         // qmllint disable unqualified
+                        // This document's own ids, from a delegate that other documents make.
                         largeur: tableNotes.width
                         largeurValeur: tableNotes.arrayWidth[2] === undefined ? 0 : tableNotes.arrayWidth[2]
                         uneColonne: tableNotes.width < tableNotes.widthMaxOneColumn
@@ -560,10 +535,7 @@ Item {
 
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    // webfont: shared ids of the window that loads this document, reached by name.
-                    // qmllint disable unqualified
-                    fontname: webfont.name
-                    // qmllint enable unqualified
+                    fontname: coquille.police.name
                     alternateRowColor: true
                     autoscroll: true
                     titre: ""
@@ -611,6 +583,7 @@ Item {
         height: flick.height
     }
 
+    Coquille { id: coquille }
     Echangeur { id: echange }
 
     // A figure of the totals: 12-pixel demi-bold centred text, white on its colour.

@@ -22,10 +22,7 @@ Drawer {
         drawer.open()
     }
     function clear(idx) {
-        // qmllint disable unqualified
-        // Today's date comes from the shared backend.
-        fieldDateAbsence.text = backend.currentDate("/", "fr")
-        // qmllint enable unqualified
+        fieldDateAbsence.text = coquille.serveur.currentDate("/", "fr")
         fieldMotif.text = ""
         heure_abs.text = ""
         fieldObservation.text = ""
@@ -69,20 +66,14 @@ Drawer {
         }
         const verification = DossierAbsences.verifier(v, {
             "dateValide": (d) => Field.dateIsValid("-", d, "eng"),
-            // qmllint disable unqualified
-            // The shared backend checks the hour.
-            "heureValide": (h) => backend.timeIsValid(h)
-            // qmllint enable unqualified
+            "heureValide": (h) => coquille.serveur.timeIsValid(h)
         })
         const champs = { "fieldDateAbsence": fieldDateAbsence, "fieldMotif": fieldMotif, "heure_abs": heure_abs,
                          "duree_du_cours": duree_du_cours }
         for (const cle in verification.indications)
             champs[cle].indication = verification.indications[cle]
         if (!verification.ok) {
-            // qmllint disable unqualified
-            // Messages go through the shared window.
-            appWin.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
-            // qmllint enable unqualified
+            coquille.fenetre.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
             return
         }
         dossier.echange.envoyer({
@@ -91,10 +82,7 @@ Drawer {
                 // Emptied like "Ajouter": applying again records nothing twice.
                 drawer.clear(0)
                 dossier.lstAbsences("", "")
-                // qmllint disable unqualified
-                // Messages go through the shared window.
-                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
-                // qmllint enable unqualified
+                coquille.fenetre.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             // The list shows whether the absence is there; the drawer keeps what was typed.
             "recharger": () => dossier.lstAbsences("", "")
@@ -105,6 +93,8 @@ Drawer {
     modal: true
     interactive: false
     padding: 0
+
+    Coquille { id: coquille }
 
     ColumnLayout {
         anchors.fill: parent
@@ -193,8 +183,9 @@ Drawer {
                             drawer.choisirDuree(drawer.dureeChoisie)
                         }
                         Behavior on width {
-                            // qmllint disable unqualified
                             // Hosted in the educator area, the form follows its animation time (rootrect.duration).
+                            // qmllint disable unqualified
+                            // The ids of the document that hosts this one, as its contract names them.
                             NumberAnimation { duration: typeof rootrect !== "undefined" && rootrect ? rootrect.duration : drawer.duree }
                             // qmllint enable unqualified
                         }

@@ -19,13 +19,14 @@ QtObject {
         return e
     }
 
-    // qmllint disable unqualified
-    // The window's `appWin`, `backend` and `en_attente` are shared by id with every document.
+    // The window's backend, busy indicator and message box, for every request.
+    readonly property Coquille coquille: Coquille {}
+
     function contexte() {
-        const fenetre = appWin
-        return { "backend": backend, "attente": en_attente, "setMessage": (t, titre) => fenetre.setMessage(t, titre) }
+        const fenetre = echangeur.coquille.fenetre
+        return { "backend": echangeur.coquille.serveur, "attente": echangeur.coquille.attente,
+                 "setMessage": (t, titre) => fenetre.setMessage(t, titre) }
     }
-    // qmllint enable unqualified
 
     function envoyer(demande) {
         return Echanges.envoyer(contexte(), etat, demande)

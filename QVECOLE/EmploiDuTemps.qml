@@ -33,11 +33,9 @@ GridLayout {
     signal clearForm()
     signal ligneProgramSuppr()
 
-    // qmllint disable unqualified
-    // The session, its context, the busy indicator and the print are the shell's.
     function typeCompte() {
         try {
-            return Valeurs.texte(ui_index.appOptions.user.type_compte)
+            return Valeurs.texte(coquille.cadre.appOptions.user.type_compte)
         } catch (e) {
             return ""
         }
@@ -78,7 +76,7 @@ GridLayout {
         enrsilencieux = false
         echange.envoyer({
             "endpoint": "enrEDT/:" + Valeurs.texte(info), "cle": "enrEDT",
-            "parties": EmploiDuTempsJs.partiesEnregistrement(info, idObject, jours(), ui_index.contexte()),
+            "parties": EmploiDuTempsJs.partiesEnregistrement(info, idObject, jours(), coquille.cadre.contexte()),
             "info": !silencieux
         })
     }
@@ -86,24 +84,25 @@ GridLayout {
     function rmvEDT(info, idObject) {
         echange.envoyer({
             "endpoint": "rmvEDT/:" + Valeurs.texte(info), "cle": "rmvEDT",
-            "champs": EmploiDuTempsJs.champsSuppression(info, idObject, ui_index.contexte()),
+            "champs": EmploiDuTempsJs.champsSuppression(info, idObject, coquille.cadre.contexte()),
             "quandSucces": () => gridProgramme.clearEDT()
         })
     }
 
+    // The page goes out through the main window, which also holds the busy indicator.
     function imprimer(ti, partage) {
-        en_attente.running = false
+        coquille.attente.running = false
+        const cadre = coquille.cadre
         const titre = EmploiDuTempsJs.titreImpression(ti)
         const prefixe = partage !== undefined && partage !== null ? "partagepgm_" : "pgm_"
-        Impression.envoyer(ui_index, EmploiDuTempsJs.pageImpression(Impression.ecoleCourante(ui_index), titre, jours()),
-                           EmploiDuTempsJs.parametresImpression(EmploiDuTempsJs.cleImpression(prefixe, ti), titre, ui_index.defaultEtsLogo))
+        Impression.envoyer(cadre, EmploiDuTempsJs.pageImpression(Impression.ecoleCourante(cadre), titre, jours()),
+                           EmploiDuTempsJs.parametresImpression(EmploiDuTempsJs.cleImpression(prefixe, ti), titre, cadre.defaultEtsLogo))
     }
-    // qmllint enable unqualified
 
     // The host's slot form, where the host has one.
     function remplirFormulaire(heure, matiere, salle) {
         // qmllint disable unqualified
-        // The slot form's fields are the host's own ids.
+        // The ids of the document that hosts this one, as its contract names them.
         if (typeof fieldHoraire !== "undefined" && fieldHoraire)
             fieldHoraire.text = heure
         if (typeof fieldMatieres !== "undefined" && fieldMatieres)
@@ -141,6 +140,7 @@ GridLayout {
     rowSpacing: 0
     columnSpacing: 0
 
+    Coquille { id: coquille }
     Echangeur { id: echange }
 
     Repeater {

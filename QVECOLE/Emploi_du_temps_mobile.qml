@@ -35,18 +35,19 @@ Item {
         return Array.isArray(m) ? m : []
     }
 
-    // qmllint disable unqualified
-    // The busy indicator and the print are the shell's.
+    // The page goes out through the main window, which also holds the busy indicator.
     function imprimer(ti) {
-        en_attente.running = false
+        coquille.attente.running = false
         const jours_ = jours()
         if (jours_.length === 0)
             return
+        const cadre = coquille.cadre
         const titre = EmploiDuTempsJs.titreImpression(ti)
-        Impression.envoyer(ui_index, EmploiDuTempsJs.pageImpression(Impression.ecoleCourante(ui_index), titre, jours_),
-                           EmploiDuTempsJs.parametresImpression(EmploiDuTempsJs.cleImpression("pgr_", ti), titre, ui_index.defaultEtsLogo))
+        Impression.envoyer(cadre, EmploiDuTempsJs.pageImpression(Impression.ecoleCourante(cadre), titre, jours_),
+                           EmploiDuTempsJs.parametresImpression(EmploiDuTempsJs.cleImpression("pgr_", ti), titre, cadre.defaultEtsLogo))
     }
-    // qmllint enable unqualified
+
+    Coquille { id: coquille }
 
     ColumnLayout {
         anchors.fill: parent
@@ -64,8 +65,9 @@ Item {
             placeholderText: ". ."
             placeholderTextColor: "white"
             indication: ""
-            // qmllint disable unqualified
             // The host's root gives the selector's colours, style and animation length.
+            // qmllint disable unqualified
+            // The ids of the document that hosts this one, as its contract names them.
             labelcolor: rootrect.labelcolor
             style: rootrect.style
 

@@ -11,10 +11,7 @@ SwipeView {
     id: swipeView
 
     property string pagename: "PAGE-ENSEIGNANTS"
-    // qmllint disable unqualified
-    // The application's colours, reached by its id.
-    property color oColor: ui_index.bgcolorSecondaire
-    // qmllint enable unqualified
+    property color oColor: coquille.cadre.bgcolorSecondaire
     // The state the list was last asked for, so that the filter reloads only on a new choice.
     property string etatDemande: ""
     property alias filtreEtat: filtreEtat
@@ -33,10 +30,7 @@ SwipeView {
         etatDemande = Valeurs.texte(etat)
         echange.envoyer({
             "endpoint": "appEducateurEnseignants", "cle": "liste", "liste": true, "table": tableEnseignants,
-            // qmllint disable unqualified
-            // The session's establishment, year and base are the application's, reached by its id.
-            "champs": EnseignantsJs.champsListe(vParams, form, etat, ui_index)
-            // qmllint enable unqualified
+            "champs": EnseignantsJs.champsListe(vParams, form, etat, coquille.cadre)
         })
     }
 
@@ -53,10 +47,7 @@ SwipeView {
     // A teacher read still on its way would fill the new form over what the user types.
     function nouveau() {
         echange.oublier("lecture")
-        // qmllint disable unqualified
-        // The session's establishments are the application's, reached by its id.
-        formEnseignant.replyLstEcoles(ui_index.lstEtablissements())
-        // qmllint enable unqualified
+        formEnseignant.replyLstEcoles(coquille.cadre.lstEtablissements())
         formEnseignant.clear()
         swipeView.currentIndex = 1
     }
@@ -66,11 +57,8 @@ SwipeView {
         const ligne = ligneChoisie()
         if (!ligne)
             return
-        // qmllint disable unqualified
-        // The teacher is read through the application's request, reached by its id.
-        replyGetEnseignant(ui_index.getEnseignant(Valeurs.texte(ligne.idEnseignant)),
+        replyGetEnseignant(coquille.cadre.getEnseignant(Valeurs.texte(ligne.idEnseignant)),
                            Valeurs.texte(ligne.classe_matieres))
-        // qmllint enable unqualified
     }
 
     function replyGetEnseignant(reply, classeMatieres) {
@@ -102,11 +90,9 @@ SwipeView {
         const lignes = []
         for (let i = 0; i < modele.count; ++i)
             lignes.push(modele.get(i))
-        // qmllint disable unqualified
-        // The print goes through the application's printer, reached by its id.
-        Impression.envoyer(ui_index, EnseignantsJs.pageImprimee(Impression.ecoleCourante(ui_index), lignes),
-                           EnseignantsJs.parametresImpression(ui_index.defaultEtsLogo))
-        // qmllint enable unqualified
+        const cadre = coquille.cadre
+        Impression.envoyer(cadre, EnseignantsJs.pageImprimee(Impression.ecoleCourante(cadre), lignes),
+                           EnseignantsJs.parametresImpression(cadre.defaultEtsLogo))
     }
 
     // The record as read, never the form's edits.
@@ -114,10 +100,7 @@ SwipeView {
         const record = formEnseignant.curEnseignant
         if (!record || Valeurs.texte(record.idEnseignant) === "")
             return
-        // qmllint disable unqualified
-        // The sheet is printed by the application's backend, reached by its id.
-        backend.print_2(record, "", "FICHE-ENSEIGNANT")
-        // qmllint enable unqualified
+        coquille.serveur.print_2(record, "", "FICHE-ENSEIGNANT")
     }
 
     function retourListe() {
@@ -135,6 +118,7 @@ SwipeView {
         appEducateurEnseignants("", "", "")
     }
 
+    Coquille { id: coquille }
     Echangeur { id: echange }
 
     // 0: the list
@@ -147,10 +131,7 @@ SwipeView {
 
         Rectangle {
             anchors.fill: parent
-            // qmllint disable unqualified
-            // The application's colours, reached by its id.
-            color: Qt.rgba(swipeView.oColor.r, swipeView.oColor.g, swipeView.oColor.b, ui_index.flouBG)
-            // qmllint enable unqualified
+            color: Qt.rgba(swipeView.oColor.r, swipeView.oColor.g, swipeView.oColor.b, coquille.cadre.flouBG)
         }
 
         Column {
@@ -215,10 +196,7 @@ SwipeView {
                 width: parent.width
                 height: parent.height - y
                 myheader: EnseignantsJs.colonnes
-                // qmllint disable unqualified
-                // The application's icon font, reached by its id.
-                fontname: webfont.name
-                // qmllint enable unqualified
+                fontname: coquille.police.name
                 alternateRowColor: true
                 autoscroll: true
                 titre: ""
@@ -252,10 +230,7 @@ SwipeView {
             objectName: "formEnseignant"
             anchors.fill: parent
             onUpdateListEnseignants: {
-                // qmllint disable unqualified
-                // The application's busy indicator, reached by its id.
-                en_attente.running = true
-                // qmllint enable unqualified
+                coquille.attente.running = true
                 swipeView.appEducateurEnseignants("", "", "")
                 swipeView.currentIndex = 0
             }
@@ -273,10 +248,7 @@ SwipeView {
             color: zone.pressed ? "orange" : "white"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            // qmllint disable unqualified
-            // The application's icon font, reached by its id.
-            font { family: webfont.name; pixelSize: 30; weight: zone.pressed ? Font.DemiBold : Font.Normal }
-            // qmllint enable unqualified
+            font { family: coquille.police.name; pixelSize: 30; weight: zone.pressed ? Font.DemiBold : Font.Normal }
 
             MouseArea {
                 id: zone

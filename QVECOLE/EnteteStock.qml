@@ -23,10 +23,9 @@ Rectangle {
     z: 2
     width: entete.table.contentWidth
     height: colonne.height
-    // qmllint disable unqualified
-    // The application's colours, reached by its id.
-    color: ui_index.bgcolorSecondaire
-    // qmllint enable unqualified
+    color: coquille.cadre.bgcolorSecondaire
+
+    Coquille { id: coquille }
 
     Column {
         id: colonne

@@ -24,10 +24,7 @@ SwipeView {
     readonly property alias chargeurForm: chargeurForm
 
     function remplirGrille(ecoles) {
-        // qmllint disable unqualified
-        // The frame's shared ui_index fills the grid as it fills every list.
-        ui_index.addINTO_2({ "model": modelEcoles, "datas": EtablissementsJs.lignesGrille(ecoles) })
-        // qmllint enable unqualified
+        coquille.cadre.addINTO_2({ "model": modelEcoles, "datas": EtablissementsJs.lignesGrille(ecoles) })
         gridView.currentIndex = -1
     }
 
@@ -36,10 +33,7 @@ SwipeView {
     function getEcole(idEcole) {
         echange.envoyer({
             "endpoint": "getEcole",
-            // qmllint disable unqualified
-            // The session's database, from the frame's shared ui_index.
-            "champs": EtablissementsJs.champsGetEcole(idEcole, ui_index.storedb),
-            // qmllint enable unqualified
+            "champs": EtablissementsJs.champsGetEcole(idEcole, coquille.cadre.storedb),
             "bouton": btnEditer,
             "capture": idEcole,
             "quandSucces": (enveloppe) => {
@@ -54,23 +48,21 @@ SwipeView {
 
     // Reloads the user's establishments into the session and the grid, and tells the frame.
     function updateLstEcoles() {
-        // qmllint disable unqualified
-        // The session, the server's data and the messages are the frame's shared ui_index, backend and appWin.
         echange.envoyer({
             "endpoint": "maLstEcole",
-            "champs": EtablissementsJs.champsMaLstEcole(ui_index.appOptions.user.id, ui_index.storedb, backend.getDatas()),
+            "champs": EtablissementsJs.champsMaLstEcole(coquille.cadre.appOptions.user.id, coquille.cadre.storedb,
+                                                        coquille.serveur.getDatas()),
             "quandSucces": (enveloppe) => {
                 const ecoles = EtablissementsJs.nouvellesEcoles(enveloppe.message)
                 if (ecoles === null) {
-                    appWin.setMessage(EtablissementsJs.texteListeIllisible, "Erreur")
+                    coquille.fenetre.setMessage(EtablissementsJs.texteListeIllisible, "Erreur")
                     return
                 }
-                ui_index.appOptions = EtablissementsJs.sessionAvecEcoles(ui_index.appOptions, ecoles)
+                coquille.cadre.appOptions = EtablissementsJs.sessionAvecEcoles(coquille.cadre.appOptions, ecoles)
                 swipeView.remplirGrille(ecoles)
-                ui_index.optUserChanged()
+                coquille.cadre.optUserChanged()
             }
         })
-        // qmllint enable unqualified
     }
 
     function nouveau() {
@@ -112,22 +104,17 @@ SwipeView {
     interactive: false
     clip: true
     background: Rectangle {
-        // qmllint disable unqualified
-        // The frame's look, as every page reads it.
-        color: ui_index.bgcolorSecondaire
-        opacity: ui_index.flouBG
-        // qmllint enable unqualified
+        color: coquille.cadre.bgcolorSecondaire
+        opacity: coquille.cadre.flouBG
     }
 
     Component.onCompleted: {
         contentItem.highlightMoveDuration = 0
-        // qmllint disable unqualified
-        // The session's establishments, from the frame's shared ui_index.
-        remplirGrille(ui_index.appOptions.user.ecoles)
-        // qmllint enable unqualified
+        remplirGrille(coquille.cadre.appOptions.user.ecoles)
         chargeurForm.setSource("FormEcole.qml", {})
     }
 
+    Coquille { id: coquille }
     Echangeur { id: echange }
     ListModel { id: modelEcoles }
 
@@ -154,10 +141,7 @@ SwipeView {
                 objectName: "btnNouveau"
                 ico: "\uf067"
                 text: "Nouveau"
-                // qmllint disable unqualified
-                // The account type, from the frame's shared ui_index.
-                visible: EtablissementsJs.peutCreer(ui_index.appOptions.user.type_compte)
-                // qmllint enable unqualified
+                visible: EtablissementsJs.peutCreer(coquille.cadre.appOptions.user.type_compte)
                 onClicked: swipeView.nouveau()
             }
             MyBtn_2 {
@@ -213,10 +197,7 @@ SwipeView {
                             Image {
                                 id: image
                                 anchors.fill: parent
-                                // qmllint disable unqualified
-                                // The school server's address, from the frame's shared Backend.
-                                source: boiteLogo.perdu ? "" : TexteRiche.image(cellule.logo, backend.urlServeur(), "")
-                                // qmllint enable unqualified
+                                source: boiteLogo.perdu ? "" : TexteRiche.image(cellule.logo, coquille.serveur.urlServeur(), "")
                                 fillMode: Image.PreserveAspectFit
                                 asynchronous: true
                                 onStatusChanged: {
@@ -262,10 +243,7 @@ SwipeView {
             objectName: "chargeurForm"
             anchors.fill: parent
             asynchrone: false
-            // qmllint disable unqualified
-            // The frame's ui_index tells where pages are found.
-            dossierPages: ui_index.dossierPages
-            // qmllint enable unqualified
+            dossierPages: coquille.cadre.dossierPages
         }
 
         Text {
@@ -280,10 +258,7 @@ SwipeView {
             color: appuiRetour.pressed ? "orange" : "white"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            // qmllint disable unqualified
-            // The icon font the frame loads for every page.
-            font { family: webfont.name; pixelSize: 30; weight: appuiRetour.pressed ? Font.DemiBold : Font.Normal }
-            // qmllint enable unqualified
+            font { family: coquille.police.name; pixelSize: 30; weight: appuiRetour.pressed ? Font.DemiBold : Font.Normal }
 
             TapHandler {
                 id: appuiRetour

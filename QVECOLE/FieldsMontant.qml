@@ -5,6 +5,8 @@ import "js/valeurs.js" as Valeurs
 
 // One instalment of a fee: its amount over its date, a save button and a receipt button. A
 // line filled from the server holds the payment's id, so saving it again changes that payment.
+// The lines are made by the dozen: they share the window's objects their host holds as
+// `coquille` (the payment form's).
 Item {
     id: rootFieldMontant
 
@@ -17,6 +19,10 @@ Item {
     readonly property bool aMontant: FormPaiement2Js.aMontant(montant)
     property alias btnEnr: btnEnr
     property alias btnImp: btnImp
+    // qmllint disable unqualified
+    // The ids of the document that hosts this one, as its contract names them.
+    readonly property Coquille coquilleHote: coquille
+    // qmllint enable unqualified
 
     signal enr(string date, string montant, string idInBD)
     signal imp(string date, string montant, string idInBD)
@@ -31,10 +37,7 @@ Item {
 
     function clear() {
         montant = ""
-        // qmllint disable unqualified
-        // Today's date is the application's backend's, reached by its id.
-        ladate = backend.curDateShortFr()
-        // qmllint enable unqualified
+        ladate = rootFieldMontant.coquilleHote.serveur.curDateShortFr()
         idInBD = ""
         retenu = false
     }
@@ -42,10 +45,7 @@ Item {
     implicitWidth: 300
     implicitHeight: rangee.implicitHeight
 
-    // qmllint disable unqualified
-    // Today's date is the application's backend's, reached by its id.
-    Component.onCompleted: ladate = backend.curDateShortFr()
-    // qmllint enable unqualified
+    Component.onCompleted: ladate = rootFieldMontant.coquilleHote.serveur.curDateShortFr()
 
     Row {
         id: rangee
@@ -103,10 +103,7 @@ Item {
                     anchors.centerIn: parent
                     text: "\uf0c7"
                     color: "white"
-                    // qmllint disable unqualified
-                    // The application's icon font.
-                    font { family: webfont.name; pixelSize: 12 }
-                    // qmllint enable unqualified
+                    font { family: rootFieldMontant.coquilleHote.police.name; pixelSize: 12 }
                 }
                 MouseArea {
                     id: zoneEnr
@@ -135,10 +132,7 @@ Item {
                     anchors.centerIn: parent
                     text: "\uf02f"
                     color: "white"
-                    // qmllint disable unqualified
-                    // The application's icon font.
-                    font { family: webfont.name; pixelSize: 12 }
-                    // qmllint enable unqualified
+                    font { family: rootFieldMontant.coquilleHote.police.name; pixelSize: 12 }
                 }
                 MouseArea {
                     id: zoneImp

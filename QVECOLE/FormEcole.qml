@@ -116,10 +116,7 @@ Item {
         fieldNiv.error = false
         choisirDansListe(ville, "")
         choisirDansListe(genre, "PUBLIC")
-        // qmllint disable unqualified
-        // New identifiers come from the frame's shared Backend.
-        idEcole.text = FormEcoleJs.nouvelId(backend.genererID(), backend.generate5Num())
-        // qmllint enable unqualified
+        idEcole.text = FormEcoleJs.nouvelId(coquille.serveur.genererID(), coquille.serveur.generate5Num())
     }
 
     function setValueForm(jsObj) {
@@ -132,21 +129,18 @@ Item {
     }
 
     function lstVilles() {
-        // qmllint disable unqualified
-        // The session's database and the messages are the frame's shared ui_index and appWin.
         echange.envoyer({
             "endpoint": "lstVilles",
-            "champs": [["storedb", ui_index.storedb]],
+            "champs": [["storedb", coquille.cadre.storedb]],
             "quandSucces": (enveloppe) => {
                 if (!Array.isArray(enveloppe.message)) {
-                    appWin.setMessage("La liste des villes est illisible.", "Erreur")
+                    coquille.fenetre.setMessage("La liste des villes est illisible.", "Erreur")
                     return
                 }
                 rootFormEcole.villes = enveloppe.message
                 rootFormEcole.montrerVilles()
             }
         })
-        // qmllint enable unqualified
     }
 
     // The city field makes its input in the background: the list can come back before it,
@@ -178,8 +172,6 @@ Item {
     }
 
     function enrEcole() {
-        // qmllint disable unqualified
-        // The session and the messages are the frame's shared ui_index and appWin.
         const numeros = lireContacts()
         const controle = FormEcoleJs.verifier({
             "slogan": slogan.text, "nom": nom.text, "sigle": sigle.text, "ville": villeEnvoyee(),
@@ -194,7 +186,7 @@ Item {
         fieldNiv.error = controle.erreurNiv
         ministere.error = controle.erreurMinistere
         if (controle.erreurs > 0) {
-            appWin.setMessage(controle.message, "Erreur")
+            coquille.fenetre.setMessage(controle.message, "Erreur")
             return
         }
         const v = { "ville": villeEnvoyee(), "genre": genre.input.currentText, "idEcole": idEcole.text,
@@ -202,7 +194,7 @@ Item {
                     "ministeres": controle.ministeres, "logo": logo.pictureToSend(),
                     "signature": signature.pictureToSend(), "couverture": couverture.pictureToSend(),
                     "documents": documents.modelViewFiles,
-                    "idUser": ui_index.appOptions.user.id, "storedb": ui_index.storedb }
+                    "idUser": coquille.cadre.appOptions.user.id, "storedb": coquille.cadre.storedb }
         for (const c of FormEcoleJs.caches)
             v[c[0]] = cache(c[0]).text
         for (const t of FormEcoleJs.textes)
@@ -211,10 +203,9 @@ Item {
             "endpoint": "enrEcole", "parties": FormEcoleJs.parties(v), "bouton": btnEnregistrer,
             "quandSucces": (enveloppe) => {
                 rootFormEcole.noveauEts()
-                appWin.setMessage(String(enveloppe.message), "Info")
+                coquille.fenetre.setMessage(String(enveloppe.message), "Info")
             }
         })
-        // qmllint enable unqualified
     }
 
     Component.onCompleted: {
@@ -222,6 +213,7 @@ Item {
         remplirContacts(FormEcoleJs.lignesContacts([]))
     }
 
+    Coquille { id: coquille }
     Echangeur { id: echange }
 
     ListModel { id: modelContacts }

@@ -60,13 +60,10 @@ MyScrollView {
 
     signal update_eleves()
 
-    // ui_index: shared ids of the window that loads this document, reached by name.
-    // qmllint disable unqualified
     function ecole() {
-        const user = ui_index.appOptions ? ui_index.appOptions["user"] : null
-        return user && user.ecoles ? user.ecoles[ui_index.defaultEtsIndex] : null
+        const user = coquille.cadre.appOptions ? coquille.cadre.appOptions["user"] : null
+        return user && user.ecoles ? user.ecoles[coquille.cadre.defaultEtsIndex] : null
     }
-    // qmllint enable unqualified
 
     function anneeScolaire() {
         const e = ecole()
@@ -75,7 +72,7 @@ MyScrollView {
 
     function genererMatricule() {
         const e = ecole()
-        matricule.text = Eleve.matricule(e ? e.sigle : "", backend.generateNum())
+        matricule.text = Eleve.matricule(e ? e.sigle : "", coquille.serveur.generateNum())
     }
 
     // The id of the class choice shown; the pupil's unknown class comes first, with no id.
@@ -117,7 +114,7 @@ MyScrollView {
         choisirClasse("")
         if (classeField.input)
             classeField.input.clear()
-        id_eleve = "ELV" + backend.genererID()
+        id_eleve = "ELV" + coquille.serveur.genererID()
     }
 
     function setValues(datas) {
@@ -160,18 +157,16 @@ MyScrollView {
         id_eleve = v.id_eleves
     }
 
-    // ui_index: shared ids of the window that loads this document, reached by name.
-    // qmllint disable unqualified
     function appEducateurEleve() {
         echange.envoyer({
             "endpoint": "appEducateurEleve",
-            "champs": Eleve.champsEleve(id_eleve, anneeScolaire(), ui_index.defaultEts, ui_index.storedb),
+            "champs": Eleve.champsEleve(id_eleve, anneeScolaire(), coquille.cadre.defaultEts, coquille.cadre.storedb),
             "quandSucces": (enveloppe) => {
                 // A reply whose message is no record fills nothing: the form would end
                 // without the pupil's id.
                 if (!Valeurs.estObjet(enveloppe.message)) {
                     rootFormEleve.chargementEchoue = true
-                    appWin.setMessage(Eleve.recordIllisible, "Erreur")
+                    coquille.fenetre.setMessage(Eleve.recordIllisible, "Erreur")
                     return
                 }
                 rootFormEleve.setValues(enveloppe.message)
@@ -182,7 +177,6 @@ MyScrollView {
             }
         })
     }
-    // qmllint enable unqualified
 
     function enrEleve() {
         const controle = Eleve.verifier({
@@ -196,7 +190,7 @@ MyScrollView {
         for (const id in controle.indications)
             champs[id].indication = controle.indications[id]
         if (controle.message !== "") {
-            appWin.setMessage(controle.message, "Erreur")
+            coquille.fenetre.setMessage(controle.message, "Erreur")
             return
         }
         const M = Eleve.majuscules
@@ -214,8 +208,8 @@ MyScrollView {
             },
             "tel": personne_a_contatcer.text, "engagement": engagement.currentText, "redoublant": redouble.checked,
             "classe": rootFormEleve.classe, "statut": statutField.currentText, "handicap": M(handicap.text),
-            "id": id_eleve, "anneeScolaire": anneeScolaire(), "idEtablissement": ui_index.defaultEts,
-            "storedb": ui_index.storedb
+            "id": id_eleve, "anneeScolaire": anneeScolaire(), "idEtablissement": coquille.cadre.defaultEts,
+            "storedb": coquille.cadre.storedb
         }, photoField.pictureToSend(), fichiers.modelViewFiles)
         // The reply acts on the pupil saved, and only while the form still shows him ("Vider"
         // or another pupil meanwhile leaves the form as it is).
@@ -238,12 +232,10 @@ MyScrollView {
     // After a save whose outcome is unknown: the server is asked for the pupil, and the form
     // keeps what was typed. A new pupil the server holds is known from then on (his other tabs
     // open, a save updates him); the fields are not refilled, so nothing typed is lost.
-    // ui_index: shared ids of the window that loads this document, reached by name.
-    // qmllint disable unqualified
     function chercherEnregistrement(id) {
         echange.envoyer({
             "endpoint": "appEducateurEleve", "cle": "verification", "attente": false,
-            "champs": Eleve.champsEleve(id, anneeScolaire(), ui_index.defaultEts, ui_index.storedb),
+            "champs": Eleve.champsEleve(id, anneeScolaire(), coquille.cadre.defaultEts, coquille.cadre.storedb),
             "quandSucces": (enveloppe) => {
                 if (rootFormEleve.id_eleve === id && Valeurs.estObjet(enveloppe.message))
                     rootFormEleve.newInscription = false
@@ -256,8 +248,8 @@ MyScrollView {
     function rmvEleve(id) {
         echange.envoyer({
             "endpoint": "rmvEleve", "info": true,
-            "champs": Eleve.champsEleve(id === undefined ? id_eleve : id, anneeScolaire(), ui_index.defaultEts,
-                                        ui_index.storedb),
+            "champs": Eleve.champsEleve(id === undefined ? id_eleve : id, anneeScolaire(), coquille.cadre.defaultEts,
+                                        coquille.cadre.storedb),
             "quandSucces": () => {
                 rootFormEleve.update_eleves()
                 rootFormEleve.clear()
@@ -265,7 +257,6 @@ MyScrollView {
             "recharger": () => rootFormEleve.update_eleves()
         })
     }
-    // qmllint enable unqualified
 
     // "Supprimer": asks first; "Oui" deletes the pupil shown when asked.
     function demanderSuppression() {
@@ -284,23 +275,21 @@ MyScrollView {
     topPadding: (hiddenTitle ? titre.height : 0) + 20
     rightPadding: 5
 
-    // backend: shared ids of the window that loads this document, reached by name.
-    // qmllint disable unqualified
     Component.onCompleted: {
         chargeurCam.setSource("AppCam.qml")
         if (Valeurs.estBlanc(id_eleve)) {
-            id_eleve = "ELV" + backend.genererID()
+            id_eleve = "ELV" + coquille.serveur.genererID()
             genererMatricule()
         } else {
             appEducateurEleve()
         }
     }
-    // qmllint enable unqualified
 
     Behavior on largeurChamp {
         NumberAnimation { duration: 500; easing.type: Easing.OutQuad }
     }
 
+    Coquille { id: coquille }
     Echangeur { id: echange }
 
     // The two values without a field.
@@ -492,10 +481,7 @@ MyScrollView {
         ChargeurPage {
             id: chargeurCam
             anchors.fill: parent
-            // ui_index: shared ids of the window that loads this document, reached by name.
-            // qmllint disable unqualified
-            dossierPages: ui_index.dossierPages
-            // qmllint enable unqualified
+            dossierPages: coquille.cadre.dossierPages
             asynchrone: false
             visible: item !== null
         }
@@ -531,8 +517,9 @@ MyScrollView {
 
     component Ligne: MyField_v2 {
         Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
-        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
+        // The form's width for its fields, read by the form's id from this form's own component.
         // qmllint disable unqualified
+        // This document's own ids, from a delegate that other documents make.
         Layout.preferredWidth: rootFormEleve.largeurChamp
         Layout.maximumWidth: rootFormEleve.largeurChamp
         // qmllint enable unqualified

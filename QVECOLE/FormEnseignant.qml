@@ -18,10 +18,7 @@ Rectangle {
     property var curEnseignant: ({})
     // The identifier a save sends: the teacher's own, or a fresh one for a new teacher.
     property string idEnseignant: ""
-    // qmllint disable unqualified
-    // The application's colours, reached by its id.
-    property color oColor: ui_index.bgcolorSecondaire
-    // qmllint enable unqualified
+    property color oColor: coquille.cadre.bgcolorSecondaire
     // A standard field: 380 px, or the whole view when it is narrower.
     property real largeurChamp: Math.min(380, vue.availableWidth)
     property alias modelNivEcole: modelNivEcole
@@ -93,10 +90,7 @@ Rectangle {
             modelEtablissements.setProperty(j, "check", false)
         documents.modelViewFiles.clear()
         matieres_esg.text = ""
-        // qmllint disable unqualified
-        // Fresh identifiers come from the application's backend, reached by its id.
-        idEnseignant = "ESG" + backend.genererID()
-        // qmllint enable unqualified
+        idEnseignant = "ESG" + coquille.serveur.genererID()
     }
 
     function setLstEtablissements(liste) {
@@ -155,9 +149,6 @@ Rectangle {
         return { "parNiveau": n, "total": total }
     }
 
-    // qmllint disable unqualified
-    // The session, its school year and base, and the message box are the application's, reached
-    // by their ids.
     function enrEnseignant() {
         // One save at a time, whatever calls it (a click, the keyboard).
         if (echange.occupe("enregistrement"))
@@ -170,7 +161,7 @@ Rectangle {
         pieceID.indication = controle.indications.piece
         fieldNiv.error = controle.sansNiveau
         if (controle.erreurs > 0) {
-            appWin.setMessage(controle.message, "Erreur")
+            coquille.fenetre.setMessage(controle.message, "Erreur")
             return
         }
         const v = {
@@ -181,16 +172,16 @@ Rectangle {
             "ecoles_enseignees": ecoles_enseignees.text, "statut": statut.currentText,
             "type_contrat": typeContrat.currentText, "date_embauche": dateEmbauche.getDate(),
             "date_depart": dateDepart.getDate(), "info_supp": info_supp.text, "etat": etat.currentText,
-            "anneeScolaire": EnseignantsJs.anneeScolaire(ui_index), "storedb": ui_index.storedb
+            "anneeScolaire": EnseignantsJs.anneeScolaire(coquille.cadre), "storedb": coquille.cadre.storedb
         }
         const parties = FormEnseignantJs.partiesEnregistrement(v, photo.pictureToSend(),
                                                    documents.modelViewFiles, niveaux.parNiveau,
-                                                   FormEnseignantJs.ecolesEnvoyees(modelEtablissements, ui_index.defaultEts))
+                                                   FormEnseignantJs.ecolesEnvoyees(modelEtablissements, coquille.cadre.defaultEts))
         echange.envoyer({
             "endpoint": "enrEnseignant", "parties": parties, "bouton": btnEnregistrer, "cle": "enregistrement",
             "quandSucces": (enveloppe) => {
                 rootFormEcole.updateListEnseignants()
-                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
+                coquille.fenetre.setMessage(Valeurs.texte(enveloppe.message), "Info")
                 rootFormEcole.clear()
             },
             // The list shows whether the teacher is there; the form keeps what was typed.
@@ -202,20 +193,20 @@ Rectangle {
     function rmvEnseignant(params) {
         if (echange.occupe("suppression"))
             return
+        const cadre = coquille.cadre
         echange.envoyer({
             "endpoint": "rmvEnseignant", "bouton": btnSupprimer, "cle": "suppression",
             "champs": FormEnseignantJs.champsSuppression(params, photo.pictureToSend().source, documents.modelViewFiles,
-                                             EnseignantsJs.anneeScolaire(ui_index), ui_index.defaultEts, ui_index.storedb),
+                                             EnseignantsJs.anneeScolaire(cadre), cadre.defaultEts, cadre.storedb),
             "quandSucces": (enveloppe) => {
                 rootFormEcole.enseignantSupprime()
                 rootFormEcole.clear()
-                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
+                coquille.fenetre.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             "recharger": () => rootFormEcole.listeAVerifier()
         })
     }
 
-    // qmllint enable unqualified
 
     // A teacher never saved has nothing to delete on the server.
     function demanderSuppression() {
@@ -224,18 +215,13 @@ Rectangle {
         confirmer_suppression.demander((id) => rootFormEcole.rmvEnseignant(id), idEnseignant)
     }
 
-    // qmllint disable unqualified
-    // The session's school and fresh numbers are the application's, reached by their ids.
     function genererMatricule() {
-        const ecole = ui_index.appOptions.user.ecoles[ui_index.defaultEtsIndex]
-        matricule.text = Valeurs.texte(ecole ? ecole.sigle : "") + "-" + backend.generateNum()
+        const cadre = coquille.cadre
+        const ecole = cadre.appOptions.user.ecoles[cadre.defaultEtsIndex]
+        matricule.text = Valeurs.texte(ecole ? ecole.sigle : "") + "-" + coquille.serveur.generateNum()
     }
-    // qmllint enable unqualified
 
-    // qmllint disable unqualified
-    // The application's colours, reached by its id.
-    color: Qt.rgba(oColor.r, oColor.g, oColor.b, ui_index.flouBG)
-    // qmllint enable unqualified
+    color: Qt.rgba(oColor.r, oColor.g, oColor.b, coquille.cadre.flouBG)
 
     Behavior on largeurChamp {
         NumberAnimation { duration: 500; easing.type: Easing.OutQuad }
@@ -243,6 +229,7 @@ Rectangle {
 
     Component.onCompleted: clear()
 
+    Coquille { id: coquille }
     Echangeur { id: echange }
 
     ListModel {
@@ -527,8 +514,9 @@ Rectangle {
 
     component Ligne: MyField_v2 {
         Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
-        // qmllint disable unqualified
         // The form's width for its fields, read by the form's id from this form's own component.
+        // qmllint disable unqualified
+        // This document's own ids, from a delegate that other documents make.
         Layout.preferredWidth: rootFormEcole.largeurChamp
         Layout.maximumWidth: rootFormEcole.largeurChamp
         // qmllint enable unqualified
@@ -539,8 +527,9 @@ Rectangle {
     }
 
     component Large: MyField_v2 {
-        // qmllint disable unqualified
         // The form's grid, read by its id from this form's own component.
+        // qmllint disable unqualified
+        // This document's own ids, from a delegate that other documents make.
         Layout.columnSpan: gridform.columns
         // qmllint enable unqualified
         Layout.fillWidth: true

@@ -55,6 +55,9 @@ Item {
     height: implicitHeight
     clip: true
 
+    // The window's objects, for this form and its fee lines.
+    Coquille { id: coquille }
+
     Column {
         id: colonne
 
@@ -88,8 +91,9 @@ Item {
 
             Behavior on height {
                 SequentialAnimation {
-                    // qmllint disable unqualified
                     // The animation time is the host work area's, reached by its root's id.
+                    // qmllint disable unqualified
+                    // The ids of the document that hosts this one, as its contract names them.
                     NumberAnimation { duration: typeof rootrect !== "undefined" ? rootrect.duration : 500; easing.type: Easing.OutQuad }
                     // qmllint enable unqualified
                     ScriptAction { script: msg_serveur.apresAnimation() }
@@ -228,10 +232,7 @@ Item {
                         anchors.centerIn: parent
                         text: "\uf0c7"
                         color: btnReduction.enabled ? "#01a22a" : "gray"
-                        // qmllint disable unqualified
-                        // The application's icon font.
-                        font { family: webfont.name; pixelSize: 20 }
-                        // qmllint enable unqualified
+                        font { family: coquille.police.name; pixelSize: 20 }
                     }
                     MouseArea {
                         id: zoneBtnRed

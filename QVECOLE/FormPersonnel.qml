@@ -13,11 +13,13 @@ MyScrollView {
     property string id_employer: ""
     // The picture of the record shown, as stored: sent back by name unless another is chosen.
     property var groupe: FormPersonnelJs.typesContrat
-    // Single-line fields are as wide as the host page, at most its widest field.
+    // The host page, by the id it gives.
     // qmllint disable unqualified
-    // The host page is reached by its id, as the page gives it.
-    property real largeurChamp: Math.min(itemRoot.width, itemRoot.maxWidthLineEdit)
+    // The ids of the document that hosts this one, as its contract names them.
+    readonly property var hote: itemRoot
     // qmllint enable unqualified
+    // Single-line fields are as wide as the host page, at most its widest field.
+    property real largeurChamp: Math.min(formPersonnel.hote.width, formPersonnel.hote.maxWidthLineEdit)
     property alias gridform: gridform
     property alias btnEnregistrer: btnEnregistrer
     property alias btnVider: btnVider
@@ -60,12 +62,9 @@ MyScrollView {
         montrer(FormPersonnelJs.valeursAffichees(datas))
     }
 
-    // qmllint disable unqualified
-    // The session, the server's clock and the message box are the application's, reached by
-    // their ids.
     function genererMatricule() {
-        const ecole = ui_index.appOptions.user.ecoles[ui_index.defaultEtsIndex]
-        matricule.text = FormPersonnelJs.matricule(ecole ? ecole.sigle : "", backend.generateNum())
+        const ecole = coquille.cadre.appOptions.user.ecoles[coquille.cadre.defaultEtsIndex]
+        matricule.text = FormPersonnelJs.matricule(ecole ? ecole.sigle : "", coquille.serveur.generateNum())
     }
 
     function enrEmploye() {
@@ -76,7 +75,7 @@ MyScrollView {
         for (const id in controle.indications)
             champ(id).indication = controle.indications[id]
         if (controle.erreurs > 0) {
-            appWin.setMessage(FormPersonnelJs.avisErreurs, "Erreur")
+            coquille.fenetre.setMessage(FormPersonnelJs.avisErreurs, "Erreur")
             return
         }
         const parties = FormPersonnelJs.partiesEnregistrement({
@@ -86,8 +85,8 @@ MyScrollView {
             "nbr_enfant": nbrEnfant.currentText, "fonction": fonction.text, "tel": tel.text,
             "a_contacter": personne_a_contacter.text, "date_embauche": dateEmbauche.getDate(),
             "type_contrat": typeContrat.currentText, "info_supp": information_supplementaires.text,
-            "etat": etat.currentText, "dateEdit": backend.currentDateENG(),
-            "idEtablissement": ui_index.defaultEts, "storedb": ui_index.storedb
+            "etat": etat.currentText, "dateEdit": coquille.serveur.currentDateENG(),
+            "idEtablissement": coquille.cadre.defaultEts, "storedb": coquille.cadre.storedb
         }, photo.pictureToSend())
         echange.envoyer({
             "endpoint": "enrEmploye", "parties": parties, "bouton": btnEnregistrer, "info": true,
@@ -104,7 +103,7 @@ MyScrollView {
     function supprEmploye(params) {
         echange.envoyer({
             "endpoint": "supprEmploye", "bouton": btnSupprimer, "info": true,
-            "champs": FormPersonnelJs.champsSuppression(params, ui_index.defaultEts, ui_index.storedb),
+            "champs": FormPersonnelJs.champsSuppression(params, coquille.cadre.defaultEts, coquille.cadre.storedb),
             "quandSucces": () => {
                 formPersonnel.updateListEmployes()
                 formPersonnel.clear()
@@ -112,7 +111,6 @@ MyScrollView {
             "recharger": () => formPersonnel.updateListEmployes()
         })
     }
-    // qmllint enable unqualified
 
     // "Supprimer": the member shown when asked, after "Oui"; nothing for a new member.
     function demanderSuppression() {
@@ -124,14 +122,12 @@ MyScrollView {
     contentHeight: gridform.height + 20
 
     Behavior on largeurChamp {
-        // qmllint disable unqualified
-        // The host page's animation length, reached by its id.
-        NumberAnimation { duration: itemRoot.duration; easing.type: Easing.OutQuad }
-        // qmllint enable unqualified
+        NumberAnimation { duration: formPersonnel.hote.duration; easing.type: Easing.OutQuad }
     }
 
     Component.onCompleted: clear()
 
+    Coquille { id: coquille }
     Echangeur { id: echange }
 
     Item {
@@ -317,8 +313,9 @@ MyScrollView {
     // A single-line field: the width the host allows, centred at the top of its cell.
     component ChampLigne: MyField_v2 {
         Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
-        // qmllint disable unqualified
         // The form's width for its fields, read by the form's id from this form's own component.
+        // qmllint disable unqualified
+        // This document's own ids, from a delegate that other documents make.
         Layout.preferredWidth: formPersonnel.largeurChamp
         Layout.maximumWidth: formPersonnel.largeurChamp
         // qmllint enable unqualified

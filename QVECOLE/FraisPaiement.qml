@@ -19,11 +19,9 @@ Item {
     // The save button of the table's footer (null until the footer is made).
     property Item btnEnregistrer: null
 
+    // The session's context, from the main window.
     function contexte() {
-        // qmllint disable unqualified
-        // The session's context, from the frame's shared ui_index.
-        return ui_index.contexte()
-        // qmllint enable unqualified
+        return coquille.cadre.contexte()
     }
 
     // Both loads fill the one table: a load replaces the other's answer still to come.
@@ -40,10 +38,8 @@ Item {
                 if (!Array.isArray(message))
                     return
                 const lignes = Frais.lignesTarif(message)
-                // qmllint disable unqualified
-                // The frame's shared ui_index fills the table as it fills every list.
-                ui_index.addDatasRow(mymodel, lignes)
-                // qmllint enable unqualified
+                // The main window fills the table as it fills every list.
+                coquille.cadre.addDatasRow(mymodel, lignes)
                 if (bascule && message.length === 0)
                     btnVider.visible = false
                 else if (bascule && mymodel.count > 0)
@@ -107,6 +103,7 @@ Item {
         })
     }
 
+    Coquille { id: coquille }
     Echangeur { id: echange }
     ListModel { id: mymodel }
 
@@ -124,11 +121,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        // qmllint disable unqualified
-        // The frame's look, as every page reads it.
-        color: ui_index.bgcolorSecondaire
-        opacity: ui_index.flouBG
-        // qmllint enable unqualified
+        color: coquille.cadre.bgcolorSecondaire
+        opacity: coquille.cadre.flouBG
     }
 
     RowLayout {
@@ -172,25 +166,39 @@ Item {
         }
         onRowInEdit: (ro, co, valeurCell, propertyJson) => rootRect.noterEdition(ro, propertyJson)
 
+        // The table makes its header and footer outside this document's context: they reach its
+        // ids, and the main window's look, by name.
         header: Rectangle {
-            z: 2
+            id: entete
+
             // qmllint disable unqualified
-            // The table makes its header and footer outside this document's context: they reach its ids, and the frame's look, by name.
-            width: table.contentWidth
+            // This document's own ids, from a delegate that other documents make.
+            readonly property MyTable tableau: table
+            readonly property color fond: coquille.cadre.bgcolorSecondaire
+            // qmllint enable unqualified
+
+            z: 2
+            width: entete.tableau.contentWidth
             height: 42
-            color: ui_index.bgcolorSecondaire
+            color: entete.fond
 
             Row {
                 spacing: 1
 
                 Repeater {
-                    model: table.headermodel
+                    model: entete.tableau.headermodel
 
                     Label {
+                        id: titreColonne
+
                         required property int index
                         required property string colonne
+                        // qmllint disable unqualified
+                        // This document's own ids, from a delegate that other documents make.
+                        readonly property MyTable tableau: entete.tableau
+                        // qmllint enable unqualified
 
-                        width: table.arrayWidth[index] === undefined ? 0 : table.arrayWidth[index]
+                        width: tableau.arrayWidth[index] === undefined ? 0 : tableau.arrayWidth[index]
                         height: 40
                         text: colonne
                         textFormat: Text.PlainText
@@ -199,7 +207,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         font { pixelSize: 12; weight: Font.DemiBold }
-                        background: Rectangle { color: table.headercolor }
+                        background: Rectangle { color: titreColonne.tableau.headercolor }
                     }
                 }
             }
@@ -207,30 +215,38 @@ Item {
                 y: 40
                 width: parent.width
                 height: 2
-                color: table.linescolor
+                color: entete.tableau.linescolor
             }
         }
 
         delegate: DelegateFrais {}
 
         footer: Rectangle {
+            id: pied
+
+            // qmllint disable unqualified
+            // This document's own ids, from a delegate that other documents make.
+            readonly property MyTable tableau: table
+            readonly property var page: rootRect
+            readonly property color fond: coquille.cadre.bgcolorSecondaire
+            // qmllint enable unqualified
+
             z: 3
-            width: table.contentWidth
+            width: pied.tableau.contentWidth
             height: 45
-            color: ui_index.bgcolorSecondaire
+            color: pied.fond
 
             // 15 px from the right edge of what the table shows: the band is as wide as the
             // table's content, wider than the page on most screens.
             MyBtn {
                 id: btnEnr
                 objectName: "btnEnregistrer"
-                x: Math.min(parent.width, table.contentX - table.originX + table.width) - width - 15
+                x: Math.min(parent.width, pied.tableau.contentX - pied.tableau.originX + pied.tableau.width) - width - 15
                 anchors.verticalCenter: parent.verticalCenter
                 width: 150
                 text: "ENREGISTRER"
-                onClicked: rootRect.enrFraisPaiement()
-                Component.onCompleted: rootRect.btnEnregistrer = btnEnr
-            // qmllint enable unqualified
+                onClicked: pied.page.enrFraisPaiement()
+                Component.onCompleted: pied.page.btnEnregistrer = btnEnr
             }
         }
     }
