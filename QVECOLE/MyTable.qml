@@ -47,10 +47,10 @@ ListView {
         currentIndex = index
         avis(index)
     }
-    // A link clicked in a cell.
-    function ouvrirLien(link) {
+    // A link clicked in a cell: a web link opens only to the host its text shows.
+    function ouvrirLien(texte, link) {
         if (Tableaux.estLienWeb(link))
-            coquille.serveur.ouvreCeFichier(link)
+            coquille.serveur.ouvreLien(texte, link)
     }
 
     clip: true
@@ -248,7 +248,7 @@ ListView {
                     font.pixelSize: table.pixelSizeBody
                     font.weight: ligne.courante ? Font.DemiBold : Font.Normal
                     background: Rectangle { color: ligne.courante ? "#ffd3b2" : table.gcolor(ligne.index) }
-                    onLinkActivated: (link) => table.ouvrirLien(link)
+                    onLinkActivated: (link) => table.ouvrirLien(text, link)
                     // qmllint enable unqualified
                 }
             }

@@ -120,10 +120,10 @@ Item {
         grille.selectionnerLigne(ligne)
         grille.rowToDelete(ligne)
     }
-    // A link clicked in a cell.
-    function ouvrirLien(link) {
+    // A link clicked in a cell: a web link opens only to the host its text shows.
+    function ouvrirLien(texte, link) {
         if (Tableaux.estLienWeb(link))
-            coquille.serveur.ouvreCeFichier(link)
+            coquille.serveur.ouvreLien(texte, link)
     }
     function noterFiltre(colonne, texte) {
         grille.valeursFiltre = Tableaux.filtreModifie(grille.valeursFiltre, colonne, grille.headermodel[colonne], texte)
@@ -323,7 +323,7 @@ Item {
                 // This document's own ids, from a delegate that other documents make.
                 font.pixelSize: grille.pixelSizeBody
                 horizontalAlignment: grille.alignementColonne(cellule.column)
-                onLinkActivated: (link) => grille.ouvrirLien(link)
+                onLinkActivated: (link) => grille.ouvrirLien(texte.text, link)
                 // qmllint enable unqualified
 
                 MouseArea {

@@ -3,12 +3,19 @@
 // doubles its time when the body doubles (ratio about 2); one that rescans the rest of the
 // body at each "<" would quadruple it.
 //
-//   cmake --build build --target bench_texteriche && build/bench/bench_texteriche [runs]
+// Then texts whose every number is within its limit but whose layout held the window, as a
+// list cell shows them: reduced by the screens' script, then laid out by Qt's text layout in
+// a cell 120 px wide and across a page (793 px), with the height each reaches.
+//
+//   cmake --build build --target bench_texteriche && QT_QPA_PLATFORM=offscreen build/bench/bench_texteriche [runs]
 
-#include <QCoreApplication>
+#include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QTextDocument>
 #include <QVariant>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -36,11 +43,27 @@ QString body(const QString &unit, int bytes)
     return t;
 }
 
+double median(QList<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+// The time of `step`, in milliseconds.
+template<typename Step>
+double timed(Step step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    return timer.nsecsElapsed() / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
 
     QQmlEngine engine;
@@ -48,7 +71,10 @@ int main(int argc, char *argv[])
     QQmlComponent component(&engine);
     component.setData("import QtQml\n"
                       "import \"qrc:/QVECOLE/js/texteRiche.js\" as TexteRiche\n"
-                      "QtObject { function reduire(t) { return TexteRiche.reduire(t).length } }",
+                      "QtObject {\n"
+                      "    function reduire(t) { return TexteRiche.reduire(t).length }\n"
+                      "    function affiche(t) { return TexteRiche.affiche(t) }\n"
+                      "}",
         QUrl(QStringLiteral("qrc:/bench_texteriche.qml")));
     std::unique_ptr<QObject> root(component.create());
     if (!root) {
@@ -82,15 +108,57 @@ int main(int argc, char *argv[])
                 QMetaObject::invokeMethod(root.get(), "reduire", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, t));
                 times.append(timer.nsecsElapsed() / 1e6);
             }
-            std::sort(times.begin(), times.end());
-            const double median = times.at(times.size() / 2);
+            const double m = median(times);
             if (before > 0)
-                std::printf(" %7.1f (%4.1fx)", median, median / before);
+                std::printf(" %7.1f (%4.1fx)", m, m / before);
             else
-                std::printf(" %14.1f", median);
-            before = median;
+                std::printf(" %14.1f", m);
+            before = m;
         }
         std::printf("\n");
+    }
+
+    const Shape layouts[] = {
+        { "large font, line-height 1000", QStringLiteral("<p style=\"font-size:1100px;line-height:1000\">")
+                                              + QStringLiteral("x<br>").repeated(20) + QStringLiteral("</p>") },
+        { "2 KB of spanned rows", QStringLiteral("<table>")
+                                      + QStringLiteral("<tr><td colspan=100 rowspan=100>x</td></tr>").repeated(50)
+                                      + QStringLiteral("</table>") },
+        { "80 KB of unclosed inline tags", QStringLiteral("<b><i><span>x").repeated(80 * 1024 / 13) },
+        { "blocks summing past 2^23 px",
+            QStringLiteral("<p style=\"margin:1100px;padding:1100px;font-size:1100px;line-height:1000%\">x</p>")
+                .repeated(1000) },
+        { "20,000 spans at 825pt", QStringLiteral("<span style=\"font-size:825pt\">xx </span>").repeated(20000) },
+        { "a 20,000-letter word, 5,000 tags", QStringLiteral("<b>x</b>xxx").repeated(5000) },
+        { "ordinary formatting, 50 KB", body(shapes[5].unit, 50 * 1024) },
+    };
+    std::printf("\nreduced, then laid out as a list cell shows it, median of %d runs (ms; height in px)\n\n", runs);
+    std::printf("%-34s %9s %9s %9s %9s %12s\n", "text", "reduce", "120 px", "793 px", "total", "height");
+    for (const Shape &shape : layouts) {
+        QList<double> reduce, narrow, page, total;
+        qreal height = 0;
+        for (int run = 0; run < runs; ++run) {
+            QVariant shown;
+            reduce.append(timed([&] {
+                QMetaObject::invokeMethod(root.get(), "affiche", Q_RETURN_ARG(QVariant, shown), Q_ARG(QVariant, shape.unit));
+            }));
+            QTextDocument document;
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(13);
+            document.setDefaultFont(font);
+            narrow.append(timed([&] {
+                document.setHtml(shown.toString());
+                document.setTextWidth(120);
+                height = document.documentLayout()->documentSize().height();
+            }));
+            page.append(timed([&] {
+                document.setTextWidth(793);
+                document.documentLayout()->documentSize();
+            }));
+            total.append(reduce.constLast() + narrow.constLast() + page.constLast());
+        }
+        std::printf("%-34s %9.1f %9.1f %9.1f %9.1f %12.0f\n", shape.name, median(reduce), median(narrow), median(page),
+            median(total), height);
     }
     return 0;
 }

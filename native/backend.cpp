@@ -628,6 +628,12 @@ void Backend::ouvreCeFichier(const QString &url)
         emit errMessage(refused);
 }
 
+void Backend::ouvreLien(const QString &texte, const QString &lien)
+{
+    if (const QString refused = opener::tryOpenLink(texte, lien).refusal; !refused.isEmpty())
+        emit errMessage(refused);
+}
+
 void Backend::ouvreCeFichier_v2(const QString &url, const QString &path_, const QString &original_name,
                                 const QString &folder)
 {

@@ -194,6 +194,9 @@ public slots:
     QString copyFile(const QString &origineFile);
     bool rmvFileFromDataFolder(const QString &fileName);
     void ouvreCeFichier(const QString &url);
+    // A link clicked in a rich text (`texte`, what the item shows): it opens only to the host its
+    // text shows, else the user is told which host it really reaches.
+    void ouvreLien(const QString &texte, const QString &lien);
     void ouvreCeFichier_v2(const QString &url, const QString &path_, const QString &original_name,
                            const QString &folder);
     void saveToDisk(const QString &prefixename, const QByteArray &bytes, const QString &folder = QString(),

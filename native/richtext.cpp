@@ -1,5 +1,6 @@
 #include "richtext.h"
 
+#include "richtextlayout.h"
 #include "text.h"
 
 #include <QHash>
@@ -289,6 +290,18 @@ constexpr auto lengthUnits = std::to_array<Unit>({
     { u"", 1000 }, // Qt reads a plain length as pixels; a font's weight goes up to 1000
 });
 
+// A line's height as a multiple of the line, plain (Qt reads "1.5" as 150 %) or in per cent, is
+// at most ten lines; as a length, a length like any other.
+constexpr auto lineHeightUnits = std::to_array<Unit>({
+    { u"px", 1100 },
+    { u"pt", 825 },
+    { u"cm", 29.1 },
+    { u"mm", 291 },
+    { u"em", 68.75 },
+    { u"%", 1000 },
+    { u"", 10 },
+});
+
 // A cell spans at most this many columns or rows: more than a page has room for.
 constexpr double maxSpan = 100;
 
@@ -347,7 +360,8 @@ bool isStyleWord(QStringView t)
 
 // Every piece of a plain style value (between blanks, commas, quotes and "!") is a colour
 // ("#" then letters and digits), a word, or a number within its unit's limit.
-bool hasBoundedNumbers(QStringView value)
+template<typename Units>
+bool hasBoundedNumbers(QStringView value, const Units &units)
 {
     const auto separator = [](char16_t c) { return isBlank(c) || c == u',' || c == u'\'' || c == u'!'; };
     qsizetype i = 0;
@@ -360,7 +374,7 @@ bool hasBoundedNumbers(QStringView value)
         i += length;
         const bool colour = piece.size() > 1 && piece.startsWith(u'#')
             && std::all_of(piece.begin() + 1, piece.end(), [](QChar c) { return isLetterOrDigit(c.unicode()); });
-        if (!colour && !isStyleWord(piece) && !isBoundedLength(piece, true))
+        if (!colour && !isStyleWord(piece) && !isBoundedNumber(piece, true, units))
             return false;
     }
     return true;
@@ -577,14 +591,86 @@ qsizetype afterEndTag(QStringView t, qsizetype i, QStringView name)
     return t.size();
 }
 
-// Whether attributes written so far hold " name=".
-bool hasAttribute(QStringView written, QStringView name)
+// Qt's line breaker goes over a word again for each line it breaks it into, and a word of
+// thousands of characters in a narrow cell takes seconds: a word (characters between blanks,
+// an entity counting as one) longer than this gets an invisible break opportunity, U+200B,
+// after every this many characters.
+constexpr qsizetype longestWord = 100;
+
+bool isWordBreak(char16_t c)
 {
-    for (qsizetype i = written.indexOf(u' '); i >= 0; i = written.indexOf(u' ', i + 1)) {
-        if (written.mid(i + 1).startsWith(name) && written.mid(i + 1 + name.size()).startsWith(u'='))
-            return true;
+    return isBlank(c) || c == 0x200b;
+}
+
+// Tags after which a new line may start: all but the inline ones.
+bool breaksWords(QStringView tag)
+{
+    static constexpr auto inlineTags = std::to_array<QStringView>(
+        { u"a", u"b", u"em", u"font", u"i", u"small", u"span", u"strong", u"u" });
+    return !among(inlineTags, tag);
+}
+
+// Gives the text written from `from` on the break opportunities its words need; `word` is the
+// length of the word the text goes on with, and of the one it ends with.
+void breakLongWords(QString &out, qsizetype from, qsizetype &word)
+{
+    QString broken;
+    qsizetype copied = from;
+    for (qsizetype i = from; i < out.size();) {
+        const char16_t c = out[i].unicode();
+        qsizetype unit = 1;
+        if (c == u'&' && entityAt(out, i))
+            unit = out.indexOf(u';', i) + 1 - i;
+        else if (QChar::isHighSurrogate(c) && i + 1 < out.size() && out[i + 1].isLowSurrogate())
+            unit = 2;
+        if (isWordBreak(c)) {
+            word = 0;
+        } else {
+            if (word == longestWord) {
+                broken += QStringView(out).mid(copied, i - copied);
+                broken += QChar(0x200b);
+                copied = i;
+                word = 0;
+            }
+            ++word;
+        }
+        i += unit;
     }
-    return false;
+    if (!broken.isNull()) {
+        broken += QStringView(out).mid(copied);
+        out.truncate(from);
+        out += broken;
+    }
+}
+
+} // namespace
+
+QString breakLongWords(QStringView text)
+{
+    QString out = text.toString();
+    qsizetype word = 0;
+    breakLongWords(out, 0, word);
+    return out;
+}
+
+namespace {
+
+// Where a text cut inside the last characters written may end: before an entity it would
+// split, and before half a surrogate pair.
+qsizetype cutPoint(QStringView written, qsizetype from, qsizetype at)
+{
+    for (qsizetype i = at - 1; i >= std::max(from, at - 40); --i) {
+        if (written[i] == u';')
+            break;
+        if (written[i] == u'&') {
+            if (entityAt(written, i))
+                at = i;
+            break;
+        }
+    }
+    if (at > from && written[at - 1].isHighSurrogate())
+        --at;
+    return at;
 }
 
 template<typename Kept>
@@ -592,15 +678,39 @@ QString reduceWith(QStringView t, Kept kept)
 {
     QString out;
     out.reserve(t.size());
-    int tables = 0; // open, kept or not
+    LayoutCost layout;
+    int tables = 0; // open: counted from their start tag, kept or not, to an end tag of theirs
+    qsizetype word = 0; // the length of the word the text ends with
+    // Writes text (escaped first when `escape`); false when the text is cut there, after the
+    // mark of the cut. The last text of all is charged without the mark it may end with, so
+    // that a cut text is reduced again to itself.
+    const auto writeText = [&](QStringView text, bool escape, bool last = false) {
+        const bool marked = last && text.endsWith(LayoutCost::cutMark());
+        if (marked)
+            text.chop(LayoutCost::cutMark().size());
+        const qsizetype before = out.size();
+        if (escape)
+            appendEscaped(out, text);
+        else
+            out += text;
+        breakLongWords(out, before, word);
+        const qsizetype written = out.size() - before;
+        const qsizetype kept = layout.text(written);
+        if (kept < written)
+            out.truncate(cutPoint(out, before, before + kept));
+        if (kept < written || marked)
+            out += LayoutCost::cutMark();
+        return kept == written;
+    };
     qsizetype i = 0;
     while (i < t.size()) {
         const qsizetype lt = t.indexOf(u'<', i);
         if (lt < 0) {
-            appendEscaped(out, t.mid(i));
+            writeText(t.mid(i), true, true);
             break;
         }
-        appendEscaped(out, t.mid(i, lt - i));
+        if (!writeText(t.mid(i, lt - i), true))
+            break;
         const char16_t c1 = at(t, lt + 1);
         if (t.mid(lt).startsWith(u"<!--")) {
             const qsizetype f = t.indexOf(u"-->", lt + 4);
@@ -610,21 +720,22 @@ QString reduceWith(QStringView t, Kept kept)
         if (c1 == u'!' || c1 == u'?') {
             const qsizetype f = t.indexOf(u'>', lt);
             if (f < 0) {
-                appendEscaped(out, t.mid(lt));
+                writeText(t.mid(lt), true, true);
                 break;
             }
             i = f + 1;
             continue;
         }
         if (!isLetter(c1) && !(c1 == u'/' && isLetter(at(t, lt + 2)))) {
-            out += u"&lt;"_s;
+            if (!writeText(u"&lt;", false))
+                break;
             i = lt + 1;
             continue;
         }
         const std::optional<Tag> tag = readTag(t, lt);
         if (!tag) {
             // A tag that never ends: the rest is text.
-            appendEscaped(out, t.mid(lt));
+            writeText(t.mid(lt), true, true);
             break;
         }
         i = tag->next;
@@ -637,35 +748,55 @@ QString reduceWith(QStringView t, Kept kept)
         if (tag->name == u"table" && !tag->closing)
             ++tables;
         const bool tooDeep = tables > maxTableDepth && (among(tableTags, tag->name) || tag->name == u"caption");
-        if (tag->name == u"table" && tag->closing && tables > 0)
-            --tables;
-        if (tooDeep)
-            continue;
-        if (tag->name == u"br") {
-            if (!tag->closing)
-                out += u"<br>"_s;
+        if (tooDeep) {
+            if (tag->name == u"table" && tag->closing)
+                --tables;
             continue;
         }
         if (tag->closing) {
-            out += u"</";
-            out += tag->name;
-            out += u'>';
+            // An end tag that closes nothing open is dropped, as Qt's reader ignores it.
+            if (tag->name != u"br" && layout.close(tag->name)) {
+                out += u"</";
+                out += tag->name;
+                out += u'>';
+                if (breaksWords(tag->name))
+                    word = 0;
+                if (tag->name == u"table" && tables > 0)
+                    --tables;
+            }
             continue;
+        }
+        if (layout.isFull())
+            continue;
+        // A line break keeps no attribute.
+        QList<WrittenAttribute> attributes;
+        for (const Attribute &a : tag->name == u"br" ? QList<Attribute>() : tag->attributes) {
+            const bool twice = std::any_of(attributes.cbegin(), attributes.cend(),
+                [&](const WrittenAttribute &w) { return w.name == a.name; });
+            if (twice)
+                continue;
+            std::optional<QString> v = keptAttribute(tag->name, a.name, a.value);
+            if (v && !v->isEmpty())
+                attributes.append({ a.name, std::move(*v) });
+        }
+        if (!layout.open(tag->name, attributes)) {
+            if (!layout.isCut())
+                continue;
+            out += LayoutCost::cutMark();
+            break;
         }
         out += u'<';
         out += tag->name;
-        const qsizetype attributesStart = out.size();
-        for (const Attribute &a : tag->attributes) {
-            const std::optional<QString> v = keptAttribute(tag->name, a.name, a.value);
-            if (!v || v->isEmpty() || hasAttribute(QStringView(out).mid(attributesStart), a.name))
-                continue;
+        for (const WrittenAttribute &a : attributes) {
             out += u' ';
             out += a.name;
             out += u"=\"";
-            appendEncoded(out, *v);
+            appendEncoded(out, a.value);
             out += u'"';
         }
         out += u'>';
+        if (breaksWords(tag->name))
+            word = 0;
     }
     return out;
 }
@@ -707,7 +838,9 @@ QString filterStyle(QStringView style)
         const qsizetype colon = declaration.indexOf(u':');
         const QString name = colon < 0 ? QString() : lower(trimmed(declaration.left(colon)));
         const QStringView value = colon < 0 ? QStringView() : trimmed(declaration.mid(colon + 1));
-        if (isStyleProperty(name) && isPlainStyleValue(value) && hasBoundedNumbers(value))
+        const bool bounded = name == u"line-height" ? hasBoundedNumbers(value, lineHeightUnits)
+                                                    : hasBoundedNumbers(value, lengthUnits);
+        if (isStyleProperty(name) && isPlainStyleValue(value) && bounded)
             kept.append(name + u':' + value.toString());
         else
             all = false;
@@ -757,6 +890,188 @@ bool openableLink(QStringView url)
     if (i < u.size() && u[i] != u'/' && u[i] != u'?' && u[i] != u'#')
         return false;
     return std::none_of(u.begin() + i, u.end(), [](QChar c) { return c == u'\\' || isBlank(c.unicode()); });
+}
+
+QString linkHost(QStringView url)
+{
+    const QStringView u = trimmed(url);
+    const qsizetype scheme = u.indexOf(u"://");
+    if (scheme < 0)
+        return {};
+    qsizetype i = scheme + 3;
+    const qsizetype start = i;
+    if (at(u, i) == u'[') {
+        i = u.indexOf(u']', i);
+        i = i < 0 ? u.size() : i + 1;
+    } else {
+        while (i < u.size() && u[i] != u'/' && u[i] != u'?' && u[i] != u'#' && u[i] != u':' && u[i] != u'@'
+            && !isBlank(u[i].unicode()))
+            ++i;
+    }
+    QString host = u.mid(start, i - start).toString().toLower();
+    while (host.endsWith(u'.'))
+        host.chop(1);
+    return host;
+}
+
+namespace {
+
+// What a reader takes for the dot between the labels of a host name.
+bool isHostDot(QChar c)
+{
+    return c == u'.' || c == u'\u3002' || c == u'\uFF0E' || c == u'\uFF61';
+}
+
+// U+200B included: the reducer puts it into long words, and it hides nothing from a reader.
+bool isLabelCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'\u200B';
+}
+
+// File types a name may end with that no reader takes for a host.
+bool isFileType(const QString &label)
+{
+    static const QStringList types = QStringLiteral("pdf png jpg jpeg gif webp bmp svg mp3 mp4 wav avi txt csv doc "
+                                                    "docx xls xlsx ppt pptx odt ods odp rtf htm html xml json zip")
+                                         .split(u' ');
+    return types.contains(label);
+}
+
+// A name of dotted labels at `i` (a letter or digit, not inside a longer word), its end in
+// `end`; nothing when it is not a host's name.
+std::optional<QString> hostNameAt(QStringView t, qsizetype i, qsizetype &end)
+{
+    QStringList labels;
+    qsizetype j = i;
+    while (true) {
+        const qsizetype start = j;
+        while (j < t.size() && isLabelCharacter(t[j]))
+            ++j;
+        if (j == start)
+            break;
+        labels.append(t.mid(start, j - start).toString().toLower());
+        if (j + 1 < t.size() && isHostDot(t[j]) && isLabelCharacter(t[j + 1]))
+            ++j;
+        else
+            break;
+    }
+    end = j;
+    if (labels.size() < 2)
+        return std::nullopt;
+    const QString &last = labels.constLast();
+    const bool letters = std::all_of(last.begin(), last.end(), [](QChar c) { return c.isLetter(); });
+    const bool followed = at(t, j) == u'/' || (at(t, j) == u':' && isDigit(at(t, j + 1)));
+    if (!letters || last.size() < 2 || (!followed && isFileType(last)))
+        return std::nullopt;
+    if (!followed && labels.size() == 2 && last.size() > 3)
+        return std::nullopt; // "Rapport.final", "M.Kouassi"
+    return labels.join(u'.');
+}
+
+QString comparable(QString host)
+{
+    while (host.endsWith(u'.'))
+        host.chop(1);
+    if (host.startsWith(u"www."))
+        host.remove(0, 4);
+    return host;
+}
+
+// The visible text of the anchors of `html` whose link is `url`.
+QStringList anchorTexts(QStringView html, QStringView url)
+{
+    QStringList texts;
+    QString current;
+    bool inside = false;
+    const auto addText = [&](QStringView t) {
+        if (inside)
+            current += decode(t);
+    };
+    qsizetype i = 0;
+    while (i < html.size()) {
+        const qsizetype lt = html.indexOf(u'<', i);
+        addText(html.mid(i, (lt < 0 ? html.size() : lt) - i));
+        if (lt < 0)
+            break;
+        const std::optional<Tag> tag = isLetter(at(html, lt + 1)) || at(html, lt + 1) == u'/' ? readTag(html, lt)
+                                                                                              : std::nullopt;
+        if (!tag) {
+            addText(html.mid(lt, 1));
+            i = lt + 1;
+            continue;
+        }
+        i = tag->next;
+        if (tag->name != u"a")
+            continue;
+        if (inside) {
+            texts.append(current);
+            current.clear();
+            inside = false;
+        }
+        if (tag->closing)
+            continue;
+        for (const Attribute &a : tag->attributes) {
+            if (a.name == u"href") {
+                inside = trimmed(decode(a.value)) == trimmed(url);
+                break;
+            }
+        }
+    }
+    if (inside)
+        texts.append(current);
+    return texts;
+}
+
+} // namespace
+
+QStringList shownHosts(QStringView text)
+{
+    QStringList hosts;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        if (!c.isLetterOrNumber()) {
+            ++i;
+            continue;
+        }
+        // A scheme: letters then "://".
+        qsizetype j = i;
+        while (j < text.size() && text[j].isLetter())
+            ++j;
+        if (text.mid(j).startsWith(u"://")) {
+            const QString host = linkHost(text.mid(i));
+            if (!host.isEmpty())
+                hosts.append(host);
+            j += 3;
+            while (j < text.size() && !isBlank(text[j].unicode()) && text[j] != u'/' && text[j] != u'@')
+                ++j;
+            i = j;
+            continue;
+        }
+        qsizetype end = i;
+        if (const auto host = hostNameAt(text, i, end))
+            hosts.append(*host);
+        else if (sameAsciiLetters(text.mid(i, 4), u"www.") && end > i + 4)
+            hosts.append(text.mid(i, end - i).toString().toLower());
+        i = std::max(end, i + 1);
+        // The rest of a word is not the start of a name.
+        while (i < text.size() && (isLabelCharacter(text[i]) || isHostDot(text[i])))
+            ++i;
+    }
+    return hosts;
+}
+
+QStringList otherHostsShown(QStringView html, QStringView url)
+{
+    const QString reached = comparable(linkHost(url));
+    QStringList others;
+    for (const QString &text : anchorTexts(html, url)) {
+        for (const QString &shown : shownHosts(text)) {
+            if (comparable(shown) != reached && !others.contains(shown))
+                others.append(shown);
+        }
+    }
+    return others;
 }
 
 } // namespace richtext

@@ -7,11 +7,29 @@
 // What rich text from the server or from other users may become on screen and in prints:
 // formatting stays; whatever fetches, embeds or runs goes (pictures, frames, objects, scripts,
 // style sheets, event attributes, links other than http and https, styles that could load
-// anything), and so does a layout that Qt's text engine would never finish: every number kept
-// in a style or a table attribute is written plainly and no larger than a page (1100 px, 825 pt,
-// 29.1 cm, 291 mm, 68.75 em, 1000 % or a plain 1000), a cell spans at most 100 columns or rows,
-// and tables within tables more than four deep lose their table tags. The reader goes once
-// through its input from start to end, whatever its shape.
+// anything). The reader goes once through its input from start to end, whatever its shape.
+//
+// And whatever the server sends, what is kept lays out in well under a second, far within the
+// 2^23 px that Qt's text layout can hold. One rule bounds what each number may be, then what
+// laying the whole text out may cost (richtextlayout.h follows the text as Qt's reader builds
+// it and charges it the pixels it may stretch to):
+// - a number is written plainly and no larger than a page (1100 px, 825 pt, 29.1 cm, 291 mm,
+//   68.75 em, 1000 % or a plain 1000); a line's height as a multiple of the line (plain, or
+//   in per cent) is at most ten lines, as a length a length like any other; a cell spans at
+//   most 100 columns or rows;
+// - elements within elements at most 32 deep and tables within tables at most 4: deeper tags
+//   go, their text stays; end tags that close nothing go (Qt's reader ignores them);
+// - the grids of a text's tables (rows x columns as the spans make them, a table within a
+//   table counting double) hold at most 600 cells: spans that would pass it go, then rows
+//   and cells (their text stays);
+// - at most 5,000 tags: later ones go, their text stays;
+// - the extent, the sum of what each character, line, block, length and grid cell may add at
+//   the size it is drawn (twice as much in each table around it, which Qt lays out more than
+//   once): past 2^20 px tags keep no sizes of their own, past 2^21 px the text is cut and ends
+//   with " […]";
+// - a word of more than 100 characters gets an invisible break opportunity (U+200B) every 100
+//   characters: Qt breaks a long word over lines at a cost that grows with its square.
+// The program's own prints use far less than any of these and reduce unchanged.
 //
 // Blanks, trimming and lower case are those of the program's JavaScript (its \s, trim() and
 // toLowerCase()), so the screens' scripts and this module judge a text alike.
@@ -21,6 +39,10 @@ namespace richtext {
 QString reduce(QStringView html);
 // The same with only `tags` (lower-case names) kept, for places that take less.
 QString reduce(QStringView html, const QStringList &tags);
+
+// Plain text (shown as it is, never reduced) with the same break opportunities in its long
+// words as the reducer gives, so that a plain cell lays out as fast as a reduced one.
+QString breakLongWords(QStringView text);
 
 // Text between tags: entities kept; "&" that starts none, "<", ">", "{" and "}" escaped.
 QString escapeText(QStringView text);
@@ -33,5 +55,20 @@ QString filterStyle(QStringView style);
 // Whether a link may be offered: http and https only, to a host written as it is reached (no
 // user info, no escape, ASCII only), so that the host the reader sees is the one opened.
 bool openableLink(QStringView url);
+
+// The host a link reaches, as written: lower case, without a final dot; "" when it names none.
+QString linkHost(QStringView url);
+
+// The hosts a text shows as addresses, lower case, in order: after "scheme://" (up to the
+// first "/", "?", "#", ":", "@" or blank: what a reader takes for the host), after "www.", and
+// names of hosts ("ecole.example.ci", "paypal.com", "ecole.example.ci/connexion"; a file name
+// such as "bulletin.pdf" is none). Letters outside ASCII and the full-width and ideographic
+// dots count as a reader sees them.
+QStringList shownHosts(QStringView text);
+
+// The hosts that the anchors of `html` leading to `url` show in their text and that are not
+// the host `url` reaches ("www." and a final dot aside): a link opens only to the host it
+// shows, and these links show another.
+QStringList otherHostsShown(QStringView html, QStringView url);
 
 } // namespace richtext

@@ -31,3 +31,8 @@ bool RichText::lienOuvrable(const QString &url) const
 {
     return richtext::openableLink(url);
 }
+
+QString RichText::couperMots(const QString &texte) const
+{
+    return richtext::breakLongWords(texte);
+}

@@ -10,7 +10,8 @@
 // first: formatting stays; whatever fetches, embeds or runs goes (pictures, frames, objects,
 // scripts, style sheets, event attributes, links other than http and https, styles that could
 // load anything). The reader goes once through its input from start to end, whatever its
-// shape.
+// shape, and what it keeps lays out in well under a second whatever the server sent (the rule
+// is stated in native/richtext.h).
 //
 // - reduire(html, balises): the reduced rich text; `balises` (a list of tag names) narrows the
 //   tags kept, for places that take less than the whole set.
@@ -95,9 +96,12 @@ function estRiche(valeur) {
     return /[<&]/.test(Valeurs.texte(valeur))
 }
 
-// What a rich-text item shows of a value: the value itself when it holds no markup, else the
+// What a rich-text item shows of a value: the value itself when it holds no markup (its words
+// longer than the reducer allows given break opportunities, as the reducer does), else the
 // value reduced. Pair it with formatDe(valeur).
 function affiche(valeur) {
     const t = Valeurs.texte(valeur)
-    return estRiche(t) ? reduire(t) : t
+    if (estRiche(t))
+        return reduire(t)
+    return t.length > 100 ? Natif.RichText.couperMots(t) : t
 }

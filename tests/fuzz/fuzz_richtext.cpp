@@ -1,12 +1,21 @@
 // Any text as rich text from the server: the reduced text keeps only the tags and attributes
 // of the whole set, links only to http and https, styles only as the style filter keeps them
-// (and so every number within its limit), tables at most four deep; reducing it again
-// changes nothing.
+// (and so every number within its limit), tables at most four deep, at most 5,000 tags;
+// reducing it again changes nothing; and it lays out, in a narrow cell and across a page,
+// within the size Qt's text layout can hold. Run with -timeout=1: a text whose reduction and
+// layout take more than a second is a finding.
 #include "richtext.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QGuiApplication>
 #include <QList>
 #include <QString>
+#include <QTextDocument>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -81,9 +90,11 @@ void checkTags(const QString &out)
 {
     int tables = 0;
     int deepest = 0;
+    int opened = 0;
     for (qsizetype i = out.indexOf(u'<'); i >= 0; i = out.indexOf(u'<', i + 1)) {
         const Tag tag = readTag(out, i);
         check(keptTags.contains(tag.name));
+        opened += tag.closing ? 0 : 1;
         if (tag.name == u"table") {
             tables += !tag.closing ? 1 : (tables > 0 ? -1 : 0);
             deepest = std::max(deepest, tables);
@@ -99,16 +110,80 @@ void checkTags(const QString &out)
         }
     }
     check(deepest <= 4);
+    check(opened <= 5000);
+}
+
+// A document as a list cell of the program shows it.
+void layOut(QTextDocument &document, const QString &html)
+{
+    QFont font(u"DejaVu Sans"_qs);
+    font.setPixelSize(13);
+    document.setDefaultFont(font);
+    document.setHtml(html);
+}
+
+// Laid out at `width`, the text's size is a number, and far below 2^23 px.
+void checkLayout(QTextDocument &document, qreal width)
+{
+    document.setTextWidth(width);
+    const QSizeF size = document.documentLayout()->documentSize();
+    check(std::isfinite(size.width()) && std::isfinite(size.height()));
+    check(size.height() > 0 && size.height() < (1 << 22));
+    check(size.width() > 0 && size.width() < (1 << 22));
+}
+
+// The slowest input so far, and its reduction and layout in milliseconds.
+double slowest = 0;
+QByteArray slowestInput;
+
+// At the end: the slowest time, and the input kept for a closer look when QUORVIN_FUZZ_SLOWEST
+// names a file (written here, never inside a timed input).
+void reportSlowest()
+{
+    std::fprintf(stderr, "slowest input: %.1f ms to reduce and lay out (%lld bytes)\n", slowest,
+        static_cast<long long>(slowestInput.size()));
+    if (const QByteArray path = qgetenv("QUORVIN_FUZZ_SLOWEST"); !path.isEmpty()) {
+        if (FILE *f = std::fopen(path.constData(), "wb")) {
+            std::fwrite(slowestInput.constData(), 1, size_t(slowestInput.size()), f);
+            std::fclose(f);
+        }
+    }
 }
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    // Qt's warnings about fonts would bury libFuzzer's own lines.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    // The font database loads once, on the first layout: not the time of any input.
+    QTextDocument warm;
+    layOut(warm, u"<b>é</b>"_qs);
+    warm.documentLayout()->documentSize();
+    std::atexit(reportSlowest);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    QElapsedTimer timer;
+    timer.start();
     QString in(qsizetype(size / 2), Qt::Uninitialized);
     std::memcpy(in.data(), data, size & ~size_t(1));
     const QString out = richtext::reduce(in);
     checkTags(out);
     check(richtext::reduce(out) == out);
+    // A list cell of the program, then a printed page.
+    QTextDocument document;
+    layOut(document, out);
+    checkLayout(document, 120);
+    checkLayout(document, 793);
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    if (elapsed > slowest) {
+        slowest = elapsed;
+        slowestInput = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+    }
     return 0;
 }

@@ -215,6 +215,49 @@ private slots:
         QCOMPARE(refusals.size(), opened.isEmpty() ? 1 : 0);
     }
 
+    // A link clicked in a rich text: what its text shows decides. When it shows an address of
+    // another host, nothing opens and the user is told the host the link really reaches.
+    void backendOpensALinkOnlyToTheHostItsTextShows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("opened"); // "" when refused
+        QTest::addColumn<QString>("told"); // what the refusal says
+        const QString school = QStringLiteral("https://ecole.example.ci/eleve/12");
+        const QString evil = QStringLiteral("https://evil.example/eleve/12");
+        QTest::newRow("the same host") << school << school << school << "";
+        QTest::newRow("another host") << school << evil << ""
+            << QStringLiteral("Ce lien n'a pas été ouvert : il affiche ecole.example.ci mais mène en réalité à evil.example.");
+        QTest::newRow("a text without an address") << "Dossier de l'élève" << evil << evil << "";
+        QTest::newRow("user info shown before the host") << "https://ecole.example.ci@evil.example/" << evil << ""
+            << QStringLiteral("Ce lien n'a pas été ouvert : il affiche ecole.example.ci mais mène en réalité à evil.example.");
+        QTest::newRow("user info in the link") << "Dossier" << "https://ecole.example.ci@evil.example/" << ""
+            << QStringLiteral("Cette adresse ne peut pas être ouverte : https://ecole.example.ci@evil.example/");
+        QTest::newRow("a punycode host shown as it is reached")
+            << "xn--cole-9oa.example.ci/eleve" << "https://xn--cole-9oa.example.ci/eleve"
+            << "https://xn--cole-9oa.example.ci/eleve" << "";
+        QTest::newRow("an accented host reaching its punycode")
+            << QStringLiteral("\u00e9cole.example.ci/eleve") << "https://xn--cole-9oa.example.ci/eleve" << ""
+            << QStringLiteral("Ce lien n'a pas été ouvert : il affiche \u00e9cole.example.ci mais mène en réalité à xn--cole-9oa.example.ci.");
+        QTest::newRow("upper case") << "HTTPS://ECOLE.EXAMPLE.CI/ELEVE/12" << "HTTPS://ECOLE.EXAMPLE.CI/eleve/12"
+                                    << school << "";
+    }
+    void backendOpensALinkOnlyToTheHostItsTextShows()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, link);
+        QFETCH(QString, opened);
+        QFETCH(QString, told);
+        const QString html = QStringLiteral("<p>Voir <a href=\"%1\">%2</a></p>").arg(link.toHtmlEscaped(), text.toHtmlEscaped());
+        Backend backend;
+        QSignalSpy refusals(&backend, &Backend::errMessage);
+        QCOMPARE(handedWhile([&] { backend.ouvreLien(html, link); }),
+            opened.isEmpty() ? QStringList() : QStringList { opened });
+        QCOMPARE(refusals.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QCOMPARE(refusals.at(0).at(0).toString(), told);
+    }
+
     void fieldOpensLinksToTheHostTheyShow_data() { linkRows(); }
     void fieldOpensLinksToTheHostTheyShow()
     {

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <cmath>
+
 namespace {
 
 QString sourceRoot()
@@ -185,7 +187,7 @@ private slots:
             << u"<table><tr><td>1<table><tr><td>2<table><tr><td>3<table><tr><td>4<table border=1><caption>c</caption><tr><td>5<table><tr><td>6</td></tr></table></td></tr></table></td></tr></table></td></tr></table></td></tr></table></td></tr></table>"_qs
             << u"<table><tr><td>1<table><tr><td>2<table><tr><td>3<table><tr><td>4c56</td></tr></table></td></tr></table></td></tr></table></td></tr></table>"_qs;
         QTest::newRow("an end of table with none open")
-            << u"</table><table><tr><td>A</td></tr></table></table>"_qs << u"</table><table><tr><td>A</td></tr></table></table>"_qs;
+            << u"</table><table><tr><td>A</td></tr></table></table>"_qs << u"<table><tr><td>A</td></tr></table>"_qs;
         QTest::newRow("a table attribute off a table") << u"<span width=\"20\">A</span>"_qs << u"<span>A</span>"_qs;
         QTest::newRow("a kept value with braces") << u"<span style=\"font-family:'a'\">A</span>"_qs
                                                   << u"<span style=\"font-family:'a'\">A</span>"_qs;
@@ -196,6 +198,39 @@ private slots:
         QTest::newRow("a tag cut at the end") << u"A<b class=x"_qs << u"A&lt;b class=x"_qs;
         QTest::newRow("a lone <") << u"a < b <1 </ c"_qs << u"a &lt; b &lt;1 &lt;/ c"_qs;
         QTest::newRow("tags left open") << u"<b><i>A"_qs << u"<b><i>A"_qs;
+        QTest::newRow("end tags that close nothing") << u"a</b>b</span><b>c</b></b>"_qs << u"ab<b>c</b>"_qs;
+
+        // Nesting, as Qt's reader builds it: elements within elements at most 32 deep.
+        QTest::newRow("forty bold tags left open, the deeper ones dropped")
+            << u"<b>"_qs.repeated(40) + u"x"_qs << u"<b>"_qs.repeated(32) + u"x"_qs;
+        QTest::newRow("forty divisions within each other")
+            << u"<div>x"_qs.repeated(40) << u"<div>x"_qs.repeated(32) + u"x"_qs.repeated(8);
+        QTest::newRow("forty paragraphs left open: each ends the one before")
+            << u"<p><b>x"_qs.repeated(40) << u"<p><b>x"_qs.repeated(40);
+        QTest::newRow("forty cells left open: each ends the one before")
+            << u"<table><tr>"_qs + u"<td><i>x"_qs.repeated(40) << u"<table><tr>"_qs + u"<td><i>x"_qs.repeated(40);
+        QTest::newRow("rows without their table: Qt gives each a table of its own")
+            << u"<tr><td>a<tr><td>b"_qs.repeated(3) << u"<tr><td>a<tr><td>b"_qs.repeated(3);
+        // Found by the fuzzer: a cell ends the table it is in when that table has no row, and the
+        // end tag of that table then closes the one around it; tables still count as open until
+        // an end tag of theirs is written.
+        QTest::newRow("tables ended by a cell, then by their end tags")
+            << u"<table><tr><td><table><td>x</table></table>"_qs.repeated(5)
+            << u"<table><tr><td><table><td>x</table>"_qs.repeated(3) + u"<table><tr><td>x</table>"_qs.repeated(2);
+        QTest::newRow("a closed tag frees its depth")
+            << (u"<b>"_qs.repeated(31) + u"<i>x</i>"_qs.repeated(3)) << (u"<b>"_qs.repeated(31) + u"<i>x</i>"_qs.repeated(3));
+
+        // Words: every hundred characters without a blank, an invisible break opportunity.
+        QTest::newRow("a word of 250 characters") << QString(250, u'x')
+                                                  << QString(100, u'x') + u"\u200B"_qs + QString(100, u'x') + u"\u200B"_qs + QString(50, u'x');
+        QTest::newRow("a word of 100 characters") << QString(100, u'x') + u" y"_qs << QString(100, u'x') + u" y"_qs;
+        QTest::newRow("a word across inline tags, ended by a paragraph")
+            << u"<b>"_qs + QString(60, u'x') + u"</b>"_qs + QString(60, u'y') + u"<p>"_qs + QString(60, u'z')
+            << u"<b>"_qs + QString(60, u'x') + u"</b>"_qs + QString(40, u'y') + u"\u200B"_qs + QString(20, u'y') + u"<p>"_qs + QString(60, u'z');
+        QTest::newRow("an entity counts as one character and is never split")
+            << u"&eacute;"_qs.repeated(101) << u"&eacute;"_qs.repeated(100) + u"\u200B&eacute;"_qs;
+        QTest::newRow("a surrogate pair counts as one character")
+            << u"\U0001F600"_qs.repeated(101) << u"\U0001F600"_qs.repeated(100) + u"\u200B\U0001F600"_qs;
         QTest::newRow("empty") << QString() << QString();
     }
     void reduce()
@@ -246,6 +281,12 @@ private slots:
         QTest::newRow("words, colours and names")
             << u"font-family:'DejaVu Sans', sans-serif;color:#1aa4ff !important;text-decoration:line-through;padding:.5em 0 -2px"_qs
             << u"font-family:'DejaVu Sans', sans-serif;color:#1aa4ff !important;text-decoration:line-through;padding:.5em 0 -2px"_qs;
+        QTest::newRow("a line's height as a multiple: ten lines at most")
+            << u"line-height:10;line-height:1.5;line-height:1000%"_qs << u"line-height:10;line-height:1.5;line-height:1000%"_qs;
+        QTest::newRow("a line's height of more than ten lines")
+            << u"color:red;line-height:10.5;line-height:1000;line-height:1001%"_qs << u"color:red"_qs;
+        QTest::newRow("a line's height as a length, like any length")
+            << u"line-height:1100px;line-height:825pt;line-height:1101px"_qs << u"line-height:1100px;line-height:825pt"_qs;
         QTest::newRow("empty") << QString() << QString();
     }
     void styles()
@@ -297,6 +338,65 @@ private slots:
         QCOMPARE(richtext::openableLink(url), openable);
     }
 
+    // A link opens only to the host its text shows: the hosts its anchors show that it does
+    // not reach.
+    void linksShowTheHostTheyReach_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QStringList>("others");
+        const auto anchor = [](const QString &url, const QString &text) {
+            return u"<a href=\""_qs + url + u"\">"_qs + text + u"</a>"_qs;
+        };
+        const QString school = u"https://ecole.example.ci/bulletins"_qs;
+        const QString evil = u"https://evil.example/bulletins"_qs;
+        QTest::newRow("the same host") << anchor(school, school) << school << QStringList();
+        QTest::newRow("the same host in capitals")
+            << anchor(school, u"HTTPS://ECOLE.EXAMPLE.CI/BULLETINS"_qs) << school << QStringList();
+        QTest::newRow("another host") << anchor(evil, school) << evil << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("another host in capitals")
+            << anchor(u"https://EVIL.example/"_qs, u"https://Ecole.Example.CI"_qs) << u"https://EVIL.example/"_qs
+            << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("a text without an address") << anchor(evil, u"Dossier de l'élève"_qs) << evil << QStringList();
+        QTest::newRow("a file name is no address") << anchor(evil, u"bulletin.pdf, Rapport.final"_qs) << evil << QStringList();
+        QTest::newRow("a host's name without its scheme")
+            << anchor(evil, u"ecole.example.ci"_qs) << evil << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("a short name") << anchor(evil, u"Voir paypal.com"_qs) << evil << QStringList { u"paypal.com"_qs };
+        QTest::newRow("www. and a final dot aside")
+            << anchor(school, u"www.ecole.example.ci."_qs) << school << QStringList();
+        QTest::newRow("user info shown before the host")
+            << anchor(u"https://evil.example/"_qs, u"https://ecole.example.ci@evil.example/"_qs) << u"https://evil.example/"_qs
+            << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("an e-mail address") << anchor(evil, u"secretariat@ecole.example.ci"_qs) << evil
+                                           << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("a punycode host shown as it is reached")
+            << anchor(u"https://xn--cole-9oa.example.ci/"_qs, u"https://xn--cole-9oa.example.ci/"_qs)
+            << u"https://xn--cole-9oa.example.ci/"_qs << QStringList();
+        QTest::newRow("an accented host reaching its punycode")
+            << anchor(u"https://xn--cole-9oa.example.ci/"_qs, u"\u00e9cole.example.ci/connexion"_qs)
+            << u"https://xn--cole-9oa.example.ci/"_qs << QStringList { u"\u00e9cole.example.ci"_qs };
+        QTest::newRow("a look-alike letter") << anchor(school, u"https://ecole.ex\u0430mple.ci"_qs) << school
+                                             << QStringList { u"ecole.ex\u0430mple.ci"_qs };
+        QTest::newRow("full-width dots") << anchor(evil, u"ecole\uFF0Eexample\uFF0Eci"_qs) << evil
+                                         << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("an address written in entities")
+            << anchor(evil, u"https&#58;&#x2F;/ecole.example.ci"_qs) << evil << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("an address split by tags")
+            << anchor(evil, u"<b>https://</b>ecole.<i>example</i>.ci"_qs) << evil << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("two anchors to one link, one misleading")
+            << anchor(evil, u"Voir"_qs) + u" "_qs + anchor(evil, school) << evil << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("an address beside the anchor is not its text")
+            << anchor(evil, u"Voir"_qs) + u" https://ecole.example.ci"_qs << evil << QStringList();
+    }
+    void linksShowTheHostTheyReach()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, url);
+        QFETCH(QStringList, others);
+        QCOMPARE(richtext::otherHostsShown(html, url), others);
+        QCOMPARE(richtext::otherHostsShown(richtext::reduce(html), url), others);
+    }
+
     // Layouts that Qt's text engine never finishes, as a server may send them in a list cell
     // or a name: reduced, each lays out in well under a second.
     void reducedHostileLayouts_data()
@@ -336,6 +436,87 @@ private slots:
         QVERIFY2(elapsed < 1000, qPrintable(u"laid out in %1 ms"_qs.arg(elapsed)));
         QVERIFY(size.height() > 0);
         QVERIFY(document.toPlainText().contains(u'x'));
+    }
+
+    // Texts a server may send whose every number is within its limit and which still held the
+    // window: reduced, each keeps what lays out well within the 2^23 px Qt's layout holds (no
+    // more than 2^22 px, in a narrow cell and across a page), is reduced again to itself, and
+    // keeps its text unless the text is too long to lay out, which ends with the mark of the
+    // cut.
+    void reducedTextsLayOutWithinBounds_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("large fonts with a plain line height")
+            << u"<p style=\"font-size:1100px;line-height:1000\">"_qs + u"Q<br>"_qs.repeated(20) + u"</p>"_qs << false;
+        QTest::newRow("2 KB of spanned rows")
+            << u"<table>"_qs + u"<tr><td colspan=100 rowspan=100>Q</td></tr>"_qs.repeated(50) + u"</table>"_qs << false;
+        QTest::newRow("a wide row above a thousand narrow ones")
+            << u"<table><tr><td colspan=100>Q</td></tr>"_qs + u"<tr><td>Q</td></tr>"_qs.repeated(1000) + u"</table>"_qs
+            << false;
+        // Found by the fuzzer: rows of cells spanning a hundred columns each, a grid of thousands.
+        QTest::newRow("rows of cells each spanning 100 columns")
+            << u"<table>"_qs + (u"<tr>"_qs + u"<td>Q</td><td colspan=100>Q</td>"_qs.repeated(4)).repeated(8) + u"</table>"_qs
+            << false;
+        QTest::newRow("tables four deep, each cell spanning")
+            << u"<table><tr><td colspan=100 rowspan=100>"_qs.repeated(4) + u"Q"_qs << false;
+        QTest::newRow("80 KB of inline tags left open") << u"<b><i><span>Q"_qs.repeated(80 * 1024 / 13) << false;
+        QTest::newRow("80 KB of divisions within divisions") << u"<div>Q"_qs.repeated(80 * 1024 / 6) << false;
+        QTest::newRow("blocks summing past 2^23 px")
+            << u"<p style=\"margin:1100px;padding:1100px;font-size:1100px;line-height:1000%\">Q</p>"_qs.repeated(1000)
+            << false;
+        QTest::newRow("5,000 line breaks in a large font")
+            << u"<span style=\"font-size:1100px;line-height:10\">"_qs + u"Q<br>"_qs.repeated(5000) << true;
+        QTest::newRow("20,000 spans at the largest font")
+            << u"<span style=\"font-size:825pt\">QQ </span>"_qs.repeated(20000) << true;
+        QTest::newRow("a line that never breaks, widely spaced")
+            << u"<span style=\"white-space:nowrap;letter-spacing:1100px\">"_qs + QString(3000, u'Q') << true;
+        QTest::newRow("a word of 20,000 letters in 5,000 bold pieces") << u"<b>Q</b>QQQ"_qs.repeated(5000) << false;
+        QTest::newRow("100,000 letters") << u"QQQQ "_qs.repeated(20000) << true;
+        QTest::newRow("60,000 letters four tables deep")
+            << u"<table><tr><td>"_qs.repeated(4) + u"QQQQ "_qs.repeated(12000) << true;
+    }
+    void reducedTextsLayOutWithinBounds()
+    {
+        QFETCH(QString, html);
+        QFETCH(bool, cut);
+        const QString reduced = richtext::reduce(html);
+        QCOMPARE(richtext::reduce(reduced), reduced);
+        QVERIFY2(reduced.count(u'<') - reduced.count(u"</"_qs) <= 5000, "at most 5,000 tags");
+        if (cut) {
+            QVERIFY(reduced.endsWith(u" [\u2026]"_qs));
+            QVERIFY(reduced.count(u'Q') < html.count(u'Q'));
+        } else {
+            QCOMPARE(reduced.count(u'Q'), html.count(u'Q'));
+        }
+        for (const qreal width : { 120, 793 }) {
+            QTextDocument document;
+            document.setHtml(reduced);
+            document.setTextWidth(width);
+            const QSizeF size = document.documentLayout()->documentSize();
+            QVERIFY2(std::isfinite(size.height()) && size.height() > 0 && size.height() < (1 << 22),
+                qPrintable(u"%1 px high at %2 px"_qs.arg(size.height()).arg(width)));
+            QVERIFY2(std::isfinite(size.width()) && size.width() < (1 << 22),
+                qPrintable(u"%1 px wide at %2 px"_qs.arg(size.width()).arg(width)));
+        }
+    }
+
+    // Past 2^20 px a tag keeps no size of its own; its text and other styles stay.
+    void sizesComeOffPastTheirBudget()
+    {
+        const QString block = u"<p style=\"color:red;margin:1100px;font-size:1100px\">x</p>"_qs;
+        const QString reduced = richtext::reduce(block.repeated(400));
+        QVERIFY(reduced.startsWith(block));
+        QVERIFY(reduced.endsWith(u"<p style=\"color:red\">x</p>"_qs));
+        QCOMPARE(reduced.count(u">x<"_qs), 400);
+        QCOMPARE(reduced.count(u"color:red"_qs), 400);
+    }
+
+    // A cell whose spans would make its table's grid too large loses them; its text stays.
+    void spansComeOffPastTheGrid()
+    {
+        const QString reduced = richtext::reduce(u"<table><tr><td colspan=\"60\" rowspan=\"60\">x</td><td colspan=\"5\">y</td></tr></table>"_qs);
+        QCOMPARE(reduced, u"<table><tr><td>x</td><td colspan=\"5\">y</td></tr></table>"_qs);
     }
 
     // The program's own prints (the HTML templates and the pieces the scripts compose) keep

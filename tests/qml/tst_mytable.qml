@@ -234,4 +234,41 @@ TestCase {
         compare(desktop.opened, data.ouvert === "" ? [] : [data.ouvert])
         compare(testHost.errMessages.length, data.ouvert === "" ? 1 : 0)
     }
+
+    // A link clicked in a cell: when its text shows an address, it opens only if that address
+    // is of the host the link reaches; otherwise nothing opens and the message names the host
+    // the link really reaches.
+    function test_aClickedLinkOpensOnlyToTheHostItsTextShows_data() {
+        return [
+            { tag: "the same host", texte: "https://ecole.example.ci/eleve/12",
+              lien: "https://ecole.example.ci/eleve/12", ouvert: "https://ecole.example.ci/eleve/12" },
+            { tag: "another host", texte: "https://ecole.example.ci/eleve/12",
+              lien: "https://evil.example/eleve/12", ouvert: "", hote: "evil.example" },
+            { tag: "a text without an address", texte: "Dossier de l'élève",
+              lien: "https://evil.example/eleve/12", ouvert: "https://evil.example/eleve/12" },
+            { tag: "user info shown before the host", texte: "https://ecole.example.ci@evil.example/",
+              lien: "https://evil.example/", ouvert: "", hote: "evil.example" },
+            { tag: "a punycode host shown as it is reached", texte: "xn--cole-9oa.example.ci/eleve",
+              lien: "https://xn--cole-9oa.example.ci/eleve", ouvert: "https://xn--cole-9oa.example.ci/eleve" },
+            { tag: "an accented host reaching its punycode", texte: "école.example.ci/eleve",
+              lien: "https://xn--cole-9oa.example.ci/eleve", ouvert: "", hote: "xn--cole-9oa.example.ci" },
+            { tag: "upper case", texte: "HTTPS://ECOLE.EXAMPLE.CI/ELEVE",
+              lien: "https://ecole.example.ci/ELEVE", ouvert: "https://ecole.example.ci/ELEVE" },
+        ]
+    }
+    function test_aClickedLinkOpensOnlyToTheHostItsTextShows(data) {
+        desktop.clear()
+        testHost.reset()
+        const table = remplie({}, [ligne("Voir <a href=\"" + data.lien + "\">" + data.texte + "</a>", "12")])
+        const cell = celluleDe(table, 0, 0)
+        let x = 0
+        while (x < cell.width && cell.linkAt(x, cell.height / 2) === "")
+            x += 2
+        verify(x < cell.width, "the link is shown")
+        mouseClick(cell, x + 2, cell.height / 2)
+        compare(desktop.opened, data.ouvert === "" ? [] : [data.ouvert])
+        compare(testHost.errMessages.length, data.ouvert === "" ? 1 : 0)
+        if (data.ouvert === "")
+            verify(testHost.errMessages[0].indexOf("mène en réalité à " + data.hote) >= 0, testHost.errMessages[0])
+    }
 }

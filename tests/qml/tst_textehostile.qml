@@ -109,6 +109,63 @@ TestCase {
         verify(mesure.items.some(t => t.visible && String(t.text).indexOf("x") >= 0), JSON.stringify(mesure.items.map(t => t.text)))
     }
 
+    // What a server may send with every number within its limit, made here: each shape held the
+    // window for seconds or for ever. Reduced, it lays out within the size Qt's text layout can
+    // hold (far below 2^23 px), and a text too long to lay out ends with the mark of the cut.
+    function formes_data() {
+        return [
+            { tag: "large fonts with a plain line height",
+              html: "<p style=\"font-size:1100px;line-height:1000\">" + "Q<br>".repeat(20) + "</p>", coupe: false },
+            { tag: "2 KB of spanned rows",
+              html: "<table>" + "<tr><td colspan=100 rowspan=100>Q</td></tr>".repeat(50) + "</table>", coupe: false },
+            { tag: "80 KB of inline tags left open", html: "<b><i><span>Q".repeat(Math.floor(80 * 1024 / 13)), coupe: false },
+            { tag: "blocks summing past 2^23 px",
+              html: "<p style=\"margin:1100px;padding:1100px;font-size:1100px;line-height:1000%\">Q</p>".repeat(1000),
+              coupe: false },
+            { tag: "20,000 spans at the largest font", html: "<span style=\"font-size:825pt\">QQ </span>".repeat(20000),
+              coupe: true },
+        ]
+    }
+    // The row's rich text laid out within bounds; the time only catches a layout that never ends.
+    function dansLesBornes(mesure, d) {
+        verify(mesure.duree < 30000, "still laying out after " + mesure.duree + " ms")
+        const riches = mesure.items.filter(t => t.textFormat === Text.RichText && String(t.text).indexOf("Q") >= 0)
+        verify(riches.length > 0, JSON.stringify(mesure.items.map(t => String(t.text).substring(0, 80))))
+        for (const t of riches) {
+            verify(isFinite(t.contentHeight) && t.contentHeight > 0 && t.contentHeight < 4194304,
+                   "laid out " + t.contentHeight + " px high")
+            verify(isFinite(t.contentWidth) && t.contentWidth < 4194304, "laid out " + t.contentWidth + " px wide")
+            compare(String(t.text).endsWith(" [\u2026]"), d.coupe, "the text cut")
+        }
+    }
+
+    function test_dataTableShapes_data() { return formes_data() }
+    function test_dataTableShapes(d) {
+        const t = createTemporaryObject(tableV3, testCase)
+        dansLesBornes(miseEnPage(() => {
+            t.view.loadFetchMore([{ "colonnes": JSON.stringify([{ "colonne": d.html, "alignment": "left" }]) }])
+            t.view.forceLayout()
+        }, () => t.view.itemAtIndex(0)), d)
+    }
+
+    function test_listTableShapes_data() { return formes_data() }
+    function test_listTableShapes(d) {
+        const t = createTemporaryObject(tableListe, testCase)
+        dansLesBornes(miseEnPage(() => {
+            t.model.append({ "niveau": "", "row": [{ "colonne": d.html, "label_": "NOM", "textAlignement": "" }] })
+            t.forceLayout()
+        }, () => t.itemAtIndex(0)), d)
+    }
+
+    function test_gridShapes_data() { return formes_data() }
+    function test_gridShapes(d) {
+        const g = createTemporaryObject(grille, testCase)
+        dansLesBornes(miseEnPage(() => {
+            g.model.appendRow({ "nom": d.html })
+            g.table.forceLayout()
+        }, () => g.table.itemAtCell(Qt.point(0, 0))), d)
+    }
+
     function test_dataTableLayouts_data() { return mises_data() }
     function test_dataTableLayouts(d) {
         const t = createTemporaryObject(tableV3, testCase)

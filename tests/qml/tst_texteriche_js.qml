@@ -121,6 +121,26 @@ TestCase {
         compare(TexteRiche.abrege(longue, 10), "xxxxxxxxxx […]")
     }
 
+    // Plain text is shown as it is, but a word too long for Qt to break quickly gets the same
+    // invisible break opportunities the reducer gives: a 100 KB word in a narrow cell held the
+    // window for seconds.
+    function test_plainTextShown_data() {
+        return [
+            { tag: "short", texte: "KONÉ Aya Grâce", attendu: "KONÉ Aya Grâce" },
+            { tag: "100 letters", texte: "x".repeat(100), attendu: "x".repeat(100) },
+            { tag: "250 letters", texte: "x".repeat(250), attendu: "x".repeat(100) + "\u200b" + "x".repeat(100) + "\u200b" + "x".repeat(50) },
+            { tag: "long but blank-separated", texte: ("x".repeat(99) + " ").repeat(5), attendu: ("x".repeat(99) + " ").repeat(5) },
+        ]
+    }
+    function test_plainTextShown(data) {
+        compare(TexteRiche.affiche(data.texte), data.attendu)
+    }
+    function test_aPlainWordOf100KBLaysOutBroken() {
+        const montre = TexteRiche.affiche("Q".repeat(100000))
+        compare(montre.replace(/\u200b/g, ""), "Q".repeat(100000))
+        compare(montre.split("\u200b").length, 1000)
+    }
+
     function test_documentBody() {
         compare(TexteRiche.corps("<html><head><title>t</title></head><BODY class=x><p>A</p></body></html>"), "<p>A</p>")
         compare(TexteRiche.corps("<p>A</p>"), "<p>A</p>")

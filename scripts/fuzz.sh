@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds a libFuzzer target with clang in build-fuzz and runs it:
+#
+#   scripts/fuzz.sh richtext [seconds] [libFuzzer options…]     (pkgpackage, pdfkey, richtext)
+#
+# Installs clang and libclang-rt-14-dev (libFuzzer's runtime) when they are missing. Each input
+# has one second (-timeout=1): longer is a finding. The committed seeds of tests/fuzz/corpus/
+# <target> are read and never written; the corpus grows in build-fuzz/corpus-<target>, and
+# findings (crash-…, timeout-…, oom-…) land in build-fuzz/findings-<target>/. At the end
+# libFuzzer prints its figures (stat::number_of_executed_units…) and the rich-text target the
+# time of its slowest input.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+target=${1:?"which target: pkgpackage, pdfkey or richtext"}
+seconds=${2:-900}
+shift $(( $# < 2 ? $# : 2 ))
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+missing=()
+for p in clang libclang-rt-14-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+
+build="$top/build-fuzz"
+launcher=()
+if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUORVIN_BUILD_TESTS=ON -DQUORVIN_FUZZ=ON "${launcher[@]}" >/dev/null
+cmake --build "$build" --target "fuzz_$target"
+
+corpus="$build/corpus-$target"
+findings="$build/findings-$target"
+mkdir -p "$corpus" "$findings"
+# The fonts the tests see; leaks that Qt and OpenSSL keep until the end are not findings.
+export FONTCONFIG_FILE="$build/test-fonts.conf"
+export LSAN_OPTIONS="suppressions=$top/tests/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+exec "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=4096 \
+  -max_len=262144 -print_final_stats=1 -artifact_prefix="$findings/" \
+  "$@" "$corpus" "$top/tests/fuzz/corpus/$target"
