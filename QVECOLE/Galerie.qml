@@ -31,12 +31,10 @@ Rectangle {
         loadImageGalerie()
     }
 
-    // qmllint disable unqualified
-    // The session, the message box and the file names' decoding are the application's, reached by their ids.
     function loadImageGalerie() {
         echange.envoyer({
             "endpoint": "loadImageGalerie", "cle": "liste",
-            "champs": GalerieJs.champsChargement(ui_index.defaultEts, ui_index.storedb),
+            "champs": GalerieJs.champsChargement(coquille.cadre.defaultEts, coquille.cadre.storedb),
             "quandSucces": (e) => {
                 modelGalerie.clear()
                 for (const r of GalerieJs.ordreAffiche(e.message))
@@ -50,11 +48,11 @@ Rectangle {
         const liste = Array.from(urls || [])
         const decision = GalerieJs.choix(liste.length, modelGalerie.count)
         if (decision.refus) {
-            appWin.setMessage(GalerieJs.messageLimite, "Erreur")
+            coquille.fenetre.setMessage(GalerieJs.messageLimite, "Erreur")
             return
         }
         for (const url of liste.slice(0, decision.nombre))
-            enrImagesloaded(backend.fromPercentEncoding(String(url)))
+            enrImagesloaded(coquille.serveur.fromPercentEncoding(String(url)))
     }
 
     function enrImagesloaded(fichier) {
@@ -62,7 +60,7 @@ Rectangle {
         envoisEnCours += 1
         echange.envoyer({
             "endpoint": "enrImagesloaded", "cle": "envoi-" + numeroEnvoi,
-            "parties": GalerieJs.partiesEnvoi(ui_index.defaultEts, fichier, ui_index.storedb),
+            "parties": GalerieJs.partiesEnvoi(coquille.cadre.defaultEts, fichier, coquille.cadre.storedb),
             "quandSucces": (e) => {
                 if (Valeurs.estObjet(e.message))
                     modelGalerie.insert(0, GalerieJs.ligne(e.message))
@@ -72,7 +70,6 @@ Rectangle {
             "recharger": () => itemRoot.loadImageGalerie()
         })
     }
-    // qmllint enable unqualified
 
     // A cross: remembers the cell, asks, and deletes the picture named when asked.
     function demanderSuppression(rang) {
@@ -90,10 +87,7 @@ Rectangle {
         suppressionsEnCours = Object.assign({}, suppressionsEnCours, { [id]: true })
         echange.envoyer({
             "endpoint": "supprImageGalerie", "cle": "suppr-" + id,
-            // qmllint disable unqualified
-            // The session's base is the application's, reached by its id.
-            "champs": GalerieJs.champsSuppression(id, nameImg, ui_index.storedb),
-            // qmllint enable unqualified
+            "champs": GalerieJs.champsSuppression(id, nameImg, coquille.cadre.storedb),
             "capture": id,
             "quandSucces": (e, idEnvoye) => {
                 const rang = GalerieJs.rangDe(modelGalerie, idEnvoye)
@@ -116,16 +110,14 @@ Rectangle {
 
     Component.onCompleted: init()
 
+    Coquille { id: coquille }
     Echangeur { id: echange }
     ListModel { id: modelGalerie }
 
     Rectangle {
         anchors.fill: parent
-        // qmllint disable unqualified
-        // The application's colours, reached by its id.
-        color: ui_index.bgcolorSecondaire
-        opacity: ui_index.flouBG
-        // qmllint enable unqualified
+        color: coquille.cadre.bgcolorSecondaire
+        opacity: coquille.cadre.flouBG
     }
 
     Rectangle {
@@ -184,10 +176,7 @@ Rectangle {
                     Text {
                         anchors.centerIn: parent
                         text: "\uf07c"
-                        // qmllint disable unqualified
-                        // The application's icon font, reached by its id.
-                        font.family: webfont.name
-                        // qmllint enable unqualified
+                        font.family: coquille.police.name
                         font.pixelSize: 16
                         color: "white"
                     }
@@ -251,10 +240,7 @@ Rectangle {
                             width: cellule.width * 0.98
                             height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
                             anchors.horizontalCenter: parent.horizontalCenter
-                            // qmllint disable unqualified
-                            // The server's address is the application's, reached by its id.
-                            source: TexteRiche.image(cellule.model.nom, backend.urlServeur(), "")
-                            // qmllint enable unqualified
+                            source: TexteRiche.image(cellule.model.nom, coquille.serveur.urlServeur(), "")
                             sourceSize.width: Math.max(1, Math.round(width))
                             autoTransform: true
                             asynchronous: true

@@ -135,10 +135,6 @@ Item {
         t.ui_loader.setSource(page, {})
     }
 
-    // qmllint disable unqualified
-    // The frame opens the notification channel through the main window's backend and runs its
-    // busy indicator while a page reloads for another establishment or year.
-
     // After a login: the establishment, the menu, the default page and the channel.
     function apresConnexion(p, idx) {
         const t = travail()
@@ -164,7 +160,7 @@ Item {
                 onLoadpage(p)
             montrerAnnees()
             ouvrirPage(p, idx)
-            backend.connectToWebsocket("quorvin")
+            coquille.serveur.connectToWebsocket("quorvin")
         } else {
             t.cptEts.enabled = false
             t.ui_loader.clear()
@@ -179,7 +175,7 @@ Item {
         if (pageRetenue !== "")
             ouvrirPage(pageRetenue, indexRetenu)
         montrerAnnees()
-        backend.connectToWebsocket("quorvin")
+        coquille.serveur.connectToWebsocket("quorvin")
         travail().choixEts.close()
         pageRetenue = ""
         indexRetenu = 0
@@ -192,7 +188,7 @@ Item {
             return
         if (Session.etablissement(appOptions.user.ecoles, index) === null)
             return
-        en_attente.running = true
+        coquille.attente.running = true
         rendreCourant(index)
         resetApp(getUrlPage())
         montrerAnnees()
@@ -202,14 +198,13 @@ Item {
         const cptAnnee = travail().cptAnnee
         if (!Valeurs.estObjet(annee) || Valeurs.texte(annee.id) === cptAnnee.text)
             return
-        en_attente.running = true
+        coquille.attente.running = true
         cptAnnee.text = Valeurs.texte(annee.id)
         const user = Object.assign({}, appOptions.user)
         user.ecoles = Session.avecAnnee(user.ecoles, defaultEtsIndex, annee)
         appOptions = Object.assign({}, appOptions, { "user": user })
         resetApp(getUrlPage())
     }
-    // qmllint enable unqualified
 
     function ouvrirEntree(index) {
         const t = travail()
@@ -242,45 +237,41 @@ Item {
 
     // --- Helpers of the work areas: shared lists, printing, model fillers, mark colours ---
 
-    // qmllint disable unqualified
-    // The shared lists and prints go through the main window's backend and readers.
-
     // The context every request carries.
     function contexte() {
         return Cadre.contexte(appOptions, defaultEts, defaultEtsIndex, storedb)
     }
     function lstClasses(load) {
-        return Cadre.demander(backend, "lstClasses", contexte(), load)
+        return Cadre.demander(coquille.serveur, "lstClasses", contexte(), load)
     }
     function lstMatieres(load) {
-        return Cadre.demander(backend, "lstMatieres", contexte(), load)
+        return Cadre.demander(coquille.serveur, "lstMatieres", contexte(), load)
     }
     function lstNiveauClasses(filtre) {
-        return Cadre.demander(backend, "lstNiveauClasses", contexte(), filtre)
+        return Cadre.demander(coquille.serveur, "lstNiveauClasses", contexte(), filtre)
     }
     function toutesLesMatieres(niv) {
-        return Cadre.demander(backend, "toutesLesMatieres", contexte(), niv)
+        return Cadre.demander(coquille.serveur, "toutesLesMatieres", contexte(), niv)
     }
     function lstEnseignants(load) {
-        return Cadre.demander(backend, "lstEnseignants", contexte(), load)
+        return Cadre.demander(coquille.serveur, "lstEnseignants", contexte(), load)
     }
     function getEnseignant(parametre) {
-        return Cadre.demander(backend, "getEnseignant", contexte(), parametre)
+        return Cadre.demander(coquille.serveur, "getEnseignant", contexte(), parametre)
     }
     function lstEtablissements() {
-        return Cadre.demander(backend, "lstEtablissements", contexte())
+        return Cadre.demander(coquille.serveur, "lstEtablissements", contexte())
     }
     // The server's reachability test, shared by the login page, the main window and the
     // messaging page.
     function testAdresseIP() {
-        return backend.requeteGET(backend.urlServeur())
+        return coquille.serveur.requeteGET(coquille.serveur.urlServeur())
     }
     function sendToPrinter(html, params_page) {
-        const envoi = Cadre.imprimer(backend, html, params_page, contexte().U)
-        appWin.binaryFromServer(envoi.reply, Cadre.cleImpression(params_page), null, null, envoi.corps)
-        en_attente.running = true
+        const envoi = Cadre.imprimer(coquille.serveur, html, params_page, contexte().U)
+        coquille.fenetre.binaryFromServer(envoi.reply, Cadre.cleImpression(params_page), null, null, envoi.corps)
+        coquille.attente.running = true
     }
-    // qmllint enable unqualified
 
     function addDatasRow(theModel, datasArray) {
         Cadre.addDatasRow(theModel, datasArray)
@@ -297,6 +288,8 @@ Item {
     function calculeMoyG(tNote) {
         return Cadre.calculeMoyG(tNote)
     }
+
+    Coquille { id: coquille }
 
     Timer {
         id: rechargement

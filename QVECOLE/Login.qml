@@ -30,6 +30,8 @@ Item {
 
         property string glyphe: ""
         property bool actif: false
+        // The icon font's family: the page's, as this component cannot reach the page's ids.
+        property string police: ""
 
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         width: height
@@ -39,46 +41,40 @@ Item {
             anchors.centerIn: parent
             text: icone.glyphe
             textFormat: Text.PlainText
-            // qmllint disable unqualified
-            // The icon font is the main window's.
-            font { family: webfont.name; pixelSize: 20 }
-            // qmllint enable unqualified
+            font { family: icone.police; pixelSize: 20 }
             color: icone.actif ? AppStyle.background_ : "white"
         }
     }
 
-    // qmllint disable unqualified
-    // The login talks to the server through the shared backend, shows its messages in the
-    // main window and runs the shared busy indicator.
     function seConnecter() {
         se_connecter.forceActiveFocus()
         if (!se_connecter.enabled)
             return
         if (!Connexion.peutSeConnecter(login.text, password.text)) {
-            appWin.setMessage(Connexion.messageChampsVides, "Erreur")
+            coquille.fenetre.setMessage(Connexion.messageChampsVides, "Erreur")
             return
         }
         const code = code_auth.text
-        const query = backend.createUrlQuery()
+        const query = coquille.serveur.createUrlQuery()
         for (const [nom, valeur] of Connexion.champs(login.text, password.text, code, page.cadre.storedb))
-            backend.addQueryItem(nom, valeur, query)
-        const reply = backend.requeteHTTP("quorvin/seConnecter", query)
+            coquille.serveur.addQueryItem(nom, valeur, query)
+        const reply = coquille.serveur.requeteHTTP("quorvin/seConnecter", query)
         const demande = ++derniereDemande
-        en_attente.running = true
+        coquille.attente.running = true
         reply.finished.connect(function() {
-            const sansErreur = backend.noNetworkError(reply)
-            const corps = sansErreur ? backend.readAllNetwork(reply) : null
-            const erreurReseau = sansErreur ? "" : Lectures.echecDe(backend, reply, []).texte
-            backend.deleteUrlQuery(query)
-            backend.deleteNetworkReply(reply)
+            const sansErreur = coquille.serveur.noNetworkError(reply)
+            const corps = sansErreur ? coquille.serveur.readAllNetwork(reply) : null
+            const erreurReseau = sansErreur ? "" : Lectures.echecDe(coquille.serveur, reply, []).texte
+            coquille.serveur.deleteUrlQuery(query)
+            coquille.serveur.deleteNetworkReply(reply)
             if (demande !== page.derniereDemande)
                 return
-            en_attente.running = false
+            coquille.attente.running = false
             if (!sansErreur) {
-                appWin.setMessage(erreurReseau, "Erreur")
+                coquille.fenetre.setMessage(erreurReseau, "Erreur")
                 return
             }
-            page.lireReponse(Connexion.issue(backend.parseJSON(corps)), code)
+            page.lireReponse(Connexion.issue(coquille.serveur.parseJSON(corps)), code)
         })
     }
 
@@ -86,12 +82,12 @@ Item {
         if (r.issue === "accepte") {
             page.appliquerEtat(Connexion.etatInitial())
             page.cadre.appOptions = { "user": r.user }
-            backend.saveDatas(Connexion.donneesSauvees(code))
+            coquille.serveur.saveDatas(Connexion.donneesSauvees(code))
             password.text = ""
             page.loadpage(r.page, r.index)
             return
         }
-        appWin.setMessage(r.erreur, "Erreur")
+        coquille.fenetre.setMessage(r.erreur, "Erreur")
         if (r.issue !== "refuse")
             return
         const etat = Connexion.apresRefus(page.cadre)
@@ -114,33 +110,29 @@ Item {
     // The end of a reachability test: a server that answers opens the login.
     function replyCNXInternet(xhr) {
         xhr.finished.connect(function() {
-            en_attente.running = false
-            if (backend.noNetworkError(xhr)) {
-                if (Valeurs.estBlanc(backend.readAllNetwork(xhr).toString())) {
-                    appWin.setMessage(Connexion.messageServeurMuet, "Erreur de connexion")
+            coquille.attente.running = false
+            if (coquille.serveur.noNetworkError(xhr)) {
+                if (Valeurs.estBlanc(coquille.serveur.readAllNetwork(xhr).toString())) {
+                    coquille.fenetre.setMessage(Connexion.messageServeurMuet, "Erreur de connexion")
                 } else {
                     if (!chronoechecs.running)
                         se_connecter.enabled = true
-                    appWin.updater()
+                    coquille.fenetre.updater()
                 }
             }
-            backend.deleteNetworkReply(xhr)
+            coquille.serveur.deleteNetworkReply(xhr)
         })
     }
-
-    // qmllint enable unqualified
 
     function entree(ev) {
         if (Touches.estEntree(ev) && Connexion.peutSeConnecter(login.text, password.text))
             seConnecter()
     }
 
-    // qmllint disable unqualified
-    // The saved establishment code is the backend's.
     Component.onCompleted: {
-        backend.loadini()
+        coquille.serveur.loadini()
         premiereImage.enabled = true
-        const code = Connexion.codeSauve(backend.getDatas())
+        const code = Connexion.codeSauve(coquille.serveur.getDatas())
         if (code !== "")
             code_auth.text = code
         if (Valeurs.estBlanc(code_auth.text))
@@ -148,11 +140,12 @@ Item {
         else
             login.forceActiveFocus()
     }
-    // qmllint enable unqualified
 
     // The reachability test leaves once the page is on screen: its request brings up the TLS
     // backend, which takes longer than drawing the page. Some platforms call the handler
     // inside the swap itself, hence the timer.
+    Coquille { id: coquille }
+
     Connections {
         id: premiereImage
         target: page.Window.window
@@ -209,10 +202,7 @@ Item {
         opacity: survolQuitter.hovered ? 0.7 : 1
         contentItem: Text {
             text: "\uf2f5"
-            // qmllint disable unqualified
-            // The icon font is the main window's.
-            font { family: webfont.name; pixelSize: 20 }
-            // qmllint enable unqualified
+            font { family: coquille.police.name; pixelSize: 20 }
             color: "black"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -250,6 +240,7 @@ Item {
 
             IconeChamp {
                 glyphe: "\uf132"
+                police: coquille.police.name
                 actif: code_auth.activeFocus
             }
         }
@@ -269,6 +260,7 @@ Item {
 
             IconeChamp {
                 glyphe: "\uf007"
+                police: coquille.police.name
                 actif: login.activeFocus
             }
         }
@@ -289,6 +281,7 @@ Item {
 
             IconeChamp {
                 glyphe: "\uf023"
+                police: coquille.police.name
                 actif: password.activeFocus
             }
 
@@ -297,10 +290,7 @@ Item {
                 anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                 text: password.echoMode === TextInput.Password ? "\uf070" : "\uf06e"
                 textFormat: Text.PlainText
-                // qmllint disable unqualified
-                // The icon font is the main window's.
-                font { family: webfont.name; pixelSize: 16 }
-                // qmllint enable unqualified
+                font { family: coquille.police.name; pixelSize: 16 }
                 color: "black"
                 opacity: survolOeil.hovered ? 0.7 : 1
 

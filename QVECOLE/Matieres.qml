@@ -31,17 +31,11 @@ Rectangle {
     property alias btnSuppr: btnSuppr
     property alias btnEnregistrer: btnEnregistrer
     property alias confirmer_suppr_matiere: confirmer_suppr_matiere
-    // qmllint disable unqualified
-    // The frame's look, as every page reads it.
-    property color fond: ui_index.bgcolorSecondaire
-    // qmllint enable unqualified
+    property color fond: coquille.cadre.bgcolorSecondaire
 
     function contexte() {
-        // qmllint disable unqualified
-        // The session's establishment, year and database, from the frame's shared ui_index.
-        return { "defaultEts": ui_index.defaultEts, "anneeScolaire": ui_index.contexte().A,
-                 "storedb": ui_index.storedb }
-        // qmllint enable unqualified
+        return { "defaultEts": coquille.cadre.defaultEts, "anneeScolaire": coquille.cadre.contexte().A,
+                 "storedb": coquille.cadre.storedb }
     }
 
     function lignes(modele) {
@@ -79,10 +73,7 @@ Rectangle {
     }
 
     function recharger() {
-        // qmllint disable unqualified
-        // The frame's shared ui_index sends the list request.
-        replyLstMatiere(ui_index.lstMatieres(false), false)
-        // qmllint enable unqualified
+        replyLstMatiere(coquille.cadre.lstMatieres(false), false)
     }
 
     function premierChoix(champ) {
@@ -94,10 +85,7 @@ Rectangle {
         fieldMatiere.text = ""
         fieldAbrt.text = ""
         fieldCoef.text = ""
-        // qmllint disable unqualified
-        // New identifiers come from the frame's shared Backend.
-        idMatiere.text = "MTR" + backend.genererID()
-        // qmllint enable unqualified
+        idMatiere.text = "MTR" + coquille.serveur.genererID()
         idMatiere.index = -1
         idMatiere.cycle = ""
         idMatiere.stocke = false
@@ -189,18 +177,13 @@ Rectangle {
     }
 
     function imprimer() {
-        // qmllint disable unqualified
-        // The school's heading and the printer are the frame's shared ui_index.
-        Impression.envoyer(ui_index, MatieresJs.page(Impression.ecoleCourante(ui_index), sections()),
-                           MatieresJs.parametres(ui_index.defaultEtsLogo))
-        // qmllint enable unqualified
+        Impression.envoyer(coquille.cadre, MatieresJs.page(Impression.ecoleCourante(coquille.cadre), sections()),
+                           MatieresJs.parametres(coquille.cadre.defaultEtsLogo))
     }
 
-    // qmllint disable unqualified
-    // The frame's look, as every page reads it.
-    color: Qt.rgba(fond.r, fond.g, fond.b, ui_index.flouBG)
-    // qmllint enable unqualified
+    color: Qt.rgba(fond.r, fond.g, fond.b, coquille.cadre.flouBG)
 
+    Coquille { id: coquille }
     Echangeur { id: echange }
     ListModel { id: lstMatieres }
 
@@ -236,10 +219,7 @@ Rectangle {
         property bool stocke: false
 
         visible: false
-        // qmllint disable unqualified
-        // New identifiers come from the frame's shared Backend.
-        text: "MTR" + backend.genererID()
-        // qmllint enable unqualified
+        text: "MTR" + coquille.serveur.genererID()
         textFormat: Text.PlainText
     }
 
@@ -499,10 +479,7 @@ Rectangle {
                             objectName: "matiere_" + Valeurs.texte(modelData.matiere)
                             width: 300
                             height: 50
-                            // qmllint disable unqualified
-                            // The filter's matching rule is the frame's shared Backend's.
-                            visible: backend.containsflt(filtreMatiere.text, Valeurs.texte(modelData.matiere))
-                            // qmllint enable unqualified
+                            visible: coquille.serveur.containsflt(filtreMatiere.text, Valeurs.texte(modelData.matiere))
 
                             Rectangle {
                                 anchors.centerIn: parent

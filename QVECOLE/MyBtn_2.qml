@@ -1,4 +1,5 @@
 import QtQuick
+import QVECOLE
 import "js/touches.js" as Touches
 
 // The compact icon-and-text button of tool rows ("Imprimer", "Ajouter", "Actualiser") and of
@@ -36,10 +37,7 @@ Rectangle {
         Text {
             text: bouton.ico
             textFormat: Text.PlainText
-            // qmllint disable unqualified
-            // The icon font `webfont` is the window's, shared by id with every document.
-            font { family: webfont.name; pixelSize: 12 }
-            // qmllint enable unqualified
+            font { family: coquille.police.name; pixelSize: 12 }
             color: "black"
             padding: 6
             rightPadding: 0
@@ -57,6 +55,8 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
         }
     }
+
+    Coquille { id: coquille }
 
     MouseArea {
         id: zone

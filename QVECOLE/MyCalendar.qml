@@ -124,6 +124,8 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Item {}
 
+    Coquille { id: coquille }
+
     Rectangle {
         anchors.fill: parent
         color: "#f8f1f1"
@@ -174,10 +176,7 @@ Popup {
                             x: titreLabel.leftPadding + titreLabel.contentWidth + 6
                             anchors.verticalCenter: parent.verticalCenter
                             text: "\uf078"
-                            // qmllint disable unqualified
-                            // The icon font is the shell's.
-                            font.family: webfont.name
-                            // qmllint enable unqualified
+                            font.family: coquille.police.name
                             font.pixelSize: 10
                             color: "white"
                         }

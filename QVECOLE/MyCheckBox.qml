@@ -34,10 +34,7 @@ CheckBox {
         width: 30
         height: 30
         text: "\uf00c"
-        // qmllint disable unqualified
-        // The icon font `webfont` is the window's, shared by id with every document.
-        font.family: webfont.name
-        // qmllint enable unqualified
+        font.family: coquille.police.name
         font.pixelSize: 16
         color: AppStyle.background
         horizontalAlignment: Text.AlignHCenter
@@ -50,4 +47,6 @@ CheckBox {
             Behavior on color { ColorAnimation { duration: 500 } }
         }
     }
+
+    Coquille { id: coquille }
 }

@@ -64,7 +64,7 @@ BGTextInput {
     function getDuree() {
         if (!periode)
             return "0"
-        return backend.doubleToString(ChampsDate.dureeDates(type, partieDebut.text, partieFin.text))
+        return coquille.serveur.doubleToString(ChampsDate.dureeDates(type, partieDebut.text, partieFin.text))
     }
 
     function setDateFromEngString(t) {
@@ -132,6 +132,8 @@ BGTextInput {
             onClicked: partie.ouvrir()
         }
     }
+
+    Coquille { id: coquille }
 
     RowLayout {
         anchors.fill: parent

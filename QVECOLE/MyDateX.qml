@@ -23,10 +23,7 @@ BGTextInput {
     }
 
     function getDuree() {
-        // qmllint disable unqualified
-        // Numbers are written by the shell's backend.
-        return backend.doubleToString(ChampsDate.dureeDateX(text))
-        // qmllint enable unqualified
+        return coquille.serveur.doubleToString(ChampsDate.dureeDateX(text))
     }
 
     // The value is only ever set from the calendar or by assignment.
@@ -49,6 +46,8 @@ BGTextInput {
 
     implicitHeight: 36
     isActiveFocus: calendrier.opened
+
+    Coquille { id: coquille }
 
     Label {
         id: partie

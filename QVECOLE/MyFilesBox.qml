@@ -45,16 +45,13 @@ Item {
         }
     }
 
-    // backend: shared ids of the window that loads this document, reached by name.
-    // qmllint disable unqualified
     function openAt(idx) {
         row.forceActiveFocus()
         list.currentIndex = idx
         const name = Fichiers.link(modelViewFiles, idx)
         if (name !== "")
-            backend.ouvreCeFichier_v2(name, "DOCUMENTS", "", "QUORVIN_MEDIAS")
+            coquille.serveur.ouvreCeFichier_v2(name, "DOCUMENTS", "", "QUORVIN_MEDIAS")
     }
-    // qmllint enable unqualified
 
     function previous() {
         if (showContent && list.currentIndex > 0)
@@ -68,6 +65,8 @@ Item {
 
     implicitHeight: column.height + 3
     clip: true
+
+    Coquille { id: coquille }
 
     Column {
         id: column
@@ -117,10 +116,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: list.count > 0
                 text: "\uf104"
-                // webfont: shared ids of the window that loads this document, reached by name.
-                // qmllint disable unqualified
-                font { family: webfont.name; pixelSize: 20 }
-                // qmllint enable unqualified
+                font { family: coquille.police.name; pixelSize: 20 }
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 opacity: leftArea.containsMouse ? 0.7 : 1
@@ -156,8 +152,8 @@ Item {
                     required property string filename
                     required property bool supprimer
 
-                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                     // qmllint disable unqualified
+                    // This document's own ids, from a delegate that other documents make.
                     width: Fichiers.isShown(supprimer) ? list.width : 0
                     height: Fichiers.isShown(supprimer) ? list.height : 0
                     // qmllint enable unqualified
@@ -185,8 +181,8 @@ Item {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: Qt.ArrowCursor
-                            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                             // qmllint disable unqualified
+                            // This document's own ids, from a delegate that other documents make.
                             onDoubleClicked: root.openAt(entry.index)
                             // qmllint enable unqualified
                         }
@@ -197,9 +193,9 @@ Item {
                             anchors.right: parent.right
                             text: "\uf2ed"
                             color: "darkred"
-                            // webfont: shared ids of the window that loads this document, reached by name.
                             // qmllint disable unqualified
-                            font { family: webfont.name; pixelSize: 18 }
+                            // This document's own ids, from a delegate that other documents make.
+                            font { family: coquille.police.name; pixelSize: 18 }
                             // qmllint enable unqualified
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
@@ -210,8 +206,8 @@ Item {
                                 anchors.fill: parent
                                 hoverEnabled: true
                                 cursorShape: Qt.PointingHandCursor
-                                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                                 // qmllint disable unqualified
+                                // This document's own ids, from a delegate that other documents make.
                                 onClicked: root.removeAt(entry.index)
                                 // qmllint enable unqualified
                             }
@@ -228,10 +224,7 @@ Item {
                 anchors { right: openGlyph.left; verticalCenter: parent.verticalCenter }
                 visible: list.count > 0
                 text: "\uf105"
-                // webfont: shared ids of the window that loads this document, reached by name.
-                // qmllint disable unqualified
-                font { family: webfont.name; pixelSize: 20 }
-                // qmllint enable unqualified
+                font { family: coquille.police.name; pixelSize: 20 }
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 opacity: rightArea.containsMouse ? 0.7 : 1
@@ -254,10 +247,7 @@ Item {
                 anchors.right: parent.right
                 padding: 5
                 text: "\uf07c"
-                // webfont: shared ids of the window that loads this document, reached by name.
-                // qmllint disable unqualified
-                font { family: webfont.name; pixelSize: 20 }
-                // qmllint enable unqualified
+                font { family: coquille.police.name; pixelSize: 20 }
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 opacity: openArea.containsMouse ? 0.7 : 1

@@ -56,22 +56,19 @@ Item {
 
     // Opening only looks in the local folder and reports nothing back, so the busy
     // indicator is stopped as soon as the call returns, whether it worked or threw.
-    // en_attente: shared ids of the window that loads this document, reached by name.
-    // qmllint disable unqualified
     function openAt(idx) {
         root.forceActiveFocus()
         list.currentIndex = idx
         const name = Fichiers.link(modelViewFiles, idx)
         if (name === "")
             return
-        en_attente.running = true
+        coquille.attente.running = true
         try {
             Field.ouvreCeFichier_v2(name, "DOCUMENTS", "", "QUORVIN_MEDIAS")
         } finally {
-            en_attente.running = false
+            coquille.attente.running = false
         }
     }
-    // qmllint enable unqualified
 
     implicitHeight: column.height
     onBackgroundChanged: placeBackground()
@@ -88,6 +85,8 @@ Item {
         background.implicitHeight = Qt.binding(() => root.bgImplicitHeight)
         background.height = Qt.binding(() => root.bgImplicitHeight)
     }
+
+    Coquille { id: coquille }
 
     Column {
         id: column
@@ -107,10 +106,7 @@ Item {
                 anchors { right: parent.right; rightMargin: 5 }
                 topPadding: 5
                 text: "\uf07c"
-                // webfont: shared ids of the window that loads this document, reached by name.
-                // qmllint disable unqualified
-                font { family: webfont.name; pixelSize: 20 }
-                // qmllint enable unqualified
+                font { family: coquille.police.name; pixelSize: 20 }
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 color: list.activeFocus || root.activeFocus ? AppStyle.background_ : AppStyle.darkcolor
@@ -147,8 +143,8 @@ Item {
                 required property string filename
                 required property bool supprimer
 
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                 // qmllint disable unqualified
+                // This document's own ids, from a delegate that other documents make.
                 width: Fichiers.isShown(supprimer) ? list.width : 0
                 // qmllint enable unqualified
                 height: Fichiers.isShown(supprimer) ? 38 : 0
@@ -176,8 +172,8 @@ Item {
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.ArrowCursor
-                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                         // qmllint disable unqualified
+                        // This document's own ids, from a delegate that other documents make.
                         onDoubleClicked: root.openAt(entry.index)
                         // qmllint enable unqualified
                     }
@@ -188,9 +184,9 @@ Item {
                         anchors.right: parent.right
                         text: "\uf2ed"
                         color: "darkred"
-                        // webfont: shared ids of the window that loads this document, reached by name.
                         // qmllint disable unqualified
-                        font { family: webfont.name; pixelSize: 18 }
+                        // This document's own ids, from a delegate that other documents make.
+                        font { family: coquille.police.name; pixelSize: 18 }
                         // qmllint enable unqualified
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -201,8 +197,8 @@ Item {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: Qt.PointingHandCursor
-                            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                             // qmllint disable unqualified
+                            // This document's own ids, from a delegate that other documents make.
                             onClicked: root.removeAt(entry.index)
                             // qmllint enable unqualified
                         }

@@ -49,33 +49,32 @@ ColumnLayout {
         vider_tous_champs()
     }
 
-    // backend: shared ids of the window that loads this document, reached by name.
-    // qmllint disable unqualified
     function query_(withFields) {
-        const q = backend.createUrlQuery()
-        backend.addQueryItem("id", id_form, q)
+        const serveur = coquille.serveur
+        const q = serveur.createUrlQuery()
+        serveur.addQueryItem("id", id_form, q)
         if (withFields) {
             for (let i = 0; i < fields.count; ++i) {
                 const cell = fields.itemAt(i)
                 if (cell && cell.input && typeof cell.input.valeur === "function")
-                    backend.addQueryItem(cell.name, String(cell.input.valeur()), q)
+                    serveur.addQueryItem(cell.name, String(cell.input.valeur()), q)
             }
         }
         for (const item of paramsQuery || [])
-            backend.addQueryItem(String(item.name), String(item.value), q)
+            serveur.addQueryItem(String(item.name), String(item.value), q)
         return q
     }
 
     function send_(action, q, done) {
-        const reply = backend.requeteHTTP(action, q)
+        const serveur = coquille.serveur
+        const reply = serveur.requeteHTTP(action, q)
         reply.finished.connect(() => {
-            backend.deleteUrlQuery(q)
-            backend.deleteNetworkReply(reply)
+            serveur.deleteUrlQuery(q)
+            serveur.deleteNetworkReply(reply)
             done()
         })
         return reply
     }
-    // qmllint enable unqualified
 
     function button_(key) {
         for (const b of grpBtn || [])
@@ -108,6 +107,8 @@ ColumnLayout {
     onModelChanged: itemsForm = Field.mapFieldForm(model)
     Component.onCompleted: itemsForm = Field.mapFieldForm(model)
 
+    Coquille { id: coquille }
+
     ScrollView {
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -135,8 +136,8 @@ ColumnLayout {
                     required property bool obligatoire_
                     required property int span_
 
-                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                     // qmllint disable unqualified
+                    // This document's own ids, from a delegate that other documents make.
                     qml: root.mapTypesField
                     no_label: root.no_label
                     Layout.fillWidth: true
@@ -147,8 +148,8 @@ ColumnLayout {
                                      "name": name_, "obligatoire": obligatoire_ })
 
                     Connections {
-                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                         // qmllint disable unqualified
+                        // This document's own ids, from a delegate that other documents make.
                         target: root
                         // qmllint enable unqualified
                         function onVider_tous_champs() {
@@ -170,8 +171,8 @@ ColumnLayout {
             delegate: MyBtn {
                 required property var modelData
 
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                 // qmllint disable unqualified
+                // This document's own ids, from a delegate that other documents make.
                 width: root.width < 470 || root.columns_ === 1 ? root.width - 20 : 150
                 // qmllint enable unqualified
                 text: String(modelData.label)

@@ -2,6 +2,7 @@ import QtCore
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
+import QVECOLE
 import "js/fichiers.js" as Fichiers
 import "js/texteRiche.js" as TexteRiche
 
@@ -85,6 +86,8 @@ Label {
         border.color: "darkred"
     }
 
+    Coquille { id: coquille }
+
     QtObject {
         id: choix_
 
@@ -101,10 +104,7 @@ Label {
         fillMode: Image.PreserveAspectFit
         // A picture of a record is shown only from the school server (or data:, or the
         // program's own); the one the user chose in this session shows whatever its address.
-        // qmllint disable unqualified
-        // `backend` is the window's, shared by id with every document.
-        source: root.choisie ? root.source : TexteRiche.image(root.source, backend.urlServeur(), "")
-        // qmllint enable unqualified
+        source: root.choisie ? root.source : TexteRiche.image(root.source, coquille.serveur.urlServeur(), "")
         onStatusChanged: root.statusChanged_(status)
     }
 

@@ -17,10 +17,7 @@ CarteDialogue {
     signal periode(string d1, string d2)
 
     function valider() {
-        // qmllint disable unqualified
-        // `backend` is the window's, shared by id with every document.
-        const r = Dialogues.verifierPeriode(debut.text, fin.text, Field, backend)
-        // qmllint enable unqualified
+        const r = Dialogues.verifierPeriode(debut.text, fin.text, Field, coquille.serveur)
         if (r.issue === "vide") {
             periode("", "")
             close()
@@ -88,4 +85,6 @@ CarteDialogue {
         text: "OK"
         onClicked: dialogue.valider()
     }
+
+    Coquille { id: coquille }
 }

@@ -14,8 +14,8 @@ CarteDialogue {
         sourceComponent: Label {
             objectName: "message"
             // The server's messages keep their formatting, never a picture, frame or script.
-            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
             // qmllint disable unqualified
+            // This document's own ids, from a delegate that other documents make.
             text: TexteRiche.reduire(dialogue.text)
             // qmllint enable unqualified
             color: "#595959"
@@ -33,8 +33,8 @@ CarteDialogue {
             text: "OK"
             topPadding: 15
             bottomPadding: 5
-            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
             // qmllint disable unqualified
+            // This document's own ids, from a delegate that other documents make.
             onClicked: dialogue.close()
             // qmllint enable unqualified
         }

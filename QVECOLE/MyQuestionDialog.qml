@@ -16,8 +16,8 @@ CarteDialogue {
         active: dialogue.dejaOuvert
         sourceComponent: Label {
             objectName: "question"
-            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
             // qmllint disable unqualified
+            // This document's own ids, from a delegate that other documents make.
             text: dialogue.text
             color: dialogue.colorMessage
             // qmllint enable unqualified
@@ -37,8 +37,8 @@ CarteDialogue {
                 text: "Oui"
                 topPadding: 15
                 bottomPadding: 5
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                 // qmllint disable unqualified
+                // This document's own ids, from a delegate that other documents make.
                 onClicked: {
                     dialogue.yes()
                     dialogue.close()
@@ -51,8 +51,8 @@ CarteDialogue {
                 text: "Non"
                 topPadding: 15
                 bottomPadding: 5
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                 // qmllint disable unqualified
+                // This document's own ids, from a delegate that other documents make.
                 onClicked: {
                     dialogue.no()
                     dialogue.close()

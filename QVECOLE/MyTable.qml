@@ -39,12 +39,19 @@ ListView {
     function percent_to_pixcel(maxValeur, pourcent) {
         return Tableaux.percent_to_pixcel(maxValeur, pourcent)
     }
-    // appWin: shared ids of the window that loads this document, reached by name.
-    // qmllint disable unqualified
     function totalWidthColonne(mwidth, aSoustraire, colonnes) {
-        return Tableaux.totalWidthColonne(mwidth, aSoustraire, colonnes, appWin.percent_to_pixcel)
+        return Tableaux.totalWidthColonne(mwidth, aSoustraire, colonnes, coquille.fenetre.percent_to_pixcel)
     }
-    // qmllint enable unqualified
+    // A row gesture: the row becomes current, then the screen hears of it.
+    function geste(index, avis) {
+        currentIndex = index
+        avis(index)
+    }
+    // A link clicked in a cell: a web link opens only to the host its text shows.
+    function ouvrirLien(texte, link) {
+        if (Tableaux.estLienWeb(link))
+            coquille.serveur.ouvreLien(texte, link)
+    }
 
     clip: true
     reuseItems: true
@@ -67,6 +74,8 @@ ListView {
     ScrollIndicator.vertical: ScrollIndicator {}
     ScrollIndicator.horizontal: ScrollIndicator {}
 
+    Coquille { id: coquille }
+
     // The lines between cells are this colour showing through the 1-pixel gaps.
     Rectangle {
         objectName: "lignes"
@@ -85,8 +94,8 @@ ListView {
 
         required property string section
 
-        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
         // qmllint disable unqualified
+        // This document's own ids, from a delegate that other documents make.
         width: table.width
         // qmllint enable unqualified
         text: bande.section
@@ -102,8 +111,8 @@ ListView {
         id: entete
 
         z: 2
-        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
         // qmllint disable unqualified
+        // This document's own ids, from a delegate that other documents make.
         width: table.width
         height: table.hideHeader && table.width < table.widthMaxOneColumn ? 0 : 40
         // qmllint enable unqualified
@@ -111,8 +120,8 @@ ListView {
         clip: true
 
         Repeater {
-            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
             // qmllint disable unqualified
+            // This document's own ids, from a delegate that other documents make.
             model: table.headermodel
             // qmllint enable unqualified
 
@@ -122,8 +131,8 @@ ListView {
                 required property int index
                 required property var model
 
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                 // qmllint disable unqualified
+                // This document's own ids, from a delegate that other documents make.
                 width: table.arrayWidth[index] === undefined ? 0 : table.arrayWidth[index]
                 height: entete.height
                 // qmllint enable unqualified
@@ -146,8 +155,8 @@ ListView {
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                 }
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                 // qmllint disable unqualified
+                // This document's own ids, from a delegate that other documents make.
                 background: Rectangle { color: table.headercolor }
                 // qmllint enable unqualified
             }
@@ -160,8 +169,8 @@ ListView {
         required property int index
         required property var model
         readonly property bool courante: ListView.isCurrentItem
-        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
         // qmllint disable unqualified
+        // This document's own ids, from a delegate that other documents make.
         readonly property bool uneColonne: ligne.width < table.widthMaxOneColumn
         // qmllint enable unqualified
         // Side by side, every cell is as high as the row's highest, so that no line shows
@@ -176,8 +185,8 @@ ListView {
             return h
         }
 
-        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
         // qmllint disable unqualified
+        // This document's own ids, from a delegate that other documents make.
         width: table.width
         // qmllint enable unqualified
         height: grille.height
@@ -189,28 +198,19 @@ ListView {
             pressAndHoldInterval: 2000
             onEntered: ligne.opacity = 0.8
             onExited: ligne.opacity = 1
-            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
             // qmllint disable unqualified
-            onClicked: {
-                table.currentIndex = ligne.index
-                table.rowClicked(ligne.index)
-            }
-            onDoubleClicked: {
-                table.currentIndex = ligne.index
-                table.editRow(ligne.index)
-            }
-            onPressAndHold: {
-                table.currentIndex = ligne.index
-                table.rowToDelete(ligne.index)
-            }
+            // This document's own ids, from a delegate that other documents make.
+            onClicked: table.geste(ligne.index, table.rowClicked)
+            onDoubleClicked: table.geste(ligne.index, table.editRow)
+            onPressAndHold: table.geste(ligne.index, table.rowToDelete)
             // qmllint enable unqualified
         }
 
         Grid {
             id: grille
 
-            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
             // qmllint disable unqualified
+            // This document's own ids, from a delegate that other documents make.
             columns: ligne.uneColonne ? 1 : Math.max(1, table.headermodel.count)
             // qmllint enable unqualified
             columnSpacing: 1
@@ -225,32 +225,31 @@ ListView {
                     required property int index
                     required property var model
 
-                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                     // qmllint disable unqualified
+                    // This document's own ids, from a delegate that other documents make.
+                    readonly property string brut_: ligne.uneColonne ? Tableaux.texteUneColonne(model.label_, model.colonne)
+                                                                     : (model.colonne === undefined ? "" : model.colonne)
                     width: ligne.uneColonne ? table.width
                                             : (table.arrayWidth[index] === undefined ? 0 : table.arrayWidth[index])
                     height: ligne.uneColonne ? implicitHeight : ligne.hauteurCellules
-                    readonly property string brut_: ligne.uneColonne ? Tableaux.texteUneColonne(model.label_, model.colonne)
-                                                                     : (model.colonne === undefined ? "" : model.colonne)
+                    // qmllint enable unqualified
                     // Rich text reduced to formatting: a cell never fetches, embeds or runs anything.
                     text: TexteRiche.affiche(brut_)
                     textFormat: TexteRiche.estRiche(brut_) ? Text.RichText : Text.PlainText
+                    verticalAlignment: Text.AlignVCenter
+                    padding: 6
+                    wrapMode: Text.Wrap
+                    clip: true
+                    // qmllint disable unqualified
+                    // This document's own ids, from a delegate that other documents make.
                     horizontalAlignment: ligne.uneColonne ? Text.AlignLeft
                                                           : table.cellTextAlignment(model.textAlignement === undefined
                                                                                     ? "" : model.textAlignement)
-                    verticalAlignment: Text.AlignVCenter
-                    padding: 6
                     font.pixelSize: table.pixelSizeBody
                     font.weight: ligne.courante ? Font.DemiBold : Font.Normal
-                    wrapMode: Text.Wrap
-                    clip: true
                     background: Rectangle { color: ligne.courante ? "#ffd3b2" : table.gcolor(ligne.index) }
+                    onLinkActivated: (link) => table.ouvrirLien(text, link)
                     // qmllint enable unqualified
-                    // A web link opens only to the host its text shows.
-                    onLinkActivated: (link) => {
-                        if (Tableaux.estLienWeb(link))
-                            backend.ouvreLien(text, link)
-                    }
                 }
             }
         }

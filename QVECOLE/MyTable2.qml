@@ -103,11 +103,35 @@ Item {
         cellule.model.display = texte
         grille.editedCell(ligne, colonne, texte, diff)
     }
+    // The pointer over a row selects it; a double tap asks to edit a cell, a long press to
+    // delete its row.
+    function survoler(ligne) {
+        if (vue.selectionModel.currentIndex.row !== ligne) {
+            vue.selectionModel.clearSelection()
+            vue.selectionModel.select(vue.model.index(ligne, 0), ItemSelectionModel.Select | ItemSelectionModel.Rows)
+        }
+    }
+    function demanderEdition(ligne, colonne) {
+        grille.selectionnerLigne(ligne)
+        grille.editRow(ligne, colonne)
+        console.log("MyTable2::onDoubleClicked")
+    }
+    function demanderSuppression(ligne) {
+        grille.selectionnerLigne(ligne)
+        grille.rowToDelete(ligne)
+    }
+    // A link clicked in a cell: a web link opens only to the host its text shows.
+    function ouvrirLien(texte, link) {
+        if (Tableaux.estLienWeb(link))
+            coquille.serveur.ouvreLien(texte, link)
+    }
     function noterFiltre(colonne, texte) {
         grille.valeursFiltre = Tableaux.filtreModifie(grille.valeursFiltre, colonne, grille.headermodel[colonne], texte)
         grille.currentFiltre = colonne
         grille.filtre(grille.valeursFiltre)
     }
+
+    Coquille { id: coquille }
 
     SystemPalette {
         id: palette
@@ -141,19 +165,20 @@ Item {
 
                     required property int index
                     required property var modelData
-                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                     // qmllint disable unqualified
+                    // This document's own ids, from a delegate that other documents make.
                     readonly property bool ecrivable: grille.afficherfiltre && !grille.filtreReadOnly[index]
-
+                    readonly property string texteFiltre: Tableaux.texteFiltre(grille.valeursFiltre, index, modelData)
+                    readonly property bool filtreCourant: index === grille.currentFiltre
                     width: grille.largeurColonne(index)
                     height: entete.height
+                    // qmllint enable unqualified
 
                     Component.onCompleted: {
-                        champFiltre.text = Tableaux.texteFiltre(grille.valeursFiltre, index, modelData)
-                        if (index === grille.currentFiltre)
+                        champFiltre.text = celluleEntete.texteFiltre
+                        if (celluleEntete.filtreCourant)
                             champFiltre.forceActiveFocus()
                     }
-                    // qmllint enable unqualified
 
                     Label {
                         width: parent.width
@@ -161,8 +186,8 @@ Item {
                         text: String(celluleEntete.modelData)
                         textFormat: Text.PlainText
                         color: "white"
-                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                         // qmllint disable unqualified
+                        // This document's own ids, from a delegate that other documents make.
                         font.pixelSize: grille.pixelSizeHeader
                         // qmllint enable unqualified
                         font.weight: Font.DemiBold
@@ -170,16 +195,16 @@ Item {
                         verticalAlignment: Text.AlignVCenter
                         wrapMode: Text.Wrap
                         padding: 6
-                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                         // qmllint disable unqualified
+                        // This document's own ids, from a delegate that other documents make.
                         background: Rectangle { color: grille.headercolor }
                         // qmllint enable unqualified
                     }
                     Item {
                         width: parent.width
                         height: 45
-                        // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                         // qmllint disable unqualified
+                        // This document's own ids, from a delegate that other documents make.
                         visible: grille.afficherfiltre
                         // qmllint enable unqualified
 
@@ -190,8 +215,8 @@ Item {
                             anchors.left: parent.left
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
-                            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                             // qmllint disable unqualified
+                            // This document's own ids, from a delegate that other documents make.
                             font.pixelSize: grille.pixelSizeBody
                             // qmllint enable unqualified
                             horizontalAlignment: Text.AlignHCenter
@@ -216,8 +241,8 @@ Item {
                                     color: "#0790dc"
                                 }
                             }
-                            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                             // qmllint disable unqualified
+                            // This document's own ids, from a delegate that other documents make.
                             onTextEdited: {
                                 forceActiveFocus()
                                 grille.noterFiltre(celluleEntete.index, text)
@@ -272,14 +297,14 @@ Item {
             required property bool selected
             required property var display
             required property var model
-            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
             // qmllint disable unqualified
+            // This document's own ids, from a delegate that other documents make.
             readonly property bool enEdition: grille.ligneEditee === row && grille.colonneEditee === column
-
-            implicitHeight: texte.implicitHeight
             color: vue.selectionModel.currentIndex.row === row ? "#ffd3b2"
                                                                 : selected ? "#a2d6f2" : palette.base
             // qmllint enable unqualified
+
+            implicitHeight: texte.implicitHeight
 
             Label {
                 id: texte
@@ -290,36 +315,26 @@ Item {
                 text: TexteRiche.reduire(cellule.display)
                 textFormat: Text.RichText
                 padding: 6
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                // qmllint disable unqualified
-                font.pixelSize: grille.pixelSizeBody
                 font.weight: cellule.selected ? Font.DemiBold : Font.Normal
                 wrapMode: Text.Wrap
-                horizontalAlignment: grille.alignementColonne(cellule.column)
-                // qmllint enable unqualified
                 verticalAlignment: Text.AlignVCenter
                 clip: true
-                // A web link opens only to the host its text shows.
-                onLinkActivated: (link) => {
-                    if (Tableaux.estLienWeb(link))
-                        backend.ouvreLien(texte.text, link)
-                }
+                // qmllint disable unqualified
+                // This document's own ids, from a delegate that other documents make.
+                font.pixelSize: grille.pixelSizeBody
+                horizontalAlignment: grille.alignementColonne(cellule.column)
+                onLinkActivated: (link) => grille.ouvrirLien(texte.text, link)
+                // qmllint enable unqualified
 
                 MouseArea {
                     anchors.fill: parent
-                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                    // qmllint disable unqualified
-                    enabled: !grille.editable
                     hoverEnabled: true
                     pressAndHoldInterval: 2000
                     cursorShape: texte.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    onEntered: {
-                        if (vue.selectionModel.currentIndex.row !== cellule.row) {
-                            vue.selectionModel.clearSelection()
-                            vue.selectionModel.select(vue.model.index(cellule.row, 0),
-                                                      ItemSelectionModel.Select | ItemSelectionModel.Rows)
-                        }
-                    }
+                    // qmllint disable unqualified
+                    // This document's own ids, from a delegate that other documents make.
+                    enabled: !grille.editable
+                    onEntered: grille.survoler(cellule.row)
                     // qmllint enable unqualified
                     onClicked: (mouse) => {
                         const lien = texte.linkAt(mouse.x, mouse.y)
@@ -330,17 +345,10 @@ Item {
                         grille.selectionnerLigne(cellule.row)
                         grille.rowClicked(cellule.row)
                     }
-                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                     // qmllint disable unqualified
-                    onDoubleClicked: {
-                        grille.selectionnerLigne(cellule.row)
-                        grille.editRow(cellule.row, cellule.column)
-                        console.log("MyTable2::onDoubleClicked")
-                    }
-                    onPressAndHold: {
-                        grille.selectionnerLigne(cellule.row)
-                        grille.rowToDelete(cellule.row)
-                    }
+                    // This document's own ids, from a delegate that other documents make.
+                    onDoubleClicked: grille.demanderEdition(cellule.row, cellule.column)
+                    onPressAndHold: grille.demanderSuppression(cellule.row)
                     // qmllint enable unqualified
                 }
             }
@@ -348,8 +356,8 @@ Item {
             // In an editable grid a double tap opens the editor and selects nothing.
             MouseArea {
                 anchors.fill: parent
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                 // qmllint disable unqualified
+                // This document's own ids, from a delegate that other documents make.
                 enabled: grille.editable && !cellule.enEdition
                 onDoubleClicked: grille.commencerEdition(cellule.row, cellule.column)
                 // qmllint enable unqualified
@@ -364,16 +372,19 @@ Item {
 
                     property bool fini: false
 
-                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                    // qmllint disable unqualified
                     function valider() {
                         if (fini)
                             return
                         fini = true
+                        // qmllint disable unqualified
+                        // This document's own ids, from a delegate that other documents make.
                         grille.validerEdition(cellule, editeur.text)
+                        // qmllint enable unqualified
                     }
 
                     implicitHeight: 55
+                    // qmllint disable unqualified
+                    // This document's own ids, from a delegate that other documents make.
                     text: cellule.display === undefined || cellule.display === null ? "" : String(cellule.display)
                     font.pixelSize: grille.pixelSizeBody
                     horizontalAlignment: grille.alignementColonne(cellule.column)
@@ -395,8 +406,8 @@ Item {
                         if (!activeFocus)
                             valider()
                     }
-                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                     // qmllint disable unqualified
+                    // This document's own ids, from a delegate that other documents make.
                     Keys.onEscapePressed: {
                         fini = true
                         grille.terminerEdition()
@@ -429,14 +440,14 @@ Item {
                 Label {
                     required property int index
 
-                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                     // qmllint disable unqualified
+                    // This document's own ids, from a delegate that other documents make.
                     width: grille.largeurColonne(index)
                     height: pied.height
                     text: grille.footmodel && grille.footmodel[index] !== undefined ? String(grille.footmodel[index]) : ""
-                    textFormat: Text.PlainText
                     font.pixelSize: grille.pixelSizeHeader
                     // qmllint enable unqualified
+                    textFormat: Text.PlainText
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -78,13 +78,10 @@ FocusScope {
         }
         activated(boite.currentText)
     }
-    // backend: shared ids of the window that loads this document, reached by name.
-    // qmllint disable unqualified
     function find(v) {
         toutAfficher()
-        return backend.findIndexString(v, suggestions, boite.textRole)
+        return coquille.serveur.findIndexString(v, suggestions, boite.textRole)
     }
-    // qmllint enable unqualified
     function indexOfValue(v) {
         return boite.indexOfValue(v)
     }
@@ -109,6 +106,8 @@ FocusScope {
     implicitWidth: 200
     implicitHeight: colonne.height + 3
 
+    Coquille { id: coquille }
+
     Timer {
         id: minuteur
 
@@ -117,7 +116,7 @@ FocusScope {
         interval: 600
         repeat: false
         onTriggered: {
-            const gardes = backend.findStringArray(texte, racine.suggestions, boite.textRole)
+            const gardes = coquille.serveur.findStringArray(texte, racine.suggestions, boite.textRole)
             racine.rangsMontres = Saisie.rangsDansListe(gardes, racine.suggestions, boite.textRole)
             boite.model = gardes
             racine.focusFiltre()
@@ -197,10 +196,7 @@ FocusScope {
                 Label {
                     anchors.centerIn: parent
                     text: "\uf078"
-                    // webfont: shared ids of the window that loads this document, reached by name.
-                    // qmllint disable unqualified
-                    font.family: webfont.name
-                    // qmllint enable unqualified
+                    font.family: coquille.police.name
                     font.pixelSize: 14
                     color: "black"
                 }
@@ -265,18 +261,17 @@ FocusScope {
 
                 required property int index
                 required property var modelData
-
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
                 // qmllint disable unqualified
-                width: boite.width
-                height: 40
-                highlighted: boite.highlightedIndex === index
+                // This document's own ids, from a delegate that other documents make.
+                readonly property ComboBox boite_: boite
+                readonly property TextField contenu_: contenu
                 // qmllint enable unqualified
+
+                width: ligne.boite_.width
+                height: 40
+                highlighted: ligne.boite_.highlightedIndex === ligne.index
                 contentItem: Label {
-                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                    // qmllint disable unqualified
-                    readonly property string brut_: Saisie.texteElement(ligne.modelData, boite.textRole)
-                    // qmllint enable unqualified
+                    readonly property string brut_: Saisie.texteElement(ligne.modelData, ligne.boite_.textRole)
                     // Rich text reduced to formatting: a row never fetches, embeds or runs anything.
                     text: TexteRiche.affiche(brut_)
                     textFormat: TexteRiche.estRiche(brut_) ? Text.RichText : Text.PlainText
@@ -284,17 +279,11 @@ FocusScope {
                     elide: Text.ElideRight
                     verticalAlignment: Text.AlignVCenter
                     padding: 0
-                    // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                    // qmllint disable unqualified
-                    font.family: boite.font.family
-                    font.pixelSize: boite.font.pixelSize
-                    // qmllint enable unqualified
+                    font.family: ligne.boite_.font.family
+                    font.pixelSize: ligne.boite_.font.pixelSize
                     font.weight: ligne.highlighted ? Font.DemiBold : Font.Normal
                 }
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                // qmllint disable unqualified
-                onClicked: contenu.text = Saisie.texteElement(ligne.modelData, boite.textRole)
-                // qmllint enable unqualified
+                onClicked: ligne.contenu_.text = Saisie.texteElement(ligne.modelData, ligne.boite_.textRole)
             }
 
             Popup {

@@ -243,10 +243,7 @@ ComboBox {
         Label {
             anchors.centerIn: parent
             text: "\uf078"
-            // webfont: shared ids of the window that loads this document, reached by name.
-            // qmllint disable unqualified
-            font.family: webfont.name
-            // qmllint enable unqualified
+            font.family: coquille.police.name
             font.pixelSize: 14
             color: "black"
         }
@@ -295,6 +292,8 @@ ComboBox {
 
     delegate: ligneDeListe
 
+    Coquille { id: coquille }
+
     Component {
         id: ligneDeListe
 
@@ -303,27 +302,23 @@ ComboBox {
 
             required property int index
             required property var model
-
-            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
             // qmllint disable unqualified
-            width: boite.width
+            // This document's own ids, from a delegate that other documents make.
+            readonly property ComboBox boite_: boite
             // qmllint enable unqualified
+
+            width: ligne.boite_.width
             hoverEnabled: true
             highlighted: ligne.ListView.isCurrentItem
             contentItem: Label {
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                // qmllint disable unqualified
-                readonly property string brut_: boite.textRole !== "" && ligne.model[boite.textRole] !== undefined
-                                                ? String(ligne.model[boite.textRole]) : ""
-                // qmllint enable unqualified
+                readonly property string brut_: ligne.boite_.textRole !== ""
+                                                && ligne.model[ligne.boite_.textRole] !== undefined
+                                                ? String(ligne.model[ligne.boite_.textRole]) : ""
                 // Rich text reduced to formatting: a row never fetches, embeds or runs anything.
                 text: TexteRiche.affiche(brut_)
                 textFormat: TexteRiche.estRiche(brut_) ? Text.RichText : Text.PlainText
                 color: ligne.highlighted ? "white" : AppStyle.darkcolor
-                // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
-                // qmllint disable unqualified
-                font: boite.font
-                // qmllint enable unqualified
+                font: ligne.boite_.font
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter
                 padding: 0
@@ -333,8 +328,8 @@ ComboBox {
                 if (hovered && ligne.ListView.view)
                     ligne.ListView.view.currentIndex = index
             }
-            // Made outside this document's context (no Bound on Qt 6.4): reaches its ids by name.
             // qmllint disable unqualified
+            // This document's own ids, from a delegate that other documents make.
             onClicked: boite.choisir(vue.sourceRow(index))
             // qmllint enable unqualified
         }

@@ -62,7 +62,7 @@ BGTextInput {
     function getDuree() {
         if (!periode)
             return "0"
-        return backend.doubleToString(ChampsDate.dureeHeures(text))
+        return coquille.serveur.doubleToString(ChampsDate.dureeHeures(text))
     }
 
     function clear() {
@@ -117,6 +117,8 @@ BGTextInput {
             onClicked: partie.ouvrir()
         }
     }
+
+    Coquille { id: coquille }
 
     RowLayout {
         anchors.fill: parent

@@ -81,6 +81,8 @@ Item {
         barreChoix.verrouClique()
     }
 
+    Coquille { id: coquille }
+
     GridLayout {
         id: formBull
 
@@ -146,10 +148,7 @@ Item {
                 text: "Verrou"
                 ico: Bulletin.boutonVerrou(btnDeClotureNotes3.cloture).ico
                 color: Bulletin.boutonVerrou(btnDeClotureNotes3.cloture).couleur
-                // qmllint disable unqualified
-                // The account of the session is the shell's.
-                visible: Bulletin.verrouMontre(ui_index.appOptions.user ? ui_index.appOptions.user.type_compte : "")
-                // qmllint enable unqualified
+                visible: Bulletin.verrouMontre(coquille.cadre.appOptions.user ? coquille.cadre.appOptions.user.type_compte : "")
                 onClicked: barreChoix.basculerVerrou()
             }
 

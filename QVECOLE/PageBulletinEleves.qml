@@ -35,25 +35,36 @@ ListView {
 
     // Qt 6.4 does not make the header of a bound document (it stays null): this document is
     // not bound, and its header and rows reach the list by its id.
-    // qmllint disable unqualified
     header: Rectangle {
         id: bandeau
 
+        // qmllint disable unqualified
+        // This document's own ids, from a delegate that other documents make.
+        readonly property ListView liste: liste_eleves
+        readonly property bool avisMontre: liste_eleves.enrBullObligatoire
+        readonly property color fond: coquille.cadre.bgcolorSecondaire
+        // qmllint enable unqualified
         property alias enr: veuillez_enregistrer
         property alias filtre: filtre
         property real hauteurAvant: 42
 
+        function filtreEdite() {
+            // qmllint disable unqualified
+            // This document's own ids, from a delegate that other documents make.
+            liste_eleves.filtreEdite()
+            // qmllint enable unqualified
+        }
+
         // The rows under the header move with it, so that none hides behind it.
         onHeightChanged: {
-            liste_eleves.contentY -= bandeau.height - bandeau.hauteurAvant
+            bandeau.liste.contentY -= bandeau.height - bandeau.hauteurAvant
             bandeau.hauteurAvant = bandeau.height
         }
 
         z: 2
-        width: liste_eleves.width
+        width: bandeau.liste.width
         height: veuillez_enregistrer.visible ? 72 : 42
-        // The theme's colours are the shell's.
-        color: ui_index.bgcolorSecondaire
+        color: bandeau.fond
         clip: true
 
         Column {
@@ -63,7 +74,7 @@ ListView {
             Label {
                 id: veuillez_enregistrer
                 objectName: "veuillez_enregistrer"
-                visible: liste_eleves.enrBullObligatoire
+                visible: bandeau.avisMontre
                 text: "* Veuillez enregistrer"
                 font { pixelSize: 14; bold: true }
                 color: "darkred"
@@ -85,14 +96,11 @@ ListView {
                 placeholderText: "filtre"
                 color: "black"
                 background: Rectangle { color: "white"; radius: 4; border { width: 1; color: "gray" } }
-                onTextEdited: liste_eleves.filtreEdite()
+                onTextEdited: bandeau.filtreEdite()
             }
         }
     }
-    // qmllint enable unqualified
 
-    // The rows reach the list by its id, as the header does.
-    // qmllint disable unqualified
     delegate: Label {
         id: rangee
 
@@ -102,7 +110,10 @@ ListView {
         required property string matricule
         readonly property bool courante: rangee.ListView.isCurrentItem
 
+        // qmllint disable unqualified
+        // This document's own ids, from a delegate that other documents make.
         width: liste_eleves.width
+        // qmllint enable unqualified
         text: Bulletin.ligneEleve({ "nom": rangee.nom, "prenom": rangee.prenom, "matricule": rangee.matricule })
         textFormat: Text.RichText
         wrapMode: Text.WordWrap
@@ -125,8 +136,12 @@ ListView {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
+            // qmllint disable unqualified
+            // This document's own ids, from a delegate that other documents make.
             onClicked: liste_eleves.eleveClique(rangee.index)
+            // qmllint enable unqualified
         }
     }
-    // qmllint enable unqualified
+
+    Coquille { id: coquille }
 }

@@ -62,6 +62,8 @@ QtObject {
     readonly property ListModel model_eleves: ListModel {}
     // The area's requests: an entry is held while its request is out.
     readonly property Echangeur echange: Echangeur {}
+    // The window's shared objects.
+    readonly property Coquille coquille: Coquille {}
     // The name filter runs once the user stops typing.
     readonly property Timer timerflt: Timer {
         objectName: "timerflt"
@@ -91,20 +93,17 @@ QtObject {
 
     // --- Context of the requests ---
 
-    // qmllint disable unqualified
-    // The session (establishment, year, store) and its school are the main window's.
     function contexte() {
-        return ui_index.contexte()
+        return zone.coquille.cadre.contexte()
     }
     function anneeScolaire() {
-        const ecole = Impression.ecoleCourante(ui_index)
+        const ecole = Impression.ecoleCourante(zone.coquille.cadre)
         return ecole.annescolaire ? ecole.annescolaire : ({})
     }
     // Messages show in the main window.
     function dire(texte, titre) {
-        appWin.setMessage(texte, titre)
+        zone.coquille.fenetre.setMessage(texte, titre)
     }
-    // qmllint enable unqualified
 
     // The card layout follows the class shown: 0 none, 1 secondary, 2 primary.
     function pageDeClasse() {
@@ -195,12 +194,9 @@ QtObject {
         zone.verrouAMontrer(c.cloture, c.date, c.idcloture)
     }
 
-    // qmllint disable unqualified
-    // The list models are filled by the shell's one filler.
     function remplirModele(cartes) {
-        ui_index.addINTO_2({ "model": zone.model_eleves, "datas": cartes })
+        zone.coquille.cadre.addINTO_2({ "model": zone.model_eleves, "datas": cartes })
     }
-    // qmllint enable unqualified
 
     // The lock's button is held by the choice bar while this request ("cloture") is out.
     function cloturerNotes() {
@@ -532,10 +528,7 @@ QtObject {
     // Only a workbook is written; anything else is the server's explanation, shown as text.
     function dspsRecu(octets, nom) {
         if (Bulletin.estClasseur(octets)) {
-            // qmllint disable unqualified
-            // The file is written through the shell's backend.
-            backend.ouvreDsps(octets, nom)
-            // qmllint enable unqualified
+            zone.coquille.serveur.ouvreDsps(octets, nom)
             return
         }
         // Only the start of a body of any size is read: the message shows about 2,000 characters.

@@ -22,10 +22,7 @@ Item {
 
     function lstEmployes(params) {
         liste_du_personnel.model.clear()
-        // qmllint disable unqualified
-        // The session's establishment and base are the application's, reached by their ids.
-        const champs = PersonnelJs.champsListe(params, ui_index.defaultEts, ui_index.storedb)
-        // qmllint enable unqualified
+        const champs = PersonnelJs.champsListe(params, coquille.cadre.defaultEts, coquille.cadre.storedb)
         echange.envoyer({
             "endpoint": "lstEmployes", "cle": "liste", "liste": true, "table": liste_du_personnel, "champs": champs
         })
@@ -70,13 +67,11 @@ Item {
         const lignes = []
         for (let i = 0; i < vue.count; ++i)
             lignes.push(vue.get(i))
-        // qmllint disable unqualified
-        // The print goes through the application's printer, reached by its id.
-        Impression.envoyer(ui_index, PersonnelJs.pageImprimee(Impression.ecoleCourante(ui_index), lignes),
-                           PersonnelJs.parametresImpression(ui_index.defaultEtsLogo))
-        // qmllint enable unqualified
+        Impression.envoyer(coquille.cadre, PersonnelJs.pageImprimee(Impression.ecoleCourante(coquille.cadre), lignes),
+                           PersonnelJs.parametresImpression(coquille.cadre.defaultEtsLogo))
     }
 
+    Coquille { id: coquille }
     Echangeur { id: echange }
 
     // "Actualiser" reloads on the next turn of the event loop, the table holding the focus.
@@ -89,11 +84,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        // qmllint disable unqualified
-        // The application's colours, reached by its id.
-        color: ui_index.bgcolorSecondaire
-        opacity: ui_index.flouBG
-        // qmllint enable unqualified
+        color: coquille.cadre.bgcolorSecondaire
+        opacity: coquille.cadre.flouBG
     }
 
     Rectangle {
@@ -130,10 +122,7 @@ Item {
                 objectName: "liste_du_personnel"
                 anchors.fill: parent
                 myheader: PersonnelJs.colonnes
-                // qmllint disable unqualified
-                // The application's icon font, reached by its id.
-                fontname: webfont.name
-                // qmllint enable unqualified
+                fontname: coquille.police.name
                 alternateRowColor: true
                 autoscroll: true
                 pdfOnServer: true
@@ -178,10 +167,7 @@ Item {
                 color: zone.pressed ? "orange" : "white"
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                // qmllint disable unqualified
-                // The application's icon font, reached by its id.
-                font { family: webfont.name; pixelSize: 30; weight: zone.pressed ? Font.DemiBold : Font.Normal }
-                // qmllint enable unqualified
+                font { family: coquille.police.name; pixelSize: 30; weight: zone.pressed ? Font.DemiBold : Font.Normal }
 
                 MouseArea {
                     id: zone

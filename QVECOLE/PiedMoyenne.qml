@@ -17,6 +17,8 @@ Rectangle {
     height: uneColonne ? 60 : 30
     color: "#23a8f2"
 
+    Coquille { id: coquille }
+
     Grid {
         anchors.fill: parent
         columns: pied.uneColonne ? 1 : 2
@@ -42,10 +44,7 @@ Rectangle {
             text: pied.valeur
             textFormat: Text.PlainText
             color: "white"
-            // qmllint disable unqualified
-            // The icon font is the shared window's.
-            font { family: webfont.name; pixelSize: 12; weight: Font.DemiBold }
-            // qmllint enable unqualified
+            font { family: coquille.police.name; pixelSize: 12; weight: Font.DemiBold }
             padding: 6
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter

@@ -32,17 +32,11 @@ Item {
     property alias confirmer_rebut: confirmer_rebut
 
     function contexte() {
-        // qmllint disable unqualified
-        // The session's establishment and base are the application's, reached by its id.
-        return [["idEtablissement", ui_index.defaultEts], ["storedb", ui_index.storedb]]
-        // qmllint enable unqualified
+        return [["idEtablissement", coquille.cadre.defaultEts], ["storedb", coquille.cadre.storedb]]
     }
 
     function init() {
-        // qmllint disable unqualified
-        // The school years come from the application's backend, reached by its id.
-        const annees = backend.myYears()
-        // qmllint enable unqualified
+        const annees = coquille.serveur.myYears()
         annee_sortie.model = annees
         annee_rebut.model = annees
         annee_sortie.currentIndex = 0
@@ -70,8 +64,6 @@ Item {
             tables[nom].choisir(-1)
     }
 
-    // qmllint disable unqualified
-    // The message box is the application's, reached by its id.
     function supprArticle(params) {
         const p = params || {}
         Apres.plusTard(() => echange.envoyer({
@@ -79,12 +71,11 @@ Item {
             "champs": [["params", StockeJs.paramsSuppression(p.n, p.id_article, p.annee)]].concat(contexte()),
             "quandSucces": (enveloppe) => {
                 lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
-                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
+                coquille.fenetre.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             "recharger": () => lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
         }), itemRoot)
     }
-    // qmllint enable unqualified
 
     // The row pressed is the one deleted, whatever is current when the user answers.
     function demanderSuppression(nom, index) {
@@ -97,14 +88,11 @@ Item {
                               { "n": Valeurs.texte(row.n), "id": Valeurs.texte(row.id), "annee": annee })
     }
 
-    // qmllint disable unqualified
-    // Fresh identifiers come from the application's backend, reached by its id.
     function ajouter() {
         drawer.clearValuesArticle()
         drawer.open()
-        id_article.text = "STC" + backend.genererID()
+        id_article.text = "STC" + coquille.serveur.genererID()
     }
-    // qmllint enable unqualified
 
     function ouvrirLigne(nom, index) {
         const row = tables[nom].lignes.get(index)
@@ -131,8 +119,6 @@ Item {
         Apres.plusTard(enregistrer_, itemRoot)
     }
 
-    // qmllint disable unqualified
-    // The session, fresh identifiers and the message box are the application's, reached by their ids.
     function enregistrer_() {
         const f = {
             "date": flddate.text, "mvt": fldmvt.text, "article": fldarticle.text, "qte": fldqte.text,
@@ -146,29 +132,30 @@ Item {
         fldqte.indication = v.indications.qte
         fldmotif.indication = v.indications.motif
         if (!v.ok) {
-            appWin.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
+            coquille.fenetre.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
             return
         }
         if (StockeJs.depasse(f.mvt, f.qte, drawer.maxQte)) {
-            appWin.setMessage("Quantité de l'article insufisante.", "Erreur")
+            coquille.fenetre.setMessage("Quantité de l'article insufisante.", "Erreur")
             return
         }
         echange.envoyer({
             "endpoint": "enrArticle", "cle": "enrArticle", "bouton": btnEnregistrer,
-            "champs": StockeJs.champsEnregistrement(f, { "idEtablissement": ui_index.defaultEts, "storedb": ui_index.storedb }),
+            "champs": StockeJs.champsEnregistrement(f, { "idEtablissement": coquille.cadre.defaultEts,
+                                                         "storedb": coquille.cadre.storedb }),
             "quandSucces": (enveloppe) => {
                 lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
                 drawer.clearValuesArticle()
                 // The cleared form is a new line, with its own identifier.
-                id_article.text = "STC" + backend.genererID()
-                appWin.setMessage(Valeurs.texte(enveloppe.message), "Info")
+                id_article.text = "STC" + coquille.serveur.genererID()
+                coquille.fenetre.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             // The lists show whether the movement is there; the form keeps what was typed.
             "recharger": () => lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
         })
     }
 
-    // The print goes through the application's printer, reached by its id.
+    // The print goes through the frame's printer.
     function imprimer(nom, bouton) {
         bouton.forceActiveFocus()
         const modele = tables[nom].lignes
@@ -176,16 +163,17 @@ Item {
         for (let i = 0; i < modele.count; ++i)
             rows.push({ "html": modele.get(i).html })
         const titre = StockeJs.titres[nom]
-        const ecole = ui_index.appOptions.user.ecoles[ui_index.defaultEtsIndex]
-        ui_index.sendToPrinter(StockeJs.page(ecole, titre, rows), StockeJs.parametres(titre, ui_index.defaultEtsLogo))
+        const cadre = coquille.cadre
+        const ecole = cadre.appOptions.user.ecoles[cadre.defaultEtsIndex]
+        cadre.sendToPrinter(StockeJs.page(ecole, titre, rows), StockeJs.parametres(titre, cadre.defaultEtsLogo))
     }
-    // qmllint enable unqualified
 
     Component.onCompleted: {
         vues.contentItem.highlightMoveDuration = 0
         init()
     }
 
+    Coquille { id: coquille }
     Echangeur { id: echange }
 
     ListModel { id: modelenstock }
@@ -194,11 +182,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        // qmllint disable unqualified
-        // The application's colours, reached by its id.
-        color: ui_index.bgcolorSecondaire
-        opacity: ui_index.flouBG
-        // qmllint enable unqualified
+        color: coquille.cadre.bgcolorSecondaire
+        opacity: coquille.cadre.flouBG
     }
 
     ColumnLayout {
@@ -405,10 +390,7 @@ Item {
             for (const f of [flddate, fldmvt, fldarticle, fldqte, fldmotif, flddescript_ou_observation])
                 f.indication = ""
             flddate.clear()
-            // qmllint disable unqualified
-            // Today's date comes from the application's backend, reached by its id.
-            flddate.text = backend.currentDateShort()
-            // qmllint enable unqualified
+            flddate.text = coquille.serveur.currentDateShort()
             ancmvt = ""
             a_text = ""
             fldmvt.text = ""

@@ -127,7 +127,7 @@ MyTable {
     model: lignes
     delegate: ligne
     // qmllint disable unqualified
-    // The header the list makes from this document's component names the list by its id.
+    // This document's own ids, from a delegate that other documents make.
     header: EnteteStock { table: tableau }
     // qmllint enable unqualified
     footer: null

@@ -65,11 +65,8 @@ Rectangle {
 
     Rectangle {
         anchors.fill: parent
-        // qmllint disable unqualified
-        // The frame's colours.
-        color: ui_index.bgcolorSecondaire
-        opacity: ui_index.flouBG
-        // qmllint enable unqualified
+        color: itemRoot.zone.coquille.cadre.bgcolorSecondaire
+        opacity: itemRoot.zone.coquille.cadre.flouBG
     }
 
     Ui_MessageEntete {
@@ -109,6 +106,7 @@ Rectangle {
         id: popupInfos
 
         parent: itemRoot
+        zone: itemRoot.zone
         width: itemRoot.width
         height: itemRoot.height
     }

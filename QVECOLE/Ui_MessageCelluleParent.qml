@@ -14,18 +14,20 @@ Item {
     readonly property string nom: model.nom
     readonly property string type: model.type
     readonly property bool selected: model.selected
-    // qmllint disable unqualified
     // The unread counts are the main window's.
-    property string badge: appWin.message_nonlus[cellule.idParent] === undefined ? "" : String(appWin.message_nonlus[cellule.idParent])
+    property string badge: cellule.badgeDe(cellule.zone.coquille.fenetre.message_nonlus)
+
+    function badgeDe(nonlus) {
+        return nonlus[cellule.idParent] === undefined ? "" : String(nonlus[cellule.idParent])
+    }
 
     Connections {
-        target: appWin
+        target: cellule.zone.coquille.fenetre
         function onMessages_nonlus_changed(id_expediteur) {
             if (id_expediteur === cellule.idParent)
-                cellule.badge = appWin.message_nonlus[cellule.idParent] === undefined ? "" : String(appWin.message_nonlus[cellule.idParent])
+                cellule.badge = cellule.badgeDe(cellule.zone.coquille.fenetre.message_nonlus)
         }
     }
-    // qmllint enable unqualified
 
     Rectangle {
         id: fond
@@ -56,6 +58,7 @@ Item {
                 width: 60
                 height: Math.min(fond.height, implicitWidth > 0 ? 60 * implicitHeight / implicitWidth : 60)
                 anchors.verticalCenter: parent.verticalCenter
+                zone: cellule.zone
                 voulue: cellule.photo
                 sourceSize.width: 60
                 fillMode: Image.PreserveAspectFit

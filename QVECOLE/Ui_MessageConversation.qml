@@ -37,6 +37,7 @@ Item {
 
         objectName: "message_abonne"
         listmodel: conversation.zone.messages
+        zone: conversation.zone
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: composeur.top; bottomMargin: 6 }
         onInfo_de_labonne: (id, expediteur) => conversation.zone.ouvrirInfos(id, expediteur[0], expediteur[1])
     }
@@ -107,10 +108,7 @@ Item {
                         padding: 5
                         text: cellule.modelData
                         textFormat: Text.PlainText
-                        // qmllint disable unqualified
-                        // The icon font is the main window's.
-                        font.family: webfont.name
-                        // qmllint enable unqualified
+                        font.family: conversation.zone.coquille.police.name
                         font.pixelSize: 13
                         color: "white"
                     }
@@ -120,10 +118,7 @@ Item {
                     anchors.fill: parent
                     onClicked: {
                         listIco.currentIndex = cellule.index
-                        // qmllint disable unqualified
-                        // The frame tests the server.
-                        conversation.zone.replyCNXInternet(ui_index.testAdresseIP(), cellule.index)
-                        // qmllint enable unqualified
+                        conversation.zone.replyCNXInternet(conversation.zone.coquille.cadre.testAdresseIP(), cellule.index)
                     }
                 }
             }

@@ -72,6 +72,7 @@ Rectangle {
                         id: photoEntete
                         objectName: "photoEntete"
                         anchors.fill: parent
+                        zone: entete.zone
                         voulue: entete.zone.curphoto
                         sourceSize.width: 45
                         fillMode: Image.PreserveAspectCrop
@@ -128,10 +129,7 @@ Rectangle {
         Text {
             anchors.centerIn: parent
             text: "\uf2d2"
-            // qmllint disable unqualified
-            // The icon font is the main window's.
-            font.family: webfont.name
-            // qmllint enable unqualified
+            font.family: entete.zone.coquille.police.name
             font.pixelSize: 13
             color: "white"
         }

@@ -1,12 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QVECOLE
 
 // A parent's photo, name and children, over the whole messaging page (the page sets `parent`
 // and the size, and fills `photo`, `nom` and `enfants` before opening it).
 Popup {
     id: popupInfos
 
+    required property Ui_MessageZone zone
     property string photo: ""
     property string nom: ""
     property var enfants: []
@@ -21,10 +23,7 @@ Popup {
 
         Image {
             anchors.fill: parent
-            // qmllint disable unqualified
-            // The program's own pictures are under the main window's folder.
-            source: appWin.qrc + "icones/fond.jpg"
-            // qmllint enable unqualified
+            source: popupInfos.zone.coquille.fenetre.qrc + "icones/fond.jpg"
             fillMode: Image.PreserveAspectCrop
             opacity: 0.35
             asynchronous: true
@@ -56,6 +55,7 @@ Popup {
                 Ui_MessagePhotoParent {
                     objectName: "photoInfos"
                     anchors.fill: parent
+                    zone: popupInfos.zone
                     voulue: popupInfos.photo
                     sourceSize.width: 70
                     fillMode: Image.PreserveAspectCrop

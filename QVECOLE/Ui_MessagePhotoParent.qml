@@ -1,4 +1,5 @@
 import QtQuick
+import QVECOLE
 import "js/texteRiche.js" as TexteRiche
 
 // A parent's picture, the default one when it is blank or fails to load. The failure belongs
@@ -6,15 +7,15 @@ import "js/texteRiche.js" as TexteRiche
 Image {
     id: photo
 
+    required property Ui_MessageZone zone
     property string voulue: ""
     property bool echec: false
+    // The default picture, under the main window's folder.
+    readonly property string parDefaut: photo.zone.coquille.fenetre.qrc + "icones/photoUser.png"
 
     // Only pictures of the school server (or data: and the program's own) are fetched.
-    // qmllint disable unqualified
-    // The server's address is the backend's, the default picture under the main window's folder.
-    source: photo.echec ? appWin.qrc + "icones/photoUser.png"
-                        : TexteRiche.image(photo.voulue, backend.urlServeur(), appWin.qrc + "icones/photoUser.png")
-    // qmllint enable unqualified
+    source: photo.echec ? photo.parDefaut
+                        : TexteRiche.image(photo.voulue, photo.zone.coquille.serveur.urlServeur(), photo.parDefaut)
     asynchronous: true
     onVoulueChanged: photo.echec = false
     onStatusChanged: if (photo.status === Image.Error && !photo.echec) photo.echec = true

@@ -41,6 +41,9 @@ QtObject {
     // The conversation's bubbles.
     readonly property ListModel messages: ListModel {}
     readonly property Echangeur echange: Echangeur {}
+    // The window's shared objects: its messages, unread counts and folder, the backend, the
+    // frame's session.
+    readonly property Coquille coquille: Coquille {}
 
     // The parents were loaded again: the class filter takes the new classes.
     signal parentsCharges()
@@ -57,6 +60,11 @@ QtObject {
         return zone.echange.occupe("parents")
     }
 
+    // Messages show in the main window.
+    function dire(texte, titre) {
+        zone.coquille.fenetre.setMessage(texte, titre)
+    }
+
     // --- The parents and the recipients ---
 
     function chargerParents(message) {
@@ -64,10 +72,7 @@ QtObject {
         zone.listmodel.clear()
         zone.listeparents = a.parents
         zone.enfants_par_idparent = a.enfants
-        // qmllint disable unqualified
-        // The class order is the reply's, as the backend reads it.
-        const cles = backend.keysJSON(a.parents)
-        // qmllint enable unqualified
+        const cles = zone.coquille.serveur.keysJSON(a.parents)
         zone.classes = Array.isArray(cles) ? cles.map(c => String(c)) : Object.keys(a.parents)
         zone.parentsCharges()
         zone.getAllParents()
@@ -116,10 +121,7 @@ QtObject {
     function appliquerSelection(sel) {
         zone.selection = sel
         zone.curid = Messages.curid(sel)
-        // qmllint disable unqualified
-        // The default picture is the program's own.
-        const e = Messages.entete(sel, appWin.qrc + "icones/photoUser.png")
-        // qmllint enable unqualified
+        const e = Messages.entete(sel, zone.coquille.fenetre.qrc + "icones/photoUser.png")
         zone.curphoto = e.photo
         zone.curnom = e.nom
         zone.curtype = e.type
@@ -139,13 +141,10 @@ QtObject {
         zone.appliquerFin()
         if (Valeurs.estBlanc(zone.partage_emploidutemps))
             return
-        // qmllint disable unqualified
-        // The main window shows messages; the frame tests the server.
         if (nombre === 0)
-            appWin.setMessage("Veuillez cocher au moins un parent à qui envoyer l'emploi du temps.", "Info")
+            zone.dire("Veuillez cocher au moins un parent à qui envoyer l'emploi du temps.", "Info")
         else
-            zone.replyCNXInternetAvantPartageEDT(ui_index.testAdresseIP())
-        // qmllint enable unqualified
+            zone.replyCNXInternetAvantPartageEDT(zone.coquille.cadre.testAdresseIP())
     }
 
     // The selection ends; the recipient list and the header stay for the conversation.
@@ -163,26 +162,24 @@ QtObject {
         zone.infosDemandees(Valeurs.texte(photo), Valeurs.texte(nom), Messages.enfantsDe(zone.enfants_par_idparent, id))
     }
 
-    // qmllint disable unqualified
-    // From here on the area reaches the shared ids the whole program gives its pages: the main
-    // window (messages, unread counts, its folder), the backend and the frame's session.
-
     function lstParents() {
+        const cadre = zone.coquille.cadre
         zone.echange.envoyer({
             "endpoint": "lstParents", "cle": "parents",
-            "champs": [["idEtablissement", ui_index.defaultEts], ["storedb", ui_index.storedb]],
+            "champs": [["idEtablissement", cadre.defaultEts], ["storedb", cadre.storedb]],
             "quandSucces": (e) => zone.chargerParents(e.message)
         })
     }
 
     // The sender's unread entry goes, and his badge with it.
     function messagesLus(id) {
-        if (appWin.message_nonlus[id] === undefined)
+        const fenetre = zone.coquille.fenetre
+        if (fenetre.message_nonlus[id] === undefined)
             return
-        const reste = Object.assign({}, appWin.message_nonlus)
+        const reste = Object.assign({}, fenetre.message_nonlus)
         delete reste[id]
-        appWin.message_nonlus = reste
-        appWin.messages_nonlus_changed(id)
+        fenetre.message_nonlus = reste
+        fenetre.messages_nonlus_changed(id)
     }
 
     // --- The conversation ---
@@ -190,10 +187,11 @@ QtObject {
     // manquants: only the messages the view does not show yet are added (the history asked
     // again after a send whose outcome is unknown).
     function messageByIDabonne(id_abonne, manquants) {
+        const cadre = zone.coquille.cadre
         zone.echange.envoyer({
             "endpoint": "tous_mes_messages", "action": "messageByIDabonne", "cle": "historique",
-            "champs": [["id", id_abonne], ["idEcole", ui_index.defaultEts], ["action", "messageByIDabonne"],
-                       ["storedb", ui_index.storedb]],
+            "champs": [["id", id_abonne], ["idEcole", cadre.defaultEts], ["action", "messageByIDabonne"],
+                       ["storedb", cadre.storedb]],
             "capture": Valeurs.texte(id_abonne),
             "quandSucces": (e, id) => {
                 // A history asked for another parent than the one now open is not his.
@@ -221,7 +219,7 @@ QtObject {
             "endpoint": "", "cle": "connexion-" + zone.numeroEnvoi, "brut": true,
             "quandSucces": (octets) => {
                 if (Valeurs.estBlanc(String.fromCharCode.apply(null, new Uint8Array(octets).slice(0, 64))))
-                    appWin.setMessage("Impossible d'envoyer ce message.", "Erreur de connexion")
+                    zone.dire("Impossible d'envoyer ce message.", "Erreur de connexion")
                 else
                     suite()
             }
@@ -240,16 +238,18 @@ QtObject {
     }
 
     function recordEnvoye(message, fichier) {
-        const t = backend.currentTime()
+        const serveur = zone.coquille.serveur
+        const cadre = zone.coquille.cadre
+        const t = serveur.currentTime()
         return {
             "heure": t,
             "record": Messages.messageEnvoye({
-                "id": backend.genererID() + backend.generateNum(), "date": backend.currentDateShort() + " " + t,
+                "id": serveur.genererID() + serveur.generateNum(), "date": serveur.currentDateShort() + " " + t,
                 "message": message,
-                "nom": ui_index.appOptions && ui_index.appOptions.user ? ui_index.appOptions.user.nom : "",
-                "photo": ui_index.defaultEtsLogo, "fichier": fichier, "expediteur": ui_index.defaultEts,
+                "nom": cadre.appOptions && cadre.appOptions.user ? cadre.appOptions.user.nom : "",
+                "photo": cadre.defaultEtsLogo, "fichier": fichier, "expediteur": cadre.defaultEts,
                 "destinataire": zone.face === 1 ? zone.curid : "",
-                "idEtablissement": fichier === "" ? "" : ui_index.defaultEts
+                "idEtablissement": fichier === "" ? "" : cadre.defaultEts
             })
         }
     }
@@ -258,7 +258,7 @@ QtObject {
     function sansDestinataire(record) {
         if (!Valeurs.estBlanc(record.destinataire))
             return false
-        appWin.setMessage("Veuillez choisir au moins un parent.", "Info")
+        zone.dire("Veuillez choisir au moins un parent.", "Info")
         return true
     }
 
@@ -271,13 +271,14 @@ QtObject {
             return
         zone.echange.envoyer({
             "endpoint": "tchat", "cle": "tchat-" + record.id,
-            "champs": Messages.champsTexte(record, backend.currentDateENG(), envoi.heure, ui_index.storedb),
+            "champs": Messages.champsTexte(record, zone.coquille.serveur.currentDateENG(), envoi.heure,
+                                           zone.coquille.cadre.storedb),
             "capture": { "id": record.id, "texte": texte },
             "quandSucces": (e, c) => zone.updateMsg(c.id, e),
             "quandErreur": (erreur, c) => {
                 zone.errMsg(c.id)
                 zone.texteRendu(c.texte)
-                appWin.setMessage(erreur, "Erreur")
+                zone.dire(erreur, "Erreur")
             },
             "recharger": () => zone.rechargerConversation(record.destinataire)
         })
@@ -292,19 +293,22 @@ QtObject {
             return false
         if (zone.fichiersChoisis.indexOf(chemin) >= 0)
             return true
-        return !Valeurs.estBlanc(zone.partage_emploidutemps) && backend.fromPercentEncoding(zone.partage_emploidutemps) === chemin
+        return !Valeurs.estBlanc(zone.partage_emploidutemps)
+                && zone.coquille.serveur.fromPercentEncoding(zone.partage_emploidutemps) === chemin
     }
 
     function sendMsgFile(nvMsg) {
+        const serveur = zone.coquille.serveur
         const record = Messages.messageEnvoye(nvMsg)
         if (!zone.fichierPermis(record.fichier)) {
             zone.errMsg(record.id)
-            appWin.setMessage("Ce fichier n'a pas été choisi dans cette page : il n'est pas envoyé.", "Erreur")
+            zone.dire("Ce fichier n'a pas été choisi dans cette page : il n'est pas envoyé.", "Erreur")
             return
         }
         zone.echange.envoyer({
             "endpoint": "tchat_file", "action": "tchat", "cle": "tchat-" + record.id,
-            "parties": Messages.partiesFichier(record, backend.currentDateENG() + " " + backend.currentTime(), ui_index.storedb),
+            "parties": Messages.partiesFichier(record, serveur.currentDateENG() + " " + serveur.currentTime(),
+                                              zone.coquille.cadre.storedb),
             "capture": record.id,
             "quandSucces": (e, id) => {
                 zone.updateMsg(id, e)
@@ -312,14 +316,14 @@ QtObject {
             },
             "quandErreur": (erreur, id) => {
                 zone.errMsg(id)
-                appWin.setMessage(erreur, "Erreur")
+                zone.dire(erreur, "Erreur")
             },
             "recharger": () => zone.rechargerConversation(record.destinataire)
         })
     }
 
     function envoyerFichier(chemin) {
-        const record = zone.recordEnvoye(backend.msgFileInfo(chemin), chemin).record
+        const record = zone.recordEnvoye(zone.coquille.serveur.msgFileInfo(chemin), chemin).record
         if (zone.sansDestinataire(record))
             return
         zone.addValue(record)
@@ -328,7 +332,7 @@ QtObject {
 
     // The file chooser's choice (a file URL).
     function fichierChoisi(url) {
-        const chemin = backend.fromPercentEncoding(Valeurs.texte(url))
+        const chemin = zone.coquille.serveur.fromPercentEncoding(Valeurs.texte(url))
         if (Valeurs.estBlanc(chemin))
             return
         if (zone.fichiersChoisis.indexOf(chemin) < 0)
@@ -342,7 +346,7 @@ QtObject {
         zone.numeroEnvoi += 1
         zone.echange.envoyer({
             "endpoint": "newMessage", "cle": "nouveau-" + zone.numeroEnvoi,
-            "champs": [["idMessage", idMsg], ["storedb", ui_index.storedb]],
+            "champs": [["idMessage", idMsg], ["storedb", zone.coquille.cadre.storedb]],
             "quandSucces": (e) => {
                 for (const l of Messages.lignesMessages(e.message)) {
                     if (l.expediteur === zone.curid && !Messages.dejaLa(zone.messages, l.id))
@@ -361,12 +365,12 @@ QtObject {
             if (zone.curid === expediteur)
                 zone.messagesLus(expediteur)
         }
-        backend.sendBinaryMessage(Messages.accuse(msg))
+        zone.coquille.serveur.sendBinaryMessage(Messages.accuse(msg))
     }
 
     function replyCNXInternetAvantPartageEDT(xhr) {
         zone.testerConnexion(xhr, () => {
-            const chemin = backend.fromPercentEncoding(zone.partage_emploidutemps)
+            const chemin = zone.coquille.serveur.fromPercentEncoding(zone.partage_emploidutemps)
             if (Valeurs.estBlanc(chemin))
                 return
             zone.envoyerFichier(chemin)
@@ -374,12 +378,11 @@ QtObject {
     }
 
     readonly property Connections notifications: Connections {
-        target: appWin
+        target: zone.coquille.fenetre
         function onNouveau_message(message) {
             zone.recevoir(message)
         }
     }
-    // qmllint enable unqualified
 
     // --- The conversation's bubbles ---
 

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QVECOLE
 import "js/messagerie/messages.js" as Messages
 import "js/texteRiche.js" as TexteRiche
 import "js/valeurs.js" as Valeurs
@@ -13,21 +14,19 @@ ListView {
 
     // The bubbles' rows: the page's, which appends, updates and removes them.
     required property ListModel listmodel
+    required property Ui_MessageZone zone
 
     signal info_de_labonne(var id, var expediteur)
 
-    // qmllint disable unqualified
-    // Files open through the backend; the main window shows what was refused.
     function ouvrir(fichier, message) {
         if (Valeurs.estBlanc(fichier))
             return
-        const piece = Messages.pieceJointe(fichier, message, backend.urlServeur())
+        const piece = Messages.pieceJointe(fichier, message, vue.zone.coquille.serveur.urlServeur())
         if (piece.ouvrir)
-            backend.ouvreCeFichier_v2(fichier, "DOCUMENTS", piece.nom, "QUORVIN_MEDIAS")
+            vue.zone.coquille.serveur.ouvreCeFichier_v2(fichier, "DOCUMENTS", piece.nom, "QUORVIN_MEDIAS")
         else
-            appWin.setMessage(piece.message, "Erreur")
+            vue.zone.coquille.fenetre.setMessage(piece.message, "Erreur")
     }
-    // qmllint enable unqualified
 
     clip: true
     model: vue.listmodel
@@ -43,10 +42,7 @@ ListView {
 
         required property int index
         required property var model
-        // qmllint disable unqualified
-        // The establishment's own messages are those it sent (the frame's current one).
-        readonly property bool propre: rangee.model.expediteur === ui_index.defaultEts
-        // qmllint enable unqualified
+        readonly property bool propre: rangee.model.expediteur === vue.zone.coquille.cadre.defaultEts
         readonly property int largeurBoite: Math.floor((vue.width - 60) * 4 / 5)
 
         width: vue.width
@@ -90,11 +86,9 @@ ListView {
                             id: photo
 
                             objectName: "photo"
-                            // qmllint disable unqualified
-                            // The program's pictures, the establishment's logo and the
-                            // server's address are the main window's, the frame's and the backend's.
-                            readonly property string defaut: appWin.qrc + (rangee.propre ? "icones/defaultLogoEcole.jpeg" : "icones/photoUser.png")
-                            readonly property string voulu: rangee.propre ? ui_index.defaultEtsLogo : rangee.model.photo
+                            readonly property string defaut: vue.zone.coquille.fenetre.qrc
+                                                             + (rangee.propre ? "icones/defaultLogoEcole.jpeg" : "icones/photoUser.png")
+                            readonly property string voulu: rangee.propre ? vue.zone.coquille.cadre.defaultEtsLogo : rangee.model.photo
 
                             width: 60
                             height: Math.max(60, implicitWidth > 0 ? 60 * implicitHeight / implicitWidth : 60)
@@ -103,8 +97,7 @@ ListView {
                             sourceSize.width: 60
                             cache: false
                             asynchronous: true
-                            source: TexteRiche.image(photo.voulu, backend.urlServeur(), photo.defaut)
-                            // qmllint enable unqualified
+                            source: TexteRiche.image(photo.voulu, vue.zone.coquille.serveur.urlServeur(), photo.defaut)
                             onStatusChanged: if (photo.status === Image.Error && String(photo.source) !== photo.defaut) photo.source = photo.defaut
                         }
                     }
@@ -157,10 +150,7 @@ ListView {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: rangee.model.fichier.indexOf(".mp4") >= 0 ? "\uf04b" : "\uf15c"
                                 textFormat: Text.PlainText
-                                // qmllint disable unqualified
-                                // The icon font is the main window's.
-                                font.family: webfont.name
-                                // qmllint enable unqualified
+                                font.family: vue.zone.coquille.police.name
                                 font.pixelSize: 13
                             }
                             Text {

@@ -2,10 +2,12 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QVECOLE
 import "js/comptabilite/formPaiement2.js" as FormPaiement2Js
 
 // One fee zone of the payment form: its title, its balance and its instalment lines, which
-// show one after another as amounts are typed or filled.
+// show one after another as amounts are typed or filled. The zones and their lines share the
+// window's objects their host holds as `coquille` (the payment form's).
 Column {
     id: zone
 
@@ -15,6 +17,10 @@ Column {
     property alias lignes: repeteur
     // The amounts of the lines, in order, kept for the visibility rule.
     property var montants: []
+    // qmllint disable unqualified
+    // The ids of the document that hosts this one, as its contract names them.
+    readonly property Coquille coquilleHote: coquille
+    // qmllint enable unqualified
 
     signal enr(string date, string montant, string idInBD, string description, var ligne)
     signal imp(string date, string montant, string reste, string idInBD, string description)
@@ -41,7 +47,7 @@ Column {
                 repeteur.itemAt(i).setValues(paiements[i])
             repeteur.itemAt(i).retenu = false
         }
-        reste.text = FormPaiement2Js.libelleReste(recap, (r) => backend.millier(r))
+        reste.text = FormPaiement2Js.libelleReste(recap, (r) => zone.coquilleHote.serveur.millier(r))
         majMontants()
     }
 
