@@ -34,7 +34,7 @@ status=0
 (cd "$out" && env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
     XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" LC_ALL=C.UTF-8 \
     FONTCONFIG_FILE="$build/test-fonts.conf" QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s "-screen 0 1366x768x24" \
+    xvfb-run -a -s "-screen 0 1366x768x24 -noreset" \
     "$build/tests/qml/tst_qml" -program-scale -input "$top/scripts/captures/visite.qml") || status=$?
 
 echo "$(ls "$out"/*.png 2>/dev/null | grep -vc '\.echec\.png$') pictures in $out"
