@@ -100,6 +100,15 @@ class TestDemoState : public QObject {
         return file;
     }
 
+    // A write the server refuses answers `erreur` and leaves what `read` answers as it was.
+    void refusalChangesNothing(
+        const QString &write, const Fields &fields, const QString &erreur, const QString &read, const Fields &readFields = {})
+    {
+        const QByteArray before = post(read, readFields);
+        QCOMPARE(json(post(write, fields))[QStringLiteral("erreur")].toString(), erreur);
+        QCOMPARE(post(read, readFields), before);
+    }
+
     QByteArray postParts(const QString &endpoint, const Fields &parts, const QList<QHttpPart> &files = {})
     {
         auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
@@ -621,10 +630,7 @@ private slots:
     {
         QFETCH(Fields, fields);
         QFETCH(QString, erreur);
-        const QByteArray before = post(QStringLiteral("appComptabiliteDepenses"), {});
-        QCOMPARE(
-            json(post(QStringLiteral("enrDepense"), fields))[QStringLiteral("erreur")].toString(), erreur);
-        QCOMPARE(post(QStringLiteral("appComptabiliteDepenses"), {}), before);
+        refusalChangesNothing(QStringLiteral("enrDepense"), fields, erreur, QStringLiteral("appComptabiliteDepenses"));
     }
 
     // --- Stock ---
@@ -731,10 +737,7 @@ private slots:
     {
         QFETCH(Fields, fields);
         QFETCH(QString, erreur);
-        const QByteArray before = post(QStringLiteral("liste_articles"), {});
-        QCOMPARE(
-            json(post(QStringLiteral("enrArticle"), fields))[QStringLiteral("erreur")].toString(), erreur);
-        QCOMPARE(post(QStringLiteral("liste_articles"), {}), before);
+        refusalChangesNothing(QStringLiteral("enrArticle"), fields, erreur, QStringLiteral("liste_articles"));
     }
 
     // --- Absences ---
@@ -826,10 +829,8 @@ private slots:
     {
         QFETCH(Fields, fields);
         QFETCH(QString, erreur);
-        const QByteArray before = post(QStringLiteral("dossierEleveAbsences"), { { "idEleve", aka } });
-        QCOMPARE(json(post(QStringLiteral("pointageAuCours"), fields))[QStringLiteral("erreur")].toString(),
-            erreur);
-        QCOMPARE(post(QStringLiteral("dossierEleveAbsences"), { { "idEleve", aka } }), before);
+        refusalChangesNothing(QStringLiteral("pointageAuCours"), fields, erreur, QStringLiteral("dossierEleveAbsences"),
+            { { "idEleve", aka } });
     }
 
     // An absence recorded in the pupil's file, with a document, then corrected without it.
