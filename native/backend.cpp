@@ -6,6 +6,7 @@
 #include "identifiers.h"
 #include "identity.h"
 #include "jsonsearch.h"
+#include "liens.h"
 #include "localfiles.h"
 #include "network.h"
 #include "opener.h"
@@ -630,7 +631,7 @@ void Backend::ouvreCeFichier(const QString &url)
 
 void Backend::ouvreLien(const QString &texte, const QString &lien)
 {
-    if (const QString refused = opener::tryOpenLink(texte, lien).refusal; !refused.isEmpty())
+    if (const QString refused = links::open(texte, lien).refusal; !refused.isEmpty())
         emit errMessage(refused);
 }
 

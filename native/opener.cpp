@@ -127,16 +127,6 @@ Outcome tryOpenText(const QString &text, Scope scope)
     return tryOpen(url, scope);
 }
 
-Outcome tryOpenLink(const QString &richText, const QString &link)
-{
-    const QStringList shown = richtext::otherHostsShown(richText, link);
-    if (!shown.isEmpty()) {
-        return { QStringLiteral("Ce lien n'a pas été ouvert : il affiche %1 mais mène en réalité à %2.")
-                     .arg(shown.constFirst().toHtmlEscaped(), richtext::linkHost(link).toHtmlEscaped()) };
-    }
-    return tryOpenText(link, Scope::Web);
-}
-
 QString notOpenedMessage(const QString &filePath)
 {
     const QFileInfo file(filePath);

@@ -43,11 +43,6 @@ Outcome tryOpen(const QUrl &url, Scope scope);
 // its host as it is reached (richtext::openableLink), whatever its parsed form would be.
 Outcome tryOpenText(const QString &text, Scope scope);
 
-// A link of a rich text the user clicked: `richText` is the text it is in. It opens only when
-// its anchors show no other host than the one it reaches; otherwise nothing opens and the
-// refusal names the host the link really reaches.
-Outcome tryOpenLink(const QString &richText, const QString &link);
-
 // What the user is told when a file was saved but no program of the desktop could open it:
 // the file's name and its folder, since a folder of receipts holds many.
 QString notOpenedMessage(const QString &filePath);

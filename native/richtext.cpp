@@ -766,6 +766,10 @@ QString reduceWith(QStringView t, Kept kept)
             }
             continue;
         }
+        // An anchor opened inside an open one first closes it, as HTML parsers do: Qt's reader
+        // would give the inner text the outer link.
+        if (tag->name == u"a" && layout.close(u"a"))
+            out += u"</a>";
         if (layout.isFull())
             continue;
         // A line break keeps no attribute.
@@ -912,166 +916,6 @@ QString linkHost(QStringView url)
     while (host.endsWith(u'.'))
         host.chop(1);
     return host;
-}
-
-namespace {
-
-// What a reader takes for the dot between the labels of a host name.
-bool isHostDot(QChar c)
-{
-    return c == u'.' || c == u'\u3002' || c == u'\uFF0E' || c == u'\uFF61';
-}
-
-// U+200B included: the reducer puts it into long words, and it hides nothing from a reader.
-bool isLabelCharacter(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'\u200B';
-}
-
-// File types a name may end with that no reader takes for a host.
-bool isFileType(const QString &label)
-{
-    static const QStringList types = QStringLiteral("pdf png jpg jpeg gif webp bmp svg mp3 mp4 wav avi txt csv doc "
-                                                    "docx xls xlsx ppt pptx odt ods odp rtf htm html xml json zip")
-                                         .split(u' ');
-    return types.contains(label);
-}
-
-// A name of dotted labels at `i` (a letter or digit, not inside a longer word), its end in
-// `end`; nothing when it is not a host's name.
-std::optional<QString> hostNameAt(QStringView t, qsizetype i, qsizetype &end)
-{
-    QStringList labels;
-    qsizetype j = i;
-    while (true) {
-        const qsizetype start = j;
-        while (j < t.size() && isLabelCharacter(t[j]))
-            ++j;
-        if (j == start)
-            break;
-        labels.append(t.mid(start, j - start).toString().toLower());
-        if (j + 1 < t.size() && isHostDot(t[j]) && isLabelCharacter(t[j + 1]))
-            ++j;
-        else
-            break;
-    }
-    end = j;
-    if (labels.size() < 2)
-        return std::nullopt;
-    const QString &last = labels.constLast();
-    const bool letters = std::all_of(last.begin(), last.end(), [](QChar c) { return c.isLetter(); });
-    const bool followed = at(t, j) == u'/' || (at(t, j) == u':' && isDigit(at(t, j + 1)));
-    if (!letters || last.size() < 2 || (!followed && isFileType(last)))
-        return std::nullopt;
-    if (!followed && labels.size() == 2 && last.size() > 3)
-        return std::nullopt; // "Rapport.final", "M.Kouassi"
-    return labels.join(u'.');
-}
-
-QString comparable(QString host)
-{
-    while (host.endsWith(u'.'))
-        host.chop(1);
-    if (host.startsWith(u"www."))
-        host.remove(0, 4);
-    return host;
-}
-
-// The visible text of the anchors of `html` whose link is `url`.
-QStringList anchorTexts(QStringView html, QStringView url)
-{
-    QStringList texts;
-    QString current;
-    bool inside = false;
-    const auto addText = [&](QStringView t) {
-        if (inside)
-            current += decode(t);
-    };
-    qsizetype i = 0;
-    while (i < html.size()) {
-        const qsizetype lt = html.indexOf(u'<', i);
-        addText(html.mid(i, (lt < 0 ? html.size() : lt) - i));
-        if (lt < 0)
-            break;
-        const std::optional<Tag> tag = isLetter(at(html, lt + 1)) || at(html, lt + 1) == u'/' ? readTag(html, lt)
-                                                                                              : std::nullopt;
-        if (!tag) {
-            addText(html.mid(lt, 1));
-            i = lt + 1;
-            continue;
-        }
-        i = tag->next;
-        if (tag->name != u"a")
-            continue;
-        if (inside) {
-            texts.append(current);
-            current.clear();
-            inside = false;
-        }
-        if (tag->closing)
-            continue;
-        for (const Attribute &a : tag->attributes) {
-            if (a.name == u"href") {
-                inside = trimmed(decode(a.value)) == trimmed(url);
-                break;
-            }
-        }
-    }
-    if (inside)
-        texts.append(current);
-    return texts;
-}
-
-} // namespace
-
-QStringList shownHosts(QStringView text)
-{
-    QStringList hosts;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text[i];
-        if (!c.isLetterOrNumber()) {
-            ++i;
-            continue;
-        }
-        // A scheme: letters then "://".
-        qsizetype j = i;
-        while (j < text.size() && text[j].isLetter())
-            ++j;
-        if (text.mid(j).startsWith(u"://")) {
-            const QString host = linkHost(text.mid(i));
-            if (!host.isEmpty())
-                hosts.append(host);
-            j += 3;
-            while (j < text.size() && !isBlank(text[j].unicode()) && text[j] != u'/' && text[j] != u'@')
-                ++j;
-            i = j;
-            continue;
-        }
-        qsizetype end = i;
-        if (const auto host = hostNameAt(text, i, end))
-            hosts.append(*host);
-        else if (sameAsciiLetters(text.mid(i, 4), u"www.") && end > i + 4)
-            hosts.append(text.mid(i, end - i).toString().toLower());
-        i = std::max(end, i + 1);
-        // The rest of a word is not the start of a name.
-        while (i < text.size() && (isLabelCharacter(text[i]) || isHostDot(text[i])))
-            ++i;
-    }
-    return hosts;
-}
-
-QStringList otherHostsShown(QStringView html, QStringView url)
-{
-    const QString reached = comparable(linkHost(url));
-    QStringList others;
-    for (const QString &text : anchorTexts(html, url)) {
-        for (const QString &shown : shownHosts(text)) {
-            if (comparable(shown) != reached && !others.contains(shown))
-                others.append(shown);
-        }
-    }
-    return others;
 }
 
 } // namespace richtext

@@ -59,16 +59,4 @@ bool openableLink(QStringView url);
 // The host a link reaches, as written: lower case, without a final dot; "" when it names none.
 QString linkHost(QStringView url);
 
-// The hosts a text shows as addresses, lower case, in order: after "scheme://" (up to the
-// first "/", "?", "#", ":", "@" or blank: what a reader takes for the host), after "www.", and
-// names of hosts ("ecole.example.ci", "paypal.com", "ecole.example.ci/connexion"; a file name
-// such as "bulletin.pdf" is none). Letters outside ASCII and the full-width and ideographic
-// dots count as a reader sees them.
-QStringList shownHosts(QStringView text);
-
-// The hosts that the anchors of `html` leading to `url` show in their text and that are not
-// the host `url` reaches ("www." and a final dot aside): a link opens only to the host it
-// shows, and these links show another.
-QStringList otherHostsShown(QStringView html, QStringView url);
-
 } // namespace richtext

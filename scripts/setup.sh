@@ -18,6 +18,7 @@ packages=(
   build-essential cmake ninja-build openssl libgl1-mesa-dri fonts-dejavu-core
   qt6-translations-l10n
   xvfb xauth poppler-utils
+  pkg-config libpsl-dev publicsuffix
 )
 
 # One query for every package: the demo runs this at each start.

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 using opener::Scope;
 
 class TestOpener : public QObject
@@ -219,7 +221,7 @@ private slots:
     // another host, nothing opens and the user is told the host the link really reaches.
     void backendOpensALinkOnlyToTheHostItsTextShows_data()
     {
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("text"); // the anchor's, as rich text
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("opened"); // "" when refused
         QTest::addColumn<QString>("told"); // what the refusal says
@@ -237,8 +239,34 @@ private slots:
             << "xn--cole-9oa.example.ci/eleve" << "https://xn--cole-9oa.example.ci/eleve"
             << "https://xn--cole-9oa.example.ci/eleve" << "";
         QTest::newRow("an accented host reaching its punycode")
-            << QStringLiteral("\u00e9cole.example.ci/eleve") << "https://xn--cole-9oa.example.ci/eleve" << ""
-            << QStringLiteral("Ce lien n'a pas été ouvert : il affiche \u00e9cole.example.ci mais mène en réalité à xn--cole-9oa.example.ci.");
+            << QStringLiteral("\u00e9cole.example.ci/eleve") << "https://xn--cole-9oa.example.ci/eleve"
+            << "https://xn--cole-9oa.example.ci/eleve" << "";
+        const auto refusal = [](const QString &shown, const QString &reached) {
+            return QStringLiteral("Ce lien n'a pas été ouvert : il affiche %1 mais mène en réalité à %2.").arg(shown, reached);
+        };
+        // The text as Qt lays it out: what the reader sees of it.
+        for (const auto &[name, hidden] : { std::pair { "a soft hyphen", u"&shy;" }, std::pair { "a zero-width joiner", u"\u200D" },
+                 std::pair { "a zero-width non-joiner", u"&zwnj;" }, std::pair { "a word joiner", u"\u2060" },
+                 std::pair { "U+FEFF", u"&#xFEFF;" } }) {
+            QTest::addRow("%s inside the host shown", name)
+                << QStringLiteral("https://ecole.exa%1mple.ci/eleve/12").arg(hidden) << evil << ""
+                << refusal(QStringLiteral("ecole.example.ci"), QStringLiteral("evil.example"));
+        }
+        QTest::newRow("an entity of HTML 4") << "&eacute;cole.example.ci" << "https://cole.example.ci/" << ""
+            << refusal(QStringLiteral("\u00e9cole.example.ci"), QStringLiteral("cole.example.ci"));
+        QTest::newRow("a long top-level domain") << "lmf-paiement.info" << evil << ""
+            << refusal(QStringLiteral("lmf-paiement.info"), QStringLiteral("evil.example"));
+        QTest::newRow("a long top-level domain reached") << "lmf-paiement.info" << "https://www.lmf-paiement.info/"
+            << "https://www.lmf-paiement.info/" << "";
+        QTest::newRow("an IPv4 address") << "192.168.1.10/bulletins" << evil << ""
+            << refusal(QStringLiteral("192.168.1.10"), QStringLiteral("evil.example"));
+        QTest::newRow("an IPv4 address reached") << "192.168.1.10/bulletins" << "http://192.168.1.10:8080/bulletins"
+            << "http://192.168.1.10:8080/bulletins" << "";
+        QTest::newRow("another IPv4 address reached") << "192.168.1.10/bulletins" << "http://192.168.1.11/bulletins" << ""
+            << refusal(QStringLiteral("192.168.1.10"), QStringLiteral("192.168.1.11"));
+        QTest::newRow("an IPv6 address") << "[2001:db8::1]/bulletins" << "https://[2001:db8::2]/" << ""
+            << refusal(QStringLiteral("[2001:db8::1]"), QStringLiteral("[2001:db8::2]"));
+        QTest::newRow("a file name") << "bulletin.pdf" << evil << evil << "";
         QTest::newRow("upper case") << "HTTPS://ECOLE.EXAMPLE.CI/ELEVE/12" << "HTTPS://ECOLE.EXAMPLE.CI/eleve/12"
                                     << school << "";
     }
@@ -248,7 +276,7 @@ private slots:
         QFETCH(QString, link);
         QFETCH(QString, opened);
         QFETCH(QString, told);
-        const QString html = QStringLiteral("<p>Voir <a href=\"%1\">%2</a></p>").arg(link.toHtmlEscaped(), text.toHtmlEscaped());
+        const QString html = QStringLiteral("<p>Voir <a href=\"%1\">%2</a></p>").arg(link.toHtmlEscaped(), text);
         Backend backend;
         QSignalSpy refusals(&backend, &Backend::errMessage);
         QCOMPARE(handedWhile([&] { backend.ouvreLien(html, link); }),

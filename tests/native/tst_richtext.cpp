@@ -1,3 +1,4 @@
+#include "liens.h"
 #include "richtext.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -10,6 +11,7 @@
 #include <QTextDocument>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -154,6 +156,12 @@ private slots:
         QTest::newRow("a link's entities decoded then written again")
             << u"<a href=\"https://e.example/?a=1&amp;b=2&#233;\">V</a>"_qs
             << u"<a href=\"https://e.example/?a=1&amp;b=2\u00e9\">V</a>"_qs;
+        QTest::newRow("an anchor inside an anchor closes it first")
+            << u"<a href=\"https://other.test/x\"><a>https://school.example/releve</a></a>"_qs
+            << u"<a href=\"https://other.test/x\"></a><a>https://school.example/releve</a>"_qs;
+        QTest::newRow("an anchor inside an anchor and a bold")
+            << u"<a href=\"https://other.test/x\">Voir <b><a href=\"https://school.example/\">ici</a></b></a>"_qs
+            << u"<a href=\"https://other.test/x\">Voir <b></a><a href=\"https://school.example/\">ici</a>"_qs;
 
         // Nested tags.
         QTest::newRow("formatting kept")
@@ -374,7 +382,10 @@ private slots:
             << u"https://xn--cole-9oa.example.ci/"_qs << QStringList();
         QTest::newRow("an accented host reaching its punycode")
             << anchor(u"https://xn--cole-9oa.example.ci/"_qs, u"\u00e9cole.example.ci/connexion"_qs)
-            << u"https://xn--cole-9oa.example.ci/"_qs << QStringList { u"\u00e9cole.example.ci"_qs };
+            << u"https://xn--cole-9oa.example.ci/"_qs << QStringList();
+        QTest::newRow("an accented host reaching another")
+            << anchor(u"https://cole.example.ci/"_qs, u"\u00e9cole.example.ci/connexion"_qs)
+            << u"https://cole.example.ci/"_qs << QStringList { u"\u00e9cole.example.ci"_qs };
         QTest::newRow("a look-alike letter") << anchor(school, u"https://ecole.ex\u0430mple.ci"_qs) << school
                                              << QStringList { u"ecole.ex\u0430mple.ci"_qs };
         QTest::newRow("full-width dots") << anchor(evil, u"ecole\uFF0Eexample\uFF0Eci"_qs) << evil
@@ -385,6 +396,44 @@ private slots:
             << anchor(evil, u"<b>https://</b>ecole.<i>example</i>.ci"_qs) << evil << QStringList { u"ecole.example.ci"_qs };
         QTest::newRow("two anchors to one link, one misleading")
             << anchor(evil, u"Voir"_qs) + u" "_qs + anchor(evil, school) << evil << QStringList { u"ecole.example.ci"_qs };
+        // As Qt lays the anchor out.
+        QTest::newRow("a nested anchor") << u"<a href=\"https://other.test/x\"><a>https://school.example/releve</a></a>"_qs
+                                         << u"https://other.test/x"_qs << QStringList();
+        QTest::newRow("a nested anchor with a link of its own")
+            << u"<a href=\"https://other.test/x\">Voir <a href=\"https://school.example/\">https://ecole.example.ci</a></a>"_qs
+            << u"https://other.test/x"_qs << QStringList();
+        for (const auto &[name, hidden] : { std::pair { "a soft hyphen", u"&shy;"_qs }, std::pair { "a zero-width joiner", u"&zwj;"_qs },
+                 std::pair { "a zero-width non-joiner", u"&zwnj;"_qs }, std::pair { "a word joiner", u"&#x2060;"_qs },
+                 std::pair { "U+FEFF", u"\uFEFF"_qs }, std::pair { "a direction mark", u"&lrm;"_qs },
+                 std::pair { "a variation selector", u"\uFE0F"_qs }, std::pair { "a tag character", u"\U000E0041"_qs } }) {
+            QTest::addRow("%s inside the host", name)
+                << anchor(evil, u"ecole.exa"_qs + hidden + u"mple.ci"_qs) << evil << QStringList { u"ecole.example.ci"_qs };
+        }
+        QTest::newRow("an entity of HTML 4") << anchor(u"https://cole.example.ci/"_qs, u"&eacute;cole.example.ci"_qs)
+                                             << u"https://cole.example.ci/"_qs << QStringList { u"\u00e9cole.example.ci"_qs };
+        QTest::newRow("a combining accent") << anchor(u"https://cole.example.ci/"_qs, u"e\u0301cole.example.ci"_qs)
+                                            << u"https://cole.example.ci/"_qs << QStringList { u"e\u0301cole.example.ci"_qs };
+        QTest::newRow("a long top-level domain") << anchor(evil, u"lmf-paiement.info"_qs) << evil
+                                                 << QStringList { u"lmf-paiement.info"_qs };
+        QTest::newRow("a recent top-level domain in small letters") << anchor(evil, u"lmf-paiement.online"_qs) << evil
+                                                                    << QStringList { u"lmf-paiement.online"_qs };
+        QTest::newRow("an IPv4 address") << anchor(evil, u"192.168.1.10/bulletins"_qs) << evil
+                                         << QStringList { u"192.168.1.10"_qs };
+        QTest::newRow("an IPv4 address reached") << anchor(u"http://192.168.1.10/"_qs, u"192.168.1.10/bulletins"_qs)
+                                                 << u"http://192.168.1.10/"_qs << QStringList();
+        QTest::newRow("an IPv6 address") << anchor(evil, u"[2001:db8::1]/bulletins"_qs) << evil
+                                         << QStringList { u"[2001:db8::1]"_qs };
+        QTest::newRow("an IPv6 address reached in another writing")
+            << anchor(u"https://[2001:db8::1]/"_qs, u"https://[2001:DB8:0::1]/bulletins"_qs) << u"https://[2001:db8::1]/"_qs
+            << QStringList();
+        QTest::newRow("file names and words are no addresses")
+            << anchor(evil, u"bulletin.pdf, Rapport.final, devoirs.zip, M.Kouassi, fin.Les"_qs) << evil << QStringList();
+        QTest::newRow("a file type before a path is a host") << anchor(evil, u"devoirs.zip/connexion"_qs) << evil
+                                                              << QStringList { u"devoirs.zip"_qs };
+        QTest::newRow("an address the anchor covers part of")
+            << u"https://ecole.example.ci"_qs + anchor(evil, u"/bulletins"_qs) << evil << QStringList { u"ecole.example.ci"_qs };
+        QTest::newRow("a name the anchor ends inside") << anchor(evil, u"paypal"_qs) + u".com"_qs << evil
+                                                       << QStringList { u"paypal.com"_qs };
         QTest::newRow("an address beside the anchor is not its text")
             << anchor(evil, u"Voir"_qs) + u" https://ecole.example.ci"_qs << evil << QStringList();
     }
@@ -393,8 +442,8 @@ private slots:
         QFETCH(QString, html);
         QFETCH(QString, url);
         QFETCH(QStringList, others);
-        QCOMPARE(richtext::otherHostsShown(html, url), others);
-        QCOMPARE(richtext::otherHostsShown(richtext::reduce(html), url), others);
+        QCOMPARE(links::otherHostsShown(html, url), others);
+        QCOMPARE(links::otherHostsShown(richtext::reduce(html), url), others);
     }
 
     // Layouts that Qt's text engine never finishes, as a server may send them in a list cell

@@ -251,24 +251,70 @@ TestCase {
             { tag: "a punycode host shown as it is reached", texte: "xn--cole-9oa.example.ci/eleve",
               lien: "https://xn--cole-9oa.example.ci/eleve", ouvert: "https://xn--cole-9oa.example.ci/eleve" },
             { tag: "an accented host reaching its punycode", texte: "école.example.ci/eleve",
-              lien: "https://xn--cole-9oa.example.ci/eleve", ouvert: "", hote: "xn--cole-9oa.example.ci" },
+              lien: "https://xn--cole-9oa.example.ci/eleve", ouvert: "https://xn--cole-9oa.example.ci/eleve" },
             { tag: "upper case", texte: "HTTPS://ECOLE.EXAMPLE.CI/ELEVE",
               lien: "https://ecole.example.ci/ELEVE", ouvert: "https://ecole.example.ci/ELEVE" },
+        ].concat(formesDeLiens())
+    }
+    // The anchor as Qt lays it out and the reader sees it: hosts hidden from a reader of the
+    // markup, and hosts in every shape a reader takes for an address.
+    function formesDeLiens() {
+        const autre = "https://evil.example/releve"
+        const refus = (affiche, hote) => "Ce lien n'a pas été ouvert : il affiche " + affiche
+                                         + " mais mène en réalité à " + hote + "."
+        const lignes = [
+            // Its inner text is no link at all, as in a browser: a click opens nothing.
+            { tag: "a nested anchor", html: "<a href=\"https://other.test/x\"><a>https://school.example/releve</a></a>",
+              lien: "https://other.test/x", ouvert: "" },
+            { tag: "an HTML 4 entity", texte: "&eacute;cole.example.ci", lien: "https://cole.example.ci/releve",
+              ouvert: "", message: refus("école.example.ci", "cole.example.ci") },
+            { tag: "a combining accent", texte: "e\u0301cole.example.ci", lien: "https://cole.example.ci/releve",
+              ouvert: "", message: refus("e\u0301cole.example.ci", "cole.example.ci") },
+            { tag: "a long top-level domain without a scheme", texte: "lmf-paiement.info", lien: autre,
+              ouvert: "", message: refus("lmf-paiement.info", "evil.example") },
+            { tag: "a recent top-level domain without a scheme", texte: "lmf-paiement.online", lien: autre,
+              ouvert: "", message: refus("lmf-paiement.online", "evil.example") },
+            { tag: "an IPv4 address", texte: "192.168.1.10/bulletins", lien: autre,
+              ouvert: "", message: refus("192.168.1.10", "evil.example") },
+            { tag: "an IPv6 address in brackets", texte: "[2001:db8::1]/bulletins", lien: autre,
+              ouvert: "", message: refus("[2001:db8::1]", "evil.example") },
+            { tag: "an address the anchor covers part of", html: "https://ecole.example.ci<a href=\"" + autre + "\">/releve</a>",
+              lien: autre, ouvert: "", message: refus("ecole.example.ci", "evil.example") },
+            { tag: "a name the anchor ends inside", html: "<a href=\"" + autre + "\">paypal</a>.com",
+              lien: autre, ouvert: "", message: refus("paypal.com", "evil.example") },
+            // Names a reader takes for files and words: the link opens.
+            { tag: "a file name", texte: "bulletin.pdf", lien: autre, ouvert: autre },
+            { tag: "a word with a capital under a recent domain", texte: "Rapport.final", lien: autre, ouvert: autre },
+            { tag: "an IPv4 address reached", texte: "192.168.1.10/bulletins", lien: "http://192.168.1.10:8080/bulletins",
+              ouvert: "http://192.168.1.10:8080/bulletins" },
         ]
+        // Characters drawn as nothing, inside the host shown.
+        const invisibles = [["a soft hyphen", "&shy;"], ["a zero-width joiner", "&zwj;"], ["a zero-width non-joiner", "&zwnj;"],
+                            ["a word joiner", "&#x2060;"], ["U+FEFF", "\ufeff"], ["a direction mark", "&lrm;"],
+                            ["a tag character", "\udb40\udc41"]]
+        for (const [nom, invisible] of invisibles)
+            lignes.push({ tag: nom + " inside the host", texte: "ecole.example.c" + invisible + "i/releve", lien: autre,
+                          ouvert: "", message: refus("ecole.example.ci", "evil.example") })
+        return lignes
     }
     function test_aClickedLinkOpensOnlyToTheHostItsTextShows(data) {
         desktop.clear()
         testHost.reset()
-        const table = remplie({}, [ligne("Voir <a href=\"" + data.lien + "\">" + data.texte + "</a>", "12")])
+        const html = data.html !== undefined ? data.html : "Voir <a href=\"" + data.lien + "\">" + data.texte + "</a>"
+        const table = remplie({}, [ligne(html, "12")])
         const cell = celluleDe(table, 0, 0)
+        // The link's first point, or the middle of the text where no link is left.
         let x = 0
         while (x < cell.width && cell.linkAt(x, cell.height / 2) === "")
             x += 2
-        verify(x < cell.width, "the link is shown")
-        mouseClick(cell, x + 2, cell.height / 2)
+        verify(x < cell.width || data.html !== undefined, "the link is shown")
+        mouseClick(cell, x < cell.width ? x + 2 : cell.leftPadding + cell.contentWidth / 2, cell.height / 2)
         compare(desktop.opened, data.ouvert === "" ? [] : [data.ouvert])
-        compare(testHost.errMessages.length, data.ouvert === "" ? 1 : 0)
-        if (data.ouvert === "")
+        const refuse = data.hote !== undefined || data.message !== undefined
+        compare(testHost.errMessages.length, refuse ? 1 : 0)
+        if (data.hote !== undefined)
             verify(testHost.errMessages[0].indexOf("mène en réalité à " + data.hote) >= 0, testHost.errMessages[0])
+        if (data.message !== undefined)
+            compare(testHost.errMessages[0], data.message)
     }
 }
