@@ -146,21 +146,33 @@ bool isHostName(const QStringList &labels, QStringView written, bool followed)
     return followed && last.size() >= 2 && std::all_of(last.begin(), last.end(), [](QChar c) { return c.isLetter(); });
 }
 
+// The "]" that closes the "[" at `i`, not further than an IPv6 address may be; -1 when none.
+qsizetype bracketEnd(QStringView t, qsizetype i)
+{
+    const qsizetype close = t.mid(i, 48).indexOf(u']');
+    return close < 0 ? -1 : i + close;
+}
+
 // The hosts `t` shows, with the address each is read in.
 QList<Shown> readHosts(QStringView t)
 {
     QList<Shown> hosts;
+    // Where the word (up to a blank) at `i` ends; asked for at growing `i`, each word is read once.
+    qsizetype knownEnd = 0;
     const auto wordEnd = [&](qsizetype i) {
+        if (i < knownEnd)
+            return knownEnd;
         while (i < t.size() && !isBlank(t[i]))
             ++i;
+        knownEnd = i;
         return i;
     };
     qsizetype i = 0;
     while (i < t.size()) {
         const QChar c = t[i];
         if (c == u'[') {
-            // An IPv6 address.
-            const qsizetype close = t.indexOf(u']', i);
+            // An IPv6 address: at most 45 characters in its brackets.
+            const qsizetype close = bracketEnd(t, i);
             const QHostAddress address(close < 0 ? QString() : t.mid(i + 1, close - i - 1).toString());
             if (close > 0 && address.protocol() == QAbstractSocket::IPv6Protocol) {
                 hosts.append({ t.mid(i, close + 1 - i).toString().toLower(), i, wordEnd(i) });
@@ -174,10 +186,11 @@ QList<Shown> readHosts(QStringView t)
             ++i;
             continue;
         }
-        // A scheme: letters, then letters, digits, "+", "-" or ".", then "://".
+        // A scheme: a letter, then letters, digits, "+", "-" or ".", then "://" (no more than 32
+        // characters: none is longer, and each word is read once).
         qsizetype j = i;
         if (isAsciiLetter(c)) {
-            while (j < t.size() && (isAsciiLetter(t[j]) || isAsciiDigit(t[j]) || t[j] == u'+' || t[j] == u'-' || t[j] == u'.'))
+            while (j < t.size() && j - i < 32 && (isAsciiLetter(t[j]) || isAsciiDigit(t[j]) || t[j] == u'+' || t[j] == u'-' || t[j] == u'.'))
                 ++j;
         }
         if (j > i && t.mid(j).startsWith(u"://")) {
@@ -186,10 +199,8 @@ QList<Shown> readHosts(QStringView t)
                 hosts.append({ host, i, wordEnd(i) });
             // What follows the host (user info, path) is read on: "https://a.example@b.example".
             j += 3;
-            if (at(t, j) == u'[') {
-                const qsizetype close = t.indexOf(u']', j);
-                j = close < 0 ? j + 1 : close + 1;
-            }
+            if (at(t, j) == u'[')
+                j = std::max(bracketEnd(t, j), j);
             while (j < t.size() && (isLabelCharacter(t[j]) || isHostDot(t[j])))
                 ++j;
             i = std::max(j, i + 1);

@@ -446,6 +446,31 @@ private slots:
         QCOMPARE(links::otherHostsShown(richtext::reduce(html), url), others);
     }
 
+    // Texts shaped to make the link check read them again and again: each is read in well under
+    // a second.
+    void linkCheckIsQuick_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("schemes in a row") << u"a://"_qs.repeated(30000);
+        QTest::newRow("scheme letters in a row") << u"a+"_qs.repeated(100000);
+        QTest::newRow("opening brackets") << u"["_qs.repeated(200000);
+        QTest::newRow("labels in a row") << u"a."_qs.repeated(100000) + u"com"_qs;
+        QTest::newRow("soft hyphens between letters") << u"a&shy;"_qs.repeated(100000);
+        QTest::newRow("hosts in a row") << u"ecole.example.ci/ "_qs.repeated(20000);
+        QTest::newRow("anchors in a row") << u"</a>x.com<a href=\"https://evil.example/\">ecole.example.ci</a>"_qs.repeated(1000);
+    }
+    void linkCheckIsQuick()
+    {
+        QFETCH(QString, text);
+        const QString html = u"<a href=\"https://evil.example/\">"_qs + text + u"</a>"_qs;
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList others = links::otherHostsShown(html, u"https://evil.example/"_qs);
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed < 1000, qPrintable(u"read in %1 ms"_qs.arg(elapsed)));
+        QVERIFY(others.size() <= 2);
+    }
+
     // Layouts that Qt's text engine never finishes, as a server may send them in a list cell
     // or a name: reduced, each lays out in well under a second.
     void reducedHostileLayouts_data()
