@@ -43,10 +43,10 @@ MyScrollView {
                 clip: true
 
                 ClassesActionsModele {
-                    id: actionsSecondaires
+                    id: modeleActionsSecondaires
                 }
                 ClassesActionsModele {
-                    id: actionsPrimaires
+                    id: modeleActionsPrimaires
                     actions { cyclePrimaire: true; primaire: true }
                 }
             }
@@ -190,8 +190,8 @@ MyScrollView {
                 champNumero: h_numero
                 boiteCycle: h_cycle
                 champCapacite: h_capacite
-                actionsPrimaires: actionsPrimaires
-                actionsSecondaires: actionsSecondaires
+                actionsPrimaires: modeleActionsPrimaires
+                actionsSecondaires: modeleActionsSecondaires
                 // qmllint enable unqualified
             }
         }

@@ -7,6 +7,7 @@
 // The reader's time runs from the reply's end (every byte has arrived) to its finish
 // callback: joining, decoding, splitting, parsing and appending the rows to the table.
 #include "fakeserver.h"
+#include "quick.h"
 #include "startup.h"
 #include "workfolder.h"
 
@@ -30,8 +31,8 @@ Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
 
 namespace {
 
-constexpr int rowCount = 5000;
-constexpr int pieces = 5;
+const int rowCount = bench::sized(5000, 500);
+const int pieces = bench::sized(5, 2);
 const QByteArray separator = "_0FIN0_";
 
 // One row as the server sends it: the cells as JSON text beside the record's own keys.
@@ -79,7 +80,7 @@ double baseline(const QByteArray &body)
     }
     const double ms = timer.nsecsElapsed() / 1e6;
     if (rows != rowCount)
-        std::fprintf(stderr, "baseline read %d rows\n", rows);
+        qFatal("The baseline read %d rows, not %d", rows, rowCount);
     return ms;
 }
 
@@ -132,10 +133,11 @@ double median(std::vector<double> v)
 
 int main(int argc, char **argv)
 {
+    bench::failOnWarnings();
     QStandardPaths::setTestModeEnabled(true);
     const bench::WorkFolder workFolder;
     QGuiApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : bench::sized(5, 1);
     const QByteArray body = chunkedBody();
 
     if (!fake::FakeServer::trustAuthority())
@@ -177,7 +179,7 @@ int main(int argc, char **argv)
                 qFatal("The list reply was not read");
         }
         if (avecTable && page->property("lignes").toInt() != rowCount)
-            std::fprintf(stderr, "the table holds %d rows\n", page->property("lignes").toInt());
+            qFatal("The table holds %d rows, not %d", page->property("lignes").toInt(), rowCount);
         return page->property("fin").toDouble() - page->property("debut").toDouble();
     };
 

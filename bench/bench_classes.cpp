@@ -9,6 +9,7 @@
 // top, a page further down, the drawer on MATIERES) into FOLDER as PNG files, to compare a
 // change's look before and after.
 
+#include "quick.h"
 #include "scene.h"
 #include "startup.h"
 
@@ -31,8 +32,8 @@ Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
 
 namespace {
 
-constexpr int classCount = 300;
-constexpr int runs = 7;
+const int classCount = bench::sized(300, 30);
+const int runs = bench::sized(7, 1);
 
 using bench::median;
 using bench::report;
@@ -121,6 +122,7 @@ int benchmark(QQuickView &view)
 
 int main(int argc, char *argv[])
 {
+    bench::failOnWarnings();
     QApplication app(argc, argv);
     startup::registerNativeTypes();
 

@@ -51,8 +51,12 @@ Item {
         page.tableClasses.contentY = 0
         nue.contentY = 0
     }
+    // The page's area object, as its drawer is given it.
+    function zone() {
+        return page.drawer.zone
+    }
     function remplirPage() {
-        page.remplir(ClassesJs.lireListe({ "action": "lstClasses", "nivOnly": [{ "niveau": "6EME" }],
+        scene.zone().remplir(ClassesJs.lireListe({ "action": "lstClasses", "nivOnly": [{ "niveau": "6EME" }],
                                           "message": { "classes": scene.classes, "ets": [] } }, true), true)
     }
     function remplirNue() {
@@ -85,9 +89,9 @@ Item {
             mat.push(ClassesJs.ligneMatiere({ "idMatiere": "MTR-" + i, "nom": "MATIERE " + i, "coef": "2" }))
         page.tableClasses.currentIndex = -1
         page.tableClasses.curNiv = "SECONDAIRE"
-        page.remplirEnseignants(ensg)
-        page.remplirMatieres(mat, "SECONDAIRE")
-        page.ouvreDrawer(1)
+        scene.zone().remplirEnseignants(ensg)
+        scene.zone().remplirMatieres(mat, "SECONDAIRE")
+        scene.zone().tiroirDemande(1)
     }
     function fermerTiroir() {
         page.drawer.close()

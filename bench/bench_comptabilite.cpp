@@ -6,6 +6,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_comptabilite [runs]
 #include "accountinglist.h"
 #include "programwindow.h"
+#include "quick.h"
 #include "scene.h"
 
 #include <QElapsedTimer>
@@ -24,9 +25,13 @@ Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
 
 namespace {
 
-constexpr int rowCount = 5000;
-constexpr int pieces = 10;
-const QString heldId = QStringLiteral("ELV-002500");
+const int rowCount = bench::sized(5000, 400);
+const int pieces = bench::sized(10, 2);
+// The pupil held in the drawer: the one in the middle of the list.
+const int heldRow = rowCount / 2;
+const QString heldId = QStringLiteral("ELV-%1").arg(heldRow, 6, 10, QLatin1Char('0'));
+// A registration number's digits, which one row shows: "001234" in a full run.
+const QString searched = QStringLiteral("%1").arg(1234 * rowCount / 5000, 6, 10, QLatin1Char('0'));
 
 QString recap(int i)
 {
@@ -105,9 +110,10 @@ private:
 
 int main(int argc, char **argv)
 {
+    bench::failOnWarnings();
     bench::ProgramWindow program(argc, argv);
     const fake::FakeServer &server = program.server();
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : bench::sized(5, 1);
 
     program.replyJson(QStringLiteral("quorvin/appComptabiliteEleves"), chunkedBody(QStringLiteral("appComptabiliteEleves")));
     program.replyJson(QStringLiteral("quorvin/liste"), chunkedBody(QStringLiteral("liste")));
@@ -142,7 +148,7 @@ int main(int argc, char **argv)
         table->setProperty("filtre", QString());
         const int asked = int(server.requestsTo(QStringLiteral("quorvin/appComptabiliteEleve")).size());
         auto fini = [&] {
-            return model->property("count").toInt() == rowCount && vue->property("currentIndex").toInt() == 2500
+            return model->property("count").toInt() == rowCount && vue->property("currentIndex").toInt() == heldRow
                 && server.requestsTo(QStringLiteral("quorvin/appComptabiliteEleve")).size() > asked;
         };
         engine->collectGarbage();
@@ -173,7 +179,7 @@ int main(int argc, char **argv)
     };
 
     const bench::ListRounds rounds { .page = page->findChild<QObject *>(QStringLiteral("pageScolarite")), .table = table,
-        .rowCount = rowCount, .search = QStringLiteral("001234"), .composer = "htmlScolarite", .loads = [&](int i) {
+        .rowCount = rowCount, .search = searched, .composer = "htmlScolarite", .loads = [&](int i) {
             double l = 0, b = 0;
             if (i % 2 == 0) {
                 l = chargerPage();

@@ -6,6 +6,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_depenses [runs]
 #include "accountinglist.h"
 #include "programwindow.h"
+#include "quick.h"
 #include "scene.h"
 
 #include <QElapsedTimer>
@@ -21,8 +22,8 @@ Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
 
 namespace {
 
-constexpr int rowCount = 3000;
-constexpr int pieces = 6;
+const int rowCount = bench::sized(3000, 300);
+const int pieces = bench::sized(6, 2);
 const QString soldeAttendu = QStringLiteral("SOLDE: <b>14 736 500</b> FCFA");
 
 QString montant(int francs)
@@ -96,8 +97,9 @@ const char *colonnes = R"QML([{ "nom": "date", "texte": "DATE", "min": 128, "max
 
 int main(int argc, char **argv)
 {
+    bench::failOnWarnings();
     bench::ProgramWindow program(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : bench::sized(5, 1);
 
     program.replyJson(QStringLiteral("quorvin/appComptabiliteDepenses"), chunkedBody(QStringLiteral("appComptabiliteDepenses")));
     program.replyJson(QStringLiteral("quorvin/liste"), chunkedBody(QStringLiteral("liste")));

@@ -6,7 +6,9 @@
 // Each operation needs its own starting state (a narrowing filter starts from a wider one), so
 // it is timed alone, several times, and its median reported as the benchmark result.
 // Run a Release or RelWithDebInfo build: build/bench/bench_listmodel
+// (QUORVIN_BENCH_QUICK=1: 1,000 rows, each operation once; see quick.h)
 
+#include "quick.h"
 #include "sortfilterproxymodel.h"
 
 #include <QCollator>
@@ -15,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QTest>
 #include <map>
@@ -199,6 +202,12 @@ struct Figure {
 };
 std::map<std::pair<QString, int>, Figure> figures;
 
+// How many times an operation is timed on that many rows.
+int runsFor(int rows)
+{
+    return bench::sized(rows > 10000 ? 5 : 9, 1);
+}
+
 // Median wall time of an operation, in milliseconds, each run after its own preparation.
 template <typename Prepare, typename Operate> double medianMs(int runs, Prepare prepare, Operate operate)
 {
@@ -224,7 +233,7 @@ private:
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("baseline");
-        for (const int rows : { 10000, 100000 }) {
+        for (const int rows : bench::quick() ? QList<int> { 1000 } : QList<int> { 10000, 100000 }) {
             QTest::addRow("%d rows, list model", rows) << rows << false;
             QTest::addRow("%d rows, QSortFilterProxyModel", rows) << rows << true;
         }
@@ -237,7 +246,7 @@ private:
         Fixture &f = fixture(rows);
         f.ours.sort(-1);
         f.baseline.sort(-1);
-        const int runs = rows > 10000 ? 5 : 9;
+        const int runs = runsFor(rows);
         double ms = 0;
         if (baseline) {
             ms = medianMs(
@@ -259,7 +268,7 @@ private:
         Fixture &f = fixture(rows);
         f.ours.setFilterString(QString());
         f.baseline.setFilterFixedString(QString());
-        const int runs = rows > 10000 ? 5 : 9;
+        const int runs = runsFor(rows);
         const auto role = [](int c) {
             return c == amountColumn ? int(PrecomputedRows::Amount) : PrecomputedRows::FirstCell + c;
         };
@@ -291,7 +300,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::IvoryCoast)); }
+    void initTestCase()
+    {
+        // Qt Test takes the messages over: a warning fails the run here too (see quick.h).
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::IvoryCoast));
+    }
 
     void filterNarrowing_data() { addRows(); }
     void filterNarrowing() { filterChange("filter narrowing (ko -> kou)", "ko", "kou"); }
@@ -310,13 +324,13 @@ private slots:
     {
         QFETCH(int, rows);
         QFETCH(bool, baseline);
-        constexpr int chunk = 5000;
+        const int chunk = bench::sized(5000, 500);
         Fixture &f = fixture(rows);
         f.ours.sort(-1);
         f.ours.setFilterString(QString());
         f.baseline.sort(-1);
         f.baseline.setFilterFixedString(QString());
-        const int runs = rows > 10000 ? 5 : 9;
+        const int runs = runsFor(rows);
         bool appended = false;
         const auto prepare = [&] {
             if (std::exchange(appended, true))

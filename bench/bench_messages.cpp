@@ -6,7 +6,9 @@
 //
 // Run a Release or RelWithDebInfo build:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_messages
+// (QUORVIN_BENCH_QUICK=1: 200 messages and 200 parents, one run; see quick.h)
 
+#include "quick.h"
 #include "scene.h"
 
 #include <QQuickView>
@@ -18,10 +20,10 @@ Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
 
 namespace {
 
-constexpr int messageCount = 3000;
-constexpr int parentCount = 3000;
-constexpr int classCount = 40;
-constexpr int runs = 7;
+const int messageCount = bench::sized(3000, 200);
+const int parentCount = bench::sized(3000, 200);
+const int classCount = bench::sized(40, 10);
+const int runs = bench::sized(7, 1);
 
 using bench::median;
 using bench::report;
@@ -76,7 +78,9 @@ int benchmark(QQuickView &view)
 
 int main(int argc, char *argv[])
 {
-    // What the message view reaches of the frame by id.
+    bench::failOnWarnings();
+    // What the messaging area reaches of the window by id: the window, the frame, the icon font
+    // and the backend (the real one, never connected).
     return bench::runScene(argc, argv, QUORVIN_BENCH_DIR "/bench_messages.qml", { 1200, 700 },
         { { { QStringLiteral("appWin"), QStringLiteral("ui_index"), QStringLiteral("webfont") },
             "import QtQuick\nQtObject {\n"
@@ -84,6 +88,9 @@ int main(int argc, char *argv[])
             "    property string defaultEts: \"ECL1\"\n"
             "    property string defaultEtsLogo: \"qrc:/QVECOLE/icones/defaultLogoEcole.jpeg\"\n"
             "    property string name: \"\"\n"
-            "}" } },
+            "    property var message_nonlus: ({})\n"
+            "    signal nouveau_message(var message)\n"
+            "}" },
+          { { QStringLiteral("backend") }, "import APP 1.0\nBackend {}" } },
         benchmark);
 }

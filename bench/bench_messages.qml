@@ -11,6 +11,10 @@ Item {
     property var parents: ({})
     property var classes: []
 
+    // The messaging area's object, as the page makes it: the view reads the window's objects
+    // through it and shows its bubbles.
+    readonly property Ui_MessageZone zone: Ui_MessageZone {}
+
     // 3,000 messages of both sides, one in five an attachment; 3,000 parents in 40 classes.
     function preparer(nombre, nombreParents, nombreClasses) {
         const m = []
@@ -112,7 +116,8 @@ Item {
     ViewMessages {
         id: vue
         anchors.fill: parent
-        listmodel: ListModel {}
+        zone: scene.zone
+        listmodel: scene.zone.messages
     }
 
     ListView {

@@ -9,6 +9,7 @@
 // With `--images FOLDER` it only saves the sheet's pictures instead, at the top and after each
 // scrolled page (sheet-00.png, sheet-01.png, ...), to compare the rows' look between builds.
 
+#include "quick.h"
 #include "scene.h"
 
 #include <QDir>
@@ -22,10 +23,10 @@ Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
 
 namespace {
 
-constexpr int pupils = 100;
-constexpr int marks = 40;
-constexpr int runs = 7;
-constexpr int pages = 20;
+const int pupils = bench::sized(100, 10);
+const int marks = bench::sized(40, 8);
+const int runs = bench::sized(7, 1);
+const int pages = bench::sized(20, 2);
 
 using bench::median;
 using bench::report;
@@ -101,6 +102,7 @@ int pictures(QQuickView &view, const QString &folder)
 
 int main(int argc, char *argv[])
 {
+    bench::failOnWarnings();
     QString folder;
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "--images") == 0)

@@ -9,7 +9,9 @@
 //   build/bench/bench_startup [runs]
 //
 // Each child prints one line when its window has shown its first frame and exits; the parent
-// times from starting the process to reading that line.
+// times from starting the process to reading that line. A child that shows nothing, fails or
+// warns fails the run.
+#include "quick.h"
 #include "startup.h"
 
 #include <QCoreApplication>
@@ -132,13 +134,15 @@ double runChild(const QString &mode, const QString &home)
     while (child.waitForReadyRead(30000)) {
         if (child.readAll().contains("shown")) {
             const double ms = timer.nsecsElapsed() / 1e6;
-            child.waitForFinished(30000);
-            return ms;
+            if (child.waitForFinished(30000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+                return ms;
+            break;
         }
     }
     child.kill();
     child.waitForFinished();
-    std::fprintf(stderr, "%s: no first frame (%s)\n", qPrintable(mode), child.readAllStandardError().constData());
+    std::fprintf(stderr, "%s: no first frame, or no clean end (%s)\n", qPrintable(mode),
+        child.readAllStandardError().constData());
     return -1;
 }
 
@@ -152,6 +156,7 @@ double median(std::vector<double> v)
 
 int main(int argc, char **argv)
 {
+    bench::failOnWarnings();
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
         int childArgc = 1;
         if (std::strcmp(argv[2], "main") == 0)
@@ -165,7 +170,7 @@ int main(int argc, char **argv)
         return childBare(childArgc, argv);
     }
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : bench::sized(10, 1);
     QTemporaryDir home; // the program reads and writes its settings there, not the user's
     for (const auto &[name, text] : { std::pair(QStringLiteral("controls.qml"), minimalControlsPage),
                                       std::pair(QStringLiteral("bare.qml"), barePage) }) {
@@ -176,11 +181,17 @@ int main(int argc, char **argv)
     const QStringList modes = { QStringLiteral("bare"), QStringLiteral("controls-alone"), QStringLiteral("program-bare"),
                                 QStringLiteral("controls"), QStringLiteral("main") };
     std::map<QString, std::vector<double>> times;
-    for (const QString &mode : modes)
-        runChild(mode, home.path()); // warms the file cache
-    for (int i = 0; i < runs; ++i) {
+    bool failed = false;
+    if (!bench::quick()) {
         for (const QString &mode : modes)
-            times[mode].push_back(runChild(mode, home.path()));
+            failed |= runChild(mode, home.path()) < 0; // warms the file cache
+    }
+    for (int i = 0; i < runs; ++i) {
+        for (const QString &mode : modes) {
+            const double ms = runChild(mode, home.path());
+            failed |= ms < 0;
+            times[mode].push_back(ms);
+        }
     }
     const double b = median(times[QStringLiteral("bare")]);
     const double a = median(times[QStringLiteral("controls-alone")]);
@@ -194,5 +205,5 @@ int main(int argc, char **argv)
     std::printf("  start-up with the bare window:        %8.1f ms  ratio %.2f\n", s, b > 0 ? s / b : 0.0);
     std::printf("  start-up with a minimal Controls page: %7.1f ms  ratio %.2f\n", c, b > 0 ? c / b : 0.0);
     std::printf("  login page:                           %8.1f ms  ratio %.2f (goal: at most 1.2)\n", p, b > 0 ? p / b : 0.0);
-    return 0;
+    return failed ? 1 : 0;
 }

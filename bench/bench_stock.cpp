@@ -6,6 +6,7 @@
 // Run a Release or RelWithDebInfo build:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_stock
 
+#include "quick.h"
 #include "scene.h"
 
 #include <QElapsedTimer>
@@ -23,9 +24,9 @@ Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
 
 namespace {
 
-constexpr int rowCount = 5000;
-constexpr int runs = 9;
-constexpr int pages = 40;
+const int rowCount = bench::sized(5000, 500);
+const int runs = bench::sized(9, 1);
+const int pages = bench::sized(40, 3);
 
 using bench::median;
 using bench::report;
@@ -80,6 +81,7 @@ int benchmark(QQuickView &view)
 
 int main(int argc, char *argv[])
 {
+    bench::failOnWarnings();
     // The table's header reaches the frame's colours by the frame's id.
     return bench::runScene(argc, argv, QUORVIN_BENCH_DIR "/bench_stock.qml", { 1200, 700 },
         { { { QStringLiteral("ui_index") }, "import QtQuick\nQtObject { property string bgcolorSecondaire: \"#ececec\" }" } },

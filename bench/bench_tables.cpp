@@ -6,6 +6,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_tables
 //   build/bench/bench_tables --demo [width]   (a window with a few hundred rows, nothing timed)
 
+#include "quick.h"
 #include "scene.h"
 #include "startup.h"
 
@@ -27,11 +28,11 @@ Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
 
 namespace {
 
-constexpr int rowCount = 10000;
-constexpr int pieceSize = 500;
-constexpr int loadRuns = 7;
-constexpr int keystrokeRuns = 15;
-constexpr int pages = 40;
+const int rowCount = bench::sized(10000, 1000);
+const int pieceSize = bench::sized(500, 250);
+const int loadRuns = bench::sized(7, 1);
+const int keystrokeRuns = bench::sized(15, 1);
+const int pages = bench::sized(40, 3);
 
 using bench::median;
 using bench::report;
@@ -122,6 +123,7 @@ int benchmark(QQuickView &view)
 
 int main(int argc, char *argv[])
 {
+    bench::failOnWarnings();
     QApplication app(argc, argv);
     const bool demo = app.arguments().contains(QStringLiteral("--demo"));
     startup::registerNativeTypes();

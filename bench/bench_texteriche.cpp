@@ -9,6 +9,8 @@
 //
 //   cmake --build build --target bench_texteriche && QT_QPA_PLATFORM=offscreen build/bench/bench_texteriche [runs]
 
+#include "quick.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QFont>
@@ -63,8 +65,9 @@ double timed(Step step)
 
 int main(int argc, char *argv[])
 {
+    bench::failOnWarnings();
     QGuiApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : bench::sized(5, 1);
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -4,6 +4,9 @@
 # Each benchmark runs offscreen in a folder of its own (a temporary one, also its HOME), so that
 # no file of the checkout (my_config.ini and the like) is written. A benchmark's full output is
 # kept in that folder's log, named in the table's notes when the run fails.
+# Exits with 1 when a benchmark fails to run (it fails, warns or prints no figure); its row then
+# says so and names its log. With QUORVIN_BENCH_QUICK=1 every benchmark runs at its small size
+# (as in the suite), which checks the runs and this table, not the speed.
 set -u
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,20 +25,24 @@ nice cmake --build "$build" -j3 --target $benches || exit 1
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvin-bench.XXXXXX")
 results="$work/results.txt"
 : >"$results"
+failed=0
 for bench in $benches; do
     dir="$work/$bench"
-    mkdir -p "$dir"
+    mkdir -p "$dir/run"
+    chmod 700 "$dir/run"
     echo "running $bench..." >&2
-    if (cd "$dir" && HOME="$dir" XDG_CONFIG_HOME="$dir/.config" QT_QPA_PLATFORM=offscreen \
+    if (cd "$dir" && HOME="$dir" XDG_CONFIG_HOME="$dir/.config" XDG_RUNTIME_DIR="$dir/run" QT_QPA_PLATFORM=offscreen \
         "$build/bench/$bench" >"$dir/out.txt" 2>"$dir/err.txt"); then
-        printf '#%s ok\n' "$bench" >>"$results"
+        printf '#%s ok %s\n' "$bench" "$dir/out.txt" >>"$results"
     else
         printf '#%s failed %s\n' "$bench" "$dir/err.txt" >>"$results"
+        failed=$((failed + 1))
     fi
     sed "s/^/$bench	/" "$dir/out.txt" >>"$results"
 done
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg); outputs in $work"
+[ "${QUORVIN_BENCH_QUICK:-0}" = 0 ] || echo "quick mode (QUORVIN_BENCH_QUICK): small sizes, the figures mean nothing"
 echo
 awk -F'\t' '
 # The goals of the slow spots being worked on; the other rows keep the goal their benchmark
@@ -78,15 +85,63 @@ function flush(    i) {
     for (i = 1; i <= np; i++) row(cur, PS[i], PM[i], "-", "-", "");
     np = 0;
 }
-/^#/ {
+# A benchmark that ran but gave no figure has stopped measuring what it says.
+function ended(    i) {
     flush();
+    if (cur != "" && status == "ok" && n == rowsBefore) {
+        row(cur, "(the run printed no figure: see " logfile ")", "-", "-", "-", "");
+        silent++;
+    }
+}
+/^#/ {
+    ended();
     split(substr($1, 2), h, " ");
-    cur = h[1]; inTable = 0;
+    cur = h[1]; status = h[2]; logfile = h[3]; inTable = 0; sizes = 0; layout = 0; rowsBefore = n;
     if (h[2] == "failed") row(cur, "(the run failed: see " h[3] ")", "-", "-", "-", "");
     next;
 }
 {
     line = $2;
+    # bench_texteriche: "body  25 KB  50 KB ..." then per body its time at each size, each after
+    # the first with its ratio to the size before: one row per body, its largest size against
+    # the one before. Then "text  reduce  120 px  793 px  total  height": one row per text, the
+    # whole (reduce and both layouts) against nothing, its height in the step.
+    if (line ~ /^body( +[0-9]+ KB)+ *$/) {
+        sizes = split(line, f, " +KB *") - 1;
+        for (i = 1; i <= sizes; i++) { s = f[i]; sub(/^body +/, "", s); gsub(/ /, "", s); SZ[i] = s " KB" }
+        layout = 0;
+        next;
+    }
+    if (line ~ /^text +reduce +[0-9]+ px/) { layout = 1; sizes = 0; next }
+    if (sizes > 0 && line !~ /^ *$/) {
+        rest = line;
+        for (i = sizes; i >= 1; i--) {
+            if (!match(rest, / +[0-9.]+( \( *[0-9.inf]+x\))?$/)) break;
+            cell = substr(rest, RSTART);
+            rest = substr(rest, 1, RSTART - 1);
+            split(cell, f, " +");
+            MS[i] = f[2];
+            RT[i] = (cell ~ /x\)$/) ? cell : "-";
+            if (RT[i] != "-") { sub(/^.*\( */, "", RT[i]); sub(/x\)$/, "", RT[i]) }
+        }
+        if (i == 0) {
+            row(cur, "reduce " trim(rest) ", " SZ[sizes] " vs " SZ[sizes - 1], MS[sizes], MS[sizes - 1], RT[sizes], "");
+            next;
+        }
+    }
+    if (layout && line !~ /^ *$/) {
+        rest = line;
+        for (i = 5; i >= 1; i--) {
+            if (!match(rest, / +[0-9.]+$/)) break;
+            F[i] = substr(rest, RSTART);
+            gsub(/ /, "", F[i]);
+            rest = substr(rest, 1, RSTART - 1);
+        }
+        if (i == 0) {
+            row(cur, "lay out " trim(rest) " (" F[5] " px high)", F[4], "-", "-", "");
+            next;
+        }
+    }
     # scene.h: "step   12.34 ms   5.67 ms   2.18x", or "step   12.34 ms   -   -"
     if (match(line, /[ ]+[0-9.]+ ms[ ]+[0-9.]+ ms[ ]+[0-9.inf]+x$/)) {
         split(substr(line, RSTART), f, " +");
@@ -138,11 +193,18 @@ function flush(    i) {
     }
 }
 END {
-    flush();
+    ended();
     w = 10;
     for (i = 1; i <= n; i++) if (length(S[i]) > w) w = length(S[i]);
     fmt = "%-18s %-" w "s %11s %11s %8s %10s %5s\n";
     printf fmt, "benchmark", "step", "ours ms", "base ms", "ratio", "goal", "";
     for (i = 1; i <= n; i++) printf fmt, B[i], S[i], O[i], L[i], R[i] (R[i] == "-" ? "" : "x"), G[i], V[i];
+    exit (silent > 0 ? 1 : 0);
 }
-' "$results"
+' "$results" || failed=$((failed + 1))
+
+if [ "$failed" -gt 0 ]; then
+    echo
+    echo "$failed benchmark run(s) failed: see the rows above." >&2
+    exit 1
+fi

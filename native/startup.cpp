@@ -20,6 +20,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSettings>
+#include <QThread>
 #include <QTranslator>
 #include <QtQml/qqml.h>
 
@@ -192,6 +193,10 @@ struct PluginOpening
 
 void startEarlyLoads()
 {
+    // Qt takes the first thread that makes one of its objects for the program's main thread, and
+    // the plugins' thread makes some (QLibrary): this thread makes itself known to Qt first, or
+    // whenever that thread ran ahead the application would be "not created in the main() thread".
+    QThread::currentThread();
     startLoadingFontConfiguration();
     if (!pluginOpening.thread.joinable())
         pluginOpening.thread = std::thread(openPluginsOfTheFirstPage, QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
