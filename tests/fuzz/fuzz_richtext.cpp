@@ -141,8 +141,10 @@ void checkMarks(const QString &t)
     qsizetype marks = 0;
     for (qsizetype i = 0; i < t.size(); ++i) {
         char32_t c = t[i].unicode();
-        if (t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate())
-            c = QChar::surrogateToUcs4(t[i], t[++i]);
+        if (t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(t[i], t[i + 1]);
+            ++i;
+        }
         const auto category = QChar::category(c);
         const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
             || category == QChar::Mark_Enclosing;
