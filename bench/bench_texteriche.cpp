@@ -4,8 +4,9 @@
 // body at each "<" would quadruple it.
 //
 // Then texts whose every number is within its limit but whose layout held the window, as a
-// list cell shows them: reduced by the screens' script, then laid out by Qt's text layout in
-// a cell 120 px wide and across a page (793 px), with the height each reaches.
+// list cell shows them: reduced by the screens' script (or, without "<" or "&", held to the
+// same bounds as plain text), then laid out by Qt's text layout in a cell 120 px wide and
+// across a page (793 px), with the height each reaches and the characters it keeps.
 //
 //   cmake --build build --target bench_texteriche && QT_QPA_PLATFORM=offscreen build/bench/bench_texteriche [runs]
 
@@ -134,23 +135,39 @@ int main(int argc, char *argv[])
         { "20,000 spans at 825pt", QStringLiteral("<span style=\"font-size:825pt\">xx </span>").repeated(20000) },
         { "a 20,000-letter word, 5,000 tags", QStringLiteral("<b>x</b>xxx").repeated(5000) },
         { "ordinary formatting, 50 KB", body(shapes[5].unit, 50 * 1024) },
+        { "200,000 marks on a letter, 1 px",
+            QStringLiteral("<span style=\"font-size:1px\">x") + QString(200000, QChar(0x301)) + QStringLiteral("</span>") },
+        { "60,000 marks on a letter, plain", QStringLiteral("x") + QString(60000, QChar(0x301)) },
+        { "60,000 marks, 30 a letter", (QStringLiteral("x") + QString(30, QChar(0x301))).repeated(60000 / 30) },
+        { "200,000 x joined by U+00A0", QStringLiteral("x\u00a0").repeated(100000) },
+        { "200,000 x, plain", QString(200000, u'x') },
+        { "sub-pixel text, 0.01px", QStringLiteral("<span style=\"font-size:0.01px\">")
+                                        + QStringLiteral("xxxx ").repeated(40000) + QStringLiteral("</span>") },
+        { "negative line-height, 100 lines", QStringLiteral("<p style=\"line-height:-1000%\">")
+                                                 + QStringLiteral("x<br>").repeated(100) + QStringLiteral("</p>") },
     };
     std::printf("\nreduced, then laid out as a list cell shows it, median of %d runs (ms; height in px)\n\n", runs);
-    std::printf("%-34s %9s %9s %9s %9s %12s\n", "text", "reduce", "120 px", "793 px", "total", "height");
+    std::printf("%-34s %9s %9s %9s %9s %12s %8s\n", "text", "reduce", "120 px", "793 px", "total", "height", "chars");
     for (const Shape &shape : layouts) {
         QList<double> reduce, narrow, page, total;
         qreal height = 0;
+        qsizetype length = 0;
         for (int run = 0; run < runs; ++run) {
             QVariant shown;
             reduce.append(timed([&] {
                 QMetaObject::invokeMethod(root.get(), "affiche", Q_RETURN_ARG(QVariant, shown), Q_ARG(QVariant, shape.unit));
             }));
+            length = shown.toString().size();
             QTextDocument document;
             QFont font(QStringLiteral("DejaVu Sans"));
             font.setPixelSize(13);
             document.setDefaultFont(font);
             narrow.append(timed([&] {
-                document.setHtml(shown.toString());
+                // Text without "<" or "&" is shown as plain text, as the cells show it.
+                if (shape.unit.contains(u'<') || shape.unit.contains(u'&'))
+                    document.setHtml(shown.toString());
+                else
+                    document.setPlainText(shown.toString());
                 document.setTextWidth(120);
                 height = document.documentLayout()->documentSize().height();
             }));
@@ -160,8 +177,8 @@ int main(int argc, char *argv[])
             }));
             total.append(reduce.constLast() + narrow.constLast() + page.constLast());
         }
-        std::printf("%-34s %9.1f %9.1f %9.1f %9.1f %12.0f\n", shape.name, median(reduce), median(narrow), median(page),
-            median(total), height);
+        std::printf("%-34s %9.1f %9.1f %9.1f %9.1f %12.0f %8lld\n", shape.name, median(reduce), median(narrow), median(page),
+            median(total), height, static_cast<long long>(length));
     }
     return 0;
 }

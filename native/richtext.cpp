@@ -359,9 +359,11 @@ bool isStyleWord(QStringView t)
 }
 
 // Every piece of a plain style value (between blanks, commas, quotes and "!") is a colour
-// ("#" then letters and digits), a word, or a number within its unit's limit.
+// ("#" then letters and digits), a word, or a number within its unit's limit, never negative
+// (Qt lays a negative line height, margin or border out as it is: the text draws over what
+// lies above it), and more than zero when `positive`.
 template<typename Units>
-bool hasBoundedNumbers(QStringView value, const Units &units)
+bool hasBoundedNumbers(QStringView value, const Units &units, bool positive = false)
 {
     const auto separator = [](char16_t c) { return isBlank(c) || c == u',' || c == u'\'' || c == u'!'; };
     qsizetype i = 0;
@@ -374,7 +376,12 @@ bool hasBoundedNumbers(QStringView value, const Units &units)
         i += length;
         const bool colour = piece.size() > 1 && piece.startsWith(u'#')
             && std::all_of(piece.begin() + 1, piece.end(), [](QChar c) { return isLetterOrDigit(c.unicode()); });
-        if (!colour && !isStyleWord(piece) && !isBoundedNumber(piece, true, units))
+        if (colour || isStyleWord(piece))
+            continue;
+        if (piece.startsWith(u'-') || !isBoundedNumber(piece, true, units))
+            return false;
+        const qsizetype digits = run(piece, 0, [](char16_t c) { return isDigit(c) || c == u'.' || c == u'+'; });
+        if (positive && !(piece.left(digits).toDouble() > 0))
             return false;
     }
     return true;
@@ -592,14 +599,126 @@ qsizetype afterEndTag(QStringView t, qsizetype i, QStringView name)
 }
 
 // Qt's line breaker goes over a word again for each line it breaks it into, and a word of
-// thousands of characters in a narrow cell takes seconds: a word (characters between blanks,
-// an entity counting as one) longer than this gets an invisible break opportunity, U+200B,
-// after every this many characters.
+// thousands of characters in a narrow cell takes seconds: a word (characters between the break
+// chances Qt has, an entity counting as one) longer than this gets an invisible break
+// opportunity, U+200B, after every this many characters.
 constexpr qsizetype longestWord = 100;
 
-bool isWordBreak(char16_t c)
+// Qt shapes all the marks on one letter together, at a cost that grows with their number: a
+// letter keeps at most this many (Unicode's stream-safe limit of non-starters), the rest go.
+constexpr qsizetype mostMarks = 30;
+
+// Where Qt's line breaker may break: after a blank that is not a no-break space, and at U+200B.
+// No-break spaces (U+00A0, U+2007, U+202F), the word joiner (U+2060) and U+FEFF join the
+// characters around them, as letters do.
+bool isWordBreak(char32_t c)
 {
-    return isBlank(c) || c == 0x200b;
+    if (c == 0xa0 || c == 0x2007 || c == 0x202f || c == 0xfeff)
+        return false;
+    return c == 0x200b || (c < 0x10000 && isBlank(char16_t(c)));
+}
+
+// Whether a character goes on the letter before it, on screen one with it: marks, the
+// (non-)joiners, Hangul's conjoining letters, skin tones, tag characters; and the characters
+// that go before the letter they are written with.
+bool goesWithLetter(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        break;
+    }
+    return c == 0x200c || c == 0x200d || (c >= 0x1100 && c <= 0x11ff) || (c >= 0xa960 && c <= 0xa97f)
+        || (c >= 0xd7b0 && c <= 0xd7ff) || (c >= 0x1f3fb && c <= 0x1f3ff) || (c >= 0xe0020 && c <= 0xe007f)
+        || (c >= 0x600 && c <= 0x605) || c == 0x6dd || c == 0x70f || c == 0x890 || c == 0x891 || c == 0x8e2
+        || c == 0x110bd || c == 0x110cd;
+}
+
+// The character an entity (`entity`, from "&" to ";") stands for, as far as shaping and line
+// breaking go: numbers, the no-break space and the joiners; any other one is a letter.
+char32_t entityCharacter(QStringView entity)
+{
+    const QStringView body = entity.mid(1, entity.size() - 2);
+    if (body.startsWith(u'#')) {
+        const bool hex = body.size() > 1 && (body[1] == u'x' || body[1] == u'X');
+        bool ok = false;
+        const uint n = body.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+        return ok && n > 0 && n <= 0x10ffff ? char32_t(n) : char32_t(u'x');
+    }
+    if (body == u"nbsp")
+        return 0xa0;
+    if (body == u"zwj")
+        return 0x200d;
+    if (body == u"zwnj")
+        return 0x200c;
+    return u'x';
+}
+
+// What the text written so far ends with.
+struct TextRun
+{
+    qsizetype word = 0; // the length of its last word
+    qsizetype marks = 0; // the characters on its last letter
+    bool joiner = false; // it ends with U+200D, which joins what follows to the letter
+};
+
+// Gives the text written from `from` on the break opportunities its words need, and drops the
+// marks its letters have too many of; `run` is what the text goes on from and ends with.
+// `entities`: whether "&…;" is an entity (rich text) or letters (plain text).
+void shapeText(QString &out, qsizetype from, TextRun &run, bool entities)
+{
+    QString shaped;
+    bool changed = false;
+    qsizetype copied = from;
+    const auto copyTo = [&](qsizetype to) {
+        if (!changed)
+            shaped.reserve(out.size() - from + out.size() / longestWord + 1);
+        changed = true;
+        shaped += QStringView(out).mid(copied, to - copied);
+    };
+    for (qsizetype i = from; i < out.size();) {
+        const char16_t c = out[i].unicode();
+        qsizetype unit = 1;
+        char32_t code = c;
+        if (entities && c == u'&' && entityAt(out, i)) {
+            unit = out.indexOf(u';', i) + 1 - i;
+            code = entityCharacter(QStringView(out).mid(i, unit));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < out.size() && out[i + 1].isLowSurrogate()) {
+            unit = 2;
+            code = QChar::surrogateToUcs4(c, out[i + 1].unicode());
+        }
+        const bool onLetter = run.joiner || goesWithLetter(code);
+        // A joiner is kept only with room after it for what it joins.
+        if (onLetter && run.marks + (code == 0x200d ? 1 : 0) >= mostMarks) {
+            copyTo(i);
+            copied = i + unit;
+            i += unit;
+            continue;
+        }
+        run.marks = onLetter ? run.marks + 1 : 0;
+        run.joiner = code == 0x200d;
+        if (isWordBreak(code)) {
+            run.word = 0;
+        } else {
+            // Never between a letter and what goes on it.
+            if (run.word >= longestWord && !onLetter) {
+                copyTo(i);
+                shaped += QChar(0x200b);
+                copied = i;
+                run.word = 0;
+            }
+            ++run.word;
+        }
+        i += unit;
+    }
+    if (changed) {
+        shaped += QStringView(out).mid(copied);
+        out.truncate(from);
+        out += shaped;
+    }
 }
 
 // Tags after which a new line may start: all but the inline ones.
@@ -610,46 +729,24 @@ bool breaksWords(QStringView tag)
     return !among(inlineTags, tag);
 }
 
-// Gives the text written from `from` on the break opportunities its words need; `word` is the
-// length of the word the text goes on with, and of the one it ends with.
-void breakLongWords(QString &out, qsizetype from, qsizetype &word)
-{
-    QString broken;
-    qsizetype copied = from;
-    for (qsizetype i = from; i < out.size();) {
-        const char16_t c = out[i].unicode();
-        qsizetype unit = 1;
-        if (c == u'&' && entityAt(out, i))
-            unit = out.indexOf(u';', i) + 1 - i;
-        else if (QChar::isHighSurrogate(c) && i + 1 < out.size() && out[i + 1].isLowSurrogate())
-            unit = 2;
-        if (isWordBreak(c)) {
-            word = 0;
-        } else {
-            if (word == longestWord) {
-                broken += QStringView(out).mid(copied, i - copied);
-                broken += QChar(0x200b);
-                copied = i;
-                word = 0;
-            }
-            ++word;
-        }
-        i += unit;
-    }
-    if (!broken.isNull()) {
-        broken += QStringView(out).mid(copied);
-        out.truncate(from);
-        out += broken;
-    }
-}
-
 } // namespace
 
-QString breakLongWords(QStringView text)
+QString plainText(QStringView text)
 {
+    // A text cut before is cut at the same place again.
+    const bool marked = text.endsWith(LayoutCost::cutMark());
+    if (marked)
+        text.chop(LayoutCost::cutMark().size());
     QString out = text.toString();
-    qsizetype word = 0;
-    breakLongWords(out, 0, word);
+    TextRun run;
+    shapeText(out, 0, run, false);
+    LayoutCost layout;
+    const qsizetype kept = layout.text(out.size());
+    const bool cut = kept < out.size();
+    if (cut)
+        out.truncate(kept > 0 && out[kept - 1].isHighSurrogate() ? kept - 1 : kept);
+    if (cut || marked)
+        out += LayoutCost::cutMark();
     return out;
 }
 
@@ -680,7 +777,7 @@ QString reduceWith(QStringView t, Kept kept)
     out.reserve(t.size());
     LayoutCost layout;
     int tables = 0; // open: counted from their start tag, kept or not, to an end tag of theirs
-    qsizetype word = 0; // the length of the word the text ends with
+    TextRun run; // what the text written so far ends with
     // Writes text (escaped first when `escape`); false when the text is cut there, after the
     // mark of the cut. The last text of all is charged without the mark it may end with, so
     // that a cut text is reduced again to itself.
@@ -693,7 +790,7 @@ QString reduceWith(QStringView t, Kept kept)
             appendEscaped(out, text);
         else
             out += text;
-        breakLongWords(out, before, word);
+        shapeText(out, before, run, true);
         const qsizetype written = out.size() - before;
         const qsizetype kept = layout.text(written);
         if (kept < written)
@@ -760,7 +857,7 @@ QString reduceWith(QStringView t, Kept kept)
                 out += tag->name;
                 out += u'>';
                 if (breaksWords(tag->name))
-                    word = 0;
+                    run = {};
                 if (tag->name == u"table" && tables > 0)
                     --tables;
             }
@@ -800,7 +897,7 @@ QString reduceWith(QStringView t, Kept kept)
         }
         out += u'>';
         if (breaksWords(tag->name))
-            word = 0;
+            run = {};
     }
     return out;
 }
@@ -842,7 +939,7 @@ QString filterStyle(QStringView style)
         const qsizetype colon = declaration.indexOf(u':');
         const QString name = colon < 0 ? QString() : lower(trimmed(declaration.left(colon)));
         const QStringView value = colon < 0 ? QStringView() : trimmed(declaration.mid(colon + 1));
-        const bool bounded = name == u"line-height" ? hasBoundedNumbers(value, lineHeightUnits)
+        const bool bounded = name == u"line-height" ? hasBoundedNumbers(value, lineHeightUnits, true)
                                                     : hasBoundedNumbers(value, lengthUnits);
         if (isStyleProperty(name) && isPlainStyleValue(value) && bounded)
             kept.append(name + u':' + value.toString());

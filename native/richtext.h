@@ -23,13 +23,24 @@
 //   table counting double) hold at most 600 cells: spans that would pass it go, then rows
 //   and cells (their text stays);
 // - at most 5,000 tags: later ones go, their text stays;
+// - nothing negative is kept as a length (a height, a line height, a margin, a padding, a
+//   border, a width, an indent, a spacing) and a line height is more than zero: Qt lays a
+//   negative one out as it is, and the text draws over what lies above it;
 // - the extent, the sum of what each character, line, block, length and grid cell may add at
 //   the size it is drawn (twice as much in each table around it, which Qt lays out more than
 //   once): past 2^20 px tags keep no sizes of their own, past 2^21 px the text is cut and ends
 //   with " […]";
+// - every character costs at least what it costs at the document's own size (32 px at
+//   16 px): Qt's cost is per character too, and a character at one pixel or less is no
+//   cheaper; so a text keeps at most 65,536 characters, whatever its sizes;
+// - a letter keeps at most 30 characters that go on it (marks, joiners, Hangul's conjoining
+//   letters…, Unicode's stream-safe limit): the rest go, as Qt shapes them all together;
 // - a word of more than 100 characters gets an invisible break opportunity (U+200B) every 100
-//   characters: Qt breaks a long word over lines at a cost that grows with its square.
-// The program's own prints use far less than any of these and reduce unchanged.
+//   characters (never between a letter and its marks): Qt breaks a long word over lines at a
+//   cost that grows with its square. A word runs between the break chances Qt itself has:
+//   no-break spaces (U+00A0, U+2007, U+202F), the word joiner (U+2060) and U+FEFF are letters.
+// Plain text (plainText()) is held to the same: the same marks, break opportunities and number
+// of characters. The program's own prints use far less than any of these and reduce unchanged.
 //
 // Blanks, trimming and lower case are those of the program's JavaScript (its \s, trim() and
 // toLowerCase()), so the screens' scripts and this module judge a text alike.
@@ -40,9 +51,10 @@ QString reduce(QStringView html);
 // The same with only `tags` (lower-case names) kept, for places that take less.
 QString reduce(QStringView html, const QStringList &tags);
 
-// Plain text (shown as it is, never reduced) with the same break opportunities in its long
-// words as the reducer gives, so that a plain cell lays out as fast as a reduced one.
-QString breakLongWords(QStringView text);
+// Plain text as a cell shows it (never reduced, no entity read): the same break opportunities
+// in its long words, marks on a letter and number of characters as the reducer gives text, so
+// that a plain cell lays out as fast as a reduced one; cut with " […]" past the most.
+QString plainText(QStringView text);
 
 // Text between tags: entities kept; "&" that starts none, "<", ">", "{" and "}" escaped.
 QString escapeText(QStringView text);

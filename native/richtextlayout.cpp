@@ -21,6 +21,10 @@ constexpr double extentBudget = 1 << 21;
 // glyph is at most about twice as wide as the font's size.
 constexpr double lineRatio = 1.25;
 constexpr double glyphRatio = 2;
+// The least a character costs, whatever its size: what it costs at the document's own size
+// (16 px). Qt's work is per character too (shaping, line breaking), and a text at one pixel or
+// less lays out no faster than at 16 px; so a text holds at most 2^21 / 32 = 65,536 characters.
+constexpr double leastCharacter = 32;
 // What 100 % of a width is at most: a page.
 constexpr double pageWidth = 1100;
 // The most a size adjustment (<font size="7">, "xx-large") makes of the document's font, and
@@ -293,7 +297,7 @@ double lineCost(double font, double lineFactor, double linePx)
 
 double charCostIn(double font, double lineFactor, double linePx, double spacing)
 {
-    return std::max(lineCost(font, lineFactor, linePx), font * glyphRatio + spacing);
+    return std::max({ lineCost(font, lineFactor, linePx), font * glyphRatio + spacing, leastCharacter });
 }
 
 // Rows by columns, every row as wide as the widest, spans included.

@@ -11,7 +11,9 @@
 // table of its own, a closing tag closes up to the nearest element of its name) and charges
 // the text, in pixels, the most it may stretch the page at the size it is drawn:
 // - each character the height of its line (font size x 1.25 x line-height multiple, or the
-//   line-height length) or its width with its letter and word spacing, whichever is larger;
+//   line-height length) or its width with its letter and word spacing, whichever is larger,
+//   and never less than at the document's own size (32 px for 16 px): Qt's cost is per
+//   character too, and a character at one pixel or less costs it as much;
 // - each line break, paragraph and division one line; each length an element declares
 //   (margins, paddings, widths, heights, indents, borders) once; each cell of a table's grid
 //   its table's padding, spacing and border;

@@ -32,7 +32,7 @@ bool RichText::lienOuvrable(const QString &url) const
     return richtext::openableLink(url);
 }
 
-QString RichText::couperMots(const QString &texte) const
+QString RichText::texteSimple(const QString &texte) const
 {
-    return richtext::breakLongWords(texte);
+    return richtext::plainText(texte);
 }

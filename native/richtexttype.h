@@ -22,5 +22,5 @@ public:
     Q_INVOKABLE QString echapper(const QString &texte) const;
     Q_INVOKABLE QString style(const QString &valeur) const;
     Q_INVOKABLE bool lienOuvrable(const QString &url) const;
-    Q_INVOKABLE QString couperMots(const QString &texte) const;
+    Q_INVOKABLE QString texteSimple(const QString &texte) const;
 };

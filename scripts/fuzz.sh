@@ -34,12 +34,18 @@ CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Rel
   -DQUORVIN_BUILD_TESTS=ON -DQUORVIN_FUZZ=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" --target "fuzz_$target"
 
+# A target's dictionary (tests/fuzz/<target>.dict), when it has one: tokens it would find slowly.
+dict=()
+if [ -f "$top/tests/fuzz/$target.dict" ]; then dict=(-dict="$top/tests/fuzz/$target.dict"); fi
 corpus="$build/corpus-$target"
 findings="$build/findings-$target"
 mkdir -p "$corpus" "$findings"
 # The fonts the tests see; leaks that Qt and OpenSSL keep until the end are not findings.
 export FONTCONFIG_FILE="$build/test-fonts.conf"
 export LSAN_OPTIONS="suppressions=$top/tests/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# AddressSanitizer hands freed memory back to the system now and then, inside whichever input
+# frees it; on a busy machine that alone passed the second of an input that takes 50 ms.
+export ASAN_OPTIONS="allocator_release_to_os_interval_ms=-1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 exec "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=4096 \
-  -max_len=262144 -print_final_stats=1 -artifact_prefix="$findings/" \
+  -max_len=262144 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" \
   "$@" "$corpus" "$top/tests/fuzz/corpus/$target"

@@ -96,12 +96,13 @@ function estRiche(valeur) {
     return /[<&]/.test(Valeurs.texte(valeur))
 }
 
-// What a rich-text item shows of a value: the value itself when it holds no markup (its words
-// longer than the reducer allows given break opportunities, as the reducer does), else the
-// value reduced. Pair it with formatDe(valeur).
+// What a text item shows of a value: the value itself when it holds no markup, held to the
+// reducer's bounds (break opportunities in long words, marks on a letter, number of
+// characters; see native/richtext.h), else the value reduced. Show it as plain text when
+// estRiche(valeur) is false.
 function affiche(valeur) {
     const t = Valeurs.texte(valeur)
     if (estRiche(t))
         return reduire(t)
-    return t.length > 100 ? Natif.RichText.couperMots(t) : t
+    return Natif.RichText.texteSimple(t)
 }

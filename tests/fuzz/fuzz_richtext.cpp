@@ -2,8 +2,11 @@
 // of the whole set, links only to http and https, styles only as the style filter keeps them
 // (and so every number within its limit), tables at most four deep, at most 5,000 tags;
 // reducing it again changes nothing; and it lays out, in a narrow cell and across a page,
-// within the size Qt's text layout can hold. Run with -timeout=1: a text whose reduction and
-// layout take more than a second is a finding.
+// within the size Qt's text layout can hold. The same text on the plain road (a cell shows
+// text without "<" or "&" as plain text, held to the same bounds): at most 65,536 characters
+// and the mark of the cut, at most 30 marks on a letter, held again to itself, laid out as
+// plain text within the same sizes. Run with -timeout=1: a text whose two roads take more
+// than a second is a finding. richtext.dict gives the characters and shapes they are about.
 #include "richtext.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -132,6 +135,24 @@ void checkLayout(QTextDocument &document, qreal width)
     check(size.width() > 0 && size.width() < (1 << 22));
 }
 
+// No run of more than 30 marks (the characters a letter keeps at most that go on it).
+void checkMarks(const QString &t)
+{
+    qsizetype marks = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        char32_t c = t[i].unicode();
+        if (t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(t[i], t[i + 1]);
+            ++i;
+        }
+        const auto category = QChar::category(c);
+        const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+            || category == QChar::Mark_Enclosing;
+        marks = mark ? marks + 1 : 0;
+        check(marks <= 30);
+    }
+}
+
 // The slowest input so far, and its reduction and layout in milliseconds.
 double slowest = 0;
 QByteArray slowestInput;
@@ -180,6 +201,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     layOut(document, out);
     checkLayout(document, 120);
     checkLayout(document, 793);
+    checkMarks(out);
+    // The plain road.
+    const QString plain = richtext::plainText(in);
+    check(plain.size() <= 65536 + 4);
+    check(richtext::plainText(plain) == plain);
+    checkMarks(plain);
+    if (!plain.isEmpty()) {
+        QTextDocument plainDocument;
+        layOut(plainDocument, {});
+        plainDocument.setPlainText(plain);
+        checkLayout(plainDocument, 120);
+        checkLayout(plainDocument, 793);
+    }
     const double elapsed = timer.nsecsElapsed() / 1e6;
     if (elapsed > slowest) {
         slowest = elapsed;

@@ -108,6 +108,21 @@ class TestRichText : public QObject
 {
     Q_OBJECT
 
+    // Whether a text has more than 30 marks in a row (written or as numeric entities).
+    static bool hasLongMarkRun(const QString &t)
+    {
+        qsizetype marks = 0;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const bool mark = t.at(i).category() == QChar::Mark_NonSpacing || t.mid(i).startsWith(u"&#769;"_qs);
+            marks = mark ? marks + 1 : 0;
+            if (marks > 30)
+                return true;
+            if (t.mid(i).startsWith(u"&#769;"_qs))
+                i += 5;
+        }
+        return false;
+    }
+
 private slots:
     void reduce_data()
     {
@@ -272,8 +287,8 @@ private slots:
 
         // Numbers: within the largest length a page shows, in each unit.
         QTest::newRow("lengths at their limits")
-            << u"padding:1100px;margin:-1100PX;font-size:825pt;width:29.1cm;height:291mm;text-indent:68.75em;line-height:1000%;border:1000"_qs
-            << u"padding:1100px;margin:-1100PX;font-size:825pt;width:29.1cm;height:291mm;text-indent:68.75em;line-height:1000%;border:1000"_qs;
+            << u"padding:1100px;margin:1100PX;font-size:825pt;width:29.1cm;height:291mm;text-indent:68.75em;line-height:1000%;border:1000"_qs
+            << u"padding:1100px;margin:1100PX;font-size:825pt;width:29.1cm;height:291mm;text-indent:68.75em;line-height:1000%;border:1000"_qs;
         QTest::newRow("lengths past their limits")
             << u"color:red;padding:1100.01px;margin:-1101px;font-size:826pt;width:29.2cm;height:292mm;text-indent:69em;line-height:1001%;border-width:1001"_qs
             << u"color:red"_qs;
@@ -287,14 +302,22 @@ private slots:
             << u"padding:1.;margin:.5.5px;width:--5px;height:1px1000px;text-indent:a.5e9px;letter-spacing:5-1e9px"_qs
             << QString();
         QTest::newRow("words, colours and names")
-            << u"font-family:'DejaVu Sans', sans-serif;color:#1aa4ff !important;text-decoration:line-through;padding:.5em 0 -2px"_qs
-            << u"font-family:'DejaVu Sans', sans-serif;color:#1aa4ff !important;text-decoration:line-through;padding:.5em 0 -2px"_qs;
+            << u"font-family:'DejaVu Sans', sans-serif;color:#1aa4ff !important;text-decoration:line-through;padding:.5em 0 2px"_qs
+            << u"font-family:'DejaVu Sans', sans-serif;color:#1aa4ff !important;text-decoration:line-through;padding:.5em 0 2px"_qs;
         QTest::newRow("a line's height as a multiple: ten lines at most")
             << u"line-height:10;line-height:1.5;line-height:1000%"_qs << u"line-height:10;line-height:1.5;line-height:1000%"_qs;
         QTest::newRow("a line's height of more than ten lines")
             << u"color:red;line-height:10.5;line-height:1000;line-height:1001%"_qs << u"color:red"_qs;
         QTest::newRow("a line's height as a length, like any length")
             << u"line-height:1100px;line-height:825pt;line-height:1101px"_qs << u"line-height:1100px;line-height:825pt"_qs;
+        // Qt lays a negative length out as it is: the text draws over what lies above it.
+        QTest::newRow("nothing negative")
+            << u"color:red;line-height:-1000%;line-height:-2;line-height:-14px;margin:-1100px;margin-top:-5px;border-width:-500px;"
+               u"border:-3px solid;padding:0 -1px;height:-20px;width:-5em;text-indent:-2em;letter-spacing:-1px"_qs
+            << u"color:red"_qs;
+        QTest::newRow("a line's height is more than nothing")
+            << u"color:red;line-height:0;line-height:0%;line-height:0.0px;line-height:+0;line-height:0.5"_qs
+            << u"color:red;line-height:0.5"_qs;
         QTest::newRow("empty") << QString() << QString();
     }
     void styles()
@@ -549,6 +572,24 @@ private slots:
         QTest::newRow("100,000 letters") << u"QQQQ "_qs.repeated(20000) << true;
         QTest::newRow("60,000 letters four tables deep")
             << u"<table><tr><td>"_qs.repeated(4) + u"QQQQ "_qs.repeated(12000) << true;
+        // Qt's cost is per character whatever its size, and marks on one letter cost it most.
+        QTest::newRow("a letter with 200,000 marks in a 1 px span")
+            << u"<span style=\"font-size:1px\">Q"_qs + QString(200000, QChar(0x301)) + u"</span>"_qs << false;
+        QTest::newRow("a letter with 60,000 marks") << u"<b>Q"_qs + QString(60000, QChar(0x301)) << false;
+        QTest::newRow("a letter with 20,000 marks written as entities") << u"<b>Q"_qs + u"&#769;"_qs.repeated(20000)
+                                                                    << false;
+        QTest::newRow("200,000 letters joined by no-break spaces") << u"<b>Q\u00a0"_qs.repeated(100000) << true;
+        QTest::newRow("200,000 letters at a hundredth of a pixel")
+            << u"<span style=\"font-size:0.01px\">"_qs + u"QQQQ "_qs.repeated(40000) << true;
+        QTest::newRow("200,000 letters at 1 px, tiny lines")
+            << u"<span style=\"font-size:1px;line-height:0.1px\">"_qs + u"QQQQ "_qs.repeated(40000) << true;
+        QTest::newRow("a negative line height over 100 lines")
+            << u"<p style=\"line-height:-1000%\">"_qs + u"Q<br>"_qs.repeated(100) + u"</p>"_qs << false;
+        QTest::newRow("a negative line height in pixels")
+            << u"<p style=\"line-height:-140px\">"_qs + u"Q<br>"_qs.repeated(100) + u"</p>"_qs << false;
+        QTest::newRow("negative margins and borders on a table")
+            << u"<table border=-500 cellspacing=-100 style=\"margin:-1100px;border-width:-1100px\"><tr>"
+               u"<td style=\"margin:-1100px;padding:-1100px;height:-1100px\">Q</td></tr></table>"_qs.repeated(50) << false;
     }
     void reducedTextsLayOutWithinBounds()
     {
@@ -572,7 +613,70 @@ private slots:
                 qPrintable(u"%1 px high at %2 px"_qs.arg(size.height()).arg(width)));
             QVERIFY2(std::isfinite(size.width()) && size.width() < (1 << 22),
                 qPrintable(u"%1 px wide at %2 px"_qs.arg(size.width()).arg(width)));
+            // 65,536 characters at most, and a separator for each block.
+            QVERIFY2(document.characterCount() <= 65536 + 5001,
+                qPrintable(u"%1 characters laid out"_qs.arg(document.characterCount())));
         }
+        QVERIFY(!hasLongMarkRun(reduced));
+    }
+
+    // Plain text as the cells show it: the same marks, break opportunities and number of
+    // characters as the reducer gives text.
+    void plainText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString mark(1, QChar(0x301));
+        const QString q100(100, u'Q');
+        QTest::newRow("short") << u"KONÉ Aya Grâce"_qs << u"KONÉ Aya Grâce"_qs;
+        QTest::newRow("entities are letters") << u"&amp;&#769;"_qs.repeated(9) << u"&amp;&#769;"_qs.repeated(9);
+        QTest::newRow("30 marks on a letter") << u"e"_qs + mark.repeated(30) + u"t"_qs << u"e"_qs + mark.repeated(30) + u"t"_qs;
+        QTest::newRow("31 marks on a letter") << u"e"_qs + mark.repeated(31) + u"t"_qs << u"e"_qs + mark.repeated(30) + u"t"_qs;
+        QTest::newRow("60,000 marks on a letter") << u"Q"_qs + mark.repeated(60000) << u"Q"_qs + mark.repeated(30);
+        QTest::newRow("marks of many kinds")
+            << u"Q"_qs + u"\u0301\u0903\u20dd\u200d\u200c\uFE0F"_qs.repeated(10) + u"Q"_qs
+            << u"Q"_qs + u"\u0301\u0903\u20dd\u200d\u200c\uFE0F"_qs.repeated(5) + u"Q"_qs;
+        QTest::newRow("a mark outside the first plane") << u"Q"_qs + u"\U0001D167"_qs.repeated(40) + u"Q"_qs
+                                                        << u"Q"_qs + u"\U0001D167"_qs.repeated(30) + u"Q"_qs;
+        QTest::newRow("Hangul's conjoining letters") << QString(40, QChar(0x1100)) + u" x"_qs << QString(30, QChar(0x1100)) + u" x"_qs;
+        QTest::newRow("skin tones") << u"\U0001F44D"_qs + u"\U0001F3FD"_qs.repeated(40) << u"\U0001F44D"_qs + u"\U0001F3FD"_qs.repeated(30);
+        // A joiner joins what follows it: one is kept only with room after it, and what it
+        // would have joined starts anew.
+        QTest::newRow("emoji joined by joiners") << u"\U0001F469"_qs + u"\u200d\U0001F469"_qs.repeated(30) + u" x"_qs
+                                                  << u"\U0001F469"_qs + u"\u200d\U0001F469"_qs.repeated(15) + u"\U0001F469"_qs
+                                                         + u"\u200d\U0001F469"_qs.repeated(14) + u" x"_qs;
+        QTest::newRow("250 letters") << QString(250, u'Q') << q100 + u"\u200b"_qs + q100 + u"\u200b"_qs + QString(50, u'Q');
+        QTest::newRow("blank-separated") << (QString(99, u'Q') + u" "_qs).repeated(5) << (QString(99, u'Q') + u" "_qs).repeated(5);
+        // No-break spaces, the word joiner and U+FEFF join words: they are letters.
+        for (const char16_t joining : { 0xa0, 0x202f, 0x2007, 0x2060, 0xfeff }) {
+            const QString word = (QString(49, u'Q') + QChar(joining)).repeated(3);
+            QTest::addRow("words joined by U+%04X", unsigned(joining))
+                << word << word.left(100) + u"\u200b"_qs + word.mid(100);
+        }
+        QTest::newRow("breaks never between a letter and its marks")
+            << QString(99, u'Q') + u"e"_qs + mark.repeated(5) + u"QQ"_qs
+            << QString(99, u'Q') + u"e"_qs + mark.repeated(5) + u"\u200bQQ"_qs;
+        QTest::newRow("200,000 letters joined by no-break spaces")
+            << u"Q\u00a0"_qs.repeated(100000) << (u"Q\u00a0"_qs.repeated(50) + u"\u200b"_qs).repeated(648) + u"Q\u00a0"_qs.repeated(44)
+                   + u" [\u2026]"_qs;
+        QTest::newRow("65,536 letters") << QString(65536, u'x') << QString();
+        QTest::newRow("a letter outside the first plane at the cut")
+            << u"x\U0001F600"_qs.repeated(40000) << QString();
+    }
+    void plainText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        const QString plain = richtext::plainText(text);
+        if (!shown.isNull())
+            QCOMPARE(plain, shown);
+        QCOMPARE(richtext::plainText(plain), plain);
+        QVERIFY(plain.size() <= 65536 + 4);
+        QVERIFY(!plain.isEmpty() && !plain.at(plain.size() - 1).isHighSurrogate());
+        QVERIFY(!hasLongMarkRun(plain));
+        // The reducer gives text without markup as much.
+        if (!text.contains(u'<') && !text.contains(u'&'))
+            QCOMPARE(richtext::reduce(text), plain);
     }
 
     // Past 2^20 px a tag keeps no size of its own; its text and other styles stay.

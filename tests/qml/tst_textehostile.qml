@@ -124,18 +124,40 @@ TestCase {
               coupe: false },
             { tag: "20,000 spans at the largest font", html: "<span style=\"font-size:825pt\">QQ </span>".repeat(20000),
               coupe: true },
+            // Qt's cost is per character too, whatever its size, and marks on one letter cost it
+            // most: a text keeps a bounded number of characters, and a letter 30 marks at most.
+            { tag: "a letter with 200,000 marks in a 1 px span",
+              html: "<span style=\"font-size:1px\">Q" + "\u0301".repeat(200000) + "</span>", coupe: false },
+            { tag: "a letter with 60,000 marks, plain", html: "Q" + "\u0301".repeat(60000), coupe: false },
+            { tag: "200,000 letters joined by no-break spaces, plain", html: "Q\u00a0".repeat(100000), coupe: true },
+            { tag: "200,000 letters at a hundredth of a pixel",
+              html: "<span style=\"font-size:0.01px\">" + "QQQQ ".repeat(40000) + "</span>", coupe: true },
+            { tag: "200,000 letters at half a pixel, lines of a tenth",
+              html: "<p style=\"font-size:0.5px;line-height:0.1px\">" + "QQQQ<br>".repeat(40000) + "</p>", coupe: true },
+            { tag: "a negative line height over 100 lines",
+              html: "<p style=\"line-height:-1000%\">" + "Q<br>".repeat(100) + "</p>", coupe: false },
+            { tag: "negative margins and borders on tables",
+              html: ("<table border=-500 cellspacing=-100 style=\"margin:-1100px;border-width:-1100px\"><tr>"
+                     + "<td style=\"margin:-1100px;padding:-1100px;height:-1100px\">Q</td></tr></table>").repeat(50),
+              coupe: false },
         ]
     }
-    // The row's rich text laid out within bounds; the time only catches a layout that never ends.
+    // The row's text, rich or plain, laid out within bounds: a bounded number of characters
+    // (65,536, then the mark of the cut), at most 30 marks on a letter, a height above nothing
+    // and far below 2^23 px. The time only catches a layout that never ends.
     function dansLesBornes(mesure, d) {
         verify(mesure.duree < 30000, "still laying out after " + mesure.duree + " ms")
-        const riches = mesure.items.filter(t => t.textFormat === Text.RichText && String(t.text).indexOf("Q") >= 0)
-        verify(riches.length > 0, JSON.stringify(mesure.items.map(t => String(t.text).substring(0, 80))))
-        for (const t of riches) {
+        const montres = mesure.items.filter(t => String(t.text).indexOf("Q") >= 0)
+        verify(montres.length > 0, JSON.stringify(mesure.items.map(t => String(t.text).substring(0, 80))))
+        for (const t of montres) {
             verify(isFinite(t.contentHeight) && t.contentHeight > 0 && t.contentHeight < 4194304,
                    "laid out " + t.contentHeight + " px high")
             verify(isFinite(t.contentWidth) && t.contentWidth < 4194304, "laid out " + t.contentWidth + " px wide")
-            compare(String(t.text).endsWith(" [\u2026]"), d.coupe, "the text cut")
+            const texte = String(t.text)
+            compare(texte.endsWith(" [\u2026]"), d.coupe, "the text cut")
+            const lettres = t.textFormat === Text.RichText ? texte.replace(/<[^>]*>/g, "") : texte
+            verify(lettres.length <= 65536 + " […]".length, lettres.length + " characters laid out")
+            verify(!/[\u0300-\u036f]{31}/.test(texte), "more than 30 marks on a letter")
         }
     }
 

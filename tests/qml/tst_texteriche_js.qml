@@ -130,15 +130,22 @@ TestCase {
             { tag: "100 letters", texte: "x".repeat(100), attendu: "x".repeat(100) },
             { tag: "250 letters", texte: "x".repeat(250), attendu: "x".repeat(100) + "\u200b" + "x".repeat(100) + "\u200b" + "x".repeat(50) },
             { tag: "long but blank-separated", texte: ("x".repeat(99) + " ").repeat(5), attendu: ("x".repeat(99) + " ").repeat(5) },
+            { tag: "joined by no-break spaces", texte: ("x".repeat(49) + "\u00a0").repeat(3),
+              attendu: ("x".repeat(49) + "\u00a0").repeat(2) + "\u200b" + "x".repeat(49) + "\u00a0" },
+            { tag: "a letter with 40 marks", texte: "e" + "\u0301".repeat(40), attendu: "e" + "\u0301".repeat(30) },
         ]
     }
     function test_plainTextShown(data) {
         compare(TexteRiche.affiche(data.texte), data.attendu)
     }
+    // And it has as many characters at most as a reduced text: 65,536, then the mark of the cut.
     function test_aPlainWordOf100KBLaysOutBroken() {
         const montre = TexteRiche.affiche("Q".repeat(100000))
-        compare(montre.replace(/\u200b/g, ""), "Q".repeat(100000))
-        compare(montre.split("\u200b").length, 1000)
+        compare(montre.length, 65536 + " […]".length)
+        verify(montre.endsWith("Q [\u2026]"))
+        const mots = montre.substring(0, 65536).split("\u200b")
+        compare(mots.length, Math.ceil(65536 / 101))
+        verify(mots.slice(0, -1).every(m => m === "Q".repeat(100)))
     }
 
     function test_documentBody() {
