@@ -28,9 +28,10 @@ MyScrollView {
         date_de_cours.text = pagepointage.zone.maintenant()
     }
 
-    // gardees: ticks of the user's to keep over the reloaded list (after a roll call whose
-    // outcome is unknown).
-    function lstdesEleves(gardees) {
+    // garder: the list comes again for the same lesson (after a roll call whose outcome is
+    // unknown): the ticks are those the screen shows when the list arrives, not those of the
+    // click, since the user may have changed them meanwhile.
+    function lstdesEleves(garder) {
         const ligne = pagepointage.zone.classeDe(classe)
         if (!ligne)
             return
@@ -40,7 +41,11 @@ MyScrollView {
             "capture": ligne,
             "quandSucces": (e, c) => {
                 const eleves = Valeurs.listeOuSuite(e.eleves)
-                const coches = Enseignant.cochesGardees(eleves, gardees)
+                const montres = []
+                for (let i = 0; garder === true && i < modelPointage.count; ++i)
+                    montres.push(modelPointage.get(i).idEleve)
+                const coches = garder === true ? Enseignant.cochesGardees(eleves, tablepointage.elevesCoches, montres)
+                                               : Enseignant.cochesInitiales(eleves)
                 modelPointage.clear()
                 for (const r of eleves)
                     modelPointage.append(Enseignant.lignePointage(r))
@@ -82,14 +87,13 @@ MyScrollView {
                                                "classe": ligne, "idMatiere": matiere.currentValue,
                                                "duree": duree_du_cours.currentText, "coches": tablepointage.elevesCoches,
                                                "nomEtablissement": coquille.cadre.cptEts.text }, pagepointage.zone.contexte()),
-            "capture": tablepointage.elevesCoches.slice(),
             "quandSucces": () => {
                 for (let i = 0; i < modelPointage.count; ++i)
                     modelPointage.setProperty(i, "presence", false)
                 tablepointage.elevesCoches = []
             },
-            // The class list comes again; the ticks sent stay ticked until the user decides.
-            "recharger": (coches) => pagepointage.lstdesEleves(coches)
+            // The class list comes again; the ticks stay as the screen shows them until the user decides.
+            "recharger": () => pagepointage.lstdesEleves(true)
         })
     }
 

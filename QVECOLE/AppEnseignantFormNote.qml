@@ -345,7 +345,7 @@ MyScrollView {
         ligneNote.fieldSur.currentIndex = Math.max(0, ligneNote.fieldSur.find(Notes.surAffiche(m.sur)))
         ligneNote.fieldCoef.currentIndex = Math.max(0, ligneNote.fieldCoef.find(Notes.coefAffiche(m.coef)))
         idNote.text = Valeurs.texte(m.idnotes)
-        idMtre.currentIndex = Math.max(0, idMtre.find(Valeurs.texte(m.nom_matiere)))
+        idMtre.choisirEntree(Valeurs.texte(m.idmatiere), Valeurs.texte(m.nom_matiere))
         remplirBoitier(Notes.lignesCopies(m, Notes.adressesDe(etatCache(), e.eleve, i)))
         majAppreciation()
         ligneNote.fieldNote.forceActiveFocus()
@@ -537,7 +537,7 @@ MyScrollView {
             target: idMtre.input
             ignoreUnknownSignals: true
             function onActivated(index) {
-                flicknotes.zone.matiereReleveChoisie(idMtre.currentText)
+                flicknotes.zone.matiereReleveChoisie(idMtre.currentValue)
                 flicknotes.stockerForm()
             }
         }

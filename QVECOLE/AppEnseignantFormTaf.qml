@@ -22,14 +22,17 @@ MyScrollView {
     property alias descriptiontaf: descriptiontaf
     property alias idTaf: idTaf
 
-    // Shows a row of the list for editing; its subject is chosen when the subjects arrive.
+    // Shows a row of the list for editing; its subject is chosen when the subjects arrive. A
+    // homework names its class and subject by their ids when the server gives them, else by
+    // their names, which two entries may share: a class or subject not found once is left
+    // empty and marked, never replaced by another entry.
     function remplir(taf) {
         fieldDatetaf.text = Notes.dateEnFrancais(taf.date)
-        idClsTaf.currentIndex = Math.max(0, idClsTaf.find(taf.nomclasse))
+        idClsTaf.choisirEntree(Valeurs.texte(taf.idclasse), Valeurs.texte(taf.nomclasse))
         tache.currentIndex = Math.max(0, tache.find(taf.tache))
         descriptiontaf.text = taf.description
         idTaf.text = taf.idtaf
-        idMtretaf.tmp = taf.matiere
+        idMtretaf.tmp = { "id": Valeurs.texte(taf.idmatiere), "matiere": Valeurs.texte(taf.matiere) }
         flicktaf.zone.appEnseignantMatieres()
     }
 
@@ -68,7 +71,7 @@ MyScrollView {
     function viderTaf() {
         fieldDatetaf.text = flicktaf.zone.aujourdhui()
         tache.currentIndex = 0
-        idMtretaf.tmp = ""
+        idMtretaf.tmp = null
         idMtretaf.currentIndex = 0
         descriptiontaf.text = ""
         idTaf.text = ""
@@ -117,8 +120,9 @@ MyScrollView {
         MyField_v2 {
             id: idMtretaf
             objectName: "idMtretaf"
-            // The subject to select again when the subjects arrive.
-            property string tmp: ""
+            // The edited homework's subject ({ id, matiere }), chosen once when the subjects
+            // arrive; later replies keep the user's choice.
+            property var tmp: null
             x: 5
             width: parent.width - 5
             Behavior on width { NumberAnimation { duration: flicktaf.duration; easing.type: Easing.OutQuad } }
@@ -162,8 +166,10 @@ MyScrollView {
                 if (sousPage !== 2)
                     return
                 flicktaf.zone.remplirMatieres(idMtretaf, liste)
-                if (idMtretaf.tmp !== "")
-                    idMtretaf.currentIndex = idMtretaf.find(idMtretaf.tmp)
+                const attendue = idMtretaf.tmp
+                idMtretaf.tmp = null
+                if (attendue)
+                    idMtretaf.choisirEntree(attendue.id, attendue.matiere)
             }
         }
         Binding {

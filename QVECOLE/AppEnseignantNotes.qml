@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QVECOLE
 import "js/enseignant/enseignant.js" as Enseignant
 import "js/impression.js" as Impression
+import "js/saisie.js" as Saisie
 import "js/valeurs.js" as Valeurs
 
 // The class marks sheet: the class and subject searched, the pupils' marks of the period
@@ -224,7 +225,12 @@ MyScrollView {
             function onNotesARecharger() { pagenotes.lstNotes() }
             function onLigneReleveChoisie(rang) { tableNotes.currentIndex = rang }
             function onNoteReleveChoisie(note) { tableNotes.idxNoteSelect = note }
-            function onMatiereReleveChoisie(nom) { matiere2.currentIndex = Math.max(0, matiere2.find(nom)) }
+            // The subject is known by its id: two subjects may share a name.
+            function onMatiereReleveChoisie(id) {
+                const rang = Saisie.rangDuChoix(matiere2.getSuggestion(), "id", id)
+                if (rang >= 0)
+                    matiere2.currentIndex = rang
+            }
             function onMatieresRecues(sousPage, liste, cycle) {
                 if (sousPage === 1 && cycle !== "" && !Enseignant.cycleAMois(cycle))
                     pagenotes.zone.remplirMatieres(matiere2, liste)

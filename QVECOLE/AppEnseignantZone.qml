@@ -63,7 +63,7 @@ QtObject {
     // The mark form moved the sheet: its row, its mark, its subject.
     signal ligneReleveChoisie(int rang)
     signal noteReleveChoisie(int note)
-    signal matiereReleveChoisie(string nom)
+    signal matiereReleveChoisie(string id)
     // Reloads asked by a form once its save is through.
     signal notesARecharger()
     signal tafsARecharger()
@@ -99,7 +99,9 @@ QtObject {
 
     // --- Choice fields ---
 
-    // Gives a choice field its rows; it stays on the entry it showed when the new rows have it.
+    // Gives a choice field its rows. The input keeps the entry chosen by its value (the id the
+    // server gets), wherever the new rows put it, and empties and marks a choice they lack:
+    // never by its text, which two entries can share.
     function remplirChoix(champ, lignes, roleTexte, roleValeur) {
         const inp = champ.input
         if (!inp) {
@@ -107,16 +109,10 @@ QtObject {
             champ.placeholder.paramsitem["suggestions"] = lignes
             return
         }
-        const avant = Valeurs.texte(champ.currentText)
         inp.editable = false
         inp.textRole = roleTexte
         inp.valueRole = roleValeur
         inp.suggestions = lignes
-        if (avant !== "") {
-            const i = inp.find(avant)
-            if (i > 0 && Valeurs.texte(inp.textAt(i)) === avant)
-                inp.currentIndex = i
-        }
     }
 
     function lignesClasses() {

@@ -20,9 +20,10 @@ MyScrollView {
     readonly property var photo: photoField
     readonly property string nom: nomField.text
     readonly property string prenom: prenomField.text
-    // The chosen class's id, read from the list itself: the field's own value falls back to
-    // the shown text when an entry has no id, as the pupil's unknown class has.
-    readonly property string classe: idClasse(classeField.currentText)
+    // The chosen entry's id, read from the row the field stands on (never from its name, which
+    // two classes may share): the field's own value falls back to the shown text when an entry
+    // has no id, as the pupil's unknown class has.
+    readonly property string classe: idClasse(classeField.currentIndex, classeField.currentValue)
     readonly property string statut: statutField.currentText
     // The class choices of the list: the host's, with the pupil's unknown class first if any.
     // The host's classes hold from the start: a list input may be made before the form completes.
@@ -75,9 +76,11 @@ MyScrollView {
         matricule.text = Eleve.matricule(e ? e.sigle : "", coquille.serveur.generateNum())
     }
 
-    // The id of the class choice shown; the pupil's unknown class comes first, with no id.
-    function idClasse(nomClasse) {
-        const c = choixClasses.find(x => x && Valeurs.texte(x.classe) === nomClasse)
+    // The id of the class entry at that row; the pupil's unknown class comes first, with no id.
+    // `valeur` only makes a binding follow a row given again with another id.
+    function idClasse(rang, valeur) {
+        const inp = classeField.input
+        const c = inp && rang >= 0 && rang < inp.countSuggestions() ? inp.getSuggestion(rang) : null
         return c ? Valeurs.texte(c.id) : ""
     }
 

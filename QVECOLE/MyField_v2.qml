@@ -151,6 +151,21 @@ ColumnLayout {
         return input && type === "textinput2" ? input.find(t) : -1
     }
 
+    // Puts a list field on the entry a record names (Saisie.entreeDuChoix): an entry the rows
+    // lack, or a text several entries share, leaves the field empty and says so, as a choice
+    // lost to new rows does. Whether an entry was chosen.
+    function choisirEntree(valeur, texte) {
+        if (linkKind_ !== "list" || input.editable)
+            return false
+        const r = Saisie.entreeDuChoix(input.getSuggestion(), input.roleDeValeur(), valeur, input.textRole, texte)
+        input.currentIndex = r.rang
+        if (r.avis !== "") {
+            avisRetrait_ = r.avis
+            indication = r.avis
+        }
+        return r.rang >= 0
+    }
+
     function getSuggestion(v) {
         if (!input)
             return undefined

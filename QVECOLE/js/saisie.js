@@ -73,6 +73,34 @@ function avisChoixRetire(texte) {
                     : "« " + t + " » n'est plus proposé : choisissez à nouveau."
 }
 
+// The row of a record's entry among a list's rows: by its value (the id the server gets) when
+// the record gives one, else by its text when one row alone shows it. { rang, avis }: rang -1
+// with what the field says when no row holds the value, or when no row or several show the text.
+function entreeDuChoix(lignes, roleValeur, valeur, roleTexte, texte) {
+    const v = valeur === undefined || valeur === null ? "" : String(valeur)
+    const t = texte === undefined || texte === null ? "" : String(texte)
+    if (v === "" && t === "")
+        return { "rang": -1, "avis": "" }
+    if (v !== "") {
+        const rang = rangDuChoix(lignes, roleValeur, v)
+        return { "rang": rang, "avis": rang >= 0 ? "" : avisChoixRetire(t !== "" ? t : v) }
+    }
+    const rangs = []
+    for (let i = 0; i < longueur(lignes); ++i) {
+        if (premiereLigne(texteElement(lignes[i], roleTexte)) === t)
+            rangs.push(i)
+    }
+    if (rangs.length === 1)
+        return { "rang": rangs[0], "avis": "" }
+    return { "rang": -1, "avis": rangs.length === 0 ? avisChoixRetire(t) : avisChoixAmbigu(t) }
+}
+
+// What a list field says when a record names its entry by a text that several rows show.
+function avisChoixAmbigu(texte) {
+    const t = texte === undefined || texte === null ? "" : String(texte)
+    return "« " + t + " » est proposé plusieurs fois : choisissez à nouveau."
+}
+
 // Long lists get a filter row in their popup.
 function filtreVisible(nombreLignes) {
     return nombreLignes >= 11

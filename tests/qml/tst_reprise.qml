@@ -116,27 +116,35 @@ TestCase {
     // --- The pages ---
 
     // The roll call of 5ème B (not the first class), Physique (not the first subject), 1 h 15
-    // (not the first length), its second pupil ticked absent.
-    function appel() {
-        hote.repondreFixture("appEnseignantClasses", "enseignant/appEnseignantClasses.json")
+    // (not the first length), its second pupil ticked absent. A variant (`o`) gives other
+    // classes or another class list, the rows to pick and what the fields then show.
+    function appel(o) {
+        o = o || {}
+        if (o.classes)
+            hote.repondreEnveloppe("appEnseignantClasses", o.classes)
+        else
+            hote.repondreFixture("appEnseignantClasses", "enseignant/appEnseignantClasses.json")
         hote.repondre("appEducateurEDT2", { "action": "appEducateurEDT", "message": {} })
         hote.repondreEnveloppe("appEnseignantMatieres", [{ "id": "M1", "matiere": "Mathématiques" }])
-        hote.repondreFixture("maliste_de_classe", "enseignant/maliste_de_classe.json")
+        if (o.liste)
+            hote.repondre("maliste_de_classe", o.liste)
+        else
+            hote.repondreFixture("maliste_de_classe", "enseignant/maliste_de_classe.json")
         const page = hote.ouvrir("AppEnseignant.qml")
         tryVerify(() => page.classe.countSuggestions() > 2 && page.duree_du_cours.countSuggestions() === 40, 10000)
         calmeEnseignant(page)
         gestes.sousPage(page, "POINTAGE")
-        choix.choisirRang(page.classe, 2)
+        choix.choisirRang(page.classe, o.rangClasse || 2)
         tryCompare(page.modelPointage, "count", 3, 10000)
         calmeEnseignant(page)
         tryCompare(page.matiere, "currentText", "Mathématiques", 5000)
-        choix.choisirRang(page.matiere, 1)
+        choix.choisirRang(page.matiere, o.rangMatiere || 1)
         choix.choisirRang(page.duree_du_cours, 4)
         tryVerify(() => findChild(page.tablepointage, "coche_1") !== null, 5000)
         mouseClick(findChild(page.tablepointage, "coche_1"))
         page.date_de_cours.text = "03/11/2025 08:15"
         compare(montresAppel(page), [["date_de_cours", "03/11/2025 08:15"], ["duree_du_cours", "1:15", "1:15"],
-                                     ["classe", "5ème B", "C5B"], ["matiere", "Physique", "M2"], ["coches", "E2"]])
+                                     ["classe"].concat(o.classe || ["5ème B", "C5B"]), ["matiere"].concat(o.matiere || ["Physique", "M2"]), ["coches", "E2"]])
         return page
     }
     function montresAppel(page) {
@@ -146,18 +154,19 @@ TestCase {
 
     // The marks sheet of 5ème B (not the first class); the drawer on TRAORE <Mariam> (not the
     // first pupil), DEVOIR, Physique, 2eme TRIMESTRE, 12 out of 40, coefficient 3.00.
-    function notes() {
-        ouvrirEnseignant(true)
+    function notes(o) {
+        o = o || {}
+        ouvrirEnseignant(true, o)
         const page = hote.ouvrir("AppEnseignant.qml")
         tryVerify(() => page.classe2.countSuggestions() === 5 && gestes.champ(page, "fieldSur").countSuggestions() === 11, 10000)
         calmeEnseignant(page)
         gestes.sousPage(page, "NOTE")
-        choix.choisirRang(page.classe2, 2)
+        choix.choisirRang(page.classe2, o.rangClasse || 2)
         calmeEnseignant(page)
         tryCompare(page.matiere2, "currentText", "Mathématiques", 5000)
-        choix.choisirRang(page.matiere2, 1)
+        choix.choisirRang(page.matiere2, o.rangMatiere || 1)
         mouseClick(hote.immobile(findChild(page, "btnRechNote")))
-        tryCompare(page.modelNotes, "count", 3, 10000)
+        tryCompare(page.modelNotes, "count", o.eleves ? o.eleves.length : 3, 10000)
         calmeEnseignant(page)
         tryVerify(() => [page.fieldNomEleve, page.fieldPeriode, page.idMtre, gestes.champ(page, "fieldLibelle"), gestes.champ(page, "fieldSur"), gestes.champ(page, "fieldCoef")]
                   .every(f => f.input !== null && f.input !== undefined), 10000, "mark form lists made")
@@ -166,32 +175,48 @@ TestCase {
             return r ? findChild(r, "plus") : null
         }))
         tryCompare(page.drawer, "opened", true, 5000)
-        choix.choisirRang(page.fieldNomEleve, 3)
+        choix.choisirRang(page.fieldNomEleve, o.rangEleve || 3)
         choix.choisirRang(gestes.champ(page, "fieldLibelle"), 1)
-        choix.choisirRang(page.idMtre, 1)
+        choix.choisirRang(page.idMtre, o.rangMatiere || 1)
         choix.choisirRang(page.fieldPeriode, 2)
         choix.choisirRang(gestes.champ(page, "fieldSur"), 4)
         choix.choisirRang(gestes.champ(page, "fieldCoef"), 6)
         saisir(gestes.champ(page, "fieldNote").input, "12")
-        compare(montresNotes(page), [["classe2", "5ème B", "C5B"], ["matiere2", "Physique", "M2"], ["fieldNomEleve", "TRAORE <Mariam>", "E3"],
+        const matiere = o.matiere || ["Physique", "M2"]
+        compare(montresNotes(page), [["classe2"].concat(o.classe || ["5ème B", "C5B"]), ["matiere2"].concat(matiere),
+                                     ["fieldNomEleve"].concat(o.eleve || ["TRAORE <Mariam>", "E3"]),
                                      ["fieldDate", gestes.champ(page, "fieldDate").text], ["fieldNote", "12"], ["fieldSur", "40", "40"],
                                      ["fieldCoef", "3.00", "3.00"], ["fieldLibelle", "DEVOIR", "DEVOIR"],
-                                     ["idMtre", "Physique", "M2"], ["fieldPeriode", "2eme TRIMESTRE", "2eme TRIMESTRE"]])
+                                     ["idMtre"].concat(matiere), ["fieldPeriode", "2eme TRIMESTRE", "2eme TRIMESTRE"]])
         return page
     }
     function montresNotes(page) {
         return montres([page.classe2, page.matiere2, page.fieldNomEleve, gestes.champ(page, "fieldDate"), gestes.champ(page, "fieldNote"), gestes.champ(page, "fieldSur"), gestes.champ(page, "fieldCoef"),
                         gestes.champ(page, "fieldLibelle"), page.idMtre, page.fieldPeriode])
     }
-    function ouvrirEnseignant(deuxMatieres) {
-        hote.repondreFixture("appEnseignantClasses", "enseignant/appEnseignantClasses.json")
+    function ouvrirEnseignant(deuxMatieres, o) {
+        o = o || {}
+        if (o.classes)
+            hote.repondreEnveloppe("appEnseignantClasses", o.classes)
+        else
+            hote.repondreFixture("appEnseignantClasses", "enseignant/appEnseignantClasses.json")
         hote.repondre("appEducateurEDT2", { "action": "appEducateurEDT", "message": {} })
-        hote.repondreEnveloppe("appEnseignantMatieres", [{ "id": "M1", "matiere": "Mathématiques" },
-                                                         { "id": "M2", "matiere": "Physique" }])
-        hote.repondreFixture("notesEleves", "enseignant/notesEleves.json")
+        hote.repondreEnveloppe("appEnseignantMatieres", o.matieres || [{ "id": "M1", "matiere": "Mathématiques" },
+                                                                       { "id": "M2", "matiere": "Physique" }])
+        if (o.eleves)
+            hote.repondre("notesEleves", releve(o.eleves))
+        else
+            hote.repondreFixture("notesEleves", "enseignant/notesEleves.json")
         hote.repondreFixture("maliste_de_classe", "enseignant/maliste_de_classe.json")
         hote.repondreListe("appEnseignantsTaf", [[taf("T1", "2025-11-03", "6ème A", "Physique", "DEVOIR", "Lire p. 12"),
                                                   taf("T2", "2025-11-04", "5ème B", "Mathématiques", "EXERCICE", "Ex. 4")]])
+    }
+    // The marks sheet's reply with these pupils ([id, name]), each without marks.
+    function releve(eleves) {
+        const r = JSON.parse(fakeServer.fixtureText("enseignant/notesEleves.json"))
+        r.eleves = eleves.map(e => ({ "idEleve": e[0], "nom": e[1], "idclasse": "C6A", "bulletin": false, "moyenne": "",
+                                      "notes": [{ "decoupage": "N1", "notation": [] }] }))
+        return r
     }
     function taf(id, date, classe, matiere, tache, description) {
         return { "idtaf": id, "date": date, "nomclasse": classe, "matiere": matiere, "tache": tache,
@@ -205,8 +230,8 @@ TestCase {
     }
 
     // The homework list, and its drawer: 5ème B, Physique, DEVOIR (none the first), a description.
-    function devoirs() {
-        ouvrirEnseignant()
+    function devoirs(o) {
+        ouvrirEnseignant(false, o)
         const page = hote.ouvrir("AppEnseignant.qml")
         tryVerify(() => page.idClsTaf.countSuggestions() === 5 && page.tache.countSuggestions() === 3, 10000)
         calmeEnseignant(page)
@@ -215,18 +240,19 @@ TestCase {
         calmeEnseignant(page)
         return page
     }
-    function devoir() {
-        const page = devoirs()
+    function devoir(o) {
+        o = o || {}
+        const page = devoirs(o)
         outil(page.tableTaf, page.tableTaf.btnadd)
         tryCompare(page.drawer, "opened", true, 5000)
-        choix.choisirRang(page.idClsTaf, 2)
+        choix.choisirRang(page.idClsTaf, o.rangClasse || 2)
         calmeEnseignant(page)
         tryCompare(page.idMtretaf, "currentText", "Mathématiques", 5000)
         choix.choisirRang(page.idMtretaf, 1)
         choix.choisirRang(page.tache, 2)
         saisir(page.descriptiontaf.input, "Exercices 1 et 2")
         page.fieldDatetaf.text = "04/11/2025"
-        compare(montresDevoir(page), [["fieldDatetaf", "04/11/2025"], ["idClsTaf", "5ème B", "C5B"], ["idMtretaf", "Physique", "M2"],
+        compare(montresDevoir(page), [["fieldDatetaf", "04/11/2025"], ["idClsTaf"].concat(o.classe || ["5ème B", "C5B"]), ["idMtretaf", "Physique", "M2"],
                                       ["tache", "DEVOIR", "DEVOIR"], ["descriptiontaf", "Exercices 1 et 2"]])
         return page
     }
@@ -723,6 +749,82 @@ TestCase {
         return [["classe", page.rechclasse.text], ["destinataire", page.zone.curid], ["saisie", page.saisie.text]]
     }
 
+    // --- Variants of a row ---
+
+    // Two classes "6ème A" of different ids; the user picks the second. The list read again
+    // puts them in another order, where neither the row the user picked nor the first "6ème A"
+    // is the class chosen.
+    readonly property var classesHomonymes: [classeEnseignant("C6A", "6ème A"), classeEnseignant("C5B", "5ème B"),
+                                             classeEnseignant("C6X", "6ème A"), classeEnseignant("CCM2", "CM2", "PRIMAIRE")]
+    readonly property var classesHomonymesReordonnees: [classesHomonymes[0], classesHomonymes[2], classesHomonymes[1], classesHomonymes[3]]
+    function classeEnseignant(id, nom, cycle) {
+        return { "id": id, "classe": nom, "cycle": cycle || "SECONDAIRE", "pp": true }
+    }
+    // The roll call's list: three pupils, two subjects "Physique" of different ids, in this order.
+    function listeAppel(matieres) {
+        const r = JSON.parse(fakeServer.fixtureText("enseignant/maliste_de_classe.json"))
+        r.matieres = matieres
+        return r
+    }
+    readonly property var physiques: [{ "id": "M1", "matiere": "Mathématiques" }, { "id": "M2", "matiere": "Physique" },
+                                      { "id": "M3", "matiere": "Physique" }]
+    // The area's menu read the classes again (a click on its entry "Elève").
+    function menuRelu(page) {
+        gestes.menu(page, "Elève")
+        hote.attendreReponses("appEnseignantClasses", 1)
+        calmeEnseignant(page)
+    }
+
+    // What a variant changes of its row:
+    //   options          given to the row's ouvrir (other replies, other rows picked, what the fields show)
+    //   avantCoupure()   after the page is filled: the replies that come next (the reload reordered)
+    //   apresRecharge(page)   after the reload: the user's further gesture that reads a list again
+    //   pendant(page)    the user's change while the reload's reply is held at the server
+    //   envoie           fields the first request sends (the chosen entry's id)
+    //   change           fields the retry sends in place of the first's (the user's last change)
+    function variantes() {
+        return {
+            "classesHomonymes": {
+                "options": { "classes": classesHomonymes, "rangClasse": 3, "classe": ["6ème A", "C6X"] },
+                "avantCoupure": () => hote.repondreEnveloppe("appEnseignantClasses", classesHomonymesReordonnees),
+                "apresRecharge": menuRelu,
+                "envoie": { "classe": "C6X" }
+            },
+            "matieresHomonymes": {
+                "options": { "liste": listeAppel(physiques), "rangMatiere": 2, "matiere": ["Physique", "M3"] },
+                "avantCoupure": () => hote.repondre("maliste_de_classe", listeAppel([physiques[2], physiques[0], physiques[1]])),
+                "envoie": { "cours": "M3" }
+            },
+            // Classes, subjects and pupils of one name each (the drawer, open, keeps the menu out
+            // of reach); the sheet read again puts its pupils in another order.
+            "releveHomonymes": {
+                "options": { "classes": classesHomonymes, "rangClasse": 3, "classe": ["6ème A", "C6X"],
+                             "matieres": physiques, "rangMatiere": 2, "matiere": ["Physique", "M3"],
+                             "eleves": [["E1", "KONE Awa"], ["E3", "TRAORE <Mariam>"], ["E2", "BAMBA Ibrahim"], ["E4", "TRAORE <Mariam>"]],
+                             "rangEleve": 4, "eleve": ["TRAORE <Mariam>", "E4"] },
+                "avantCoupure": () => hote.repondre("notesEleves", releve([["E3", "TRAORE <Mariam>"], ["E4", "TRAORE <Mariam>"],
+                                                                          ["E1", "KONE Awa"], ["E2", "BAMBA Ibrahim"]]))
+            },
+            // The teacher unticks the pupil she ticked and ticks another.
+            "cocheChangee": {
+                "pendant": (page) => {
+                    mouseClick(findChild(page.tablepointage, "coche_1"))
+                    mouseClick(findChild(page.tablepointage, "coche_2"))
+                    compare(page.tablepointage.elevesCoches.map(c => c.id), ["E3"])
+                },
+                "change": { "absents": JSON.stringify([{ "id": "E3", "nom": "TRAORE <Mariam>" }]) }
+            },
+            "matiereChangee": {
+                "pendant": (page) => choix.choisirRang(page.matiere, 0),
+                "change": { "cours": "M1" }
+            },
+            "descriptionChangee": {
+                "pendant": (page) => saisir(page.descriptiontaf.input, "Exercices 3 et 4"),
+                "change": { "description": "Exercices 3 et 4" }
+            }
+        }
+    }
+
     // What each write does: opens its page filled in, saves, shows what the user set.
     //   endpoint, reponse   the write and the server's answer to the second request
     //   recharge            the read the page sends after the outcome left unknown
@@ -1117,27 +1219,53 @@ TestCase {
             { tag: "stock movement", ecriture: "mouvement", close: "abrupt" },
             { tag: "stock exit deletion", ecriture: "suppressionSortie", close: "reset" },
             { tag: "chat text", ecriture: "texte", close: "orderly" },
-            { tag: "chat file", ecriture: "fichier", close: "abrupt" }
+            { tag: "chat file", ecriture: "fichier", close: "abrupt" },
+            { tag: "roll call, two classes of one name reordered by the menu", ecriture: "appel", close: "reset",
+              variante: "classesHomonymes" },
+            { tag: "roll call, two subjects of one name reordered by the reload", ecriture: "appel", close: "abrupt",
+              variante: "matieresHomonymes" },
+            { tag: "marks, classes, subjects and pupils of one name, pupils reordered by the reload", ecriture: "notes",
+              close: "orderly", variante: "releveHomonymes" },
+            { tag: "roll call, ticks changed while the reload is out", ecriture: "appel", close: "orderly", variante: "cocheChangee" },
+            { tag: "roll call, subject changed while the reload is out", ecriture: "appel", close: "reset",
+              variante: "matiereChangee" },
+            { tag: "homework, description typed while the reload is out", ecriture: "devoir", close: "abrupt",
+              variante: "descriptionChangee" }
         ]
     }
     function test_laRepriseEnvoieLeMeme(data) {
         const e = ecritures()[data.ecriture]
+        const v = data.variante ? variantes()[data.variante] : {}
         if (e.administrateur)
             typeDeCompte("ADMINISTRATEUR")
-        const page = e.ouvrir()
-        const avant = e.montre(page)
+        const page = e.ouvrir(v.options)
+        let avant = e.montre(page)
+        if (v.avantCoupure)
+            v.avantCoupure()
         fakeServer.clearRecords()
         hote.messages = []
         hote.repondre(e.endpoint, e.reponse, { "cut": "before", "close": data.close, "cutOnce": true })
+        if (v.pendant)
+            hote.retenir(e.recharge)
         e.enregistrer(page, 1)
         if (e.issue)
             tryVerify(() => e.issue(page).startsWith(hote.issueInconnue), 10000, e.issue(page))
         else
             compare(hote.attendreMessage(), { "texte": hote.issueInconnue, "titre": "Erreur" })
+        if (v.pendant) {
+            // What the screen shows once the user changed it is what the reload keeps.
+            hote.attendreRetenues(e.recharge, 1)
+            v.pendant(page)
+            avant = e.montre(page)
+            hote.relacher(e.recharge)
+        }
         if (e.recharge !== "")
             hote.attendreReponses(e.recharge, 1)
         hote.sentinelle()
         compare(hote.requetes(e.endpoint).length, 1, "the write reached the server once")
+        const premiere = hote.requetes(e.endpoint)[0]
+        if (v.apresRecharge)
+            v.apresRecharge(page)
         compare(e.montre(page), avant, "every field still shows what the user set")
 
         e.enregistrer(page, 2)
@@ -1149,6 +1277,11 @@ TestCase {
         for (const nom in e.differents)
             verify(noms.indexOf(nom) >= 0, "the write sends " + nom)
         verify(contenu(requetes[0], e.differents).length > 0, "the write says something")
-        compare(contenu(requetes[1], e.differents), contenu(requetes[0], e.differents), "the retry says what the first said")
+        const valeur = (r, nom) => { const f = r.fields.find(x => x.name === nom); return f ? f.value : undefined }
+        for (const nom in v.envoie || {})
+            compare(valeur(premiere, nom), v.envoie[nom], "the first request sends the chosen entry's " + nom)
+        const attendu = contenu(premiere, e.differents).map(c => c[0] === "champ" && v.change && v.change[c[1]] !== undefined
+                                                                 ? ["champ", c[1], v.change[c[1]]] : c)
+        compare(contenu(requetes[1], e.differents), attendu, "the retry says what the first said, changed as the user changed it")
     }
 }

@@ -62,6 +62,28 @@ TestCase {
 
     // The rows a search kept, found again in the whole list: in order, so that of two rows
     // with the same text the second kept is the second of the list.
+    // A record's entry: by its id when it gives one, else by a text one row alone shows;
+    // otherwise no row, and what the field says.
+    function test_entryARecordNames_data() {
+        const l = [{ "id": "", "nom": "" }, { "id": "C1", "nom": "6ème A" }, { "id": "C2", "nom": "5ème B" },
+                   { "id": "C3", "nom": "6ème A" }]
+        return [
+            { tag: "by id, its text shared", lignes: l, valeur: "C3", texte: "6ème A", rang: 3, avis: "" },
+            { tag: "by id, the text another's", lignes: l, valeur: "C2", texte: "6ème A", rang: 2, avis: "" },
+            { tag: "an id the rows lack", lignes: l, valeur: "C9", texte: "4ème C", rang: -1,
+              avis: "« 4ème C » n'est plus proposé : choisissez à nouveau." },
+            { tag: "by a text one row shows", lignes: l, valeur: "", texte: "5ème B", rang: 2, avis: "" },
+            { tag: "a text no row shows", lignes: l, valeur: "", texte: "CM2", rang: -1,
+              avis: "« CM2 » n'est plus proposé : choisissez à nouveau." },
+            { tag: "a text two rows show", lignes: l, valeur: "", texte: "6ème A", rang: -1,
+              avis: "« 6ème A » est proposé plusieurs fois : choisissez à nouveau." },
+            { tag: "nothing named", lignes: l, valeur: "", texte: "", rang: -1, avis: "" }
+        ]
+    }
+    function test_entryARecordNames(data) {
+        compare(Saisie.entreeDuChoix(data.lignes, "id", data.valeur, "nom", data.texte), { "rang": data.rang, "avis": data.avis })
+    }
+
     function test_keptRowsInTheWholeList_data() {
         const noms = ["KONE Awa", "KOUASSI Jean", "YAO Koffi", "KOUASSI Jean", "KOUAME Ange"]
         return [

@@ -118,16 +118,22 @@ function cochesInitiales(eleves) {
     return l
 }
 
-// The ticks of a reloaded list that keeps the user's: the list's own, then each kept tick whose
-// pupil is still in the list, at its new place.
-function cochesGardees(eleves, gardees) {
-    const l = cochesInitiales(eleves)
+// The ticks of a reloaded list that keeps what the screen shows when the list arrives: a pupil
+// the screen showed keeps his tick or its absence, at his new place, in the order the user
+// ticked; a pupil the screen did not show takes the list's own.
+function cochesGardees(eleves, coches, montres) {
     const rangs = Valeurs.listeOuSuite(eleves)
-    for (const g of Valeurs.listeOuSuite(gardees)) {
-        const id = Valeurs.texte(g && g.id)
+    const vus = Valeurs.listeOuSuite(montres).map(id => Valeurs.texte(id))
+    const l = []
+    for (const c of Valeurs.listeOuSuite(coches)) {
+        const id = Valeurs.texte(c && c.id)
         const rang = rangs.findIndex(e => e && Valeurs.texte(e.idEleve) === id)
-        if (id !== "" && rang >= 0 && !l.some(c => c.id === id))
+        if (id !== "" && rang >= 0 && !l.some(x => x.id === id))
             l.push({ "rang": rang, "id": id, "nom": Valeurs.texte(rangs[rang].nom) })
+    }
+    for (const c of cochesInitiales(rangs)) {
+        if (vus.indexOf(c.id) < 0 && !l.some(x => x.id === c.id))
+            l.push(c)
     }
     return l
 }

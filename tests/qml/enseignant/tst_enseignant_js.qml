@@ -128,6 +128,27 @@ TestCase {
         compare(Enseignant.cochesInitiales(undefined), [])
     }
 
+    // A list read again keeps the ticks the screen shows when it arrives, by pupil id at the
+    // pupils' new places; a pupil the screen did not show takes the list's own tick.
+    function test_cochesGardees_data() {
+        const e = (id, presence) => ({ "idEleve": id, "nom": "N" + id, "presence": presence === true })
+        return [
+            { tag: "moved pupils keep their ticks in ticking order", eleves: [e("C"), e("A"), e("B")],
+              coches: [{ "rang": 2, "id": "C" }, { "rang": 0, "id": "A" }], montres: ["A", "B", "C"],
+              attendu: [{ "rang": 0, "id": "C", "nom": "NC" }, { "rang": 1, "id": "A", "nom": "NA" }] },
+            { tag: "an untick on screen wins over the list's tick", eleves: [e("A", true), e("B")],
+              coches: [{ "rang": 1, "id": "B" }], montres: ["A", "B"], attendu: [{ "rang": 1, "id": "B", "nom": "NB" }] },
+            { tag: "a pupil new to the list keeps the list's tick", eleves: [e("A"), e("D", true)],
+              coches: [{ "rang": 0, "id": "A" }], montres: ["A"],
+              attendu: [{ "rang": 0, "id": "A", "nom": "NA" }, { "rang": 1, "id": "D", "nom": "ND" }] },
+            { tag: "a pupil gone from the list loses his tick", eleves: [e("A")],
+              coches: [{ "rang": 1, "id": "Z" }], montres: ["A", "Z"], attendu: [] }
+        ]
+    }
+    function test_cochesGardees(d) {
+        compare(Enseignant.cochesGardees(d.eleves, d.coches, d.montres), d.attendu)
+    }
+
     function test_champsDuPointage_data() {
         return [
             { tag: "secondary", cycle: "SECONDAIRE", cours: "MAT-1" },
