@@ -71,6 +71,9 @@ Connexions de démonstration :
     KOUASSI Yao Bernard, professeur de mathématiques, compte de type ENSEIGNANT :
     l'espace enseignant et la discussion.
 (Le serveur de démonstration refuse tout autre nom d'utilisateur.)
+Ce que vous enregistrez est gardé tant que la démonstration tourne : à son arrêt (la
+fermeture du programme l'arrête), tout est oublié et le prochain lancement repart des
+données de démonstration telles qu'elles sont livrées.
 
 EOF
 

@@ -510,13 +510,30 @@ const PERSONNEL = [
     ["213", "KONAN", "Kouassi Éric", "19/06/1986", "Daoukro", "MARIE(E)", "2", "Chauffeur", "02/09/2016", "CDI", "Conduit le car scolaire.", "", 150000, "C2"],
     ["214", "SANOGO", "Adama", "28/10/1991", "Séguéla", "CELIBATAIRE", "0", "Informaticien", "01/09/2020", "CDD", "", "", 260000, "B2"],
     ["215", "GBAGBO", "Rosine", "02/02/1980", "Gagnoa", "VEUF(VE)", "2", "Agent d'entretien", "11/09/2011", "CDI", "", "", 85000, "D1"]
-].map(([n, nom, prenom, datenaiss, lieunaiss, situation, enfants, fonction, embauche, contrat, info, photo, base, categorie], i) => ({
-    "id": "EMP1503-0924-2511-" + n, nom, prenom, datenaiss, lieunaiss, situation, enfants, fonction, embauche, contrat,
-    info, "photo": photo ? "{adresse_serveur}/medias/personnel/" + photo : "",
-    "matricule": "LMF-" + nom.replace(/[^A-Z]/g, "").slice(0, 2) + prenom[0].toUpperCase() + pad(4400 + i * 13, 4),
-    "tel": "+225 07 " + pad(8 + i * 7, 2) + " " + pad(45 + i, 2) + " " + pad(12 + i * 5, 2) + " " + pad(20 + i, 2),
-    "numpiece": "CI00" + pad(4512879 + i * 1031, 7), base, categorie, "etat": i === 11 ? "INACTIF" : "ACTIF"
-}))
+].map(membreDuPersonnel(LMF, 0, 11))
+// The primary school's own staff: a smaller team, none of them the secondary school's.
+const PERSONNEL_GSP = [
+    ["301", "ASSI", "Marie-Laure", "06/06/1982", "Abidjan", "MARIE(E)", "2", "Directrice", "01/09/2011", "CDI", "Directrice des études du primaire.", "", 380000, "A2"],
+    ["302", "KOFFI", "Ange Désiré", "15/01/1987", "Agboville", "MARIE(E)", "1", "Secrétaire", "03/09/2015", "CDI", "", "", 210000, "B1"],
+    ["303", "COULIBALY", "Awa", "22/09/1990", "Katiola", "CELIBATAIRE", "0", "Caissière", "05/09/2018", "CDD", "", "", 165000, "C1"],
+    ["304", "YEO", "Nanga Paul", "11/11/1979", "Korhogo", "MARIE(E)", "4", "Gardien", "09/09/2010", "CDI", "Service de nuit.", "", 90000, "D1"],
+    ["305", "AHOUA", "Clarisse", "30/03/1993", "Dabou", "CELIBATAIRE", "0", "Aide-maternelle", "02/09/2021", "CDD", "", "", 120000, "C2"],
+    ["306", "BAMBA", "Mamadou", "04/12/1984", "Touba", "MARIE(E)", "3", "Cuisinier", "06/09/2016", "CDI", "Cantine scolaire.", "", 110000, "C2"]
+].map(membreDuPersonnel(GSP, 20, -1))
+// A member of an establishment's staff; `decalage` makes his numbers his own, `inactif` the
+// position of the one who has left.
+function membreDuPersonnel(ets, decalage, inactif) {
+    return ([n, nom, prenom, datenaiss, lieunaiss, situation, enfants, fonction, embauche, contrat, info, photo, base, categorie], rang) => {
+        const i = rang + decalage
+        return {
+            "id": "EMP1503-0924-2511-" + n, nom, prenom, datenaiss, lieunaiss, situation, enfants, fonction, embauche, contrat,
+            info, "photo": photo ? "{adresse_serveur}/medias/personnel/" + photo : "", "ets": ets.id,
+            "matricule": ets.sigle + "-" + nom.replace(/[^A-Z]/g, "").slice(0, 2) + prenom[0].toUpperCase() + pad(4400 + i * 13, 4),
+            "tel": "+225 07 " + pad(8 + i * 7, 2) + " " + pad(45 + i, 2) + " " + pad(12 + i * 5, 2) + " " + pad(20 + i, 2),
+            "numpiece": "CI00" + pad(4512879 + i * 1031, 7), base, categorie, "etat": rang === inactif ? "INACTIF" : "ACTIF"
+        }
+    }
+}
 const MOIS_PAIE = "11/2025"
 function salaire(p, i) {
     const sursalaire = Math.round(p.base * 0.2 / 5000) * 5000
@@ -1271,13 +1288,18 @@ ecrireSelon("appComptabiliteRPaiementEleve", "idEleve", Object.fromEntries(ELEVE
     ecrireMorceaux("appComptabiliteDepenses.json", pieces)
 }
 {
-    const lignes = PERSONNEL.filter(p => p.etat === "ACTIF").map(salaire)
-    const noms = PERSONNEL.filter(p => p.etat === "ACTIF").map(p => ({ "matricule": p.matricule, "nom": p.nom + " " + p.prenom }))
-    const cles = ["nbr_part", "salaire_de_base", "sursalaire", "salaire", "autre_indemnite", "gratification", "acoo",
-                  "preavis_non_respecte", "categorie", "saliare_brut", "is", "cn", "igr", "cnps", "total_retenue", "transport",
-                  "retenue_cmu", "retenue_absence", "prime_assidute", "rembourssement_pret_personel", "salaire_net"]
-    const totaux = cles.map((k, i) => (i === 0 || i === 8 ? "" : String(lignes.reduce((s, l) => s + Number(l[k]), 0))))
-    ecrire("appComptabiliteSalaires.json", envoi("appComptabiliteSalaires", lignes, { noms, "mois": MOIS_PAIE, totaux }))
+    // Each establishment pays its own staff.
+    const salaires = (personnel) => {
+        const lignes = personnel.filter(p => p.etat === "ACTIF").map(salaire)
+        const noms = personnel.filter(p => p.etat === "ACTIF").map(p => ({ "matricule": p.matricule, "nom": p.nom + " " + p.prenom }))
+        const cles = ["nbr_part", "salaire_de_base", "sursalaire", "salaire", "autre_indemnite", "gratification", "acoo",
+                      "preavis_non_respecte", "categorie", "saliare_brut", "is", "cn", "igr", "cnps", "total_retenue", "transport",
+                      "retenue_cmu", "retenue_absence", "prime_assidute", "rembourssement_pret_personel", "salaire_net"]
+        const totaux = cles.map((k, i) => (i === 0 || i === 8 ? "" : String(lignes.reduce((s, l) => s + Number(l[k]), 0))))
+        return envoi("appComptabiliteSalaires", lignes, { noms, "mois": MOIS_PAIE, totaux })
+    }
+    ecrire("appComptabiliteSalaires.json", salaires(PERSONNEL))
+    ecrireSelon("appComptabiliteSalaires", "idEtablissement", { [GSP.id]: salaires(PERSONNEL_GSP) })
 }
 
 // --- Staff ---
@@ -1293,9 +1315,13 @@ function ligneEmploye(p) {
                               [p.contrat, "center"], [p.etat, "center"]], true)
     }
 }
+// Each establishment lists its own staff: the first one's answer any other request.
+const employesActifs = (personnel) => envoi("lstEmployes", personnel.filter(p => p.etat === "ACTIF")
+    .map(p => ({ "id": p.id, "nom": p.nom + " " + p.prenom, "fonction": p.fonction, "etat": p.etat })))
 ecrireMorceaux("lstEmployes.json", morceaux(PERSONNEL.map(ligneEmploye), 6).map(m => envoi("lstEmployes", m)))
-ecrire("lstEmployes2.json", envoi("lstEmployes", PERSONNEL.filter(p => p.etat === "ACTIF")
-    .map(p => ({ "id": p.id, "nom": p.nom + " " + p.prenom, "fonction": p.fonction, "etat": p.etat }))))
+ecrireSelon("lstEmployes", "idEtablissement", { [GSP.id]: envoi("lstEmployes", PERSONNEL_GSP.map(ligneEmploye)) })
+ecrire("lstEmployes2.json", employesActifs(PERSONNEL))
+ecrireSelon("lstEmployes2", "idEtablissement", { [GSP.id]: employesActifs(PERSONNEL_GSP) })
 
 // --- Accounts ---
 
@@ -1323,6 +1349,13 @@ ecrire("lstEmployes2.json", envoi("lstEmployes", PERSONNEL.filter(p => p.etat ==
 
 // --- Messaging ---
 
+// The files the messages attach.
+const PIECES_JOINTES = Object.fromEntries([["reunion_parents_janvier.pdf", "Réunion des parents - janvier 2026 - " + LMF.nom],
+                                           ["certificat_medical.pdf", "Certificat médical"],
+                                           ["bulletin_trimestre_1.pdf", "Bulletin du 1er trimestre - " + LMF.nom],
+                                           ["liste_fournitures.pdf", "Liste des fournitures du 2e trimestre - " + LMF.nom]]
+    .map(([nom, texte]) => [nom, pdf(texte)]))
+
 {
     // Parents by class (LMF), each with his children.
     const parClasse = {}
@@ -1337,10 +1370,17 @@ ecrire("lstEmployes2.json", envoi("lstEmployes", PERSONNEL.filter(p => p.etat ==
         }
     }
     ecrire("lstParents.json", envoi("lstParents", { "parents": parClasse, "enfants": enfants }))
+    // A file sent in a message is told by its name, its type and its size in French units, as
+    // the program writes it for the files a user sends (QLocale's binary units, no decimals).
+    const tailleFichier = (octets) => {
+        const puissance = octets < 1024 ? 0 : Math.min(3, Math.floor(Math.log2(octets) / 10))
+        return puissance === 0 ? octets + " octets" : Math.round(octets / Math.pow(1024, puissance)) + " " + ["", "Kio", "Mio", "Gio"][puissance]
+    }
     const fil = [
         ["05/01/2026 08:00", "Bonjour, la réunion des parents d'élèves aura lieu samedi à 9 h dans la salle polyvalente.", false, ""],
         ["05/01/2026 09:07", "Bonjour, merci pour l'information. Je serai présent.", true, ""],
-        ["05/01/2026 10:14", "reunion_parents_janvier.pdf<br>PDF - 1 KiB", false, "reunion_parents_janvier.pdf"],
+        ["05/01/2026 10:14", "reunion_parents_janvier.pdf<br>PDF - " + tailleFichier(Buffer.byteLength(PIECES_JOINTES["reunion_parents_janvier.pdf"])),
+         false, "reunion_parents_janvier.pdf"],
         ["12/01/2026 16:40", "{enfant} a été absent(e) ce matin pour une consultation ; voici le certificat.", true, "certificat_medical.pdf"],
         ["12/01/2026 17:02", "Bien reçu, l'absence est justifiée. Bonne soirée.", false, ""],
         ["20/01/2026 11:30", "Le bulletin du 1er trimestre de {enfant} est disponible.", false, "bulletin_trimestre_1.pdf"],
@@ -1462,11 +1502,8 @@ function pdf(texte) {
 }
 fichiers["appComptabilitePaiementEleve.json"] = pdf("Recu de paiement - " + LMF.nom)
 fichiers["toPrint.json"] = pdf("Document imprime - Quorvin")
-for (const [nom, texte] of [["reunion_parents_janvier.pdf", "Réunion des parents - janvier 2026 - " + LMF.nom],
-                            ["certificat_medical.pdf", "Certificat médical"],
-                            ["bulletin_trimestre_1.pdf", "Bulletin du 1er trimestre - " + LMF.nom],
-                            ["liste_fournitures.pdf", "Liste des fournitures du 2e trimestre - " + LMF.nom]])
-    fichiers["medias/messagerie/" + nom] = pdf(texte)
+for (const [nom, corps] of Object.entries(PIECES_JOINTES))
+    fichiers["medias/messagerie/" + nom] = corps
 
 // ======================================================================================
 

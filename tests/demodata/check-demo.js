@@ -396,12 +396,26 @@ for (const nomClasse of Object.keys(reponse("lstParents").message.parents))
         .reduce((s, [, r]) => s + Object.values(r.message.recap_paiement).flatMap(z => z.paiements).reduce((t, p) => t + Number(p.montant), 0), 0)
     egal(nombre(dernier.solde), encaisse - nombre(dernier.total), "the balance is the fees collected less the expenses")
 }
-{
-    const s = reponse("appComptabiliteSalaires")
+// Each establishment has its own staff: its list, the account drawer's and its salaries name
+// only its members, whose matricules carry its abbreviation.
+const personnelDe = (ets) => ets === etablissements[0] ? liste("lstEmployes") : selon("lstEmployes")[ets].message
+for (const ets of etablissements) {
+    const sigle = session.ecoles.find(e => e.id === ets).sigle
+    const personnel = personnelDe(ets)
+    verifier(personnel.length > 3, sigle + " has staff")
+    for (const p of personnel) {
+        verifier(p.matricule.startsWith(sigle + "-"), "the staff member " + p.id + " of " + sigle + " has its matricule")
+        for (const autre of etablissements.filter(e => e !== ets))
+            verifier(!personnelDe(autre).some(x => x.id === p.id), "the staff member " + p.id + " of " + sigle + " is only its own")
+    }
+    const tiroir = ets === etablissements[0] ? reponse("lstEmployes2") : selon("lstEmployes2")[ets]
+    egal(tiroir.message.map(e => e.id), personnel.filter(p => p.etat === "ACTIF").map(p => p.id),
+         "the account drawer of " + sigle + " offers its active staff")
+    const s = ets === etablissements[0] ? reponse("appComptabiliteSalaires") : selon("appComptabiliteSalaires")[ets]
     const cles = Object.keys(s.message[0]).slice(0, 21)
     cles.forEach((k, i) => {
         if (i !== 0 && i !== 8)
-            egal(s.totaux[i], String(s.message.reduce((t, l) => t + Number(l[k]), 0)), "the salary total of " + k)
+            egal(s.totaux[i], String(s.message.reduce((t, l) => t + Number(l[k]), 0)), "the salary total of " + k + " in " + sigle)
     })
     for (const l of s.message) {
         const n = (k) => Number(l[k])
@@ -411,12 +425,25 @@ for (const nomClasse of Object.keys(reponse("lstParents").message.parents))
         egal(n("salaire_net"), n("saliare_brut") - n("total_retenue") - n("retenue_cmu") - n("retenue_absence")
              - n("rembourssement_pret_personel") + n("transport") + n("prime_assidute"), "the net pay of " + l.idemploye)
     }
-    const personnel = liste("lstEmployes")
     s.noms.forEach((p, i) => {
         const emp = personnel.find(x => x.id === s.message[i].idemploye)
-        verifier(emp && emp.matricule === p.matricule && emp.nom + " " + emp.prenom === p.nom, "the salary line " + i + " names its employee")
+        verifier(emp && emp.matricule === p.matricule && emp.nom + " " + emp.prenom === p.nom,
+                 "the salary line " + i + " of " + sigle + " names its employee")
     })
 }
+
+// A file a message attaches is told by its size in French units, as the program tells the
+// files a user sends: its true size, in octets, Kio or Mio.
+for (const fil of [reponse("tous_mes_messages"), ...Object.values(selon("tous_mes_messages"))])
+    for (const m of fil.message) {
+        const taille = /<br>[A-Z0-9]+ - (\S+) (\S+)$/.exec(m.message)
+        if (!m.fichier || !taille)
+            continue
+        const octets = fs.statSync(path.join(demo, m.fichier.replace("{adresse_serveur}/", ""))).size
+        const puissance = octets < 1024 ? 0 : Math.floor(Math.log2(octets) / 10)
+        egal([taille[1], taille[2]], [String(Math.round(octets / Math.pow(1024, puissance))), ["octets", "Kio", "Mio"][puissance]],
+             "the size told of " + m.fichier)
+    }
 
 // --- 3. The PDFs the demo serves are whole ---
 

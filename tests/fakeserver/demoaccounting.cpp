@@ -71,11 +71,11 @@ Reply DemoState::payment(const Request &request)
         return refusal(QStringLiteral("Frais inconnus : %1.").arg(request.field(QStringLiteral("payer"))));
     qint64 amount = 0;
     if (!readAmount(request.field(QStringLiteral("somme_verse")), amount) || amount == 0)
-        return refusal(QStringLiteral("Montant incorrect."));
+        return refusal(wrongAmount(QStringLiteral("Montant"), request.field(QStringLiteral("somme_verse"))));
     const QDate date
         = QDate::fromString(request.field(QStringLiteral("datepaiement")), QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
-        return refusal(QStringLiteral("Date incorrecte."));
+        return refusal(wrongDate(request.field(QStringLiteral("datepaiement"))));
     const qint64 owed = m_owed[pupil].value(fee->key);
     if (owed <= 0)
         return refusal(QStringLiteral("L'élève ne doit pas de frais « %1 ».").arg(fee->label));
@@ -132,7 +132,7 @@ Reply DemoState::reduction(const Request &request)
         return refusal(QStringLiteral("Élève introuvable."));
     const QJsonDocument sent = QJsonDocument::fromJson(request.field(QStringLiteral("reduction")).toUtf8());
     if (!sent.isArray())
-        return refusal(QStringLiteral("Réductions illisibles."));
+        return refusal(QStringLiteral("Réductions illisibles : le serveur attend une liste de montants par frais."));
     static const QStringList reducible { QStringLiteral("INSCRIPTION / REINSCRIPTION"),
         QStringLiteral("SCOLARITE"), QStringLiteral("CANTINE"), QStringLiteral("TRANSPORT") };
     QHash<QString, qint64> asked; // fee key → reduction
@@ -358,14 +358,17 @@ Reply DemoState::expense(const Request &request)
     const QString motif = request.field(QStringLiteral("motif")).trimmed();
     qint64 amount = 0, advance = 0;
     if (!date.isValid())
-        return refusal(QStringLiteral("Date incorrecte."));
+        return refusal(wrongDate(request.field(QStringLiteral("date"))));
     if (motif.isEmpty())
         return refusal(QStringLiteral("Le motif de la dépense est obligatoire."));
     if (!readAmount(request.field(QStringLiteral("montant")), amount) || amount == 0)
-        return refusal(QStringLiteral("Montant incorrect."));
+        return refusal(wrongAmount(QStringLiteral("Montant"), request.field(QStringLiteral("montant"))));
     const QString advanceText = request.field(QStringLiteral("accompte")).trimmed();
     if (!advanceText.isEmpty() && (!readAmount(advanceText, advance) || advance > amount))
-        return refusal(QStringLiteral("Acompte incorrect."));
+        return refusal(advance > amount
+                ? QStringLiteral("Acompte incorrect : %1 F dépasse le montant de la dépense (%2 F).")
+                      .arg(grouped(advance), grouped(amount))
+                : QStringLiteral("Acompte incorrect : « %1 » n'est pas un nombre entier de francs.").arg(advanceText));
 
     QJsonArray rows;
     for (const QJsonObject &piece : pieces(QStringLiteral("appComptabiliteDepenses")))

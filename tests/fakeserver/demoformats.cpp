@@ -182,7 +182,8 @@ QByteArray compact(const QJsonObject &object)
 
 Reply refusal(const QString &text)
 {
-    return Reply::errorEnvelope(text);
+    // A value quoted in the reason and sent empty reads « ».
+    return Reply::errorEnvelope(QString(text).replace(QStringLiteral("«  »"), QStringLiteral("« »")));
 }
 
 // A figure with two decimals as the server writes them: three decimals, then the third cut.
@@ -190,6 +191,17 @@ QString twoDecimals(double value)
 {
     const QString text = QString::number(value, 'f', 3);
     return text.left(text.indexOf(u'.') + 3);
+}
+
+QString wrongDate(const QString &sent)
+{
+    return QStringLiteral("Date incorrecte : « %1 » n'est pas un jour (aaaa-mm-jj).").arg(sent);
+}
+
+QString wrongAmount(const QString &what, const QString &sent)
+{
+    return QStringLiteral("%1 incorrect : « %2 » n'est pas un nombre entier de francs plus grand que 0.")
+        .arg(what, sent);
 }
 
 } // namespace fake::demo

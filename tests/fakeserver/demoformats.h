@@ -53,5 +53,8 @@ QString safeName(const QString &name); // a file name sent by a user, made one h
 QString valueOf(const Request &request, const QString &name); // from the fields or the text parts
 QByteArray compact(const QJsonObject &object);
 Reply refusal(const QString &text); // the server's error envelope
+// Refusals that say why: a day that is none, an amount that is no whole number of francs.
+QString wrongDate(const QString &sent);
+QString wrongAmount(const QString &what, const QString &sent);
 
 } // namespace fake::demo

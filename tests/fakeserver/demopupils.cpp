@@ -115,12 +115,15 @@ Reply DemoState::rollCall(const Request &request)
     const QString duration = request.field(QStringLiteral("duree")).trimmed();
     const int minutes = duration.toInt();
     if (!date.isValid() || !QTime::fromString(start, QStringLiteral("hh:mm")).isValid())
-        return refusal(QStringLiteral("Date ou heure du cours incorrecte."));
+        return refusal(QStringLiteral("Date ou heure du cours incorrecte : « %1 » à « %2 » n'est pas un jour "
+                                      "(aaaa-mm-jj) à une heure (hh:mm).")
+                           .arg(request.field(QStringLiteral("date")), start));
     if (minutes <= 0 || minutes > 600 || QString::number(minutes) != duration)
-        return refusal(QStringLiteral("Durée du cours incorrecte."));
+        return refusal(
+            QStringLiteral("Durée du cours incorrecte : « %1 » n'est pas un nombre de minutes de 1 à 600.").arg(duration));
     const QJsonDocument absents = QJsonDocument::fromJson(request.field(QStringLiteral("absents")).toUtf8());
     if (!absents.isArray())
-        return refusal(QStringLiteral("Liste des absents illisible."));
+        return refusal(QStringLiteral("Liste des absents illisible : le serveur attend une liste d'élèves."));
     QStringList ids;
     for (const QJsonValue &absent : absents.array()) {
         const QString id = absent[QStringLiteral("id")].toString();
@@ -149,9 +152,12 @@ Reply DemoState::absence(const Request &request)
     const QString duration = valueOf(request, QStringLiteral("duree")).trimmed();
     static const QRegularExpression hours(QStringLiteral("^([0-9]|1[01])$"));
     if (!date.isValid() || !QTime::fromString(start, QStringLiteral("hh:mm")).isValid())
-        return refusal(QStringLiteral("Date ou heure incorrecte."));
+        return refusal(QStringLiteral("Date ou heure incorrecte : « %1 » à « %2 » n'est pas un jour (aaaa-mm-jj) "
+                                      "à une heure (hh:mm).")
+                           .arg(valueOf(request, QStringLiteral("date")), start));
     if (!hours.match(duration).hasMatch())
-        return refusal(QStringLiteral("Durée incorrecte."));
+        return refusal(
+            QStringLiteral("Durée incorrecte : « %1 » n'est pas un nombre d'heures de 0 à 11.").arg(duration));
     const QJsonArray absents
         = QJsonDocument::fromJson(valueOf(request, QStringLiteral("absents")).toUtf8()).array();
     const QString id = absents.size() == 1 ? absents.at(0)[QStringLiteral("id")].toString() : QString();
@@ -201,19 +207,46 @@ Reply DemoState::absence(const Request &request)
 namespace {
 
 // A pupil's average of one subject's marks: each on 20, weighted by its coefficient; NaN
-// without marks.
+// without marks. A mark without a scale counts as it is, as the pages count it.
 double subjectAverage(const QJsonArray &marks)
 {
     double sum = 0, coefs = 0;
     for (const QJsonValue &mark : marks) {
         const double coef = mark[QStringLiteral("coef")].toString().toDouble();
-        const double outOf = mark[QStringLiteral("noteSur")].toString().toDouble();
+        const QString scale = mark[QStringLiteral("noteSur")].toString().trimmed();
+        const double outOf = scale.isEmpty() ? 20 : scale.toDouble();
         if (outOf <= 0)
             continue;
         sum += mark[QStringLiteral("note")].toString().toDouble() * 20 / outOf * coef;
         coefs += coef;
     }
     return coefs > 0 ? sum / coefs : qQNaN();
+}
+
+// Why a mark sent cannot be recorded, empty when it can: a day, a kind of test, a mark from 0
+// up to its scale, a positive coefficient. The scale may be left empty: the mark is then kept
+// without one, as the teacher gave it.
+QString markProblem(const QJsonObject &mark)
+{
+    static const QRegularExpression figure(QStringLiteral("^[0-9]{1,3}([.][0-9]{1,2})?$"));
+    const QString date = mark[QStringLiteral("date")].toString();
+    const QString note = mark[QStringLiteral("note")].toString().trimmed();
+    const QString outOf = mark[QStringLiteral("sur")].toString().trimmed();
+    const QString coef = mark[QStringLiteral("coef")].toString().trimmed();
+    if (!QDate::fromString(date, QStringLiteral("yyyy-MM-dd")).isValid())
+        return QStringLiteral("la date « %1 » n'est pas un jour").arg(date);
+    if (mark[QStringLiteral("libelle")].toString().trimmed().isEmpty())
+        return QStringLiteral("le type d'évaluation est vide");
+    if (!figure.match(note).hasMatch())
+        return QStringLiteral("« %1 » n'est pas une note (un nombre, deux décimales au plus)").arg(note);
+    if (!outOf.isEmpty() && (!figure.match(outOf).hasMatch() || outOf.toDouble() <= 0))
+        return QStringLiteral("le barème « %1 » n'est pas un nombre plus grand que 0").arg(outOf);
+    if (!outOf.isEmpty() && note.toDouble() > outOf.toDouble())
+        return QStringLiteral("%1 dépasse le barème (%2)").arg(note, outOf);
+    bool number = false;
+    if (coef.toDouble(&number) <= 0 || !number)
+        return QStringLiteral("le coefficient « %1 » n'est pas un nombre plus grand que 0").arg(coef);
+    return {};
 }
 
 } // namespace
@@ -339,9 +372,12 @@ Reply DemoState::marks(const Request &request)
     const QString period = valueOf(request, QStringLiteral("periode")).trimmed();
     if (period.isEmpty())
         return refusal(QStringLiteral("Période d'évaluation manquante."));
+    if (marksLocked(classId, period))
+        return Reply::json(QJsonObject { { QStringLiteral("action"), QStringLiteral("verrou") },
+            { QStringLiteral("verrou"),
+                QStringLiteral("Les notes du %1 de la classe %2 sont verrouillées.").arg(period, c.name) } });
     const QJsonObject sent
         = QJsonDocument::fromJson(valueOf(request, QStringLiteral("eleves")).toUtf8()).object();
-    static const QRegularExpression figure(QStringLiteral("^[0-9]{1,3}([.][0-9]{1,2})?$"));
 
     // Checked whole before anything is recorded.
     for (auto it = sent.begin(); it != sent.end(); ++it) {
@@ -349,19 +385,13 @@ Reply DemoState::marks(const Request &request)
             return refusal(QStringLiteral("Élève introuvable dans la classe."));
         for (const QJsonValue &mark : it.value()[QStringLiteral("notes")].toArray()) {
             const QString subject = mark[QStringLiteral("idmatiere")].toString();
-            const QString note = mark[QStringLiteral("note")].toString().trimmed();
-            const QString outOf = mark[QStringLiteral("sur")].toString().trimmed();
             const bool taught = std::any_of(
                 c.subjects.begin(), c.subjects.end(), [&](const Subject &s) { return s.id == subject; });
             if (!taught)
                 return refusal(QStringLiteral("Matière inconnue de la classe."));
-            if (!QDate::fromString(mark[QStringLiteral("date")].toString(), QStringLiteral("yyyy-MM-dd"))
-                     .isValid()
-                || mark[QStringLiteral("libelle")].toString().trimmed().isEmpty()
-                || !figure.match(note).hasMatch() || !figure.match(outOf).hasMatch() || outOf.toDouble() <= 0
-                || note.toDouble() > outOf.toDouble()
-                || mark[QStringLiteral("coef")].toString().toDouble() <= 0)
-                return refusal(QStringLiteral("Note incorrecte pour %1.").arg(m_pupils[it.key()].name));
+            const QString why = markProblem(mark.toObject());
+            if (!why.isEmpty())
+                return refusal(QStringLiteral("Note incorrecte pour %1 : %2.").arg(m_pupils[it.key()].name, why));
         }
     }
 
@@ -544,7 +574,8 @@ Reply DemoState::pupilRecorded(const Request &request)
     if (!m_classes.contains(classId))
         return refusal(QStringLiteral("Classe introuvable."));
     if (!statuses().contains(status))
-        return refusal(QStringLiteral("Statut de l'élève incorrect."));
+        return refusal(QStringLiteral("Statut de l'élève incorrect : « %1 » n'est pas l'un de ceux-ci : %2.")
+                           .arg(status, statuses().join(QStringLiteral(", "))));
     QString id = valueOf(request, QStringLiteral("id")).trimmed();
     const Pupil *known = id.isEmpty() ? nullptr : pupil(id);
     if (known && known->classId != classId)

@@ -31,16 +31,21 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
         QStringLiteral("liste_articles"), QStringLiteral("dossierEleveAbsences"),
         QStringLiteral("appEducateurAbsences"), QStringLiteral("appEducateurEleves"),
         QStringLiteral("notesEleves"), QStringLiteral("notesEleve"), QStringLiteral("appEducateurEleve"),
-        QStringLiteral("maliste_de_classe"), QStringLiteral("tous_mes_messages") };
+        QStringLiteral("maliste_de_classe"), QStringLiteral("tous_mes_messages"),
+        QStringLiteral("appEnseignantBulletins"), QStringLiteral("appEnseignantsTaf"), QStringLiteral("lstEmployes"),
+        QStringLiteral("lstEmployes2"), QStringLiteral("lstUsers") };
     const QStringList writes { QStringLiteral("paiement"), QStringLiteral("reduction"),
-        QStringLiteral("enrDepense"), QStringLiteral("enrArticle"), QStringLiteral("pointageAuCours"),
+        QStringLiteral("enrDepense"), QStringLiteral("enrArticle"), QStringLiteral("supprArticle"), QStringLiteral("pointageAuCours"),
         QStringLiteral("enrAbsence"), QStringLiteral("enrNote"), QStringLiteral("enrEleve"),
-        QStringLiteral("fraisPaiement"), QStringLiteral("tchat"), QStringLiteral("tchat_file") };
+        QStringLiteral("fraisPaiement"), QStringLiteral("tchat"), QStringLiteral("tchat_file"),
+        QStringLiteral("enrClotureMoy"), QStringLiteral("enrTaf"), QStringLiteral("rmvTaf"), QStringLiteral("enrEmploye"),
+        QStringLiteral("supprEmploye"), QStringLiteral("enrUser"), QStringLiteral("rmvUser") };
     for (const QString &endpoint : reads + writes)
         if (!load(endpoint))
             return;
     readSchool();
     readFees();
+    readStock();
     if (!isValid())
         return;
     for (const QString &endpoint : reads)
@@ -52,6 +57,7 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     serve(QStringLiteral("toPrint"), &DemoState::print);
     serve(QStringLiteral("enrDepense"), &DemoState::expense);
     serve(QStringLiteral("enrArticle"), &DemoState::stockMovement);
+    serve(QStringLiteral("supprArticle"), &DemoState::stockDeleted);
     serve(QStringLiteral("pointageAuCours"), &DemoState::rollCall);
     serve(QStringLiteral("enrAbsence"), &DemoState::absence);
     serve(QStringLiteral("enrNote"), &DemoState::marks);
@@ -59,6 +65,13 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     serve(QStringLiteral("tchat"), &DemoState::message);
     serve(QStringLiteral("tchat_file"), &DemoState::message);
     serve(QStringLiteral("newMessage"), &DemoState::parentsMessage);
+    serve(QStringLiteral("enrClotureMoy"), &DemoState::marksLock);
+    serve(QStringLiteral("enrTaf"), &DemoState::homework);
+    serve(QStringLiteral("rmvTaf"), &DemoState::homeworkDeleted);
+    serve(QStringLiteral("enrEmploye"), &DemoState::staffRecorded);
+    serve(QStringLiteral("supprEmploye"), &DemoState::staffDeleted);
+    serve(QStringLiteral("enrUser"), &DemoState::account);
+    serve(QStringLiteral("rmvUser"), &DemoState::accountDeleted);
 }
 
 void DemoState::serve(const QString &endpoint, Reply (DemoState::*road)(const Request &))
@@ -153,6 +166,39 @@ void DemoState::setPieces(const QString &endpoint, const QList<QJsonObject> &pie
     for (const QJsonObject &piece : pieces)
         parts << compact(piece);
     m_replies[endpoint].own = parts.join("_0FIN0_") + '\n';
+}
+
+QJsonArray DemoState::rowsOf(const QString &endpoint, const QString &key) const
+{
+    if (!key.isEmpty())
+        return chosen(endpoint, key).value(QStringLiteral("message")).toArray();
+    QJsonArray rows;
+    for (const QJsonObject &piece : pieces(endpoint))
+        for (const QJsonValue &row : piece.value(QStringLiteral("message")).toArray())
+            rows.append(row);
+    return rows;
+}
+
+void DemoState::setRows(const QString &endpoint, const QString &key, const QJsonArray &rows, int piece)
+{
+    if (!key.isEmpty()) {
+        QJsonObject reply = chosen(endpoint, key);
+        reply.insert(QStringLiteral("message"), rows);
+        choose(endpoint, key, reply);
+        return;
+    }
+    const QJsonObject first = pieces(endpoint).value(0);
+    QList<QJsonObject> list;
+    const qsizetype size = piece > 0 ? piece : std::max<qsizetype>(1, rows.size());
+    for (qsizetype from = 0; from < rows.size() || list.isEmpty(); from += size) {
+        QJsonObject one = first;
+        QJsonArray part;
+        for (qsizetype i = from; i < std::min(rows.size(), from + size); ++i)
+            part.append(rows.at(i));
+        one.insert(QStringLiteral("message"), part);
+        list << one;
+    }
+    setPieces(endpoint, list);
 }
 
 // --- The school ---
@@ -283,30 +329,49 @@ QString DemoState::keepFile(const QString &folder, const Part &part)
 
 namespace {
 
-// How much of an article the lines hold: what came in less what left or was scrapped ("4/9":
-// four of nine), leaving out one line.
-double stockOf(const QJsonObject &lists, const QString &article, const QString &except = QString())
+const QStringList &stockLists()
 {
-    double level = 0;
-    for (const QString &list :
-        { QStringLiteral("enstock"), QStringLiteral("sorties"), QStringLiteral("rebut") })
-        for (const QJsonValue &line : lists.value(list).toArray()) {
-            if (line[QStringLiteral("article")].toString() != article
-                || line[QStringLiteral("id")].toString() == except)
-                continue;
-            const double quantity
-                = line[QStringLiteral("quantite")].toString().section(u'/', 0, 0).trimmed().toDouble();
-            level += list == QLatin1String("enstock") ? quantity : -quantity;
-        }
-    return level;
+    static const QStringList lists { QStringLiteral("enstock"), QStringLiteral("sorties"), QStringLiteral("rebut") };
+    return lists;
+}
+
+// A line's own quantity: what came in, or what left ("4/9": four of the nine there were).
+double quantityOf(const QJsonValue &line)
+{
+    return line[QStringLiteral("quantite")].toString().section(u'/', 0, 0).trimmed().toDouble();
+}
+
+// The row of the printed list.
+QString stockRow(const QString &date, const QString &article, const QString &quantity, const QString &said)
+{
+    return QStringLiteral(
+        "<tr><td align=\"center\">%1</td><td>%2</td><td align=\"center\">%3</td><td>%4</td></tr>")
+        .arg(date, escapedCell(article), escapedCell(quantity), escapedCell(said));
 }
 
 } // namespace
 
+// What each article has in stock when the server starts: what came in less what left or was
+// scrapped, as the folder's lines tell it. From then on each movement changes it by what it
+// moves, so a line the movements split or correct keeps the count right.
+void DemoState::readStock()
+{
+    const QJsonObject lists = QJsonDocument::fromJson(m_replies[QStringLiteral("liste_articles")].own)
+                                  .object()
+                                  .value(QStringLiteral("message"))
+                                  .toObject();
+    for (const QString &list : stockLists())
+        for (const QJsonValue &line : lists.value(list).toArray())
+            m_stock[line[QStringLiteral("article")].toString()]
+                += list == QLatin1String("enstock") ? quantityOf(line) : -quantityOf(line);
+}
+
 // A line of the stock lists. A new line goes first in the list of its movement; a line saved
-// under its id again is corrected in place; a move takes the line (`id_article`) out of its
-// list and records it, under its new id, in the other one. What leaves stock is refused beyond
-// what the article has.
+// under its id again is corrected in place. A move (`id_article` names the line moved) takes its
+// own quantity out of the line into the other list, first there under the id sent: the rest
+// stays in the line where it was, which leaves its list only when all of it moved. Stock counts
+// what left it once: an exit or a scrapping is refused beyond what the article has, a line
+// moved beyond what the line holds.
 Reply DemoState::stockMovement(const Request &request)
 {
     static const QHash<QString, QString> listOf { { QStringLiteral("ENTREE"), QStringLiteral("enstock") },
@@ -316,51 +381,96 @@ Reply DemoState::stockMovement(const Request &request)
     const QString article = request.field(QStringLiteral("article")).trimmed();
     const QString quantityText = request.field(QStringLiteral("qte")).trimmed();
     const double quantity = quantityText.toDouble();
-    const QDate date = QDate::fromString(request.field(QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
-    const QString id = request.field(QStringLiteral("id")).trimmed();
+    const QString dateText = request.field(QStringLiteral("date"));
+    const QDate date = QDate::fromString(dateText, QStringLiteral("yyyy-MM-dd"));
+    QString id = request.field(QStringLiteral("id")).trimmed();
     static const QRegularExpression number(QStringLiteral("^[0-9]{1,7}([.,][0-9]{1,3})?$"));
     if (!listOf.contains(movement))
-        return refusal(QStringLiteral("Mouvement inconnu."));
+        return refusal(QStringLiteral("Mouvement inconnu : « %1 » n'est ni ENTREE, ni SORTIE, ni REBUT.").arg(movement));
     if (!date.isValid())
-        return refusal(QStringLiteral("Date incorrecte."));
-    if (article.isEmpty() || id.isEmpty())
-        return refusal(QStringLiteral("Article incorrect."));
+        return refusal(QStringLiteral("Date incorrecte : « %1 » n'est pas un jour (aaaa-mm-jj).").arg(dateText));
+    if (article.isEmpty())
+        return refusal(QStringLiteral("Article incorrect : le nom de l'article est vide."));
+    if (id.isEmpty())
+        return refusal(QStringLiteral("Article incorrect : la ligne n'a pas d'identifiant."));
     if (!number.match(quantityText).hasMatch() || quantity <= 0)
-        return refusal(QStringLiteral("Quantité incorrecte."));
+        return refusal(
+            QStringLiteral("Quantité incorrecte : « %1 » n'est pas un nombre plus grand que 0.").arg(quantityText));
 
     QJsonObject reply = QJsonDocument::fromJson(m_replies[QStringLiteral("liste_articles")].own).object();
     QJsonObject lists = reply.value(QStringLiteral("message")).toObject();
-    // The line replaced: the one moved, or the one of that id.
-    const QString replaced = request.fields.contains({ QStringLiteral("id_article"),
-                                 request.field(QStringLiteral("id_article")) })
-        ? request.field(QStringLiteral("id_article"))
-        : id;
-    QString n;
+    const auto find = [&lists](const QString &lineId, QString &list, qsizetype &at) {
+        for (const QString &name : stockLists()) {
+            const QJsonArray lines = lists.value(name).toArray();
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                if (lines.at(i)[QStringLiteral("id")].toString() == lineId) {
+                    list = name;
+                    at = i;
+                    return;
+                }
+        }
+    };
+    const QString to = listOf.value(movement);
+    const bool moving = request.fields.contains(
+        { QStringLiteral("id_article"), request.field(QStringLiteral("id_article")) });
+    const QString moved = request.field(QStringLiteral("id_article"));
     QString from;
     qsizetype at = -1;
-    for (const QString &list : listOf) {
-        const QJsonArray lines = lists.value(list).toArray();
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            if (lines.at(i)[QStringLiteral("id")].toString() == replaced) {
-                from = list;
-                at = i;
-                n = lines.at(i)[QStringLiteral("n")].toString();
-            }
+    find(moving ? moved : id, from, at);
+    if (moving && at < 0)
+        return refusal(QStringLiteral("Ligne de stock introuvable : aucune ligne n'a l'identifiant « %1 ».").arg(moved));
+    const QJsonObject source = at >= 0 ? lists.value(from).toArray().at(at).toObject() : QJsonObject();
+    const double held = at >= 0 ? quantityOf(source) : 0;
+    const bool inPlace = at >= 0 && from == to;
+    if (moving && !inPlace && quantity > held)
+        return refusal(QStringLiteral("Quantité supérieure à celle de la ligne déplacée (%1).").arg(numberText(held)));
+    if (moving && source[QStringLiteral("article")].toString() != article)
+        return refusal(QStringLiteral("Article incorrect : la ligne déplacée est celle de « %1 ».")
+                           .arg(source[QStringLiteral("article")].toString()));
+
+    // What the article has before this movement, and after it.
+    const QString fromArticle = at >= 0 ? source[QStringLiteral("article")].toString() : article;
+    const double level = m_stock.value(article);
+    const bool leaving = to != QLatin1String("enstock");
+    const auto sign = [](const QString &list) { return list == QLatin1String("enstock") ? 1.0 : -1.0; };
+    double available = level; // what an exit of the article is measured against
+    double change = 0;
+    if (inPlace) {
+        // Corrected: the line counts its new quantity instead of its old one.
+        if (fromArticle == article)
+            available += leaving ? held : 0;
+        change = sign(to) * quantity - (fromArticle == article ? sign(to) * held : 0);
+    } else if (at >= 0) {
+        // Moved: only between stock and the two lists of what left does the article's count change.
+        const bool outOfStock = from == QLatin1String("enstock");
+        change = outOfStock && leaving ? -quantity : !outOfStock && !leaving ? quantity : 0;
+        if (!outOfStock)
+            available = level; // it left already: it is measured against what there is
+    } else {
+        change = sign(to) * quantity;
     }
-    if (replaced != id && at < 0)
-        return refusal(QStringLiteral("Ligne de stock introuvable."));
-    const double available = stockOf(lists, article, at >= 0 ? replaced : QString());
-    const bool leaving = movement != QLatin1String("ENTREE");
-    if (leaving && quantity > available)
+    if (leaving && (at < 0 || from == QLatin1String("enstock") || inPlace) && quantity > available)
         return refusal(
             QStringLiteral("Quantité supérieure au stock de l'article (%1).").arg(numberText(available)));
-    if (n.isEmpty()) {
-        int last = 0;
-        for (const QString &list : listOf)
-            for (const QJsonValue &line : lists.value(list).toArray())
-                last = std::max(last, line[QStringLiteral("n")].toString().toInt());
+
+    int last = 0;
+    for (const QString &list : stockLists())
+        for (const QJsonValue &line : lists.value(list).toArray())
+            last = std::max(last, line[QStringLiteral("n")].toString().toInt());
+    const bool whole = !moving || inPlace || quantity >= held;
+    QString n = at >= 0 && whole ? source[QStringLiteral("n")].toString() : QString();
+    if (n.isEmpty())
         n = QString::number(last + 1);
+    // What moves needs an id of its own when an earlier part of the line took the one sent.
+    if (moving && !inPlace) {
+        QString taken;
+        qsizetype where = -1;
+        for (int k = 2; find(id, taken, where), where >= 0; ++k) {
+            id = request.field(QStringLiteral("id")).trimmed() + QLatin1Char('-') + QString::number(k);
+            where = -1;
+        }
     }
+
     const QString motif = request.field(QStringLiteral("motif")).trimmed();
     const QString description = request.field(QStringLiteral("descript_ou_observation")).trimmed();
     const QString shown = leaving ? quantityText + QLatin1Char('/') + numberText(available) : quantityText;
@@ -372,28 +482,70 @@ Reply DemoState::stockMovement(const Request &request)
         { QStringLiteral("date"), frenchDate(date) }, { QStringLiteral("mouvement"), movement },
         { QStringLiteral("article"), article }, { QStringLiteral("quantite"), shown },
         { QStringLiteral("motif"), motif }, { QStringLiteral("description"), description },
-        { QStringLiteral("html"),
-            QStringLiteral(
-                "<tr><td align=\"center\">%1</td><td>%2</td><td align=\"center\">%3</td><td>%4</td></tr>")
-                .arg(frenchDate(date), escapedCell(article), escapedCell(shown), escapedCell(said)) } };
-    const QString to = listOf.value(movement);
-    if (at >= 0 && from == to) {
+        { QStringLiteral("html"), stockRow(frenchDate(date), article, shown, said) } };
+    if (inPlace) {
         QJsonArray lines = lists.value(to).toArray();
         lines.replace(at, line);
         lists.insert(to, lines);
     } else {
         if (at >= 0) {
             QJsonArray lines = lists.value(from).toArray();
-            lines.removeAt(at);
+            if (whole) {
+                lines.removeAt(at);
+            } else {
+                // The rest stays: its quantity is what remains, on the "4/9" form for what left.
+                QJsonObject rest = source;
+                const QString before = source[QStringLiteral("quantite")].toString();
+                const QString remains = numberText(held - quantity)
+                    + (before.contains(u'/') ? QLatin1Char('/') + before.section(u'/', 1) : QString());
+                rest.insert(QStringLiteral("quantite"), remains);
+                const QString restSaid = from == QLatin1String("enstock")
+                    ? rest[QStringLiteral("description")].toString()
+                    : QStringList({ rest[QStringLiteral("motif")].toString(), rest[QStringLiteral("description")].toString() })
+                          .filter(QRegularExpression(QStringLiteral(".")))
+                          .join(QStringLiteral(" — "));
+                rest.insert(QStringLiteral("html"),
+                    stockRow(rest[QStringLiteral("date")].toString(), rest[QStringLiteral("article")].toString(),
+                        remains, restSaid));
+                lines.replace(at, rest);
+            }
             lists.insert(from, lines);
         }
         QJsonArray lines = lists.value(to).toArray();
         lines.prepend(line);
         lists.insert(to, lines);
     }
+    if (inPlace && fromArticle != article)
+        m_stock[fromArticle] -= sign(to) * held;
+    m_stock[article] += change;
     reply.insert(QStringLiteral("message"), lists);
     m_replies[QStringLiteral("liste_articles")].own = compact(reply);
     return done(QStringLiteral("enrArticle"));
+}
+
+// A line deleted from its list; what it counted in stock counts no more.
+Reply DemoState::stockDeleted(const Request &request)
+{
+    const QJsonObject params
+        = QJsonDocument::fromJson(request.field(QStringLiteral("params")).toUtf8()).object();
+    const QString id = params.value(QStringLiteral("id_article")).toString();
+    QJsonObject reply = QJsonDocument::fromJson(m_replies[QStringLiteral("liste_articles")].own).object();
+    QJsonObject lists = reply.value(QStringLiteral("message")).toObject();
+    for (const QString &list : stockLists()) {
+        QJsonArray lines = lists.value(list).toArray();
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines.at(i)[QStringLiteral("id")].toString() == id) {
+                const QJsonValue line = lines.at(i);
+                m_stock[line[QStringLiteral("article")].toString()]
+                    -= (list == QLatin1String("enstock") ? 1 : -1) * quantityOf(line);
+                lines.removeAt(i);
+                lists.insert(list, lines);
+                reply.insert(QStringLiteral("message"), lists);
+                m_replies[QStringLiteral("liste_articles")].own = compact(reply);
+                return done(QStringLiteral("supprArticle"));
+            }
+    }
+    return refusal(QStringLiteral("Ligne de stock introuvable : aucune ligne n'a l'identifiant « %1 ».").arg(id));
 }
 
 // --- Messages ---

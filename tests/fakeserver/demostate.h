@@ -21,7 +21,8 @@ namespace fake {
 // script or keeping a second description of the school. tst_demostate saves records again as
 // they were and checks that every reply comes back as the folder holds it, so the two writers
 // cannot drift apart unnoticed. The roads live in demostate.cpp (prints, stock, messages),
-// demoaccounting.cpp (fees, receipts, expenses) and demopupils.cpp (pupils, absences, marks).
+// demoaccounting.cpp (fees, receipts, expenses), demopupils.cpp (pupils, absences, marks),
+// demoteaching.cpp (the lock of marks, homework) and demostaff.cpp (staff, accounts).
 class DemoState : public QObject {
     Q_OBJECT
 
@@ -41,12 +42,20 @@ public:
     Reply print(const Request &request); // "toPrint": the PDF of the page sent
     Reply expense(const Request &request); // "enrDepense": an expense, new or corrected
     Reply stockMovement(const Request &request); // "enrArticle": a line of stock, new, corrected or moved
+    Reply stockDeleted(const Request &request); // "supprArticle": a line of stock deleted
     Reply rollCall(const Request &request); // "pointageAuCours": the pupils absent from a lesson
     Reply absence(const Request &request); // "enrAbsence": one pupil's absence, new or corrected
     Reply marks(const Request &request); // "enrNote": a teacher's marks of a period, new or corrected
     Reply pupilRecorded(const Request &request); // "enrEleve": a pupil enrolled, or his record corrected
     Reply message(const Request &request); // "tchat" and "tchat_file": a message to parents
     Reply parentsMessage(const Request &request); // "newMessage": a parent's answer, by its id
+    Reply marksLock(const Request &request); // "enrClotureMoy": a period's marks locked or opened
+    Reply homework(const Request &request); // "enrTaf": a homework, new or corrected
+    Reply homeworkDeleted(const Request &request); // "rmvTaf"
+    Reply staffRecorded(const Request &request); // "enrEmploye": a member of the staff, new or corrected
+    Reply staffDeleted(const Request &request); // "supprEmploye"
+    Reply account(const Request &request); // "enrUser": a login account, new or corrected
+    Reply accountDeleted(const Request &request); // "rmvUser"
 
     // A text sent to a parent is answered by that parent after this pause, pushed as a
     // new-message notice (4 s unless a test says otherwise).
@@ -69,6 +78,10 @@ private:
     // The list replies that come in pieces: each piece an envelope, joined as the server sends them.
     QList<QJsonObject> pieces(const QString &endpoint) const;
     void setPieces(const QString &endpoint, const QList<QJsonObject> &pieces);
+    // A list's rows: the reply `key` chooses, or the endpoint's own (its pieces joined); written
+    // back the same way, the own one in pieces of `piece` rows (0: one piece).
+    QJsonArray rowsOf(const QString &endpoint, const QString &key = QString()) const;
+    void setRows(const QString &endpoint, const QString &key, const QJsonArray &rows, int piece);
     // A file sent with a record, served from then on under medias/<folder>/; its address.
     QString keepFile(const QString &folder, const Part &part);
 
@@ -115,6 +128,13 @@ private:
     QJsonObject sheet(const QString &classId, const QString &period, const QString &subject) const;
     void setSheet(const QString &classId, const QString &period, const QString &subject, QJsonObject sheet);
     void pupilMarksChanged(const QString &pupil, const QString &period);
+
+    bool marksLocked(const QString &classId, const QString &period) const;
+    QString staffKey(const QString &establishment) const; // the reply that lists its staff
+    void staffChanged(const QString &key, const QJsonArray &rows);
+
+    void readStock();
+    QHash<QString, double> m_stock; // article → what it has in stock
 
     void addToConversation(const QString &parent, const QJsonObject &message);
 

@@ -325,19 +325,24 @@ private slots:
         QTest::addColumn<QString>("erreur");
         QTest::newRow("unknown pupil") << paymentFields("ELV-X", "SCOLARITE", "1000") << "Élève introuvable.";
         QTest::newRow("unknown fee") << paymentFields(aka, "TENUE", "1000") << "Frais inconnus : TENUE.";
-        QTest::newRow("not a whole amount")
-            << paymentFields(aka, "SCOLARITE", "12abc") << "Montant incorrect.";
-        QTest::newRow("nothing") << paymentFields(aka, "SCOLARITE", "0") << "Montant incorrect.";
-        QTest::newRow("negative") << paymentFields(aka, "SCOLARITE", "-5000") << "Montant incorrect.";
+        QTest::newRow("not a whole amount") << paymentFields(aka, "SCOLARITE", "12abc")
+                                            << "Montant incorrect : « 12abc » n'est pas un nombre entier de "
+                                               "francs plus grand que 0.";
+        QTest::newRow("nothing") << paymentFields(aka, "SCOLARITE", "0")
+                                 << "Montant incorrect : « 0 » n'est pas un nombre entier de francs plus grand que 0.";
+        QTest::newRow("negative") << paymentFields(aka, "SCOLARITE", "-5000")
+                                  << "Montant incorrect : « -5000 » n'est pas un nombre entier de francs plus "
+                                     "grand que 0.";
         QTest::newRow("more than remains") << paymentFields(aka, "SCOLARITE", "75001")
                                            << "Le montant versé dépasse le reste à payer (75 000 F).";
         QTest::newRow("a fee he does not owe")
             << paymentFields(aka, "TRANSPORT", "1000") << "L'élève ne doit pas de frais « TRANSPORT ».";
         QTest::newRow("a payment he never made")
             << paymentFields(aka, "SCOLARITE", "1000", "PAI99999") << "Paiement introuvable.";
-        QTest::newRow("no date") << paymentFields(aka, "SCOLARITE", "1000", "", "") << "Date incorrecte.";
+        QTest::newRow("no date") << paymentFields(aka, "SCOLARITE", "1000", "", "")
+                                 << "Date incorrecte : « » n'est pas un jour (aaaa-mm-jj).";
         QTest::newRow("no such day") << paymentFields(aka, "SCOLARITE", "1000", "", "2026-02-31")
-                                     << "Date incorrecte.";
+                                     << "Date incorrecte : « 2026-02-31 » n'est pas un jour (aaaa-mm-jj).";
     }
     void aRefusedPaymentChangesNothing()
     {
@@ -616,13 +621,20 @@ private slots:
     {
         QTest::addColumn<Fields>("fields");
         QTest::addColumn<QString>("erreur");
-        QTest::newRow("no date") << expenseFields("", "Craies", "5000", "0", "") << "Date incorrecte.";
+        QTest::newRow("no date") << expenseFields("", "Craies", "5000", "0", "")
+                                 << "Date incorrecte : « » n'est pas un jour (aaaa-mm-jj).";
         QTest::newRow("no reason") << expenseFields("", "  ", "5000")
                                    << "Le motif de la dépense est obligatoire.";
-        QTest::newRow("no amount") << expenseFields("", "Craies", "") << "Montant incorrect.";
-        QTest::newRow("not a whole amount") << expenseFields("", "Craies", "5 000") << "Montant incorrect.";
+        QTest::newRow("no amount") << expenseFields("", "Craies", "")
+                                   << "Montant incorrect : « » n'est pas un nombre entier de francs plus grand que 0.";
+        QTest::newRow("not a whole amount")
+            << expenseFields("", "Craies", "5 000")
+            << "Montant incorrect : « 5 000 » n'est pas un nombre entier de francs plus grand que 0.";
+        QTest::newRow("an advance that is no amount") << expenseFields("", "Craies", "5000", "1e3")
+                                                      << "Acompte incorrect : « 1e3 » n'est pas un nombre entier de francs.";
         QTest::newRow("advance over the amount")
-            << expenseFields("", "Craies", "5000", "5001") << "Acompte incorrect.";
+            << expenseFields("", "Craies", "5000", "5001")
+            << "Acompte incorrect : 5 001 F dépasse le montant de la dépense (5 000 F).";
         QTest::newRow("unknown expense")
             << expenseFields("DEP-X", "Craies", "5000") << "Dépense introuvable.";
     }
@@ -708,30 +720,118 @@ private slots:
             before[QStringLiteral("sorties")].toArray().size() + 1);
         QCOMPARE(now[QStringLiteral("sorties")][0][QStringLiteral("quantite")].toString(),
             QStringLiteral("3/%1").arg(had + 12));
-        // Moved, the entry leaves the articles in stock and becomes an exit under its new id.
+        // Moved whole, the entry leaves the articles in stock and becomes an exit under its new id
+        // and its number.
         post(QStringLiteral("enrArticle"),
-            movementFields("SORTIE", article, "2", "SRT1771000000", "STC1771000000", "101"));
+            movementFields("SORTIE", article, "12", "SRT1771000000", "STC1771000000", "101"));
         now = stock();
         QCOMPARE(now[QStringLiteral("enstock")].toArray().size(),
             before[QStringLiteral("enstock")].toArray().size());
         QCOMPARE(now[QStringLiteral("sorties")][0][QStringLiteral("id")].toString(),
             QStringLiteral("SRT1771000000"));
         QCOMPARE(now[QStringLiteral("sorties")][0][QStringLiteral("n")].toString(), QStringLiteral("101"));
-        QCOMPARE(level(now, article), had - 3 - 2);
+        QCOMPARE(now[QStringLiteral("sorties")][0][QStringLiteral("quantite")].toString(),
+            QStringLiteral("12/%1").arg(had + 9));
+    }
+
+    // A move takes its own quantity out of the line it names; the rest stays in that line where
+    // it was, and the article's stock loses what left it, once. A line of 29 in stock (39 came
+    // in, 10 left from it), then one move.
+    void aMoveMovesItsOwnQuantity_data()
+    {
+        QTest::addColumn<QString>("moved"); // the line moved
+        QTest::addColumn<QString>("movement");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("id"); // the id the client sends
+        QTest::addColumn<QString>("rest"); // the moved line's quantity after, empty when it left
+        QTest::addColumn<QString>("newId"); // the line the move made, first in its list
+        QTest::addColumn<QString>("shown"); // its quantity; {L} is the article's stock before the move
+        QTest::addColumn<int>("change"); // of the article's stock
+        // The client sends the moved line's id with the new movement's prefix: the 10 that left
+        // already took it.
+        QTest::newRow("4 of the 29 in stock leave") << "STC9000" << "SORTIE" << "4" << "SRT9000" << "25"
+                                                   << "SRT9000-2" << "4/{L}" << -4;
+        QTest::newRow("all 29 leave") << "STC9000" << "SORTIE" << "29" << "SRT9000" << ""
+                                      << "SRT9000-2" << "29/{L}" << -29;
+        QTest::newRow("4 of the 29 scrapped") << "STC9000" << "REBUT" << "4" << "RBT9000" << "25"
+                                              << "RBT9000" << "4/{L}" << -4;
+        QTest::newRow("4 of the 10 that left come back") << "SRT9000" << "ENTREE" << "4" << "STC9000" << "6/{L+10}"
+                                                         << "STC9000-2" << "4" << 4;
+        QTest::newRow("4 of the 10 that left scrapped")
+            << "SRT9000" << "REBUT" << "4" << "RBT9000" << "6/{L+10}" << "RBT9000" << "4/{L}" << 0;
+        QTest::newRow("all 10 that left scrapped")
+            << "SRT9000" << "REBUT" << "10" << "RBT9000" << "" << "RBT9000" << "10/{L}" << 0;
+    }
+    void aMoveMovesItsOwnQuantity()
+    {
+        QFETCH(QString, moved);
+        QFETCH(QString, movement);
+        QFETCH(QString, quantity);
+        QFETCH(QString, id);
+        QFETCH(QString, rest);
+        QFETCH(QString, newId);
+        QFETCH(QString, shown);
+        QFETCH(int, change);
+        const QString article = QStringLiteral("Balai");
+        const auto lineOf = [](const QJsonObject &lists, const QString &lineId) {
+            for (const QString &list : { "enstock", "sorties", "rebut" })
+                for (const QJsonValue &line : lists[list].toArray())
+                    if (line[QStringLiteral("id")].toString() == lineId)
+                        return line.toObject();
+            return QJsonObject();
+        };
+        const double had = level(stock(), article);
+        post(QStringLiteral("enrArticle"), movementFields("ENTREE", article, "39", "STC9000"));
+        QCOMPARE(json(post(QStringLiteral("enrArticle"),
+                     movementFields("SORTIE", article, "10", "SRT9000", "STC9000")))[QStringLiteral("action")]
+                     .toString(),
+            QStringLiteral("enrArticle"));
+        QJsonObject lists = stock();
+        QCOMPARE(lineOf(lists, QStringLiteral("STC9000"))[QStringLiteral("quantite")].toString(), QStringLiteral("29"));
+        QCOMPARE(lineOf(lists, QStringLiteral("SRT9000"))[QStringLiteral("quantite")].toString(),
+            QStringLiteral("10/%1").arg(had + 39));
+        const double l = had + 29;
+        QCOMPARE(level(lists, article) + 10, l); // the 10 that left count once
+
+        const QString n = lineOf(lists, moved)[QStringLiteral("n")].toString();
+        const QJsonObject answer = json(post(QStringLiteral("enrArticle"), movementFields(movement, article, quantity, id, moved, n)));
+        QCOMPARE(answer[QStringLiteral("action")].toString() + answer[QStringLiteral("erreur")].toString(),
+            QStringLiteral("enrArticle"));
+        lists = stock();
+        const auto expand = [l](QString text) {
+            return text.replace(QStringLiteral("{L+10}"), QString::number(l + 10)).replace(QStringLiteral("{L}"), QString::number(l));
+        };
+        QCOMPARE(lineOf(lists, moved)[QStringLiteral("quantite")].toString(), expand(rest));
+        const QString to = movement == QLatin1String("ENTREE") ? "enstock" : movement == QLatin1String("SORTIE") ? "sorties" : "rebut";
+        const QJsonObject made = lists[to][0].toObject();
+        QCOMPARE(made[QStringLiteral("id")].toString(), newId);
+        QCOMPARE(made[QStringLiteral("quantite")].toString(), expand(shown));
+        // A part has a number of its own; a whole line keeps its number.
+        QCOMPARE(made[QStringLiteral("n")].toString() == n, rest.isEmpty());
+        // What the article has now: an exit of it tells it, and no more may leave.
+        const QJsonObject refused = json(post(QStringLiteral("enrArticle"),
+            movementFields("SORTIE", article, QString::number(l + change + 1), "SRT9999")));
+        QCOMPARE(refused[QStringLiteral("erreur")].toString(),
+            QStringLiteral("Quantité supérieure au stock de l'article (%1).").arg(l + change));
     }
 
     void aRefusedMovementChangesNothing_data()
     {
         QTest::addColumn<Fields>("fields");
         QTest::addColumn<QString>("erreur");
-        QTest::newRow("no movement") << movementFields("", "Balai", "1", "X1") << "Mouvement inconnu.";
-        QTest::newRow("no article") << movementFields("ENTREE", " ", "1", "STC1") << "Article incorrect.";
+        QTest::newRow("no movement") << movementFields("", "Balai", "1", "X1")
+                                     << "Mouvement inconnu : « » n'est ni ENTREE, ni SORTIE, ni REBUT.";
+        QTest::newRow("no article") << movementFields("ENTREE", " ", "1", "STC1")
+                                    << "Article incorrect : le nom de l'article est vide.";
+        QTest::newRow("no line id") << movementFields("ENTREE", "Balai", "1", "")
+                                    << "Article incorrect : la ligne n'a pas d'identifiant.";
         QTest::newRow("no quantity") << movementFields("ENTREE", "Balai", "0", "STC1")
-                                     << "Quantité incorrecte.";
+                                     << "Quantité incorrecte : « 0 » n'est pas un nombre plus grand que 0.";
         QTest::newRow("a quantity with letters")
-            << movementFields("ENTREE", "Balai", "3kg", "STC1") << "Quantité incorrecte.";
-        QTest::newRow("an unknown line moved")
-            << movementFields("SORTIE", "Balai", "1", "SRT9", "STC9") << "Ligne de stock introuvable.";
+            << movementFields("ENTREE", "Balai", "3kg", "STC1")
+            << "Quantité incorrecte : « 3kg » n'est pas un nombre plus grand que 0.";
+        QTest::newRow("an unknown line moved") << movementFields("SORTIE", "Balai", "1", "SRT9", "STC9")
+                                               << "Ligne de stock introuvable : aucune ligne n'a l'identifiant « STC9 ».";
     }
     void aRefusedMovementChangesNothing()
     {
@@ -813,12 +913,17 @@ private slots:
         QTest::addColumn<QString>("erreur");
         const QString one = QStringLiteral("[{\"id\":\"%1\",\"nom\":\"AKA Moussa\"}]").arg(aka);
         QTest::newRow("no date") << Fields { { "date", "" }, { "heure", "08:00" }, { "duree", "60" },
-            { "absents", one } } << "Date ou heure du cours incorrecte.";
+            { "absents", one } } << "Date ou heure du cours incorrecte : « » à « 08:00 » n'est pas un jour "
+                                    "(aaaa-mm-jj) à une heure (hh:mm).";
         QTest::newRow("no time") << Fields { { "date", "2026-02-09" }, { "heure", "8h" }, { "duree", "60" },
-            { "absents", one } } << "Date ou heure du cours incorrecte.";
+            { "absents", one } } << "Date ou heure du cours incorrecte : « 2026-02-09 » à « 8h » n'est pas un "
+                                    "jour (aaaa-mm-jj) à une heure (hh:mm).";
         QTest::newRow("no length") << Fields { { "date", "2026-02-09" }, { "heure", "08:00" },
             { "duree", "" }, { "absents", one } }
-                                   << "Durée du cours incorrecte.";
+                                   << "Durée du cours incorrecte : « » n'est pas un nombre de minutes de 1 à 600.";
+        QTest::newRow("absents unreadable") << Fields { { "date", "2026-02-09" }, { "heure", "08:00" },
+            { "duree", "60" }, { "absents", "AKA Moussa" } }
+                                            << "Liste des absents illisible : le serveur attend une liste d'élèves.";
         QTest::newRow("an unknown pupil among them") << Fields { { "date", "2026-02-09" },
             { "heure", "08:00" }, { "duree", "60" },
             { "absents",
@@ -951,9 +1056,9 @@ private slots:
     }
     static QJsonObject sentMark(const QString &date, const QString &libelle, const QString &note,
         const QString &coef, const QString &subject, const QString &id = QString(),
-        const QJsonArray &xdocs = {})
+        const QJsonArray &xdocs = {}, const QString &scale = QStringLiteral("20"))
     {
-        return { { "date", date }, { "libelle", libelle }, { "note", note }, { "sur", "20" },
+        return { { "date", date }, { "libelle", libelle }, { "note", note }, { "sur", scale },
             { "coef", coef }, { "appreciation", "" }, { "xdocs", xdocs }, { "docs", QJsonArray() },
             { "idnotes", id }, { "idmatiere", subject }, { "nom_matiere", "" }, { "idx_formNotes", 0 } };
     }
@@ -1041,6 +1146,38 @@ private slots:
         QCOMPARE(corrected[2][QStringLiteral("abvt")].toString(), QStringLiteral("D3"));
     }
 
+    // A mark given without a scale is kept without one: the sheet and the file show it as the
+    // teacher gave it, and the average counts it as it is.
+    void aMarkWithoutAScale()
+    {
+        const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
+        const QString math = QStringLiteral("MTR1009-0825-2531-104");
+        const QString term = QStringLiteral("2eme TRIMESTRE");
+        const QJsonObject answer = json(postParts(QStringLiteral("enrNote"),
+            markParts(sixA, term,
+                { { aka,
+                    QJsonObject { { "notes",
+                        QJsonArray { sentMark("2026-02-12", "DEVOIR", "15", "2", math, {}, {}, "") } } } } })));
+        QCOMPARE(answer[QStringLiteral("action")].toString() + answer[QStringLiteral("erreur")].toString(),
+            QStringLiteral("enrNote"));
+        const QJsonObject entry = entryOf(marksSheet(sixA, term, math), aka);
+        const QJsonArray marks = entry[QStringLiteral("notes")][0][QStringLiteral("notation")].toArray();
+        QCOMPARE(marks.size(), 3);
+        QCOMPARE(marks[2][QStringLiteral("note")].toString() + QStringLiteral(" / ")
+                + marks[2][QStringLiteral("noteSur")].toString(),
+            QStringLiteral("15.00 / "));
+        QJsonArray onTwenty = marks;
+        QJsonObject last = onTwenty[2].toObject();
+        last.insert(QStringLiteral("noteSur"), QStringLiteral("20"));
+        onTwenty.replace(2, last);
+        QCOMPARE(entry[QStringLiteral("moyenne")].toString(), QString::number(average(onTwenty), 'f', 3).chopped(1));
+        const QJsonObject inFile = pupilMarks(aka, term)[QStringLiteral("message")][3][QStringLiteral("notes")][0]
+                                                        [QStringLiteral("notation")][2]
+                                                            .toObject();
+        QCOMPARE(inFile[QStringLiteral("noteSur")].toString(), QString());
+        QCOMPARE(inFile[QStringLiteral("note")].toString(), QStringLiteral("15.00"));
+    }
+
     // A period without marks yet: the first one makes its sheet, the class's pupils without
     // marks beside the one who has it; a primary class's sheet holds every subject.
     void theFirstMarksOfAPeriod_data()
@@ -1107,13 +1244,29 @@ private slots:
                 classId, "2eme TRIMESTRE", { { pupil, QJsonObject { { "notes", QJsonArray { mark } } } } });
         };
         QTest::newRow("over 20") << one(sentMark("2026-02-12", "DEVOIR", "21", "2", math))
-                                 << "Note incorrecte pour AKA Moussa.";
+                                 << "Note incorrecte pour AKA Moussa : 21 dépasse le barème (20).";
+        QTest::newRow("over its own scale")
+            << one(sentMark("2026-02-12", "DEVOIR", "12", "2", math, {}, {}, "10"))
+            << "Note incorrecte pour AKA Moussa : 12 dépasse le barème (10).";
+        QTest::newRow("a scale of letters")
+            << one(sentMark("2026-02-12", "DEVOIR", "12", "2", math, {}, {}, "vingt"))
+            << "Note incorrecte pour AKA Moussa : le barème « vingt » n'est pas un nombre plus grand que 0.";
+        QTest::newRow("a scale of 0") << one(sentMark("2026-02-12", "DEVOIR", "0", "2", math, {}, {}, "0"))
+                                      << "Note incorrecte pour AKA Moussa : le barème « 0 » n'est pas un "
+                                         "nombre plus grand que 0.";
         QTest::newRow("letters") << one(sentMark("2026-02-12", "DEVOIR", "12abc", "2", math))
-                                 << "Note incorrecte pour AKA Moussa.";
+                                 << "Note incorrecte pour AKA Moussa : « 12abc » n'est pas une note (un "
+                                    "nombre, deux décimales au plus).";
+        QTest::newRow("no mark") << one(sentMark("2026-02-12", "DEVOIR", "", "2", math, {}, {}, ""))
+                                 << "Note incorrecte pour AKA Moussa : « » n'est pas une note (un nombre, "
+                                    "deux décimales au plus).";
         QTest::newRow("no date") << one(sentMark("", "DEVOIR", "12", "2", math))
-                                 << "Note incorrecte pour AKA Moussa.";
-        QTest::newRow("no coefficient")
-            << one(sentMark("2026-02-12", "DEVOIR", "12", "", math)) << "Note incorrecte pour AKA Moussa.";
+                                 << "Note incorrecte pour AKA Moussa : la date « » n'est pas un jour.";
+        QTest::newRow("no kind of test") << one(sentMark("2026-02-12", " ", "12", "2", math))
+                                         << "Note incorrecte pour AKA Moussa : le type d'évaluation est vide.";
+        QTest::newRow("no coefficient") << one(sentMark("2026-02-12", "DEVOIR", "12", "", math))
+                                        << "Note incorrecte pour AKA Moussa : le coefficient « » n'est pas un "
+                                           "nombre plus grand que 0.";
         QTest::newRow("a subject of another cycle")
             << one(sentMark("2026-02-12", "DEVOIR", "12", "2", "MTR1009-0825-2531-001"))
             << "Matière inconnue de la classe.";
@@ -1349,7 +1502,8 @@ private slots:
         QTest::newRow("no class") << pupilParts("", "ZADI", "Luc", "MASCULIN", "AFFECTE(E)", "")
                                   << "Classe introuvable.";
         QTest::newRow("no status") << pupilParts("", "ZADI", "Luc", "MASCULIN", "BOURSIER", sixA)
-                                   << "Statut de l'élève incorrect.";
+                                   << "Statut de l'élève incorrect : « BOURSIER » n'est pas l'un de ceux-ci : NON "
+                                      "AFFECTE(E), AFFECTE(E), PRISE EN CHARGE, PENSIONNAIRE, PROMOTION.";
         QTest::newRow("another pupil's number") << pupilParts("", "ZADI", "Luc", "MASCULIN", "AFFECTE(E)",
             sixA, "LMF-AQK10234") << "Le matricule LMF-AQK10234 est déjà celui d'un autre élève.";
         QTest::newRow("another class")
@@ -1544,7 +1698,7 @@ private slots:
     {
         const QJsonObject answer = json(postParts(QStringLiteral("tchat_file"),
             { { "date", "2026-02-10 09:00" }, { "expediteur", lmf }, { "destinataire", "PAR-003" },
-                { "message", "emploi_du_temps_6A.pdf<br>PDF - 1 KiB" } },
+                { "message", "emploi_du_temps_6A.pdf<br>PDF - 1 Kio" } },
             { filePart("form-data; name=\"fichier_joint\"; filename=\"emploi_du_temps_6A.pdf\"",
                 "%PDF-1.4 emploi du temps") }));
         QCOMPARE(answer[QStringLiteral("message")].toString(), QStringLiteral("Fichier envoyé."));
@@ -1557,6 +1711,407 @@ private slots:
         QSignalSpy got(document.get(), &QNetworkReply::finished);
         QVERIFY(got.wait(20000));
         QCOMPARE(document->readAll(), QByteArray("%PDF-1.4 emploi du temps"));
+    }
+
+    // --- The lock of a period's marks ---
+
+    QJsonObject lockOf(const QString &classId, const QString &period)
+    {
+        return json(post(QStringLiteral("appEnseignantBulletins"), { { "idClasse", classId }, { "periode", period } }))
+            .value(QStringLiteral("cloture_des_notes"))
+            .toObject();
+    }
+    static Fields lockFields(const QString &classId, const QString &period, const QString &lock)
+    {
+        return { { "id", "CLO-001-2" }, { "date", "" }, { "classe", classId }, { "matiere", "" }, { "enseignant", "" },
+            { "periode", period }, { "cloture", lock }, { "id", "CLO-001-2" }, { "idEts", lmf },
+            { "anneescolaire", "2025-2026" }, { "storedb", "{}" } };
+    }
+
+    // Locked, a period's cards say so when they load again, and its marks are refused; opened
+    // again, they are taken. Another period stays as it was.
+    void theLockShowsInTheCards()
+    {
+        const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
+        const QString term = QStringLiteral("2eme TRIMESTRE");
+        const QJsonObject other = lockOf(sixA, QStringLiteral("1er TRIMESTRE"));
+        QCOMPARE(lockOf(sixA, term)[QStringLiteral("cloture")].toString(), QStringLiteral("false"));
+        QCOMPARE(json(post(QStringLiteral("enrClotureMoy"), lockFields(sixA, term, "true")))[QStringLiteral("message")]
+                     .toString(),
+            QStringLiteral("Le verrouillage des notes a été enregistré."));
+        QJsonObject lock = lockOf(sixA, term);
+        QCOMPARE(lock[QStringLiteral("cloture")].toString(), QStringLiteral("true"));
+        QCOMPARE(lock[QStringLiteral("idcloture")].toString(), QStringLiteral("CLO-001-2"));
+        QCOMPARE(lock[QStringLiteral("date")].toString(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(lockOf(sixA, QStringLiteral("1er TRIMESTRE")), other);
+        const Fields mark = markParts(sixA, term,
+            { { aka,
+                QJsonObject { { "notes",
+                    QJsonArray { sentMark("2026-02-12", "DEVOIR", "12", "2", "MTR1009-0825-2531-104") } } } } });
+        QCOMPARE(json(postParts(QStringLiteral("enrNote"), mark))[QStringLiteral("verrou")].toString(),
+            QStringLiteral("Les notes du 2eme TRIMESTRE de la classe 6EME A sont verrouillées."));
+
+        post(QStringLiteral("enrClotureMoy"), lockFields(sixA, term, "false"));
+        lock = lockOf(sixA, term);
+        QCOMPARE(lock[QStringLiteral("cloture")].toString(), QStringLiteral("false"));
+        QCOMPARE(lock[QStringLiteral("date")].toString(), QString());
+        QCOMPARE(json(postParts(QStringLiteral("enrNote"), mark))[QStringLiteral("action")].toString(),
+            QStringLiteral("enrNote"));
+    }
+
+    void aRefusedLockChangesNothing_data()
+    {
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("unknown class") << lockFields("CLS-X", "2eme TRIMESTRE", "true")
+                                       << "Classe introuvable : « CLS-X » n'est pas une classe de l'école.";
+        QTest::newRow("unknown period")
+            << lockFields("CLS0109-0825-2500-001", "4eme TRIMESTRE", "true")
+            << "Période introuvable : « 4eme TRIMESTRE » n'est pas une période de la classe 6EME A.";
+        QTest::newRow("neither locked nor open") << lockFields("CLS0109-0825-2500-001", "2eme TRIMESTRE", "oui")
+                                                 << "Verrouillage incorrect : « oui » n'est ni true ni false.";
+    }
+    void aRefusedLockChangesNothing()
+    {
+        QFETCH(Fields, fields);
+        QFETCH(QString, erreur);
+        refusalChangesNothing(QStringLiteral("enrClotureMoy"), fields, erreur, QStringLiteral("appEnseignantBulletins"),
+            { { "idClasse", "CLS0109-0825-2500-001" }, { "periode", "2eme TRIMESTRE" } });
+    }
+
+    // --- Homework ---
+
+    QJsonArray homeworkList()
+    {
+        QJsonArray rows;
+        for (const QString &piece : QString::fromUtf8(post(QStringLiteral("appEnseignantsTaf"), {}))
+                                        .split(QStringLiteral("_0FIN0_")))
+            for (const QJsonValue &row : json(piece.trimmed().toUtf8())[QStringLiteral("message")].toArray())
+                rows.append(row);
+        return rows;
+    }
+    static Fields homeworkFields(const QString &id, const QString &date, const QString &description,
+        const QString &subject = QStringLiteral("MTR1009-0825-2531-104"),
+        const QString &classId = QStringLiteral("CLS0109-0825-2500-001"), const QString &task = QStringLiteral("DEVOIR"))
+    {
+        return { { "id_taf", id }, { "date", date }, { "matiere", subject }, { "tache", task },
+            { "description", description }, { "idclasse", classId }, { "idesg", "USR-0925-05" }, { "idets", lmf },
+            { "storedb", "{}" } };
+    }
+    static int rowOf(const QJsonArray &rows, const QString &id)
+    {
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows.at(i)[QStringLiteral("idtaf")].toString() == id)
+                return int(i);
+        return -1;
+    }
+
+    // A homework added shows in the list among those of its day, corrected it shows changed,
+    // deleted it is gone; the others are as they were.
+    void homeworkAddedCorrectedDeleted()
+    {
+        const QJsonArray before = homeworkList();
+        QVERIFY(before.size() > 10);
+        QCOMPARE(json(post(QStringLiteral("enrTaf"),
+                     homeworkFields("", "2025-10-10", "Exercices <1> & 2 page 58.")))[QStringLiteral("message")]
+                     .toString(),
+            QStringLiteral("Le travail à faire a été enregistré."));
+        QJsonArray rows = homeworkList();
+        QCOMPARE(rows.size(), before.size() + 1);
+        const QString id = QStringLiteral("TAF-%1").arg(before.size() + 1, 3, 10, QLatin1Char('0'));
+        const int at = rowOf(rows, id);
+        QVERIFY(at > 0);
+        QCOMPARE(rows[at - 1][QStringLiteral("date")].toString(), QStringLiteral("2025-10-10"));
+        QVERIFY(rows[at + 1][QStringLiteral("date")].toString() > QStringLiteral("2025-10-10"));
+        QCOMPARE(rows[at].toObject(),
+            QJsonObject({ { "idtaf", id }, { "date", "2025-10-10" }, { "nomclasse", "6EME A" },
+                { "matiere", "Mathématiques" }, { "tache", "DEVOIR" }, { "description", "Exercices <1> & 2 page 58." },
+                { "colonnes",
+                    "[{\"colonne\":\"10/10/2025\",\"alignment\":\"center\"},{\"colonne\":\"6EME "
+                    "A\",\"alignment\":\"left\"},{\"colonne\":\"Mathématiques\",\"alignment\":\"left\"},{"
+                    "\"colonne\":\"DEVOIR : Exercices <1> & 2 page 58.\",\"alignment\":\"left\"}]" } }));
+        // Corrected on its day: in its place. On another day: among that day's.
+        post(QStringLiteral("enrTaf"), homeworkFields(id, "2025-10-10", "Exercices 3 et 4 page 58."));
+        rows = homeworkList();
+        QCOMPARE(rowOf(rows, id), at);
+        QCOMPARE(rows[at][QStringLiteral("description")].toString(), QStringLiteral("Exercices 3 et 4 page 58."));
+        post(QStringLiteral("enrTaf"), homeworkFields(id, "2026-06-30", "Exercices 3 et 4 page 58."));
+        rows = homeworkList();
+        QCOMPARE(rows.size(), before.size() + 1);
+        QCOMPARE(rowOf(rows, id), rows.size() - 1);
+        QCOMPARE(rows.last()[QStringLiteral("date")].toString(), QStringLiteral("2026-06-30"));
+        // Deleted, a homework of the folder's and the new one are gone.
+        const QString first = before[0][QStringLiteral("idtaf")].toString();
+        for (const QString &gone : { first, id })
+            QCOMPARE(json(post(QStringLiteral("rmvTaf"), { { "idtaf", gone }, { "idEtablissement", lmf } }))
+                         [QStringLiteral("action")]
+                             .toString(),
+                QStringLiteral("rmvTaf"));
+        rows = homeworkList();
+        QCOMPARE(rows.size(), before.size() - 1);
+        QCOMPARE(rowOf(rows, first), -1);
+        QCOMPARE(rowOf(rows, id), -1);
+        QCOMPARE(rows[0], before[1]);
+    }
+
+    void aRefusedHomeworkChangesNothing_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("no date") << "enrTaf" << homeworkFields("", "", "Lire")
+                                 << "Date incorrecte : « » n'est pas un jour (aaaa-mm-jj).";
+        QTest::newRow("unknown class") << "enrTaf" << homeworkFields("", "2026-01-12", "Lire", "MTR1009-0825-2531-104", "X")
+                                       << "Classe introuvable : « X » n'est pas une classe de l'école.";
+        QTest::newRow("a subject the class has not")
+            << "enrTaf" << homeworkFields("", "2026-01-12", "Lire", "MTR1009-0825-2531-001")
+            << "Matière inconnue de la classe : « MTR1009-0825-2531-001 » n'est pas enseignée en 6EME A.";
+        QTest::newRow("no task") << "enrTaf"
+                                 << homeworkFields("", "2026-01-12", "Lire", "MTR1009-0825-2531-104",
+                                        "CLS0109-0825-2500-001", " ")
+                                 << "Le type de travail est vide.";
+        QTest::newRow("no description") << "enrTaf" << homeworkFields("", "2026-01-12", "  ")
+                                        << "La description du travail à faire est vide.";
+        QTest::newRow("an unknown one corrected") << "enrTaf" << homeworkFields("TAF-999", "2026-01-12", "Lire")
+                                                  << "Travail à faire introuvable : aucun n'a l'identifiant « TAF-999 ».";
+        QTest::newRow("an unknown one deleted") << "rmvTaf" << Fields { { "idtaf", "TAF-999" } }
+                                                << "Travail à faire introuvable : aucun n'a l'identifiant « TAF-999 ».";
+    }
+    void aRefusedHomeworkChangesNothing()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(Fields, fields);
+        QFETCH(QString, erreur);
+        refusalChangesNothing(endpoint, fields, erreur, QStringLiteral("appEnseignantsTaf"));
+    }
+
+    // --- Staff and accounts ---
+
+    QJsonArray staffOf(const QString &establishment, const QString &endpoint = QStringLiteral("lstEmployes"))
+    {
+        QJsonArray rows;
+        for (const QString &piece : QString::fromUtf8(post(endpoint,
+                 { { "params", "" }, { "idEtablissement", establishment } }))
+                                        .split(QStringLiteral("_0FIN0_")))
+            for (const QJsonValue &row : json(piece.trimmed().toUtf8())[QStringLiteral("message")].toArray())
+                rows.append(row);
+        return rows;
+    }
+    static QStringList idsOf(const QJsonArray &rows)
+    {
+        QStringList ids;
+        for (const QJsonValue &row : rows)
+            ids << row[QStringLiteral("id")].toString();
+        return ids;
+    }
+    // The 21 parts of the staff form, a photo chosen or named back.
+    static Fields staffParts(const QString &id, const QString &surname, const QString &number,
+        const QString &establishment, const QString &photoName = QString(), const QString &born = QStringLiteral("1984-03-02"))
+    {
+        Fields parts { { "id", id } };
+        if (photoName != QLatin1String("*file*"))
+            parts.append({ "photo", photoName });
+        parts.append({ { "matricule", number }, { "nom", surname }, { "prenom", "Awa Christelle" },
+            { "datenaiss", born }, { "lieunaiss", "Daloa" }, { "nationalite", "Ivoirienne" },
+            { "numpiece", "CI0099" }, { "situation_matrimoniale", "CELIBATAIRE" }, { "nbr_enfant", "0" },
+            { "fonction", "Institutrice" }, { "tel", "+225 07 11 22 33 44" }, { "a_contacter", "" },
+            { "date_embauche", "2025-09-01" }, { "type_contrat", "CDD" }, { "info_supp", "" }, { "etat", "ACTIF" },
+            { "dateEdit", "" }, { "idEtablissement", establishment }, { "storedb", "{}" } });
+        return parts;
+    }
+
+    // Each establishment lists its own staff, in Personnel and in the account drawer.
+    void eachEstablishmentHasItsOwnStaff()
+    {
+        const QJsonArray theirs = staffOf(gsp);
+        const QJsonArray ours = staffOf(lmf);
+        QVERIFY(theirs.size() >= 4);
+        QVERIFY(ours.size() >= 10);
+        for (const QString &id : idsOf(theirs))
+            QVERIFY2(!idsOf(ours).contains(id), qPrintable(id));
+        for (const QJsonValue &row : theirs)
+            QVERIFY(row[QStringLiteral("matricule")].toString().startsWith(QStringLiteral("GSP-")));
+        const QJsonArray drawer = staffOf(gsp, QStringLiteral("lstEmployes2"));
+        QVERIFY(!drawer.isEmpty());
+        for (const QString &id : idsOf(drawer))
+            QVERIFY2(idsOf(theirs).contains(id), qPrintable(id));
+        for (const QString &id : idsOf(staffOf(lmf, QStringLiteral("lstEmployes2"))))
+            QVERIFY2(idsOf(ours).contains(id), qPrintable(id));
+    }
+
+    // A member added with a photo to the second establishment shows in its list and its account
+    // drawer's, with the photo served, and not in the first's; corrected he keeps his place,
+    // deleted he is gone.
+    void aStaffMemberAddedWithAPhoto()
+    {
+        const QJsonArray ours = staffOf(lmf);
+        const QJsonArray before = staffOf(gsp);
+        const QByteArray answer = postParts(QStringLiteral("enrEmploye"), staffParts("", "DIALLO", "GSP-DIA9001", gsp, "*file*"),
+            { filePart("form-data; name=\"photo\"; filename=\"/home/x/diallo awa.png\"", "\x89PNG photo", "image/png") });
+        QCOMPARE(json(answer)[QStringLiteral("message")].toString(),
+            QStringLiteral("Les informations du membre du personnel ont été enregistrées."));
+        QJsonArray rows = staffOf(gsp);
+        QCOMPARE(rows.size(), before.size() + 1);
+        const QJsonObject added = rows.last().toObject();
+        QCOMPARE(added[QStringLiteral("nom")].toString() + QLatin1Char(' ') + added[QStringLiteral("prenom")].toString(),
+            QStringLiteral("DIALLO Awa Christelle"));
+        QCOMPARE(added[QStringLiteral("datenaiss")].toString(), QStringLiteral("02/03/1984"));
+        QCOMPARE(added[QStringLiteral("date_embauche")].toString(), QStringLiteral("01/09/2025"));
+        QCOMPARE(added[QStringLiteral("colonnes")].toString(),
+            QStringLiteral("[{\"colonne\":\"GSP-DIA9001\",\"alignment\":\"center\"},{\"colonne\":\"DIALLO Awa "
+                           "Christelle\",\"alignment\":\"left\"},{\"colonne\":\"Institutrice\",\"alignment\":\"left\"},{"
+                           "\"colonne\":\"+225 07 11 22 33 44\",\"alignment\":\"center\"},{\"colonne\":\"CDD\","
+                           "\"alignment\":\"center\"},{\"colonne\":\"ACTIF\",\"alignment\":\"center\"}]"));
+        const QString id = added[QStringLiteral("id")].toString();
+        QVERIFY(!id.isEmpty() && !idsOf(before).contains(id) && !idsOf(ours).contains(id));
+        const QString photo = added[QStringLiteral("photo")].toString();
+        QCOMPARE(photo, server->baseAddress() + QStringLiteral("/medias/personnel/diallo_awa.png"));
+        std::unique_ptr<QNetworkReply> picture(network->get(QNetworkRequest(QUrl(photo))));
+        QSignalSpy got(picture.get(), &QNetworkReply::finished);
+        QVERIFY(got.wait(20000));
+        QCOMPARE(picture->readAll(), QByteArray("\x89PNG photo"));
+        QVERIFY(idsOf(staffOf(gsp, QStringLiteral("lstEmployes2"))).contains(id));
+        QCOMPARE(staffOf(lmf), ours);
+
+        // Corrected, the photo named back: in his place, the photo kept.
+        postParts(QStringLiteral("enrEmploye"), staffParts(id, "DIALLO-KONE", "GSP-DIA9001", gsp, "diallo_awa.png"));
+        rows = staffOf(gsp);
+        QCOMPARE(rows.size(), before.size() + 1);
+        QCOMPARE(rows.last()[QStringLiteral("id")].toString(), id);
+        QCOMPARE(rows.last()[QStringLiteral("nom")].toString(), QStringLiteral("DIALLO-KONE"));
+        QCOMPARE(rows.last()[QStringLiteral("photo")].toString(), photo);
+        // Deleted: gone from both lists.
+        QCOMPARE(json(post(QStringLiteral("supprEmploye"), { { "id", id }, { "idEtablissement", gsp } }))
+                     [QStringLiteral("action")]
+                         .toString(),
+            QStringLiteral("supprEmploye"));
+        QCOMPARE(staffOf(gsp), before);
+        QVERIFY(!idsOf(staffOf(gsp, QStringLiteral("lstEmployes2"))).contains(id));
+    }
+
+    void aRefusedStaffMemberChangesNothing_data()
+    {
+        QTest::addColumn<Fields>("parts");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("no surname") << staffParts("", " ", "GSP-X1", gsp)
+                                    << "Le nom et les prénoms du membre du personnel sont obligatoires.";
+        QTest::newRow("no such birthday") << staffParts("", "DIALLO", "GSP-X1", gsp, "", "1984-02-31")
+                                          << "Date de naissance incorrecte : « 1984-02-31 » n'est pas un jour (aaaa-mm-jj).";
+        QTest::newRow("another member's matricule")
+            << staffParts("", "DIALLO", "GSP-ASM4660", gsp) << "Le matricule GSP-ASM4660 est déjà celui de ASSI Marie-Laure.";
+        QTest::newRow("an unknown member") << staffParts("EMP-X", "DIALLO", "GSP-X1", gsp)
+                                           << "Membre du personnel introuvable : aucun n'a l'identifiant « EMP-X ».";
+        QTest::newRow("an unknown establishment")
+            << staffParts("", "DIALLO", "GSP-X1", "ECL-X") << "Établissement introuvable : « ECL-X ».";
+    }
+    void aRefusedStaffMemberChangesNothing()
+    {
+        QFETCH(Fields, parts);
+        QFETCH(QString, erreur);
+        const QJsonArray before = staffOf(gsp);
+        QCOMPARE(json(postParts(QStringLiteral("enrEmploye"), parts))[QStringLiteral("erreur")].toString(), erreur);
+        QCOMPARE(staffOf(gsp), before);
+    }
+
+    QJsonArray accounts()
+    {
+        QJsonArray rows;
+        for (const QString &piece : QString::fromUtf8(post(QStringLiteral("lstUsers"), { { "idEtablissement", lmf } }))
+                                        .split(QStringLiteral("_0FIN0_")))
+            for (const QJsonValue &row : json(piece.trimmed().toUtf8())[QStringLiteral("message")].toArray())
+                rows.append(row);
+        return rows;
+    }
+    static Fields accountFields(const QString &member, const QString &name, const QString &login,
+        const QString &type = QStringLiteral("SECRETARIAT"), const QString &schools = QStringLiteral("[\"%1\"]"))
+    {
+        return { { "id_utilisateur", member }, { "nom", name }, { "fonction", "" }, { "login", login }, { "pwd", "Ak 2026!" },
+            { "type_compte", type },
+            { "acces_aux_pages", QStringLiteral("{\"pages\":[],\"ecoles\":%1}").arg(QString(schools).replace(QStringLiteral("%1"), gsp)) },
+            { "anneeScolaire", "2025-2026" }, { "storedb", "{}" } };
+    }
+
+    // An account created shows in the accounts' list; saved again for the same member it is
+    // corrected; deleted it is gone.
+    void anAccountCreated()
+    {
+        const QJsonArray before = accounts();
+        QCOMPARE(json(post(QStringLiteral("enrUser"),
+                     accountFields("EMP1503-0924-2511-302", "KOFFI Ange Désiré", "akoffi")))[QStringLiteral("message")]
+                     .toString(),
+            QStringLiteral("Le compte utilisateur a été enregistré."));
+        QJsonArray rows = accounts();
+        QCOMPARE(rows.size(), before.size() + 1);
+        QJsonObject added = rows.last().toObject();
+        QCOMPARE(added[QStringLiteral("nom")].toString(), QStringLiteral("KOFFI Ange Désiré"));
+        QCOMPARE(added[QStringLiteral("login")].toString(), QStringLiteral("akoffi"));
+        QCOMPARE(added[QStringLiteral("pwd")].toString(), QStringLiteral("Ak 2026!"));
+        QCOMPARE(added[QStringLiteral("typeCpte")].toString(), QStringLiteral("SECRETARIAT"));
+        QCOMPARE(added[QStringLiteral("ecoles")].toArray(), QJsonArray({ QJsonObject({ { "id", gsp } }) }));
+        QCOMPARE(added[QStringLiteral("colonnes")].toString(),
+            QStringLiteral("[{\"colonne\":\"KOFFI Ange Désiré\",\"alignment\":\"left\"},{\"colonne\":\"akoffi\","
+                           "\"alignment\":\"left\"},{\"colonne\":\"Ak 2026!\",\"alignment\":\"center\"},{\"colonne\":"
+                           "\"SECRETARIAT\",\"alignment\":\"center\"}]"));
+        const QString id = added[QStringLiteral("id")].toString();
+        QVERIFY(!idsOf(before).contains(id));
+        // The same member again: his account corrected.
+        post(QStringLiteral("enrUser"), accountFields("EMP1503-0924-2511-302", "KOFFI Ange Désiré", "akoffi2", "DIRECTION"));
+        rows = accounts();
+        QCOMPARE(rows.size(), before.size() + 1);
+        QCOMPARE(rows.last()[QStringLiteral("id")].toString(), id);
+        QCOMPARE(rows.last()[QStringLiteral("login")].toString(), QStringLiteral("akoffi2"));
+        QCOMPARE(rows.last()[QStringLiteral("typeCpte")].toString(), QStringLiteral("DIRECTION"));
+        QCOMPARE(json(post(QStringLiteral("rmvUser"), { { "idUser", id } }))[QStringLiteral("action")].toString(),
+            QStringLiteral("rmvUser"));
+        QCOMPARE(accounts(), before);
+    }
+
+    void aRefusedAccountChangesNothing_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("a user name taken") << "enrUser" << accountFields("EMP1503-0924-2511-302", "KOFFI Ange Désiré", "secretaire")
+                                           << "Le nom utilisateur « secretaire » est déjà celui du compte de YAO Amenan Pélagie.";
+        QTest::newRow("no user name") << "enrUser" << accountFields("EMP1503-0924-2511-302", "KOFFI Ange Désiré", " ")
+                                      << "Le nom utilisateur et le mot de passe sont obligatoires.";
+        QTest::newRow("nobody's") << "enrUser" << accountFields("", "", "akoffi")
+                                  << "Le compte n'est celui de personne : le nom est vide.";
+        QTest::newRow("no type") << "enrUser" << accountFields("EMP1503-0924-2511-302", "KOFFI Ange Désiré", "akoffi", "")
+                                 << "Le type de compte est obligatoire.";
+        QTest::newRow("an unknown establishment")
+            << "enrUser" << accountFields("EMP1503-0924-2511-302", "KOFFI Ange Désiré", "akoffi", "SECRETARIAT", "[\"ECL-X\"]")
+            << "Établissement introuvable : « ECL-X ».";
+        QTest::newRow("an unknown account deleted") << "rmvUser" << Fields { { "idUser", "USR-X" } }
+                                                    << "Compte introuvable : aucun n'a l'identifiant « USR-X ».";
+    }
+    void aRefusedAccountChangesNothing()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(Fields, fields);
+        QFETCH(QString, erreur);
+        refusalChangesNothing(endpoint, fields, erreur, QStringLiteral("lstUsers"), { { "idEtablissement", lmf } });
+    }
+
+    // A stock line deleted leaves its list, and the article's stock no longer counts it.
+    void aStockLineDeleted()
+    {
+        const QString article = QStringLiteral("Balai");
+        const double had = level(stock(), article);
+        post(QStringLiteral("enrArticle"), movementFields("ENTREE", article, "7", "STC9100"));
+        QCOMPARE(level(stock(), article), had + 7);
+        QCOMPARE(json(post(QStringLiteral("supprArticle"),
+                     { { "params", "{\"n\":\"101\",\"id_article\":\"STC9100\",\"annee\":\"\",\"tri\":\"TOUT\",\"groupe\":\"\"}" } }))
+                     [QStringLiteral("action")]
+                         .toString(),
+            QStringLiteral("supprArticle"));
+        const QJsonObject lists = stock();
+        QCOMPARE(level(lists, article), had);
+        QCOMPARE(lists[QStringLiteral("enstock")][0][QStringLiteral("id")].toString() == QLatin1String("STC9100"), false);
+        QCOMPARE(json(post(QStringLiteral("enrArticle"),
+                     movementFields("SORTIE", article, QString::number(had + 1), "SRT9100")))[QStringLiteral("erreur")]
+                     .toString(),
+            QStringLiteral("Quantité supérieure au stock de l'article (%1).").arg(had));
     }
 
     // What one demo server keeps is its own: a server started afresh serves the folder.

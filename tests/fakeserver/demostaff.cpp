@@ -1,0 +1,237 @@
+#include "demostate.h"
+
+#include "demoformats.h"
+
+#include <QDate>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <algorithm>
+
+// The demo school's roads of staff and login accounts. Each establishment has its own staff:
+// the first one's list is the folder's own reply, another's the reply its id chooses.
+
+namespace fake {
+
+using namespace demo;
+
+namespace {
+
+// "yyyy-MM-dd" as sent, to the "dd/MM/yyyy" the lists show; empty stays empty.
+bool frenchDay(const QString &sent, QString &shown)
+{
+    if (sent.trimmed().isEmpty()) {
+        shown.clear();
+        return true;
+    }
+    const QDate day = QDate::fromString(sent.trimmed(), QStringLiteral("yyyy-MM-dd"));
+    shown = frenchDate(day);
+    return day.isValid();
+}
+
+} // namespace
+
+QString DemoState::staffKey(const QString &establishment) const
+{
+    return establishment == m_firstEstablishment ? QString() : establishment;
+}
+
+// A member of an establishment's staff, new (no id) or corrected under his id, with the photo
+// chosen (a file) or named back. He shows in the staff list and, while active, in the account
+// drawer's.
+Reply DemoState::staffRecorded(const Request &request)
+{
+    const QString establishment = valueOf(request, QStringLiteral("idEtablissement"));
+    if (!m_establishments.contains(establishment))
+        return refusal(QStringLiteral("Établissement introuvable : « %1 ».").arg(establishment));
+    const QString key = staffKey(establishment);
+    const QString id = valueOf(request, QStringLiteral("id")).trimmed();
+    const QString surname = valueOf(request, QStringLiteral("nom")).trimmed();
+    const QString names = valueOf(request, QStringLiteral("prenom")).trimmed();
+    const QString number = valueOf(request, QStringLiteral("matricule")).trimmed();
+    if (surname.isEmpty() || names.isEmpty())
+        return refusal(QStringLiteral("Le nom et les prénoms du membre du personnel sont obligatoires."));
+    QString born, hired;
+    if (!frenchDay(valueOf(request, QStringLiteral("datenaiss")), born))
+        return refusal(QStringLiteral("Date de naissance incorrecte : « %1 » n'est pas un jour (aaaa-mm-jj).")
+                           .arg(valueOf(request, QStringLiteral("datenaiss"))));
+    if (!frenchDay(valueOf(request, QStringLiteral("date_embauche")), hired))
+        return refusal(QStringLiteral("Date d'embauche incorrecte : « %1 » n'est pas un jour (aaaa-mm-jj).")
+                           .arg(valueOf(request, QStringLiteral("date_embauche"))));
+
+    QJsonArray rows = rowsOf(QStringLiteral("lstEmployes"), key);
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QJsonValue row = rows.at(i);
+        if (!id.isEmpty() && row[QStringLiteral("id")].toString() == id)
+            at = i;
+        else if (!number.isEmpty() && row[QStringLiteral("matricule")].toString() == number)
+            return refusal(QStringLiteral("Le matricule %1 est déjà celui de %2 %3.")
+                               .arg(number, row[QStringLiteral("nom")].toString(),
+                                   row[QStringLiteral("prenom")].toString()));
+    }
+    if (!id.isEmpty() && at < 0)
+        return refusal(QStringLiteral("Membre du personnel introuvable : aucun n'a l'identifiant « %1 ».").arg(id));
+    const QJsonObject before = at >= 0 ? rows.at(at).toObject() : QJsonObject();
+
+    // The photo: a file chosen now, or the one he had, named back; a name left empty removes it.
+    QString photo;
+    bool sent = false;
+    for (const Part &part : request.parts)
+        if (part.name == QLatin1String("photo") && part.isFile()) {
+            photo = keepFile(QStringLiteral("personnel"), part);
+            sent = true;
+        }
+    if (!sent) {
+        const QString named = valueOf(request, QStringLiteral("photo")).trimmed();
+        const QString had = before.value(QStringLiteral("photo")).toString();
+        photo = !named.isEmpty() && had.section(u'/', -1) == named ? had : QString();
+    }
+
+    QString newId = id;
+    if (newId.isEmpty()) {
+        static const QRegularExpression numbered(QStringLiteral("^EMP1503-0924-2511-(\\d+)$"));
+        int last = 0;
+        for (const QString &each : m_establishments.keys())
+            for (const QJsonValue &row : rowsOf(QStringLiteral("lstEmployes"), staffKey(each))) {
+                const auto match = numbered.match(row[QStringLiteral("id")].toString());
+                if (match.hasMatch())
+                    last = std::max(last, match.captured(1).toInt());
+            }
+        newId = QStringLiteral("EMP1503-0924-2511-%1").arg(last + 1);
+    }
+    const auto field = [&request](const char *name) { return valueOf(request, QLatin1String(name)).trimmed(); };
+    const QString state = field("etat").isEmpty() ? QStringLiteral("ACTIF") : field("etat");
+    const QJsonObject row { { QStringLiteral("id"), newId }, { QStringLiteral("photo"), photo },
+        { QStringLiteral("matricule"), number }, { QStringLiteral("nom"), surname },
+        { QStringLiteral("prenom"), names }, { QStringLiteral("datenaiss"), born },
+        { QStringLiteral("lieunaiss"), field("lieunaiss") }, { QStringLiteral("nationalite"), field("nationalite") },
+        { QStringLiteral("numpiece"), field("numpiece") },
+        { QStringLiteral("situation_matrimoniale"), field("situation_matrimoniale") },
+        { QStringLiteral("nbr_enfant"), field("nbr_enfant") }, { QStringLiteral("fonction"), field("fonction") },
+        { QStringLiteral("tel"), field("tel") }, { QStringLiteral("a_contacter"), field("a_contacter") },
+        { QStringLiteral("date_embauche"), hired }, { QStringLiteral("type_contrat"), field("type_contrat") },
+        { QStringLiteral("info_supp"), field("info_supp") }, { QStringLiteral("etat"), state },
+        { QStringLiteral("colonnes"),
+            cells({ { number, QStringLiteral("center") }, { surname + QLatin1Char(' ') + names, QStringLiteral("left") },
+                      { field("fonction"), QStringLiteral("left") }, { field("tel"), QStringLiteral("center") },
+                      { field("type_contrat"), QStringLiteral("center") }, { state, QStringLiteral("center") } },
+                false) } };
+    if (at >= 0)
+        rows.replace(at, row);
+    else
+        rows.append(row);
+    staffChanged(key, rows);
+    return done(QStringLiteral("enrEmploye"));
+}
+
+Reply DemoState::staffDeleted(const Request &request)
+{
+    const QString key = staffKey(request.field(QStringLiteral("idEtablissement")));
+    const QString id = request.field(QStringLiteral("id"));
+    QJsonArray rows = rowsOf(QStringLiteral("lstEmployes"), key);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows.at(i)[QStringLiteral("id")].toString() == id) {
+            rows.removeAt(i);
+            staffChanged(key, rows);
+            return done(QStringLiteral("supprEmploye"));
+        }
+    return refusal(QStringLiteral("Membre du personnel introuvable : aucun n'a l'identifiant « %1 ».").arg(id));
+}
+
+// The staff list of an establishment, and the account drawer's list of its active members.
+void DemoState::staffChanged(const QString &key, const QJsonArray &rows)
+{
+    setRows(QStringLiteral("lstEmployes"), key, rows, 6);
+    QJsonArray active;
+    for (const QJsonValue &row : rows)
+        if (row[QStringLiteral("etat")].toString() == QLatin1String("ACTIF"))
+            active.append(QJsonObject { { QStringLiteral("id"), row[QStringLiteral("id")] },
+                { QStringLiteral("nom"),
+                    row[QStringLiteral("nom")].toString() + QLatin1Char(' ') + row[QStringLiteral("prenom")].toString() },
+                { QStringLiteral("fonction"), row[QStringLiteral("fonction")] },
+                { QStringLiteral("etat"), row[QStringLiteral("etat")] } });
+    setRows(QStringLiteral("lstEmployes2"), key, active, 0);
+}
+
+// --- Login accounts ---
+
+// An account of a member of the staff (`id_utilisateur`): his account is corrected, or he gets
+// one. A user name belongs to one account.
+Reply DemoState::account(const Request &request)
+{
+    const QString member = request.field(QStringLiteral("id_utilisateur")).trimmed();
+    const QString name = request.field(QStringLiteral("nom")).trimmed();
+    const QString login = request.field(QStringLiteral("login"));
+    const QString password = request.field(QStringLiteral("pwd"));
+    const QString type = request.field(QStringLiteral("type_compte")).trimmed();
+    if (name.isEmpty())
+        return refusal(QStringLiteral("Le compte n'est celui de personne : le nom est vide."));
+    if (login.trimmed().isEmpty() || password.isEmpty())
+        return refusal(QStringLiteral("Le nom utilisateur et le mot de passe sont obligatoires."));
+    if (type.isEmpty())
+        return refusal(QStringLiteral("Le type de compte est obligatoire."));
+    const QJsonDocument access
+        = QJsonDocument::fromJson(request.field(QStringLiteral("acces_aux_pages")).toUtf8());
+    if (!access.isObject() || !access[QStringLiteral("ecoles")].isArray())
+        return refusal(QStringLiteral("Accès illisibles : le serveur attend les établissements du compte."));
+    QJsonArray schools;
+    for (const QJsonValue &school : access[QStringLiteral("ecoles")].toArray()) {
+        if (!m_establishments.contains(school.toString()))
+            return refusal(QStringLiteral("Établissement introuvable : « %1 ».").arg(school.toString()));
+        schools.append(QJsonObject { { QStringLiteral("id"), school } });
+    }
+
+    // Whose account: the member's name in his establishment's staff, else the name sent.
+    QString owner = name;
+    for (const QString &each : m_establishments.keys())
+        for (const QJsonValue &row : rowsOf(QStringLiteral("lstEmployes"), staffKey(each)))
+            if (!member.isEmpty() && row[QStringLiteral("id")].toString() == member)
+                owner = row[QStringLiteral("nom")].toString() + QLatin1Char(' ') + row[QStringLiteral("prenom")].toString();
+    QJsonArray rows = rowsOf(QStringLiteral("lstUsers"));
+    qsizetype at = -1;
+    int last = 0;
+    static const QRegularExpression numbered(QStringLiteral("^USR-0925-(\\d+)$"));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QJsonValue row = rows.at(i);
+        if (row[QStringLiteral("nom")].toString() == owner)
+            at = i;
+        const auto match = numbered.match(row[QStringLiteral("id")].toString());
+        if (match.hasMatch())
+            last = std::max(last, match.captured(1).toInt());
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (i != at && rows.at(i)[QStringLiteral("login")].toString() == login)
+            return refusal(QStringLiteral("Le nom utilisateur « %1 » est déjà celui du compte de %2.")
+                               .arg(login, rows.at(i)[QStringLiteral("nom")].toString()));
+    const QJsonObject row { { QStringLiteral("id"),
+                                at >= 0 ? rows.at(at)[QStringLiteral("id")].toString()
+                                        : QStringLiteral("USR-0925-%1").arg(last + 1, 2, 10, QLatin1Char('0')) },
+        { QStringLiteral("nom"), owner }, { QStringLiteral("login"), login }, { QStringLiteral("pwd"), password },
+        { QStringLiteral("typeCpte"), type }, { QStringLiteral("pages"), QJsonArray() },
+        { QStringLiteral("ecoles"), schools },
+        { QStringLiteral("colonnes"),
+            cells({ { owner, QStringLiteral("left") }, { login, QStringLiteral("left") },
+                      { password, QStringLiteral("center") }, { type, QStringLiteral("center") } },
+                false) } };
+    if (at >= 0)
+        rows.replace(at, row);
+    else
+        rows.append(row);
+    setRows(QStringLiteral("lstUsers"), QString(), rows, 3);
+    return done(QStringLiteral("enrUser"));
+}
+
+Reply DemoState::accountDeleted(const Request &request)
+{
+    const QString id = request.field(QStringLiteral("idUser"));
+    QJsonArray rows = rowsOf(QStringLiteral("lstUsers"));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows.at(i)[QStringLiteral("id")].toString() == id) {
+            rows.removeAt(i);
+            setRows(QStringLiteral("lstUsers"), QString(), rows, 3);
+            return done(QStringLiteral("rmvUser"));
+        }
+    return refusal(QStringLiteral("Compte introuvable : aucun n'a l'identifiant « %1 ».").arg(id));
+}
+
+} // namespace fake
