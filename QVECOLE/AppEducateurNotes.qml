@@ -87,7 +87,7 @@ Item {
                 ListElement { colonne: "NOTES"; percent: 74 }
                 ListElement { colonne: "MOYENNES"; percent: 6 }
             }
-            widthMax: width - 2
+            widthMax: width - 2 - largeurBarre
             arrayWidth: ReleveNotes.largeurs(widthMax)
             diviseHeaderBy: 100
             widthMaxOneColumn: 800

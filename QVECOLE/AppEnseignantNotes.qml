@@ -173,7 +173,7 @@ MyScrollView {
             headercolor: "#23a8f2"
             widthMaxOneColumn: 800
             diviseHeaderBy: 100
-            widthMax: width - 2
+            widthMax: width - 2 - largeurBarre
             currentIndex: -1
             arrayWidth: [0.20 * widthMax, 0.74 * widthMax, 0.06 * widthMax]
             headermodel: ListModel {

@@ -22,4 +22,12 @@ QtObject {
     readonly property int btn2PixelSize: 12
     readonly property int inputLabelPixelSize: 12
     readonly property int inputPixelSize: 13
+    // The gap that draws a table's line between two cells: one pixel of the screen at least.
+    // On a screen the program scales below 1 (0.91 on a 1366-pixel screen), a 1-pixel gap
+    // lands between two screen pixels now and then, and that line is not drawn.
+    readonly property real trait: {
+        const ecrans = Qt.application.screens
+        const ratio = ecrans.length > 0 ? ecrans[0].devicePixelRatio : 1
+        return ratio > 0 && ratio < 1 ? 1 / ratio : 1
+    }
 }

@@ -42,7 +42,7 @@ Item {
 
     Row {
         id: grille
-        spacing: 1
+        spacing: AppStyle.trait
 
         Label {
             objectName: "niveau_" + myDelegate.indexDelegate
@@ -60,7 +60,7 @@ Item {
 
         Column {
             id: lignes
-            spacing: 1
+            spacing: AppStyle.trait
 
             Repeater {
                 model: Frais.TypePaiement
@@ -70,7 +70,7 @@ Item {
 
                     required property var modelData
 
-                    spacing: 1
+                    spacing: AppStyle.trait
 
                     Label {
                         width: myDelegate.largeur(1)

@@ -183,7 +183,7 @@ Item {
             color: entete.fond
 
             Row {
-                spacing: 1
+                spacing: AppStyle.trait
 
                 Repeater {
                     model: entete.tableau.headermodel

@@ -278,12 +278,12 @@ Rectangle {
         }
     }
 
-    FileDialog {
+    DialogueFichier {
         id: fileDialog
 
         title: "Choisir un fichier"
         fileMode: FileDialog.OpenFiles
-        currentFolder: StandardPaths.standardLocations(StandardPaths.PicturesLocation)[0]
+        dossierDepart: StandardPaths.PicturesLocation
         nameFilters: GalerieJs.filtres
         onAccepted: itemRoot.choisirFichiers(selectedFiles)
     }

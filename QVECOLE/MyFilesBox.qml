@@ -14,6 +14,7 @@ Item {
     property real bgImplicitHeight: 40
     property bool showContent: true
     property alias currentFolder: fileDialog.currentFolder
+    property alias dialog: fileDialog
     property alias nameFilters: fileDialog.nameFilters
     property alias view: list
     readonly property bool rowFocus: row.activeFocus || list.activeFocus
@@ -254,6 +255,7 @@ Item {
 
                 MouseArea {
                     id: openArea
+                    objectName: "ouvrirFichier"
 
                     anchors.fill: parent
                     hoverEnabled: true
@@ -279,7 +281,7 @@ Item {
         }
     }
 
-    FileDialog {
+    DialogueFichier {
         id: fileDialog
 
         title: "Choisir un fichier"

@@ -208,7 +208,7 @@ Item {
         }
     }
 
-    FileDialog {
+    DialogueFichier {
         id: fileDialog
 
         title: "Choisir un fichier"

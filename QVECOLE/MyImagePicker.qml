@@ -119,12 +119,12 @@ Label {
         }
     }
 
-    FileDialog {
+    DialogueFichier {
         id: fileDialog
 
         title: "Choisir une image"
         fileMode: FileDialog.OpenFile
-        currentFolder: StandardPaths.standardLocations(StandardPaths.PicturesLocation)[0]
+        dossierDepart: StandardPaths.PicturesLocation
         nameFilters: ["Images(*.JPEG *.jpeg *.JPG *.jpg *.PNG *.png)"]
         onAccepted: root.accept(selectedFile)
     }

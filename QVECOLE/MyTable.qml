@@ -25,6 +25,9 @@ ListView {
     property var widthColumnMobile: []
     property int widthColonne: 0
     property string filtre: ""
+    // The room the vertical scroll bar takes over the rows' right edge while it shows: a screen
+    // takes it from its column widths, so that no last column lies under the bar.
+    readonly property real largeurBarre: contentHeight > height ? barreVerticale.width : 0
 
     signal editRow(int index)
     signal rowClicked(int index)
@@ -62,6 +65,8 @@ ListView {
     footerPositioning: ListView.OverlayFooter
 
     ScrollBar.vertical: ScrollBar {
+        id: barreVerticale
+
         width: 10
         policy: table.contentHeight > table.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         active: table.contentHeight > table.height || hovered || pressed

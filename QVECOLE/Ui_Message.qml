@@ -92,7 +92,7 @@ Rectangle {
         }
     }
 
-    FileDialog {
+    DialogueFichier {
         id: fileDialog
         objectName: "fileDialog"
 

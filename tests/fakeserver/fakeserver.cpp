@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -734,8 +735,20 @@ int FakeServer::webSocketCount() const
         std::count_if(m_clients.begin(), m_clients.end(), [](const QPointer<QWebSocket> &c) { return c; }));
 }
 
+namespace {
+thread_local FakeServer *serverAnswering = nullptr;
+}
+
+FakeServer *FakeServer::answering()
+{
+    return serverAnswering;
+}
+
 Reply FakeServer::answer(const Request &request)
 {
+    FakeServer *const before = serverAnswering;
+    serverAnswering = this;
+    auto restore = qScopeGuard([before] { serverAnswering = before; });
     record(request);
     auto queued = m_queued.find(request.path);
     if (queued != m_queued.end() && !queued->isEmpty()) {
@@ -750,6 +763,31 @@ Reply FakeServer::answer(const Request &request)
     if (request.path.startsWith(QLatin1String("quorvin/")))
         return Reply::errorEnvelope(QStringLiteral("Service inconnu du serveur : ") + request.path);
     return Reply::withStatus(404, "no route " + request.path.toUtf8());
+}
+
+QByteArray FakeServer::ownFile(const QString &address) const
+{
+    QString path;
+    for (const QString &base : { baseAddress() + QLatin1Char('/'), QStringLiteral("{adresse_serveur}/") }) {
+        if (address.startsWith(base)) {
+            path = address.mid(base.size());
+            break;
+        }
+    }
+    path = QUrl::fromPercentEncoding(path.section(QLatin1Char('?'), 0, 0).toUtf8());
+    if (path.isEmpty() || path.startsWith(QLatin1String("quorvin/")))
+        return {};
+    const Handler handler = m_routes.value(path);
+    if (!handler)
+        return {};
+    Request request;
+    request.method = "GET";
+    request.target = '/' + QUrl::toPercentEncoding(path, "/");
+    request.path = path;
+    const Reply reply = handler(request);
+    if (reply.status != 200 || reply.cut != Reply::Cut::None || reply.held)
+        return {};
+    return reply.body;
 }
 
 void FakeServer::record(Request request)

@@ -148,6 +148,15 @@ public:
     Q_INVOKABLE int loadFixtures(const QString &folder);
     void clearRoutes(); // back to the root reply alone; unknown "quorvin/" paths get the error envelope
 
+    // What the server itself serves at one of its own addresses ("https://127.0.0.1:<port>/medias/a.png",
+    // or the same after "{adresse_serveur}"), as a GET would get it: the body of a 200 reply,
+    // empty for another host, an endpoint ("quorvin/..."), a refusal or a cut. Nothing is
+    // recorded. A page the server renders reads its own pictures through it.
+    QByteArray ownFile(const QString &address) const;
+    // The server whose handler runs now on this thread, null outside a handler: code that a
+    // handler calls reaches the server answering through it.
+    static FakeServer *answering();
+
     int requestCount() const { return int(m_requests.size()); }
     int connectionCount() const { return m_connections; } // HTTPS connections accepted
     const QList<Request> &requests() const { return m_requests; }

@@ -95,6 +95,25 @@ public:
             return {};
         return QString::fromUtf8(reader.readAllStandardOutput());
     }
+
+    // The pictures a PDF file holds, as pdfimages lists them: one line per picture, each its
+    // page, width and height ("1 120 60"); empty when it cannot be read.
+    Q_INVOKABLE QStringList pdfImages(const QString &path) const
+    {
+        QProcess reader;
+        reader.start(QStringLiteral("pdfimages"), { QStringLiteral("-list"), path });
+        if (!reader.waitForFinished(20000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+            return {};
+        QStringList pictures;
+        // Two lines of headings, then: page, num, type, width, height, ...
+        const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &line : lines.mid(2)) {
+            const QStringList cells = line.simplified().split(u' ');
+            if (cells.size() > 4 && cells.at(2) == QLatin1String("image"))
+                pictures << QStringList { cells.at(0), cells.at(3), cells.at(4) }.join(u' ');
+        }
+        return pictures;
+    }
 };
 
 // The school server as the demo runs it (ecoleDemo in QML): the fake server serves a demo

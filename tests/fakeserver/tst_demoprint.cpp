@@ -1,0 +1,202 @@
+#include "demostate.h"
+#include "fakeserver.h"
+
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace fake;
+
+// The demo's print service as the client meets it: the page posted to "toPrint" comes back as
+// a PDF laid out as a browser lays the page out, with the pictures the page's parameters name
+// where the page's placeholders stand, read only from what a school server has.
+class TestDemoPrint : public QObject {
+    Q_OBJECT
+
+    FakeServer *server = nullptr;
+    DemoState *school = nullptr;
+    QNetworkAccessManager *network = nullptr;
+    QTemporaryDir folder;
+
+    QByteArray print(const QString &html, const QString &params)
+    {
+        auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (const auto &[name, value] : QList<QPair<QString, QString>> {
+                 { QStringLiteral("html"), html }, { QStringLiteral("params"), params }, { QStringLiteral("user"), QStringLiteral("USR-DEMO-01") } }) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+            part.setBody(value.toUtf8());
+            multi->append(part);
+        }
+        QNetworkRequest request(QUrl(server->baseAddress() + QStringLiteral("/quorvin/toPrint")));
+        std::unique_ptr<QNetworkReply> reply(network->post(request, multi));
+        multi->setParent(reply.get());
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        if (!reply->isFinished())
+            finished.wait(20000);
+        return reply->readAll();
+    }
+
+    // Runs a poppler tool on the PDF; its output.
+    QString poppler(const QString &tool, const QStringList &options, const QByteArray &pdf)
+    {
+        const QString path = folder.filePath(QStringLiteral("page.pdf"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+            return {};
+        file.close();
+        QProcess tool_;
+        tool_.start(tool, options + QStringList { path } + (tool == QLatin1String("pdftotext") ? QStringList { QStringLiteral("-") } : QStringList {}));
+        tool_.waitForFinished(20000);
+        return QString::fromUtf8(tool_.readAllStandardOutput());
+    }
+    // The pictures of the PDF, as pdfimages lists them: one line each. The 1 x 1 blanks that
+    // keep the room of a picture the service could not read are no pictures.
+    QStringList pictures(const QByteArray &pdf)
+    {
+        QStringList list;
+        const QStringList lines = poppler(QStringLiteral("pdfimages"), { QStringLiteral("-list") }, pdf).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &line : lines.mid(2)) {
+            const QStringList cells = line.simplified().split(u' ');
+            if (cells.size() > 4 && cells.at(2) == QLatin1String("image") && (cells.at(3) != QLatin1String("1") || cells.at(4) != QLatin1String("1")))
+                list << line.simplified();
+        }
+        return list;
+    }
+    QString text(const QByteArray &pdf)
+    {
+        return poppler(QStringLiteral("pdftotext"), { QStringLiteral("-layout") }, pdf);
+    }
+    // "{base}" in a test's text is the server's own address.
+    QString here(QString text) const
+    {
+        return text.replace(QLatin1String("{base}"), server->baseAddress());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        QVERIFY(FakeServer::trustAuthority());
+        server = new FakeServer(this);
+        QVERIFY2(server->start(), qPrintable(server->errorString()));
+        school = new DemoState(*server, FakeServer::fixturePath(QStringLiteral("demo")));
+        QVERIFY2(school->isValid(), qPrintable(school->errorString()));
+        network = new QNetworkAccessManager(this);
+        // A picture of this machine, which the page may name but the service never reads.
+        QImage local(20, 20, QImage::Format_RGB32);
+        local.fill(Qt::red);
+        QVERIFY(local.save(folder.filePath(QStringLiteral("local.png"))));
+    }
+
+    void picturesInPlaceOfThePlaceholders_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("params");
+        QTest::addColumn<int>("count"); // pictures in the PDF
+        QTest::addColumn<QString>("reads"); // text the PDF must show, "" for none
+
+        const QString card = QStringLiteral("<table><tr><td>{logo}<br>Travail</td><td>KONÉ Aya Grâce</td>"
+                                            "<td style=\"width:70px;\">{photo}</td></tr></table>"
+                                            "<p>NOM, SIGNATURE ET CACHET<br>{signature}</p>");
+        QTest::newRow("a card's three pictures of the server")
+            << card
+            << R"({"images_pour_bulletin":{"logo":"{base}/medias/etablissements/lmf_couverture.png","photo":"{base}/medias/eleves/kone_aya.png","signature":"{base}/medias/etablissements/lmf_signature.png"},"urlimg":"","orientation":"Portrait","pageSize":"A4"})"
+            << 3 << "KONÉ Aya Grâce";
+        QTest::newRow("the default logo, no photo, no signature")
+            << card
+            << R"({"images_pour_bulletin":{"logo":"qrc:/QVECOLE/icones/defaultLogoEcole.jpeg","photo":"","signature":""},"urlimg":""})"
+            << 1 << "NOM, SIGNATURE ET CACHET";
+        QTest::newRow("pictures the server does not have")
+            << card
+            << R"({"images_pour_bulletin":{"logo":"https://ecole.example.invalid/logo.png","photo":"file://{folder}/local.png","signature":"{base}/quorvin/getEcole"}})"
+            << 0 << "KONÉ Aya Grâce";
+        QTest::newRow("a picture in the page")
+            << card
+            << R"({"images_pour_bulletin":{"logo":"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAFklEQVR4nGP8z8DAwMDAxMDAwMDAAAANHQEDasKb6QAAAABJRU5ErkJggg==","photo":"","signature":""}})"
+            << 1 << "Travail";
+        QTest::newRow("a list's logo as its image's source")
+            << QStringLiteral("<div><img src=\"{logoEcole}\" style=\"height:40px; width:auto;\" alt=\"\"></div><h2>LISTE DES CLASSES</h2>")
+            << R"({"urlimg":"{base}/medias/etablissements/lmf_couverture.png","orientation":"Portrait"})"
+            << 1 << "LISTE DES CLASSES";
+        QTest::newRow("a list without a logo")
+            << QStringLiteral("<div><img src=\"{logoEcole}\" style=\"height:40px;\"></div><h2>LISTE DES CLASSES</h2>")
+            << R"({"urlimg":""})"
+            << 0 << "LISTE DES CLASSES";
+    }
+    void picturesInPlaceOfThePlaceholders()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, params);
+        QFETCH(int, count);
+        QFETCH(QString, reads);
+        const QByteArray pdf = print(html, here(params).replace(QLatin1String("{folder}"), folder.path()));
+        QVERIFY2(pdf.startsWith("%PDF-"), pdf.left(100).constData());
+        const QString shown = text(pdf);
+        for (const char *placeholder : { "{logo}", "{photo}", "{signature}", "{logoEcole}" })
+            QVERIFY2(!shown.contains(QLatin1String(placeholder)), qPrintable(shown));
+        QVERIFY2(shown.contains(reads), qPrintable(shown));
+        const QStringList found = pictures(pdf);
+        QCOMPARE(found.size(), count);
+    }
+
+    // Text the page writes in braces is not a placeholder of the service when the parameters
+    // name no picture for it.
+    void aPlaceholderWithoutItsPictureParametersStays()
+    {
+        const QString shown = text(print(QStringLiteral("<p>Devoir {logo} page 42</p>"), QStringLiteral("{}")));
+        QVERIFY2(shown.contains(QLatin1String("Devoir {logo} page 42")), qPrintable(shown));
+    }
+
+    // A picture sized by its style is drawn at that size: 40 page pixels high, whatever its own.
+    void aPictureTakesTheSizeItsStyleGives()
+    {
+        const QByteArray pdf = print(QStringLiteral("<img src=\"{logoEcole}\" style=\"height:40px; width:auto\">"),
+            here(QStringLiteral(R"({"urlimg":"qrc:/QVECOLE/icones/defaultLogoEcole.jpeg"})")));
+        const QStringList found = pictures(pdf);
+        QCOMPARE(found.size(), 1);
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+        const QStringList cells = found.first().split(u' ');
+        const double height = cells.at(4).toDouble() / cells.at(13).toDouble() * 96; // in page pixels
+        QVERIFY2(qAbs(height - 40) < 2, qPrintable(found.first()));
+    }
+
+    // The week as the timetable print writes it: the day cells follow the header row without a
+    // row of their own, and each hour's cell beside a subject's cell 100 % wide. A browser puts
+    // the cells in a row of their own and keeps each hour whole; so does the service.
+    void aWeekReadsDayByDay()
+    {
+        QString days;
+        for (const char *day : { "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi" }) {
+            days += QStringLiteral("<td><table class=\"sansbordure\" style=\"width:100%;\" border=\"0\"><tr>"
+                                   "<td style=\"font-size:11px; padding:2px;\" align=\"center\">07:30<br>09:30</td>"
+                                   "<td style=\"font-size:11px;\" width=\"100%\">Histoire-Géographie %1<br><small>Salle 12</small></td>"
+                                   "</tr></table></td>")
+                        .arg(QLatin1String(day));
+        }
+        QString header;
+        for (const char *day : { "LUNDI", "MARDI", "MERCREDI", "JEUDI", "VENDREDI", "SAMEDI" })
+            header += QStringLiteral("<th class=\"myTH\" style=\"width:16%;text-align:center;\">%1</th>").arg(QLatin1String(day));
+        const QString html = QStringLiteral("<html><body><h2>EMPLOI DU TEMPS 6EME A</h2><table style=\"width:100%;\"><tr>")
+            + header + QStringLiteral("</tr>") + days + QStringLiteral("</table></body></html>");
+        const QString shown = text(print(html, QStringLiteral(R"({"orientation":"Landscape","pageSize":"A4","margins":[6,6,6,6]})")));
+        QVERIFY2(QRegularExpression(QStringLiteral("LUNDI {2,}MARDI {2,}MERCREDI {2,}JEUDI {2,}VENDREDI {2,}SAMEDI")).match(shown).hasMatch(),
+            qPrintable(shown));
+        // Each day's hour on the line of the next day's: six whole hours side by side.
+        QVERIFY2(QRegularExpression(QStringLiteral("07:30(?:.*07:30){5}")).match(shown).hasMatch(), qPrintable(shown));
+        QVERIFY2(!QRegularExpression(QStringLiteral("^\\s*[\\d:]{1,2}\\s*$"), QRegularExpression::MultilineOption).match(shown).hasMatch(),
+            qPrintable(shown));
+    }
+};
+
+QTEST_MAIN(TestDemoPrint)
+
+#include "tst_demoprint.moc"
