@@ -30,7 +30,9 @@ MyTable {
     }
     readonly property var mesure: StockeJs.largeurs(colonnes, width)
     readonly property var filtres: headerItem ? (headerItem as EnteteStock).filtres : ({})
+    // The rows that pass while a filter hides some, in two lists taken in turn (see filtrer).
     property ListModel montres: ListModel {}
+    property ListModel montresSuivants: ListModel {}
 
     function largeurColonne(i) {
         const l = mesure.largeurs[i]
@@ -41,6 +43,13 @@ MyTable {
     // order, in one insertion.
     function remplacer(rows) {
         donnees = rows.slice()
+        // The view lets go of the list before it is emptied (see filtrer); filtrer gives the
+        // view its list again.
+        if (model === lignes) {
+            synchro_ = true
+            model = null
+            synchro_ = false
+        }
         lignes.clear()
         lignes.append(rows)
         plages = null
@@ -58,16 +67,28 @@ MyTable {
         const saisie = champDeLEntete(tableau.Window.activeFocusItem)
         synchro_ = true
         const tout = p.length === 0 ? donnees.length === 0 : p.length === 1 && p[0][1] === donnees.length
-        montres.clear()
+        // A list changes only while the view does not show it. The view builds the rows below
+        // the visible ones ahead, one at a time and between frames; a list that shrank under
+        // it while it built one has the view cancel that row by its old place when it next
+        // changes lists, past the list's end (Qt then warns "DelegateModel::cancel: index out
+        // range"). So the rows that pass go into the list not shown, the view takes it, and
+        // only then is the list it left emptied.
+        let liste = lignes
         if (!tout) {
+            liste = model === montres ? montresSuivants : montres
             const shown = []
             for (const r of p) {
                 for (let i = r[0]; i < r[0] + r[1]; ++i)
                     shown.push(donnees[i])
             }
-            montres.append(shown)
+            liste.clear()
+            liste.append(shown)
         }
-        model = tout ? lignes : montres
+        model = liste
+        for (const quittee of [montres, montresSuivants]) {
+            if (quittee !== liste)
+                quittee.clear()
+        }
         plages = p
         currentIndex = vueDe(ligneSource)
         synchro_ = false

@@ -484,6 +484,44 @@ TestCase {
         compare(t.headerItem.h_qte, "=5")
     }
 
+    // The table builds the rows below the visible ones ahead, one at a time between frames. The
+    // rows it shows change while it waits for one (a filter emptied, lists reloaded as a reply
+    // does through `remplacer`): it neither warns nor stays waiting for a row that went away.
+    // A new cache buffer (twenty rows' height) has it ask for its first row ahead at once;
+    // `loin` is a row past the visible ones within that buffer.
+    function test_rowsChangeWhileTheTableBuildsAhead_data() {
+        return [
+            { tag: "filter emptied", lignes: 80, filtre: "7", montres: 40, recharge: null, apres: 80, loin: 25 },
+            { tag: "lists reloaded under a filter that kept every row", lignes: 40, filtre: "7", montres: 40,
+              recharge: ["7", "3", "17"], apres: 2, loin: 1 }
+        ]
+    }
+    function test_rowsChangeWhileTheTableBuildsAhead(d) {
+        failOnWarning(/DelegateModel/)
+        const rows = []
+        for (let i = 0; i < d.lignes; ++i)
+            rows.push(ligne("STC" + i, i % 2 || d.montres === d.lignes ? "7" : "3"))
+        hote.repondre("liste_articles", reponse("TOUT", rows, [], []))
+        const page = hote.ouvrir("Stocke.qml")
+        tryCompare(page.modelenstock, "count", d.lignes, 10000)
+        const t = page.tableenstock
+        const champ = findChild(t.headerItem, "filtre_h_qte")
+        tryVerify(() => champ.visible && champ.width > 0, 5000)
+        mouseClick(champ)
+        tryVerify(() => champ.activeFocus, 5000)
+        keyClick(d.filtre)
+        compare(t.count, d.montres)
+        t.cacheBuffer = 28 * 20
+        verify(t.itemAtIndex(d.montres - 1) === null, "rows are left to build ahead")
+        if (d.recharge === null)
+            keyClick(Qt.Key_Backspace)
+        else
+            t.remplacer(d.recharge.map((q, i) => ligne("NV" + i, q)))
+        compare(t.count, d.apres)
+        tryVerify(() => t.itemAtIndex(d.loin) !== null, 10000, "the table builds its rows ahead again")
+        compare(champ.text, d.recharge === null ? "" : d.filtre)
+    }
+
     // A save or a deletion whose transfer failed once sent may have been done: the user is told
     // so, the form keeps what was typed and the lists come again to show it.
     function test_aFailedTransferChangesNothing_data() {
