@@ -65,6 +65,27 @@ Fields paymentFields(const QString &pupil, const QString &fee, const QString &am
         { QStringLiteral("storedb"), QStringLiteral("{\"dossier\":\"lmf\",\"base\":\"quorvin_lmf\"}") } };
 }
 
+// A class as the classes page sends it (`id` empty: a new one).
+Fields classFields(const QString &id, const QString &level, const QString &number, const QString &schools,
+    const QString &capacity = QStringLiteral("45"), const QString &cycle = QStringLiteral("SECONDAIRE"))
+{
+    return { { QStringLiteral("niveau"), level }, { QStringLiteral("numero"), number }, { QStringLiteral("cycle"), cycle },
+        { QStringLiteral("capacite"), capacity }, { QStringLiteral("idClasse"), id }, { QStringLiteral("ecoles"), schools },
+        { QStringLiteral("matiEnsg"), QStringLiteral("{\"matieres\":[],\"enseignants\":[]}") },
+        { QStringLiteral("anneeScolaire"), QStringLiteral("2025-2026") }, { QStringLiteral("storedb"), QString() } };
+}
+
+// A subject as the subjects page sends it.
+Fields subjectFields(const QString &id, const QString &name, const QString &coef = QStringLiteral("2"),
+    const QString &cycle = QStringLiteral("SECONDAIRE"), const QString &schools = QStringLiteral("[{\"idEts\":\"ECL1412-0925-2600-101-K7Q2M\"}]"))
+{
+    return { { QStringLiteral("idMatiere"), id }, { QStringLiteral("matiere"), name }, { QStringLiteral("abreviation"), QStringLiteral("INF") },
+        { QStringLiteral("coef"), coef }, { QStringLiteral("groupe"), QStringLiteral("SCIENCES") },
+        { QStringLiteral("numOrdre"), QStringLiteral("9") }, { QStringLiteral("ecoles"), schools },
+        { QStringLiteral("index"), QString() }, { QStringLiteral("cycle"), cycle },
+        { QStringLiteral("anneeScolaire"), QStringLiteral("2025-2026") }, { QStringLiteral("storedb"), QString() } };
+}
+
 } // namespace
 
 class TestDemoState : public QObject {
@@ -197,17 +218,28 @@ private slots:
         QTest::newRow("fee list in pieces") << "appComptabiliteEleves" << Fields { { "params", "{}" } };
         QTest::newRow("pupil's payments") << "appEducateurPaieEleve" << Fields { { "id_eleve", kone } };
         QTest::newRow("pupil's payments in pieces") << "appEducateurPaieEleve" << Fields {};
+        QTest::newRow("classes") << "lstClasses" << Fields {};
+        QTest::newRow("classes of a level") << "lstNiveauClasses" << Fields { { "filtre", "CP1" } };
+        QTest::newRow("subjects") << "lstMatieres" << Fields {};
+        QTest::newRow("subjects of a cycle") << "toutesLesMatieres" << Fields { { "niveau", "SECONDAIRE" } };
+        QTest::newRow("teachers") << "lstEnseignants" << Fields { { "idEtablissement", gsp } };
+        QTest::newRow("a teacher") << "getEnseignant" << Fields { { "idEnseignant", "ESG0309-0825-2514-101" } };
+        QTest::newRow("an establishment") << "getEcole" << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("establishments") << "maLstEcole" << Fields {};
+        QTest::newRow("account types") << "cfgUsers" << Fields {};
+        QTest::newRow("fee schedule in pieces") << "fraisPaiement" << Fields {};
     }
     void readsNothingChangedAreTheFolders()
     {
         QFETCH(QString, endpoint);
         QFETCH(Fields, fields);
-        const QByteArray demoAnswer = post(endpoint, fields);
+        // Each server names its own address in the files it serves.
+        const QByteArray demoAnswer = post(endpoint, fields).replace(server->baseAddress().toUtf8(), "{adresse_serveur}");
         FakeServer *demoServer = server;
         server = new FakeServer(this);
         QVERIFY(server->start());
         QVERIFY(server->loadFixtures(demo) > 0);
-        const QByteArray plain = post(endpoint, fields);
+        const QByteArray plain = post(endpoint, fields).replace(server->baseAddress().toUtf8(), "{adresse_serveur}");
         delete server;
         server = demoServer;
         QVERIFY(!plain.isEmpty());
@@ -2091,6 +2123,166 @@ private slots:
         QFETCH(Fields, fields);
         QFETCH(QString, erreur);
         refusalChangesNothing(endpoint, fields, erreur, QStringLiteral("lstUsers"), { { "idEtablissement", lmf } });
+    }
+
+    // --- Configuration ---
+
+    QJsonObject classesReply() { return json(post(QStringLiteral("lstClasses"), {})); }
+    QJsonArray classesOfLevel(const QString &level)
+    {
+        return json(post(QStringLiteral("lstNiveauClasses"), { { "filtre", level } }))[QStringLiteral("message")].toArray();
+    }
+    static QJsonObject rowWith(const QJsonArray &rows, const QString &key, const QString &value)
+    {
+        for (const QJsonValue &row : rows)
+            if (row[key].toString() == value)
+                return row.toObject();
+        return {};
+    }
+
+    // A class added shows in the classes page and its level's list, corrected in place, and
+    // deleted leaves both as they were.
+    void aClassAddedCorrectedAndDeleted()
+    {
+        const QJsonObject before = classesReply();
+        const QJsonArray levelBefore = classesOfLevel(QStringLiteral("6EME"));
+        QCOMPARE(json(post(QStringLiteral("enrClasse"), classFields("", "6EME", "D", "[\"" + lmf + "\"]")))
+                     [QStringLiteral("message")].toString(),
+            QStringLiteral("La classe a été enregistrée."));
+        QJsonArray rows = classesReply()[QStringLiteral("message")][QStringLiteral("classes")].toArray();
+        QCOMPARE(rows.size(), before[QStringLiteral("message")][QStringLiteral("classes")].toArray().size() + 1);
+        const QJsonObject added = rows.last().toObject();
+        QCOMPARE(added[QStringLiteral("niveau")].toString() + added[QStringLiteral("numero")].toString(), QStringLiteral("6EMED"));
+        QCOMPARE(added[QStringLiteral("nomEtablissement")].toString(), QStringLiteral("Lycée Moderne Les Flamboyants"));
+        const QString id = added[QStringLiteral("idClasse")].toString();
+        QCOMPARE(id, QStringLiteral("CLS0109-0825-2500-010"));
+        QCOMPARE(classesOfLevel(QStringLiteral("6EME")).size(), levelBefore.size() + 1);
+
+        // Corrected: in its place, moved to the list of its new level.
+        post(QStringLiteral("enrClasse"), classFields(id, "5EME", "D", "[\"" + lmf + "\"]", "30"));
+        rows = classesReply()[QStringLiteral("message")][QStringLiteral("classes")].toArray();
+        QCOMPARE(rowWith(rows, QStringLiteral("idClasse"), id)[QStringLiteral("capacite")].toString(), QStringLiteral("30"));
+        QCOMPARE(classesOfLevel(QStringLiteral("6EME")), levelBefore);
+        QVERIFY(!rowWith(classesOfLevel(QStringLiteral("5EME")), QStringLiteral("idClasse"), id).isEmpty());
+
+        QCOMPARE(json(post(QStringLiteral("rmvClasse"), { { "idClasse", id }, { "idEtablissement", "[\"" + lmf + "\"]" } }))
+                     [QStringLiteral("action")].toString(),
+            QStringLiteral("rmvClasse"));
+        QCOMPARE(classesReply(), before);
+        QVERIFY(rowWith(classesOfLevel(QStringLiteral("5EME")), QStringLiteral("idClasse"), id).isEmpty());
+    }
+
+    // A new class for two establishments is one class in each.
+    void aClassForTwoEstablishments()
+    {
+        const qsizetype before = classesReply()[QStringLiteral("message")][QStringLiteral("classes")].toArray().size();
+        post(QStringLiteral("enrClasse"), classFields("", "CP2", "B", "[\"" + lmf + "\",\"" + gsp + "\"]", "40", "PRIMAIRE"));
+        const QJsonArray rows = classesReply()[QStringLiteral("message")][QStringLiteral("classes")].toArray();
+        QCOMPARE(rows.size(), before + 2);
+        QCOMPARE(rows.at(before)[QStringLiteral("idEtablissement")].toString(), lmf);
+        QCOMPARE(rows.at(before + 1)[QStringLiteral("idEtablissement")].toString(), gsp);
+        QCOMPARE(classesOfLevel(QStringLiteral("CP2")).size(), 2);
+    }
+
+    QJsonObject subjectsReply() { return json(post(QStringLiteral("lstMatieres"), {})); }
+    QJsonArray subjectsOfCycle(const QString &cycle)
+    {
+        return json(post(QStringLiteral("toutesLesMatieres"), { { "niveau", cycle } }))[QStringLiteral("message")].toArray();
+    }
+
+    // A subject added shows in the subjects page and among those a class of its cycle can be
+    // given; corrected in place; deleted leaves both as they were.
+    void aSubjectAddedCorrectedAndDeleted()
+    {
+        const QJsonObject before = subjectsReply();
+        const QJsonArray choicesBefore = subjectsOfCycle(QStringLiteral("SECONDAIRE"));
+        QCOMPARE(json(post(QStringLiteral("enrMatiere"), subjectFields("", "Informatique")))[QStringLiteral("action")].toString(),
+            QStringLiteral("enrMatiere"));
+        QJsonArray secondary = subjectsReply()[QStringLiteral("message")][QStringLiteral("matieres")][0][QStringLiteral("lstmatieres")].toArray();
+        const QJsonObject added = secondary.last().toObject();
+        QCOMPARE(added[QStringLiteral("matiere")].toString(), QStringLiteral("Informatique"));
+        QCOMPARE(added[QStringLiteral("index")].toInt(), int(secondary.size()));
+        QCOMPARE(added[QStringLiteral("ecoles")][0][QStringLiteral("nom")].toString(), QStringLiteral("Lycée Moderne Les Flamboyants"));
+        const QString id = added[QStringLiteral("idMatiere_")].toString();
+        QCOMPARE(id, QStringLiteral("MTR1009-0825-2531-109"));
+        QCOMPARE(subjectsOfCycle(QStringLiteral("SECONDAIRE")).last().toObject(),
+            QJsonObject({ { "idMatiere", id }, { "nom", "Informatique" }, { "coef", "2" } }));
+
+        post(QStringLiteral("enrMatiere"), subjectFields(id, "Informatique", "3"));
+        secondary = subjectsReply()[QStringLiteral("message")][QStringLiteral("matieres")][0][QStringLiteral("lstmatieres")].toArray();
+        QCOMPARE(rowWith(secondary, QStringLiteral("idMatiere_"), id)[QStringLiteral("coef")].toString(), QStringLiteral("3"));
+        QCOMPARE(subjectsOfCycle(QStringLiteral("SECONDAIRE")).size(), choicesBefore.size() + 1);
+
+        QCOMPARE(json(post(QStringLiteral("rmvMatiere"), { { "idMatiere", id }, { "idEtablissement", "[\"" + lmf + "\"]" } }))
+                     [QStringLiteral("action")].toString(),
+            QStringLiteral("rmvMatiere"));
+        QCOMPARE(subjectsReply(), before);
+        QCOMPARE(subjectsOfCycle(QStringLiteral("SECONDAIRE")), choicesBefore);
+    }
+
+    void aRefusedConfigurationChangesNothing_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("erreur");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<Fields>("readFields");
+        const QString ours = "[\"" + lmf + "\"]";
+        QTest::newRow("a class without level") << "enrClasse" << classFields("", " ", "D", ours)
+                                               << "Le niveau de la classe est obligatoire." << "lstClasses" << Fields {};
+        QTest::newRow("a class of no cycle") << "enrClasse" << classFields("", "6EME", "D", ours, "45", "LYCEE")
+                                             << "Cycle inconnu : « LYCEE »." << "lstClasses" << Fields {};
+        QTest::newRow("a capacity of letters") << "enrClasse" << classFields("", "6EME", "D", ours, "beaucoup")
+                                               << "Capacité incorrecte : « beaucoup » n'est pas un nombre d'élèves."
+                                               << "lstClasses" << Fields {};
+        QTest::newRow("a class of no establishment") << "enrClasse" << classFields("", "6EME", "D", "[]")
+                                                     << "Aucun établissement choisi pour la classe." << "lstClasses" << Fields {};
+        QTest::newRow("a class of an unknown establishment") << "enrClasse" << classFields("", "6EME", "D", "[\"ECL-X\"]")
+                                                             << "Établissement introuvable : « ECL-X »." << "lstClasses" << Fields {};
+        QTest::newRow("a class twice") << "enrClasse" << classFields("", "6EME", "A", ours)
+                                       << "La classe 6EME A existe déjà dans l'établissement Lycée Moderne Les Flamboyants."
+                                       << "lstNiveauClasses" << Fields { { "filtre", "6EME" } };
+        QTest::newRow("an unknown class corrected") << "enrClasse" << classFields("CLS-X", "6EME", "D", ours)
+                                                    << "Classe introuvable : aucune n'a l'identifiant « CLS-X »."
+                                                    << "lstClasses" << Fields {};
+        QTest::newRow("an unknown class deleted") << "rmvClasse" << Fields { { "idClasse", "CLS-X" } }
+                                                  << "Classe introuvable : aucune n'a l'identifiant « CLS-X »."
+                                                  << "lstClasses" << Fields {};
+        QTest::newRow("a class with pupils deleted")
+            << "rmvClasse" << Fields { { "idClasse", "CLS0109-0825-2500-001" } }
+            << "La classe 6EME A compte 12 élève(s) : elle ne peut pas être supprimée." << "lstClasses" << Fields {};
+        QTest::newRow("a subject without name") << "enrMatiere" << subjectFields("", "  ")
+                                                << "Le nom de la matière est obligatoire." << "lstMatieres" << Fields {};
+        QTest::newRow("a coefficient of letters") << "enrMatiere" << subjectFields("", "Informatique", "deux")
+                                                  << "Coefficient incorrect : « deux » n'est pas un nombre de 1 à 99."
+                                                  << "lstMatieres" << Fields {};
+        QTest::newRow("a subject of no cycle") << "enrMatiere" << subjectFields("", "Informatique", "2", "")
+                                               << "Cycle inconnu : « »." << "lstMatieres" << Fields {};
+        QTest::newRow("a subject twice") << "enrMatiere" << subjectFields("", "français")
+                                         << "La matière « français » existe déjà au SECONDAIRE."
+                                         << "toutesLesMatieres" << Fields { { "niveau", "SECONDAIRE" } };
+        QTest::newRow("a subject of an unknown establishment")
+            << "enrMatiere" << subjectFields("", "Informatique", "2", "SECONDAIRE", "[{\"idEts\":\"ECL-X\"}]")
+            << "Établissement introuvable : « ECL-X »." << "lstMatieres" << Fields {};
+        QTest::newRow("an unknown subject corrected") << "enrMatiere" << subjectFields("MTR-X", "Informatique")
+                                                      << "Matière introuvable : aucune n'a l'identifiant « MTR-X »."
+                                                      << "lstMatieres" << Fields {};
+        QTest::newRow("an unknown subject deleted") << "rmvMatiere" << Fields { { "idMatiere", "MTR-X" } }
+                                                    << "Matière introuvable : aucune n'a l'identifiant « MTR-X »."
+                                                    << "lstMatieres" << Fields {};
+        QTest::newRow("a subject a class is taught deleted")
+            << "rmvMatiere" << Fields { { "idMatiere", "MTR1009-0825-2531-101" }, { "idEtablissement", ours } }
+            << "La matière « Français » est enseignée en 6EME A : elle ne peut pas être supprimée."
+            << "lstMatieres" << Fields {};
+    }
+    void aRefusedConfigurationChangesNothing()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(Fields, fields);
+        QFETCH(QString, erreur);
+        QFETCH(QString, read);
+        QFETCH(Fields, readFields);
+        refusalChangesNothing(endpoint, fields, erreur, read, readFields);
     }
 
     // A stock line deleted leaves its list, and the article's stock no longer counts it.

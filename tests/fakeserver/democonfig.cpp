@@ -1,0 +1,411 @@
+#include "demostate.h"
+
+#include "demoformats.h"
+
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <algorithm>
+
+// The demo school's roads of its configuration: classes, subjects, teachers, the establishment's
+// record, the rights of account types and the fee schedule. Each changes the lists the pages
+// read them from; a reply none of them touched is served as the folder holds it.
+
+namespace fake {
+
+using namespace demo;
+
+namespace {
+
+const QStringList &cycles()
+{
+    static const QStringList list { QStringLiteral("MATERNELLE"), QStringLiteral("PRIMAIRE"),
+        QStringLiteral("SECONDAIRE"), QStringLiteral("SUPERIEUR") };
+    return list;
+}
+
+// The next id of a numbered family ("CLS0109-0825-2500-" then three digits or more).
+QString nextId(const QString &prefix, const QStringList &taken)
+{
+    const QRegularExpression numbered(QLatin1Char('^') + QRegularExpression::escape(prefix) + QStringLiteral("(\\d+)$"));
+    int last = 0;
+    for (const QString &id : taken) {
+        const auto match = numbered.match(id);
+        if (match.hasMatch())
+            last = std::max(last, match.captured(1).toInt());
+    }
+    return prefix + QStringLiteral("%1").arg(last + 1, 3, 10, QLatin1Char('0'));
+}
+
+// A list of establishment ids sent as JSON: plain ids, or objects naming theirs under `idEts`.
+bool establishmentsSent(const QString &text, QStringList &ids)
+{
+    const QJsonDocument sent = QJsonDocument::fromJson(text.toUtf8());
+    if (!sent.isArray())
+        return false;
+    for (const QJsonValue &one : sent.array())
+        ids << (one.isObject() ? one[QStringLiteral("idEts")].toString() : one.toString());
+    ids.removeDuplicates();
+    return true;
+}
+
+QJsonObject parsed(const QByteArray &text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+// An object as the client's JSON.stringify writes it: the keys in the order they were met.
+QString orderedText(const QJsonValue &value, const QStringList &order)
+{
+    if (value.isArray()) {
+        QStringList items;
+        for (const QJsonValue &item : value.toArray())
+            items << orderedText(item, order);
+        return QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
+    if (!value.isObject())
+        return QString::fromUtf8(QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    const QJsonObject object = value.toObject();
+    QStringList keys;
+    for (const QString &key : order)
+        if (object.contains(key))
+            keys << key;
+    for (const QString &key : object.keys())
+        if (!keys.contains(key))
+            keys << key;
+    QStringList members;
+    for (const QString &key : keys)
+        members << jsonText(key) + QLatin1Char(':') + orderedText(object.value(key), order);
+    return QLatin1Char('{') + members.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+} // namespace
+
+// --- Classes ---
+
+// A class, new (no id: one per establishment ticked) or corrected under its id. It shows in the
+// classes page and in the list of its level; a new one is a class pupils can be enrolled in.
+Reply DemoState::classRecorded(const Request &request)
+{
+    const QString level = valueOf(request, QStringLiteral("niveau")).trimmed();
+    const QString number = valueOf(request, QStringLiteral("numero")).trimmed();
+    const QString cycle = valueOf(request, QStringLiteral("cycle")).trimmed();
+    const QString capacity = valueOf(request, QStringLiteral("capacite")).trimmed();
+    const QString id = valueOf(request, QStringLiteral("idClasse")).trimmed();
+    const QString taught = valueOf(request, QStringLiteral("matiEnsg"));
+    if (level.isEmpty())
+        return refusal(QStringLiteral("Le niveau de la classe est obligatoire."));
+    if (!cycles().contains(cycle))
+        return refusal(QStringLiteral("Cycle inconnu : « %1 ».").arg(cycle));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{0,4}$"));
+    if (!digits.match(capacity).hasMatch())
+        return refusal(QStringLiteral("Capacité incorrecte : « %1 » n'est pas un nombre d'élèves.").arg(capacity));
+    const QJsonDocument subjects = QJsonDocument::fromJson(taught.toUtf8());
+    if (!taught.isEmpty() && !subjects[QStringLiteral("matieres")].isArray())
+        return refusal(QStringLiteral("Matières de la classe illisibles."));
+    QStringList schools;
+    if (!establishmentsSent(valueOf(request, QStringLiteral("ecoles")), schools) || schools.isEmpty())
+        return refusal(QStringLiteral("Aucun établissement choisi pour la classe."));
+    for (const QString &school : schools)
+        if (!m_establishments.contains(school))
+            return refusal(QStringLiteral("Établissement introuvable : « %1 ».").arg(school));
+    if (!id.isEmpty() && !m_classes.contains(id))
+        return refusal(QStringLiteral("Classe introuvable : aucune n'a l'identifiant « %1 ».").arg(id));
+    if (!id.isEmpty() && schools.size() != 1)
+        return refusal(QStringLiteral("Une classe enregistrée appartient à un seul établissement."));
+
+    QJsonObject reply = parsed(m_replies[QStringLiteral("lstClasses")].own);
+    QJsonObject message = reply.value(QStringLiteral("message")).toObject();
+    QJsonArray rows = message.value(QStringLiteral("classes")).toArray();
+    QHash<QString, QString> names;
+    for (const QJsonValue &school : message.value(QStringLiteral("ets")).toArray())
+        names.insert(school[QStringLiteral("id")].toString(), school[QStringLiteral("nom")].toString());
+    QStringList ids;
+    for (const QJsonValue &row : rows) {
+        ids << row[QStringLiteral("idClasse")].toString();
+        if (row[QStringLiteral("idClasse")].toString() != id && schools.contains(row[QStringLiteral("idEtablissement")].toString())
+            && row[QStringLiteral("niveau")].toString() == level && row[QStringLiteral("numero")].toString() == number)
+            return refusal(QStringLiteral("La classe %1 %2 existe déjà dans l'établissement %3.")
+                               .arg(level, number, names.value(row[QStringLiteral("idEtablissement")].toString())));
+    }
+    const QString emptyTaught = QStringLiteral("{\"matieres\":[],\"enseignants\":[]}");
+    for (const QString &school : schools) {
+        const QString classId = id.isEmpty() ? nextId(QStringLiteral("CLS0109-0825-2500-"), ids) : id;
+        ids << classId;
+        const QJsonObject row { { QStringLiteral("idClasse"), classId }, { QStringLiteral("niveau"), level },
+            { QStringLiteral("numero"), number }, { QStringLiteral("cycle"), cycle },
+            { QStringLiteral("capacite"), capacity }, { QStringLiteral("idEtablissement"), school },
+            { QStringLiteral("nomEtablissement"), names.value(school) },
+            { QStringLiteral("matiEnsg"), taught.isEmpty() ? emptyTaught : taught } };
+        QString oldLevel;
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows.at(i)[QStringLiteral("idClasse")].toString() == classId)
+                at = i;
+        if (at >= 0) {
+            oldLevel = rows.at(at)[QStringLiteral("niveau")].toString();
+            rows.replace(at, row);
+        } else {
+            rows.append(row);
+        }
+        // The list of its level: out of the old one, into the new one.
+        for (const QString &each : { oldLevel, level }) {
+            if (each.isEmpty())
+                continue;
+            QJsonArray same;
+            for (const QJsonValue &r : rows)
+                if (r[QStringLiteral("niveau")].toString() == each)
+                    same.append(r);
+            QJsonObject levelReply = chosen(QStringLiteral("lstNiveauClasses"), each);
+            if (levelReply.isEmpty())
+                levelReply.insert(QStringLiteral("action"), QStringLiteral("lstNiveauClasses"));
+            levelReply.insert(QStringLiteral("message"), same);
+            choose(QStringLiteral("lstNiveauClasses"), each, levelReply);
+        }
+
+        Class &entry = m_classes[classId];
+        entry.name = level + QLatin1Char(' ') + number;
+        entry.establishment = school;
+        entry.cycle = cycle;
+        entry.level = level;
+        entry.subjects.clear();
+        for (const QJsonValue &subject :
+            QJsonDocument::fromJson(row[QStringLiteral("matiEnsg")].toString().toUtf8())[QStringLiteral("matieres")].toArray())
+            entry.subjects.append({ subject[QStringLiteral("idMtr")].toString(), subject[QStringLiteral("nom")].toString(),
+                subject[QStringLiteral("coef")].toString().toInt() });
+    }
+    message.insert(QStringLiteral("classes"), rows);
+    reply.insert(QStringLiteral("message"), message);
+    m_replies[QStringLiteral("lstClasses")].own = compact(reply);
+    return done(QStringLiteral("enrClasse"));
+}
+
+// A class leaves the lists; one that has pupils stays, as the school's server keeps them.
+Reply DemoState::classDeleted(const Request &request)
+{
+    const QString id = valueOf(request, QStringLiteral("idClasse")).trimmed();
+    const auto it = m_classes.constFind(id);
+    if (it == m_classes.constEnd())
+        return refusal(QStringLiteral("Classe introuvable : aucune n'a l'identifiant « %1 ».").arg(id));
+    if (!it->pupils.isEmpty())
+        return refusal(QStringLiteral("La classe %1 compte %2 élève(s) : elle ne peut pas être supprimée.")
+                           .arg(it->name)
+                           .arg(it->pupils.size()));
+    const QString level = it->level;
+    QJsonObject reply = parsed(m_replies[QStringLiteral("lstClasses")].own);
+    QJsonObject message = reply.value(QStringLiteral("message")).toObject();
+    QJsonArray rows;
+    QJsonArray same;
+    for (const QJsonValue &row : message.value(QStringLiteral("classes")).toArray()) {
+        if (row[QStringLiteral("idClasse")].toString() == id)
+            continue;
+        rows.append(row);
+        if (row[QStringLiteral("niveau")].toString() == level)
+            same.append(row);
+    }
+    message.insert(QStringLiteral("classes"), rows);
+    reply.insert(QStringLiteral("message"), message);
+    m_replies[QStringLiteral("lstClasses")].own = compact(reply);
+    QJsonObject levelReply = chosen(QStringLiteral("lstNiveauClasses"), level);
+    if (!levelReply.isEmpty()) {
+        levelReply.insert(QStringLiteral("message"), same);
+        choose(QStringLiteral("lstNiveauClasses"), level, levelReply);
+    }
+    m_classes.remove(id);
+    return done(QStringLiteral("rmvClasse"));
+}
+
+// --- Subjects ---
+
+// A subject of a cycle, new (no id) or corrected under its id, for the establishments ticked.
+// It shows in the subjects page and among the subjects a class of its cycle can be given.
+Reply DemoState::subjectRecorded(const Request &request)
+{
+    const QString id = valueOf(request, QStringLiteral("idMatiere")).trimmed();
+    const QString name = valueOf(request, QStringLiteral("matiere")).trimmed();
+    const QString coef = valueOf(request, QStringLiteral("coef")).trimmed();
+    const QString cycle = valueOf(request, QStringLiteral("cycle")).trimmed();
+    if (name.isEmpty())
+        return refusal(QStringLiteral("Le nom de la matière est obligatoire."));
+    static const QRegularExpression positive(QStringLiteral("^[1-9][0-9]?$"));
+    if (!positive.match(coef).hasMatch())
+        return refusal(QStringLiteral("Coefficient incorrect : « %1 » n'est pas un nombre de 1 à 99.").arg(coef));
+    if (!cycles().contains(cycle))
+        return refusal(QStringLiteral("Cycle inconnu : « %1 ».").arg(cycle));
+    QStringList schools;
+    if (!establishmentsSent(valueOf(request, QStringLiteral("ecoles")), schools) || schools.isEmpty())
+        return refusal(QStringLiteral("Aucun établissement choisi pour la matière."));
+    QHash<QString, QString> names;
+    const QJsonObject classes = parsed(m_replies[QStringLiteral("lstClasses")].own);
+    for (const QJsonValue &school : classes[QStringLiteral("message")][QStringLiteral("ets")].toArray())
+        names.insert(school[QStringLiteral("id")].toString(), school[QStringLiteral("nom")].toString());
+    QJsonArray ticked;
+    for (const QString &school : schools) {
+        if (!m_establishments.contains(school))
+            return refusal(QStringLiteral("Établissement introuvable : « %1 ».").arg(school));
+        ticked.append(QJsonObject { { QStringLiteral("idEts"), school }, { QStringLiteral("nom"), names.value(school) },
+            { QStringLiteral("check"), true } });
+    }
+
+    QJsonObject reply = parsed(m_replies[QStringLiteral("lstMatieres")].own);
+    QJsonObject message = reply.value(QStringLiteral("message")).toObject();
+    QJsonArray lists = message.value(QStringLiteral("matieres")).toArray();
+    QStringList ids;
+    qsizetype list = -1, at = -1;
+    for (qsizetype l = 0; l < lists.size(); ++l) {
+        const QJsonArray rows = lists.at(l)[QStringLiteral("lstmatieres")].toArray();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QJsonValue row = rows.at(i);
+            ids << row[QStringLiteral("idMatiere_")].toString();
+            if (!id.isEmpty() && row[QStringLiteral("idMatiere_")].toString() == id) {
+                list = l;
+                at = i;
+            } else if (row[QStringLiteral("cycle")].toString() == cycle
+                && row[QStringLiteral("matiere")].toString().compare(name, Qt::CaseInsensitive) == 0) {
+                return refusal(QStringLiteral("La matière « %1 » existe déjà au %2.").arg(name, cycle));
+            }
+        }
+    }
+    if (!id.isEmpty() && at < 0)
+        return refusal(QStringLiteral("Matière introuvable : aucune n'a l'identifiant « %1 ».").arg(id));
+    const QString subjectId = id.isEmpty() ? nextId(QStringLiteral("MTR1009-0825-2531-"), ids) : id;
+    QJsonObject row { { QStringLiteral("idMatiere_"), subjectId }, { QStringLiteral("matiere"), name },
+        { QStringLiteral("abrt"), valueOf(request, QStringLiteral("abreviation")).trimmed() },
+        { QStringLiteral("coef"), coef }, { QStringLiteral("groupe"), valueOf(request, QStringLiteral("groupe")).trimmed() },
+        { QStringLiteral("ordre"), valueOf(request, QStringLiteral("numOrdre")).trimmed() },
+        { QStringLiteral("ecoles"), ticked }, { QStringLiteral("index"), 0 }, { QStringLiteral("cycle"), cycle } };
+    // Out of the list of its old cycle, then in its place or last in the list of its cycle.
+    QString oldCycle;
+    if (at >= 0) {
+        QJsonObject old = lists.at(list).toObject();
+        QJsonArray rows = old.value(QStringLiteral("lstmatieres")).toArray();
+        oldCycle = old.value(QStringLiteral("cycle")).toString();
+        if (oldCycle == cycle) {
+            rows.replace(at, row);
+        } else {
+            rows.removeAt(at);
+        }
+        old.insert(QStringLiteral("lstmatieres"), rows);
+        lists.replace(list, old);
+    }
+    if (oldCycle != cycle) {
+        qsizetype target = -1;
+        for (qsizetype l = 0; l < lists.size(); ++l)
+            if (lists.at(l)[QStringLiteral("cycle")].toString() == cycle)
+                target = l;
+        if (target < 0) {
+            lists.append(QJsonObject { { QStringLiteral("cycle"), cycle }, { QStringLiteral("lstmatieres"), QJsonArray() } });
+            target = lists.size() - 1;
+        }
+        QJsonObject mine = lists.at(target).toObject();
+        QJsonArray rows = mine.value(QStringLiteral("lstmatieres")).toArray();
+        rows.append(row);
+        mine.insert(QStringLiteral("lstmatieres"), rows);
+        lists.replace(target, mine);
+    }
+    subjectsChanged(reply, message, lists);
+    subjectChoices(subjectId, row);
+    return done(QStringLiteral("enrMatiere"));
+}
+
+// A subject removed from the establishments named (none named: from all of them); it leaves
+// the list when no establishment keeps it. One a class is taught stays.
+Reply DemoState::subjectDeleted(const Request &request)
+{
+    const QString id = valueOf(request, QStringLiteral("idMatiere")).trimmed();
+    QStringList schools;
+    establishmentsSent(valueOf(request, QStringLiteral("idEtablissement")), schools);
+    QJsonObject reply = parsed(m_replies[QStringLiteral("lstMatieres")].own);
+    QJsonObject message = reply.value(QStringLiteral("message")).toObject();
+    QJsonArray lists = message.value(QStringLiteral("matieres")).toArray();
+    for (qsizetype l = 0; l < lists.size(); ++l) {
+        QJsonObject mine = lists.at(l).toObject();
+        QJsonArray rows = mine.value(QStringLiteral("lstmatieres")).toArray();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows.at(i)[QStringLiteral("idMatiere_")].toString() != id)
+                continue;
+            QJsonObject row = rows.at(i).toObject();
+            QJsonArray kept;
+            for (const QJsonValue &school : row.value(QStringLiteral("ecoles")).toArray())
+                if (!schools.isEmpty() && !schools.contains(school[QStringLiteral("idEts")].toString()))
+                    kept.append(school);
+            QStringList classIds = m_classes.keys();
+            classIds.sort();
+            for (const QString &classId : classIds)
+                for (const Class &c = m_classes[classId]; const Subject &subject : c.subjects)
+                    if (subject.id == id && std::none_of(kept.begin(), kept.end(), [&c](const QJsonValue &s) {
+                            return s[QStringLiteral("idEts")].toString() == c.establishment;
+                        }))
+                        return refusal(QStringLiteral("La matière « %1 » est enseignée en %2 : elle ne peut pas être supprimée.")
+                                           .arg(row[QStringLiteral("matiere")].toString(), c.name));
+            if (kept.isEmpty()) {
+                rows.removeAt(i);
+                subjectChoices(id, QJsonObject());
+            } else {
+                row.insert(QStringLiteral("ecoles"), kept);
+                rows.replace(i, row);
+            }
+            mine.insert(QStringLiteral("lstmatieres"), rows);
+            lists.replace(l, mine);
+            subjectsChanged(reply, message, lists);
+            return done(QStringLiteral("rmvMatiere"));
+        }
+    }
+    return refusal(QStringLiteral("Matière introuvable : aucune n'a l'identifiant « %1 ».").arg(id));
+}
+
+// The subjects page's list, numbered again in each cycle.
+void DemoState::subjectsChanged(QJsonObject reply, QJsonObject message, QJsonArray lists)
+{
+    for (qsizetype l = 0; l < lists.size(); ++l) {
+        QJsonObject mine = lists.at(l).toObject();
+        QJsonArray rows = mine.value(QStringLiteral("lstmatieres")).toArray();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QJsonObject row = rows.at(i).toObject();
+            row.insert(QStringLiteral("index"), int(i + 1));
+            rows.replace(i, row);
+        }
+        mine.insert(QStringLiteral("lstmatieres"), rows);
+        lists.replace(l, mine);
+    }
+    message.insert(QStringLiteral("matieres"), lists);
+    reply.insert(QStringLiteral("message"), message);
+    m_replies[QStringLiteral("lstMatieres")].own = compact(reply);
+}
+
+// The subjects a class of a cycle can be given: the subject out of the cycle it left, in its
+// place or last in its own (`row` empty: gone).
+void DemoState::subjectChoices(const QString &id, const QJsonObject &row)
+{
+    const QString cycle = row.value(QStringLiteral("cycle")).toString();
+    const QJsonObject choice { { QStringLiteral("idMatiere"), id }, { QStringLiteral("nom"), row[QStringLiteral("matiere")] },
+        { QStringLiteral("coef"), row[QStringLiteral("coef")] } };
+    for (const QString &each : cycles()) {
+        QJsonObject reply = chosen(QStringLiteral("toutesLesMatieres"), each);
+        QJsonArray rows = reply.value(QStringLiteral("message")).toArray();
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows.at(i)[QStringLiteral("idMatiere")].toString() == id)
+                at = i;
+        if (each == cycle && at >= 0)
+            rows.replace(at, choice);
+        else if (each == cycle)
+            rows.append(choice);
+        else if (at >= 0)
+            rows.removeAt(at);
+        else
+            continue;
+        if (reply.isEmpty())
+            reply.insert(QStringLiteral("action"), QStringLiteral("toutesLesMatieres"));
+        reply.insert(QStringLiteral("message"), rows);
+        choose(QStringLiteral("toutesLesMatieres"), each, reply);
+    }
+}
+
+// --- Not kept yet: answered as the folder answers ---
+Reply DemoState::schoolRecorded(const Request &) { return done(QStringLiteral("enrEcole")); }
+Reply DemoState::teacherRecorded(const Request &) { return done(QStringLiteral("enrEnseignant")); }
+Reply DemoState::teacherDeleted(const Request &) { return done(QStringLiteral("rmvEnseignant")); }
+Reply DemoState::accountTypes(const Request &) { return done(QStringLiteral("enrTypeCompte")); }
+Reply DemoState::feeSchedule(const Request &) { return done(QStringLiteral("enrFraisPaiement")); }
+
+} // namespace fake
