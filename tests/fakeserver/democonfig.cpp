@@ -401,11 +401,116 @@ void DemoState::subjectChoices(const QString &id, const QJsonObject &row)
     }
 }
 
+// --- Account types ---
+
+// The rights of every account type, by its key; each type's rights as the client writes them.
+Reply DemoState::accountTypes(const Request &request)
+{
+    const QJsonDocument config = QJsonDocument::fromJson(valueOf(request, QStringLiteral("config")).toUtf8());
+    if (!config.isObject() || config.object().isEmpty())
+        return refusal(QStringLiteral("Droits illisibles : le serveur attend les droits de chaque type de compte."));
+    QJsonObject reply = parsed(m_replies[QStringLiteral("cfgUsers")].own);
+    QJsonArray types = reply.value(QStringLiteral("message")).toArray();
+    const QJsonObject sent = config.object();
+    for (auto it = sent.begin(); it != sent.end(); ++it) {
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < types.size(); ++i)
+            if (types.at(i)[QStringLiteral("key")].toString() == it.key())
+                at = i;
+        if (at < 0)
+            return refusal(QStringLiteral("Type de compte inconnu : « %1 ».").arg(it.key()));
+        if (!it.value().isArray())
+            return refusal(QStringLiteral("Droits illisibles pour le type « %1 ».").arg(types.at(at)[QStringLiteral("type")].toString()));
+        QJsonObject type = types.at(at).toObject();
+        type.insert(QStringLiteral("privilleges"),
+            orderedText(QJsonObject { { it.key(), it.value() } },
+                { QStringLiteral("label"), QStringLiteral("lecture"), QStringLiteral("ecriture"), QStringLiteral("check") }));
+        types.replace(at, type);
+    }
+    reply.insert(QStringLiteral("message"), types);
+    m_replies[QStringLiteral("cfgUsers")].own = compact(reply);
+    return done(QStringLiteral("enrTypeCompte"));
+}
+
+// --- The fee schedule ---
+
+// Prices of the schedule, one line per level, kind of fee and pupil's status: the schedule's
+// list shows them, and a pupil enrolled from then on is charged them.
+Reply DemoState::feeSchedule(const Request &request)
+{
+    static const QHash<QString, QString> keyOf { { QStringLiteral("INSCRIPTION / REINSCRIPTION"), QStringLiteral("inscription") },
+        { QStringLiteral("SCOLARITE"), QStringLiteral("scolarite") }, { QStringLiteral("DROIT D'EXAMEN"), QStringLiteral("examen") },
+        { QStringLiteral("FRAIS ANNEXES"), QStringLiteral("annexe") }, { QStringLiteral("CANTINE"), QStringLiteral("cantine") },
+        { QStringLiteral("TRANSPORT"), QStringLiteral("transport") }, { QStringLiteral("TENUE"), QStringLiteral("tenue") } };
+    static const QStringList statuses { QStringLiteral("NON AFFECTE(E)"), QStringLiteral("AFFECTE(E)"),
+        QStringLiteral("PRISE EN CHARGE"), QStringLiteral("PENSIONNAIRE"), QStringLiteral("PROMOTION") };
+    const QJsonDocument sent = QJsonDocument::fromJson(valueOf(request, QStringLiteral("frais")).toUtf8());
+    if (!sent.isArray() || sent.array().isEmpty())
+        return refusal(QStringLiteral("Aucun frais à enregistrer."));
+    QList<QJsonObject> list = pieces(QStringLiteral("fraisPaiement"));
+    const auto empty = [] {
+        QJsonArray five;
+        for (int i = 0; i < 5; ++i)
+            five.append(QJsonObject { { QStringLiteral("prix"), QString() } });
+        return five;
+    };
+    for (const QJsonValue &line : sent.array()) {
+        const QString level = line[QStringLiteral("niveau")].toString().trimmed();
+        const QString kind = line[QStringLiteral("paiement")].toString();
+        const QString status = line[QStringLiteral("statut")].toString();
+        QString price = line[QStringLiteral("montant")].toString().trimmed();
+        price.remove(u' ');
+        if (level.isEmpty())
+            return refusal(QStringLiteral("Le niveau est obligatoire."));
+        if (!keyOf.contains(kind))
+            return refusal(QStringLiteral("Frais inconnus : « %1 ».").arg(kind));
+        if (!statuses.contains(status))
+            return refusal(QStringLiteral("Statut inconnu : « %1 ».").arg(status));
+        qint64 amount = 0;
+        if (!price.isEmpty() && !readAmount(price, amount))
+            return refusal(QStringLiteral("Montant incorrect : « %1 » n'est pas un nombre entier de francs.")
+                               .arg(line[QStringLiteral("montant")].toString()));
+        // The level's row, in the piece that holds it; a level met for the first time goes last.
+        qsizetype piece = -1, at = -1;
+        for (qsizetype p = 0; p < list.size(); ++p) {
+            const QJsonArray rows = list.at(p).value(QStringLiteral("message")).toArray();
+            for (qsizetype i = 0; i < rows.size(); ++i)
+                if (rows.at(i)[QStringLiteral("niveau")].toString() == level) {
+                    piece = p;
+                    at = i;
+                }
+        }
+        if (at < 0) {
+            QJsonObject row { { QStringLiteral("niveau"), level } };
+            for (const QString &key : keyOf)
+                row.insert(key, empty());
+            piece = list.size() - 1;
+            QJsonArray rows = list[piece].value(QStringLiteral("message")).toArray();
+            rows.append(row);
+            at = rows.size() - 1;
+            list[piece].insert(QStringLiteral("message"), rows);
+        }
+        QJsonArray rows = list[piece].value(QStringLiteral("message")).toArray();
+        QJsonObject row = rows.at(at).toObject();
+        QJsonArray prices = row.value(keyOf.value(kind)).toArray();
+        while (prices.size() < statuses.size())
+            prices.append(QJsonObject { { QStringLiteral("prix"), QString() } });
+        prices.replace(statuses.indexOf(status), QJsonObject { { QStringLiteral("prix"), price } });
+        row.insert(keyOf.value(kind), prices);
+        rows.replace(at, row);
+        list[piece].insert(QStringLiteral("message"), rows);
+    }
+    // Every line was read before any of them is kept: a refusal leaves the schedule as it was.
+    setPieces(QStringLiteral("fraisPaiement"), list);
+    for (const QJsonObject &piece : list)
+        for (const QJsonValue &level : piece[QStringLiteral("message")].toArray())
+            m_schedule.insert(level[QStringLiteral("niveau")].toString(), level.toObject());
+    return done(QStringLiteral("enrFraisPaiement"));
+}
+
 // --- Not kept yet: answered as the folder answers ---
 Reply DemoState::schoolRecorded(const Request &) { return done(QStringLiteral("enrEcole")); }
 Reply DemoState::teacherRecorded(const Request &) { return done(QStringLiteral("enrEnseignant")); }
 Reply DemoState::teacherDeleted(const Request &) { return done(QStringLiteral("rmvEnseignant")); }
-Reply DemoState::accountTypes(const Request &) { return done(QStringLiteral("enrTypeCompte")); }
-Reply DemoState::feeSchedule(const Request &) { return done(QStringLiteral("enrFraisPaiement")); }
 
 } // namespace fake

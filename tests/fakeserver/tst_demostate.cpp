@@ -2220,6 +2220,55 @@ private slots:
         QCOMPARE(subjectsOfCycle(QStringLiteral("SECONDAIRE")), choicesBefore);
     }
 
+    static QString feeLine(const QString &level, const QString &status, const QString &kind, const QString &price)
+    {
+        return QString::fromUtf8(QJsonDocument(QJsonArray { QJsonObject {
+            { "niveau", level }, { "statut", status }, { "paiement", kind }, { "montant", price } } })
+                                     .toJson(QJsonDocument::Compact));
+    }
+    QJsonObject scheduleOf(const QString &level)
+    {
+        for (const QString &piece : QString::fromUtf8(post(QStringLiteral("fraisPaiement"), {})).split(QStringLiteral("_0FIN0_")))
+            for (const QJsonValue &row : json(piece.toUtf8())[QStringLiteral("message")].toArray())
+                if (row[QStringLiteral("niveau")].toString() == level)
+                    return row.toObject();
+        return {};
+    }
+
+    // A price saved shows in the schedule, which still comes in its pieces; saved back as it
+    // was, the level's row is the folder's again.
+    void aFeeScheduleSaved()
+    {
+        const QJsonObject before = scheduleOf(QStringLiteral("6EME"));
+        const qsizetype pieces = QString::fromUtf8(post(QStringLiteral("fraisPaiement"), {})).count(QStringLiteral("_0FIN0_"));
+        QCOMPARE(json(post(QStringLiteral("enrFraisPaiement"),
+                     { { "frais", feeLine("6EME", "AFFECTE(E)", "SCOLARITE", "80000") }, { "idEtablissement", lmf } }))
+                     [QStringLiteral("action")].toString(),
+            QStringLiteral("enrFraisPaiement"));
+        QCOMPARE(scheduleOf(QStringLiteral("6EME"))[QStringLiteral("scolarite")][1][QStringLiteral("prix")].toString(),
+            QStringLiteral("80000"));
+        QCOMPARE(QString::fromUtf8(post(QStringLiteral("fraisPaiement"), {})).count(QStringLiteral("_0FIN0_")), pieces);
+        post(QStringLiteral("enrFraisPaiement"), { { "frais", feeLine("6EME", "AFFECTE(E)", "SCOLARITE", "75000") } });
+        QCOMPARE(scheduleOf(QStringLiteral("6EME")), before);
+        // A level not in the schedule yet gets a row of its own.
+        post(QStringLiteral("enrFraisPaiement"), { { "frais", feeLine("TLE", "PROMOTION", "DROIT D'EXAMEN", "30000") } });
+        QCOMPARE(scheduleOf(QStringLiteral("TLE"))[QStringLiteral("examen")][4][QStringLiteral("prix")].toString(),
+            QStringLiteral("30000"));
+    }
+
+    // The rights of a type saved show as the client writes them.
+    void accountTypeRightsSaved()
+    {
+        const QString rights = QStringLiteral("{\"direction\":[{\"label\":\"Direction\",\"lecture\":true,\"ecriture\":false,\"check\":true}]}");
+        QCOMPARE(json(post(QStringLiteral("enrTypeCompte"), { { "config", rights }, { "idEtablissement", lmf } }))
+                     [QStringLiteral("action")].toString(),
+            QStringLiteral("enrTypeCompte"));
+        const QJsonArray types = json(post(QStringLiteral("cfgUsers"), {}))[QStringLiteral("message")].toArray();
+        QCOMPARE(rowWith(types, QStringLiteral("key"), QStringLiteral("direction"))[QStringLiteral("privilleges")].toString(), rights);
+        QVERIFY(rowWith(types, QStringLiteral("key"), QStringLiteral("admin"))[QStringLiteral("privilleges")].toString().contains(
+            QStringLiteral("\"ecriture\":true")));
+    }
+
     void aRefusedConfigurationChangesNothing_data()
     {
         QTest::addColumn<QString>("endpoint");
@@ -2274,6 +2323,25 @@ private slots:
             << "rmvMatiere" << Fields { { "idMatiere", "MTR1009-0825-2531-101" }, { "idEtablissement", ours } }
             << "La matière « Français » est enseignée en 6EME A : elle ne peut pas être supprimée."
             << "lstMatieres" << Fields {};
+        QTest::newRow("an unknown fee") << "enrFraisPaiement" << Fields { { "frais", feeLine("6EME", "AFFECTE(E)", "GOUTER", "500") } }
+                                        << "Frais inconnus : « GOUTER »." << "fraisPaiement" << Fields {};
+        QTest::newRow("an unknown status") << "enrFraisPaiement" << Fields { { "frais", feeLine("6EME", "BOURSIER", "SCOLARITE", "500") } }
+                                           << "Statut inconnu : « BOURSIER »." << "fraisPaiement" << Fields {};
+        QTest::newRow("a price of letters") << "enrFraisPaiement" << Fields { { "frais", feeLine("6EME", "AFFECTE(E)", "SCOLARITE", "cent") } }
+                                            << "Montant incorrect : « cent » n'est pas un nombre entier de francs."
+                                            << "fraisPaiement" << Fields {};
+        QTest::newRow("a good price then a wrong one")
+            << "enrFraisPaiement"
+            << Fields { { "frais", feeLine("6EME", "AFFECTE(E)", "SCOLARITE", "1").chopped(1) + ","
+                            + feeLine("5EME", "AFFECTE(E)", "SCOLARITE", "-1").mid(1) } }
+            << "Montant incorrect : « -1 » n'est pas un nombre entier de francs." << "fraisPaiement" << Fields {};
+        QTest::newRow("no fees") << "enrFraisPaiement" << Fields { { "frais", "[]" } } << "Aucun frais à enregistrer."
+                                 << "fraisPaiement" << Fields {};
+        QTest::newRow("an unknown account type") << "enrTypeCompte" << Fields { { "config", "{\"pirate\":[]}" } }
+                                                 << "Type de compte inconnu : « pirate »." << "cfgUsers" << Fields {};
+        QTest::newRow("rights unreadable") << "enrTypeCompte" << Fields { { "config", "[1]" } }
+                                           << "Droits illisibles : le serveur attend les droits de chaque type de compte."
+                                           << "cfgUsers" << Fields {};
     }
     void aRefusedConfigurationChangesNothing()
     {
