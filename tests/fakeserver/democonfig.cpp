@@ -2,6 +2,7 @@
 
 #include "demoformats.h"
 
+#include <QDate>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <algorithm>
@@ -508,9 +509,172 @@ Reply DemoState::feeSchedule(const Request &request)
     return done(QStringLiteral("enrFraisPaiement"));
 }
 
+// --- Teachers ---
+
+namespace {
+
+const QStringList &teachingLevels()
+{
+    static const QStringList list { QStringLiteral("maternelle"), QStringLiteral("primaire"), QStringLiteral("secondaire"),
+        QStringLiteral("superieur") };
+    return list;
+}
+
+} // namespace
+
+QJsonArray DemoState::teachersOf(const QString &establishment) const
+{
+    return chosen(QStringLiteral("lstEnseignants"), establishment).value(QStringLiteral("listESG")).toArray();
+}
+
+// An establishment's teachers, chosen by its id; the first one's are also the list's own.
+void DemoState::teachersChanged(const QString &establishment, const QJsonArray &rows)
+{
+    QJsonObject reply = chosen(QStringLiteral("lstEnseignants"), establishment);
+    if (reply.isEmpty())
+        reply.insert(QStringLiteral("action"), QStringLiteral("lstEnseignants"));
+    reply.insert(QStringLiteral("listESG"), rows);
+    choose(QStringLiteral("lstEnseignants"), establishment, reply);
+    if (establishment == m_firstEstablishment)
+        m_replies[QStringLiteral("lstEnseignants")].own = compact(reply);
+}
+
+// A teacher, new (no id) or corrected under his id: he shows in the teachers list of each
+// establishment ticked (and leaves the others'), and his record opens as saved.
+Reply DemoState::teacherRecorded(const Request &request)
+{
+    const auto field = [&request](const char *name) { return valueOf(request, QLatin1String(name)).trimmed(); };
+    const QString id = field("id");
+    const QString surname = field("nom");
+    const QString names = field("prenoms");
+    const QString number = field("matricule");
+    if (surname.isEmpty() || names.isEmpty())
+        return refusal(QStringLiteral("Le nom et les prénoms de l'enseignant sont obligatoires."));
+    for (const char *day : { "date_naiss", "date_embauche", "date_depart" })
+        if (!field(day).isEmpty() && !QDate::fromString(field(day), QStringLiteral("yyyy-MM-dd")).isValid())
+            return refusal(QStringLiteral("Date incorrecte : « %1 » n'est pas un jour (aaaa-mm-jj).").arg(field(day)));
+    QStringList schools;
+    if (!establishmentsSent(valueOf(request, QStringLiteral("ecoles")), schools) || schools.isEmpty())
+        return refusal(QStringLiteral("Aucun établissement choisi pour l'enseignant."));
+    QHash<QString, QString> names_;
+    const QJsonObject classes = parsed(m_replies[QStringLiteral("lstClasses")].own);
+    for (const QJsonValue &school : classes[QStringLiteral("message")][QStringLiteral("ets")].toArray())
+        names_.insert(school[QStringLiteral("id")].toString(), school[QStringLiteral("nom")].toString());
+    QJsonArray ecoles;
+    for (const QString &school : schools) {
+        if (!m_establishments.contains(school))
+            return refusal(QStringLiteral("Établissement introuvable : « %1 ».").arg(school));
+        ecoles.append(QJsonObject { { QStringLiteral("idEts"), school }, { QStringLiteral("nom"), names_.value(school) } });
+    }
+    QStringList ids;
+    bool known = false;
+    for (const QString &school : m_establishments.keys())
+        for (const QJsonValue &row : teachersOf(school)) {
+            const QString each = row[QStringLiteral("idEnseignant")].toString();
+            ids << each;
+            known = known || each == id;
+            if (each != id && !number.isEmpty() && row[QStringLiteral("matricule")].toString() == number)
+                return refusal(QStringLiteral("Le matricule %1 est déjà celui de %2.").arg(number, row[QStringLiteral("libelle")].toString()));
+        }
+    if (!id.isEmpty() && !known)
+        return refusal(QStringLiteral("Enseignant introuvable : aucun n'a l'identifiant « %1 ».").arg(id));
+    const QString teacherId = id.isEmpty() ? nextId(QStringLiteral("ESG0309-0825-2514-"), ids) : id;
+    const QJsonObject before = chosen(QStringLiteral("getEnseignant"), teacherId).value(QStringLiteral("message")).toObject();
+
+    // The photo: a file chosen now, or the one he had, named back; a name left empty removes it.
+    QString photo;
+    bool sent = false;
+    for (const Part &part : request.parts)
+        if (part.name == QLatin1String("photo") && part.isFile()) {
+            photo = keepFile(QStringLiteral("enseignants"), part);
+            sent = true;
+        }
+    if (!sent) {
+        const QString named = field("photo");
+        const QString had = before.value(QStringLiteral("photo")).toString();
+        photo = !named.isEmpty() && had.section(u'/', -1) == named.section(u'/', -1) ? had : QString();
+    }
+
+    const QString state = field("etat").isEmpty() ? QStringLiteral("ACTIF") : field("etat");
+    QJsonObject row { { QStringLiteral("idEnseignant"), teacherId }, { QStringLiteral("nom"), surname },
+        { QStringLiteral("prenoms"), names }, { QStringLiteral("matricule"), number }, { QStringLiteral("statut"), field("statut") },
+        { QStringLiteral("etat"), state }, { QStringLiteral("pp"), false }, { QStringLiteral("check"), false },
+        { QStringLiteral("libelle"), surname + QLatin1Char(' ') + names } };
+    QJsonObject record { { QStringLiteral("idEnseignant"), teacherId }, { QStringLiteral("photo"), photo } };
+    for (const char *name : { "matricule", "nom", "prenoms", "date_naiss", "lieu_naiss", "nationalite", "piece", "tel",
+             "dernier_diplome", "diplome_pedagogique", "num_autorisation", "statut", "type_contrat", "date_embauche",
+             "date_depart", "info_supp" })
+        record.insert(QLatin1String(name), field(name));
+    record.insert(QStringLiteral("ecoles_enseignes"), field("ecoles_enseignees"));
+    record.insert(QStringLiteral("etat"), state);
+    for (const QString &level : teachingLevels()) {
+        const bool taught = valueOf(request, level) == QLatin1String("true");
+        row.insert(level, taught);
+        record.insert(level, taught);
+    }
+    record.insert(QStringLiteral("ecoles"), ecoles);
+    record.insert(QStringLiteral("documents"), before.value(QStringLiteral("documents")).toArray());
+    choose(QStringLiteral("getEnseignant"), teacherId,
+        { { QStringLiteral("action"), QStringLiteral("getEnseignant") }, { QStringLiteral("message"), record } });
+
+    for (const QString &school : m_establishments.keys()) {
+        QJsonArray rows = teachersOf(school);
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows.at(i)[QStringLiteral("idEnseignant")].toString() == teacherId)
+                at = i;
+        if (schools.contains(school)) {
+            if (at >= 0) {
+                QJsonObject kept = row;
+                kept.insert(QStringLiteral("pp"), rows.at(at)[QStringLiteral("pp")]);
+                rows.replace(at, kept);
+            } else {
+                rows.append(row);
+            }
+        } else if (at >= 0) {
+            rows.removeAt(at);
+        } else {
+            continue;
+        }
+        teachersChanged(school, rows);
+    }
+    return done(QStringLiteral("enrEnseignant"));
+}
+
+// A teacher leaves the lists; one who still teaches a class stays.
+Reply DemoState::teacherDeleted(const Request &request)
+{
+    const QString id = valueOf(request, QStringLiteral("idEnseignants")).trimmed();
+    QString name;
+    for (const QString &school : m_establishments.keys())
+        for (const QJsonValue &row : teachersOf(school))
+            if (row[QStringLiteral("idEnseignant")].toString() == id)
+                name = row[QStringLiteral("libelle")].toString();
+    if (name.isEmpty())
+        return refusal(QStringLiteral("Enseignant introuvable : aucun n'a l'identifiant « %1 ».").arg(id));
+    QStringList teaching;
+    for (const QJsonValue &c : parsed(m_replies[QStringLiteral("lstClasses")].own)[QStringLiteral("message")][QStringLiteral("classes")].toArray())
+        for (const QJsonValue &subject :
+            QJsonDocument::fromJson(c[QStringLiteral("matiEnsg")].toString().toUtf8())[QStringLiteral("matieres")].toArray())
+            if (subject[QStringLiteral("idEsg")].toString() == id)
+                teaching << c[QStringLiteral("niveau")].toString() + QLatin1Char(' ') + c[QStringLiteral("numero")].toString();
+    teaching.removeDuplicates();
+    if (!teaching.isEmpty())
+        return refusal(QStringLiteral("%1 enseigne en %2 : il ne peut pas être supprimé.").arg(name, teaching.join(QStringLiteral(", "))));
+    for (const QString &school : m_establishments.keys()) {
+        QJsonArray rows = teachersOf(school);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows.at(i)[QStringLiteral("idEnseignant")].toString() == id) {
+                rows.removeAt(i);
+                teachersChanged(school, rows);
+                break;
+            }
+    }
+    m_replies[QStringLiteral("getEnseignant")].chosen.remove(id);
+    return done(QStringLiteral("rmvEnseignant"));
+}
+
 // --- Not kept yet: answered as the folder answers ---
 Reply DemoState::schoolRecorded(const Request &) { return done(QStringLiteral("enrEcole")); }
-Reply DemoState::teacherRecorded(const Request &) { return done(QStringLiteral("enrEnseignant")); }
-Reply DemoState::teacherDeleted(const Request &) { return done(QStringLiteral("rmvEnseignant")); }
 
 } // namespace fake

@@ -146,6 +146,8 @@ private:
 
     void subjectsChanged(QJsonObject reply, QJsonObject message, QJsonArray lists);
     void subjectChoices(const QString &id, const QJsonObject &row);
+    QJsonArray teachersOf(const QString &establishment) const;
+    void teachersChanged(const QString &establishment, const QJsonArray &rows);
 
     void readStock();
     QHash<QString, double> m_stock; // article → what it has in stock

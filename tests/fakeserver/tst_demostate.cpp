@@ -86,6 +86,21 @@ Fields subjectFields(const QString &id, const QString &name, const QString &coef
         { QStringLiteral("anneeScolaire"), QStringLiteral("2025-2026") }, { QStringLiteral("storedb"), QString() } };
 }
 
+// A teacher's record as his form sends it, in parts.
+Fields teacherParts(const QString &id, const QString &surname, const QString &number, const QString &school)
+{
+    return { { QStringLiteral("id"), id }, { QStringLiteral("photo"), QString() }, { QStringLiteral("matricule"), number },
+        { QStringLiteral("nom"), surname }, { QStringLiteral("prenoms"), QStringLiteral("Awa") },
+        { QStringLiteral("date_naiss"), QStringLiteral("1988-04-02") }, { QStringLiteral("tel"), QStringLiteral("0707070707") },
+        { QStringLiteral("ecoles_enseignees"), QString() }, { QStringLiteral("statut"), QStringLiteral("VACATAIRE") },
+        { QStringLiteral("ecoles"), QStringLiteral("[{\"idEts\":\"%1\"}]").arg(school) },
+        { QStringLiteral("type_contrat"), QStringLiteral("CDD") }, { QStringLiteral("date_embauche"), QString() },
+        { QStringLiteral("etat"), QStringLiteral("ACTIF") }, { QStringLiteral("maternelle"), QStringLiteral("false") },
+        { QStringLiteral("primaire"), QStringLiteral("true") }, { QStringLiteral("secondaire"), QStringLiteral("false") },
+        { QStringLiteral("superieur"), QStringLiteral("false") }, { QStringLiteral("anneeScolaire"), QStringLiteral("2025-2026") },
+        { QStringLiteral("storedb"), QString() } };
+}
+
 } // namespace
 
 class TestDemoState : public QObject {
@@ -2269,6 +2284,44 @@ private slots:
             QStringLiteral("\"ecriture\":true")));
     }
 
+    QJsonArray teachersOf(const QString &school)
+    {
+        return json(post(QStringLiteral("lstEnseignants"), { { "idEtablissement", school } }))[QStringLiteral("listESG")].toArray();
+    }
+
+    // A teacher added shows in his establishment's list and his record opens as saved; moved to
+    // another establishment, he leaves the first's list; deleted, both lists are as they were.
+    void aTeacherAddedMovedAndDeleted()
+    {
+        const QJsonArray ours = teachersOf(lmf), theirs = teachersOf(gsp);
+        QCOMPARE(json(postParts(QStringLiteral("enrEnseignant"), teacherParts("", "DIALLO", "LMF-ESG9001", lmf)))
+                     [QStringLiteral("action")].toString(),
+            QStringLiteral("enrEnseignant"));
+        QJsonArray rows = teachersOf(lmf);
+        QCOMPARE(rows.size(), ours.size() + 1);
+        const QJsonObject added = rows.last().toObject();
+        QCOMPARE(added[QStringLiteral("libelle")].toString(), QStringLiteral("DIALLO Awa"));
+        QCOMPARE(added[QStringLiteral("primaire")].toBool(), true);
+        const QString id = added[QStringLiteral("idEnseignant")].toString();
+        QCOMPARE(id, QStringLiteral("ESG0309-0825-2514-%1").arg(id.right(3)));
+        QVERIFY(rowWith(ours, QStringLiteral("idEnseignant"), id).isEmpty() && rowWith(theirs, QStringLiteral("idEnseignant"), id).isEmpty());
+        QCOMPARE(json(post(QStringLiteral("lstEnseignants"), {})), json(post(QStringLiteral("lstEnseignants"), { { "idEtablissement", lmf } })));
+        const QJsonObject record
+            = json(post(QStringLiteral("getEnseignant"), { { "idEnseignant", id } }))[QStringLiteral("message")].toObject();
+        QCOMPARE(record[QStringLiteral("date_naiss")].toString(), QStringLiteral("1988-04-02"));
+        QCOMPARE(record[QStringLiteral("statut")].toString(), QStringLiteral("VACATAIRE"));
+        QCOMPARE(record[QStringLiteral("ecoles")][0][QStringLiteral("idEts")].toString(), lmf);
+
+        postParts(QStringLiteral("enrEnseignant"), teacherParts(id, "DIALLO", "LMF-ESG9001", gsp));
+        QCOMPARE(teachersOf(lmf), ours);
+        QCOMPARE(teachersOf(gsp).last()[QStringLiteral("idEnseignant")].toString(), id);
+
+        QCOMPARE(json(postParts(QStringLiteral("rmvEnseignant"), { { "idEnseignants", id }, { "idEtablissement", gsp } }))
+                     [QStringLiteral("action")].toString(),
+            QStringLiteral("rmvEnseignant"));
+        QCOMPARE(teachersOf(gsp), theirs);
+    }
+
     void aRefusedConfigurationChangesNothing_data()
     {
         QTest::addColumn<QString>("endpoint");
@@ -2342,6 +2395,25 @@ private slots:
         QTest::newRow("rights unreadable") << "enrTypeCompte" << Fields { { "config", "[1]" } }
                                            << "Droits illisibles : le serveur attend les droits de chaque type de compte."
                                            << "cfgUsers" << Fields {};
+        QTest::newRow("a teacher without name") << "enrEnseignant" << teacherParts("", " ", "LMF-ESG9001", lmf)
+                                                << "Le nom et les prénoms de l'enseignant sont obligatoires."
+                                                << "lstEnseignants" << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("a teacher's number taken") << "enrEnseignant" << teacherParts("", "DIALLO", "LMF-ESG1201", lmf)
+                                                  << "Le matricule LMF-ESG1201 est déjà celui de KOUASSI Yao Bernard."
+                                                  << "lstEnseignants" << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("a teacher of an unknown establishment") << "enrEnseignant" << teacherParts("", "DIALLO", "", "ECL-X")
+                                                               << "Établissement introuvable : « ECL-X »."
+                                                               << "lstEnseignants" << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("an unknown teacher corrected") << "enrEnseignant" << teacherParts("ESG-X", "DIALLO", "", lmf)
+                                                      << "Enseignant introuvable : aucun n'a l'identifiant « ESG-X »."
+                                                      << "lstEnseignants" << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("an unknown teacher deleted") << "rmvEnseignant" << Fields { { "idEnseignants", "ESG-X" } }
+                                                    << "Enseignant introuvable : aucun n'a l'identifiant « ESG-X »."
+                                                    << "lstEnseignants" << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("a teacher with classes deleted")
+            << "rmvEnseignant" << Fields { { "idEnseignants", "ESG0309-0825-2514-105" } }
+            << "BAMBA Lassina enseigne en 6EME A, 5EME B, 3EME A, 2NDE C : il ne peut pas être supprimé." << "lstEnseignants"
+            << Fields { { "idEtablissement", lmf } };
     }
     void aRefusedConfigurationChangesNothing()
     {
