@@ -674,7 +674,87 @@ Reply DemoState::teacherDeleted(const Request &request)
     return done(QStringLiteral("rmvEnseignant"));
 }
 
-// --- Not kept yet: answered as the folder answers ---
-Reply DemoState::schoolRecorded(const Request &) { return done(QStringLiteral("enrEcole")); }
+// --- Establishments ---
+
+// An establishment's record corrected: its record opens as saved, and its name, acronym,
+// slogan and logo show in the list of establishments. A new establishment (an id the demo does
+// not know) is not kept, its staff, classes and year would have to be made up: the demo says so.
+Reply DemoState::schoolRecorded(const Request &request)
+{
+    const auto field = [&request](const QString &name) { return valueOf(request, name).trimmed(); };
+    const QString id = field(QStringLiteral("id"));
+    const QString name = field(QStringLiteral("nomEts"));
+    const QString sigle = field(QStringLiteral("sigle"));
+    if (name.isEmpty() || sigle.isEmpty())
+        return refusal(QStringLiteral("Le nom et le sigle de l'établissement sont obligatoires."));
+    if (id.isEmpty())
+        return refusal(QStringLiteral("L'établissement n'a pas d'identifiant."));
+    // The form names a new establishment by an id of its own making.
+    if (!m_establishments.contains(id))
+        return refusal(QStringLiteral("La démonstration ne crée pas d'établissement : seuls ceux qu'elle a peuvent être modifiés."));
+    const QJsonDocument contacts = QJsonDocument::fromJson(field(QStringLiteral("contacts")).toUtf8());
+    if (!field(QStringLiteral("contacts")).isEmpty() && !contacts.isArray())
+        return refusal(QStringLiteral("Contacts illisibles."));
+    for (const QString &day : { QStringLiteral("dateAutorisationCreation"), QStringLiteral("dateAutorisationOuverture"),
+             QStringLiteral("dateAutorisationExtention") })
+        if (!field(day).isEmpty() && !QDate::fromString(field(day), QStringLiteral("yyyy-MM-dd")).isValid())
+            return refusal(QStringLiteral("Date incorrecte : « %1 » n'est pas un jour (aaaa-mm-jj).").arg(field(day)));
+
+    QJsonObject reply = chosen(QStringLiteral("getEcole"), id);
+    if (reply.isEmpty())
+        reply = { { QStringLiteral("action"), QStringLiteral("getEcole") } };
+    QJsonObject record = reply.value(QStringLiteral("message")).toObject();
+    static const QList<QPair<QString, QString>> named { { QStringLiteral("nom"), QStringLiteral("nomEts") },
+        { QStringLiteral("sigle"), QStringLiteral("sigle") }, { QStringLiteral("slogan"), QStringLiteral("slogan") },
+        { QStringLiteral("drenet"), QStringLiteral("drenet") }, { QStringLiteral("ddnet"), QStringLiteral("ddnet") },
+        { QStringLiteral("sous_prefecture"), QStringLiteral("sous-prefecture") },
+        { QStringLiteral("nbr_classe_autorisee"), QStringLiteral("nbrClassesAutorisees") },
+        { QStringLiteral("nbr_classe_enfonction"), QStringLiteral("nbrClassesEnFonction") },
+        { QStringLiteral("nbr_classe_fermee"), QStringLiteral("nbrClassesFermees") }, { QStringLiteral("email"), QStringLiteral("email") },
+        { QStringLiteral("adresse_postale"), QStringLiteral("boite-postale") }, { QStringLiteral("siteWeb"), QStringLiteral("siteweb") },
+        { QStringLiteral("ville"), QStringLiteral("ville") }, { QStringLiteral("situation_geo"), QStringLiteral("situationgeo") },
+        { QStringLiteral("iep"), QStringLiteral("iep") },
+        { QStringLiteral("num_autorisation_creation"), QStringLiteral("numAutorisationCreation") },
+        { QStringLiteral("date_autorisation_creation"), QStringLiteral("dateAutorisationCreation") },
+        { QStringLiteral("num_autorisation_ouverture"), QStringLiteral("numAutorisationOuverture") },
+        { QStringLiteral("date_autorisation_ouverture"), QStringLiteral("dateAutorisationOuverture") },
+        { QStringLiteral("num_autorisation_extension"), QStringLiteral("numAutorisationExtention") },
+        { QStringLiteral("date_autorisation_extension"), QStringLiteral("dateAutorisationExtention") },
+        { QStringLiteral("fondateur"), QStringLiteral("nomFondateur") },
+        { QStringLiteral("contact_fondateur"), QStringLiteral("contactsFondateur") },
+        { QStringLiteral("email_fondateur"), QStringLiteral("emailFondateur") }, { QStringLiteral("acd"), QStringLiteral("acd") },
+        { QStringLiteral("code_etablissement"), QStringLiteral("code_etablissement") }, { QStringLiteral("genre"), QStringLiteral("genre") },
+        { QStringLiteral("presentation"), QStringLiteral("presentation") } };
+    for (const auto &[key, sent] : named)
+        record.insert(key, field(sent));
+    record.insert(QStringLiteral("id_etablissement"), id);
+    if (contacts.isArray())
+        record.insert(QStringLiteral("tel"), contacts.array());
+    // The pictures: a file chosen now replaces the one it had.
+    for (const QString &picture : { QStringLiteral("logo"), QStringLiteral("signature"), QStringLiteral("couverture") })
+        for (const Part &part : request.parts)
+            if (part.name == picture && part.isFile())
+                record.insert(picture, keepFile(QStringLiteral("etablissements"), part));
+    reply.insert(QStringLiteral("message"), record);
+    choose(QStringLiteral("getEcole"), id, reply);
+    if (id == m_firstEstablishment)
+        m_replies[QStringLiteral("getEcole")].own = compact(reply);
+
+    QJsonObject list = parsed(m_replies[QStringLiteral("maLstEcole")].own);
+    QJsonArray rows = list.value(QStringLiteral("message")).toArray();
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows.at(i)[QStringLiteral("id")].toString() == id) {
+            QJsonObject row = rows.at(i).toObject();
+            row.insert(QStringLiteral("nom"), name);
+            row.insert(QStringLiteral("sigle"), sigle);
+            row.insert(QStringLiteral("slogan"), field(QStringLiteral("slogan")));
+            row.insert(QStringLiteral("logo"), record.value(QStringLiteral("logo")));
+            rows.replace(i, row);
+        }
+    list.insert(QStringLiteral("message"), rows);
+    m_replies[QStringLiteral("maLstEcole")].own = compact(list);
+    m_establishments[id].sigle = sigle;
+    return done(QStringLiteral("enrEcole"));
+}
 
 } // namespace fake

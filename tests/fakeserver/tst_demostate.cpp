@@ -101,6 +101,17 @@ Fields teacherParts(const QString &id, const QString &surname, const QString &nu
         { QStringLiteral("storedb"), QString() } };
 }
 
+// An establishment's record as its form sends it.
+Fields schoolParts(const QString &id, const QString &name, const QString &sigle)
+{
+    return { { QStringLiteral("slogan"), QStringLiteral("Savoir et servir") }, { QStringLiteral("nomEts"), name },
+        { QStringLiteral("sigle"), sigle }, { QStringLiteral("drenet"), QStringLiteral("Abidjan 1") },
+        { QStringLiteral("contacts"), QStringLiteral("[{\"libelle\":\"Secrétariat\",\"numero\":\"2722441010\"}]") },
+        { QStringLiteral("email"), QStringLiteral("info@ecole.ci") }, { QStringLiteral("ville"), QStringLiteral("ABIDJAN") },
+        { QStringLiteral("dateAutorisationCreation"), QStringLiteral("2009-07-14") }, { QStringLiteral("genre"), QStringLiteral("PRIVE") },
+        { QStringLiteral("id"), id }, { QStringLiteral("idUser"), QString() }, { QStringLiteral("storedb"), QString() } };
+}
+
 } // namespace
 
 class TestDemoState : public QObject {
@@ -2322,6 +2333,27 @@ private slots:
         QCOMPARE(teachersOf(gsp), theirs);
     }
 
+    // An establishment's record corrected opens as saved; its name and acronym show in the list
+    // of establishments; the other establishment's record is untouched.
+    void anEstablishmentCorrected()
+    {
+        const QByteArray other = post(QStringLiteral("getEcole"), { { "idEtablissement", gsp } });
+        QCOMPARE(json(postParts(QStringLiteral("enrEcole"), schoolParts(lmf, "Lycée Les Flamboyants", "LLF")))
+                     [QStringLiteral("action")].toString(),
+            QStringLiteral("enrEcole"));
+        const QJsonObject record
+            = json(post(QStringLiteral("getEcole"), { { "idEtablissement", lmf } }))[QStringLiteral("message")].toObject();
+        QCOMPARE(record[QStringLiteral("nom")].toString(), QStringLiteral("Lycée Les Flamboyants"));
+        QCOMPARE(record[QStringLiteral("slogan")].toString(), QStringLiteral("Savoir et servir"));
+        QCOMPARE(record[QStringLiteral("tel")][0][QStringLiteral("libelle")].toString(), QStringLiteral("Secrétariat"));
+        QCOMPARE(record[QStringLiteral("logo")].toString(), QStringLiteral("qrc:/QVECOLE/icones/defaultLogoEcole.jpeg"));
+        const QJsonObject listed = rowWith(json(post(QStringLiteral("maLstEcole"), {}))[QStringLiteral("message")].toArray(),
+            QStringLiteral("id"), lmf);
+        QCOMPARE(listed[QStringLiteral("nom")].toString() + QLatin1Char('/') + listed[QStringLiteral("sigle")].toString(),
+            QStringLiteral("Lycée Les Flamboyants/LLF"));
+        QCOMPARE(post(QStringLiteral("getEcole"), { { "idEtablissement", gsp } }), other);
+    }
+
     void aRefusedConfigurationChangesNothing_data()
     {
         QTest::addColumn<QString>("endpoint");
@@ -2414,6 +2446,14 @@ private slots:
             << "rmvEnseignant" << Fields { { "idEnseignants", "ESG0309-0825-2514-105" } }
             << "BAMBA Lassina enseigne en 6EME A, 5EME B, 3EME A, 2NDE C : il ne peut pas être supprimé." << "lstEnseignants"
             << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("an establishment without name") << "enrEcole" << schoolParts(lmf, " ", "LMF")
+                                                       << "Le nom et le sigle de l'établissement sont obligatoires."
+                                                       << "getEcole" << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("a new establishment") << "enrEcole" << schoolParts("ECL0101-0126-2600-101-ABCDE", "Collège Neuf", "CN")
+                                             << "La démonstration ne crée pas d'établissement : seuls ceux qu'elle a peuvent être modifiés."
+                                             << "maLstEcole" << Fields {};
+        QTest::newRow("an establishment without id") << "enrEcole" << schoolParts("", "Collège Neuf", "CN")
+                                                     << "L'établissement n'a pas d'identifiant." << "maLstEcole" << Fields {};
     }
     void aRefusedConfigurationChangesNothing()
     {
