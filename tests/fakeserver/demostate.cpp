@@ -34,13 +34,21 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
         QStringLiteral("maliste_de_classe"), QStringLiteral("tous_mes_messages"),
         QStringLiteral("appEnseignantBulletins"), QStringLiteral("appEnseignantsTaf"), QStringLiteral("lstEmployes"),
         QStringLiteral("lstEmployes2"), QStringLiteral("lstUsers") };
+    const QStringList configReads { QStringLiteral("lstClasses"), QStringLiteral("lstNiveauClasses"),
+        QStringLiteral("lstMatieres"), QStringLiteral("toutesLesMatieres"), QStringLiteral("lstEnseignants"),
+        QStringLiteral("getEnseignant"), QStringLiteral("getEcole"), QStringLiteral("maLstEcole"),
+        QStringLiteral("cfgUsers"), QStringLiteral("fraisPaiement") };
+    const QStringList configWrites { QStringLiteral("enrClasse"), QStringLiteral("rmvClasse"),
+        QStringLiteral("enrMatiere"), QStringLiteral("rmvMatiere"), QStringLiteral("enrEcole"),
+        QStringLiteral("enrEnseignant"), QStringLiteral("rmvEnseignant"), QStringLiteral("enrTypeCompte"),
+        QStringLiteral("enrFraisPaiement") };
     const QStringList writes { QStringLiteral("paiement"), QStringLiteral("reduction"),
         QStringLiteral("enrDepense"), QStringLiteral("enrArticle"), QStringLiteral("supprArticle"), QStringLiteral("pointageAuCours"),
         QStringLiteral("enrAbsence"), QStringLiteral("enrNote"), QStringLiteral("enrEleve"),
         QStringLiteral("fraisPaiement"), QStringLiteral("tchat"), QStringLiteral("tchat_file"),
         QStringLiteral("enrClotureMoy"), QStringLiteral("enrTaf"), QStringLiteral("rmvTaf"), QStringLiteral("enrEmploye"),
         QStringLiteral("supprEmploye"), QStringLiteral("enrUser"), QStringLiteral("rmvUser") };
-    for (const QString &endpoint : reads + writes)
+    for (const QString &endpoint : reads + writes + configReads + configWrites)
         if (!load(endpoint))
             return;
     readSchool();
@@ -48,7 +56,7 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     readStock();
     if (!isValid())
         return;
-    for (const QString &endpoint : reads)
+    for (const QString &endpoint : reads + configReads)
         m_server.setHandler(QStringLiteral("quorvin/") + endpoint,
             [this, endpoint](const Request &request) { return read(endpoint, request); });
     serve(QStringLiteral("paiement"), &DemoState::payment);
@@ -72,6 +80,15 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     serve(QStringLiteral("supprEmploye"), &DemoState::staffDeleted);
     serve(QStringLiteral("enrUser"), &DemoState::account);
     serve(QStringLiteral("rmvUser"), &DemoState::accountDeleted);
+    serve(QStringLiteral("enrClasse"), &DemoState::classRecorded);
+    serve(QStringLiteral("rmvClasse"), &DemoState::classDeleted);
+    serve(QStringLiteral("enrMatiere"), &DemoState::subjectRecorded);
+    serve(QStringLiteral("rmvMatiere"), &DemoState::subjectDeleted);
+    serve(QStringLiteral("enrEcole"), &DemoState::schoolRecorded);
+    serve(QStringLiteral("enrEnseignant"), &DemoState::teacherRecorded);
+    serve(QStringLiteral("rmvEnseignant"), &DemoState::teacherDeleted);
+    serve(QStringLiteral("enrTypeCompte"), &DemoState::accountTypes);
+    serve(QStringLiteral("enrFraisPaiement"), &DemoState::feeSchedule);
 }
 
 void DemoState::serve(const QString &endpoint, Reply (DemoState::*road)(const Request &))

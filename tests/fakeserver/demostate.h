@@ -22,7 +22,8 @@ namespace fake {
 // they were and checks that every reply comes back as the folder holds it, so the two writers
 // cannot drift apart unnoticed. The roads live in demostate.cpp (prints, stock, messages),
 // demoaccounting.cpp (fees, receipts, expenses), demopupils.cpp (pupils, absences, marks),
-// demoteaching.cpp (the lock of marks, homework) and demostaff.cpp (staff, accounts).
+// demoteaching.cpp (the lock of marks, homework), demostaff.cpp (staff, accounts) and
+// democonfig.cpp (classes, subjects, teachers, establishments, account types, fee schedule).
 class DemoState : public QObject {
     Q_OBJECT
 
@@ -56,6 +57,16 @@ public:
     Reply staffDeleted(const Request &request); // "supprEmploye"
     Reply account(const Request &request); // "enrUser": a login account, new or corrected
     Reply accountDeleted(const Request &request); // "rmvUser"
+    // The configuration (democonfig.cpp).
+    Reply classRecorded(const Request &request); // "enrClasse": classes, new or corrected
+    Reply classDeleted(const Request &request); // "rmvClasse"
+    Reply subjectRecorded(const Request &request); // "enrMatiere": a subject, new or corrected
+    Reply subjectDeleted(const Request &request); // "rmvMatiere"
+    Reply schoolRecorded(const Request &request); // "enrEcole": an establishment's record
+    Reply teacherRecorded(const Request &request); // "enrEnseignant": a teacher, new or corrected
+    Reply teacherDeleted(const Request &request); // "rmvEnseignant"
+    Reply accountTypes(const Request &request); // "enrTypeCompte": the rights of account types
+    Reply feeSchedule(const Request &request); // "enrFraisPaiement": prices of the fee schedule
 
     // A text sent to a parent is answered by that parent after this pause, pushed as a
     // new-message notice (4 s unless a test says otherwise).
@@ -132,6 +143,11 @@ private:
     bool marksLocked(const QString &classId, const QString &period) const;
     QString staffKey(const QString &establishment) const; // the reply that lists its staff
     void staffChanged(const QString &key, const QJsonArray &rows);
+
+    void subjectsChanged(QJsonObject reply, QJsonObject message, QJsonArray lists);
+    void subjectChoices(const QString &id, const QJsonObject &row);
+    QJsonArray teachersOf(const QString &establishment) const;
+    void teachersChanged(const QString &establishment, const QJsonArray &rows);
 
     void readStock();
     QHash<QString, double> m_stock; // article → what it has in stock

@@ -65,6 +65,53 @@ Fields paymentFields(const QString &pupil, const QString &fee, const QString &am
         { QStringLiteral("storedb"), QStringLiteral("{\"dossier\":\"lmf\",\"base\":\"quorvin_lmf\"}") } };
 }
 
+// A class as the classes page sends it (`id` empty: a new one).
+Fields classFields(const QString &id, const QString &level, const QString &number, const QString &schools,
+    const QString &capacity = QStringLiteral("45"), const QString &cycle = QStringLiteral("SECONDAIRE"))
+{
+    return { { QStringLiteral("niveau"), level }, { QStringLiteral("numero"), number }, { QStringLiteral("cycle"), cycle },
+        { QStringLiteral("capacite"), capacity }, { QStringLiteral("idClasse"), id }, { QStringLiteral("ecoles"), schools },
+        { QStringLiteral("matiEnsg"), QStringLiteral("{\"matieres\":[],\"enseignants\":[]}") },
+        { QStringLiteral("anneeScolaire"), QStringLiteral("2025-2026") }, { QStringLiteral("storedb"), QString() } };
+}
+
+// A subject as the subjects page sends it.
+Fields subjectFields(const QString &id, const QString &name, const QString &coef = QStringLiteral("2"),
+    const QString &cycle = QStringLiteral("SECONDAIRE"), const QString &schools = QStringLiteral("[{\"idEts\":\"ECL1412-0925-2600-101-K7Q2M\"}]"))
+{
+    return { { QStringLiteral("idMatiere"), id }, { QStringLiteral("matiere"), name }, { QStringLiteral("abreviation"), QStringLiteral("INF") },
+        { QStringLiteral("coef"), coef }, { QStringLiteral("groupe"), QStringLiteral("SCIENCES") },
+        { QStringLiteral("numOrdre"), QStringLiteral("9") }, { QStringLiteral("ecoles"), schools },
+        { QStringLiteral("index"), QString() }, { QStringLiteral("cycle"), cycle },
+        { QStringLiteral("anneeScolaire"), QStringLiteral("2025-2026") }, { QStringLiteral("storedb"), QString() } };
+}
+
+// A teacher's record as his form sends it, in parts.
+Fields teacherParts(const QString &id, const QString &surname, const QString &number, const QString &school)
+{
+    return { { QStringLiteral("id"), id }, { QStringLiteral("photo"), QString() }, { QStringLiteral("matricule"), number },
+        { QStringLiteral("nom"), surname }, { QStringLiteral("prenoms"), QStringLiteral("Awa") },
+        { QStringLiteral("date_naiss"), QStringLiteral("1988-04-02") }, { QStringLiteral("tel"), QStringLiteral("0707070707") },
+        { QStringLiteral("ecoles_enseignees"), QString() }, { QStringLiteral("statut"), QStringLiteral("VACATAIRE") },
+        { QStringLiteral("ecoles"), QStringLiteral("[{\"idEts\":\"%1\"}]").arg(school) },
+        { QStringLiteral("type_contrat"), QStringLiteral("CDD") }, { QStringLiteral("date_embauche"), QString() },
+        { QStringLiteral("etat"), QStringLiteral("ACTIF") }, { QStringLiteral("maternelle"), QStringLiteral("false") },
+        { QStringLiteral("primaire"), QStringLiteral("true") }, { QStringLiteral("secondaire"), QStringLiteral("false") },
+        { QStringLiteral("superieur"), QStringLiteral("false") }, { QStringLiteral("anneeScolaire"), QStringLiteral("2025-2026") },
+        { QStringLiteral("storedb"), QString() } };
+}
+
+// An establishment's record as its form sends it.
+Fields schoolParts(const QString &id, const QString &name, const QString &sigle)
+{
+    return { { QStringLiteral("slogan"), QStringLiteral("Savoir et servir") }, { QStringLiteral("nomEts"), name },
+        { QStringLiteral("sigle"), sigle }, { QStringLiteral("drenet"), QStringLiteral("Abidjan 1") },
+        { QStringLiteral("contacts"), QStringLiteral("[{\"libelle\":\"Secrétariat\",\"numero\":\"2722441010\"}]") },
+        { QStringLiteral("email"), QStringLiteral("info@ecole.ci") }, { QStringLiteral("ville"), QStringLiteral("ABIDJAN") },
+        { QStringLiteral("dateAutorisationCreation"), QStringLiteral("2009-07-14") }, { QStringLiteral("genre"), QStringLiteral("PRIVE") },
+        { QStringLiteral("id"), id }, { QStringLiteral("idUser"), QString() }, { QStringLiteral("storedb"), QString() } };
+}
+
 } // namespace
 
 class TestDemoState : public QObject {
@@ -197,17 +244,28 @@ private slots:
         QTest::newRow("fee list in pieces") << "appComptabiliteEleves" << Fields { { "params", "{}" } };
         QTest::newRow("pupil's payments") << "appEducateurPaieEleve" << Fields { { "id_eleve", kone } };
         QTest::newRow("pupil's payments in pieces") << "appEducateurPaieEleve" << Fields {};
+        QTest::newRow("classes") << "lstClasses" << Fields {};
+        QTest::newRow("classes of a level") << "lstNiveauClasses" << Fields { { "filtre", "CP1" } };
+        QTest::newRow("subjects") << "lstMatieres" << Fields {};
+        QTest::newRow("subjects of a cycle") << "toutesLesMatieres" << Fields { { "niveau", "SECONDAIRE" } };
+        QTest::newRow("teachers") << "lstEnseignants" << Fields { { "idEtablissement", gsp } };
+        QTest::newRow("a teacher") << "getEnseignant" << Fields { { "idEnseignant", "ESG0309-0825-2514-101" } };
+        QTest::newRow("an establishment") << "getEcole" << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("establishments") << "maLstEcole" << Fields {};
+        QTest::newRow("account types") << "cfgUsers" << Fields {};
+        QTest::newRow("fee schedule in pieces") << "fraisPaiement" << Fields {};
     }
     void readsNothingChangedAreTheFolders()
     {
         QFETCH(QString, endpoint);
         QFETCH(Fields, fields);
-        const QByteArray demoAnswer = post(endpoint, fields);
+        // Each server names its own address in the files it serves.
+        const QByteArray demoAnswer = post(endpoint, fields).replace(server->baseAddress().toUtf8(), "{adresse_serveur}");
         FakeServer *demoServer = server;
         server = new FakeServer(this);
         QVERIFY(server->start());
         QVERIFY(server->loadFixtures(demo) > 0);
-        const QByteArray plain = post(endpoint, fields);
+        const QByteArray plain = post(endpoint, fields).replace(server->baseAddress().toUtf8(), "{adresse_serveur}");
         delete server;
         server = demoServer;
         QVERIFY(!plain.isEmpty());
@@ -2091,6 +2149,320 @@ private slots:
         QFETCH(Fields, fields);
         QFETCH(QString, erreur);
         refusalChangesNothing(endpoint, fields, erreur, QStringLiteral("lstUsers"), { { "idEtablissement", lmf } });
+    }
+
+    // --- Configuration ---
+
+    QJsonObject classesReply() { return json(post(QStringLiteral("lstClasses"), {})); }
+    QJsonArray classesOfLevel(const QString &level)
+    {
+        return json(post(QStringLiteral("lstNiveauClasses"), { { "filtre", level } }))[QStringLiteral("message")].toArray();
+    }
+    static QJsonObject rowWith(const QJsonArray &rows, const QString &key, const QString &value)
+    {
+        for (const QJsonValue &row : rows)
+            if (row[key].toString() == value)
+                return row.toObject();
+        return {};
+    }
+
+    // A class added shows in the classes page and its level's list, corrected in place, and
+    // deleted leaves both as they were.
+    void aClassAddedCorrectedAndDeleted()
+    {
+        const QJsonObject before = classesReply();
+        const QJsonArray levelBefore = classesOfLevel(QStringLiteral("6EME"));
+        QCOMPARE(json(post(QStringLiteral("enrClasse"), classFields("", "6EME", "D", "[\"" + lmf + "\"]")))
+                     [QStringLiteral("message")].toString(),
+            QStringLiteral("La classe a été enregistrée."));
+        QJsonArray rows = classesReply()[QStringLiteral("message")][QStringLiteral("classes")].toArray();
+        QCOMPARE(rows.size(), before[QStringLiteral("message")][QStringLiteral("classes")].toArray().size() + 1);
+        const QJsonObject added = rows.last().toObject();
+        QCOMPARE(added[QStringLiteral("niveau")].toString() + added[QStringLiteral("numero")].toString(), QStringLiteral("6EMED"));
+        QCOMPARE(added[QStringLiteral("nomEtablissement")].toString(), QStringLiteral("Lycée Moderne Les Flamboyants"));
+        const QString id = added[QStringLiteral("idClasse")].toString();
+        QCOMPARE(id, QStringLiteral("CLS0109-0825-2500-010"));
+        QCOMPARE(classesOfLevel(QStringLiteral("6EME")).size(), levelBefore.size() + 1);
+
+        // Corrected: in its place, moved to the list of its new level.
+        post(QStringLiteral("enrClasse"), classFields(id, "5EME", "D", "[\"" + lmf + "\"]", "30"));
+        rows = classesReply()[QStringLiteral("message")][QStringLiteral("classes")].toArray();
+        QCOMPARE(rowWith(rows, QStringLiteral("idClasse"), id)[QStringLiteral("capacite")].toString(), QStringLiteral("30"));
+        QCOMPARE(classesOfLevel(QStringLiteral("6EME")), levelBefore);
+        QVERIFY(!rowWith(classesOfLevel(QStringLiteral("5EME")), QStringLiteral("idClasse"), id).isEmpty());
+
+        QCOMPARE(json(post(QStringLiteral("rmvClasse"), { { "idClasse", id }, { "idEtablissement", "[\"" + lmf + "\"]" } }))
+                     [QStringLiteral("action")].toString(),
+            QStringLiteral("rmvClasse"));
+        QCOMPARE(classesReply(), before);
+        QVERIFY(rowWith(classesOfLevel(QStringLiteral("5EME")), QStringLiteral("idClasse"), id).isEmpty());
+    }
+
+    // A new class for two establishments is one class in each.
+    void aClassForTwoEstablishments()
+    {
+        const qsizetype before = classesReply()[QStringLiteral("message")][QStringLiteral("classes")].toArray().size();
+        post(QStringLiteral("enrClasse"), classFields("", "CP2", "B", "[\"" + lmf + "\",\"" + gsp + "\"]", "40", "PRIMAIRE"));
+        const QJsonArray rows = classesReply()[QStringLiteral("message")][QStringLiteral("classes")].toArray();
+        QCOMPARE(rows.size(), before + 2);
+        QCOMPARE(rows.at(before)[QStringLiteral("idEtablissement")].toString(), lmf);
+        QCOMPARE(rows.at(before + 1)[QStringLiteral("idEtablissement")].toString(), gsp);
+        QCOMPARE(classesOfLevel(QStringLiteral("CP2")).size(), 2);
+    }
+
+    QJsonObject subjectsReply() { return json(post(QStringLiteral("lstMatieres"), {})); }
+    QJsonArray subjectsOfCycle(const QString &cycle)
+    {
+        return json(post(QStringLiteral("toutesLesMatieres"), { { "niveau", cycle } }))[QStringLiteral("message")].toArray();
+    }
+
+    // A subject added shows in the subjects page and among those a class of its cycle can be
+    // given; corrected in place; deleted leaves both as they were.
+    void aSubjectAddedCorrectedAndDeleted()
+    {
+        const QJsonObject before = subjectsReply();
+        const QJsonArray choicesBefore = subjectsOfCycle(QStringLiteral("SECONDAIRE"));
+        QCOMPARE(json(post(QStringLiteral("enrMatiere"), subjectFields("", "Informatique")))[QStringLiteral("action")].toString(),
+            QStringLiteral("enrMatiere"));
+        QJsonArray secondary = subjectsReply()[QStringLiteral("message")][QStringLiteral("matieres")][0][QStringLiteral("lstmatieres")].toArray();
+        const QJsonObject added = secondary.last().toObject();
+        QCOMPARE(added[QStringLiteral("matiere")].toString(), QStringLiteral("Informatique"));
+        QCOMPARE(added[QStringLiteral("index")].toInt(), int(secondary.size()));
+        QCOMPARE(added[QStringLiteral("ecoles")][0][QStringLiteral("nom")].toString(), QStringLiteral("Lycée Moderne Les Flamboyants"));
+        const QString id = added[QStringLiteral("idMatiere_")].toString();
+        QCOMPARE(id, QStringLiteral("MTR1009-0825-2531-109"));
+        QCOMPARE(subjectsOfCycle(QStringLiteral("SECONDAIRE")).last().toObject(),
+            QJsonObject({ { "idMatiere", id }, { "nom", "Informatique" }, { "coef", "2" } }));
+
+        post(QStringLiteral("enrMatiere"), subjectFields(id, "Informatique", "3"));
+        secondary = subjectsReply()[QStringLiteral("message")][QStringLiteral("matieres")][0][QStringLiteral("lstmatieres")].toArray();
+        QCOMPARE(rowWith(secondary, QStringLiteral("idMatiere_"), id)[QStringLiteral("coef")].toString(), QStringLiteral("3"));
+        QCOMPARE(subjectsOfCycle(QStringLiteral("SECONDAIRE")).size(), choicesBefore.size() + 1);
+
+        QCOMPARE(json(post(QStringLiteral("rmvMatiere"), { { "idMatiere", id }, { "idEtablissement", "[\"" + lmf + "\"]" } }))
+                     [QStringLiteral("action")].toString(),
+            QStringLiteral("rmvMatiere"));
+        QCOMPARE(subjectsReply(), before);
+        QCOMPARE(subjectsOfCycle(QStringLiteral("SECONDAIRE")), choicesBefore);
+    }
+
+    static QString feeLine(const QString &level, const QString &status, const QString &kind, const QString &price)
+    {
+        return QString::fromUtf8(QJsonDocument(QJsonArray { QJsonObject {
+            { "niveau", level }, { "statut", status }, { "paiement", kind }, { "montant", price } } })
+                                     .toJson(QJsonDocument::Compact));
+    }
+    QJsonObject scheduleOf(const QString &level)
+    {
+        for (const QString &piece : QString::fromUtf8(post(QStringLiteral("fraisPaiement"), {})).split(QStringLiteral("_0FIN0_")))
+            for (const QJsonValue &row : json(piece.toUtf8())[QStringLiteral("message")].toArray())
+                if (row[QStringLiteral("niveau")].toString() == level)
+                    return row.toObject();
+        return {};
+    }
+
+    // A price saved shows in the schedule, which still comes in its pieces; saved back as it
+    // was, the level's row is the folder's again.
+    void aFeeScheduleSaved()
+    {
+        const QJsonObject before = scheduleOf(QStringLiteral("6EME"));
+        const qsizetype pieces = QString::fromUtf8(post(QStringLiteral("fraisPaiement"), {})).count(QStringLiteral("_0FIN0_"));
+        QCOMPARE(json(post(QStringLiteral("enrFraisPaiement"),
+                     { { "frais", feeLine("6EME", "AFFECTE(E)", "SCOLARITE", "80000") }, { "idEtablissement", lmf } }))
+                     [QStringLiteral("action")].toString(),
+            QStringLiteral("enrFraisPaiement"));
+        QCOMPARE(scheduleOf(QStringLiteral("6EME"))[QStringLiteral("scolarite")][1][QStringLiteral("prix")].toString(),
+            QStringLiteral("80000"));
+        QCOMPARE(QString::fromUtf8(post(QStringLiteral("fraisPaiement"), {})).count(QStringLiteral("_0FIN0_")), pieces);
+        post(QStringLiteral("enrFraisPaiement"), { { "frais", feeLine("6EME", "AFFECTE(E)", "SCOLARITE", "75000") } });
+        QCOMPARE(scheduleOf(QStringLiteral("6EME")), before);
+        // A level not in the schedule yet gets a row of its own.
+        post(QStringLiteral("enrFraisPaiement"), { { "frais", feeLine("TLE", "PROMOTION", "DROIT D'EXAMEN", "30000") } });
+        QCOMPARE(scheduleOf(QStringLiteral("TLE"))[QStringLiteral("examen")][4][QStringLiteral("prix")].toString(),
+            QStringLiteral("30000"));
+    }
+
+    // The rights of a type saved show as the client writes them.
+    void accountTypeRightsSaved()
+    {
+        const QString rights = QStringLiteral("{\"direction\":[{\"label\":\"Direction\",\"lecture\":true,\"ecriture\":false,\"check\":true}]}");
+        QCOMPARE(json(post(QStringLiteral("enrTypeCompte"), { { "config", rights }, { "idEtablissement", lmf } }))
+                     [QStringLiteral("action")].toString(),
+            QStringLiteral("enrTypeCompte"));
+        const QJsonArray types = json(post(QStringLiteral("cfgUsers"), {}))[QStringLiteral("message")].toArray();
+        QCOMPARE(rowWith(types, QStringLiteral("key"), QStringLiteral("direction"))[QStringLiteral("privilleges")].toString(), rights);
+        QVERIFY(rowWith(types, QStringLiteral("key"), QStringLiteral("admin"))[QStringLiteral("privilleges")].toString().contains(
+            QStringLiteral("\"ecriture\":true")));
+    }
+
+    QJsonArray teachersOf(const QString &school)
+    {
+        return json(post(QStringLiteral("lstEnseignants"), { { "idEtablissement", school } }))[QStringLiteral("listESG")].toArray();
+    }
+
+    // A teacher added shows in his establishment's list and his record opens as saved; moved to
+    // another establishment, he leaves the first's list; deleted, both lists are as they were.
+    void aTeacherAddedMovedAndDeleted()
+    {
+        const QJsonArray ours = teachersOf(lmf), theirs = teachersOf(gsp);
+        QCOMPARE(json(postParts(QStringLiteral("enrEnseignant"), teacherParts("", "DIALLO", "LMF-ESG9001", lmf)))
+                     [QStringLiteral("action")].toString(),
+            QStringLiteral("enrEnseignant"));
+        QJsonArray rows = teachersOf(lmf);
+        QCOMPARE(rows.size(), ours.size() + 1);
+        const QJsonObject added = rows.last().toObject();
+        QCOMPARE(added[QStringLiteral("libelle")].toString(), QStringLiteral("DIALLO Awa"));
+        QCOMPARE(added[QStringLiteral("primaire")].toBool(), true);
+        const QString id = added[QStringLiteral("idEnseignant")].toString();
+        QCOMPARE(id, QStringLiteral("ESG0309-0825-2514-%1").arg(id.right(3)));
+        QVERIFY(rowWith(ours, QStringLiteral("idEnseignant"), id).isEmpty() && rowWith(theirs, QStringLiteral("idEnseignant"), id).isEmpty());
+        QCOMPARE(json(post(QStringLiteral("lstEnseignants"), {})), json(post(QStringLiteral("lstEnseignants"), { { "idEtablissement", lmf } })));
+        const QJsonObject record
+            = json(post(QStringLiteral("getEnseignant"), { { "idEnseignant", id } }))[QStringLiteral("message")].toObject();
+        QCOMPARE(record[QStringLiteral("date_naiss")].toString(), QStringLiteral("1988-04-02"));
+        QCOMPARE(record[QStringLiteral("statut")].toString(), QStringLiteral("VACATAIRE"));
+        QCOMPARE(record[QStringLiteral("ecoles")][0][QStringLiteral("idEts")].toString(), lmf);
+
+        postParts(QStringLiteral("enrEnseignant"), teacherParts(id, "DIALLO", "LMF-ESG9001", gsp));
+        QCOMPARE(teachersOf(lmf), ours);
+        QCOMPARE(teachersOf(gsp).last()[QStringLiteral("idEnseignant")].toString(), id);
+
+        QCOMPARE(json(postParts(QStringLiteral("rmvEnseignant"), { { "idEnseignants", id }, { "idEtablissement", gsp } }))
+                     [QStringLiteral("action")].toString(),
+            QStringLiteral("rmvEnseignant"));
+        QCOMPARE(teachersOf(gsp), theirs);
+    }
+
+    // An establishment's record corrected opens as saved; its name and acronym show in the list
+    // of establishments; the other establishment's record is untouched.
+    void anEstablishmentCorrected()
+    {
+        const QByteArray other = post(QStringLiteral("getEcole"), { { "idEtablissement", gsp } });
+        QCOMPARE(json(postParts(QStringLiteral("enrEcole"), schoolParts(lmf, "Lycée Les Flamboyants", "LLF")))
+                     [QStringLiteral("action")].toString(),
+            QStringLiteral("enrEcole"));
+        const QJsonObject record
+            = json(post(QStringLiteral("getEcole"), { { "idEtablissement", lmf } }))[QStringLiteral("message")].toObject();
+        QCOMPARE(record[QStringLiteral("nom")].toString(), QStringLiteral("Lycée Les Flamboyants"));
+        QCOMPARE(record[QStringLiteral("slogan")].toString(), QStringLiteral("Savoir et servir"));
+        QCOMPARE(record[QStringLiteral("tel")][0][QStringLiteral("libelle")].toString(), QStringLiteral("Secrétariat"));
+        QCOMPARE(record[QStringLiteral("logo")].toString(), QStringLiteral("qrc:/QVECOLE/icones/defaultLogoEcole.jpeg"));
+        const QJsonObject listed = rowWith(json(post(QStringLiteral("maLstEcole"), {}))[QStringLiteral("message")].toArray(),
+            QStringLiteral("id"), lmf);
+        QCOMPARE(listed[QStringLiteral("nom")].toString() + QLatin1Char('/') + listed[QStringLiteral("sigle")].toString(),
+            QStringLiteral("Lycée Les Flamboyants/LLF"));
+        QCOMPARE(post(QStringLiteral("getEcole"), { { "idEtablissement", gsp } }), other);
+    }
+
+    void aRefusedConfigurationChangesNothing_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("erreur");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<Fields>("readFields");
+        const QString ours = "[\"" + lmf + "\"]";
+        QTest::newRow("a class without level") << "enrClasse" << classFields("", " ", "D", ours)
+                                               << "Le niveau de la classe est obligatoire." << "lstClasses" << Fields {};
+        QTest::newRow("a class of no cycle") << "enrClasse" << classFields("", "6EME", "D", ours, "45", "LYCEE")
+                                             << "Cycle inconnu : « LYCEE »." << "lstClasses" << Fields {};
+        QTest::newRow("a capacity of letters") << "enrClasse" << classFields("", "6EME", "D", ours, "beaucoup")
+                                               << "Capacité incorrecte : « beaucoup » n'est pas un nombre d'élèves."
+                                               << "lstClasses" << Fields {};
+        QTest::newRow("a class of no establishment") << "enrClasse" << classFields("", "6EME", "D", "[]")
+                                                     << "Aucun établissement choisi pour la classe." << "lstClasses" << Fields {};
+        QTest::newRow("a class of an unknown establishment") << "enrClasse" << classFields("", "6EME", "D", "[\"ECL-X\"]")
+                                                             << "Établissement introuvable : « ECL-X »." << "lstClasses" << Fields {};
+        QTest::newRow("a class twice") << "enrClasse" << classFields("", "6EME", "A", ours)
+                                       << "La classe 6EME A existe déjà dans l'établissement Lycée Moderne Les Flamboyants."
+                                       << "lstNiveauClasses" << Fields { { "filtre", "6EME" } };
+        QTest::newRow("an unknown class corrected") << "enrClasse" << classFields("CLS-X", "6EME", "D", ours)
+                                                    << "Classe introuvable : aucune n'a l'identifiant « CLS-X »."
+                                                    << "lstClasses" << Fields {};
+        QTest::newRow("an unknown class deleted") << "rmvClasse" << Fields { { "idClasse", "CLS-X" } }
+                                                  << "Classe introuvable : aucune n'a l'identifiant « CLS-X »."
+                                                  << "lstClasses" << Fields {};
+        QTest::newRow("a class with pupils deleted")
+            << "rmvClasse" << Fields { { "idClasse", "CLS0109-0825-2500-001" } }
+            << "La classe 6EME A compte 12 élève(s) : elle ne peut pas être supprimée." << "lstClasses" << Fields {};
+        QTest::newRow("a subject without name") << "enrMatiere" << subjectFields("", "  ")
+                                                << "Le nom de la matière est obligatoire." << "lstMatieres" << Fields {};
+        QTest::newRow("a coefficient of letters") << "enrMatiere" << subjectFields("", "Informatique", "deux")
+                                                  << "Coefficient incorrect : « deux » n'est pas un nombre de 1 à 99."
+                                                  << "lstMatieres" << Fields {};
+        QTest::newRow("a subject of no cycle") << "enrMatiere" << subjectFields("", "Informatique", "2", "")
+                                               << "Cycle inconnu : « »." << "lstMatieres" << Fields {};
+        QTest::newRow("a subject twice") << "enrMatiere" << subjectFields("", "français")
+                                         << "La matière « français » existe déjà au SECONDAIRE."
+                                         << "toutesLesMatieres" << Fields { { "niveau", "SECONDAIRE" } };
+        QTest::newRow("a subject of an unknown establishment")
+            << "enrMatiere" << subjectFields("", "Informatique", "2", "SECONDAIRE", "[{\"idEts\":\"ECL-X\"}]")
+            << "Établissement introuvable : « ECL-X »." << "lstMatieres" << Fields {};
+        QTest::newRow("an unknown subject corrected") << "enrMatiere" << subjectFields("MTR-X", "Informatique")
+                                                      << "Matière introuvable : aucune n'a l'identifiant « MTR-X »."
+                                                      << "lstMatieres" << Fields {};
+        QTest::newRow("an unknown subject deleted") << "rmvMatiere" << Fields { { "idMatiere", "MTR-X" } }
+                                                    << "Matière introuvable : aucune n'a l'identifiant « MTR-X »."
+                                                    << "lstMatieres" << Fields {};
+        QTest::newRow("a subject a class is taught deleted")
+            << "rmvMatiere" << Fields { { "idMatiere", "MTR1009-0825-2531-101" }, { "idEtablissement", ours } }
+            << "La matière « Français » est enseignée en 6EME A : elle ne peut pas être supprimée."
+            << "lstMatieres" << Fields {};
+        QTest::newRow("an unknown fee") << "enrFraisPaiement" << Fields { { "frais", feeLine("6EME", "AFFECTE(E)", "GOUTER", "500") } }
+                                        << "Frais inconnus : « GOUTER »." << "fraisPaiement" << Fields {};
+        QTest::newRow("an unknown status") << "enrFraisPaiement" << Fields { { "frais", feeLine("6EME", "BOURSIER", "SCOLARITE", "500") } }
+                                           << "Statut inconnu : « BOURSIER »." << "fraisPaiement" << Fields {};
+        QTest::newRow("a price of letters") << "enrFraisPaiement" << Fields { { "frais", feeLine("6EME", "AFFECTE(E)", "SCOLARITE", "cent") } }
+                                            << "Montant incorrect : « cent » n'est pas un nombre entier de francs."
+                                            << "fraisPaiement" << Fields {};
+        QTest::newRow("a good price then a wrong one")
+            << "enrFraisPaiement"
+            << Fields { { "frais", feeLine("6EME", "AFFECTE(E)", "SCOLARITE", "1").chopped(1) + ","
+                            + feeLine("5EME", "AFFECTE(E)", "SCOLARITE", "-1").mid(1) } }
+            << "Montant incorrect : « -1 » n'est pas un nombre entier de francs." << "fraisPaiement" << Fields {};
+        QTest::newRow("no fees") << "enrFraisPaiement" << Fields { { "frais", "[]" } } << "Aucun frais à enregistrer."
+                                 << "fraisPaiement" << Fields {};
+        QTest::newRow("an unknown account type") << "enrTypeCompte" << Fields { { "config", "{\"pirate\":[]}" } }
+                                                 << "Type de compte inconnu : « pirate »." << "cfgUsers" << Fields {};
+        QTest::newRow("rights unreadable") << "enrTypeCompte" << Fields { { "config", "[1]" } }
+                                           << "Droits illisibles : le serveur attend les droits de chaque type de compte."
+                                           << "cfgUsers" << Fields {};
+        QTest::newRow("a teacher without name") << "enrEnseignant" << teacherParts("", " ", "LMF-ESG9001", lmf)
+                                                << "Le nom et les prénoms de l'enseignant sont obligatoires."
+                                                << "lstEnseignants" << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("a teacher's number taken") << "enrEnseignant" << teacherParts("", "DIALLO", "LMF-ESG1201", lmf)
+                                                  << "Le matricule LMF-ESG1201 est déjà celui de KOUASSI Yao Bernard."
+                                                  << "lstEnseignants" << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("a teacher of an unknown establishment") << "enrEnseignant" << teacherParts("", "DIALLO", "", "ECL-X")
+                                                               << "Établissement introuvable : « ECL-X »."
+                                                               << "lstEnseignants" << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("an unknown teacher corrected") << "enrEnseignant" << teacherParts("ESG-X", "DIALLO", "", lmf)
+                                                      << "Enseignant introuvable : aucun n'a l'identifiant « ESG-X »."
+                                                      << "lstEnseignants" << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("an unknown teacher deleted") << "rmvEnseignant" << Fields { { "idEnseignants", "ESG-X" } }
+                                                    << "Enseignant introuvable : aucun n'a l'identifiant « ESG-X »."
+                                                    << "lstEnseignants" << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("a teacher with classes deleted")
+            << "rmvEnseignant" << Fields { { "idEnseignants", "ESG0309-0825-2514-105" } }
+            << "BAMBA Lassina enseigne en 6EME A, 5EME B, 3EME A, 2NDE C : il ne peut pas être supprimé." << "lstEnseignants"
+            << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("an establishment without name") << "enrEcole" << schoolParts(lmf, " ", "LMF")
+                                                       << "Le nom et le sigle de l'établissement sont obligatoires."
+                                                       << "getEcole" << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("a new establishment") << "enrEcole" << schoolParts("ECL0101-0126-2600-101-ABCDE", "Collège Neuf", "CN")
+                                             << "La démonstration ne crée pas d'établissement : seuls ceux qu'elle a peuvent être modifiés."
+                                             << "maLstEcole" << Fields {};
+        QTest::newRow("an establishment without id") << "enrEcole" << schoolParts("", "Collège Neuf", "CN")
+                                                     << "L'établissement n'a pas d'identifiant." << "maLstEcole" << Fields {};
+    }
+    void aRefusedConfigurationChangesNothing()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(Fields, fields);
+        QFETCH(QString, erreur);
+        QFETCH(QString, read);
+        QFETCH(Fields, readFields);
+        refusalChangesNothing(endpoint, fields, erreur, read, readFields);
     }
 
     // A stock line deleted leaves its list, and the article's stock no longer counts it.
