@@ -40,7 +40,8 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
         QStringLiteral("fraisPaiement"), QStringLiteral("tchat"), QStringLiteral("tchat_file"),
         QStringLiteral("enrClotureMoy"), QStringLiteral("enrTaf"), QStringLiteral("rmvTaf"), QStringLiteral("enrEmploye"),
         QStringLiteral("supprEmploye"), QStringLiteral("enrUser"), QStringLiteral("rmvUser") };
-    for (const QString &endpoint : reads + writes)
+    const QStringList misc { QStringLiteral("rmvEleve"), QStringLiteral("rmvDepense") };
+    for (const QString &endpoint : reads + writes + misc)
         if (!load(endpoint))
             return;
     readSchool();
@@ -72,6 +73,8 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     serve(QStringLiteral("supprEmploye"), &DemoState::staffDeleted);
     serve(QStringLiteral("enrUser"), &DemoState::account);
     serve(QStringLiteral("rmvUser"), &DemoState::accountDeleted);
+    serve(QStringLiteral("rmvEleve"), &DemoState::pupilDeleted);
+    serve(QStringLiteral("rmvDepense"), &DemoState::expenseDeleted);
 }
 
 void DemoState::serve(const QString &endpoint, Reply (DemoState::*road)(const Request &))

@@ -56,6 +56,8 @@ public:
     Reply staffDeleted(const Request &request); // "supprEmploye"
     Reply account(const Request &request); // "enrUser": a login account, new or corrected
     Reply accountDeleted(const Request &request); // "rmvUser"
+    Reply pupilDeleted(const Request &request); // "rmvEleve" (demomisc.cpp, like the two below)
+    Reply expenseDeleted(const Request &request); // "rmvDepense"
 
     // A text sent to a parent is answered by that parent after this pause, pushed as a
     // new-message notice (4 s unless a test says otherwise).

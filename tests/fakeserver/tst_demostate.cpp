@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QUrlQuery>
 #include <QWebSocket>
+#include <cmath>
 #include <memory>
 
 using fake::DemoState;
@@ -2112,6 +2113,168 @@ private slots:
                      movementFields("SORTIE", article, QString::number(had + 1), "SRT9100")))[QStringLiteral("erreur")]
                      .toString(),
             QStringLiteral("Quantité supérieure au stock de l'article (%1).").arg(had));
+    }
+
+    // --- Deletions ---
+
+    // Every read that names AKA Moussa (6EME A) before he is deleted, and none after.
+    void aDeletedPupilLeavesEveryList_data()
+    {
+        const QString cls = QStringLiteral("CLS0109-0825-2500-001");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<Fields>("fields");
+        QTest::newRow("roster")
+            << "appEducateurEleves"
+            << Fields { { "params", "{\"idclasse\":\"" + cls + "\",\"classe\":\"6EME A\",\"filtre\":{}}" } };
+        QTest::newRow("roll call") << "maliste_de_classe" << Fields { { "idClasse", cls } };
+        QTest::newRow("marks sheet") << "notesEleves"
+                                     << Fields { { "idClasse", cls }, { "periode", "1er TRIMESTRE" },
+                                            { "matiere", "MTR1009-0825-2531-101" } };
+        QTest::newRow("report cards")
+            << "appEnseignantBulletins" << Fields { { "idClasse", cls }, { "periode", "1er TRIMESTRE" } };
+        QTest::newRow("fee list") << "appComptabiliteEleves"
+                                  << Fields { { "params", "" }, { "idEtablissement", lmf } };
+        QTest::newRow("drawer by id")
+            << "appComptabiliteEleve" << Fields { { "idEleve", aka }, { "matricule", "" } };
+        QTest::newRow("drawer by number")
+            << "appComptabiliteEleve" << Fields { { "idEleve", "" }, { "matricule", akaNumber } };
+        QTest::newRow("his file") << "appEducateurEleve" << Fields { { "id_eleve", aka } };
+        QTest::newRow("his fees") << "appComptabiliteRPaiementEleve" << Fields { { "idEleve", aka } };
+    }
+    void aDeletedPupilLeavesEveryList()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(Fields, fields);
+        const auto names = [](const QByteArray &body) {
+            return body.contains(aka.toUtf8()) || body.contains(akaNumber.toUtf8());
+        };
+        const auto money = [](const QByteArray &body) { return body.contains("\"reste\":75000"); };
+        const QByteArray before = post(endpoint, fields);
+        QVERIFY(names(before) || money(before));
+        QCOMPARE(json(post(QStringLiteral("rmvEleve"),
+                     { { "id_eleve", aka }, { "idEtablissement", lmf }, { "anneeScolaire", "2025-2026" },
+                         { "storedb", "" } }))[QStringLiteral("action")]
+                     .toString(),
+            QStringLiteral("rmvEleve"));
+        const QByteArray after = post(endpoint, fields);
+        QVERIFY2(!names(after) && !money(after), after.left(300).constData());
+        QVERIFY(!after.isEmpty());
+    }
+
+    // The counts follow: the roster's boys, the fee list's pupils, the cards' class size, and the
+    // sheet's class average is that of the pupils left.
+    void aDeletedPupilLeavesTheCounts()
+    {
+        const QString cls = QStringLiteral("CLS0109-0825-2500-001");
+        const Fields roster { { "params",
+            "{\"idclasse\":\"" + cls + "\",\"classe\":\"6EME A\",\"filtre\":{}}" } };
+        const Fields sheet { { "idClasse", cls }, { "periode", "1er TRIMESTRE" },
+            { "matiere", "MTR1009-0825-2531-101" } };
+        const Fields cards { { "idClasse", cls }, { "periode", "1er TRIMESTRE" } };
+        const Fields list { { "params", "" }, { "idEtablissement", lmf } };
+        const QJsonObject rosterBefore = json(post(QStringLiteral("appEducateurEleves"), roster));
+        const QJsonObject listBefore = json(post(QStringLiteral("appComptabiliteEleves"), list));
+        const QJsonObject cardsBefore = json(post(QStringLiteral("appEnseignantBulletins"), cards));
+        const QByteArray kone = post(QStringLiteral("appEducateurEleve"), { { "id_eleve", ::kone } });
+        post(QStringLiteral("rmvEleve"), { { "id_eleve", aka }, { "idEtablissement", lmf } });
+        const QJsonObject rosterAfter = json(post(QStringLiteral("appEducateurEleves"), roster));
+        QCOMPARE(rosterAfter[QStringLiteral("garssons")].toInt(),
+            rosterBefore[QStringLiteral("garssons")].toInt() - 1);
+        QCOMPARE(
+            rosterAfter[QStringLiteral("filles")].toInt(), rosterBefore[QStringLiteral("filles")].toInt());
+        QCOMPARE(rosterAfter[QStringLiteral("message")].toArray().size(),
+            rosterBefore[QStringLiteral("message")].toArray().size() - 1);
+        const QJsonObject listAfter = json(post(QStringLiteral("appComptabiliteEleves"), list));
+        QCOMPARE(listAfter[QStringLiteral("nbr_inscrits")].toString().toInt(),
+            listBefore[QStringLiteral("nbr_inscrits")].toString().toInt() - 1);
+        const QJsonArray cardsAfter
+            = json(post(QStringLiteral("appEnseignantBulletins"), cards))[QStringLiteral("message")]
+                  .toArray();
+        QCOMPARE(cardsAfter.size(), cardsBefore[QStringLiteral("message")].toArray().size() - 1);
+        QCOMPARE(cardsAfter.first()[QStringLiteral("effectif")].toString().toInt(),
+            cardsBefore[QStringLiteral("message")][0][QStringLiteral("effectif")].toString().toInt() - 1);
+        const QJsonObject marks = json(post(QStringLiteral("notesEleves"), sheet));
+        double sum = 0;
+        int n = 0;
+        for (const QJsonValue &entry : marks[QStringLiteral("eleves")].toArray())
+            if (!entry[QStringLiteral("moyenne")].toString().isEmpty()) {
+                sum += entry[QStringLiteral("moyenne")].toString().toDouble();
+                ++n;
+            }
+        QVERIFY(n > 0);
+        QCOMPARE(
+            marks[QStringLiteral("moyenne_genele")].toString().toDouble(), std::floor(sum / n * 100) / 100);
+        // The others' records are untouched; a pupil deleted twice is no more found.
+        QCOMPARE(post(QStringLiteral("appEducateurEleve"), { { "id_eleve", ::kone } }), kone);
+        QCOMPARE(json(post(QStringLiteral("rmvEleve"), { { "id_eleve", aka } }))[QStringLiteral("erreur")]
+                     .toString(),
+            QStringLiteral("Élève introuvable."));
+    }
+
+    void aRefusedPupilDeletionChangesNothing_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("unknown pupil") << "ELV-X";
+        QTest::newRow("no pupil") << "";
+    }
+    void aRefusedPupilDeletionChangesNothing()
+    {
+        QFETCH(QString, id);
+        refusalChangesNothing(QStringLiteral("rmvEleve"), { { "id_eleve", id }, { "idEtablissement", lmf } },
+            QStringLiteral("Élève introuvable."), QStringLiteral("appComptabiliteEleves"),
+            { { "params", "" }, { "idEtablissement", lmf } });
+    }
+
+    // An expense deleted leaves the list; its amount leaves the total and comes back to the
+    // balance. The next new expense takes a number no other has, the last one's included.
+    void aDeletedExpense()
+    {
+        post(QStringLiteral("enrDepense"), expenseFields("", "Brosses", "3000"));
+        const QList<QJsonObject> before = expenses();
+        const QJsonArray rows = rowsOf(before);
+        QVERIFY(rows.size() >= 2);
+        const QJsonObject gone = rows.at(1).toObject();
+        const qint64 amount = gone[QStringLiteral("montant_")].toString().toLongLong();
+        QCOMPARE(
+            json(post(QStringLiteral("rmvDepense"),
+                { { "iddepense", gone[QStringLiteral("iddepense")].toString() }, { "idEtablissement", lmf },
+                    { "anneeScolaire", "2025-2026" } }))[QStringLiteral("action")]
+                .toString(),
+            QStringLiteral("rmvDepense"));
+        const QList<QJsonObject> after = expenses();
+        const QJsonArray now = rowsOf(after);
+        QCOMPARE(now.size(), rows.size() - 1);
+        QCOMPARE(now.at(0), rows.at(0));
+        QCOMPARE(now.at(1), rows.at(2));
+        QCOMPARE(figure(after.last()[QStringLiteral("total")]),
+            figure(before.last()[QStringLiteral("total")]) - amount);
+        QCOMPARE(figure(after.last()[QStringLiteral("solde")]),
+            figure(before.last()[QStringLiteral("solde")]) + amount);
+
+        post(QStringLiteral("enrDepense"), expenseFields("", "Craies", "5000"));
+        QSet<QString> ids;
+        for (const QJsonValue &row : rowsOf(expenses()))
+            ids.insert(row[QStringLiteral("iddepense")].toString());
+        QCOMPARE(ids.size(), rows.size());
+    }
+
+    void aRefusedExpenseDeletionChangesNothing_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("unknown expense")
+            << "DEP-X"
+            << "Dépense introuvable : aucune dépense n'a l'identifiant « DEP-X ».";
+        QTest::newRow("no expense") << ""
+                                    << "Dépense introuvable : aucune dépense n'a l'identifiant « ».";
+    }
+    void aRefusedExpenseDeletionChangesNothing()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, erreur);
+        refusalChangesNothing(QStringLiteral("rmvDepense"),
+            { { "iddepense", id }, { "idEtablissement", lmf } }, erreur,
+            QStringLiteral("appComptabiliteDepenses"));
     }
 
     // What one demo server keeps is its own: a server started afresh serves the folder.
