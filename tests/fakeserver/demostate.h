@@ -58,6 +58,8 @@ public:
     Reply accountDeleted(const Request &request); // "rmvUser"
     Reply pupilDeleted(const Request &request); // "rmvEleve" (demomisc.cpp, like the two below)
     Reply expenseDeleted(const Request &request); // "rmvDepense"
+    Reply timetable(const Request &request); // "enrEDT/:classe": a class's week
+    Reply timetableDeleted(const Request &request); // "rmvEDT/:classe"
 
     // A text sent to a parent is answered by that parent after this pause, pushed as a
     // new-message notice (4 s unless a test says otherwise).
@@ -135,6 +137,7 @@ private:
     QString staffKey(const QString &establishment) const; // the reply that lists its staff
     void staffChanged(const QString &key, const QJsonArray &rows);
 
+    void setClassWeek(const QString &classId, const QJsonObject &week); // and its teachers' weeks
     void readStock();
     QHash<QString, double> m_stock; // article → what it has in stock
 

@@ -198,6 +198,9 @@ private slots:
         QTest::newRow("fee list in pieces") << "appComptabiliteEleves" << Fields { { "params", "{}" } };
         QTest::newRow("pupil's payments") << "appEducateurPaieEleve" << Fields { { "id_eleve", kone } };
         QTest::newRow("pupil's payments in pieces") << "appEducateurPaieEleve" << Fields {};
+        QTest::newRow("class's week") << "appEducateurEDT" << Fields { { "params", "CLS0109-0825-2500-001" } };
+        QTest::newRow("unknown class's week") << "appEducateurEDT" << Fields { { "params", "X" } };
+        QTest::newRow("teacher's week") << "appEducateurEDT2" << Fields { { "params", "ESG0309-0825-2514-101" } };
     }
     void readsNothingChangedAreTheFolders()
     {
@@ -2275,6 +2278,175 @@ private slots:
         refusalChangesNothing(QStringLiteral("rmvDepense"),
             { { "iddepense", id }, { "idEtablissement", lmf } }, erreur,
             QStringLiteral("appComptabiliteDepenses"));
+    }
+
+    // --- Timetables ---
+
+    QJsonObject week(const QString &endpoint, const QString &owner)
+    {
+        return json(post(endpoint, { { "params", owner } }))[QStringLiteral("message")].toObject();
+    }
+    // A week as the timetable page sends it: each slot's teachers as a list.
+    static QString sentWeek(const QJsonObject &shown)
+    {
+        QJsonObject sent;
+        for (const QString &day : { "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi" }) {
+            QJsonArray daySlots;
+            for (const QJsonValue &slot : shown[day].toArray()) {
+                QJsonObject one = slot.toObject();
+                one.insert(QStringLiteral("enseignants"),
+                    QJsonDocument::fromJson(one[QStringLiteral("enseignants")].toString().toUtf8()).array());
+                daySlots.append(one);
+            }
+            sent.insert(day, daySlots);
+        }
+        return QString::fromUtf8(QJsonDocument(sent).toJson(QJsonDocument::Compact));
+    }
+    QByteArray saveWeek(const QString &classId, const QString &sent)
+    {
+        return postParts(QStringLiteral("enrEDT/:classe"),
+            { { "idclasse", classId }, { "emploi_du_temps", sent }, { "idEtablissement", lmf },
+                { "storedb", "" } });
+    }
+    QList<QByteArray> allWeeks()
+    {
+        QList<QByteArray> all;
+        for (int i = 1; i <= 9; ++i)
+            all << post(QStringLiteral("appEducateurEDT"),
+                { { "params", QStringLiteral("CLS0109-0825-2500-00%1").arg(i) } });
+        for (int i = 101; i <= 112; ++i)
+            all << post(QStringLiteral("appEducateurEDT2"),
+                { { "params", QStringLiteral("ESG0309-0825-2514-%1").arg(i) } });
+        return all;
+    }
+
+    // Every class's week saved as the page shows it changes no week, of a class or a teacher.
+    void savingTheWeeksAsTheyAreChangesNoReply()
+    {
+        const QList<QByteArray> before = allWeeks();
+        for (int i = 1; i <= 9; ++i) {
+            const QString classId = QStringLiteral("CLS0109-0825-2500-00%1").arg(i);
+            QCOMPARE(
+                json(saveWeek(classId,
+                    sentWeek(week(QStringLiteral("appEducateurEDT"), classId))))[QStringLiteral("action")]
+                    .toString(),
+                QStringLiteral("enrEDT"));
+        }
+        const QList<QByteArray> after = allWeeks();
+        for (qsizetype i = 0; i < before.size(); ++i)
+            QVERIFY2(after[i] == before[i], qPrintable(QString::number(i)));
+    }
+
+    // A lesson moved shows in the class's week and in its teacher's; a deleted week leaves the
+    // class empty and its teachers with their other classes only.
+    void aWeekShowsInItsTeachersWeeks()
+    {
+        const QString classId = QStringLiteral("CLS0109-0825-2500-001"); // 6EME A
+        const QString kouassi = QStringLiteral("ESG0309-0825-2514-101");
+        const auto lessons = [this](const QString &teacher, const QString &day) {
+            QStringList list;
+            for (const QJsonValue &slot : week(QStringLiteral("appEducateurEDT2"), teacher)[day].toArray())
+                list << slot[QStringLiteral("heure")].toString() + QLatin1Char(' ')
+                        + slot[QStringLiteral("matiere")].toString();
+            return list;
+        };
+        QVERIFY(lessons(kouassi, "mardi").contains("09:45-11:45 Mathématiques (6EME A)"));
+        const QStringList otherBefore = lessons(QStringLiteral("ESG0309-0825-2514-102"), "lundi");
+        QJsonObject shown = week(QStringLiteral("appEducateurEDT"), classId);
+        QJsonArray tuesday = shown[QStringLiteral("mardi")].toArray();
+        QJsonObject maths;
+        for (qsizetype i = 0; i < tuesday.size(); ++i)
+            if (tuesday[i][QStringLiteral("heure")].toString() == QLatin1String("09:45-11:45")) {
+                maths = tuesday[i].toObject();
+                tuesday.removeAt(i);
+                break;
+            }
+        QCOMPARE(maths[QStringLiteral("matiere")].toString(), QStringLiteral("Mathématiques"));
+        maths.insert(QStringLiteral("heure"), QStringLiteral("07:30 - 09:30"));
+        QJsonArray saturday = shown[QStringLiteral("samedi")].toArray();
+        saturday.prepend(maths);
+        shown.insert(QStringLiteral("mardi"), tuesday);
+        shown.insert(QStringLiteral("samedi"), saturday);
+        QCOMPARE(json(saveWeek(classId, sentWeek(shown)))[QStringLiteral("action")].toString(),
+            QStringLiteral("enrEDT"));
+
+        QCOMPARE(week(QStringLiteral("appEducateurEDT"),
+                     classId)[QStringLiteral("samedi")][0][QStringLiteral("heure")]
+                     .toString(),
+            QStringLiteral("07:30 - 09:30"));
+        QVERIFY(!lessons(kouassi, "mardi").contains("09:45-11:45 Mathématiques (6EME A)"));
+        QCOMPARE(lessons(kouassi, "samedi").value(0), QStringLiteral("07:30 - 09:30 Mathématiques (6EME A)"));
+        QCOMPARE(lessons(QStringLiteral("ESG0309-0825-2514-102"), "lundi"), otherBefore);
+
+        QCOMPARE(json(post(QStringLiteral("rmvEDT/:classe"),
+                     { { "idclasse", classId }, { "idEtablissement", lmf } }))[QStringLiteral("action")]
+                     .toString(),
+            QStringLiteral("rmvEDT"));
+        const QJsonObject empty = week(QStringLiteral("appEducateurEDT"), classId);
+        for (const QJsonValue &day : empty)
+            QVERIFY(day.toArray().isEmpty());
+        for (const QString &day : { "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi" })
+            for (const QString &lesson : lessons(kouassi, day))
+                QVERIFY2(!lesson.endsWith(QLatin1String("(6EME A)")), qPrintable(lesson));
+        QVERIFY(lessons(kouassi, "lundi").contains("14:00-16:00 Mathématiques (5EME B)"));
+    }
+
+    void aRefusedWeekChangesNothing_data()
+    {
+        const QString slot = QStringLiteral("{\"heure\":\"%1\",\"idmatiere\":\"%2\",\"matiere\":\"Cours\","
+                                            "\"salle\":\"\",\"enseignants\":[]}");
+        QTest::addColumn<QString>("classId");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("unknown class") << "CLS-X"
+                                       << "{}"
+                                       << "Classe introuvable.";
+        QTest::newRow("unreadable") << "CLS0109-0825-2500-001"
+                                    << "[1"
+                                    << "Emploi du temps illisible : la semaine envoyée n'est pas lisible.";
+        QTest::newRow("no day")
+            << "CLS0109-0825-2500-001"
+            << "{\"dimanche\":[]}"
+            << "Jour inconnu : « dimanche » n'est pas un jour de la semaine (lundi à samedi).";
+        QTest::newRow("a day that is no list")
+            << "CLS0109-0825-2500-001"
+            << "{\"lundi\":3}"
+            << "Emploi du temps illisible : le lundi n'est pas une liste de créneaux.";
+        QTest::newRow("no times")
+            << "CLS0109-0825-2500-001"
+            << "{\"lundi\":[" + slot.arg("", "PAUSE") + "]}"
+            << "Horaire incorrect le lundi : « » n'est pas un créneau hh:mm-hh:mm qui finit après son début.";
+        QTest::newRow("ends before it starts") << "CLS0109-0825-2500-001"
+                                               << "{\"mardi\":[" + slot.arg("10:00-09:00", "PAUSE") + "]}"
+                                               << "Horaire incorrect le mardi : « 10:00-09:00 » n'est pas un "
+                                                  "créneau hh:mm-hh:mm qui finit après son début.";
+        QTest::newRow("no such hour") << "CLS0109-0825-2500-001"
+                                      << "{\"mardi\":[" + slot.arg("24:00-25:00", "PAUSE") + "]}"
+                                      << "Horaire incorrect le mardi : « 24:00-25:00 » n'est pas un créneau "
+                                         "hh:mm-hh:mm qui finit après son début.";
+        QTest::newRow("overlapping") << "CLS0109-0825-2500-001"
+                                     << "{\"jeudi\":[" + slot.arg("09:00-10:00", "PAUSE") + ","
+                + slot.arg("07:30-09:30", "PAUSE") + "]}"
+                                     << "Créneaux qui se chevauchent le jeudi : 07:30-09:30 et 09:00-10:00.";
+        QTest::newRow("another class's subject")
+            << "CLS0109-0825-2500-001"
+            << "{\"lundi\":[" + slot.arg("07:30-09:30", "MTR1009-0825-2531-001") + "]}"
+            << "Matière inconnue en 6EME A : « Cours » (MTR1009-0825-2531-001).";
+    }
+    void aRefusedWeekChangesNothing()
+    {
+        QFETCH(QString, classId);
+        QFETCH(QString, sent);
+        QFETCH(QString, erreur);
+        const QList<QByteArray> before = allWeeks();
+        QCOMPARE(json(saveWeek(classId, sent))[QStringLiteral("erreur")].toString(), erreur);
+        QCOMPARE(allWeeks(), before);
+    }
+    void aRefusedWeekDeletionChangesNothing()
+    {
+        refusalChangesNothing(QStringLiteral("rmvEDT/:classe"), { { "idclasse", "CLS-X" } },
+            QStringLiteral("Classe introuvable."), QStringLiteral("appEducateurEDT"),
+            { { "params", "CLS-X" } });
     }
 
     // What one demo server keeps is its own: a server started afresh serves the folder.
