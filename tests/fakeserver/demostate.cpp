@@ -41,9 +41,10 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
         QStringLiteral("enrClotureMoy"), QStringLiteral("enrTaf"), QStringLiteral("rmvTaf"), QStringLiteral("enrEmploye"),
         QStringLiteral("supprEmploye"), QStringLiteral("enrUser"), QStringLiteral("rmvUser") };
     // Deletions of pupils and expenses, timetables (demomisc.cpp).
-    const QStringList miscReads { QStringLiteral("appEducateurEDT"), QStringLiteral("appEducateurEDT2") };
+    const QStringList miscReads { QStringLiteral("appEducateurEDT"), QStringLiteral("appEducateurEDT2"),
+        QStringLiteral("appComptabiliteSalaires") };
     const QStringList misc { QStringLiteral("rmvEleve"), QStringLiteral("rmvDepense"), QStringLiteral("enrEDT/:classe"),
-        QStringLiteral("rmvEDT/:classe") };
+        QStringLiteral("rmvEDT/:classe"), QStringLiteral("enr_salaires") };
     for (const QString &endpoint : reads + writes + misc + miscReads)
         if (!load(endpoint))
             return;
@@ -80,6 +81,7 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     serve(QStringLiteral("rmvDepense"), &DemoState::expenseDeleted);
     serve(QStringLiteral("enrEDT/:classe"), &DemoState::timetable);
     serve(QStringLiteral("rmvEDT/:classe"), &DemoState::timetableDeleted);
+    serve(QStringLiteral("enr_salaires"), &DemoState::salaries);
 }
 
 void DemoState::serve(const QString &endpoint, Reply (DemoState::*road)(const Request &))

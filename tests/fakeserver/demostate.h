@@ -60,6 +60,7 @@ public:
     Reply expenseDeleted(const Request &request); // "rmvDepense"
     Reply timetable(const Request &request); // "enrEDT/:classe": a class's week
     Reply timetableDeleted(const Request &request); // "rmvEDT/:classe"
+    Reply salaries(const Request &request); // "enr_salaires": lines of a month's salary grid
 
     // A text sent to a parent is answered by that parent after this pause, pushed as a
     // new-message notice (4 s unless a test says otherwise).

@@ -2449,6 +2449,88 @@ private slots:
             { { "params", "CLS-X" } });
     }
 
+    // --- Salaries ---
+
+    QJsonObject salaryGrid(const QString &establishment)
+    {
+        return json(post(QStringLiteral("appComptabiliteSalaires"),
+            { { "params", "" }, { "filtre", "" }, { "idEtablissement", establishment } }));
+    }
+    QByteArray saveSalaries(const QString &establishment, const QString &month, const QString &lines)
+    {
+        return post(QStringLiteral("enr_salaires"),
+            { { "salaires", lines }, { "mois", month }, { "idEtablissement", establishment },
+                { "anneeScolaire", "2025-2026" } });
+    }
+
+    // A line saved as it is changes nothing; a base salary raised raises the line's gross and
+    // net and the grid's totals, in that establishment only.
+    void salaries()
+    {
+        const QJsonObject before = salaryGrid(lmf);
+        const QByteArray gspBefore
+            = post(QStringLiteral("appComptabiliteSalaires"), { { "idEtablissement", gsp } });
+        const QJsonArray lines = before[QStringLiteral("message")].toArray();
+        const QString month = before[QStringLiteral("mois")].toString();
+        QCOMPARE(json(saveSalaries(
+                     lmf, month, QString::fromUtf8(QJsonDocument(lines).toJson())))[QStringLiteral("action")]
+                     .toString(),
+            QStringLiteral("enr_salaires"));
+        QCOMPARE(salaryGrid(lmf), before);
+
+        QJsonObject line = lines.at(1).toObject();
+        const auto n = [](const QJsonValue &v) { return v.toString().toLongLong(); };
+        line.insert(QStringLiteral("salaire_de_base"),
+            QString::number(n(line[QStringLiteral("salaire_de_base")]) + 10000));
+        saveSalaries(lmf, month, QString::fromUtf8(QJsonDocument(QJsonArray { line }).toJson()));
+        const QJsonObject after = salaryGrid(lmf);
+        const QJsonObject saved = after[QStringLiteral("message")][1].toObject();
+        QCOMPARE(
+            n(saved[QStringLiteral("saliare_brut")]), n(lines.at(1)[QStringLiteral("saliare_brut")]) + 10000);
+        QCOMPARE(
+            n(saved[QStringLiteral("salaire_net")]), n(lines.at(1)[QStringLiteral("salaire_net")]) + 10000);
+        for (int column : { 1, 9, 20 })
+            QCOMPARE(n(after[QStringLiteral("totaux")][column]),
+                n(before[QStringLiteral("totaux")][column]) + 10000);
+        QCOMPARE(after[QStringLiteral("message")][0], lines.at(0));
+        QCOMPARE(post(QStringLiteral("appComptabiliteSalaires"), { { "idEtablissement", gsp } }), gspBefore);
+    }
+
+    void aRefusedSalaryChangesNothing_data()
+    {
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("another month")
+            << "12/2025"
+            << "[{\"idsalaire\":\"SAL1125-001\"}]"
+            << "Mois incorrect : « 12/2025 » n'est pas le mois de la paie, 11/2025.";
+        QTest::newRow("unreadable")
+            << "11/2025"
+            << "{"
+            << "Salaires illisibles : aucune ligne de salaire lisible n'a été envoyée.";
+        QTest::newRow("no line") << "11/2025"
+                                 << "[]"
+                                 << "Salaires illisibles : aucune ligne de salaire lisible n'a été envoyée.";
+        QTest::newRow("unknown line") << "11/2025"
+                                      << "[{\"idsalaire\":\"SAL-X\"}]"
+                                      << "Ligne de salaire introuvable : « SAL-X ».";
+        QTest::newRow("an amount that is none")
+            << "11/2025"
+            << "[{\"idsalaire\":\"SAL1125-002\",\"sursalaire\":\"12abc\"}]"
+            << "Montant incorrect pour DIABATE Souleymane : « 12abc » n'est pas un nombre entier de francs "
+               "(sursalaire).";
+    }
+    void aRefusedSalaryChangesNothing()
+    {
+        QFETCH(QString, month);
+        QFETCH(QString, lines);
+        QFETCH(QString, erreur);
+        refusalChangesNothing(QStringLiteral("enr_salaires"),
+            { { "salaires", lines }, { "mois", month }, { "idEtablissement", lmf } }, erreur,
+            QStringLiteral("appComptabiliteSalaires"), { { "idEtablissement", lmf } });
+    }
+
     // What one demo server keeps is its own: a server started afresh serves the folder.
     void aRestartServesTheFolderAsItIs()
     {
