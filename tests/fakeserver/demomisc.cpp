@@ -7,7 +7,7 @@
 #include <QTime>
 #include <algorithm>
 
-// The demo school's deletions of pupils and expenses, and its timetables.
+// The demo school's deletions of pupils and expenses, its timetables and its salaries.
 
 namespace fake {
 
@@ -84,7 +84,8 @@ Reply DemoState::pupilDeleted(const Request &request)
                 { { QStringLiteral("action"), QStringLiteral("notesEleve") },
                     { QStringLiteral("message"), QJsonArray() } });
 
-    // The report cards of his class: his card goes, the others count one pupil less.
+    // The report cards of his class: his card goes, the others count one pupil less (their
+    // ranks stay as the council gave them).
     const QStringList cards = m_replies[QStringLiteral("appEnseignantBulletins")].chosen.keys();
     for (const QString &key : cards) {
         if (key.section(u'|', 0, 0) != p.classId)

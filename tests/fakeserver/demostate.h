@@ -22,7 +22,8 @@ namespace fake {
 // they were and checks that every reply comes back as the folder holds it, so the two writers
 // cannot drift apart unnoticed. The roads live in demostate.cpp (prints, stock, messages),
 // demoaccounting.cpp (fees, receipts, expenses), demopupils.cpp (pupils, absences, marks),
-// demoteaching.cpp (the lock of marks, homework) and demostaff.cpp (staff, accounts).
+// demoteaching.cpp (the lock of marks, homework), demostaff.cpp (staff, accounts) and
+// demomisc.cpp (pupils and expenses deleted, timetables, salaries).
 class DemoState : public QObject {
     Q_OBJECT
 
@@ -56,7 +57,7 @@ public:
     Reply staffDeleted(const Request &request); // "supprEmploye"
     Reply account(const Request &request); // "enrUser": a login account, new or corrected
     Reply accountDeleted(const Request &request); // "rmvUser"
-    Reply pupilDeleted(const Request &request); // "rmvEleve" (demomisc.cpp, like the two below)
+    Reply pupilDeleted(const Request &request); // "rmvEleve" (demomisc.cpp, like those below)
     Reply expenseDeleted(const Request &request); // "rmvDepense"
     Reply timetable(const Request &request); // "enrEDT/:classe": a class's week
     Reply timetableDeleted(const Request &request); // "rmvEDT/:classe"
