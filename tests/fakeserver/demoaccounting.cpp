@@ -383,9 +383,14 @@ Reply DemoState::expense(const Request &request)
         if (at == rows.size())
             return refusal(QStringLiteral("Dépense introuvable."));
     } else {
-        id = QStringLiteral("DEP%1-%2")
-                 .arg(date.toString(QStringLiteral("MMyy")))
-                 .arg(rows.size() + 1, 3, 10, QLatin1Char('0'));
+        // Numbered after the list's length, past any number a deletion left taken.
+        for (qsizetype n = rows.size() + 1; id.isEmpty()
+             || std::any_of(rows.begin(), rows.end(),
+                 [&id](const QJsonValue &r) { return r[QStringLiteral("iddepense")].toString() == id; });
+             ++n)
+            id = QStringLiteral("DEP%1-%2")
+                     .arg(date.toString(QStringLiteral("MMyy")))
+                     .arg(n, 3, 10, QLatin1Char('0'));
     }
     const QString invoice = request.field(QStringLiteral("numfacture")).trimmed();
     const QString cheque = request.field(QStringLiteral("numcheque")).trimmed();

@@ -48,7 +48,12 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
         QStringLiteral("fraisPaiement"), QStringLiteral("tchat"), QStringLiteral("tchat_file"),
         QStringLiteral("enrClotureMoy"), QStringLiteral("enrTaf"), QStringLiteral("rmvTaf"), QStringLiteral("enrEmploye"),
         QStringLiteral("supprEmploye"), QStringLiteral("enrUser"), QStringLiteral("rmvUser") };
-    for (const QString &endpoint : reads + writes + configReads + configWrites)
+    // Deletions of pupils and expenses, timetables (demomisc.cpp).
+    const QStringList miscReads { QStringLiteral("appEducateurEDT"), QStringLiteral("appEducateurEDT2"),
+        QStringLiteral("appComptabiliteSalaires") };
+    const QStringList misc { QStringLiteral("rmvEleve"), QStringLiteral("rmvDepense"), QStringLiteral("enrEDT/:classe"),
+        QStringLiteral("rmvEDT/:classe"), QStringLiteral("enr_salaires") };
+    for (const QString &endpoint : reads + writes + configReads + configWrites + misc + miscReads)
         if (!load(endpoint))
             return;
     readSchool();
@@ -56,7 +61,7 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     readStock();
     if (!isValid())
         return;
-    for (const QString &endpoint : reads + configReads)
+    for (const QString &endpoint : reads + configReads + miscReads)
         m_server.setHandler(QStringLiteral("quorvin/") + endpoint,
             [this, endpoint](const Request &request) { return read(endpoint, request); });
     serve(QStringLiteral("paiement"), &DemoState::payment);
@@ -89,6 +94,11 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     serve(QStringLiteral("rmvEnseignant"), &DemoState::teacherDeleted);
     serve(QStringLiteral("enrTypeCompte"), &DemoState::accountTypes);
     serve(QStringLiteral("enrFraisPaiement"), &DemoState::feeSchedule);
+    serve(QStringLiteral("rmvEleve"), &DemoState::pupilDeleted);
+    serve(QStringLiteral("rmvDepense"), &DemoState::expenseDeleted);
+    serve(QStringLiteral("enrEDT/:classe"), &DemoState::timetable);
+    serve(QStringLiteral("rmvEDT/:classe"), &DemoState::timetableDeleted);
+    serve(QStringLiteral("enr_salaires"), &DemoState::salaries);
 }
 
 void DemoState::serve(const QString &endpoint, Reply (DemoState::*road)(const Request &))
@@ -104,7 +114,8 @@ bool DemoState::load(const QString &endpoint)
     if (m_replies.contains(endpoint))
         return true;
     const QDir dir(m_folder);
-    QFile own(dir.filePath(endpoint + QLatin1String(".json")));
+    // A route with a "/" is written "%2F" in its file's name.
+    QFile own(dir.filePath(QString(endpoint).replace(u'/', QLatin1String("%2F")) + QLatin1String(".json")));
     if (!own.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("no reply %1 in %2").arg(endpoint, m_folder);
         return false;

@@ -24,6 +24,7 @@ namespace fake {
 // demoaccounting.cpp (fees, receipts, expenses), demopupils.cpp (pupils, absences, marks),
 // demoteaching.cpp (the lock of marks, homework), demostaff.cpp (staff, accounts) and
 // democonfig.cpp (classes, subjects, teachers, establishments, account types, fee schedule).
+// demomisc.cpp (pupils and expenses deleted, timetables, salaries).
 class DemoState : public QObject {
     Q_OBJECT
 
@@ -67,6 +68,11 @@ public:
     Reply teacherDeleted(const Request &request); // "rmvEnseignant"
     Reply accountTypes(const Request &request); // "enrTypeCompte": the rights of account types
     Reply feeSchedule(const Request &request); // "enrFraisPaiement": prices of the fee schedule
+    Reply pupilDeleted(const Request &request); // "rmvEleve" (demomisc.cpp, like those below)
+    Reply expenseDeleted(const Request &request); // "rmvDepense"
+    Reply timetable(const Request &request); // "enrEDT/:classe": a class's week
+    Reply timetableDeleted(const Request &request); // "rmvEDT/:classe"
+    Reply salaries(const Request &request); // "enr_salaires": lines of a month's salary grid
 
     // A text sent to a parent is answered by that parent after this pause, pushed as a
     // new-message notice (4 s unless a test says otherwise).
@@ -149,6 +155,7 @@ private:
     QJsonArray teachersOf(const QString &establishment) const;
     void teachersChanged(const QString &establishment, const QJsonArray &rows);
 
+    void setClassWeek(const QString &classId, const QJsonObject &week); // and its teachers' weeks
     void readStock();
     QHash<QString, double> m_stock; // article → what it has in stock
 

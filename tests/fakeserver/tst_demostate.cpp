@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QUrlQuery>
 #include <QWebSocket>
+#include <cmath>
 #include <memory>
 
 using fake::DemoState;
@@ -254,6 +255,9 @@ private slots:
         QTest::newRow("establishments") << "maLstEcole" << Fields {};
         QTest::newRow("account types") << "cfgUsers" << Fields {};
         QTest::newRow("fee schedule in pieces") << "fraisPaiement" << Fields {};
+        QTest::newRow("class's week") << "appEducateurEDT" << Fields { { "params", "CLS0109-0825-2500-001" } };
+        QTest::newRow("unknown class's week") << "appEducateurEDT" << Fields { { "params", "X" } };
+        QTest::newRow("teacher's week") << "appEducateurEDT2" << Fields { { "params", "ESG0309-0825-2514-101" } };
     }
     void readsNothingChangedAreTheFolders()
     {
@@ -2484,6 +2488,419 @@ private slots:
                      movementFields("SORTIE", article, QString::number(had + 1), "SRT9100")))[QStringLiteral("erreur")]
                      .toString(),
             QStringLiteral("Quantité supérieure au stock de l'article (%1).").arg(had));
+    }
+
+    // --- Deletions ---
+
+    // Every read that names AKA Moussa (6EME A) before he is deleted, and none after.
+    void aDeletedPupilLeavesEveryList_data()
+    {
+        const QString cls = QStringLiteral("CLS0109-0825-2500-001");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<Fields>("fields");
+        QTest::newRow("roster")
+            << "appEducateurEleves"
+            << Fields { { "params", "{\"idclasse\":\"" + cls + "\",\"classe\":\"6EME A\",\"filtre\":{}}" } };
+        QTest::newRow("roll call") << "maliste_de_classe" << Fields { { "idClasse", cls } };
+        QTest::newRow("marks sheet") << "notesEleves"
+                                     << Fields { { "idClasse", cls }, { "periode", "1er TRIMESTRE" },
+                                            { "matiere", "MTR1009-0825-2531-101" } };
+        QTest::newRow("report cards")
+            << "appEnseignantBulletins" << Fields { { "idClasse", cls }, { "periode", "1er TRIMESTRE" } };
+        QTest::newRow("fee list") << "appComptabiliteEleves"
+                                  << Fields { { "params", "" }, { "idEtablissement", lmf } };
+        QTest::newRow("drawer by id")
+            << "appComptabiliteEleve" << Fields { { "idEleve", aka }, { "matricule", "" } };
+        QTest::newRow("drawer by number")
+            << "appComptabiliteEleve" << Fields { { "idEleve", "" }, { "matricule", akaNumber } };
+        QTest::newRow("his file") << "appEducateurEleve" << Fields { { "id_eleve", aka } };
+        QTest::newRow("his fees") << "appComptabiliteRPaiementEleve" << Fields { { "idEleve", aka } };
+    }
+    void aDeletedPupilLeavesEveryList()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(Fields, fields);
+        const auto names = [](const QByteArray &body) {
+            return body.contains(aka.toUtf8()) || body.contains(akaNumber.toUtf8());
+        };
+        const auto money = [](const QByteArray &body) { return body.contains("\"reste\":75000"); };
+        const QByteArray before = post(endpoint, fields);
+        QVERIFY(names(before) || money(before));
+        QCOMPARE(json(post(QStringLiteral("rmvEleve"),
+                     { { "id_eleve", aka }, { "idEtablissement", lmf }, { "anneeScolaire", "2025-2026" },
+                         { "storedb", "" } }))[QStringLiteral("action")]
+                     .toString(),
+            QStringLiteral("rmvEleve"));
+        const QByteArray after = post(endpoint, fields);
+        QVERIFY2(!names(after) && !money(after), after.left(300).constData());
+        QVERIFY(!after.isEmpty());
+    }
+
+    // The counts follow: the roster's boys, the fee list's pupils, the cards' class size, and the
+    // sheet's class average is that of the pupils left.
+    void aDeletedPupilLeavesTheCounts()
+    {
+        const QString cls = QStringLiteral("CLS0109-0825-2500-001");
+        const Fields roster { { "params",
+            "{\"idclasse\":\"" + cls + "\",\"classe\":\"6EME A\",\"filtre\":{}}" } };
+        const Fields sheet { { "idClasse", cls }, { "periode", "1er TRIMESTRE" },
+            { "matiere", "MTR1009-0825-2531-101" } };
+        const Fields cards { { "idClasse", cls }, { "periode", "1er TRIMESTRE" } };
+        const Fields list { { "params", "" }, { "idEtablissement", lmf } };
+        const QJsonObject rosterBefore = json(post(QStringLiteral("appEducateurEleves"), roster));
+        const QJsonObject listBefore = json(post(QStringLiteral("appComptabiliteEleves"), list));
+        const QJsonObject cardsBefore = json(post(QStringLiteral("appEnseignantBulletins"), cards));
+        const QByteArray kone = post(QStringLiteral("appEducateurEleve"), { { "id_eleve", ::kone } });
+        post(QStringLiteral("rmvEleve"), { { "id_eleve", aka }, { "idEtablissement", lmf } });
+        const QJsonObject rosterAfter = json(post(QStringLiteral("appEducateurEleves"), roster));
+        QCOMPARE(rosterAfter[QStringLiteral("garssons")].toInt(),
+            rosterBefore[QStringLiteral("garssons")].toInt() - 1);
+        QCOMPARE(
+            rosterAfter[QStringLiteral("filles")].toInt(), rosterBefore[QStringLiteral("filles")].toInt());
+        QCOMPARE(rosterAfter[QStringLiteral("message")].toArray().size(),
+            rosterBefore[QStringLiteral("message")].toArray().size() - 1);
+        const QJsonObject listAfter = json(post(QStringLiteral("appComptabiliteEleves"), list));
+        QCOMPARE(listAfter[QStringLiteral("nbr_inscrits")].toString().toInt(),
+            listBefore[QStringLiteral("nbr_inscrits")].toString().toInt() - 1);
+        const QJsonArray cardsAfter
+            = json(post(QStringLiteral("appEnseignantBulletins"), cards))[QStringLiteral("message")]
+                  .toArray();
+        QCOMPARE(cardsAfter.size(), cardsBefore[QStringLiteral("message")].toArray().size() - 1);
+        QCOMPARE(cardsAfter.first()[QStringLiteral("effectif")].toString().toInt(),
+            cardsBefore[QStringLiteral("message")][0][QStringLiteral("effectif")].toString().toInt() - 1);
+        const QJsonObject marks = json(post(QStringLiteral("notesEleves"), sheet));
+        double sum = 0;
+        int n = 0;
+        for (const QJsonValue &entry : marks[QStringLiteral("eleves")].toArray())
+            if (!entry[QStringLiteral("moyenne")].toString().isEmpty()) {
+                sum += entry[QStringLiteral("moyenne")].toString().toDouble();
+                ++n;
+            }
+        QVERIFY(n > 0);
+        QCOMPARE(
+            marks[QStringLiteral("moyenne_genele")].toString().toDouble(), std::floor(sum / n * 100) / 100);
+        // The others' records are untouched; a pupil deleted twice is no more found.
+        QCOMPARE(post(QStringLiteral("appEducateurEleve"), { { "id_eleve", ::kone } }), kone);
+        QCOMPARE(json(post(QStringLiteral("rmvEleve"), { { "id_eleve", aka } }))[QStringLiteral("erreur")]
+                     .toString(),
+            QStringLiteral("Élève introuvable."));
+    }
+
+    void aRefusedPupilDeletionChangesNothing_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("unknown pupil") << "ELV-X";
+        QTest::newRow("no pupil") << "";
+    }
+    void aRefusedPupilDeletionChangesNothing()
+    {
+        QFETCH(QString, id);
+        refusalChangesNothing(QStringLiteral("rmvEleve"), { { "id_eleve", id }, { "idEtablissement", lmf } },
+            QStringLiteral("Élève introuvable."), QStringLiteral("appComptabiliteEleves"),
+            { { "params", "" }, { "idEtablissement", lmf } });
+    }
+
+    // An expense deleted leaves the list; its amount leaves the total and comes back to the
+    // balance. The next new expense takes a number no other has, the last one's included.
+    void aDeletedExpense()
+    {
+        post(QStringLiteral("enrDepense"), expenseFields("", "Brosses", "3000"));
+        const QList<QJsonObject> before = expenses();
+        const QJsonArray rows = rowsOf(before);
+        QVERIFY(rows.size() >= 2);
+        const QJsonObject gone = rows.at(1).toObject();
+        const qint64 amount = gone[QStringLiteral("montant_")].toString().toLongLong();
+        QCOMPARE(
+            json(post(QStringLiteral("rmvDepense"),
+                { { "iddepense", gone[QStringLiteral("iddepense")].toString() }, { "idEtablissement", lmf },
+                    { "anneeScolaire", "2025-2026" } }))[QStringLiteral("action")]
+                .toString(),
+            QStringLiteral("rmvDepense"));
+        const QList<QJsonObject> after = expenses();
+        const QJsonArray now = rowsOf(after);
+        QCOMPARE(now.size(), rows.size() - 1);
+        QCOMPARE(now.at(0), rows.at(0));
+        QCOMPARE(now.at(1), rows.at(2));
+        QCOMPARE(figure(after.last()[QStringLiteral("total")]),
+            figure(before.last()[QStringLiteral("total")]) - amount);
+        QCOMPARE(figure(after.last()[QStringLiteral("solde")]),
+            figure(before.last()[QStringLiteral("solde")]) + amount);
+
+        post(QStringLiteral("enrDepense"), expenseFields("", "Craies", "5000"));
+        QSet<QString> ids;
+        for (const QJsonValue &row : rowsOf(expenses()))
+            ids.insert(row[QStringLiteral("iddepense")].toString());
+        QCOMPARE(ids.size(), rows.size());
+    }
+
+    void aRefusedExpenseDeletionChangesNothing_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("unknown expense")
+            << "DEP-X"
+            << "Dépense introuvable : aucune dépense n'a l'identifiant « DEP-X ».";
+        QTest::newRow("no expense") << ""
+                                    << "Dépense introuvable : aucune dépense n'a l'identifiant « ».";
+    }
+    void aRefusedExpenseDeletionChangesNothing()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, erreur);
+        refusalChangesNothing(QStringLiteral("rmvDepense"),
+            { { "iddepense", id }, { "idEtablissement", lmf } }, erreur,
+            QStringLiteral("appComptabiliteDepenses"));
+    }
+
+    // --- Timetables ---
+
+    QJsonObject week(const QString &endpoint, const QString &owner)
+    {
+        return json(post(endpoint, { { "params", owner } }))[QStringLiteral("message")].toObject();
+    }
+    // A week as the timetable page sends it: each slot's teachers as a list.
+    static QString sentWeek(const QJsonObject &shown)
+    {
+        QJsonObject sent;
+        for (const QString &day : { "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi" }) {
+            QJsonArray daySlots;
+            for (const QJsonValue &slot : shown[day].toArray()) {
+                QJsonObject one = slot.toObject();
+                one.insert(QStringLiteral("enseignants"),
+                    QJsonDocument::fromJson(one[QStringLiteral("enseignants")].toString().toUtf8()).array());
+                daySlots.append(one);
+            }
+            sent.insert(day, daySlots);
+        }
+        return QString::fromUtf8(QJsonDocument(sent).toJson(QJsonDocument::Compact));
+    }
+    QByteArray saveWeek(const QString &classId, const QString &sent)
+    {
+        return postParts(QStringLiteral("enrEDT/:classe"),
+            { { "idclasse", classId }, { "emploi_du_temps", sent }, { "idEtablissement", lmf },
+                { "storedb", "" } });
+    }
+    QList<QByteArray> allWeeks()
+    {
+        QList<QByteArray> all;
+        for (int i = 1; i <= 9; ++i)
+            all << post(QStringLiteral("appEducateurEDT"),
+                { { "params", QStringLiteral("CLS0109-0825-2500-00%1").arg(i) } });
+        for (int i = 101; i <= 112; ++i)
+            all << post(QStringLiteral("appEducateurEDT2"),
+                { { "params", QStringLiteral("ESG0309-0825-2514-%1").arg(i) } });
+        return all;
+    }
+
+    // Every class's week saved as the page shows it changes no week, of a class or a teacher.
+    void savingTheWeeksAsTheyAreChangesNoReply()
+    {
+        const QList<QByteArray> before = allWeeks();
+        for (int i = 1; i <= 9; ++i) {
+            const QString classId = QStringLiteral("CLS0109-0825-2500-00%1").arg(i);
+            QCOMPARE(
+                json(saveWeek(classId,
+                    sentWeek(week(QStringLiteral("appEducateurEDT"), classId))))[QStringLiteral("action")]
+                    .toString(),
+                QStringLiteral("enrEDT"));
+        }
+        const QList<QByteArray> after = allWeeks();
+        for (qsizetype i = 0; i < before.size(); ++i)
+            QVERIFY2(after[i] == before[i], qPrintable(QString::number(i)));
+    }
+
+    // A lesson moved shows in the class's week and in its teacher's; a deleted week leaves the
+    // class empty and its teachers with their other classes only.
+    void aWeekShowsInItsTeachersWeeks()
+    {
+        const QString classId = QStringLiteral("CLS0109-0825-2500-001"); // 6EME A
+        const QString kouassi = QStringLiteral("ESG0309-0825-2514-101");
+        const auto lessons = [this](const QString &teacher, const QString &day) {
+            QStringList list;
+            for (const QJsonValue &slot : week(QStringLiteral("appEducateurEDT2"), teacher)[day].toArray())
+                list << slot[QStringLiteral("heure")].toString() + QLatin1Char(' ')
+                        + slot[QStringLiteral("matiere")].toString();
+            return list;
+        };
+        QVERIFY(lessons(kouassi, "mardi").contains("09:45-11:45 Mathématiques (6EME A)"));
+        const QStringList otherBefore = lessons(QStringLiteral("ESG0309-0825-2514-102"), "lundi");
+        QJsonObject shown = week(QStringLiteral("appEducateurEDT"), classId);
+        QJsonArray tuesday = shown[QStringLiteral("mardi")].toArray();
+        QJsonObject maths;
+        for (qsizetype i = 0; i < tuesday.size(); ++i)
+            if (tuesday[i][QStringLiteral("heure")].toString() == QLatin1String("09:45-11:45")) {
+                maths = tuesday[i].toObject();
+                tuesday.removeAt(i);
+                break;
+            }
+        QCOMPARE(maths[QStringLiteral("matiere")].toString(), QStringLiteral("Mathématiques"));
+        maths.insert(QStringLiteral("heure"), QStringLiteral("07:30 - 09:30"));
+        QJsonArray saturday = shown[QStringLiteral("samedi")].toArray();
+        saturday.prepend(maths);
+        shown.insert(QStringLiteral("mardi"), tuesday);
+        shown.insert(QStringLiteral("samedi"), saturday);
+        QCOMPARE(json(saveWeek(classId, sentWeek(shown)))[QStringLiteral("action")].toString(),
+            QStringLiteral("enrEDT"));
+
+        QCOMPARE(week(QStringLiteral("appEducateurEDT"),
+                     classId)[QStringLiteral("samedi")][0][QStringLiteral("heure")]
+                     .toString(),
+            QStringLiteral("07:30 - 09:30"));
+        QVERIFY(!lessons(kouassi, "mardi").contains("09:45-11:45 Mathématiques (6EME A)"));
+        QCOMPARE(lessons(kouassi, "samedi").value(0), QStringLiteral("07:30 - 09:30 Mathématiques (6EME A)"));
+        QCOMPARE(lessons(QStringLiteral("ESG0309-0825-2514-102"), "lundi"), otherBefore);
+
+        QCOMPARE(json(post(QStringLiteral("rmvEDT/:classe"),
+                     { { "idclasse", classId }, { "idEtablissement", lmf } }))[QStringLiteral("action")]
+                     .toString(),
+            QStringLiteral("rmvEDT"));
+        const QJsonObject empty = week(QStringLiteral("appEducateurEDT"), classId);
+        for (const QJsonValue &day : empty)
+            QVERIFY(day.toArray().isEmpty());
+        for (const QString &day : { "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi" })
+            for (const QString &lesson : lessons(kouassi, day))
+                QVERIFY2(!lesson.endsWith(QLatin1String("(6EME A)")), qPrintable(lesson));
+        QVERIFY(lessons(kouassi, "lundi").contains("14:00-16:00 Mathématiques (5EME B)"));
+    }
+
+    void aRefusedWeekChangesNothing_data()
+    {
+        const QString slot = QStringLiteral("{\"heure\":\"%1\",\"idmatiere\":\"%2\",\"matiere\":\"Cours\","
+                                            "\"salle\":\"\",\"enseignants\":[]}");
+        QTest::addColumn<QString>("classId");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("unknown class") << "CLS-X"
+                                       << "{}"
+                                       << "Classe introuvable.";
+        QTest::newRow("unreadable") << "CLS0109-0825-2500-001"
+                                    << "[1"
+                                    << "Emploi du temps illisible : la semaine envoyée n'est pas lisible.";
+        QTest::newRow("no day")
+            << "CLS0109-0825-2500-001"
+            << "{\"dimanche\":[]}"
+            << "Jour inconnu : « dimanche » n'est pas un jour de la semaine (lundi à samedi).";
+        QTest::newRow("a day that is no list")
+            << "CLS0109-0825-2500-001"
+            << "{\"lundi\":3}"
+            << "Emploi du temps illisible : le lundi n'est pas une liste de créneaux.";
+        QTest::newRow("no times")
+            << "CLS0109-0825-2500-001"
+            << "{\"lundi\":[" + slot.arg("", "PAUSE") + "]}"
+            << "Horaire incorrect le lundi : « » n'est pas un créneau hh:mm-hh:mm qui finit après son début.";
+        QTest::newRow("ends before it starts") << "CLS0109-0825-2500-001"
+                                               << "{\"mardi\":[" + slot.arg("10:00-09:00", "PAUSE") + "]}"
+                                               << "Horaire incorrect le mardi : « 10:00-09:00 » n'est pas un "
+                                                  "créneau hh:mm-hh:mm qui finit après son début.";
+        QTest::newRow("no such hour") << "CLS0109-0825-2500-001"
+                                      << "{\"mardi\":[" + slot.arg("24:00-25:00", "PAUSE") + "]}"
+                                      << "Horaire incorrect le mardi : « 24:00-25:00 » n'est pas un créneau "
+                                         "hh:mm-hh:mm qui finit après son début.";
+        QTest::newRow("overlapping") << "CLS0109-0825-2500-001"
+                                     << "{\"jeudi\":[" + slot.arg("09:00-10:00", "PAUSE") + ","
+                + slot.arg("07:30-09:30", "PAUSE") + "]}"
+                                     << "Créneaux qui se chevauchent le jeudi : 07:30-09:30 et 09:00-10:00.";
+        QTest::newRow("another class's subject")
+            << "CLS0109-0825-2500-001"
+            << "{\"lundi\":[" + slot.arg("07:30-09:30", "MTR1009-0825-2531-001") + "]}"
+            << "Matière inconnue en 6EME A : « Cours » (MTR1009-0825-2531-001).";
+    }
+    void aRefusedWeekChangesNothing()
+    {
+        QFETCH(QString, classId);
+        QFETCH(QString, sent);
+        QFETCH(QString, erreur);
+        const QList<QByteArray> before = allWeeks();
+        QCOMPARE(json(saveWeek(classId, sent))[QStringLiteral("erreur")].toString(), erreur);
+        QCOMPARE(allWeeks(), before);
+    }
+    void aRefusedWeekDeletionChangesNothing()
+    {
+        refusalChangesNothing(QStringLiteral("rmvEDT/:classe"), { { "idclasse", "CLS-X" } },
+            QStringLiteral("Classe introuvable."), QStringLiteral("appEducateurEDT"),
+            { { "params", "CLS-X" } });
+    }
+
+    // --- Salaries ---
+
+    QJsonObject salaryGrid(const QString &establishment)
+    {
+        return json(post(QStringLiteral("appComptabiliteSalaires"),
+            { { "params", "" }, { "filtre", "" }, { "idEtablissement", establishment } }));
+    }
+    QByteArray saveSalaries(const QString &establishment, const QString &month, const QString &lines)
+    {
+        return post(QStringLiteral("enr_salaires"),
+            { { "salaires", lines }, { "mois", month }, { "idEtablissement", establishment },
+                { "anneeScolaire", "2025-2026" } });
+    }
+
+    // A line saved as it is changes nothing; a base salary raised raises the line's gross and
+    // net and the grid's totals, in that establishment only.
+    void salaries()
+    {
+        const QJsonObject before = salaryGrid(lmf);
+        const QByteArray gspBefore
+            = post(QStringLiteral("appComptabiliteSalaires"), { { "idEtablissement", gsp } });
+        const QJsonArray lines = before[QStringLiteral("message")].toArray();
+        const QString month = before[QStringLiteral("mois")].toString();
+        QCOMPARE(json(saveSalaries(
+                     lmf, month, QString::fromUtf8(QJsonDocument(lines).toJson())))[QStringLiteral("action")]
+                     .toString(),
+            QStringLiteral("enr_salaires"));
+        QCOMPARE(salaryGrid(lmf), before);
+
+        QJsonObject line = lines.at(1).toObject();
+        const auto n = [](const QJsonValue &v) { return v.toString().toLongLong(); };
+        line.insert(QStringLiteral("salaire_de_base"),
+            QString::number(n(line[QStringLiteral("salaire_de_base")]) + 10000));
+        saveSalaries(lmf, month, QString::fromUtf8(QJsonDocument(QJsonArray { line }).toJson()));
+        const QJsonObject after = salaryGrid(lmf);
+        const QJsonObject saved = after[QStringLiteral("message")][1].toObject();
+        QCOMPARE(
+            n(saved[QStringLiteral("saliare_brut")]), n(lines.at(1)[QStringLiteral("saliare_brut")]) + 10000);
+        QCOMPARE(
+            n(saved[QStringLiteral("salaire_net")]), n(lines.at(1)[QStringLiteral("salaire_net")]) + 10000);
+        for (int column : { 1, 9, 20 })
+            QCOMPARE(n(after[QStringLiteral("totaux")][column]),
+                n(before[QStringLiteral("totaux")][column]) + 10000);
+        QCOMPARE(after[QStringLiteral("message")][0], lines.at(0));
+        QCOMPARE(post(QStringLiteral("appComptabiliteSalaires"), { { "idEtablissement", gsp } }), gspBefore);
+    }
+
+    void aRefusedSalaryChangesNothing_data()
+    {
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("another month")
+            << "12/2025"
+            << "[{\"idsalaire\":\"SAL1125-001\"}]"
+            << "Mois incorrect : « 12/2025 » n'est pas le mois de la paie, 11/2025.";
+        QTest::newRow("unreadable")
+            << "11/2025"
+            << "{"
+            << "Salaires illisibles : aucune ligne de salaire lisible n'a été envoyée.";
+        QTest::newRow("no line") << "11/2025"
+                                 << "[]"
+                                 << "Salaires illisibles : aucune ligne de salaire lisible n'a été envoyée.";
+        QTest::newRow("unknown line") << "11/2025"
+                                      << "[{\"idsalaire\":\"SAL-X\"}]"
+                                      << "Ligne de salaire introuvable : « SAL-X ».";
+        QTest::newRow("an amount that is none")
+            << "11/2025"
+            << "[{\"idsalaire\":\"SAL1125-002\",\"sursalaire\":\"12abc\"}]"
+            << "Montant incorrect pour DIABATE Souleymane : « 12abc » n'est pas un nombre entier de francs "
+               "(sursalaire).";
+    }
+    void aRefusedSalaryChangesNothing()
+    {
+        QFETCH(QString, month);
+        QFETCH(QString, lines);
+        QFETCH(QString, erreur);
+        refusalChangesNothing(QStringLiteral("enr_salaires"),
+            { { "salaires", lines }, { "mois", month }, { "idEtablissement", lmf } }, erreur,
+            QStringLiteral("appComptabiliteSalaires"), { { "idEtablissement", lmf } });
     }
 
     // What one demo server keeps is its own: a server started afresh serves the folder.
