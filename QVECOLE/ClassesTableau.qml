@@ -43,10 +43,12 @@ MyScrollView {
                 clip: true
 
                 ClassesActionsModele {
-                    id: actionsSecondaires
+                    id: modeleActionsSecondaires
+                    objectName: "modeleActionsSecondaires"
                 }
                 ClassesActionsModele {
-                    id: actionsPrimaires
+                    id: modeleActionsPrimaires
+                    objectName: "modeleActionsPrimaires"
                     actions { cyclePrimaire: true; primaire: true }
                 }
             }
@@ -190,8 +192,8 @@ MyScrollView {
                 champNumero: h_numero
                 boiteCycle: h_cycle
                 champCapacite: h_capacite
-                actionsPrimaires: actionsPrimaires
-                actionsSecondaires: actionsSecondaires
+                actionsPrimaires: modeleActionsPrimaires
+                actionsSecondaires: modeleActionsSecondaires
                 // qmllint enable unqualified
             }
         }
