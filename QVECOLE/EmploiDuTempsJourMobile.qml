@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QVECOLE
 import "js/bulletins/emploiDuTemps.js" as EmploiDuTempsJs
 
 // One day of the narrow timetable (Emploi_du_temps_mobile.qml): its title over its slots. A
@@ -24,17 +25,24 @@ ListView {
     model: modelData
 
     header: Label {
+        id: titre
+
+        // qmllint disable unqualified
+        // This document's own ids, from a delegate that other documents make.
+        readonly property EmploiDuTempsJourMobile jour: page
+        // qmllint enable unqualified
+
         z: 2
-        width: page.width - 12
+        width: titre.jour.width - 12
         height: 60
         padding: 6
         bottomPadding: 8
-        text: EmploiDuTempsJs.TITRES[page.index] || ""
+        text: EmploiDuTempsJs.TITRES[titre.jour.index] || ""
         textFormat: Text.RichText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        font { pixelSize: page.taillePolice; weight: Font.Normal }
+        font { pixelSize: titre.jour.taillePolice; weight: Font.Normal }
         background: Rectangle {
             color: "lightgray"
             Rectangle {
@@ -49,8 +57,12 @@ ListView {
         id: creneau
 
         required property var modelData
+        // qmllint disable unqualified
+        // This document's own ids, from a delegate that other documents make.
+        readonly property EmploiDuTempsJourMobile jour: page
+        // qmllint enable unqualified
 
-        width: page.width - 12
+        width: creneau.jour.width - 12
         height: 60
         padding: 3
         color: "black"

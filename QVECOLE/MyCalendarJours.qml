@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QVECOLE
 import "js/calendrier.js" as Calendrier
 
 // The days of the date picker's month. Kept in a document of its own, whose delegates are not
@@ -23,14 +24,18 @@ MonthGrid {
         required property int day
         required property int month
         required property int year
-        readonly property bool marque: Calendrier.jourMarque(day, grille.dateChoisie)
+        // qmllint disable unqualified
+        // This document's own ids, from a delegate that other documents make.
+        readonly property MyCalendarJours jours: grille
+        // qmllint enable unqualified
+        readonly property bool marque: Calendrier.jourMarque(day, cellule.jours.dateChoisie)
 
         // Cells of 35 x 38 fitted to the grid's area; the grid of this Qt places
         // its rows by the cells' own height, so they ask for the fitted size.
-        implicitWidth: grille.largeurJour
-        implicitHeight: Math.min(38, grille.availableHeight / 6)
+        implicitWidth: cellule.jours.largeurJour
+        implicitHeight: Math.min(38, cellule.jours.availableHeight / 6)
         // Days of the neighbouring months keep their place, unseen but clickable.
-        opacity: month === grille.month ? 1 : 0
+        opacity: month === cellule.jours.month ? 1 : 0
         color: marque ? "#00a0e3" : (zoneJour.containsMouse ? "lightblue" : "transparent")
 
         Text {
@@ -45,7 +50,7 @@ MonthGrid {
             id: zoneJour
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: grille.jourClique(cellule.year, cellule.month, cellule.day)
+            onClicked: cellule.jours.jourClique(cellule.year, cellule.month, cellule.day)
         }
     }
 }
