@@ -15,6 +15,7 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <memory>
+#include "warnings.h"
 
 using fake::DemoState;
 using fake::FakeServer;
@@ -169,6 +170,7 @@ private slots:
 
     void init()
     {
+        testwarnings::failOnUndeclaredWarnings();
         server = new FakeServer(this);
         QVERIFY2(server->start(), qPrintable(server->errorString()));
         school = new DemoState(*server, demo);

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include <cmath>
+#include "warnings.h"
 
 namespace {
 
@@ -107,6 +108,9 @@ class TestRichText : public QObject
     Q_OBJECT
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void reduce_data()
     {
         QTest::addColumn<QString>("html");
