@@ -194,8 +194,8 @@ RowLayout {
             currentIndex: -1
             visible: count >= 2 || (count === 1 && Valeurs.texte(model[0].note).trim() !== ""
                                                     && Valeurs.texte(fieldNote.text) === "")
-            highlightFollowsCurrentItem: true
-            highlight: Rectangle { width: 39.2; height: 39.2; color: "transparent"; border { width: 1; color: "gray" } }
+            // The current mark is framed by its own cell: a highlight made by the list could not
+            // be made in this document (its components are bound), and was missing.
             delegate: Label {
                 id: celluleNote
                 required property int index
@@ -209,6 +209,14 @@ RowLayout {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 opacity: zoneCellule.containsMouse ? 0.7 : 1
+                background: Rectangle {
+                    objectName: "cadreNote"
+                    width: 39.2
+                    height: 39.2
+                    color: "transparent"
+                    border { width: 1; color: "gray" }
+                    visible: celluleNote.ListView.isCurrentItem
+                }
                 MouseArea {
                     id: zoneCellule
                     anchors.fill: parent

@@ -224,6 +224,7 @@ Rectangle {
 
                 HoverHandler { id: survol }
                 Image {
+                    objectName: "imageActions"
                     x: celluleActions.modele ? -celluleActions.modele.marge - celluleActions.modele.decalage : 0
                     y: celluleActions.modele ? -celluleActions.modele.marge : 0
                     visible: celluleActions.figee

@@ -44,9 +44,11 @@ MyScrollView {
 
                 ClassesActionsModele {
                     id: modeleActionsSecondaires
+                    objectName: "modeleActionsSecondaires"
                 }
                 ClassesActionsModele {
                     id: modeleActionsPrimaires
+                    objectName: "modeleActionsPrimaires"
                     actions { cyclePrimaire: true; primaire: true }
                 }
             }

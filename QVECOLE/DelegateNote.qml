@@ -299,10 +299,17 @@ FocusScope {
                     Component.onCompleted: {
                         fait = true
                         montrer()
-                        bloc.rangee.rendreNotes.connect(rendre)
                     }
                     // Also when the row itself goes: this reads nothing of it.
                     Component.onDestruction: rendre()
+                    // The row asks before its blocks go; the connection goes with the block, so a
+                    // block already gone is never asked.
+                    Connections {
+                        target: bloc.rangee
+                        function onRendreNotes() {
+                            bloc.rendre()
+                        }
+                    }
 
                     Rectangle {
                         width: LignesNotes.LARGEUR_ETIQUETTE

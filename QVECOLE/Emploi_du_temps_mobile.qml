@@ -104,59 +104,10 @@ Item {
                     selector.currentIndex = currentIndex
             }
 
-            delegate: ListView {
-                id: page
-
-                required property int index
-                required property var modelData
-
-                objectName: "page_" + index
+            delegate: EmploiDuTempsJourMobile {
                 width: mymodel.width
                 height: mymodel.height
-                leftMargin: 6
-                rightMargin: 6
-                topMargin: 6
-                bottomMargin: 6
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                headerPositioning: ListView.OverlayHeader
-                model: modelData
-
-                header: Label {
-                    z: 2
-                    width: page.width - 12
-                    height: 60
-                    padding: 6
-                    bottomPadding: 8
-                    text: EmploiDuTempsJs.TITRES[page.index] || ""
-                    textFormat: Text.RichText
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font { pixelSize: e_d_t.pixelSizeBody; weight: Font.Normal }
-                    background: Rectangle {
-                        color: "lightgray"
-                        Rectangle {
-                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                            height: 2
-                            color: "lightblue"
-                        }
-                    }
-                }
-
-                delegate: Label {
-                    id: creneau
-
-                    required property var modelData
-
-                    width: page.width - 12
-                    height: 60
-                    padding: 3
-                    color: "black"
-                    textFormat: Text.RichText
-                    text: EmploiDuTempsJs.htmlCreneau(creneau.modelData.heure, creneau.modelData.matiere, creneau.modelData.salle, false)
-                    background: Rectangle { color: "white" }
-                }
+                taillePolice: e_d_t.pixelSizeBody
             }
         }
     }

@@ -432,7 +432,7 @@ Popup {
                 value: Qt.locale("fr_FR")
             }
 
-            MonthGrid {
+            MyCalendarJours {
                 id: grille
                 objectName: "grille"
 
@@ -444,39 +444,9 @@ Popup {
                 spacing: 0
                 padding: 0
                 rightPadding: Math.max(0, width - 7 * root.largeurJour)
-
-                delegate: Rectangle {
-                    id: cellule
-                    objectName: "jour_" + year + "-" + (month + 1) + "-" + day
-
-                    required property int day
-                    required property int month
-                    required property int year
-                    readonly property bool marque: Calendrier.jourMarque(day, root.dateselected)
-
-                    // Cells of 35 x 38 fitted to the grid's area; the grid of this Qt places
-                    // its rows by the cells' own height, so they ask for the fitted size.
-                    implicitWidth: root.largeurJour
-                    implicitHeight: Math.min(38, grille.availableHeight / 6)
-                    // Days of the neighbouring months keep their place, unseen but clickable.
-                    opacity: month === grille.month ? 1 : 0
-                    color: marque ? "#00a0e3" : (zoneJour.containsMouse ? "lightblue" : "transparent")
-
-                    Text {
-                        anchors.centerIn: parent
-                        text: cellule.day
-                        textFormat: Text.PlainText
-                        font.pixelSize: 11
-                        color: cellule.marque ? "white" : "black"
-                    }
-
-                    MouseArea {
-                        id: zoneJour
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: root.choisirJour(cellule.year, cellule.month, cellule.day)
-                    }
-                }
+                largeurJour: root.largeurJour
+                dateChoisie: root.dateselected
+                onJourClique: (annee, mois, jour) => root.choisirJour(annee, mois, jour)
             }
 
             RowLayout {

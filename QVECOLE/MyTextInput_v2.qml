@@ -243,7 +243,8 @@ ComboBox {
         Label {
             anchors.centerIn: parent
             text: "\uf078"
-            font.family: coquille.police.name
+            // The shared objects can go before this label when a page is torn down.
+            font.family: coquille.police ? coquille.police.name : ""
             font.pixelSize: 14
             color: "black"
         }

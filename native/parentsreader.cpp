@@ -7,9 +7,10 @@ namespace parentsreader {
 
 namespace {
 
+// A managed null is of type object too, and reading a property of it throws in the engine.
 bool estFiche(const QJSManagedValue &v)
 {
-    return v.isObject() && !v.isArray() && !v.isFunction();
+    return v.isObject() && !v.isNull() && !v.isArray() && !v.isFunction();
 }
 
 } // namespace

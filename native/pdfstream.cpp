@@ -39,7 +39,9 @@ struct PdfStreams::Stream {
         error = failedMessage(why);
         state = Failed;
         file.close();
-        file.remove();
+        // A stream whose folder was refused never had a file.
+        if (!file.fileName().isEmpty())
+            file.remove();
         held.clear();
     }
 

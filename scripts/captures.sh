@@ -31,11 +31,23 @@ chmod 700 "$home/run"
 rm -f "$out"/*.png
 
 status=0
+# The run's output is kept beside the pictures: the tour fails on any warning the program gives
+# (the machine's own, named in tests/warnings.h, show as information).
+log="$out/visite.log"
+set +e
 (cd "$out" && env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
     XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" LC_ALL=C.UTF-8 \
     FONTCONFIG_FILE="$build/test-fonts.conf" QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1366x768x24 -noreset" \
-    "$build/tests/qml/tst_qml" -program-scale -input "$top/scripts/captures/visite.qml") || status=$?
+    "$build/tests/qml/tst_qml" -program-scale -input "$top/scripts/captures/visite.qml") 2>&1 | tee "$log"
+status=${PIPESTATUS[0]}
+set -e
+warnings=$(grep -cE '^(QWARN|QCRITICAL|QFATAL) |Received a (warning|critical message)|warning\(s\) outside any test function' "$log" || true)
+if [ "$warnings" -gt 0 ]; then
+    echo "the tour gave $warnings warning(s):"
+    grep -E -A1 '^(QWARN|QCRITICAL|QFATAL) |Received a (warning|critical message)|warning\(s\) outside any test function' "$log"
+    [ "$status" -ne 0 ] || status=1
+fi
 
 echo "$(ls "$out"/*.png 2>/dev/null | grep -vc '\.echec\.png$') pictures in $out"
 ls "$out"/*.echec.png 2>/dev/null | sed 's/^/failed stop, the screen then: /' || true

@@ -1,5 +1,6 @@
 #include "demostate.h"
 #include "fakeserver.h"
+#include "warnings.h"
 
 #include <QFile>
 #include <QHttpMultiPart>
@@ -82,6 +83,8 @@ class TestDemoPrint : public QObject {
     }
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
     void initTestCase()
     {
         QVERIFY(folder.isValid());

@@ -16,6 +16,7 @@
 #include <QWebSocket>
 #include <cmath>
 #include <memory>
+#include "warnings.h"
 
 using fake::DemoState;
 using fake::FakeServer;
@@ -217,6 +218,7 @@ private slots:
 
     void init()
     {
+        testwarnings::failOnUndeclaredWarnings();
         server = new FakeServer(this);
         QVERIFY2(server->start(), qPrintable(server->errorString()));
         school = new DemoState(*server, demo);

@@ -17,6 +17,7 @@
 #include <QWebSocket>
 #include <algorithm>
 #include <memory>
+#include "warnings.h"
 
 using fake::FakeServer;
 using fake::Reply;
@@ -102,6 +103,7 @@ private slots:
 
     void init()
     {
+        testwarnings::failOnUndeclaredWarnings();
         server = new FakeServer(this);
         QVERIFY2(server->start(), qPrintable(server->errorString()));
         network = new QNetworkAccessManager(this);

@@ -5,12 +5,16 @@
 #include <QTest>
 #include <QTimer>
 #include <QWebSocket>
+#include "warnings.h"
 
 class TestBackend : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void constructionSetsUpMembers()
     {
         Backend backend;

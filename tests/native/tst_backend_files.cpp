@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QUrl>
+#include "warnings.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ private slots:
 
     void init()
     {
+        testwarnings::failOnUndeclaredWarnings();
         QDir(m_media).removeRecursively();
         QDir(localfiles::appDataFolder()).removeRecursively();
         m_opened.clear();

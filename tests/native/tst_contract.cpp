@@ -3,6 +3,7 @@
 
 #include <QMetaMethod>
 #include <QTest>
+#include "warnings.h"
 
 // The screens call Backend and Field by name, with a fixed number of arguments: a slot
 // renamed, dropped or given another arity breaks them only at run time. These tables are
@@ -38,6 +39,9 @@ class tst_Contract : public QObject
     }
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void backendSignalsAndSlots_data();
     void backendSignalsAndSlots();
     void fieldFunctions_data();

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <functional>
+#include "warnings.h"
 
 using Conversion = std::function<QString(const QString &, const QString &)>;
 using Comparison = std::function<bool(const QString &, const QString &, const QString &, const QString &)>;
@@ -17,6 +18,9 @@ class TestDates : public QObject
     QJsonObject m_appOptions;
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void initTestCase()
     {
         QFile file(QStringLiteral(QUORVIN_TEST_DATA_DIR "/values/appOptions.json"));

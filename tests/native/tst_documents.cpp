@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include "warnings.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ private slots:
 
     void init()
     {
+        testwarnings::failOnUndeclaredWarnings();
         m_opened.clear();
         m_openedBytes.clear();
         m_errors.clear();

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include "warnings.h"
 
 Q_DECLARE_METATYPE(fake::Reply)
 
@@ -68,6 +69,7 @@ private slots:
 
     void init()
     {
+        testwarnings::failOnUndeclaredWarnings();
         QDir(cacheRoot()).removeRecursively();
         m_server = new FakeServer(this);
         QVERIFY2(m_server->start(), qPrintable(m_server->errorString()));

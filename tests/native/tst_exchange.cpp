@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWebSocket>
 #include <memory>
+#include "warnings.h"
 
 using fake::FakeServer;
 using fake::Reply;
@@ -108,6 +109,7 @@ private slots:
 
     void init()
     {
+        testwarnings::failOnUndeclaredWarnings();
         server = new FakeServer(this);
         QVERIFY2(server->start(), qPrintable(server->errorString()));
         backend = new Backend(this);

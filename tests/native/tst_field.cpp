@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+#include "warnings.h"
 
 // Lists that C++ hands to the screens arrive as lists of plain values, not script arrays.
 class Lists : public QObject {
@@ -33,6 +34,9 @@ class TestField : public QObject {
     }
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void initTestCase()
     {
         for (QObject *object : std::initializer_list<QObject *> { &field, &backend, &lists })

@@ -3,11 +3,15 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+#include "warnings.h"
 
 class TestFieldText : public QObject {
     Q_OBJECT
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void substringBetweenMarks_data()
     {
         QTest::addColumn<QString>("in");

@@ -2,11 +2,15 @@
 
 #include <QJsonObject>
 #include <QTest>
+#include "warnings.h"
 
 class TestFormLayout : public QObject {
     Q_OBJECT
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void cellWidthSpansUpToTheGrid_data()
     {
         QTest::addColumn<int>("columns");

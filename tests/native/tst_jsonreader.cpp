@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <cmath>
+#include "warnings.h"
 
 // The list replies' JSON reader: values in text order, strict JSON only, pieces of a body.
 class TestJsonReader : public QObject
@@ -9,6 +10,9 @@ class TestJsonReader : public QObject
     Q_OBJECT
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void read_data();
     void read();
     void declines_data();

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QStandardItemModel>
 #include <QTest>
+#include "warnings.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ class TestJsonSearch : public QObject {
     Q_OBJECT
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void readsTheKindAsked_data()
     {
         QTest::addColumn<QByteArray>("bytes");

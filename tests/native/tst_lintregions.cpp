@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include "warnings.h"
 
 // The module's documents reach the window's shared objects (appWin, ui_index, backend, webfont,
 // en_attente, messageDialog) from one small place: their area object's accessors or a
@@ -97,6 +98,9 @@ class tst_LintRegions : public QObject
     Q_OBJECT
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void regionsAreShortAndSayWhy_data()
     {
         QTest::addColumn<QString>("document");

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include "warnings.h"
 
 using listrows::Row;
 
@@ -70,6 +71,9 @@ class TestListRows : public QObject {
     Q_OBJECT
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void numbersAreWholeKeys_data()
     {
         QTest::addColumn<QString>("text");

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include "warnings.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ class TestLocalFiles : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void folderKindsIgnoreLetterCase_data()

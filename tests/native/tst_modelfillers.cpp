@@ -2,6 +2,7 @@
 
 #include <QStandardItemModel>
 #include <QTest>
+#include "warnings.h"
 
 namespace {
 
@@ -19,7 +20,11 @@ class TestModelFillers : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { logged.clear(); }
+    void init()
+    {
+        testwarnings::failOnUndeclaredWarnings();
+        logged.clear();
+    }
 
     void appendsRowsByRoleName_data()
     {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+#include "warnings.h"
 
 using Pairs = QList<QPair<QString, QString>>;
 
@@ -18,6 +19,9 @@ class TestNetwork : public QObject {
     }
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void urlEncodedBody_data()
     {
         QTest::addColumn<Pairs>("pairs");

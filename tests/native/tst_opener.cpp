@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include "warnings.h"
 
 #include <utility>
 
@@ -31,6 +32,9 @@ class TestOpener : public QObject
     }
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void programAndScriptTypes_data()

@@ -5,6 +5,7 @@
 #include <QJSEngine>
 #include <QSignalSpy>
 #include <QTest>
+#include "warnings.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ class TstParents : public QObject
 private slots:
     void init()
     {
+        testwarnings::failOnUndeclaredWarnings();
         m_model = new ParentsModel;
         m_tester = new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest, m_model);
         // Known to the engine (while its wrapper lives), which the model reads the reply

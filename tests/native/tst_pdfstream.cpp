@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <csignal>
 #include <sys/resource.h>
+#include "warnings.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ class TestPdfStream : public QObject {
 private slots:
     void init()
     {
+        testwarnings::failOnUndeclaredWarnings();
         m_folder = m_home.path() + "/Downloads/quorvin_medias";
         QDir(m_folder).removeRecursively();
         m_opened.clear();

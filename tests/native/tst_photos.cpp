@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+#include "warnings.h"
 
 namespace {
 
@@ -68,7 +69,11 @@ private slots:
         QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("pas une image") > 0);
     }
 
-    void init() { QDir(m_pictures).removeRecursively(); }
+    void init()
+    {
+        testwarnings::failOnUndeclaredWarnings();
+        QDir(m_pictures).removeRecursively();
+    }
 
     void takesAnImageFromTheClipboardOrSaysWhyNot_data()
     {

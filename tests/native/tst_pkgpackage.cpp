@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include "warnings.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ class TestPkgPackage : public QObject {
 private slots:
     void init()
     {
+        testwarnings::failOnUndeclaredWarnings();
         m_folder = m_dir.path() + "/Downloads/quorvin_medias";
         QDir(m_folder).removeRecursively();
     }

@@ -1,11 +1,15 @@
 #include "placeholders.h"
 
 #include <QTest>
+#include "warnings.h"
 
 class TestPlaceholders : public QObject {
     Q_OBJECT
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void replaceThenSimplify_data()
     {
         QTest::addColumn<QString>("substr");

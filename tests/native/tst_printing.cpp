@@ -25,6 +25,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include "warnings.h"
 #endif
 
 // Stands in for the person at the print dialog: "accepts" by choosing a PDF file, or cancels.
@@ -187,6 +188,9 @@ class TestPrinting : public QObject {
     }
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);

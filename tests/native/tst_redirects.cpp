@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include "warnings.h"
 
 using fake::FakeServer;
 using fake::Reply;
@@ -85,6 +86,7 @@ private slots:
 
     void init()
     {
+        testwarnings::failOnUndeclaredWarnings();
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/QUORVIN_MEDIAS")
             .removeRecursively();
         m_school = new FakeServer(this);

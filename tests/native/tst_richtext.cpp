@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <utility>
+#include "warnings.h"
 
 namespace {
 
@@ -124,6 +125,9 @@ class TestRichText : public QObject
     }
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void reduce_data()
     {
         QTest::addColumn<QString>("html");

@@ -3,11 +3,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include "warnings.h"
 
 class TestSafeName : public QObject {
     Q_OBJECT
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void reducesToOneComponent_data()
     {
         QTest::addColumn<QString>("text");

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include "warnings.h"
 
 // Saved login data, the program's identity and the update state, as Backend keeps them in
 // the user's settings and Downloads folder.
@@ -33,6 +34,7 @@ private slots:
 
     void init()
     {
+        testwarnings::failOnUndeclaredWarnings();
         QSettings().clear();
         QDir(downloads()).removeRecursively();
     }

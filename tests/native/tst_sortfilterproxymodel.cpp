@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include "warnings.h"
 
 namespace {
 
@@ -142,6 +143,9 @@ class TestSortFilterProxyModel : public QObject {
     Q_OBJECT
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::IvoryCoast)); }
 
     void filterSyntaxIsRegisteredByName()

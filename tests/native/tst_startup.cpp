@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 
 #include <clocale>
+#include "warnings.h"
 
 Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
 
@@ -81,6 +82,9 @@ private:
     }
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void scaleFactor_data()
     {
         QTest::addColumn<int>("width");
@@ -260,8 +264,12 @@ private slots:
 
     void runVerifiesPeersByDefault()
     {
-        QCOMPARE(runWith(dataFile("identity.qml")), 0);
-        QCOMPARE(QSslConfiguration::defaultConfiguration().peerVerifyMode(), QSslSocket::VerifyPeer);
+        // Read while the application runs: with it gone, Qt's TLS backend cannot load.
+        QSslSocket::PeerVerifyMode mode = QSslSocket::VerifyNone;
+        QCOMPARE(runWith(dataFile("identity.qml"), [&mode](QObject *) {
+            mode = QSslConfiguration::defaultConfiguration().peerVerifyMode();
+        }), 0);
+        QCOMPARE(mode, QSslSocket::VerifyPeer);
     }
 
     // The documents' pictures and requests go through the engine's network access, set up as
@@ -297,19 +305,30 @@ private slots:
     void runExitsWithMinusOneWhenTheMainDocumentFails_data()
     {
         QTest::addColumn<QUrl>("document");
-        QTest::newRow("root cannot be created") << dataFile("broken.qml");
-        QTest::newRow("document missing") << dataFile("missing.qml");
+        // What the engine says of the document.
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("root cannot be created") << dataFile("broken.qml")
+            << QStringLiteral("broken\\.qml:4:5: .*\"propertyThatDoesNotExist\"");
+        QTest::newRow("document missing") << dataFile("missing.qml")
+            << QStringLiteral("missing\\.qml: No such file or directory$");
     }
 
     void runExitsWithMinusOneWhenTheMainDocumentFails()
     {
         QFETCH(QUrl, document);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+        QFETCH(QString, warning);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        QTest::ignoreMessage(QtWarningMsg, "QQmlApplicationEngine failed to load component");
         QCOMPARE(runWith(document), -1);
     }
 
     void tlsDefaultsVerifyPeers()
     {
+        // Qt's TLS backend loads with an application, as in the program.
+        int argc = 1;
+        char name[] = "tst_startup";
+        char *argv[] = {name, nullptr};
+        QCoreApplication app(argc, argv);
         QSslConfiguration loose = QSslConfiguration::defaultConfiguration();
         loose.setPeerVerifyMode(QSslSocket::QueryPeer);
         QSslConfiguration::setDefaultConfiguration(loose);

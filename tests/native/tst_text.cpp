@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include "warnings.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ class TestText : public QObject
     Q_OBJECT
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void amounts_data()
     {
         QTest::addColumn<QString>("nombre");

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTest>
+#include "warnings.h"
 
 // Text from the server or from users is data: a text item that shows a bound value says in
 // which format (Qt's automatic format renders a value that looks like markup, and fetches the
@@ -195,6 +196,9 @@ class TestTextFormats : public QObject
     Q_OBJECT
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     // The reader and the rules on the shapes the documents use.
     void shapes_data()
     {
@@ -280,7 +284,7 @@ private slots:
         QTest::newRow("fee level") << u"DelegateFrais.qml"_qs << u"text: myDelegate.model.niveau"_qs;
         QTest::newRow("file name") << u"MyFilesBox.qml"_qs << u"text: Fichiers.baseName(entry.filename)"_qs;
         QTest::newRow("file name, second box") << u"MyFilesBox_2.qml"_qs << u"text: Fichiers.baseName(entry.filename)"_qs;
-        QTest::newRow("calendar day") << u"MyCalendar.qml"_qs << u"text: cellule.day"_qs;
+        QTest::newRow("calendar day") << u"MyCalendarJours.qml"_qs << u"text: cellule.day"_qs;
     }
     void aRemovedFormatIsFound()
     {

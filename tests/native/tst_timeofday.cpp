@@ -1,11 +1,15 @@
 #include "timeofday.h"
 
 #include <QTest>
+#include "warnings.h"
 
 class TestTimeOfDay : public QObject {
     Q_OBJECT
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void laterOrEqualTimes_data()
     {
         QTest::addColumn<QString>("t1");

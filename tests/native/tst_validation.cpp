@@ -2,11 +2,15 @@
 
 #include <QJsonArray>
 #include <QTest>
+#include "warnings.h"
 
 class TestValidation : public QObject {
     Q_OBJECT
 
 private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
     void blankValues_data()
     {
         QTest::addColumn<QString>("text");

@@ -32,8 +32,20 @@ TestCase {
         SignalSpy {}
     }
 
+    // The spies of the running test. A spy does not let go of its signal when it is destroyed:
+    // one left on the shared backend would be called by the next test's signals, dead.
+    property var spies: []
+
     function spyOn(target, signalName) {
-        return createTemporaryObject(spyComponent, testCase, { "target": target, "signalName": signalName })
+        const spy = createTemporaryObject(spyComponent, testCase, { "target": target, "signalName": signalName })
+        spies.push(spy)
+        return spy
+    }
+
+    function cleanup() {
+        for (const spy of spies)
+            spy.target = null
+        spies = []
     }
 
     // Follows a reply as a screen does, from the moment it is sent: what is ready at each

@@ -4,6 +4,7 @@
 #include "fakeserver.h"
 #include "printstandin.h"
 #include "startup.h"
+#include "warnings.h"
 
 #include <QDebug>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -28,8 +30,6 @@ Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
 
 namespace {
 
-int engineWarnings = 0;
-QtMessageHandler previousHandler = nullptr;
 // Every line written to the debug output, so that a test can check what it never holds.
 // Messages may come from other threads (the fake server's).
 QStringList debugLines;
@@ -43,22 +43,79 @@ void recordDebugLine(const QString &text)
     debugLines.append(text);
 }
 
-// A warning from a document or a script is a failure, even when it is raised outside a
-// test function (component creation, bindings) where TestCase cannot see it.
-void failOnEngineWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+// Warnings raised where no test function runs (the documents' creation, between two test
+// cases): they fail the run as a whole.
+QStringList warningsOutsideTests;
+QtMessageHandler previousHandler = nullptr;
+// The test framework's handler, once its log has started: it swallows the warnings a test
+// declared (ignoreWarning) and fails the test on the others once they are armed.
+QtMessageHandler testLogHandler = nullptr;
+
+bool isWarning(QtMsgType type)
+{
+    return type == QtWarningMsg || type == QtCriticalMsg;
+}
+
+void recordWarningOutsideTests(const QString &text)
+{
+    QMutexLocker lock(&debugMutex);
+    warningsOutsideTests.append(text);
+}
+
+// Before the test log starts and after it ends.
+void handleOutsideTestLog(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     recordDebugLine(text);
-    if (type == QtWarningMsg || type == QtCriticalMsg) {
-        const QString file = QString::fromUtf8(context.file ? context.file : "");
-        const QString category = QString::fromUtf8(context.category ? context.category : "");
-        const bool fromQml = file.endsWith(QLatin1String(".qml")) || file.endsWith(QLatin1String(".js"))
-            || category.startsWith(QLatin1String("qt.qml")) || category == QLatin1String("qml")
-            || category == QLatin1String("js") || text.contains(QLatin1String(".qml:"));
-        if (fromQml)
-            ++engineWarnings;
-    }
+    if (isWarning(type) && !testwarnings::isPlatformWarning(text))
+        recordWarningOutsideTests(text);
     if (previousHandler)
         previousHandler(type, context, text);
+}
+
+// While the test log runs: a warning fails the test function that raised it unless the test
+// declared it; a critical message cannot be declared (ignoreWarning takes warnings only) and
+// always fails. A warning of the machine's own is kept in the log as information.
+void handleInTestLog(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    recordDebugLine(text);
+    if (!isWarning(type)) {
+        testLogHandler(type, context, text);
+        return;
+    }
+    if (testwarnings::isPlatformWarning(text)) {
+        testLogHandler(QtInfoMsg, context, QStringLiteral("the machine's own warning: ") + text);
+        return;
+    }
+    const bool inTest = QTest::currentTestFunction() != nullptr
+        && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (!inTest) {
+        recordWarningOutsideTests(text);
+        testLogHandler(type, context, text);
+        return;
+    }
+    if (type == QtWarningMsg) {
+        // Armed at each warning: the framework disarms at the end of every test function.
+        testwarnings::failOnUndeclaredWarnings();
+        testLogHandler(type, context, text);
+        return;
+    }
+    testLogHandler(type, context, text);
+    QTest::qFail(qPrintable(QStringLiteral("Received a critical message:\n") + text), context.file, context.line);
+}
+
+// Starts the test framework's log now rather than when the first test case runs, so that
+// every warning from here on, the documents' creation included, goes through the handlers
+// above.
+void startTestLog(QQmlEngine *engine)
+{
+    QQmlComponent component(engine);
+    component.setData("import QtTest\nTestResult {}", QUrl());
+    QObject *result = component.create();
+    if (!result)
+        qFatal("The test log cannot start: %s", qPrintable(component.errorString()));
+    result->setParent(engine);
+    QMetaObject::invokeMethod(result, "startLogging");
+    testLogHandler = qInstallMessageHandler(handleInTestLog);
 }
 
 } // namespace
@@ -140,23 +197,7 @@ public:
     }
 };
 
-namespace {
-
-// While tests run, the test framework has the output; this records each line, then hands it on.
-QtMessageHandler handlerDuringTests = nullptr;
-bool recordingDuringTests = false;
-
-void recordDuringTests(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    recordDebugLine(text);
-    if (handlerDuringTests)
-        handlerDuringTests(type, context, text);
-}
-
-} // namespace
-
-// The lines written to the debug output since the last clear() (debugOutput in QML). The
-// first clear() in a test function starts the recording of what the tests write.
+// The lines written to the debug output since the last clear() (debugOutput in QML).
 class DebugOutput : public QObject
 {
     Q_OBJECT
@@ -171,14 +212,8 @@ public:
     }
     Q_INVOKABLE void clear()
     {
-        {
-            QMutexLocker lock(&debugMutex);
-            debugLines.clear();
-        }
-        if (!recordingDuringTests) {
-            recordingDuringTests = true;
-            handlerDuringTests = qInstallMessageHandler(recordDuringTests);
-        }
+        QMutexLocker lock(&debugMutex);
+        debugLines.clear();
     }
 };
 
@@ -198,7 +233,7 @@ public slots:
         startup::useFrenchLocale();
         startup::installQtTranslations(*QCoreApplication::instance());
         startup::registerNativeTypes();
-        previousHandler = qInstallMessageHandler(failOnEngineWarnings);
+        previousHandler = qInstallMessageHandler(handleOutsideTestLog);
 
         // One school server per test file, trusted by this process only; the host's backend
         // talks to it.
@@ -217,6 +252,7 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        startTestLog(engine);
         engine->addImportPath(QStringLiteral("qrc:/"));
         startup::installNetworkAccess(*engine);
         QQmlComponent component(engine, QUrl::fromLocalFile(QStringLiteral(QUORVIN_TEST_HOST)));
@@ -246,8 +282,12 @@ public slots:
 
     void cleanupTestCase()
     {
-        if (engineWarnings > 0) {
-            std::fprintf(stderr, "FAIL: the QML engine raised %d warning(s)\n", engineWarnings);
+        QMutexLocker lock(&debugMutex);
+        if (!warningsOutsideTests.isEmpty()) {
+            std::fprintf(stderr, "FAIL!  : %lld warning(s) outside any test function:\n",
+                         static_cast<long long>(warningsOutsideTests.size()));
+            for (const QString &text : std::as_const(warningsOutsideTests))
+                std::fprintf(stderr, "    %s\n", qPrintable(text));
             std::fflush(stderr);
             std::_Exit(1);
         }

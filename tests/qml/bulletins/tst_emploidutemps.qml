@@ -396,6 +396,10 @@ TestCase {
         m.setEDT(semaine())
         compare(m.mymodel.count, 6)
         compare(m.mymodel.currentIndex, 0)
+        // Each day's page shows its title over its slots.
+        const lundi = m.mymodel.itemAtIndex(0)
+        verify(lundi.headerItem !== null, "the day's title")
+        verify(lundi.headerItem.text.indexOf("LUNDI") >= 0, lundi.headerItem.text)
         // Choosing a day in the selector brings its page into view.
         m.selector.currentIndex = 2
         compare(m.mymodel.currentIndex, 2)

@@ -243,6 +243,31 @@ TestCase {
     // A row's buttons under the pointer: the one pointed at is dimmed, the others are not, and
     // every one is as before once the pointer leaves; a primary class offers "Enseignant" too.
     // "Enregistrer" and "Suppimer" are dimmed only while their request is out, pointed at or not.
+    // Each row shows, at rest, the picture of the table's own strip of actions for its kind of
+    // class, with the strip's buttons in their places (a row bound to anything else shows no
+    // actions, and a binding loop warns).
+    function test_theRowsShowTheTablesOwnStrips_data() {
+        return [
+            { tag: "secondary class", ligne: 0, modele: "modeleActionsSecondaires", primaire: false },
+            { tag: "primary class", ligne: 2, modele: "modeleActionsPrimaires", primaire: true },
+        ]
+    }
+    function test_theRowsShowTheTablesOwnStrips(data) {
+        const page = ouvrirPage()
+        const modele = findChild(page, data.modele)
+        verify(modele !== null, data.modele)
+        const l = ligne(page, data.ligne)
+        compare(data.primaire ? l.actionsPrimaires : l.actionsSecondaires, modele)
+        compare(l.modeleActions(data.primaire, data.primaire), modele)
+        tryVerify(() => modele.image !== "", 5000, "the strip's picture drawn")
+        const image = findChild(l, "imageActions")
+        tryVerify(() => image.visible && image.source.toString() === modele.image, 5000, "the row shows the picture")
+        compare(image.status, Image.Ready)
+        const editer = findChild(l, "btnEditer")
+        compare(editer.text, "Editer")
+        compare(editer.width, findChild(modele, "btnEditer").width)
+    }
+
     function test_theButtonUnderThePointerIsDimmed_data() {
         return [
             { tag: "Editer", ligne: 0, nom: "btnEditer", opacite: 0.7 },

@@ -158,6 +158,10 @@ TestCase {
             for (const p of reponse.message.parents[classe])
                 p.photo = p.id === "PAR-001" ? absente : p.id === "PAR-002" ? presente : ""
         }
+        // The missing picture, in the parent's cell, the conversation's header and the parent's card.
+        for (const document of ["Ui_MessageCelluleParent", "Ui_MessageEntete", "Ui_MessageInfosParent"])
+            ignoreWarning(new RegExp("^qrc:/QVECOLE/" + document + "\\.qml:\\d+:\\d+: QML Ui_MessagePhotoParent: "
+                                     + "Error transferring https://127\\.0\\.0\\.1:\\d+/medias/parents/absente\\.png - server replied: Not Found$"))
         hote.repondre("lstParents", reponse)
         const page = ouvrir()
         const defaut = hote.win.qrc + "icones/photoUser.png"

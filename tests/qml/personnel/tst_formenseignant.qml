@@ -122,13 +122,20 @@ TestCase {
     // name it, so the server keeps it.
     function test_aServerPhotoThatFailsToLoadGoesBackByName_data() {
         return [
-            { "tag": "missing, saved", "nom": "absente.jpg", "corps": null, "action": "enregistrer" },
-            { "tag": "unreadable, deleted", "nom": "abimee.jpg", "corps": "pas une image", "action": "supprimer" }
+            { "tag": "missing, saved", "nom": "absente.jpg", "corps": null, "action": "enregistrer",
+              "avertissement": " - server replied: Not Found", "cause": "Error transferring " },
+            { "tag": "unreadable, deleted", "nom": "abimee.jpg", "corps": "pas une image", "action": "supprimer",
+              "avertissement": "\u00a0: Format d'image non support\u00e9", "cause": "Erreur de d\u00e9codage\u00a0: " }
         ]
     }
     function test_aServerPhotoThatFailsToLoadGoesBackByName(data) {
         if (data.corps !== null)
             fakeServer.setReplyText("medias/enseignants/" + data.nom, data.corps, { "contentType": "image/jpeg" })
+        // The picture box says why the photo did not load (Qt's French puts a no-break space before
+        // a colon).
+        ignoreWarning(new RegExp("^qrc:/QVECOLE/MyImagePicker\\.qml:\\d+:\\d+: QML QQuickImage: " + data.cause
+                                 + "https://127\\.0\\.0\\.1:\\d+/medias/enseignants/" + data.nom.replace(".", "\\.")
+                                 + data.avertissement + "$"))
         const page = ouvrir()
         const lu = enseignantFixture()
         lu.photo = fakeServer.baseAddress + "/medias/enseignants/" + data.nom
