@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/bulletins/emploiDuTemps.js" as EmploiDuTempsJs
