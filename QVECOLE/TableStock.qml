@@ -29,7 +29,8 @@ MyTable {
         return c
     }
     // The vertical scroll bar's room is left to it, so that no last column lies under the bar.
-    readonly property var mesure: StockeJs.largeurs(colonnes, width - largeurBarre)
+    // The gaps between cells are at least one screen pixel, or a line can fall between two.
+    readonly property var mesure: StockeJs.largeurs(colonnes, width - largeurBarre, AppStyle.trait)
     readonly property var filtres: headerItem ? (headerItem as EnteteStock).filtres : ({})
     // The rows that pass while a filter hides some, in two lists taken in turn (see filtrer).
     property ListModel montres: ListModel {}
