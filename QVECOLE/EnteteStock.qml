@@ -31,7 +31,7 @@ Rectangle {
         id: colonne
 
         Row {
-            spacing: 1
+            spacing: AppStyle.trait
 
             Repeater {
                 model: entete.table.headermodel
@@ -57,7 +57,7 @@ Rectangle {
         }
 
         Row {
-            spacing: 1
+            spacing: AppStyle.trait
 
             Repeater {
                 model: entete.table.headermodel

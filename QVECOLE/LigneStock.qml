@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QVECOLE
 
 // A row of a stock table: one cell per column of the table, the three row gestures. The
 // index the gestures carry is the row's place in the tab's list (`source`), whatever the
@@ -41,7 +42,7 @@ Item {
     // The cells' backgrounds fill the row's height, so no line shows under a short cell.
     Row {
         y: 1
-        spacing: 1
+        spacing: AppStyle.trait
 
         Repeater {
             model: ligne.cles
@@ -62,7 +63,7 @@ Item {
         id: cellules
 
         y: 1
-        spacing: 1
+        spacing: AppStyle.trait
 
         Repeater {
             model: ligne.cles

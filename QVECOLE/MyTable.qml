@@ -84,6 +84,9 @@ ListView {
     // The lines between cells are this colour showing through the 1-pixel gaps.
     Rectangle {
         objectName: "lignes"
+        // With the rows, in content coordinates, so that it scrolls with them: left on the
+        // view itself it stayed put while the rows moved down under a header.
+        parent: table.contentItem
         z: -1
         x: table.originX
         y: table.originY

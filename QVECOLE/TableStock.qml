@@ -28,7 +28,9 @@ MyTable {
             c.push({ "min": headermodel.get(i).min, "max": headermodel.get(i).max })
         return c
     }
-    readonly property var mesure: StockeJs.largeurs(colonnes, width)
+    // The vertical scroll bar's room is left to it, so that no last column lies under the bar.
+    // The gaps between cells are at least one screen pixel, or a line can fall between two.
+    readonly property var mesure: StockeJs.largeurs(colonnes, width - largeurBarre, AppStyle.trait)
     readonly property var filtres: headerItem ? (headerItem as EnteteStock).filtres : ({})
     // The rows that pass while a filter hides some, in two lists taken in turn (see filtrer).
     property ListModel montres: ListModel {}

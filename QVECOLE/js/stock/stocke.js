@@ -310,10 +310,27 @@ function plages(rows, f, nom) {
 
 // Column widths: fixed columns at their width, the one without a maximum takes what is left.
 // colonnes: [{ min, max (0: none) }]; returns { largeurs, contenu }.
-function largeurs(colonnes, largeurTable, espace) {
+// A table narrower than its columns' minimums narrows them all alike, down to a floor
+// (`plancher` of each minimum, half by default), so that a usual window shows every column
+// whole; only a narrower table than that scrolls sideways.
+function largeurs(colonnes, largeurTable, espace, plancher) {
     const e = espace === undefined ? 1 : espace
-    const minimum = colonnes.reduce((s, c) => s + c.min, 0) + e * Math.max(0, colonnes.length - 1)
-    const contenu = Math.max(minimum, Math.floor(largeurTable))
+    const f = plancher === undefined ? 0.5 : plancher
+    const espaces = e * Math.max(0, colonnes.length - 1)
+    const somme = colonnes.reduce((s, c) => s + c.min, 0)
+    const minimum = somme + espaces
+    const place = Math.floor(largeurTable)
+    if (place < minimum && somme > 0) {
+        const ratio = Math.max(f, (place - espaces) / somme)
+        const l = colonnes.map(c => Math.floor(c.min * ratio))
+        // What the rounding leaves goes to the column that stretches, so the rows fill the table.
+        const reste = place - (l.reduce((s, x) => s + x, 0) + espaces)
+        const extensible = colonnes.findIndex(c => !(c.max > 0))
+        if (reste > 0 && extensible >= 0)
+            l[extensible] += reste
+        return { "largeurs": l, "contenu": Math.max(place, l.reduce((s, x) => s + x, 0) + espaces) }
+    }
+    const contenu = Math.max(minimum, place)
     return {
         "largeurs": colonnes.map(c => c.max > 0 ? c.min : c.min + (contenu - minimum)),
         "contenu": contenu

@@ -562,6 +562,31 @@ TestCase {
         compare(hote.requetes("liste_articles").length, 1)
     }
 
+    // Every row lies on the table's dark background, which draws the lines, and every column
+    // fits without sideways scrolling, in the test's window (about 900 pixels for the page,
+    // narrower than the 1364 of the program's pixels the page has on a 1366-pixel screen).
+    function test_theTableFitsItsRowsAndItsWidth_data() {
+        return [
+            { tag: "in stock", nom: "tableenstock", onglet: 0 },
+            { tag: "exits", nom: "tablesortie", onglet: 1 },
+            { tag: "scrap", nom: "tablerebus", onglet: 2 }
+        ]
+    }
+    function test_theTableFitsItsRowsAndItsWidth(d) {
+        const page = ouvrir()
+        page.onglets.currentIndex = d.onglet
+        const t = page[d.nom]
+        const fond = findChild(t, "lignes")
+        tryVerify(() => t.count > 0 && t.itemAtIndex(t.count - 1) !== null, 5000)
+        waitForRendering(t)
+        const derniere = t.itemAtIndex(t.count - 1)
+        const bas = derniere.mapToItem(fond, 0, derniere.height).y
+
+        verify(bas <= fond.height + 0.5, "the last row ends " + bas + " px down the background, which is " + fond.height + " px high")
+        verify(t.contentWidth <= t.width, "content " + t.contentWidth + " px wide in a view of " + t.width + " px")
+        compare(t.largeurColonne(t.colonnes.length - 1) > 0, true)
+    }
+
     function test_filtersNarrowTheTableAndThePrintHoldsEveryRow() {
         const page = ouvrir()
         const t = page.tableenstock

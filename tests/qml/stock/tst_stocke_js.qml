@@ -223,7 +223,8 @@ TestCase {
 
     function test_columnWidths() {
         const c = [{ min: 200, max: 200 }, { min: 400, max: 400 }, { min: 200, max: 200 }, { min: 400, max: 0 }]
-        compare(StockeJs.largeurs(c, 800), { "largeurs": [200, 400, 200, 400], "contenu": 1203 })
+        compare(StockeJs.largeurs(c, 800), { "largeurs": [132, 265, 132, 268], "contenu": 800 }, "narrowed alike")
+        compare(StockeJs.largeurs(c, 500), { "largeurs": [100, 200, 100, 200], "contenu": 603 }, "the floor: it scrolls")
         compare(StockeJs.largeurs(c, 1500), { "largeurs": [200, 400, 200, 697], "contenu": 1500 })
     }
 
