@@ -133,6 +133,10 @@ Item {
             height: contentHeight
             interactive: false
             boundsBehavior: Flickable.StopAtBounds
+            // The list is as tall as its rows, so every row is shown: none is built ahead out of
+            // sight, where a page emptying the files while that row was still being made had the
+            // view cancel it past the list's end.
+            cacheBuffer: 0
             currentIndex: -1
             visible: root.showContent
             model: root.modelViewFiles
