@@ -22,6 +22,9 @@ Item {
     // hold the pupil under that id, so the next click saves it again under the same id instead
     // of making another pupil.
     property bool idEnvoye: false
+    // The class name of a loaded pupil that several classes show: until the user chooses one,
+    // the field stands on the first of them and the pupil cannot be saved into it on a guess.
+    property string classeDouteuse: ""
 
     property alias idElv: idElv
     property alias fieldMatricule: fieldMatricule
@@ -87,6 +90,8 @@ Item {
         fieldClasse.text = i > 0 ? Valeurs.texte(paiement.zone.classes[i].classe) : ""
         if (fieldClasse.input)
             fieldClasse.input.currentIndex = i
+        classeDouteuse = PanneauEleve.nombreClasses(paiement.zone.classes, nom) > 1 ? Valeurs.texte(nom) : ""
+        fieldClasse.indication = classeDouteuse !== "" ? PanneauEleve.verifier({ "classe": i, "classeDouteuse": nom }).indications.classe : ""
     }
 
     function indexClasse() {
@@ -118,7 +123,7 @@ Item {
     function new_eleve() {
         const verdict = PanneauEleve.verifier({ "nom": fieldNom.text, "prenom": fieldPrenom.text,
                                            "sexe": fieldSexe.input ? fieldSexe.input.currentIndex : 0,
-                                           "classe": indexClasse() })
+                                           "classe": indexClasse(), "classeDouteuse": classeDouteuse })
         fieldNom.indication = verdict.indications.nom
         fieldPrenom.indication = verdict.indications.prenom
         fieldSexe.indication = verdict.indications.sexe
@@ -363,6 +368,14 @@ Item {
                     width: paiement.largeurChamp
                     resultset: set({ "label": "CLASSE", "type": "textinput2", "height": 36 })
                     onInputready: paiement.remplirClasses()
+                    Connections {
+                        target: fieldClasse.input
+                        ignoreUnknownSignals: true
+                        function onActivated() {
+                            paiement.classeDouteuse = ""
+                            fieldClasse.indication = ""
+                        }
+                    }
                 }
                 MyField_v2 {
                     id: fieldRedouble

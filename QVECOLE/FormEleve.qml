@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/educateur/eleve.js" as Eleve
+import "js/saisie.js" as Saisie
 import "js/valeurs.js" as Valeurs
 
 // The general record of one pupil: enrols, corrects and deletes the pupil through the server.
@@ -84,12 +85,29 @@ MyScrollView {
         return c ? Valeurs.texte(c.id) : ""
     }
 
-    function choisirClasse(nomClasse) {
+    // The class a record names: by its id when the record gives one, else by a name only one
+    // class shows. Two classes may share a name: the field is then left empty and says so
+    // rather than enrol the pupil in one of them on a guess.
+    property var classeAttendue: ({ "id": "", "nom": "" })
+
+    function choisirClasse(nomClasse, idClasse) {
+        classeAttendue = { "id": Valeurs.texte(idClasse), "nom": Valeurs.texte(nomClasse) }
         choixClasses = Eleve.choixClasses(classes, nomClasse)
         if (classeField.input)
             classeField.input.suggestions = choixClasses
-        classeField.text = ""
-        classeField.text = nomClasse
+        placerClasse()
+    }
+
+    function placerClasse() {
+        const a = classeAttendue
+        if (!classeField.input || (a.id === "" && a.nom === "")) {
+            classeField.text = ""
+            classeField.text = a.nom
+            return
+        }
+        // An id the list lacks (a record older than the list) falls back to the name.
+        const parId = a.id !== "" && Saisie.rangDuChoix(choixClasses, "id", a.id) >= 0
+        classeField.choisirEntree(parId ? a.id : "", a.nom)
     }
 
     function clear() {
@@ -154,7 +172,7 @@ MyScrollView {
         personne_a_contatcer.text = v.personne_a_contatcer
         redouble.checked = v.redoublant
         statutField.text = v.statut
-        choisirClasse(v.classe)
+        choisirClasse(v.classe, v.idclasse)
         handicap.text = v.handicap
         engagement.text = v.engagement
         id_eleve = v.id_eleves
@@ -401,12 +419,11 @@ MyScrollView {
                 onInputready: {
                     // Loading the choices selects the first: the class given before the
                     // list existed is chosen again afterwards.
-                    const attendu = text
                     input.editable = false
                     input.textRole = "classe"
                     input.valueRole = "id"
                     input.suggestions = rootFormEleve.choixClasses
-                    text = attendu
+                    rootFormEleve.placerClasse()
                 }
             }
             MyField_v2 {

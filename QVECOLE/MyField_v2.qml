@@ -154,11 +154,20 @@ ColumnLayout {
     // Puts a list field on the entry a record names (Saisie.entreeDuChoix): an entry the rows
     // lack, or a text several entries share, leaves the field empty and says so, as a choice
     // lost to new rows does. Whether an entry was chosen.
+    // Also while the input is being linked (from inputready): the row is then written ahead
+    // by its rank, which the link keeps, where a text would be looked up again.
     function choisirEntree(valeur, texte) {
-        if (linkKind_ !== "list" || input.editable)
+        const enLiaison = linkKind_ === "" && input !== null && FieldTypes.linkKind(type) === "list"
+        if ((linkKind_ !== "list" && !enLiaison) || input.editable)
             return false
         const r = Saisie.entreeDuChoix(input.getSuggestion(), input.roleDeValeur(), valeur, input.textRole, texte)
-        input.currentIndex = r.rang
+        if (enLiaison) {
+            text = r.rang >= 0 ? text_(input.textAt(r.rang)) : ""
+            currentIndex = r.rang
+            writtenAhead_ = "entree"
+        } else {
+            input.currentIndex = r.rang
+        }
         if (r.avis !== "") {
             avisRetrait_ = r.avis
             indication = r.avis
@@ -298,7 +307,10 @@ ColumnLayout {
         }
         const byIndex = writtenAhead_ === "index" && currentIndex >= 0
                         && currentIndex < inp.countSuggestions()
-        const idx = byIndex ? currentIndex : inp.find(text)
+        // An entry chosen ahead (choisirEntree) holds, no row included: find() would give the
+        // first row for a text no row shows.
+        const parEntree = writtenAhead_ === "entree" && currentIndex < inp.countSuggestions()
+        const idx = byIndex || parEntree ? currentIndex : inp.find(text)
         inp.currentIndex = idx
         if (currentIndex !== inp.currentIndex)
             currentIndex = inp.currentIndex

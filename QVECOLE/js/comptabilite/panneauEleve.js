@@ -2,6 +2,7 @@
 
 .import "../educateur/eleve.js" as Eleve
 .import "../valeurs.js" as Valeurs
+.import "../saisie.js" as Saisie
 
 // The pupil block of the payment drawer: the load of a pupil by id or registration number,
 // the quick registration's checks and parts (the pupil form's builder, with the few values
@@ -41,6 +42,19 @@ function indexClasse(classes, nom) {
     return 0
 }
 
+// How many classes (past element 0) show that name: a pupil's record names his class only by
+// it, so with two of one name the record does not say which one holds him.
+function nombreClasses(classes, nom) {
+    const liste = Array.isArray(classes) ? classes : []
+    const n = Valeurs.texte(nom)
+    let nombre = 0
+    for (let i = 1; i < liste.length; ++i) {
+        if (Valeurs.estObjet(liste[i]) && Valeurs.texte(liste[i].classe) === n)
+            ++nombre
+    }
+    return nombre
+}
+
 // The record as the block shows it; anything missing gives empty values.
 function lireRecord(message) {
     const m = Valeurs.estObjet(message) ? message : {}
@@ -55,14 +69,16 @@ function lireRecord(message) {
 }
 
 // The checks of "Appliquer", in order: NOM, PRENOM(S) (blank is empty), SEXE and CLASSE not on
-// their first entry. `s` = { nom, prenom, sexe (index), classe (index) }.
+// their first entry, and CLASSE chosen by the user when the record's class name is shared
+// (`classeDouteuse`, that name). `s` = { nom, prenom, sexe (index), classe (index), classeDouteuse }.
 function verifier(s) {
     const v = s || {}
+    const douteuse = Valeurs.texte(v.classeDouteuse)
     const indications = {
         "nom": Valeurs.texte(v.nom).trim() === "" ? obligatoire : "",
         "prenom": Valeurs.texte(v.prenom).trim() === "" ? obligatoire : "",
         "sexe": !(v.sexe > 0) ? obligatoire : "",
-        "classe": !(v.classe > 0) ? obligatoire : ""
+        "classe": !(v.classe > 0) ? obligatoire : douteuse !== "" ? Saisie.avisChoixAmbigu(douteuse) : ""
     }
     const ok = Object.keys(indications).every(k => indications[k] === "")
     return { "ok": ok, "indications": indications, "message": ok ? "" : avisErreurs }

@@ -54,6 +54,8 @@ function lireEnregistrement(datas) {
                        "handicap", "engagement", "id_eleves"])
         v[cle] = Valeurs.texte(d[cle])
     // Only a JSON true (or its text) ticks the box: the text "false" is not a tick.
+    // The class's id, when a record carries one, chooses among classes of one name.
+    v.idclasse = Valeurs.texte(d.idclasse !== undefined ? d.idclasse : d.idClasse)
     v.redoublant = Valeurs.vraiSouple(d.redoublant)
     const parents = Valeurs.estObjet(d.parents) ? d.parents : {}
     v.parents = {}

@@ -15,6 +15,10 @@ TestCase {
         test: testCase
         dossierPages: Qt.resolvedUrl(".")
     }
+    ChoixParRecherche {
+        id: choix
+        test: testCase
+    }
 
     readonly property var contexte: [["anneeScolaire", "2025-2026"], ["idEtablissement", "ECL1412-0925-2600-101-K7Q2M"],
                                      ["storedb", '{"dossier":"lmf","base":"quorvin_lmf"}']]
@@ -251,6 +255,36 @@ TestCase {
         cliquer(page, page.btnEnrElv)
         tryCompare(page.btnEnrElv, "enabled", true, 5000)
         verify(page.idElv.text !== premier)
+    }
+
+    // The pupil record names his class by its name alone: with two classes of that name,
+    // « Appliquer » does not move him into the first of them on a guess; the user's choice goes.
+    function test_aClassNameTwoClassesShareIsChosenByTheUser() {
+        const classes = JSON.parse(fakeServer.fixtureText("comptabilite/appComptabiliteClasses.json"))
+        classes.message.push({ "id": "CLS-CM2-A-BIS", "classe": "CM2 A", "cycle": "PRIMAIRE", "niveau": "CM2" })
+        hote.repondre("appComptabiliteClasses", classes)
+        const page = hote.ouvrir("AppComptabilite.qml")
+        tryCompare(page.tableScolarite.model, "count", 3, 10000)
+        tryVerify(() => page.fieldClasse.input && page.fieldClasse.input.count === 8, 10000)
+        choisir(page, "E2")
+        page.tableScolarite.edit()
+        tryCompare(page.drawer, "opened", true, 10000)
+        tryCompare(page.idElv, "text", "E2", 10000)
+        const avis = "« CM2 A » est proposé plusieurs fois : choisissez à nouveau."
+        compare(page.fieldClasse.indication, avis)
+        fakeServer.clearRecords()
+        cliquer(page, page.btnEnrElv)
+        tryCompare(page.btnEnrElv, "enabled", true, 5000)
+        compare(page.ui_formpaiement2.msg_serveur.text, "Veuillez renseigner correctement les champs.")
+        compare(page.fieldClasse.indication, avis)
+        compare(hote.requetes("enrEleve").length, 0)
+        choix.choisirRang(page.fieldClasse, 7)
+        compare(page.fieldClasse.indication, "")
+        cliquer(page, page.btnEnrElv)
+        hote.attendreRequetes("enrEleve", 1)
+        const parties = hote.parties("enrEleve", 0)
+        compare(parties.filter(p => p.name === "classe").map(p => p.body), ["CLS-CM2-A-BIS"])
+        compare(parties.filter(p => p.name === "id").map(p => p.body), ["E2"])
     }
 
     function test_theHeldPupilsRowIsTheShownOneUnderASearch() {

@@ -210,6 +210,46 @@ TestCase {
         tryCompare(form, "classe", "CL-6E1", 5000)
     }
 
+    // Two classes of one name: a record naming it alone chooses neither (a save would enrol the
+    // pupil in whichever came first); its id, when the record has one, chooses the right one.
+    // "held": the record comes once the fields are made (else whichever comes first).
+    function test_aClassNameTwoClassesShare_data() {
+        const lignes = []
+        for (const retenu of [false, true]) {
+            const apres = retenu ? ", record after the fields" : ""
+            lignes.push({ "tag": "name only" + apres, "retenu": retenu, "idclasse": undefined, "attendu": "",
+                          "avis": "« 6EME 1 » est proposé plusieurs fois : choisissez à nouveau." },
+                        { "tag": "second's id" + apres, "retenu": retenu, "idclasse": "CL-6E1-BIS",
+                          "attendu": "CL-6E1-BIS", "avis": "" },
+                        { "tag": "first's id" + apres, "retenu": retenu, "idclasse": "CL-6E1", "attendu": "CL-6E1", "avis": "" })
+        }
+        return lignes
+    }
+    function test_aClassNameTwoClassesShare(data) {
+        const deux = [{ "id": "CL-6E1", "classe": "6EME 1" }, { "id": "CL-5E2", "classe": "5EME 2" },
+                      { "id": "CL-6E1-BIS", "classe": "6EME 1" }]
+        const env = fixture()
+        env.message.classe = "6EME 1"
+        if (data.idclasse !== undefined)
+            env.message.idclasse = data.idclasse
+        hote.repondre("appEducateurEleve", env)
+        if (data.retenu)
+            hote.retenir("appEducateurEleve")
+        const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "ELV-KONAN-01", "classes": deux })
+        pret(form)
+        if (data.retenu)
+            hote.relacher("appEducateurEleve")
+        tryCompare(form, "newInscription", false, 10000)
+        tryCompare(form, "classe", data.attendu, 5000)
+        compare(champ(form, "classe").indication, data.avis)
+        compare(champ(form, "classe").input.count, 3)
+        if (data.attendu === "") {
+            form.enrEleve()
+            compare(hote.attendreMessage().texte, "Veuillez renseigner correctement les champs.")
+            compare(hote.requetes("enrEleve").length, 0)
+        }
+    }
+
     function test_deletingAsksFirstAndSendsTheIdAskedFor() {
         const form = ouvrirEleve()
         let signale = 0
