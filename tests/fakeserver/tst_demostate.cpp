@@ -1,7 +1,10 @@
 #include "demostate.h"
 #include "fakeserver.h"
+#include "multipartpost.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -160,23 +163,7 @@ class TestDemoState : public QObject {
 
     QByteArray postParts(const QString &endpoint, const Fields &parts, const QList<QHttpPart> &files = {})
     {
-        auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-        for (const auto &[name, value] : parts) {
-            QHttpPart part;
-            part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                QStringLiteral("form-data; name=\"%1\"").arg(name));
-            part.setBody(value.toUtf8());
-            multi->append(part);
-        }
-        for (const QHttpPart &file : files)
-            multi->append(file);
-        QNetworkRequest request(QUrl(server->baseAddress() + QStringLiteral("/quorvin/") + endpoint));
-        std::unique_ptr<QNetworkReply> reply(network->post(request, multi));
-        multi->setParent(reply.get());
-        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-        if (!reply->isFinished())
-            finished.wait(20000);
-        return reply->readAll();
+        return postMultipart(*network, QUrl(server->baseAddress() + QStringLiteral("/quorvin/") + endpoint), parts, files);
     }
 
     // What the pages read of a pupil's fees, as the server answers them now.
@@ -1171,7 +1158,7 @@ private slots:
                     .hasMatch());
         QCOMPARE(added,
             QJsonObject({ { "date", "12/02/2026" }, { "libelle", "DEVOIR" }, { "abvt", "D3" },
-                { "note", "14.50" }, { "noteSur", "20" }, { "coef", "2" }, { "nom_matiere", "Mathématiques" },
+                { "note", "14.5" }, { "noteSur", "20" }, { "coef", "2" }, { "nom_matiere", "Mathématiques" },
                 { "idmatiere", math }, { "periode", term } }));
         const QString expected = QString::number(average(marks), 'f', 3).chopped(1);
         QCOMPARE(entry[QStringLiteral("moyenne")].toString(), expected);
@@ -1192,7 +1179,7 @@ private slots:
         QCOMPARE(file.size(), 8);
         QCOMPARE(file[3][QStringLiteral("matiere")].toString(), QStringLiteral("MATHÉMATIQUES"));
         QCOMPARE(file[3][QStringLiteral("notes")][0][QStringLiteral("notation")][2].toObject(),
-            QJsonObject({ { "abvt", "D3" }, { "note", "14.50" }, { "noteSur", "20" }, { "coef", "2" },
+            QJsonObject({ { "abvt", "D3" }, { "note", "14.5" }, { "noteSur", "20" }, { "coef", "2" },
                 { "date", "12/02/2026" } }));
 
         // Corrected under its id, the mark keeps its place and its name.
@@ -1206,14 +1193,27 @@ private slots:
             marksSheet(sixA, term, math), aka)[QStringLiteral("notes")][0][QStringLiteral("notation")]
                                          .toArray();
         QCOMPARE(corrected.size(), 3);
-        QCOMPARE(corrected[2][QStringLiteral("note")].toString(), QStringLiteral("9.00"));
+        QCOMPARE(corrected[2][QStringLiteral("note")].toString(), QStringLiteral("9"));
         QCOMPARE(corrected[2][QStringLiteral("abvt")].toString(), QStringLiteral("D3"));
     }
 
-    // A mark given without a scale is kept without one: the sheet and the file show it as the
-    // teacher gave it, and the average counts it as it is.
+    // A mark given without a scale is kept without one, and every mark as the teacher typed it
+    // (no decimals added): the sheet and the file show it so, and the average counts it as it is.
+    void aMarkWithoutAScale_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole, no scale") << "15" << "" << "15 / ";
+        QTest::newRow("one decimal, no scale") << "12.5" << "" << "12.5 / ";
+        QTest::newRow("two decimals, no scale") << "15.00" << "" << "15.00 / ";
+        QTest::newRow("whole, on 20") << "15" << "20" << "15 / 20";
+    }
     void aMarkWithoutAScale()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, scale);
+        QFETCH(QString, shown);
         const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
         const QString math = QStringLiteral("MTR1009-0825-2531-104");
         const QString term = QStringLiteral("2eme TRIMESTRE");
@@ -1221,15 +1221,16 @@ private slots:
             markParts(sixA, term,
                 { { aka,
                     QJsonObject { { "notes",
-                        QJsonArray { sentMark("2026-02-12", "DEVOIR", "15", "2", math, {}, {}, "") } } } } })));
+                        QJsonArray { sentMark("2026-02-12", "DEVOIR", typed, "2", math, {}, {}, scale) } } } } })));
         QCOMPARE(answer[QStringLiteral("action")].toString() + answer[QStringLiteral("erreur")].toString(),
             QStringLiteral("enrNote"));
         const QJsonObject entry = entryOf(marksSheet(sixA, term, math), aka);
         const QJsonArray marks = entry[QStringLiteral("notes")][0][QStringLiteral("notation")].toArray();
         QCOMPARE(marks.size(), 3);
+        // What the marks pages show of it (lignesNotes.js, texteNote): the mark, " / ", its scale.
         QCOMPARE(marks[2][QStringLiteral("note")].toString() + QStringLiteral(" / ")
                 + marks[2][QStringLiteral("noteSur")].toString(),
-            QStringLiteral("15.00 / "));
+            shown);
         QJsonArray onTwenty = marks;
         QJsonObject last = onTwenty[2].toObject();
         last.insert(QStringLiteral("noteSur"), QStringLiteral("20"));
@@ -1238,8 +1239,8 @@ private slots:
         const QJsonObject inFile = pupilMarks(aka, term)[QStringLiteral("message")][3][QStringLiteral("notes")][0]
                                                         [QStringLiteral("notation")][2]
                                                             .toObject();
-        QCOMPARE(inFile[QStringLiteral("noteSur")].toString(), QString());
-        QCOMPARE(inFile[QStringLiteral("note")].toString(), QStringLiteral("15.00"));
+        QCOMPARE(inFile[QStringLiteral("noteSur")].toString(), scale);
+        QCOMPARE(inFile[QStringLiteral("note")].toString(), typed);
     }
 
     // A period without marks yet: the first one makes its sheet, the class's pupils without
@@ -1293,7 +1294,7 @@ private slots:
         QCOMPARE(file[block == 0 ? 3 : block][QStringLiteral("notes")][0][QStringLiteral("notation")][0]
                      [QStringLiteral("note")]
                          .toString(),
-            QStringLiteral("16.00"));
+            QStringLiteral("16")); // as the teacher typed it
         QCOMPARE(file[0][QStringLiteral("notes")][0][QStringLiteral("decoupage")].toString(), period);
     }
 
