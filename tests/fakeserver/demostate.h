@@ -22,9 +22,10 @@ namespace fake {
 // they were and checks that every reply comes back as the folder holds it, so the two writers
 // cannot drift apart unnoticed. The roads live in demostate.cpp (prints, stock, messages),
 // demoaccounting.cpp (fees, receipts, expenses), demopupils.cpp (pupils, absences, marks),
-// demoteaching.cpp (the lock of marks, homework), demostaff.cpp (staff, accounts) and
-// democonfig.cpp (classes, subjects, teachers, establishments, account types, fee schedule).
-// demomisc.cpp (pupils and expenses deleted, timetables, salaries).
+// demoteaching.cpp (the lock of marks, homework, conduct marks, report cards), demostaff.cpp
+// (staff, accounts), democonfig.cpp (classes, subjects, teachers, establishments, school years,
+// account types, fee schedule, and the work areas' lists made from them) and demomisc.cpp
+// (pupils and expenses deleted, timetables, salaries, the gallery).
 class DemoState : public QObject {
     Q_OBJECT
 
