@@ -48,7 +48,8 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
         QStringLiteral("fraisPaiement"), QStringLiteral("tchat"), QStringLiteral("tchat_file"),
         QStringLiteral("enrClotureMoy"), QStringLiteral("enrTaf"), QStringLiteral("rmvTaf"), QStringLiteral("enrEmploye"),
         QStringLiteral("supprEmploye"), QStringLiteral("enrUser"), QStringLiteral("rmvUser") };
-    // Deletions of pupils and expenses, timetables (demomisc.cpp).
+    // Deletions of pupils and expenses, timetables, salaries, the gallery (demomisc.cpp); conduct
+    // marks and report cards (demoteaching.cpp); school years (democonfig.cpp).
     QStringList miscReads { QStringLiteral("appEducateurEDT"), QStringLiteral("appEducateurEDT2"),
         QStringLiteral("appComptabiliteSalaires") };
     const QStringList misc { QStringLiteral("rmvEleve"), QStringLiteral("rmvDepense"), QStringLiteral("enrEDT/:classe"),
