@@ -49,6 +49,19 @@ bool establishmentsSent(const QString &text, QStringList &ids)
     return true;
 }
 
+// The menu of school years with this one first: in place of the year of the same id, or added.
+QJsonArray withYear(QJsonArray menu, const QJsonObject &year)
+{
+    const QJsonObject entry { { QStringLiteral("id"), year.value(QStringLiteral("id")) },
+        { QStringLiteral("periode"), year.value(QStringLiteral("periode")) },
+        { QStringLiteral("decoupage"), year.value(QStringLiteral("decoupage")) } };
+    for (qsizetype i = menu.size() - 1; i >= 0; --i)
+        if (menu.at(i)[QStringLiteral("id")] == year.value(QStringLiteral("id")))
+            menu.removeAt(i);
+    menu.prepend(entry);
+    return menu;
+}
+
 QJsonObject parsed(const QByteArray &text)
 {
     return QJsonDocument::fromJson(text).object();
@@ -177,6 +190,7 @@ Reply DemoState::classRecorded(const Request &request)
     message.insert(QStringLiteral("classes"), rows);
     reply.insert(QStringLiteral("message"), message);
     m_replies[QStringLiteral("lstClasses")].own = compact(reply);
+    configListsChanged();
     return done(QStringLiteral("enrClasse"));
 }
 
@@ -212,6 +226,7 @@ Reply DemoState::classDeleted(const Request &request)
         choose(QStringLiteral("lstNiveauClasses"), level, levelReply);
     }
     m_classes.remove(id);
+    configListsChanged();
     return done(QStringLiteral("rmvClasse"));
 }
 
@@ -305,6 +320,7 @@ Reply DemoState::subjectRecorded(const Request &request)
     }
     subjectsChanged(reply, message, lists);
     subjectChoices(subjectId, row);
+    configListsChanged();
     return done(QStringLiteral("enrMatiere"));
 }
 
@@ -348,7 +364,8 @@ Reply DemoState::subjectDeleted(const Request &request)
             mine.insert(QStringLiteral("lstmatieres"), rows);
             lists.replace(l, mine);
             subjectsChanged(reply, message, lists);
-            return done(QStringLiteral("rmvMatiere"));
+            configListsChanged();
+    return done(QStringLiteral("rmvMatiere"));
         }
     }
     return refusal(QStringLiteral("Matière introuvable : aucune n'a l'identifiant « %1 ».").arg(id));
@@ -638,6 +655,7 @@ Reply DemoState::teacherRecorded(const Request &request)
         }
         teachersChanged(school, rows);
     }
+    configListsChanged();
     return done(QStringLiteral("enrEnseignant"));
 }
 
@@ -671,6 +689,7 @@ Reply DemoState::teacherDeleted(const Request &request)
             }
     }
     m_replies[QStringLiteral("getEnseignant")].chosen.remove(id);
+    configListsChanged();
     return done(QStringLiteral("rmvEnseignant"));
 }
 
@@ -755,6 +774,290 @@ Reply DemoState::schoolRecorded(const Request &request)
     m_replies[QStringLiteral("maLstEcole")].own = compact(list);
     m_establishments[id].sigle = sigle;
     return done(QStringLiteral("enrEcole"));
+}
+
+// --- The lists of the work areas ---
+
+namespace {
+
+QString arrayText(const QJsonArray &array)
+{
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+// The educator's and the accountant's classes of each establishment, each teacher's classes,
+// each class's subjects with their teachers, and the teachers of each establishment and class,
+// as the configuration now has them: its classes (with what each teaches and who teaches it),
+// its subjects' names and its teachers. They are made as the folder's, so that a configuration
+// saved as it was gives them back as the folder holds them.
+void DemoState::configListsChanged()
+{
+    const QJsonObject classesReply = parsed(m_replies[QStringLiteral("lstClasses")].own);
+    const QJsonArray classes = classesReply[QStringLiteral("message")][QStringLiteral("classes")].toArray();
+    QStringList schools;
+    for (const QJsonValue &school : classesReply[QStringLiteral("message")][QStringLiteral("ets")].toArray())
+        schools << school[QStringLiteral("id")].toString();
+    for (const QString &school : m_establishments.keys())
+        if (!schools.contains(school))
+            schools << school;
+    QHash<QString, QString> subjectNames;
+    for (const QJsonValue &cycle : parsed(m_replies[QStringLiteral("lstMatieres")].own)[QStringLiteral("message")]
+                                          [QStringLiteral("matieres")].toArray())
+        for (const QJsonValue &subject : cycle[QStringLiteral("lstmatieres")].toArray())
+            subjectNames.insert(subject[QStringLiteral("idMatiere_")].toString(), subject[QStringLiteral("matiere")].toString());
+    QHash<QString, QJsonObject> teachers;
+    QStringList teacherOrder;
+    for (const QString &school : schools)
+        for (const QJsonValue &row : teachersOf(school))
+            if (!teachers.contains(row[QStringLiteral("idEnseignant")].toString())) {
+                teachers.insert(row[QStringLiteral("idEnseignant")].toString(), row.toObject());
+                teacherOrder << row[QStringLiteral("idEnseignant")].toString();
+            }
+
+    // What each class teaches, in its order: the subject, its teacher (a primary class's teacher
+    // teaches every subject) and whether he is the class's head teacher.
+    struct Taught {
+        QString subject, name, teacher;
+    };
+    struct ClassRow {
+        QString id, name, cycle, level, school;
+        QList<Taught> taught;
+        QStringList heads;
+    };
+    QList<ClassRow> rows;
+    for (const QJsonValue &c : classes) {
+        ClassRow row { c[QStringLiteral("idClasse")].toString(),
+            c[QStringLiteral("niveau")].toString() + QLatin1Char(' ') + c[QStringLiteral("numero")].toString(),
+            c[QStringLiteral("cycle")].toString(), c[QStringLiteral("niveau")].toString(),
+            c[QStringLiteral("idEtablissement")].toString(), {}, {} };
+        const QJsonObject what = parsed(c[QStringLiteral("matiEnsg")].toString().toUtf8());
+        QString classTeacher;
+        for (const QJsonValue &teacher : what[QStringLiteral("enseignants")].toArray()) {
+            if (classTeacher.isEmpty())
+                classTeacher = teacher[QStringLiteral("idEsg")].toString();
+            if (teacher[QStringLiteral("pp")].toBool())
+                row.heads << teacher[QStringLiteral("idEsg")].toString();
+        }
+        for (const QJsonValue &subject : what[QStringLiteral("matieres")].toArray()) {
+            const QString id = subject[QStringLiteral("idMtr")].toString();
+            const QString teacher = subject.toObject().contains(QStringLiteral("idEsg"))
+                ? subject[QStringLiteral("idEsg")].toString()
+                : classTeacher;
+            row.taught.append({ id, subjectNames.value(id, subject[QStringLiteral("nom")].toString()), teacher });
+            if (subject[QStringLiteral("pp")].toBool())
+                row.heads << teacher;
+        }
+        rows.append(row);
+    }
+    const auto envelope = [](const QString &action, const QJsonArray &message) {
+        return QJsonObject { { QStringLiteral("action"), action }, { QStringLiteral("message"), message } };
+    };
+    const auto setList = [this](const QString &list, const QHash<QString, QJsonObject> &replies) {
+        m_replies[list].chosen = replies;
+        const auto own = m_ownKey.constFind(list);
+        if (own != m_ownKey.constEnd() && replies.contains(*own))
+            m_replies[list].own = compact(replies.value(*own));
+    };
+
+    // The classes of each establishment, after an empty choice.
+    QHash<QString, QJsonObject> educator, accounting;
+    for (const QString &school : std::as_const(schools)) {
+        QJsonArray plain { QJsonObject { { QStringLiteral("id"), QString() }, { QStringLiteral("classe"), QString() },
+            { QStringLiteral("cycle"), QString() } } };
+        QJsonArray leveled { QJsonObject { { QStringLiteral("id"), QString() }, { QStringLiteral("classe"), QString() },
+            { QStringLiteral("cycle"), QString() }, { QStringLiteral("niveau"), QString() } } };
+        for (const ClassRow &row : std::as_const(rows))
+            if (row.school == school) {
+                const QJsonObject one { { QStringLiteral("id"), row.id }, { QStringLiteral("classe"), row.name },
+                    { QStringLiteral("cycle"), row.cycle } };
+                plain.append(one);
+                QJsonObject withLevel = one;
+                withLevel.insert(QStringLiteral("niveau"), row.level);
+                leveled.append(withLevel);
+            }
+        educator.insert(school, envelope(QStringLiteral("appEducateurClasses"), plain));
+        accounting.insert(school, envelope(QStringLiteral("appComptabiliteClasses"), leveled));
+    }
+    setList(QStringLiteral("appEducateurClasses"), educator);
+    setList(QStringLiteral("appComptabiliteClasses"), accounting);
+
+    // Each class's subjects, after the empty choice, each with its teacher.
+    QHash<QString, QJsonObject> subjects;
+    for (const ClassRow &row : std::as_const(rows)) {
+        QJsonArray list { QJsonObject { { QStringLiteral("idMatiere"), QString() },
+            { QStringLiteral("matiere"), QStringLiteral("-- Choisir --") }, { QStringLiteral("enseignants"), QStringLiteral("[]") } } };
+        for (const Taught &t : row.taught) {
+            const auto teacher = teachers.constFind(t.teacher);
+            const QString who = teacher == teachers.constEnd()
+                ? QStringLiteral("[]")
+                : QStringLiteral("[{\"idEnseignant\":%1,\"nom\":%2}]")
+                      .arg(jsonText(t.teacher), jsonText(teacher->value(QStringLiteral("libelle")).toString()));
+            list.append(QJsonObject { { QStringLiteral("idMatiere"), t.subject }, { QStringLiteral("matiere"), t.name },
+                { QStringLiteral("enseignants"), who } });
+        }
+        subjects.insert(row.id, envelope(QStringLiteral("appEducateurMatieres"), list));
+    }
+    setList(QStringLiteral("appEducateurMatieres"), subjects);
+
+    // Each teacher's classes, and the line of the teachers' lists that tells what he teaches where.
+    QHash<QString, QJsonObject> teacherClasses;
+    QHash<QString, QJsonObject> lines;
+    for (const QString &id : std::as_const(teacherOrder)) {
+        QJsonArray his;
+        QStringList where;
+        for (const ClassRow &row : std::as_const(rows)) {
+            QStringList names;
+            for (const Taught &t : row.taught)
+                if (t.teacher == id)
+                    names << t.name;
+            if (names.isEmpty())
+                continue;
+            his.append(QJsonObject { { QStringLiteral("id"), row.id }, { QStringLiteral("classe"), row.name },
+                { QStringLiteral("cycle"), row.cycle }, { QStringLiteral("pp"), row.heads.contains(id) } });
+            where << row.name + QStringLiteral(" : ")
+                    + (row.cycle == QLatin1String("PRIMAIRE") ? QStringLiteral("Toutes les matières")
+                                                              : names.join(QStringLiteral(", ")));
+        }
+        teacherClasses.insert(id, envelope(QStringLiteral("appEnseignantClasses"), his));
+        const QJsonObject &t = teachers[id];
+        const QString taught = where.join(QStringLiteral("<br>"));
+        lines.insert(id,
+            QJsonObject { { QStringLiteral("idEnseignant"), id }, { QStringLiteral("nom"), t.value(QStringLiteral("nom")) },
+                { QStringLiteral("prenoms"), t.value(QStringLiteral("prenoms")) },
+                { QStringLiteral("matricule"), t.value(QStringLiteral("matricule")) },
+                { QStringLiteral("etat"), t.value(QStringLiteral("etat")) }, { QStringLiteral("classe_matieres"), taught },
+                { QStringLiteral("colonnes"),
+                    cells({ { t.value(QStringLiteral("libelle")).toString(), QStringLiteral("left") },
+                              { t.value(QStringLiteral("matricule")).toString(), QStringLiteral("center") },
+                              { t.value(QStringLiteral("etat")).toString(), QStringLiteral("center") },
+                              { taught, QStringLiteral("left") } },
+                        false) } });
+    }
+    setList(QStringLiteral("appEnseignantClasses"), teacherClasses);
+
+    // The teachers of each establishment, and of each of its classes.
+    QHash<QString, QJsonObject> teacherLists;
+    for (const QString &school : std::as_const(schools)) {
+        QJsonArray list;
+        for (const QJsonValue &row : teachersOf(school))
+            list.append(lines.value(row[QStringLiteral("idEnseignant")].toString()));
+        teacherLists.insert(QLatin1Char('|') + school, envelope(QStringLiteral("appEducateurEnseignants"), list));
+    }
+    for (const ClassRow &row : std::as_const(rows)) {
+        QJsonArray list;
+        QStringList met;
+        for (const Taught &t : row.taught)
+            if (lines.contains(t.teacher) && !met.contains(t.teacher)) {
+                met << t.teacher;
+                list.append(lines.value(t.teacher));
+            }
+        teacherLists.insert(row.id + QLatin1Char('|') + row.school, envelope(QStringLiteral("appEducateurEnseignants"), list));
+    }
+    setList(QStringLiteral("appEducateurEnseignants"), teacherLists);
+}
+
+// --- School years ---
+
+// An establishment's school year, new or corrected: the login gives it as the establishment's
+// year from then on (first in its menu of years), and the list of establishments shows it.
+Reply DemoState::schoolYear(const Request &request)
+{
+    const auto field = [&request](const char *name) { return valueOf(request, QLatin1String(name)).trimmed(); };
+    const QString school = field("idEts");
+    const QString year = field("annescolaire");
+    const QString division = field("periode");
+    if (!m_establishments.contains(school))
+        return refusal(QStringLiteral("Établissement introuvable : « %1 ».").arg(school));
+    static const QRegularExpression years(QStringLiteral("^([0-9]{4})-([0-9]{4})$"));
+    const auto match = years.match(year);
+    if (!match.hasMatch() || match.captured(2).toInt() <= match.captured(1).toInt())
+        return refusal(QStringLiteral("Année scolaire incorrecte : « %1 » n'est pas de la forme 2025-2026, la fin après le début.").arg(year));
+    static const QHash<QString, int> periods { { QStringLiteral("AUCUN"), 0 }, { QStringLiteral("TRIMESTRE"), 3 },
+        { QStringLiteral("SEMESTRE"), 2 } };
+    if (!periods.contains(division))
+        return refusal(QStringLiteral("Découpage inconnu : « %1 » n'est ni AUCUN, ni TRIMESTRE, ni SEMESTRE.").arg(division));
+    const QDate start = QDate::fromString(field("debut"), QStringLiteral("yyyy-MM-dd"));
+    const QDate end = QDate::fromString(field("fin"), QStringLiteral("yyyy-MM-dd"));
+    if (!start.isValid())
+        return refusal(QStringLiteral("Date incorrecte : « %1 » n'est pas un jour (aaaa-mm-jj).").arg(field("debut")));
+    if (!end.isValid())
+        return refusal(QStringLiteral("Date incorrecte : « %1 » n'est pas un jour (aaaa-mm-jj).").arg(field("fin")));
+    if (end < start)
+        return refusal(QStringLiteral("L'année scolaire finit le %1, avant son début, le %2.").arg(frenchDate(end), frenchDate(start)));
+    const QJsonDocument sent = QJsonDocument::fromJson(field("decoupage").toUtf8());
+    if (!sent.isArray() || sent.array().isEmpty())
+        return refusal(QStringLiteral("Périodes illisibles : le serveur attend la liste des périodes de l'année."));
+    const QJsonArray parts = sent.array();
+    if (periods.value(division) > 0) {
+        if (parts.size() != periods.value(division))
+            return refusal(QStringLiteral("Le découpage %1 compte %2 périodes : %3 reçue(s).")
+                               .arg(division)
+                               .arg(periods.value(division))
+                               .arg(parts.size()));
+        for (const QJsonValue &part : parts) {
+            const QDate from = QDate::fromString(part[QStringLiteral("debut")].toString(), QStringLiteral("yyyy-MM-dd"));
+            const QDate to = QDate::fromString(part[QStringLiteral("fin")].toString(), QStringLiteral("yyyy-MM-dd"));
+            if (!from.isValid() || !to.isValid() || to < from)
+                return refusal(QStringLiteral("Période %1 incorrecte : du « %2 » au « %3 ».")
+                                   .arg(part[QStringLiteral("num")].toVariant().toString(),
+                                       part[QStringLiteral("debut")].toString(), part[QStringLiteral("fin")].toString()));
+        }
+    } else {
+        for (const QJsonValue &part : parts) {
+            const int month = part[QStringLiteral("num")].toInt(-1);
+            if (!part[QStringLiteral("num")].isDouble() || month < 0 || month > 11
+                || part[QStringLiteral("mois")].toString().isEmpty())
+                return refusal(QStringLiteral("Mois incorrect : « %1 » n'est pas un mois de l'année.")
+                                   .arg(part[QStringLiteral("mois")].toString()));
+        }
+    }
+
+    const QJsonObject kept { { QStringLiteral("id"), year }, { QStringLiteral("periode"), division },
+        { QStringLiteral("debut"), field("debut") }, { QStringLiteral("fin"), field("fin") },
+        { QStringLiteral("decoupage"), parts } };
+    m_years.insert(school, kept);
+    m_establishments[school].yearStart = match.captured(1);
+    m_establishments[school].yearEnd = match.captured(2);
+    QJsonObject list = parsed(m_replies[QStringLiteral("maLstEcole")].own);
+    QJsonArray rows = list.value(QStringLiteral("message")).toArray();
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows.at(i)[QStringLiteral("id")].toString() == school) {
+            QJsonObject row = rows.at(i).toObject();
+            row.insert(QStringLiteral("annescolaire"), kept);
+            if (row.contains(QStringLiteral("ascolairemenu")))
+                row.insert(QStringLiteral("ascolairemenu"), withYear(row.value(QStringLiteral("ascolairemenu")).toArray(), kept));
+            rows.replace(i, row);
+        }
+    list.insert(QStringLiteral("message"), rows);
+    m_replies[QStringLiteral("maLstEcole")].own = compact(list);
+    return done(QStringLiteral("anScolaire"));
+}
+
+// A login that succeeds gives each establishment's school year as it was saved since the start.
+Reply DemoState::withYears(Reply login) const
+{
+    if (m_years.isEmpty())
+        return login;
+    QJsonObject reply = QJsonDocument::fromJson(login.body).object();
+    if (reply.value(QStringLiteral("action")).toString() != QLatin1String("seConnecter"))
+        return login;
+    QJsonObject user = reply.value(QStringLiteral("message")).toObject();
+    QJsonArray schools = user.value(QStringLiteral("ecoles")).toArray();
+    for (qsizetype i = 0; i < schools.size(); ++i) {
+        const auto year = m_years.constFind(schools.at(i)[QStringLiteral("id")].toString());
+        if (year == m_years.constEnd())
+            continue;
+        QJsonObject school = schools.at(i).toObject();
+        school.insert(QStringLiteral("annescolaire"), *year);
+        school.insert(QStringLiteral("ascolairemenu"), withYear(school.value(QStringLiteral("ascolairemenu")).toArray(), *year));
+        schools.replace(i, school);
+    }
+    user.insert(QStringLiteral("ecoles"), schools);
+    reply.insert(QStringLiteral("message"), user);
+    login.body = compact(reply);
+    return login;
 }
 
 } // namespace fake

@@ -1,6 +1,7 @@
 #include "demoformats.h"
 #include "demostate.h"
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
@@ -383,6 +384,23 @@ bool payAmount(const QJsonValue &value, qint64 &amount)
     return whole.match(text).hasMatch();
 }
 
+// The grid's totals: the sum of each amount's column (none for the shares and the category).
+QJsonArray salaryTotals(const QJsonArray &lines)
+{
+    QJsonArray totals;
+    for (int c = 0; c < payItems().size(); ++c) {
+        if (c == 0 || c == 8) {
+            totals.append(QString());
+            continue;
+        }
+        qint64 sum = 0;
+        for (const QJsonValue &line : lines)
+            sum += line[payItems().at(c)].toString().toLongLong();
+        totals.append(QString::number(sum));
+    }
+    return totals;
+}
+
 } // namespace
 
 // The salary lines saved replace theirs in the establishment's grid, found by their id; their
@@ -439,24 +457,127 @@ Reply DemoState::salaries(const Request &request)
             QString::number(gross - retained - item[16] - item[17] - item[19] + item[15] + item[18]));
         lines.replace(at, line);
     }
-    QJsonArray totals;
-    for (int c = 0; c < payItems().size(); ++c) {
-        if (c == 0 || c == 8) {
-            totals.append(QString());
-            continue;
-        }
-        qint64 sum = 0;
-        for (const QJsonValue &line : std::as_const(lines))
-            sum += line[payItems().at(c)].toString().toLongLong();
-        totals.append(QString::number(sum));
-    }
     grid.insert(QStringLiteral("message"), lines);
-    grid.insert(QStringLiteral("totaux"), totals);
+    grid.insert(QStringLiteral("totaux"), salaryTotals(lines));
     if (own)
         m_replies[endpoint].own = compact(grid);
     else
         choose(endpoint, establishment, grid);
     return done(QStringLiteral("enr_salaires"));
+}
+
+// The month's grid lists the active members of the staff: one who joins it (new, or active
+// again) gets a line of his own, with nothing paid yet and his shares counted from his family
+// as the school counts them; a corrected one keeps his line under his new name; one who leaves
+// the staff or is no longer active leaves the grid, and its totals follow.
+void DemoState::payrollChanged(const QString &establishment, const QJsonObject &member, bool left)
+{
+    const QString endpoint = QStringLiteral("appComptabiliteSalaires");
+    const bool own = !m_replies[endpoint].chosen.contains(establishment);
+    if (own && establishment != m_firstEstablishment)
+        return; // no grid of its own
+    QJsonObject grid
+        = own ? QJsonDocument::fromJson(m_replies[endpoint].own).object() : chosen(endpoint, establishment);
+    QJsonArray lines = grid.value(QStringLiteral("message")).toArray();
+    QJsonArray names = grid.value(QStringLiteral("noms")).toArray();
+    const QString id = member.value(QStringLiteral("id")).toString();
+    qsizetype at = -1;
+    int last = 0;
+    static const QRegularExpression numbered(QStringLiteral("^SAL(\\d{4})-(\\d+)$"));
+    QString month = QStringLiteral("1125");
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i)[QStringLiteral("idemploye")].toString() == id)
+            at = i;
+        const auto match = numbered.match(lines.at(i)[QStringLiteral("idsalaire")].toString());
+        if (match.hasMatch()) {
+            month = match.captured(1);
+            last = std::max(last, match.captured(2).toInt());
+        }
+    }
+    const bool listed = !left && member.value(QStringLiteral("etat")).toString() == QLatin1String("ACTIF");
+    const QJsonObject name { { QStringLiteral("matricule"), member.value(QStringLiteral("matricule")) },
+        { QStringLiteral("nom"),
+            member.value(QStringLiteral("nom")).toString() + QLatin1Char(' ')
+                + member.value(QStringLiteral("prenom")).toString() } };
+    if (listed && at >= 0) {
+        names.replace(at, name);
+    } else if (listed) {
+        QJsonObject line;
+        for (const QString &item : payItems())
+            line.insert(item, QStringLiteral("0"));
+        const bool married = member.value(QStringLiteral("situation_matrimoniale")).toString().startsWith(
+            QLatin1String("MARI"), Qt::CaseInsensitive);
+        const int children = std::clamp(member.value(QStringLiteral("nbr_enfant")).toString().toInt(), 0, 4);
+        line.insert(QStringLiteral("nbr_part"), numberText(1 + children * 0.5 + (married ? 1 : 0)));
+        line.insert(QStringLiteral("categorie"), QString());
+        line.insert(QStringLiteral("idsalaire"), QStringLiteral("SAL%1-%2").arg(month).arg(last + 1, 3, 10, QLatin1Char('0')));
+        line.insert(QStringLiteral("idemploye"), id);
+        lines.append(line);
+        names.append(name);
+    } else if (at >= 0) {
+        lines.removeAt(at);
+        names.removeAt(at);
+    } else {
+        return;
+    }
+    grid.insert(QStringLiteral("message"), lines);
+    grid.insert(QStringLiteral("noms"), names);
+    grid.insert(QStringLiteral("totaux"), salaryTotals(lines));
+    if (own)
+        m_replies[endpoint].own = compact(grid);
+    else
+        choose(endpoint, establishment, grid);
+}
+
+// --- The gallery ---
+
+// A picture joins the gallery (last in the server's list, which the page shows first), its file
+// served from then on; fifteen pictures at most, as the page says. A file that is no picture is
+// refused.
+Reply DemoState::galleryImageAdded(const Request &request)
+{
+    const Part *file = nullptr;
+    for (const Part &part : request.parts)
+        if (part.name == QLatin1String("media") && part.isFile())
+            file = &part;
+    if (!file || file->body.isEmpty())
+        return refusal(QStringLiteral("Aucune image reçue : choisissez un fichier d'image."));
+    if (QImage::fromData(file->body).isNull())
+        return refusal(QStringLiteral("« %1 » n'est pas une image que le serveur sait lire.").arg(file->fileName.section(u'/', -1)));
+    QJsonArray rows = rowsOf(QStringLiteral("loadImageGalerie"));
+    if (rows.size() >= 15)
+        return refusal(QStringLiteral("La galerie compte déjà 15 images : supprimez-en une avant d'en ajouter."));
+    QStringList ids;
+    for (const QJsonValue &row : std::as_const(rows))
+        ids << row[QStringLiteral("id_")].toString();
+    QString id;
+    for (int n = int(rows.size()) + 1; id.isEmpty() || ids.contains(id); ++n)
+        id = QStringLiteral("GAL-%1").arg(n, 2, 10, QLatin1Char('0'));
+    // Under a name of its own: a picture of the same name stays what it is.
+    Part named = *file;
+    named.fileName = id + QLatin1Char('-') + file->fileName.section(u'/', -1);
+    const QJsonObject record { { QStringLiteral("id_"), id },
+        { QStringLiteral("nom"), keepFile(QStringLiteral("galerie"), named) } };
+    rows.append(record);
+    setRows(QStringLiteral("loadImageGalerie"), QString(), rows, 0);
+    QJsonObject reply = QJsonDocument::fromJson(m_replies[QStringLiteral("enrImagesloaded")].own).object();
+    reply.insert(QStringLiteral("message"), record);
+    Reply answer = Reply::json(reply);
+    answer.body.replace(addressToken, m_server.baseAddress().toUtf8());
+    return answer;
+}
+
+Reply DemoState::galleryImageDeleted(const Request &request)
+{
+    const QString id = request.field(QStringLiteral("id"));
+    QJsonArray rows = rowsOf(QStringLiteral("loadImageGalerie"));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows.at(i)[QStringLiteral("id_")].toString() == id) {
+            rows.removeAt(i);
+            setRows(QStringLiteral("loadImageGalerie"), QString(), rows, 0);
+            return done(QStringLiteral("supprImageGalerie"));
+        }
+    return refusal(QStringLiteral("Image introuvable : aucune image de la galerie n'a l'identifiant « %1 ».").arg(id));
 }
 
 } // namespace fake

@@ -430,8 +430,8 @@ Reply DemoState::marks(const Request &request)
                         frenchDate(QDate::fromString(
                             mark[QStringLiteral("date")].toString(), QStringLiteral("yyyy-MM-dd"))));
                     stored.insert(QStringLiteral("libelle"), libelle);
-                    stored.insert(QStringLiteral("note"),
-                        twoDecimals(mark[QStringLiteral("note")].toString().toDouble()));
+                    // The mark as the teacher typed it ("15" stays "15", shown "15 / 20").
+                    stored.insert(QStringLiteral("note"), mark[QStringLiteral("note")].toString().trimmed());
                     stored.insert(
                         QStringLiteral("noteSur"), mark[QStringLiteral("sur")].toString().trimmed());
                     stored.insert(QStringLiteral("coef"), mark[QStringLiteral("coef")].toString().trimmed());

@@ -121,6 +121,7 @@ Reply DemoState::staffRecorded(const Request &request)
     else
         rows.append(row);
     staffChanged(key, rows);
+    payrollChanged(establishment, row, false);
     return done(QStringLiteral("enrEmploye"));
 }
 
@@ -131,6 +132,7 @@ Reply DemoState::staffDeleted(const Request &request)
     QJsonArray rows = rowsOf(QStringLiteral("lstEmployes"), key);
     for (qsizetype i = 0; i < rows.size(); ++i)
         if (rows.at(i)[QStringLiteral("id")].toString() == id) {
+            payrollChanged(request.field(QStringLiteral("idEtablissement")), rows.at(i).toObject(), true);
             rows.removeAt(i);
             staffChanged(key, rows);
             return done(QStringLiteral("supprEmploye"));

@@ -48,11 +48,18 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
         QStringLiteral("fraisPaiement"), QStringLiteral("tchat"), QStringLiteral("tchat_file"),
         QStringLiteral("enrClotureMoy"), QStringLiteral("enrTaf"), QStringLiteral("rmvTaf"), QStringLiteral("enrEmploye"),
         QStringLiteral("supprEmploye"), QStringLiteral("enrUser"), QStringLiteral("rmvUser") };
-    // Deletions of pupils and expenses, timetables (demomisc.cpp).
-    const QStringList miscReads { QStringLiteral("appEducateurEDT"), QStringLiteral("appEducateurEDT2"),
+    // Deletions of pupils and expenses, timetables, salaries, the gallery (demomisc.cpp); conduct
+    // marks and report cards (demoteaching.cpp); school years (democonfig.cpp).
+    QStringList miscReads { QStringLiteral("appEducateurEDT"), QStringLiteral("appEducateurEDT2"),
         QStringLiteral("appComptabiliteSalaires") };
     const QStringList misc { QStringLiteral("rmvEleve"), QStringLiteral("rmvDepense"), QStringLiteral("enrEDT/:classe"),
-        QStringLiteral("rmvEDT/:classe"), QStringLiteral("enr_salaires") };
+        QStringLiteral("rmvEDT/:classe"), QStringLiteral("enr_salaires"), QStringLiteral("enrImagesloaded"),
+        QStringLiteral("supprImageGalerie"), QStringLiteral("enrNoteConduite"), QStringLiteral("enrBulletin"),
+        QStringLiteral("rmvBulletin"), QStringLiteral("anScolaire") };
+    // The gallery, and the lists of the work areas that follow the configuration.
+    miscReads << QStringLiteral("loadImageGalerie") << QStringLiteral("appEducateurClasses")
+              << QStringLiteral("appComptabiliteClasses") << QStringLiteral("appEnseignantClasses")
+              << QStringLiteral("appEducateurMatieres") << QStringLiteral("appEducateurEnseignants");
     for (const QString &endpoint : reads + writes + configReads + configWrites + misc + miscReads)
         if (!load(endpoint))
             return;
@@ -99,6 +106,25 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     serve(QStringLiteral("enrEDT/:classe"), &DemoState::timetable);
     serve(QStringLiteral("rmvEDT/:classe"), &DemoState::timetableDeleted);
     serve(QStringLiteral("enr_salaires"), &DemoState::salaries);
+    serve(QStringLiteral("enrImagesloaded"), &DemoState::galleryImageAdded);
+    serve(QStringLiteral("supprImageGalerie"), &DemoState::galleryImageDeleted);
+    serve(QStringLiteral("enrNoteConduite"), &DemoState::conductMark);
+    serve(QStringLiteral("enrBulletin"), &DemoState::reportCardsSaved);
+    serve(QStringLiteral("rmvBulletin"), &DemoState::reportCardsDeleted);
+    serve(QStringLiteral("anScolaire"), &DemoState::schoolYear);
+    // The login gives each establishment's school year: one saved since the start, in its place.
+    const QString login = QStringLiteral("quorvin/seConnecter");
+    if (const FakeServer::Handler plain = m_server.handler(login))
+        m_server.setHandler(login, [this, plain](const Request &request) { return withYears(plain(request)); });
+    // Which reply of each list the folder also serves as the list's own.
+    for (const QString &list : { QStringLiteral("appEducateurClasses"), QStringLiteral("appComptabiliteClasses"),
+             QStringLiteral("appEnseignantClasses"), QStringLiteral("appEducateurMatieres"),
+             QStringLiteral("appEducateurEnseignants") }) {
+        const QJsonObject own = QJsonDocument::fromJson(m_replies[list].own).object();
+        for (auto it = m_replies[list].chosen.cbegin(); it != m_replies[list].chosen.cend(); ++it)
+            if (*it == own)
+                m_ownKey.insert(list, it.key());
+    }
 }
 
 void DemoState::serve(const QString &endpoint, Reply (DemoState::*road)(const Request &))

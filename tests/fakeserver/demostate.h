@@ -22,9 +22,10 @@ namespace fake {
 // they were and checks that every reply comes back as the folder holds it, so the two writers
 // cannot drift apart unnoticed. The roads live in demostate.cpp (prints, stock, messages),
 // demoaccounting.cpp (fees, receipts, expenses), demopupils.cpp (pupils, absences, marks),
-// demoteaching.cpp (the lock of marks, homework), demostaff.cpp (staff, accounts) and
-// democonfig.cpp (classes, subjects, teachers, establishments, account types, fee schedule).
-// demomisc.cpp (pupils and expenses deleted, timetables, salaries).
+// demoteaching.cpp (the lock of marks, homework, conduct marks, report cards), demostaff.cpp
+// (staff, accounts), democonfig.cpp (classes, subjects, teachers, establishments, school years,
+// account types, fee schedule, and the work areas' lists made from them) and demomisc.cpp
+// (pupils and expenses deleted, timetables, salaries, the gallery).
 class DemoState : public QObject {
     Q_OBJECT
 
@@ -73,6 +74,13 @@ public:
     Reply timetable(const Request &request); // "enrEDT/:classe": a class's week
     Reply timetableDeleted(const Request &request); // "rmvEDT/:classe"
     Reply salaries(const Request &request); // "enr_salaires": lines of a month's salary grid
+    Reply galleryImageAdded(const Request &request); // "enrImagesloaded": a picture of the gallery
+    Reply galleryImageDeleted(const Request &request); // "supprImageGalerie"
+    // Report cards (demoteaching.cpp).
+    Reply conductMark(const Request &request); // "enrNoteConduite": a pupil's conduct mark of a period
+    Reply reportCardsSaved(const Request &request); // "enrBulletin": report cards stored
+    Reply reportCardsDeleted(const Request &request); // "rmvBulletin": one stored card, or a class's
+    Reply schoolYear(const Request &request); // "anScolaire": an establishment's school year (democonfig.cpp)
 
     // A text sent to a parent is answered by that parent after this pause, pushed as a
     // new-message notice (4 s unless a test says otherwise).
@@ -147,13 +155,23 @@ private:
     void pupilMarksChanged(const QString &pupil, const QString &period);
 
     bool marksLocked(const QString &classId, const QString &period) const;
+    void cardFiguresChanged(const QString &key); // totals, averages and ranks of a class's cards
     QString staffKey(const QString &establishment) const; // the reply that lists its staff
     void staffChanged(const QString &key, const QJsonArray &rows);
+    // The month's salary grid after a member of the establishment's staff was saved or left it.
+    void payrollChanged(const QString &establishment, const QJsonObject &member, bool left);
 
     void subjectsChanged(QJsonObject reply, QJsonObject message, QJsonArray lists);
     void subjectChoices(const QString &id, const QJsonObject &row);
     QJsonArray teachersOf(const QString &establishment) const;
     void teachersChanged(const QString &establishment, const QJsonArray &rows);
+    // The lists of classes, subjects and teachers the work areas read, made again from the
+    // configuration's (once a class, a subject or a teacher was recorded).
+    void configListsChanged();
+    QHash<QString, QString> m_ownKey; // list → the key of the reply the folder also serves as its own
+    // The school year an establishment was given since the start, as the login gives it.
+    QHash<QString, QJsonObject> m_years;
+    Reply withYears(Reply login) const;
 
     void setClassWeek(const QString &classId, const QJsonObject &week); // and its teachers' weeks
     void readStock();
@@ -181,6 +199,8 @@ private:
 
     int m_lastAbsence = 0;
     int m_lastMark = 0;
+    int m_lastConduct = 0;
+    int m_lastReportCard = 0;
 
     QHash<QString, QString> m_parents; // parent → name
     QHash<QString, QJsonObject> m_answers; // a parent's answer by its id

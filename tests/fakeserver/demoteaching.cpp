@@ -140,4 +140,252 @@ Reply DemoState::homeworkDeleted(const Request &request)
     return refusal(QStringLiteral("Travail à faire introuvable : aucun n'a l'identifiant « %1 ».").arg(id));
 }
 
+// --- Report cards ---
+
+namespace {
+
+// A rank as the cards write it: "1er", then "2e", "3e"…
+QString rankText(int rank)
+{
+    return rank == 1 ? QStringLiteral("1er") : QStringLiteral("%1e").arg(rank);
+}
+
+// The lines a card's figures count: the subjects and the conduct (the group lines sum theirs).
+bool counted(const QJsonValue &line)
+{
+    return !line[QStringLiteral("idmatiere")].toString().isEmpty()
+        || line[QStringLiteral("matiere_")].toString() == QLatin1String("CONDUITE");
+}
+
+double decimal(const QJsonValue &value)
+{
+    return value.toString().replace(u',', u'.').toDouble();
+}
+
+} // namespace
+
+// The figures the server writes on a class's cards of a period, counted again: each card's
+// total (its subjects' and conduct's marks by their coefficients) and average, then the ranks
+// and the class's average, highest and lowest.
+void DemoState::cardFiguresChanged(const QString &key)
+{
+    QJsonObject cards = chosen(QStringLiteral("appEnseignantBulletins"), key);
+    QJsonArray list = cards.value(QStringLiteral("message")).toArray();
+    QList<double> averages;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QJsonObject card = list.at(i).toObject();
+        double total = 0, coefs = 0;
+        for (const QJsonValue &line : card.value(QStringLiteral("disciplines")).toArray())
+            if (counted(line)) {
+                total += decimal(line[QStringLiteral("moy_coef")]);
+                coefs += decimal(line[QStringLiteral("coef")]);
+            }
+        const QString average = coefs > 0 ? twoDecimals(total / coefs) : QString();
+        card.insert(QStringLiteral("total"), twoDecimals(total));
+        card.insert(QStringLiteral("moyenne"), average);
+        averages << average.toDouble();
+        list.replace(i, card);
+    }
+    if (list.isEmpty())
+        return;
+    double sum = 0;
+    for (double a : std::as_const(averages))
+        sum += a;
+    const QString classAverage = twoDecimals(sum / averages.size());
+    const QString highest = twoDecimals(*std::max_element(averages.begin(), averages.end()));
+    const QString lowest = twoDecimals(*std::min_element(averages.begin(), averages.end()));
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QJsonObject card = list.at(i).toObject();
+        const int ahead = int(std::count_if(averages.begin(), averages.end(), [&](double a) { return a > averages.at(i); }));
+        card.insert(QStringLiteral("rang"), rankText(ahead + 1));
+        card.insert(QStringLiteral("moyenne_de_classe"), classAverage);
+        card.insert(QStringLiteral("moyenne_forte_classe"), highest);
+        card.insert(QStringLiteral("moyenne_faible_classe"), lowest);
+        list.replace(i, card);
+    }
+    cards.insert(QStringLiteral("message"), list);
+    choose(QStringLiteral("appEnseignantBulletins"), key, cards);
+}
+
+// A pupil's conduct mark of a period: it is his card's conduct line (the mark on 20, the word
+// that goes with it, the mark's id), and his card's figures and his class's are counted again.
+Reply DemoState::conductMark(const Request &request)
+{
+    const QString classId = request.field(QStringLiteral("classe"));
+    const QString period = request.field(QStringLiteral("periode")).trimmed();
+    const QString pupilId = request.field(QStringLiteral("eleve"));
+    const QString noteText = request.field(QStringLiteral("note")).trimmed();
+    const QString scaleText = request.field(QStringLiteral("sur")).trimmed();
+    if (!m_classes.contains(classId))
+        return refusal(QStringLiteral("Classe introuvable : « %1 » n'est pas une classe de l'école.").arg(classId));
+    const Class &c = m_classes[classId];
+    const QString key = classId + QLatin1Char('|') + period;
+    QJsonObject cards = chosen(QStringLiteral("appEnseignantBulletins"), key);
+    if (cards.isEmpty())
+        return refusal(QStringLiteral("Période introuvable : « %1 » n'est pas une période de la classe %2.").arg(period, c.name));
+    QJsonArray list = cards.value(QStringLiteral("message")).toArray();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (list.at(i)[QStringLiteral("ideleve")].toString() == pupilId)
+            at = i;
+    if (at < 0)
+        return refusal(QStringLiteral("Élève introuvable : « %1 » n'a pas de bulletin en %2.").arg(pupilId, c.name));
+    static const QRegularExpression figure(QStringLiteral("^[0-9]{1,3}([.,][0-9]{1,2})?$"));
+    const double scale = scaleText.isEmpty() ? 20 : QString(scaleText).replace(u',', u'.').toDouble();
+    if (!scaleText.isEmpty() && (!figure.match(scaleText).hasMatch() || scale <= 0))
+        return refusal(QStringLiteral("Barème incorrect : « %1 » n'est pas un nombre plus grand que 0.").arg(scaleText));
+    if (noteText.isEmpty())
+        return refusal(QStringLiteral("Note de conduite manquante : donnez une note de 0 à %1.").arg(numberText(scale)));
+    const double note = QString(noteText).replace(u',', u'.').toDouble();
+    if (!figure.match(noteText).hasMatch() || note > scale)
+        return refusal(QStringLiteral("Note de conduite incorrecte : « %1 » n'est pas une note de 0 à %2.")
+                           .arg(noteText, numberText(scale)));
+    QJsonObject card = list.at(at).toObject();
+    QJsonArray lines = card.value(QStringLiteral("disciplines")).toArray();
+    qsizetype line = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i)[QStringLiteral("matiere_")].toString() == QLatin1String("CONDUITE"))
+            line = i;
+    if (line < 0)
+        return refusal(QStringLiteral("Le bulletin de %1 n'a pas de ligne de conduite.")
+                           .arg(card.value(QStringLiteral("nom")).toString() + QLatin1Char(' ')
+                               + card.value(QStringLiteral("prenom")).toString()));
+    QJsonObject conduct = lines.at(line).toObject();
+    const double onTwenty = note * 20 / scale;
+    conduct.insert(QStringLiteral("moy"), twoDecimals(onTwenty));
+    conduct.insert(QStringLiteral("moy_coef"), twoDecimals(onTwenty * decimal(conduct.value(QStringLiteral("coef")))));
+    conduct.insert(QStringLiteral("appreciation"), request.field(QStringLiteral("observation")).trimmed());
+    if (conduct.value(QStringLiteral("idconduite")).toString().isEmpty())
+        conduct.insert(QStringLiteral("idconduite"), QStringLiteral("CND-DEMO-%1").arg(++m_lastConduct));
+    lines.replace(line, conduct);
+    card.insert(QStringLiteral("disciplines"), lines);
+    list.replace(at, card);
+    cards.insert(QStringLiteral("message"), list);
+    choose(QStringLiteral("appEnseignantBulletins"), key, cards);
+    cardFiguresChanged(key);
+    return done(QStringLiteral("enrNoteConduite"));
+}
+
+// Report cards saved: each is stored (it gets an id and a barcode when it had none) with what
+// the page lets the user write on it — the remarks, the honour board, the sanction, the
+// reminder, the hours of absence, the annual average and each subject's remark word. The
+// figures stay the server's. All the cards sent are checked before any is kept.
+Reply DemoState::reportCardsSaved(const Request &request)
+{
+    QJsonParseError error;
+    const QJsonDocument sent = QJsonDocument::fromJson(valueOf(request, QStringLiteral("bulletin")).toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !sent.isArray())
+        return refusal(QStringLiteral("Bulletins illisibles : le serveur attend la liste des bulletins à enregistrer."));
+    struct Saved {
+        QString key;
+        qsizetype at;
+        QJsonObject sent;
+    };
+    QList<Saved> saved;
+    for (const QJsonValue &value : sent.array()) {
+        const QJsonObject one = value.toObject();
+        const QString classId = one.value(QStringLiteral("idClasse")).toString();
+        const QString period = one.value(QStringLiteral("periode")).toString().trimmed();
+        const QString pupilId = one.value(QStringLiteral("ideleve")).toString();
+        if (!m_classes.contains(classId))
+            return refusal(QStringLiteral("Classe introuvable : « %1 » n'est pas une classe de l'école.").arg(classId));
+        const QString key = classId + QLatin1Char('|') + period;
+        const QJsonArray list = chosen(QStringLiteral("appEnseignantBulletins"), key).value(QStringLiteral("message")).toArray();
+        if (list.isEmpty())
+            return refusal(QStringLiteral("Période introuvable : « %1 » n'est pas une période de la classe %2.")
+                               .arg(period, m_classes[classId].name));
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < list.size(); ++i)
+            if (list.at(i)[QStringLiteral("ideleve")].toString() == pupilId)
+                at = i;
+        if (at < 0)
+            return refusal(QStringLiteral("Élève introuvable : « %1 » n'a pas de bulletin en %2.")
+                               .arg(pupilId, m_classes[classId].name));
+        const QString id = one.value(QStringLiteral("idBull")).toString();
+        const QString stored = list.at(at)[QStringLiteral("idBull")].toString();
+        if (!id.isEmpty() && id != stored)
+            return refusal(QStringLiteral("Bulletin introuvable : « %1 » n'est pas le bulletin de %2 %3.")
+                               .arg(id, list.at(at)[QStringLiteral("nom")].toString(),
+                                   list.at(at)[QStringLiteral("prenom")].toString()));
+        if (!one.value(QStringLiteral("disciplines")).toString().isEmpty()
+            && !QJsonDocument::fromJson(one.value(QStringLiteral("disciplines")).toString().toUtf8()).isArray())
+            return refusal(QStringLiteral("Matières du bulletin illisibles."));
+        saved.append({ key, at, one });
+    }
+
+    QJsonArray ids;
+    static const QStringList written { QStringLiteral("absence"), QStringLiteral("appreciation_proviseur"),
+        QStringLiteral("appreciation_conseil"), QStringLiteral("appreciation_directeur"),
+        QStringLiteral("tableaudhonneur"), QStringLiteral("sanction"), QStringLiteral("rappel"),
+        QStringLiteral("moyenne_annulle") };
+    for (const Saved &one : std::as_const(saved)) {
+        QJsonObject cards = chosen(QStringLiteral("appEnseignantBulletins"), one.key);
+        QJsonArray list = cards.value(QStringLiteral("message")).toArray();
+        QJsonObject card = list.at(one.at).toObject();
+        for (const QString &name : written)
+            if (one.sent.contains(name))
+                card.insert(name, one.sent.value(name).toVariant().toString());
+        // Each subject's remark word, line by line.
+        const QJsonArray sentLines = QJsonDocument::fromJson(one.sent.value(QStringLiteral("disciplines")).toString().toUtf8()).array();
+        QJsonArray lines = card.value(QStringLiteral("disciplines")).toArray();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QJsonObject line = lines.at(i).toObject();
+            for (const QJsonValue &s : sentLines)
+                if (s[QStringLiteral("idmatiere")].toString() == line.value(QStringLiteral("idmatiere")).toString()
+                    && s[QStringLiteral("matiere_")].toString() == line.value(QStringLiteral("matiere_")).toString())
+                    line.insert(QStringLiteral("appreciation"), s[QStringLiteral("appreciation")].toString());
+            lines.replace(i, line);
+        }
+        card.insert(QStringLiteral("disciplines"), lines);
+        if (card.value(QStringLiteral("idBull")).toString().isEmpty()) {
+            card.insert(QStringLiteral("idBull"), QStringLiteral("BUL-DEMO-%1").arg(++m_lastReportCard, 3, 10, QLatin1Char('0')));
+            card.insert(QStringLiteral("codebarre"), QStringLiteral("qrc:/QVECOLE/icones/photoUser.png"));
+        }
+        card.insert(QStringLiteral("from_table_bulletins"), true);
+        ids.append(card.value(QStringLiteral("idBull")).toString() + QStringLiteral("--x-x--")
+            + card.value(QStringLiteral("codebarre")).toString());
+        list.replace(one.at, card);
+        cards.insert(QStringLiteral("message"), list);
+        choose(QStringLiteral("appEnseignantBulletins"), one.key, cards);
+    }
+    QJsonObject reply = QJsonDocument::fromJson(m_replies[QStringLiteral("enrBulletin")].own).object();
+    reply.insert(QStringLiteral("idBull"), ids);
+    return Reply::json(reply);
+}
+
+// A stored report card deleted (`idBull`), or every stored card of the class and period (no
+// id): the cards show again as not stored, without id or barcode, until they are saved again.
+Reply DemoState::reportCardsDeleted(const Request &request)
+{
+    const QString classId = request.field(QStringLiteral("idClasse"));
+    const QString period = request.field(QStringLiteral("periode")).trimmed();
+    const QString id = request.field(QStringLiteral("idBull")).trimmed();
+    if (!m_classes.contains(classId))
+        return refusal(QStringLiteral("Classe introuvable : « %1 » n'est pas une classe de l'école.").arg(classId));
+    const QString key = classId + QLatin1Char('|') + period;
+    QJsonObject cards = chosen(QStringLiteral("appEnseignantBulletins"), key);
+    if (cards.isEmpty())
+        return refusal(QStringLiteral("Période introuvable : « %1 » n'est pas une période de la classe %2.")
+                           .arg(period, m_classes[classId].name));
+    QJsonArray list = cards.value(QStringLiteral("message")).toArray();
+    bool found = false;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QJsonObject card = list.at(i).toObject();
+        const QString stored = card.value(QStringLiteral("idBull")).toString();
+        if (stored.isEmpty() || (!id.isEmpty() && stored != id))
+            continue;
+        found = true;
+        card.insert(QStringLiteral("idBull"), QString());
+        card.insert(QStringLiteral("codebarre"), QString());
+        card.insert(QStringLiteral("from_table_bulletins"), false);
+        list.replace(i, card);
+    }
+    if (!found && !id.isEmpty())
+        return refusal(QStringLiteral("Bulletin introuvable : aucun bulletin de la classe %1 au %2 n'a l'identifiant « %3 ».")
+                           .arg(m_classes[classId].name, period, id));
+    cards.insert(QStringLiteral("message"), list);
+    choose(QStringLiteral("appEnseignantBulletins"), key, cards);
+    return done(QStringLiteral("rmvBulletin"));
+}
+
 } // namespace fake

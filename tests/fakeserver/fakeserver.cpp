@@ -809,6 +809,11 @@ void FakeServer::setHandler(const QString &route, Handler handler)
     m_routes.insert(route, std::move(handler));
 }
 
+FakeServer::Handler FakeServer::handler(const QString &route) const
+{
+    return m_routes.value(route);
+}
+
 void FakeServer::removeRoute(const QString &route)
 {
     m_routes.remove(route);

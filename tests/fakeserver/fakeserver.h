@@ -130,6 +130,7 @@ public:
     // Routes are endpoint paths as the client writes them ("quorvin/lstClasses"); "" is the root.
     void setReply(const QString &route, const Reply &reply);
     void setHandler(const QString &route, Handler handler);
+    Handler handler(const QString &route) const; // what answers the route now; empty for none
     Q_INVOKABLE void removeRoute(const QString &route);
     // Replies given to the next requests of a route, one each in order, before its standing
     // reply: two requests can be answered in another order than they were sent.

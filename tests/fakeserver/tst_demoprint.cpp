@@ -1,5 +1,6 @@
 #include "demostate.h"
 #include "fakeserver.h"
+#include "multipartpost.h"
 #include "warnings.h"
 
 #include <QFile>
@@ -29,21 +30,9 @@ class TestDemoPrint : public QObject {
 
     QByteArray print(const QString &html, const QString &params)
     {
-        auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-        for (const auto &[name, value] : QList<QPair<QString, QString>> {
-                 { QStringLiteral("html"), html }, { QStringLiteral("params"), params }, { QStringLiteral("user"), QStringLiteral("USR-DEMO-01") } }) {
-            QHttpPart part;
-            part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
-            part.setBody(value.toUtf8());
-            multi->append(part);
-        }
-        QNetworkRequest request(QUrl(server->baseAddress() + QStringLiteral("/quorvin/toPrint")));
-        std::unique_ptr<QNetworkReply> reply(network->post(request, multi));
-        multi->setParent(reply.get());
-        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-        if (!reply->isFinished())
-            finished.wait(20000);
-        return reply->readAll();
+        return postMultipart(*network, QUrl(server->baseAddress() + QStringLiteral("/quorvin/toPrint")),
+            { { QStringLiteral("html"), html }, { QStringLiteral("params"), params },
+                { QStringLiteral("user"), QStringLiteral("USR-DEMO-01") } });
     }
 
     // Runs a poppler tool on the PDF; its output.

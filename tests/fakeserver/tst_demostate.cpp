@@ -1,7 +1,10 @@
 #include "demostate.h"
 #include "fakeserver.h"
+#include "multipartpost.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -160,23 +163,7 @@ class TestDemoState : public QObject {
 
     QByteArray postParts(const QString &endpoint, const Fields &parts, const QList<QHttpPart> &files = {})
     {
-        auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-        for (const auto &[name, value] : parts) {
-            QHttpPart part;
-            part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                QStringLiteral("form-data; name=\"%1\"").arg(name));
-            part.setBody(value.toUtf8());
-            multi->append(part);
-        }
-        for (const QHttpPart &file : files)
-            multi->append(file);
-        QNetworkRequest request(QUrl(server->baseAddress() + QStringLiteral("/quorvin/") + endpoint));
-        std::unique_ptr<QNetworkReply> reply(network->post(request, multi));
-        multi->setParent(reply.get());
-        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-        if (!reply->isFinished())
-            finished.wait(20000);
-        return reply->readAll();
+        return postMultipart(*network, QUrl(server->baseAddress() + QStringLiteral("/quorvin/") + endpoint), parts, files);
     }
 
     // What the pages read of a pupil's fees, as the server answers them now.
@@ -260,6 +247,24 @@ private slots:
         QTest::newRow("class's week") << "appEducateurEDT" << Fields { { "params", "CLS0109-0825-2500-001" } };
         QTest::newRow("unknown class's week") << "appEducateurEDT" << Fields { { "params", "X" } };
         QTest::newRow("teacher's week") << "appEducateurEDT2" << Fields { { "params", "ESG0309-0825-2514-101" } };
+        QTest::newRow("gallery") << "loadImageGalerie" << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("educator's classes") << "appEducateurClasses" << Fields { { "idEtablissement", gsp } };
+        QTest::newRow("educator's classes, own") << "appEducateurClasses" << Fields {};
+        QTest::newRow("accountant's classes") << "appComptabiliteClasses" << Fields { { "idEtablissement", lmf } };
+        QTest::newRow("teacher's classes") << "appEnseignantClasses" << Fields { { "idUser", "ESG0309-0825-2514-103" } };
+        QTest::newRow("teacher's classes, own") << "appEnseignantClasses" << Fields {};
+        QTest::newRow("a class's subjects") << "appEducateurMatieres" << Fields { { "idClasse", "CLS0109-0825-2500-007" } };
+        QTest::newRow("a class's teachers")
+            << "appEducateurEnseignants" << Fields { { "idClasse", "CLS0109-0825-2500-002" }, { "idEtablissement", lmf } };
+        QTest::newRow("teachers, own") << "appEducateurEnseignants" << Fields {};
+        QTest::newRow("login") << "seConnecter"
+                               << Fields { { "username", "secretaire" }, { "password", "demo" }, { "code_auth", "LMF" } };
+        QTest::newRow("teacher's login") << "seConnecter"
+                                         << Fields { { "username", "enseignant" }, { "password", "x" }, { "code_auth", "LMF" } };
+        QTest::newRow("refused login") << "seConnecter"
+                                       << Fields { { "username", "secretaire" }, { "password", "x" }, { "code_auth", "LMF" } };
+        QTest::newRow("report cards") << "appEnseignantBulletins"
+                                      << Fields { { "idClasse", "CLS0109-0825-2500-001" }, { "periode", "1er TRIMESTRE" } };
     }
     void readsNothingChangedAreTheFolders()
     {
@@ -1171,7 +1176,7 @@ private slots:
                     .hasMatch());
         QCOMPARE(added,
             QJsonObject({ { "date", "12/02/2026" }, { "libelle", "DEVOIR" }, { "abvt", "D3" },
-                { "note", "14.50" }, { "noteSur", "20" }, { "coef", "2" }, { "nom_matiere", "Mathématiques" },
+                { "note", "14.5" }, { "noteSur", "20" }, { "coef", "2" }, { "nom_matiere", "Mathématiques" },
                 { "idmatiere", math }, { "periode", term } }));
         const QString expected = QString::number(average(marks), 'f', 3).chopped(1);
         QCOMPARE(entry[QStringLiteral("moyenne")].toString(), expected);
@@ -1192,7 +1197,7 @@ private slots:
         QCOMPARE(file.size(), 8);
         QCOMPARE(file[3][QStringLiteral("matiere")].toString(), QStringLiteral("MATHÉMATIQUES"));
         QCOMPARE(file[3][QStringLiteral("notes")][0][QStringLiteral("notation")][2].toObject(),
-            QJsonObject({ { "abvt", "D3" }, { "note", "14.50" }, { "noteSur", "20" }, { "coef", "2" },
+            QJsonObject({ { "abvt", "D3" }, { "note", "14.5" }, { "noteSur", "20" }, { "coef", "2" },
                 { "date", "12/02/2026" } }));
 
         // Corrected under its id, the mark keeps its place and its name.
@@ -1206,14 +1211,27 @@ private slots:
             marksSheet(sixA, term, math), aka)[QStringLiteral("notes")][0][QStringLiteral("notation")]
                                          .toArray();
         QCOMPARE(corrected.size(), 3);
-        QCOMPARE(corrected[2][QStringLiteral("note")].toString(), QStringLiteral("9.00"));
+        QCOMPARE(corrected[2][QStringLiteral("note")].toString(), QStringLiteral("9"));
         QCOMPARE(corrected[2][QStringLiteral("abvt")].toString(), QStringLiteral("D3"));
     }
 
-    // A mark given without a scale is kept without one: the sheet and the file show it as the
-    // teacher gave it, and the average counts it as it is.
+    // A mark given without a scale is kept without one, and every mark as the teacher typed it
+    // (no decimals added): the sheet and the file show it so, and the average counts it as it is.
+    void aMarkWithoutAScale_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole, no scale") << "15" << "" << "15 / ";
+        QTest::newRow("one decimal, no scale") << "12.5" << "" << "12.5 / ";
+        QTest::newRow("two decimals, no scale") << "15.00" << "" << "15.00 / ";
+        QTest::newRow("whole, on 20") << "15" << "20" << "15 / 20";
+    }
     void aMarkWithoutAScale()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, scale);
+        QFETCH(QString, shown);
         const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
         const QString math = QStringLiteral("MTR1009-0825-2531-104");
         const QString term = QStringLiteral("2eme TRIMESTRE");
@@ -1221,15 +1239,16 @@ private slots:
             markParts(sixA, term,
                 { { aka,
                     QJsonObject { { "notes",
-                        QJsonArray { sentMark("2026-02-12", "DEVOIR", "15", "2", math, {}, {}, "") } } } } })));
+                        QJsonArray { sentMark("2026-02-12", "DEVOIR", typed, "2", math, {}, {}, scale) } } } } })));
         QCOMPARE(answer[QStringLiteral("action")].toString() + answer[QStringLiteral("erreur")].toString(),
             QStringLiteral("enrNote"));
         const QJsonObject entry = entryOf(marksSheet(sixA, term, math), aka);
         const QJsonArray marks = entry[QStringLiteral("notes")][0][QStringLiteral("notation")].toArray();
         QCOMPARE(marks.size(), 3);
+        // What the marks pages show of it (lignesNotes.js, texteNote): the mark, " / ", its scale.
         QCOMPARE(marks[2][QStringLiteral("note")].toString() + QStringLiteral(" / ")
                 + marks[2][QStringLiteral("noteSur")].toString(),
-            QStringLiteral("15.00 / "));
+            shown);
         QJsonArray onTwenty = marks;
         QJsonObject last = onTwenty[2].toObject();
         last.insert(QStringLiteral("noteSur"), QStringLiteral("20"));
@@ -1238,8 +1257,8 @@ private slots:
         const QJsonObject inFile = pupilMarks(aka, term)[QStringLiteral("message")][3][QStringLiteral("notes")][0]
                                                         [QStringLiteral("notation")][2]
                                                             .toObject();
-        QCOMPARE(inFile[QStringLiteral("noteSur")].toString(), QString());
-        QCOMPARE(inFile[QStringLiteral("note")].toString(), QStringLiteral("15.00"));
+        QCOMPARE(inFile[QStringLiteral("noteSur")].toString(), scale);
+        QCOMPARE(inFile[QStringLiteral("note")].toString(), typed);
     }
 
     // A period without marks yet: the first one makes its sheet, the class's pupils without
@@ -1293,7 +1312,7 @@ private slots:
         QCOMPARE(file[block == 0 ? 3 : block][QStringLiteral("notes")][0][QStringLiteral("notation")][0]
                      [QStringLiteral("note")]
                          .toString(),
-            QStringLiteral("16.00"));
+            QStringLiteral("16")); // as the teacher typed it
         QCOMPARE(file[0][QStringLiteral("notes")][0][QStringLiteral("decoupage")].toString(), period);
     }
 
@@ -2903,6 +2922,590 @@ private slots:
         refusalChangesNothing(QStringLiteral("enr_salaires"),
             { { "salaires", lines }, { "mois", month }, { "idEtablissement", lmf } }, erreur,
             QStringLiteral("appComptabiliteSalaires"), { { "idEtablissement", lmf } });
+    }
+
+    // --- Conduct marks and report cards ---
+
+    QJsonArray cardsOf(const QString &classId, const QString &period)
+    {
+        return json(post(QStringLiteral("appEnseignantBulletins"), { { "idClasse", classId }, { "periode", period } }))
+            [QStringLiteral("message")]
+                .toArray();
+    }
+    static QJsonObject conductLine(const QJsonObject &card)
+    {
+        for (const QJsonValue &line : card[QStringLiteral("disciplines")].toArray())
+            if (line[QStringLiteral("matiere_")].toString() == QLatin1String("CONDUITE"))
+                return line.toObject();
+        return {};
+    }
+    static Fields conductFields(const QString &classId, const QString &period, const QString &pupil,
+        const QString &note, const QString &word = QStringLiteral("TRES BIEN"), const QString &id = QString())
+    {
+        return { { "idconduite", id }, { "eleve", pupil }, { "note", note }, { "sur", "20" }, { "coef", "1" },
+            { "observation", word }, { "classe", classId }, { "periode", period }, { "date", "2026-03-20" },
+            { "anneescolaire", "2025-2026" }, { "etablissement", lmf }, { "storedb", "{}" } };
+    }
+
+    // A conduct mark is the card's conduct line when the cards load again; the card's total and
+    // average, the ranks and the class's figures follow it. The other period is untouched.
+    void aConductMarkShowsInTheCards()
+    {
+        const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
+        const QString term = QStringLiteral("1er TRIMESTRE");
+        const QJsonArray before = cardsOf(sixA, term);
+        const QJsonArray other = cardsOf(sixA, QStringLiteral("2eme TRIMESTRE"));
+        const QJsonObject card = rowWith(before, QStringLiteral("ideleve"), aka);
+        const QJsonObject was = conductLine(card);
+        QCOMPARE(json(post(QStringLiteral("enrNoteConduite"),
+                     conductFields(sixA, term, aka, "6.00", "INSUFFISANT", was[QStringLiteral("idconduite")].toString())))
+                     [QStringLiteral("action")]
+                         .toString(),
+            QStringLiteral("enrNoteConduite"));
+        const QJsonArray after = cardsOf(sixA, term);
+        const QJsonObject shown = rowWith(after, QStringLiteral("ideleve"), aka);
+        const QJsonObject line = conductLine(shown);
+        QCOMPARE(line[QStringLiteral("moy")].toString(), QStringLiteral("6.00"));
+        QCOMPARE(line[QStringLiteral("moy_coef")].toString(), QStringLiteral("6.00"));
+        QCOMPARE(line[QStringLiteral("appreciation")].toString(), QStringLiteral("INSUFFISANT"));
+        QCOMPARE(line[QStringLiteral("idconduite")], was[QStringLiteral("idconduite")]);
+        const double drop = was[QStringLiteral("moy_coef")].toString().toDouble() - 6;
+        QCOMPARE(shown[QStringLiteral("total")].toString(),
+            QString::number(card[QStringLiteral("total")].toString().toDouble() - drop, 'f', 2));
+        QVERIFY(shown[QStringLiteral("moyenne")].toString().toDouble() < card[QStringLiteral("moyenne")].toString().toDouble());
+        QVERIFY(shown[QStringLiteral("moyenne_de_classe")] != card[QStringLiteral("moyenne_de_classe")]);
+        // Every other card keeps its own lines.
+        for (qsizetype i = 0; i < before.size(); ++i)
+            if (before[i][QStringLiteral("ideleve")].toString() != aka)
+                QCOMPARE(after[i][QStringLiteral("disciplines")], before[i][QStringLiteral("disciplines")]);
+        QCOMPARE(cardsOf(sixA, QStringLiteral("2eme TRIMESTRE")), other);
+    }
+
+    // Each card's conduct mark sent back as it shows changes no figure of any card: the figures
+    // are counted as the folder's.
+    void savingConductMarksAsTheyAreChangesNoReply_data()
+    {
+        QTest::addColumn<QString>("classId");
+        QTest::addColumn<QString>("period");
+        QTest::newRow("secondary") << "CLS0109-0825-2500-003" << "2eme TRIMESTRE";
+        QTest::newRow("primary") << "CLS0109-0825-2500-008" << "NOVEMBRE";
+    }
+    void savingConductMarksAsTheyAreChangesNoReply()
+    {
+        QFETCH(QString, classId);
+        QFETCH(QString, period);
+        const QByteArray before = post(QStringLiteral("appEnseignantBulletins"), { { "idClasse", classId }, { "periode", period } });
+        for (const QJsonValue &card : json(before)[QStringLiteral("message")].toArray()) {
+            const QJsonObject line = conductLine(card.toObject());
+            QCOMPARE(json(post(QStringLiteral("enrNoteConduite"),
+                         conductFields(classId, period, card[QStringLiteral("ideleve")].toString(), line[QStringLiteral("moy")].toString(),
+                             line[QStringLiteral("appreciation")].toString(), line[QStringLiteral("idconduite")].toString())))
+                         [QStringLiteral("action")]
+                             .toString(),
+                QStringLiteral("enrNoteConduite"));
+        }
+        QCOMPARE(post(QStringLiteral("appEnseignantBulletins"), { { "idClasse", classId }, { "periode", period } }), before);
+    }
+
+    void aRefusedConductMarkChangesNothing_data()
+    {
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("erreur");
+        const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
+        QTest::newRow("unknown class") << conductFields("CLS-X", "1er TRIMESTRE", aka, "12.00")
+                                       << "Classe introuvable : « CLS-X » n'est pas une classe de l'école.";
+        QTest::newRow("unknown period") << conductFields(sixA, "3eme TRIMESTRE", aka, "12.00")
+                                        << "Période introuvable : « 3eme TRIMESTRE » n'est pas une période de la classe 6EME A.";
+        QTest::newRow("pupil of another class")
+            << conductFields(sixA, "1er TRIMESTRE", "ELV-X", "12.00")
+            << "Élève introuvable : « ELV-X » n'a pas de bulletin en 6EME A.";
+        QTest::newRow("above the scale") << conductFields(sixA, "1er TRIMESTRE", aka, "21.00")
+                                         << "Note de conduite incorrecte : « 21.00 » n'est pas une note de 0 à 20.";
+        QTest::newRow("no mark") << conductFields(sixA, "1er TRIMESTRE", aka, "")
+                                 << "Note de conduite manquante : donnez une note de 0 à 20.";
+        Fields noScale = conductFields(sixA, "1er TRIMESTRE", aka, "12.00");
+        noScale[3].second = QStringLiteral("0");
+        QTest::newRow("a scale of 0") << noScale << "Barème incorrect : « 0 » n'est pas un nombre plus grand que 0.";
+    }
+    void aRefusedConductMarkChangesNothing()
+    {
+        QFETCH(Fields, fields);
+        QFETCH(QString, erreur);
+        refusalChangesNothing(QStringLiteral("enrNoteConduite"), fields, erreur, QStringLiteral("appEnseignantBulletins"),
+            { { "idClasse", "CLS0109-0825-2500-001" }, { "periode", "1er TRIMESTRE" } });
+    }
+
+    // A card as the report-card page saves it: its own keys, the page's class and period.
+    static QJsonObject savedCard(const QJsonObject &card, const QString &classId, const QString &period)
+    {
+        QJsonArray lines;
+        for (const QJsonValue &line : card[QStringLiteral("disciplines")].toArray())
+            lines.append(QJsonObject { { "idmatiere", line[QStringLiteral("idmatiere")] }, { "matiere_", line[QStringLiteral("matiere_")] },
+                { "moy", line[QStringLiteral("moy")] }, { "coef", line[QStringLiteral("coef")] },
+                { "moy_coef", line[QStringLiteral("moy_coef")] }, { "rang_", line[QStringLiteral("rang_")] },
+                { "appreciation", line[QStringLiteral("appreciation")] } });
+        QJsonObject saved { { "idBull", card[QStringLiteral("idBull")] },
+            { "disciplines", QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)) },
+            { "periode", period }, { "ideleve", card[QStringLiteral("ideleve")] }, { "idClasse", classId },
+            { "nbre_classe", card[QStringLiteral("effectif")] }, { "idEtablissement", lmf }, { "anneeScolaire", "2025-2026" },
+            { "codebarre", "" } };
+        for (const char *key : { "total", "moyenne", "rang", "absence", "moyenne_de_classe", "moyenne_forte_classe",
+                 "moyenne_faible_classe", "appreciation_proviseur", "appreciation_conseil", "appreciation_directeur",
+                 "tableaudhonneur", "sanction", "rappel", "moyenne_annulle" })
+            saved.insert(QLatin1String(key), card[QLatin1String(key)]);
+        return saved;
+    }
+    QByteArray saveCards(const QJsonArray &cards)
+    {
+        return postParts(QStringLiteral("enrBulletin"),
+            { { "bulletin", QString::fromUtf8(QJsonDocument(cards).toJson(QJsonDocument::Compact)) }, { "storedb", "{}" } });
+    }
+    static Fields cardDeletion(const QString &classId, const QString &period, const QString &id)
+    {
+        return { { "periode", period }, { "idBull", id }, { "idClasse", classId }, { "idEtablissement", lmf },
+            { "anneeScolaire", "2025-2026" }, { "storedb", "{}" } };
+    }
+
+    // A stored card deleted shows as not stored; saved again with its remarks it gets an id and
+    // a barcode, and shows what was written on it. Every card of a class deleted, then saved.
+    void reportCardsDeletedAndSaved()
+    {
+        const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
+        const QString term = QStringLiteral("1er TRIMESTRE");
+        const QJsonArray before = cardsOf(sixA, term);
+        const QJsonObject card = rowWith(before, QStringLiteral("ideleve"), kone);
+        QCOMPARE(json(post(QStringLiteral("rmvBulletin"), cardDeletion(sixA, term, card[QStringLiteral("idBull")].toString())))
+                     [QStringLiteral("message")]
+                         .toString(),
+            QStringLiteral("Bulletin(s) supprimé(s)."));
+        QJsonArray cards = cardsOf(sixA, term);
+        QJsonObject deleted = rowWith(cards, QStringLiteral("ideleve"), kone);
+        QCOMPARE(deleted[QStringLiteral("idBull")].toString() + deleted[QStringLiteral("codebarre")].toString(), QString());
+        QCOMPARE(deleted[QStringLiteral("from_table_bulletins")].toBool(), false);
+        QCOMPARE(cards.size(), before.size());
+        for (qsizetype i = 0; i < cards.size(); ++i)
+            if (cards[i][QStringLiteral("ideleve")].toString() != kone)
+                QCOMPARE(cards[i], before[i]);
+
+        QJsonObject written = savedCard(deleted, sixA, term);
+        written.insert(QStringLiteral("appreciation_proviseur"), QStringLiteral("<p>Trimestre excellent.</p>"));
+        written.insert(QStringLiteral("tableaudhonneur"), QStringLiteral("FÉLICITATIONS"));
+        written.insert(QStringLiteral("absence"), QStringLiteral("6"));
+        QJsonArray lines = QJsonDocument::fromJson(written[QStringLiteral("disciplines")].toString().toUtf8()).array();
+        QJsonObject french = lines[1].toObject();
+        french.insert(QStringLiteral("appreciation"), QStringLiteral("BIEN"));
+        lines.replace(1, french);
+        written.insert(QStringLiteral("disciplines"), QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)));
+        const QJsonObject answer = json(saveCards({ written }));
+        QCOMPARE(answer[QStringLiteral("message")].toString(), QStringLiteral("Bulletin(s) enregistré(s) avec succès."));
+        QCOMPARE(answer[QStringLiteral("idBull")].toArray().size(), 1);
+        const QStringList given = answer[QStringLiteral("idBull")][0].toString().split(QStringLiteral("--x-x--"));
+        QCOMPARE(given.size(), 2);
+        QVERIFY(!given[0].isEmpty() && !given[1].isEmpty());
+        const QJsonObject saved = rowWith(cardsOf(sixA, term), QStringLiteral("ideleve"), kone);
+        QCOMPARE(saved[QStringLiteral("idBull")].toString(), given[0]);
+        QCOMPARE(saved[QStringLiteral("codebarre")].toString(), given[1]);
+        QCOMPARE(saved[QStringLiteral("from_table_bulletins")].toBool(), true);
+        QCOMPARE(saved[QStringLiteral("appreciation_proviseur")].toString(), QStringLiteral("<p>Trimestre excellent.</p>"));
+        QCOMPARE(saved[QStringLiteral("tableaudhonneur")].toString(), QStringLiteral("FÉLICITATIONS"));
+        QCOMPARE(saved[QStringLiteral("absence")].toString(), QStringLiteral("6"));
+        QCOMPARE(saved[QStringLiteral("disciplines")][1][QStringLiteral("appreciation")].toString(), QStringLiteral("BIEN"));
+        QCOMPARE(saved[QStringLiteral("moyenne")], card[QStringLiteral("moyenne")]);
+
+        // Saved again under its id: the same id, the same barcode.
+        QCOMPARE(json(saveCards({ savedCard(saved, sixA, term) }))[QStringLiteral("idBull")][0].toString(),
+            answer[QStringLiteral("idBull")][0].toString());
+
+        // Every card of the class and period.
+        post(QStringLiteral("rmvBulletin"), cardDeletion(sixA, term, QString()));
+        cards = cardsOf(sixA, term);
+        QJsonArray all;
+        for (const QJsonValue &each : cards) {
+            QCOMPARE(each[QStringLiteral("from_table_bulletins")].toBool(), false);
+            all.append(savedCard(each.toObject(), sixA, term));
+        }
+        QCOMPARE(json(saveCards(all))[QStringLiteral("idBull")].toArray().size(), cards.size());
+        for (const QJsonValue &each : cardsOf(sixA, term))
+            QVERIFY(each[QStringLiteral("from_table_bulletins")].toBool() && !each[QStringLiteral("idBull")].toString().isEmpty());
+    }
+
+    void aRefusedReportCardChangesNothing_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("erreur");
+        const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
+        const auto one = [&](const QString &classId, const QString &period, const QString &pupil, const QString &id) {
+            const QJsonObject card { { "idBull", id }, { "disciplines", "[]" }, { "periode", period }, { "ideleve", pupil },
+                { "idClasse", classId } };
+            return Fields { { "bulletin", QString::fromUtf8(QJsonDocument(QJsonArray { card }).toJson(QJsonDocument::Compact)) },
+                { "storedb", "{}" } };
+        };
+        QTest::newRow("unreadable") << "enrBulletin" << Fields { { "bulletin", "{" } }
+                                    << "Bulletins illisibles : le serveur attend la liste des bulletins à enregistrer.";
+        QTest::newRow("unknown class") << "enrBulletin" << one("CLS-X", "1er TRIMESTRE", kone, "")
+                                       << "Classe introuvable : « CLS-X » n'est pas une classe de l'école.";
+        QTest::newRow("unknown period")
+            << "enrBulletin" << one(sixA, "JANVIER", kone, "")
+            << "Période introuvable : « JANVIER » n'est pas une période de la classe 6EME A.";
+        QTest::newRow("pupil of another class") << "enrBulletin" << one(sixA, "1er TRIMESTRE", "ELV-X", "")
+                                                << "Élève introuvable : « ELV-X » n'a pas de bulletin en 6EME A.";
+        QTest::newRow("another card's id")
+            << "enrBulletin" << one(sixA, "1er TRIMESTRE", kone, "BUL-02-01")
+            << "Bulletin introuvable : « BUL-02-01 » n'est pas le bulletin de KONÉ Aya Grâce.";
+        QTest::newRow("deletion, unknown class") << "rmvBulletin" << cardDeletion("CLS-X", "1er TRIMESTRE", "")
+                                                 << "Classe introuvable : « CLS-X » n'est pas une classe de l'école.";
+        QTest::newRow("deletion, unknown period")
+            << "rmvBulletin" << cardDeletion(sixA, "JANVIER", "")
+            << "Période introuvable : « JANVIER » n'est pas une période de la classe 6EME A.";
+        QTest::newRow("deletion, unknown card")
+            << "rmvBulletin" << cardDeletion(sixA, "1er TRIMESTRE", "BUL-X")
+            << "Bulletin introuvable : aucun bulletin de la classe 6EME A au 1er TRIMESTRE n'a l'identifiant « BUL-X ».";
+    }
+    void aRefusedReportCardChangesNothing()
+    {
+        QFETCH(QString, write);
+        QFETCH(Fields, fields);
+        QFETCH(QString, erreur);
+        const Fields cards { { "idClasse", "CLS0109-0825-2500-001" }, { "periode", "1er TRIMESTRE" } };
+        const QByteArray before = post(QStringLiteral("appEnseignantBulletins"), cards);
+        const QByteArray answer = write == QLatin1String("enrBulletin") ? postParts(write, fields) : post(write, fields);
+        QCOMPARE(json(answer)[QStringLiteral("erreur")].toString(), erreur);
+        QCOMPARE(post(QStringLiteral("appEnseignantBulletins"), cards), before);
+    }
+
+    // --- The gallery ---
+
+    QJsonArray gallery()
+    {
+        return json(post(QStringLiteral("loadImageGalerie"), { { "idEtablissement", lmf }, { "storedb", "{}" } }))
+            [QStringLiteral("message")]
+                .toArray();
+    }
+    static QByteArray picture()
+    {
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+    QByteArray addPicture(const QByteArray &bytes, const QString &name = QStringLiteral("/home/x/salle de classe.png"))
+    {
+        return postParts(QStringLiteral("enrImagesloaded"), { { "idEtablissement", lmf } },
+            { filePart(QStringLiteral("form-data; name=\"media\"; filename=\"%1\"").arg(name).toUtf8(), bytes,
+                "application/octet-stream") });
+    }
+
+    // A picture added is the gallery's last (the page shows it first) and its file is served; a
+    // picture of the same name as one the gallery has does not replace it. Deleted, it is gone.
+    void aPictureAddedAndDeleted()
+    {
+        const QJsonArray before = gallery();
+        const QByteArray bytes = picture();
+        const QJsonObject answer = json(addPicture(bytes, QStringLiteral("/home/x/salle_de_classe.jpg")));
+        QCOMPARE(answer[QStringLiteral("action")].toString(), QStringLiteral("enrImagesloaded"));
+        const QJsonObject record = answer[QStringLiteral("message")].toObject();
+        QJsonArray rows = gallery();
+        QCOMPARE(rows.size(), before.size() + 1);
+        QCOMPARE(rows.last().toObject(), record);
+        const QString id = record[QStringLiteral("id_")].toString();
+        QVERIFY(!id.isEmpty() && rowWith(before, QStringLiteral("id_"), id).isEmpty());
+        const QString address = record[QStringLiteral("nom")].toString();
+        QVERIFY2(address.startsWith(server->baseAddress() + QStringLiteral("/medias/galerie/")), qPrintable(address));
+        QCOMPARE(server->ownFile(address), bytes);
+        QVERIFY(server->ownFile(before[0][QStringLiteral("nom")].toString()) != bytes);
+
+        QCOMPARE(json(post(QStringLiteral("supprImageGalerie"), { { "id", id }, { "filename", address }, { "storedb", "{}" } }))
+                     [QStringLiteral("action")]
+                         .toString(),
+            QStringLiteral("supprImageGalerie"));
+        QCOMPARE(gallery(), before);
+    }
+
+    void aRefusedPictureChangesNothing_data()
+    {
+        QTest::addColumn<int>("added"); // pictures added first
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("no file") << 0 << QByteArray() << "Aucune image reçue : choisissez un fichier d'image.";
+        QTest::newRow("no picture") << 0 << QByteArray("%PDF-1.4 pas une image")
+                                    << "« salle de classe.png » n'est pas une image que le serveur sait lire.";
+        QTest::newRow("a sixteenth") << 7 << picture()
+                                     << "La galerie compte déjà 15 images : supprimez-en une avant d'en ajouter.";
+    }
+    void aRefusedPictureChangesNothing()
+    {
+        QFETCH(int, added);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, erreur);
+        for (int i = 0; i < added; ++i)
+            QCOMPARE(json(addPicture(picture()))[QStringLiteral("action")].toString(), QStringLiteral("enrImagesloaded"));
+        const QJsonArray before = gallery();
+        QCOMPARE(json(addPicture(bytes))[QStringLiteral("erreur")].toString(), erreur);
+        QCOMPARE(gallery(), before);
+    }
+
+    void anUnknownPictureIsNotDeleted()
+    {
+        refusalChangesNothing(QStringLiteral("supprImageGalerie"), { { "id", "GAL-X" }, { "filename", "" } },
+            QStringLiteral("Image introuvable : aucune image de la galerie n'a l'identifiant « GAL-X »."),
+            QStringLiteral("loadImageGalerie"));
+    }
+
+    // --- School years ---
+
+    static Fields yearFields(const QString &year, const QString &division, const QString &periods,
+        const QString &start = QStringLiteral("2026-09-14"), const QString &end = QStringLiteral("2027-06-30"),
+        const QString &school = lmf)
+    {
+        return { { "annescolaire", year }, { "periode", division }, { "decoupage", periods }, { "debut", start },
+            { "fin", end }, { "idEts", school }, { "storedb", "{}" } };
+    }
+    QJsonObject login(const QString &user = QStringLiteral("secretaire"), const QString &password = QStringLiteral("demo"))
+    {
+        return json(post(QStringLiteral("seConnecter"),
+            { { "username", user }, { "password", password }, { "code_auth", "LMF" }, { "storedb", "" } }));
+    }
+
+    // A school year saved is the establishment's year at the next login, first in its menu of
+    // years (the earlier years stay), and in the list of establishments; the other
+    // establishment's year is untouched, and a wrong password is still refused.
+    void aSchoolYearShowsAtTheNextLogin()
+    {
+        const QJsonObject before = login();
+        const QString periods = QStringLiteral("[{\"num\":1,\"debut\":\"2026-09-14\",\"fin\":\"2027-01-29\"},"
+                                               "{\"num\":2,\"debut\":\"2027-02-01\",\"fin\":\"2027-06-30\"}]");
+        QCOMPARE(json(post(QStringLiteral("anScolaire"), yearFields("2026-2027", "SEMESTRE", periods)))[QStringLiteral("message")]
+                     .toString(),
+            QStringLiteral("L'année scolaire a été enregistrée."));
+        const QJsonObject expected { { "id", "2026-2027" }, { "periode", "SEMESTRE" }, { "debut", "2026-09-14" },
+            { "fin", "2027-06-30" }, { "decoupage", QJsonDocument::fromJson(periods.toUtf8()).array() } };
+        for (const QJsonObject &user : { login(), login(QStringLiteral("enseignant"), QStringLiteral("x")) }) {
+            const QJsonArray schools = user[QStringLiteral("message")][QStringLiteral("ecoles")].toArray();
+            const QJsonObject ours = rowWith(schools, QStringLiteral("id"), lmf);
+            QCOMPARE(ours[QStringLiteral("annescolaire")].toObject(), expected);
+            const QJsonArray menu = ours[QStringLiteral("ascolairemenu")].toArray();
+            QCOMPARE(menu[0][QStringLiteral("id")].toString(), QStringLiteral("2026-2027"));
+            QCOMPARE(menu[0][QStringLiteral("periode")].toString(), QStringLiteral("SEMESTRE"));
+            QCOMPARE(menu.size(), 3);
+        }
+        const QJsonArray schools = login()[QStringLiteral("message")][QStringLiteral("ecoles")].toArray();
+        QCOMPARE(rowWith(schools, QStringLiteral("id"), gsp),
+            rowWith(before[QStringLiteral("message")][QStringLiteral("ecoles")].toArray(), QStringLiteral("id"), gsp));
+        const QJsonObject listed
+            = rowWith(json(post(QStringLiteral("maLstEcole"), {}))[QStringLiteral("message")].toArray(), QStringLiteral("id"), lmf);
+        QCOMPARE(listed[QStringLiteral("annescolaire")].toObject(), expected);
+        QCOMPARE(listed[QStringLiteral("ascolairemenu")][0][QStringLiteral("id")].toString(), QStringLiteral("2026-2027"));
+        QCOMPARE(login(QStringLiteral("secretaire"), QStringLiteral("faux"))[QStringLiteral("erreur")].toString(),
+            QStringLiteral("Code d'authentification, nom utilisateur ou mot de passe incorrect."));
+
+        // Corrected: the same year in its place, not twice.
+        post(QStringLiteral("anScolaire"), yearFields("2026-2027", "AUCUN", "[{\"num\":8,\"mois\":\"Septembre\"}]"));
+        const QJsonObject ours = rowWith(login()[QStringLiteral("message")][QStringLiteral("ecoles")].toArray(), QStringLiteral("id"), lmf);
+        QCOMPARE(ours[QStringLiteral("annescolaire")][QStringLiteral("periode")].toString(), QStringLiteral("AUCUN"));
+        QCOMPARE(ours[QStringLiteral("ascolairemenu")].toArray().size(), 3);
+    }
+
+    void aRefusedSchoolYearChangesNothing_data()
+    {
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("erreur");
+        const QString three = QStringLiteral("[{\"num\":1,\"debut\":\"2026-09-14\",\"fin\":\"2026-12-18\"},"
+                                             "{\"num\":2,\"debut\":\"2027-01-04\",\"fin\":\"2027-03-26\"},"
+                                             "{\"num\":3,\"debut\":\"2027-04-12\",\"fin\":\"2027-06-30\"}]");
+        QTest::newRow("unknown establishment") << yearFields("2026-2027", "TRIMESTRE", three, "2026-09-14", "2027-06-30", "ECL-X")
+                                               << "Établissement introuvable : « ECL-X ».";
+        QTest::newRow("no year") << yearFields("2026", "TRIMESTRE", three)
+                                 << "Année scolaire incorrecte : « 2026 » n'est pas de la forme 2025-2026, la fin après le début.";
+        QTest::newRow("the end before the start")
+            << yearFields("2027-2026", "TRIMESTRE", three)
+            << "Année scolaire incorrecte : « 2027-2026 » n'est pas de la forme 2025-2026, la fin après le début.";
+        QTest::newRow("unknown division") << yearFields("2026-2027", "TRIMESTRES", three)
+                                          << "Découpage inconnu : « TRIMESTRES » n'est ni AUCUN, ni TRIMESTRE, ni SEMESTRE.";
+        QTest::newRow("a first day that is none") << yearFields("2026-2027", "TRIMESTRE", three, "2026-02-30")
+                                                  << "Date incorrecte : « 2026-02-30 » n'est pas un jour (aaaa-mm-jj).";
+        QTest::newRow("ending before it starts") << yearFields("2026-2027", "TRIMESTRE", three, "2027-09-14", "2027-06-30")
+                                                 << "L'année scolaire finit le 30/06/2027, avant son début, le 14/09/2027.";
+        QTest::newRow("unreadable periods") << yearFields("2026-2027", "TRIMESTRE", "{")
+                                            << "Périodes illisibles : le serveur attend la liste des périodes de l'année.";
+        QTest::newRow("two trimesters")
+            << yearFields("2026-2027", "TRIMESTRE", "[{\"num\":1,\"debut\":\"2026-09-14\",\"fin\":\"2026-12-18\"},"
+                                                    "{\"num\":2,\"debut\":\"2027-01-04\",\"fin\":\"2027-06-30\"}]")
+            << "Le découpage TRIMESTRE compte 3 périodes : 2 reçue(s).";
+        QTest::newRow("a period that ends first")
+            << yearFields("2026-2027", "SEMESTRE", "[{\"num\":1,\"debut\":\"2026-09-14\",\"fin\":\"2026-09-01\"},"
+                                                   "{\"num\":2,\"debut\":\"2027-01-04\",\"fin\":\"2027-06-30\"}]")
+            << "Période 1 incorrecte : du « 2026-09-14 » au « 2026-09-01 ».";
+        QTest::newRow("a thirteenth month") << yearFields("2026-2027", "AUCUN", "[{\"num\":12,\"mois\":\"Treizième\"}]")
+                                            << "Mois incorrect : « Treizième » n'est pas un mois de l'année.";
+    }
+    void aRefusedSchoolYearChangesNothing()
+    {
+        QFETCH(Fields, fields);
+        QFETCH(QString, erreur);
+        const QByteArray before = post(QStringLiteral("seConnecter"),
+            { { "username", "secretaire" }, { "password", "demo" }, { "code_auth", "LMF" }, { "storedb", "" } });
+        refusalChangesNothing(QStringLiteral("anScolaire"), fields, erreur, QStringLiteral("maLstEcole"));
+        QCOMPARE(post(QStringLiteral("seConnecter"),
+                     { { "username", "secretaire" }, { "password", "demo" }, { "code_auth", "LMF" }, { "storedb", "" } }),
+            before);
+    }
+
+    // --- The work areas' lists of classes, subjects and teachers ---
+
+    // Every reply of a list, by the fields that choose it, and its own (no field).
+    QHash<QString, QJsonObject> listReplies(const QString &list)
+    {
+        QFile file(demo + QLatin1Char('/') + list + QStringLiteral(".selon.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QJsonObject description = QJsonDocument::fromJson(file.readAll()).object();
+        QStringList fields;
+        if (description[QStringLiteral("champ")].isArray())
+            for (const QJsonValue &f : description[QStringLiteral("champ")].toArray())
+                fields << f.toString();
+        else
+            fields << description[QStringLiteral("champ")].toString();
+        QHash<QString, QJsonObject> replies { { QString(), json(post(list, {})) } };
+        for (const QString &key : description[QStringLiteral("reponses")].toObject().keys()) {
+            const QStringList values = key.split(u'|');
+            Fields sent;
+            for (int i = 0; i < fields.size(); ++i)
+                sent.append({ fields[i], values.value(i) });
+            replies.insert(key, json(post(list, sent)));
+        }
+        return replies;
+    }
+    static QStringList workLists()
+    {
+        return { QStringLiteral("appEducateurClasses"), QStringLiteral("appComptabiliteClasses"),
+            QStringLiteral("appEnseignantClasses"), QStringLiteral("appEducateurMatieres"),
+            QStringLiteral("appEducateurEnseignants") };
+    }
+
+    // The configuration saved as it is gives every list back as the folder holds it: they are
+    // made from the configuration as the folder's are.
+    void theWorkListsAreTheConfigurations()
+    {
+        QHash<QString, QHash<QString, QJsonObject>> before;
+        for (const QString &list : workLists())
+            before.insert(list, listReplies(list));
+        const QJsonObject sixA = rowWith(classesReply()[QStringLiteral("message")][QStringLiteral("classes")].toArray(),
+            QStringLiteral("idClasse"), QStringLiteral("CLS0109-0825-2500-001"));
+        Fields fields = classFields(QStringLiteral("CLS0109-0825-2500-001"), "6EME", "A", "[\"" + lmf + "\"]", "50");
+        fields[6].second = sixA[QStringLiteral("matiEnsg")].toString();
+        QCOMPARE(json(post(QStringLiteral("enrClasse"), fields))[QStringLiteral("action")].toString(), QStringLiteral("enrClasse"));
+        for (const QString &list : workLists()) {
+            const QHash<QString, QJsonObject> after = listReplies(list);
+            QCOMPARE(after.size(), before[list].size());
+            for (auto it = after.cbegin(); it != after.cend(); ++it)
+                QVERIFY2(*it == before[list].value(it.key()),
+                    qPrintable(list + QStringLiteral(" «") + it.key() + QStringLiteral("»:\n")
+                        + QString::fromUtf8(QJsonDocument(*it).toJson(QJsonDocument::Compact)).left(700)));
+        }
+    }
+
+    // A class added with a subject and its teacher shows in the educator's and the accountant's
+    // classes, in the teacher's classes, with its subject and teacher for the timetable, and
+    // among the teacher's classes in the teachers' lists; a subject renamed is renamed there; a
+    // teacher added is in his establishment's teachers; the class deleted leaves them all.
+    void theWorkListsFollowTheConfiguration()
+    {
+        const QString kouassi = QStringLiteral("ESG0309-0825-2514-101");
+        const QString math = QStringLiteral("MTR1009-0825-2531-104");
+        Fields fields = classFields("", "6EME", "D", "[\"" + lmf + "\"]");
+        fields[6].second = QStringLiteral("{\"matieres\":[{\"nom\":\"Mathématiques\",\"idMtr\":\"%1\",\"idEsg\":\"%2\","
+                                          "\"coef\":\"3\",\"pp\":true}],\"enseignants\":[]}")
+                               .arg(math, kouassi);
+        post(QStringLiteral("enrClasse"), fields);
+        const QString id = QStringLiteral("CLS0109-0825-2500-010");
+        const QJsonObject educator = rowWith(json(post(QStringLiteral("appEducateurClasses"), { { "idEtablissement", lmf } }))
+                                                 [QStringLiteral("message")].toArray(),
+            QStringLiteral("id"), id);
+        QCOMPARE(educator, QJsonObject({ { "id", id }, { "classe", "6EME D" }, { "cycle", "SECONDAIRE" } }));
+        QCOMPARE(json(post(QStringLiteral("appEducateurClasses"), {})), json(post(QStringLiteral("appEducateurClasses"), { { "idEtablissement", lmf } })));
+        QVERIFY(rowWith(json(post(QStringLiteral("appEducateurClasses"), { { "idEtablissement", gsp } }))[QStringLiteral("message")].toArray(),
+            QStringLiteral("id"), id).isEmpty());
+        QCOMPARE(rowWith(json(post(QStringLiteral("appComptabiliteClasses"), { { "idEtablissement", lmf } }))[QStringLiteral("message")].toArray(),
+                     QStringLiteral("id"), id)[QStringLiteral("niveau")].toString(),
+            QStringLiteral("6EME"));
+        const QJsonArray his = json(post(QStringLiteral("appEnseignantClasses"), { { "idUser", kouassi } }))[QStringLiteral("message")].toArray();
+        QCOMPARE(his.last().toObject(), QJsonObject({ { "id", id }, { "classe", "6EME D" }, { "cycle", "SECONDAIRE" }, { "pp", true } }));
+        QCOMPARE(json(post(QStringLiteral("appEducateurMatieres"), { { "idClasse", id } }))[QStringLiteral("message")],
+            QJsonArray({ QJsonObject { { "idMatiere", "" }, { "matiere", "-- Choisir --" }, { "enseignants", "[]" } },
+                QJsonObject { { "idMatiere", math }, { "matiere", "Mathématiques" },
+                    { "enseignants", "[{\"idEnseignant\":\"" + kouassi + "\",\"nom\":\"KOUASSI Yao Bernard\"}]" } } }));
+        const QJsonArray ofClass = json(post(QStringLiteral("appEducateurEnseignants"), { { "idClasse", id }, { "idEtablissement", lmf } }))
+                                       [QStringLiteral("message")].toArray();
+        QCOMPARE(ofClass.size(), 1);
+        QVERIFY2(ofClass[0][QStringLiteral("classe_matieres")].toString().endsWith(QStringLiteral("<br>6EME D : Mathématiques")),
+            qPrintable(ofClass[0][QStringLiteral("classe_matieres")].toString()));
+        QCOMPARE(rowWith(json(post(QStringLiteral("appEducateurEnseignants"), { { "idClasse", "" }, { "idEtablissement", lmf } }))
+                             [QStringLiteral("message")].toArray(),
+                     QStringLiteral("idEnseignant"), kouassi),
+            ofClass[0].toObject());
+
+        post(QStringLiteral("enrMatiere"), subjectFields(math, "Maths", "3", "SECONDAIRE"));
+        QCOMPARE(json(post(QStringLiteral("appEducateurMatieres"), { { "idClasse", id } }))[QStringLiteral("message")][1]
+                     [QStringLiteral("matiere")].toString(),
+            QStringLiteral("Maths"));
+
+        postParts(QStringLiteral("enrEnseignant"), teacherParts("", "DIALLO", "LMF-ESG9001", lmf));
+        const QJsonObject added = rowWith(json(post(QStringLiteral("appEducateurEnseignants"), { { "idClasse", "" }, { "idEtablissement", lmf } }))
+                                              [QStringLiteral("message")].toArray(),
+            QStringLiteral("nom"), QStringLiteral("DIALLO"));
+        QCOMPARE(added[QStringLiteral("classe_matieres")].toString(), QString());
+        QCOMPARE(json(post(QStringLiteral("appEnseignantClasses"), { { "idUser", added[QStringLiteral("idEnseignant")].toString() } }))
+                     [QStringLiteral("message")].toArray(),
+            QJsonArray());
+
+        post(QStringLiteral("rmvClasse"), { { "idClasse", id }, { "idEtablissement", "[\"" + lmf + "\"]" } });
+        QVERIFY(rowWith(json(post(QStringLiteral("appEducateurClasses"), { { "idEtablissement", lmf } }))[QStringLiteral("message")].toArray(),
+            QStringLiteral("id"), id).isEmpty());
+        QVERIFY(rowWith(json(post(QStringLiteral("appEnseignantClasses"), { { "idUser", kouassi } }))[QStringLiteral("message")].toArray(),
+            QStringLiteral("id"), id).isEmpty());
+    }
+
+    // --- A new member of the staff in the salaries ---
+
+    // Added active, he has a line of his own in his establishment's grid, nothing paid yet (the
+    // totals as they were); corrected, his line carries his new name; deleted, the grid is as it
+    // was. The other establishment's grid is untouched.
+    void aNewStaffMemberInTheSalaries()
+    {
+        const QJsonObject before = salaryGrid(lmf);
+        const QJsonObject theirs = salaryGrid(gsp);
+        postParts(QStringLiteral("enrEmploye"), staffParts("", "DIALLO", "LMF-DIA9001", lmf));
+        const QString id = staffOf(lmf).last()[QStringLiteral("id")].toString();
+        QJsonObject grid = salaryGrid(lmf);
+        const QJsonArray lines = grid[QStringLiteral("message")].toArray();
+        QCOMPARE(lines.size(), before[QStringLiteral("message")].toArray().size() + 1);
+        const QJsonObject line = lines.last().toObject();
+        QCOMPARE(line[QStringLiteral("idemploye")].toString(), id);
+        QCOMPARE(line[QStringLiteral("nbr_part")].toString(), QStringLiteral("1"));
+        QCOMPARE(line[QStringLiteral("salaire_net")].toString(), QStringLiteral("0"));
+        QVERIFY(rowWith(before[QStringLiteral("message")].toArray(), QStringLiteral("idsalaire"), line[QStringLiteral("idsalaire")].toString()).isEmpty());
+        QCOMPARE(grid[QStringLiteral("noms")].toArray().last().toObject(),
+            QJsonObject({ { "matricule", "LMF-DIA9001" }, { "nom", "DIALLO Awa Christelle" } }));
+        QCOMPARE(grid[QStringLiteral("totaux")], before[QStringLiteral("totaux")]);
+        QCOMPARE(salaryGrid(gsp), theirs);
+
+        // His salary can be saved as any other's.
+        QJsonObject paid = line;
+        paid.insert(QStringLiteral("salaire_de_base"), QStringLiteral("150000"));
+        QCOMPARE(json(saveSalaries(lmf, before[QStringLiteral("mois")].toString(),
+                     QString::fromUtf8(QJsonDocument(QJsonArray { paid }).toJson())))[QStringLiteral("action")].toString(),
+            QStringLiteral("enr_salaires"));
+        QCOMPARE(salaryGrid(lmf)[QStringLiteral("message")].toArray().last()[QStringLiteral("salaire_net")].toString(), QStringLiteral("150000"));
+
+        postParts(QStringLiteral("enrEmploye"), staffParts(id, "DIALLO-KONE", "LMF-DIA9001", lmf));
+        QCOMPARE(salaryGrid(lmf)[QStringLiteral("noms")].toArray().last()[QStringLiteral("nom")].toString(),
+            QStringLiteral("DIALLO-KONE Awa Christelle"));
+        post(QStringLiteral("supprEmploye"), { { "id", id }, { "idEtablissement", lmf } });
+        QCOMPARE(salaryGrid(lmf), before);
     }
 
     // What one demo server keeps is its own: a server started afresh serves the folder.
