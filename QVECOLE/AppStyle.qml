@@ -27,7 +27,11 @@ QtObject {
     // lands between two screen pixels now and then, and that line is not drawn.
     readonly property real trait: {
         const ecrans = Qt.application.screens
-        const ratio = ecrans.length > 0 ? ecrans[0].devicePixelRatio : 1
+        return traitPour(ecrans.length > 0 ? ecrans[0].devicePixelRatio : 1)
+    }
+
+    // The line's width on a screen of that scale (screen pixels per program pixel).
+    function traitPour(ratio) {
         return ratio > 0 && ratio < 1 ? 1 / ratio : 1
     }
 }

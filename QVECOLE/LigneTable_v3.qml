@@ -21,6 +21,8 @@ Item {
     readonly property string texteColonnes: ligne.colonnes === undefined || ligne.colonnes === null
                                             ? "" : String(ligne.colonnes)
     property bool saisie: false
+    // Put aside by the list, for another record later.
+    property bool enReserve: false
     readonly property var cells: Tableaux.cellules(ligne.texteColonnes)
     readonly property bool sectionLigne: Tableaux.estLigneSection(ligne.cells)
     readonly property bool carte: ligne.tableau.modeCarte
@@ -88,6 +90,11 @@ Item {
             c.field.forceActiveFocus()
     }
 
+    // The list stops drawing a row it puts aside for reuse, except a row still bouncing in (a
+    // search keystroke that takes back the rows the one before brought): that row's bounce is
+    // dropped with its place in the list, and it stayed drawn where the bounce stopped, over the
+    // rows kept, until a later search reused it. A row put aside hides itself.
+    visible: !ligne.enReserve
     width: ligne.vue.width
     height: ligne.carte ? grille.implicitHeight : ligne.hauteurTable
 
@@ -105,7 +112,11 @@ Item {
         }
     }
 
-    ListView.onReused: ligne.reprendreTextes()
+    ListView.onPooled: ligne.enReserve = true
+    ListView.onReused: {
+        ligne.enReserve = false
+        ligne.reprendreTextes()
+    }
     // A row no longer current (a reload, a row chosen by the program) lets its focused
     // cell go.
     ListView.onIsCurrentItemChanged: {

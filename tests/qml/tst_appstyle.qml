@@ -132,4 +132,78 @@ TestCase {
         verify(!splash.visible)
         verifyStill(parts)
     }
+
+    // --- Table lines ---
+
+    // A line between two cells is at least one screen pixel wide, whatever the screen's scale
+    // (the program scales by 0.91 on a 1366-pixel screen), and one program pixel on others.
+    function test_lineCoversAScreenPixel_data() {
+        return [0.5, 0.75, 0.911458, 1, 1.25, 2].map(r => ({ tag: String(r), ratio: r }))
+    }
+    function test_lineCoversAScreenPixel(data) {
+        const trait = AppStyle.traitPour(data.ratio)
+        verify(trait * data.ratio >= 1 - 1e-9, "line of " + trait * data.ratio + " screen pixel")
+        compare(trait, Math.max(1, 1 / data.ratio))
+        compare(AppStyle.trait, AppStyle.traitPour(Screen.devicePixelRatio))
+    }
+
+    // The fee schedule's stand-ins for its page: the table its levels read and its model.
+    QtObject {
+        id: table
+
+        property int currentIndex: -1
+        property var arrayWidth: [90, 130, 95, 95, 95, 95, 95]
+        property real contentWidth: 700
+        property real pixelSizeBody: 12
+
+        signal rowInEdit(int ligne, int colonne, string texte, string cle)
+
+        function gcolor(i) {
+            return "white"
+        }
+    }
+    ListModel { id: mymodel }
+    Component {
+        id: niveauComponent
+        DelegateFrais {}
+    }
+
+    // The screen pixels whose centres lie in [debut, fin) of the scene, along one axis.
+    function pixelsCouverts(debut, fin) {
+        const ratio = Screen.devicePixelRatio
+        return Math.ceil(fin * ratio - 0.5) - Math.ceil(debut * ratio - 0.5)
+    }
+    // Between each two neighbours of a row or a column of cells, a line of a screen pixel at
+    // least shows the table's colour through: on this run's screen (the suite runs this file at
+    // scale 1 and at 0.911458).
+    function test_feeScheduleLinesShowAtTheScreensScale() {
+        const cles = ["inscription", "scolarite", "examen", "annexe", "cantine", "transport", "tenue"]
+        const niveau = { "niveau": "6EME" }
+        for (const cle of cles)
+            niveau[cle] = [0, 1, 2, 3, 4].map(i => ({ "prix": String(1000 * i), "id": cle }))
+        mymodel.clear()
+        mymodel.append(niveau)
+        const ligne = createTemporaryObject(niveauComponent, testCase, { "index": 0, "model": mymodel.get(0), "y": 3 })
+        waitForRendering(ligne)
+        const grille = findChild(ligne, "niveau_0").parent
+        const colonne = grille.children[1]
+        const types = Array.from(colonne.children).filter(r => r.width > 0 && r.height > 0)
+        compare(types.length, cles.length)
+        const lacunes = []
+        for (let i = 1; i < types.length; ++i) {
+            const fin = types[i - 1].mapToItem(null, 0, types[i - 1].height).y
+            const debut = types[i].mapToItem(null, 0, 0).y
+            if (pixelsCouverts(fin, debut) < 1)
+                lacunes.push("between the kinds " + (i - 1) + " and " + i)
+        }
+        const cellules = [findChild(ligne, "niveau_0")].concat(Array.from(types[0].children).filter(c => c.width > 0))
+        compare(cellules.length, 7)
+        for (let i = 1; i < cellules.length; ++i) {
+            const fin = cellules[i - 1].mapToItem(null, cellules[i - 1].width, 0).x
+            const debut = cellules[i].mapToItem(null, 0, 0).x
+            if (pixelsCouverts(fin, debut) < 1)
+                lacunes.push("between the cells " + (i - 1) + " and " + i)
+        }
+        compare(lacunes, [], "lines not drawn at scale " + Screen.devicePixelRatio)
+    }
 }

@@ -201,6 +201,45 @@ TestCase {
         compare(table.cellTextAlignment("center"), Text.AlignHCenter)
     }
 
+    // A marks sheet's columns: their widths leave the vertical scroll bar its room.
+    Component {
+        id: releveComponent
+        MyTable {
+            width: 1000
+            height: 300
+            hideHeader: false
+            widthMax: width - 2 - largeurBarre
+            arrayWidth: [0.20 * widthMax, 0.74 * widthMax, 0.06 * widthMax]
+            headermodel: ListModel {
+                ListElement { colonne: "NOM & PRENOM(S)"; percent: 20 }
+                ListElement { colonne: "NOTES"; percent: 74 }
+                ListElement { colonne: "MOYENNES"; percent: 6 }
+            }
+            model: ListModel {}
+        }
+    }
+
+    // The last caption ("MOYENNES") ends left of the scroll bar while the bar shows, and at the
+    // table's edge otherwise.
+    function test_lastCaptionClearOfTheScrollBar_data() {
+        return [{ tag: "bar", lignes: 40, barre: true }, { tag: "no bar", lignes: 3, barre: false }]
+    }
+    function test_lastCaptionClearOfTheScrollBar(data) {
+        const table = createTemporaryObject(releveComponent, testCase)
+        for (let i = 0; i < data.lignes; ++i)
+            table.model.append(ligne("ÉLÈVE " + i, "12"))
+        waitForRendering(table)
+        const barre = Array.from(table.children).find(c => c.orientation === Qt.Vertical && c.policy !== undefined)
+        tryCompare(barre, "visible", data.barre)
+        const legende = findChild(table, "entete_2")
+        compare(legende.text, "MOYENNES")
+        const fin = legende.mapToItem(table, legende.width, 0).x
+        if (data.barre)
+            verify(fin <= barre.mapToItem(table, 0, 0).x, "caption ends at " + fin + ", the bar starts at " + barre.mapToItem(table, 0, 0).x)
+        else
+            fuzzyCompare(fin, table.width, 0.5)
+    }
+
     function test_linesShowBetweenCells() {
         const table = remplie({ "linescolor": "red" }, [ligne("CE1", "31")])
         const lignes = findChild(table, "lignes")

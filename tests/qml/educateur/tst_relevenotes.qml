@@ -22,9 +22,11 @@ TestCase {
     }
 
     property var page: null
+    property real largeurFenetre: 0
 
     function initTestCase() {
         hote.demarrer()
+        largeurFenetre = hote.win.width
     }
     function cleanupTestCase() {
         hote.arreter()
@@ -43,6 +45,7 @@ TestCase {
     function cleanup() {
         hote.fermer()
         page = null
+        hote.win.width = largeurFenetre
     }
 
     function choisir(index) {
@@ -156,5 +159,29 @@ TestCase {
         page.lstNotes()
         tryCompare(page.modelNotes, "count", 2)
         compare(page.tableNotes.footerItem.moyGle.text, "")
+    }
+
+    // A class too long for the sheet: the scroll bar shows, and the last column's caption
+    // ("MOYENNES") ends left of it instead of under it.
+    function test_lastCaptionClearOfTheScrollBar() {
+        hote.win.width = 1366
+        choisir(1)
+        notes()
+        calme()
+        tryVerify(() => page.matiere2.input !== null, 10000, "subject choice made")
+        page.matiere2.input.currentIndex = 1
+        const eleves = []
+        for (let i = 0; i < 40; ++i)
+            eleves.push(eleve("E" + i, "ÉLÈVE " + i, "12.00"))
+        hote.repondreEnveloppe("notesEleves", "", { "eleves": eleves, "moyenne_genele": "12,00" })
+        mouseClick(findChild(page, "btnRecherche"))
+        tryCompare(page.modelNotes, "count", 40, 10000)
+        const table = page.tableNotes
+        const barre = Array.from(table.children).find(c => c.orientation === Qt.Vertical && c.policy !== undefined)
+        tryCompare(barre, "visible", true, 5000)
+        const legende = findChild(table, "entete_2")
+        compare(legende.text, "MOYENNES")
+        tryVerify(() => legende.mapToItem(table, legende.width, 0).x <= barre.mapToItem(table, 0, 0).x, 5000,
+                  "the caption ends left of the bar, at " + barre.mapToItem(table, 0, 0).x)
     }
 }
