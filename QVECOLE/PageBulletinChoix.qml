@@ -86,7 +86,12 @@ Item {
     GridLayout {
         id: formBull
 
-        anchors.centerIn: parent
+        // Centred in the bar, but never past its right edge: at the window's first size the
+        // form is wider than the bar, and centred it ran past the window's edge, the lock and
+        // "Actions" out of reach. It reaches left instead, over the empty corner above the
+        // pupil list (its first column's left margin is empty too).
+        x: Math.min((parent.width - width) / 2, parent.width - width)
+        anchors.verticalCenter: parent.verticalCenter
         columns: parent.width < 400 ? 2 : 3
         columnSpacing: 10
         rowSpacing: 0
