@@ -452,19 +452,28 @@ Rectangle {
                     Layout.preferredWidth: rootFormEcole.largeurChamp
                     resultset: set({ "label": "DOCUMENTS", "type": "filesBox2", "height": 36 })
                 }
-                Text {
-                    id: matieres_esg
-
-                    objectName: "matieres_esg"
+                // The grid takes its width from the fields: a wrapped rich text's own width
+                // follows the width it is given, and the grid sizing on it would lay out again
+                // and again ("polish loop") at some widths.
+                Item {
                     Layout.columnSpan: gridform.columns
                     Layout.fillWidth: true
-                    textFormat: Text.RichText
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: 13
-                    padding: 15
-                    visible: text !== ""
+                    implicitWidth: 0
+                    implicitHeight: matieres_esg.implicitHeight
+                    visible: matieres_esg.text !== ""
 
-                    Rectangle { anchors.fill: parent; z: -1; color: "lightskyblue" }
+                    Text {
+                        id: matieres_esg
+
+                        objectName: "matieres_esg"
+                        width: parent.width
+                        textFormat: Text.RichText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: 13
+                        padding: 15
+
+                        Rectangle { anchors.fill: parent; z: -1; color: "lightskyblue" }
+                    }
                 }
                 Grid {
                     Layout.columnSpan: gridform.columns

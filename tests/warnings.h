@@ -21,12 +21,6 @@ inline const QStringList &platformWarnings()
         // camera and media types load it); a headless test machine has none, and the program
         // records no sound.
         QStringLiteral("^PulseAudioService: pa_context_connect\\(\\) failed$"),
-        // Said by the QML engine as it is destroyed, once the last test has run (in French, as
-        // the program's Qt translations are installed): a view or loader whose items were still
-        // being made asynchronously when the test's window went is still counted then. Not traced
-        // further yet; nothing of the program runs at that point.
-        QStringLiteral("^\"(There are still|Il reste) \\\\\"\\d+\\\\\" (items in the process of being created at engine "
-                       "destruction|\u00e9l\u00e9ments dans le processus qui ont \u00e9t\u00e9 cr\u00e9\u00e9 par la machine)\\.\"$"),
     };
     return patterns;
 }

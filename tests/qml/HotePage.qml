@@ -82,12 +82,27 @@ QtObject {
         messages = []
     }
 
+    // The window goes for good before the test case ends: destroy() only asks for it, and a
+    // window still there when the engine goes would leave its fields' inputs half made.
     function arreter() {
         fakeServer.closeWebSockets()
-        if (win)
+        if (win) {
+            test.tryVerify(() => moteur.incubations() === 0, 10000, "objets en cours de création : " + moteur.incubations())
+            fenetrePartie_ = false
+            temoinFenetre_.createObject(win, { "hote": hote })
             win.destroy()
+            test.tryVerify(() => hote.fenetrePartie_, 10000, "fenêtre détruite")
+        }
         win = null
         cadre = null
+    }
+    property bool fenetrePartie_: false
+    // Goes with the window it is given to, and says so.
+    readonly property Component temoinFenetre_: Component {
+        QtObject {
+            property var hote: null
+            Component.onDestruction: hote.fenetrePartie_ = true
+        }
     }
 
     // Opens a page in the frame's loader and waits until it is made.
@@ -105,7 +120,22 @@ QtObject {
         // every later test would fail on it.
         fakeServer.releaseHeld("")
         test.tryVerify(() => !objet("en_attente").running, 10000, "échanges de la page terminés")
+        test.tryVerify(() => moteur.incubations() === 0, 10000, "objets en cours de création : " + moteur.incubations())
+        const page = cadre.ui_loader.item
+        if (page) {
+            pagePartie_ = false
+            temoinPage_.createObject(page, { "hote": hote })
+        }
         cadre.ui_loader.clear()
+        if (page)
+            test.tryVerify(() => hote.pagePartie_, 10000, "page détruite")
+    }
+    property bool pagePartie_: false
+    readonly property Component temoinPage_: Component {
+        QtObject {
+            property var hote: null
+            Component.onDestruction: hote.pagePartie_ = true
+        }
     }
 
     // --- Replies ---

@@ -15,6 +15,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTemporaryDir>
@@ -217,6 +218,24 @@ public:
     }
 };
 
+// What the engine is still making asynchronously (`moteur` in QML): a window closed while a
+// view or loader of it still builds leaves those objects unfinished at the engine's end.
+class EngineProbe : public QObject
+{
+    Q_OBJECT
+
+    QQmlEngine *m_engine;
+
+public:
+    explicit EngineProbe(QQmlEngine *engine) : QObject(engine), m_engine(engine) { }
+
+    Q_INVOKABLE int incubations() const
+    {
+        QQmlIncubationController *controller = m_engine->incubationController();
+        return controller ? controller->incubatingObjectCount() : 0;
+    }
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -270,6 +289,7 @@ public slots:
         root->setContextProperty(QStringLiteral("ecoleDemo"), new DemoSchool(*fakeServer, engine));
         root->setContextProperty(QStringLiteral("testFiles"), new TestFiles(engine));
         root->setContextProperty(QStringLiteral("debugOutput"), new DebugOutput(engine));
+        root->setContextProperty(QStringLiteral("moteur"), new EngineProbe(engine));
         root->setContextProperty(QStringLiteral("desktop"), desktop);
         // The machine's language, which the program's own does not follow.
         root->setContextProperty(QStringLiteral("localeSysteme"), QLocale::system().name());
