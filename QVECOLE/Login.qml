@@ -20,6 +20,8 @@ Item {
     // The lock-out label: shown while a lock-out lasts, with the seconds gone by.
     property bool verrouillee: false
     property string libelleEchecs: "0"
+    // True once the page has shown its first frame.
+    property bool montree: false
 
     signal loadpage(string p, var idx)
 
@@ -43,6 +45,27 @@ Item {
             textFormat: Text.PlainText
             font { family: icone.police; pixelSize: 20 }
             color: icone.actif ? AppStyle.background_ : "white"
+        }
+    }
+
+    // The pointing hand over a clickable part of the page, and whether the pointer is over it
+    // (which pales it). Made once the page has shown: the page's pointer handlers cost its
+    // first frame about 3 ms, and nobody points at the page before it is there.
+    component Survol: Loader {
+        id: survol
+
+        property bool survole: false
+
+        anchors.fill: parent
+        sourceComponent: Item {
+            HoverHandler {
+                id: pointeur
+                cursorShape: Qt.PointingHandCursor
+                // qmllint disable unqualified
+                // This document's own ids, from a delegate that other documents make.
+                onHoveredChanged: survol.survole = pointeur.hovered
+                // qmllint enable unqualified
+            }
         }
     }
 
@@ -152,6 +175,7 @@ Item {
         enabled: false
         function onFrameSwapped() {
             premiereImage.enabled = false
+            page.montree = true
             testDeDemarrage.start()
         }
     }
@@ -193,13 +217,16 @@ Item {
         asynchronous: true
     }
 
-    RoundButton {
+    // A plain button (not a RoundButton, a type of its own to load before the first frame):
+    // its look is all its own, the round background included.
+    Button {
         id: quitter
         objectName: "quitter"
         anchors { top: parent.top; topMargin: 8; right: parent.right; rightMargin: 8 }
         width: 40
         height: 40
-        opacity: survolQuitter.hovered ? 0.7 : 1
+        padding: 6
+        opacity: survolQuitter.survole ? 0.7 : 1
         contentItem: Text {
             text: "\uf2f5"
             font { family: coquille.police.name; pixelSize: 20 }
@@ -213,9 +240,9 @@ Item {
         }
         onClicked: Qt.quit()
 
-        HoverHandler {
+        Survol {
             id: survolQuitter
-            cursorShape: Qt.PointingHandCursor
+            active: page.montree
         }
     }
 
@@ -292,11 +319,11 @@ Item {
                 textFormat: Text.PlainText
                 font { family: coquille.police.name; pixelSize: 16 }
                 color: "black"
-                opacity: survolOeil.hovered ? 0.7 : 1
+                opacity: survolOeil.survole ? 0.7 : 1
 
-                HoverHandler {
+                Survol {
                     id: survolOeil
-                    cursorShape: Qt.PointingHandCursor
+                    active: page.montree
                 }
                 TapHandler {
                     onTapped: password.echoMode = password.echoMode === TextInput.Password
@@ -316,7 +343,7 @@ Item {
             width: colonne.width
             topPadding: 8
             bottomPadding: 8
-            opacity: survolBouton.hovered && enabled ? 0.7 : 1
+            opacity: survolBouton.survole && enabled ? 0.7 : 1
             contentItem: Text {
                 text: "Se connecter"
                 color: "white"
@@ -329,9 +356,9 @@ Item {
             }
             onClicked: page.seConnecter()
 
-            HoverHandler {
+            Survol {
                 id: survolBouton
-                cursorShape: Qt.PointingHandCursor
+                active: page.montree
             }
         }
 

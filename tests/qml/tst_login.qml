@@ -353,4 +353,22 @@ TestCase {
         compare(mdp.echoMode, TextInput.Normal)
         compare(oeil.text, "\uf06e")
     }
+
+    // The page's clickable parts pale under the pointer, and only there.
+    function test_clickablePartsPaleUnderThePointer_data() {
+        return [ { tag: "quitter", nom: "quitter" }, { tag: "se connecter", nom: "se_connecter" },
+                 { tag: "oeil", nom: "oeil" } ]
+    }
+
+    function test_clickablePartsPaleUnderThePointer(data) {
+        champ("code_auth").text = "LM"
+        tryCompare(champ("password"), "height", 40, 5000)
+        const partie = champ(data.nom)
+        mouseMove(testCase, 1, testCase.height - 1)
+        compare(partie.opacity, 1)
+        mouseMove(partie)
+        tryCompare(partie, "opacity", 0.7, 5000)
+        mouseMove(testCase, 1, testCase.height - 1)
+        tryCompare(partie, "opacity", 1, 5000)
+    }
 }
