@@ -99,6 +99,9 @@ private:
     Reply read(const QString &endpoint, const Request &request) const;
     Reply done(const QString &endpoint) const; // the folder's success envelope
     QJsonObject chosen(const QString &endpoint, const QString &key) const;
+    // The report cards of a class's period into `cards`; the refusal's reason when the class or
+    // the period is not the school's, else an empty text.
+    QString periodCards(const QString &classId, const QString &period, QJsonObject &cards) const;
     void choose(const QString &endpoint, const QString &key, const QJsonObject &reply);
     // The list replies that come in pieces: each piece an envelope, joined as the server sends them.
     QList<QJsonObject> pieces(const QString &endpoint) const;

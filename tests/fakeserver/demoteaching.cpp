@@ -15,6 +15,17 @@ using namespace demo;
 
 // --- The lock of a period's marks ---
 
+QString DemoState::periodCards(const QString &classId, const QString &period, QJsonObject &cards) const
+{
+    if (!m_classes.contains(classId))
+        return QStringLiteral("Classe introuvable : « %1 » n'est pas une classe de l'école.").arg(classId);
+    cards = chosen(QStringLiteral("appEnseignantBulletins"), classId + QLatin1Char('|') + period);
+    if (cards.isEmpty())
+        return QStringLiteral("Période introuvable : « %1 » n'est pas une période de la classe %2.")
+            .arg(period, m_classes[classId].name);
+    return {};
+}
+
 // The report cards of a class and a period say whether its marks are locked; locking them
 // (`cloture` "true") or opening them again is what the cards' next load shows, and a locked
 // period refuses marks.
@@ -23,13 +34,10 @@ Reply DemoState::marksLock(const Request &request)
     const QString classId = request.field(QStringLiteral("classe"));
     const QString period = request.field(QStringLiteral("periode")).trimmed();
     const QString lock = request.field(QStringLiteral("cloture"));
-    if (!m_classes.contains(classId))
-        return refusal(QStringLiteral("Classe introuvable : « %1 » n'est pas une classe de l'école.").arg(classId));
     const QString key = classId + QLatin1Char('|') + period;
-    QJsonObject cards = chosen(QStringLiteral("appEnseignantBulletins"), key);
-    if (cards.isEmpty())
-        return refusal(QStringLiteral("Période introuvable : « %1 » n'est pas une période de la classe %2.")
-                           .arg(period, m_classes[classId].name));
+    QJsonObject cards;
+    if (const QString why = periodCards(classId, period, cards); !why.isEmpty())
+        return refusal(why);
     if (lock != QLatin1String("true") && lock != QLatin1String("false"))
         return refusal(QStringLiteral("Verrouillage incorrect : « %1 » n'est ni true ni false.").arg(lock));
     QJsonObject state = cards.value(QStringLiteral("cloture_des_notes")).toObject();
@@ -216,13 +224,11 @@ Reply DemoState::conductMark(const Request &request)
     const QString pupilId = request.field(QStringLiteral("eleve"));
     const QString noteText = request.field(QStringLiteral("note")).trimmed();
     const QString scaleText = request.field(QStringLiteral("sur")).trimmed();
-    if (!m_classes.contains(classId))
-        return refusal(QStringLiteral("Classe introuvable : « %1 » n'est pas une classe de l'école.").arg(classId));
-    const Class &c = m_classes[classId];
     const QString key = classId + QLatin1Char('|') + period;
-    QJsonObject cards = chosen(QStringLiteral("appEnseignantBulletins"), key);
-    if (cards.isEmpty())
-        return refusal(QStringLiteral("Période introuvable : « %1 » n'est pas une période de la classe %2.").arg(period, c.name));
+    QJsonObject cards;
+    if (const QString why = periodCards(classId, period, cards); !why.isEmpty())
+        return refusal(why);
+    const Class &c = m_classes[classId];
     QJsonArray list = cards.value(QStringLiteral("message")).toArray();
     qsizetype at = -1;
     for (qsizetype i = 0; i < list.size(); ++i)
@@ -287,13 +293,11 @@ Reply DemoState::reportCardsSaved(const Request &request)
         const QString classId = one.value(QStringLiteral("idClasse")).toString();
         const QString period = one.value(QStringLiteral("periode")).toString().trimmed();
         const QString pupilId = one.value(QStringLiteral("ideleve")).toString();
-        if (!m_classes.contains(classId))
-            return refusal(QStringLiteral("Classe introuvable : « %1 » n'est pas une classe de l'école.").arg(classId));
         const QString key = classId + QLatin1Char('|') + period;
-        const QJsonArray list = chosen(QStringLiteral("appEnseignantBulletins"), key).value(QStringLiteral("message")).toArray();
-        if (list.isEmpty())
-            return refusal(QStringLiteral("Période introuvable : « %1 » n'est pas une période de la classe %2.")
-                               .arg(period, m_classes[classId].name));
+        QJsonObject cards;
+        if (const QString why = periodCards(classId, period, cards); !why.isEmpty())
+            return refusal(why);
+        const QJsonArray list = cards.value(QStringLiteral("message")).toArray();
         qsizetype at = -1;
         for (qsizetype i = 0; i < list.size(); ++i)
             if (list.at(i)[QStringLiteral("ideleve")].toString() == pupilId)
@@ -360,13 +364,10 @@ Reply DemoState::reportCardsDeleted(const Request &request)
     const QString classId = request.field(QStringLiteral("idClasse"));
     const QString period = request.field(QStringLiteral("periode")).trimmed();
     const QString id = request.field(QStringLiteral("idBull")).trimmed();
-    if (!m_classes.contains(classId))
-        return refusal(QStringLiteral("Classe introuvable : « %1 » n'est pas une classe de l'école.").arg(classId));
     const QString key = classId + QLatin1Char('|') + period;
-    QJsonObject cards = chosen(QStringLiteral("appEnseignantBulletins"), key);
-    if (cards.isEmpty())
-        return refusal(QStringLiteral("Période introuvable : « %1 » n'est pas une période de la classe %2.")
-                           .arg(period, m_classes[classId].name));
+    QJsonObject cards;
+    if (const QString why = periodCards(classId, period, cards); !why.isEmpty())
+        return refusal(why);
     QJsonArray list = cards.value(QStringLiteral("message")).toArray();
     bool found = false;
     for (qsizetype i = 0; i < list.size(); ++i) {

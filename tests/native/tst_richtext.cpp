@@ -112,13 +112,18 @@ class TestRichText : public QObject
     // Whether a text has more than 30 marks in a row (written or as numeric entities).
     static bool hasLongMarkRun(const QString &t)
     {
+        // A view, not a copy, at each position: the texts checked run to hundreds of thousands of
+        // characters, and a copy per character made the check quadratic (minutes under the
+        // sanitizers).
+        const QStringView v(t);
         qsizetype marks = 0;
-        for (qsizetype i = 0; i < t.size(); ++i) {
-            const bool mark = t.at(i).category() == QChar::Mark_NonSpacing || t.mid(i).startsWith(u"&#769;"_qs);
+        for (qsizetype i = 0; i < v.size(); ++i) {
+            const bool entity = v.mid(i).startsWith(u"&#769;");
+            const bool mark = v.at(i).category() == QChar::Mark_NonSpacing || entity;
             marks = mark ? marks + 1 : 0;
             if (marks > 30)
                 return true;
-            if (t.mid(i).startsWith(u"&#769;"_qs))
+            if (entity)
                 i += 5;
         }
         return false;
