@@ -128,10 +128,13 @@ int main(int argc, char *argv[])
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
-    QObject *font = bench::standIn(view.engine(),
-        "import QtQuick\nFontLoader { source: \"qrc:/QVECOLE/webfont-6.4.0/fa-solid-900.ttf\" }");
-    view.rootContext()->setContextProperty(QStringLiteral("webfont"), font);
+    std::vector<std::unique_ptr<QObject>> made;
+    made.emplace_back(bench::standIn(view.engine(),
+        "import QtQuick\nFontLoader { source: \"qrc:/QVECOLE/webfont-6.4.0/fa-solid-900.ttf\" }"));
+    view.rootContext()->setContextProperty(QStringLiteral("webfont"), made.back().get());
     if (!bench::showScene(view, QStringLiteral(QUORVIN_BENCH_DIR "/bench_classes.qml"), 1366, 768))
         return 1;
-    return benchmark(view);
+    const int result = benchmark(view);
+    bench::endScene(view, made);
+    return result;
 }

@@ -134,8 +134,9 @@ int main(int argc, char *argv[])
     QQmlComponent fontComponent(view.engine());
     fontComponent.setData("import QtQuick\nFontLoader { source: \"qrc:/QVECOLE/webfont-6.4.0/fa-solid-900.ttf\" }",
                           QUrl());
-    QObject *font = fontComponent.create();
-    view.rootContext()->setContextProperty(QStringLiteral("webfont"), font);
+    std::vector<std::unique_ptr<QObject>> made;
+    made.emplace_back(fontComponent.create());
+    view.rootContext()->setContextProperty(QStringLiteral("webfont"), made.back().get());
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     const QString scene = demo ? QStringLiteral(QUORVIN_BENCH_DIR "/demo_tables.qml")
                                : QStringLiteral(QUORVIN_BENCH_DIR "/bench_tables.qml");
@@ -152,5 +153,7 @@ int main(int argc, char *argv[])
     }
     view.resize(1200, 700);
     view.show();
-    return benchmark(view);
+    const int result = benchmark(view);
+    bench::endScene(view, made);
+    return result;
 }

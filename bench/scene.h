@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace bench {
 
@@ -97,6 +99,14 @@ inline bool showScene(QQuickView &view, const QString &file, int width, int heig
     return true;
 }
 
+// The scene goes before the objects it reads, and those before the engine: nothing made from
+// QML is left for the process's end (the sanitizers' leak check counts what is).
+inline void endScene(QQuickView &view, std::vector<std::unique_ptr<QObject>> &made)
+{
+    delete view.rootObject();
+    made.clear();
+}
+
 // One object made from a few lines of QML, standing in for the main window's ids named.
 struct StandIn {
     QStringList ids;
@@ -114,14 +124,18 @@ inline int runScene(int &argc, char **argv, const char *file, QSize size, const 
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    std::vector<std::unique_ptr<QObject>> made;
     for (const StandIn &s : standIns) {
         QObject *object = standIn(view.engine(), s.qml);
+        made.emplace_back(object);
         for (const QString &id : s.ids)
             view.rootContext()->setContextProperty(id, object);
     }
     if (!showScene(view, QString::fromUtf8(file), size.width(), size.height()))
         return 1;
-    return benchmark(view);
+    const int result = benchmark(view);
+    endScene(view, made);
+    return result;
 }
 
 inline double median(QList<double> values)
