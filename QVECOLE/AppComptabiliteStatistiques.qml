@@ -120,17 +120,22 @@ Item {
                 width: pdfview.width
                 height: pdfview.height
 
+                // The white sheet follows the painted page: the image's own size
+                // is fixed, since a size taken from its implicit size is fed back
+                // while an asynchronous page arrives.
                 Rectangle {
-                    anchors.fill: imagePage
+                    x: imagePage.x + (imagePage.width - imagePage.paintedWidth) / 2
+                    width: imagePage.paintedWidth
+                    height: imagePage.paintedHeight
                     color: "white"
                 }
                 Image {
                     id: imagePage
 
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(implicitWidth, pdfview.width)
-                    height: Math.min(implicitHeight, parent.height)
+                    width: pdfview.width
+                    height: parent.height
                     fillMode: Image.PreserveAspectFit
+                    verticalAlignment: Image.AlignTop
                     asynchronous: true
                     sourceSize.width: pdfview.width
                     source: typeof pageRapport.modelData === "string" ? pageRapport.modelData : ""
