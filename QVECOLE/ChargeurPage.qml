@@ -1,5 +1,6 @@
 import QtQuick
 import QVECOLE
+import "js/chargement.js" as Chargement
 import "js/session.js" as Session
 import "js/valeurs.js" as Valeurs
 
@@ -35,8 +36,16 @@ Item {
         return ""
     }
 
+    // A page still being made is finished before another takes its place (see achever()).
+    function finir_() {
+        Chargement.achever(chargeur)
+        chargeur.asynchronous = Qt.binding(() => racine.asynchrone)
+    }
+    Component.onDestruction: Chargement.achever(chargeur)
+
     // The busy indicator is the main window's, shared by every page.
     function setSource(name, properties) {
+        finir_()
         indisponible = ""
         const nom = Valeurs.texte(name)
         if (nom === "") {
@@ -55,6 +64,7 @@ Item {
     }
 
     function clear() {
+        finir_()
         indisponible = ""
         chargeur.source = ""
         chargeur.active = false
@@ -62,6 +72,7 @@ Item {
     }
 
     function clearUrl() {
+        finir_()
         indisponible = ""
         chargeur.source = ""
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/fieldtypes.js" as FieldTypes
+import "js/chargement.js" as Chargement
 import "js/fichiers.js" as Fichiers
 import "js/saisie.js" as Saisie
 
@@ -219,14 +220,27 @@ ColumnLayout {
         }
         linkKind_ = ""
         captionHidden_ = false
+        abandon_()
         placeholder.source = ""
     }
+
+    // An input still being made is finished before it is dropped, unseen: nobody is told it is
+    // ready.
+    property bool abandonne_: false
+    function abandon_() {
+        abandonne_ = true
+        Chargement.achever(placeholder)
+        abandonne_ = false
+    }
+    Component.onDestruction: abandon_()
 
     function text_(v) {
         return v === undefined || v === null ? "" : String(v)
     }
 
     function loaded_() {
+        if (abandonne_)
+            return
         const inp = input
         // The descriptor's choices reach a list input before the screen hears of it: choices the
         // screen gives it then (a recorded value the defaults lack) are the ones it keeps, and

@@ -21,14 +21,6 @@ inline const QStringList &platformWarnings()
         // camera and media types load it); a headless test machine has none, and the program
         // records no sound.
         QStringLiteral("^PulseAudioService: pa_context_connect\\(\\) failed$"),
-        // Said by the QML engine as it is destroyed, once the last test has run (in French, as
-        // the program's Qt translations are installed). Seen after a form was closed while its
-        // fields' inputs were still being made (the pupil form alone, closed as soon as it is
-        // made, says it about one run in six); the page host now closes a page only once the
-        // engine makes nothing more, which makes it rare, yet a page reached through the menus
-        // still left one count now and then. Not traced to its end: nothing runs at that point.
-        QStringLiteral("^\"(There are still|Il reste) \\\\\"\\d+\\\\\" (items in the process of being created at engine "
-                       "destruction|\u00e9l\u00e9ments dans le processus qui ont \u00e9t\u00e9 cr\u00e9\u00e9 par la machine)\\.\"$"),
     };
     return patterns;
 }

@@ -23,6 +23,8 @@ TestCase {
             height: 300
             resultset: set(descriptor)
             onInputready: ++readyCount
+            property var onEnd: null
+            Component.onDestruction: if (onEnd) onEnd()
         }
     }
 
@@ -30,6 +32,42 @@ TestCase {
         const field = createTemporaryObject(fieldComponent, testCase, properties)
         verify(field)
         return field
+    }
+
+    // An input dropped while it is being made is finished first, unseen. Dropped half-way, its
+    // making would stay counted by the engine, which then holds back every later binding error
+    // of a creation instead of printing it.
+    function test_anInputDroppedHalfMadeIsFinishedFirst_data() {
+        return [
+            { tag: "another type applied", destroy: false },
+            { tag: "field destroyed", destroy: true }
+        ]
+    }
+    function test_anInputDroppedHalfMadeIsFinishedFirst(data) {
+        moteur.takeOver()
+        try {
+            const field = makeField({ "qml": { "interrompue": Qt.resolvedUrl("ListeInterrompue.qml") },
+                                      "descriptor": { "label": "LISTE", "type": "interrompue", "height": 36 } })
+            tryVerify(() => moteur.incubations() > 0, 5000, "the input's making has begun")
+            moteur.step()
+            verify(moteur.incubations() > 0, "the making stopped half-way")
+            compare(field.placeholder.status, Loader.Loading)
+            if (data.destroy) {
+                let ended = false
+                field.onEnd = () => { ended = true }
+                field.destroy()
+                tryVerify(() => ended, 5000, "field destroyed")
+            } else {
+                field.descriptor = { "label": "NOM", "type": "nimportequoi", "height": 36 }
+                compare(field.placeholder.status, Loader.Null)
+                compare(field.readyCount, 0)
+            }
+            compare(moteur.incubations(), 0)
+        } finally {
+            moteur.giveBack()
+        }
+        ignoreWarning(new RegExp("absentEverywhere is not defined"))
+        Qt.createQmlObject("import QtQuick; Item { property int n: absentEverywhere.x }", testCase).destroy()
     }
 
     function test_typesThatLoadNothing_data() {

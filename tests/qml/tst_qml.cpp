@@ -23,6 +23,7 @@
 #include <QtQuickTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -220,11 +221,28 @@ public:
 
 // What the engine is still making asynchronously (`moteur` in QML): a window closed while a
 // view or loader of it still builds leaves those objects unfinished at the engine's end.
+// A test may also take the making of objects in hand: then nothing is made but when it says,
+// and a binding of the document being made can stop the making right after itself, at a
+// point the window's own pacing would reach only by chance.
 class EngineProbe : public QObject
 {
     Q_OBJECT
 
+    class Stepper : public QQmlIncubationController
+    {
+    public:
+        std::atomic<bool> go { false };
+        void run()
+        {
+            go = true;
+            incubateWhile(&go);
+            go = false;
+        }
+    };
+
     QQmlEngine *m_engine;
+    Stepper m_stepper;
+    QQmlIncubationController *m_previous = nullptr;
 
 public:
     explicit EngineProbe(QQmlEngine *engine) : QObject(engine), m_engine(engine) { }
@@ -233,6 +251,24 @@ public:
     {
         QQmlIncubationController *controller = m_engine->incubationController();
         return controller ? controller->incubatingObjectCount() : 0;
+    }
+
+    Q_INVOKABLE void takeOver()
+    {
+        if (m_engine->incubationController() == &m_stepper)
+            return;
+        m_previous = m_engine->incubationController();
+        m_engine->setIncubationController(&m_stepper);
+    }
+    // Makes objects until there is nothing left to make or a binding calls stop().
+    Q_INVOKABLE void step() { m_stepper.run(); }
+    Q_INVOKABLE void stop() { m_stepper.go = false; }
+    Q_INVOKABLE void giveBack()
+    {
+        if (m_engine->incubationController() != &m_stepper)
+            return;
+        m_engine->setIncubationController(m_previous);
+        m_previous = nullptr;
     }
 };
 
