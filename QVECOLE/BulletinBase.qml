@@ -36,6 +36,12 @@ Rectangle {
                                          ? String(coquille.cadre.appOptions.user.type_compte) : ""
     readonly property bool conduiteEditable: Bulletin.editable("conduite", typeCompte, verrou, primaire)
     property alias lignes: lignes
+    // The grid's lines are the black background showing between its boxes: gaps of one screen
+    // pixel at least, which a 1-pixel gap is not on a screen the program scales below 1.
+    readonly property real trait: AppStyle.trait
+    // The width the grid's rows fill, inside its frame. It comes from the sheet, never from the
+    // rows: the boxes that fill a row's end take their width from it.
+    readonly property real largeurTable: corps.width - 2 * trait
 
     signal totalChanged(string t)
     signal moyenneChanged(string t)
@@ -96,6 +102,17 @@ Rectangle {
 
     function isGoupeMatiere(matiere_) {
         return Bulletin.isGoupeMatiere(matiere_)
+    }
+
+    // The width of a box of a grid row of these widths: each at its own, the last one takes
+    // what the others and the lines leave.
+    function largeurCase(largeurs, rang) {
+        if (rang < largeurs.length - 1)
+            return largeurs[rang]
+        let reste = largeurTable - trait * (largeurs.length - 1)
+        for (let i = 0; i < largeurs.length - 1; ++i)
+            reste -= largeurs[i]
+        return reste
     }
 
     // Every subject line, in table order.
@@ -229,19 +246,26 @@ Rectangle {
 
             Column {
                 id: grille
+                objectName: "grille"
 
-                padding: 1
-                spacing: 1
+                readonly property var largeursColonnes: feuille.colonnes.map(c => c.largeur)
+
+                // The sheet's width, not the widest row's: the boxes that end a row fill what is
+                // left of the grid, so a width from the rows came back to them, and with lines
+                // other than 1 pixel wide each placing widened the grid again, without end.
+                width: parent.width
+                padding: feuille.trait
+                spacing: feuille.trait
 
                 Row {
-                    spacing: 1
+                    spacing: feuille.trait
                     Repeater {
                         model: feuille.colonnes
                         Rectangle {
                             id: titreColonne
                             required property var modelData
                             required property int index
-                            width: modelData.largeur
+                            width: feuille.largeurCase(grille.largeursColonnes, index)
                             height: 30
                             color: "white"
                             Label {
@@ -271,17 +295,18 @@ Rectangle {
                         readonly property bool groupe: Bulletin.isGoupeMatiere(model.matiere_)
                         readonly property bool conduite: Bulletin.estConduite(model.matiere_)
 
-                        spacing: 1
+                        spacing: feuille.trait
 
                         Repeater {
                             model: feuille.colonnes
                             Rectangle {
                                 id: cellule
                                 required property var modelData
+                                required property int index
                                 readonly property string cle: modelData.cle
                                 readonly property bool saisie: cle === "moy" && rangee.conduite
 
-                                width: modelData.largeur
+                                width: feuille.largeurCase(grille.largeursColonnes, index)
                                 height: 35
                                 color: rangee.groupe ? coquille.cadre.bgcolorSecondaire : "white"
 
@@ -327,7 +352,7 @@ Rectangle {
 
                 // Figures
                 Row {
-                    spacing: 1
+                    spacing: feuille.trait
 
                     Rectangle {
                         width: 250
@@ -386,7 +411,7 @@ Rectangle {
                                     padding: 2
                                     font.pixelSize: feuille.policeChiffres
                                     color: "black"
-                                    background: Rectangle { border.color: "black"; color: "white" }
+                                    background: Rectangle { border { color: "black"; width: AppStyle.trait } color: "white" }
                                     onTextEdited: feuille.absenceChanged(text)
                                 }
                             }
@@ -409,7 +434,7 @@ Rectangle {
                     }
 
                     Rectangle {
-                        width: grille.width - 2 - 250 - 301 - 2
+                        width: feuille.largeurCase([250, 301, 0], 2)
                         height: 140
                         color: "white"
                         Column {
@@ -426,14 +451,14 @@ Rectangle {
                             }
                             Rectangle {
                                 width: parent.width
-                                height: 1
+                                height: feuille.trait
                                 color: "black"
                             }
                             Label {
                                 id: rappel
                                 objectName: "rappel"
                                 width: parent.width
-                                height: parent.height - 51
+                                height: parent.height - sanction.height - feuille.trait
                                 text: "RAPPEL"
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
@@ -448,7 +473,7 @@ Rectangle {
 
                 // Annual average
                 Rectangle {
-                    width: grille.width - 2
+                    width: feuille.largeurTable
                     height: 50
                     color: "white"
                     Cliquable {
@@ -462,10 +487,10 @@ Rectangle {
 
                 // Remarks
                 Row {
-                    spacing: 1
+                    spacing: feuille.trait
 
                     CaseRemarque {
-                        width: 256
+                        width: feuille.largeurCase([256, 257, 0], 0)
                         titre: "APPRECIATION - SIGNATURE DE<br>L'ENSEIGNANT PRINCIPAL"
                         RemarqueBulletin {
                             id: remarqueEnseignant
@@ -477,7 +502,7 @@ Rectangle {
                         }
                     }
                     CaseRemarque {
-                        width: 257
+                        width: feuille.largeurCase([256, 257, 0], 1)
                         titre: "MENTION DU CONSEIL<br>DE CLASSE"
                         RemarqueBulletin {
                             id: remarqueConseil
@@ -489,7 +514,7 @@ Rectangle {
                         }
                     }
                     CaseRemarque {
-                        width: 256
+                        width: feuille.largeurCase([256, 257, 0], 2)
                         titre: "NOM, SIGNATURE ET CACHET<br>DU CHEF D'ETABLISSEMENT"
                         Image {
                             id: signature
@@ -513,7 +538,7 @@ Rectangle {
         font { pixelSize: 10; weight: Font.DemiBold }
         color: "black"
     }
-    // A figure from the server, in its box.
+    // A figure from the server, in its box (whose frame, like the grid's lines, covers a screen pixel).
     component Valeur: Label {
         width: 60
         height: 26
@@ -521,7 +546,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         color: "black"
-        background: Rectangle { border.color: "black"; color: "white" }
+        background: Rectangle { border { color: "black"; width: AppStyle.trait } color: "white" }
     }
     // A label that opens its menu.
     component Cliquable: Label {

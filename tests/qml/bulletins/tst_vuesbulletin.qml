@@ -211,6 +211,61 @@ TestCase {
         compare(hoteVues.journal[0][2], "5")
     }
 
+    // --- The grid's lines ---
+
+    // The screen pixels whose centres lie in [debut, fin) of the scene, along one axis.
+    function pixelsCouverts(debut, fin) {
+        const ratio = Screen.devicePixelRatio
+        return Math.ceil(fin * ratio - 0.5) - Math.ceil(debut * ratio - 0.5)
+    }
+    // The boxes of a grid row, left to right: a row's cells, or the one box that fills it.
+    function cases(rangee) {
+        return rangee.spacing === undefined ? [rangee]
+                                            : Array.from(rangee.children).filter(c => c.width > 0 && c.height > 0)
+    }
+
+    // The lines are the grid's black background showing between its boxes: each one, around
+    // and between the rows and between the cells of a row, covers a screen pixel at least, on
+    // this run's screen (the suite runs this file at scale 1 and at 0.911458, the program's
+    // scale on a 1366-pixel screen, where a 1-pixel gap now and then covers none).
+    function test_everyLineOfTheGridShows_data() {
+        return [{ tag: "college", vue: "college", colonnes: 6 }, { tag: "primaire", vue: "primaire", colonnes: 3 }]
+    }
+    function test_everyLineOfTheGridShows(data) {
+        const v = montrer(data.vue)
+        const grille = findChild(v, "grille")
+        // The rows once the grid has placed them, top to bottom.
+        const placees = () => Array.from(grille.children).filter(r => r.width > 0 && r.height > 0).sort((a, b) => a.y - b.y)
+        tryVerify(() => placees().length === 10 && placees().every((r, i, t) => i === 0 || r.y > t[i - 1].y), 5000)
+        waitForRendering(v)
+        const fond = grille.parent
+        const rangees = placees()
+        compare(rangees.map(r => cases(r).length), [data.colonnes, data.colonnes, data.colonnes, data.colonnes, data.colonnes,
+                                                     data.colonnes, data.colonnes, 3, 1, 3])
+        const lacunes = []
+        const haut = fond.mapToItem(null, 0, 0)
+        const bas = fond.mapToItem(null, fond.width, fond.height)
+        for (let i = 0; i < rangees.length; ++i) {
+            const r = rangees[i]
+            const debut = r.mapToItem(null, 0, 0)
+            const fin = r.mapToItem(null, r.width, r.height)
+            const avant = i === 0 ? haut.y : rangees[i - 1].mapToItem(null, 0, rangees[i - 1].height).y
+            if (pixelsCouverts(avant, debut.y) < 1)
+                lacunes.push("above the row " + i)
+            if (pixelsCouverts(haut.x, debut.x) < 1 || pixelsCouverts(fin.x, bas.x) < 1)
+                lacunes.push("beside the row " + i)
+            const c = cases(r)
+            for (let k = 1; k < c.length; ++k) {
+                if (pixelsCouverts(c[k - 1].mapToItem(null, c[k - 1].width, 0).x, c[k].mapToItem(null, 0, 0).x) < 1)
+                    lacunes.push("between the cells " + (k - 1) + " and " + k + " of the row " + i)
+            }
+        }
+        const derniere = rangees[rangees.length - 1]
+        if (pixelsCouverts(derniere.mapToItem(null, 0, derniere.height).y, bas.y) < 1)
+            lacunes.push("under the last row")
+        compare(lacunes, [], "lines not drawn at scale " + Screen.devicePixelRatio)
+    }
+
     // --- Remarks ---
 
     // Who may write the remarks of a locked card; no one writes on an unlocked one.
