@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
+import "js/champsDate.js" as ChampsDate
 import "js/fieldtypes.js" as FieldTypes
 import "js/chargement.js" as Chargement
 import "js/fichiers.js" as Fichiers
@@ -186,8 +187,16 @@ ColumnLayout {
         return input ? input.countSuggestions() : 0
     }
 
+    // The date in the exchange form. Until the input is made (it loads asynchronously, late on
+    // a busy machine) the field reads its own copy of the value as the input will: a save
+    // clicked before the input shows sends the date the form holds, not none.
     function getDate() {
-        return input ? input.getDate() : undefined
+        if (input)
+            return input.getDate()
+        if (FieldTypes.linkKind(type) !== "date")
+            return undefined
+        const date = ChampsDate.texteDeDateDuChamp(type, text)
+        return date === undefined ? "" : Field.dateToEng("/", date)
     }
 
     function getTime() {

@@ -109,6 +109,12 @@ function texteDeDate(type, texte) {
     return undefined
 }
 
+// The same for the input a form field of that type loads: "date_x" holds a day, then its
+// hours after a blank.
+function texteDeDateDuChamp(type, texte) {
+    return type === "date_x" ? avantBlanc(texte) : texteDeDate(type, texte)
+}
+
 function heureCourante() {
     return new Date().toLocaleString(locale(), "hh:mm")
 }

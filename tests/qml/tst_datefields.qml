@@ -25,10 +25,12 @@ TestCase {
     Component {
         id: champDateComponent
         MyField_v2 {
+            property string typeChamp: "date"
+
             x: 20
             y: 20
             width: 300
-            resultset: set({ "label": "DATE", "type": "date", "height": 36 })
+            resultset: set({ "label": "DATE", "type": typeChamp, "height": 36 })
         }
     }
 
@@ -183,6 +185,26 @@ TestCase {
         compare(c.getDate(), data.date)
         compare(c.getDuree(), data.duree)
         compare(editions.count, 0)
+    }
+
+    // A form's date field gives the date it holds while its input is still being made, as the
+    // input gives it once made: a save clicked early on a slow machine sends that date.
+    function test_aFormFieldGivesItsDateBeforeItsInputIsMade_data() {
+        return [
+            { tag: "date", type: "date", texte: "02/10/2025", date: "2025-10-02" },
+            { tag: "date not a day", type: "date", texte: "29/02/2023", date: "" },
+            { tag: "no date", type: "date", texte: "", date: "" },
+            { tag: "dateheure", type: "dateheure", texte: "15/08/2024 09:05", date: "2024-08-15" },
+            { tag: "dateperiode", type: "dateperiode", texte: "01/03/2024-03/03/2024", date: "" },
+            { tag: "date_x", type: "date_x", texte: "15/08/2024 08:00-10:30", date: "2024-08-15" }
+        ]
+    }
+    function test_aFormFieldGivesItsDateBeforeItsInputIsMade(data) {
+        const c = champ(champDateComponent, { typeChamp: data.type, text: data.texte })
+        compare(c.input, null)
+        compare(c.getDate(), data.date)
+        tryVerify(() => c.input !== null, 5000, "input made")
+        compare(c.getDate(), data.date)
     }
 
     function test_spreadingAPeriod() {
