@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/champsDate.js" as ChampsDate
-import "js/fieldtypes.js" as FieldTypes
 import "js/chargement.js" as Chargement
+import "js/fieldtypes.js" as FieldTypes
 import "js/fichiers.js" as Fichiers
 import "js/saisie.js" as Saisie
 
