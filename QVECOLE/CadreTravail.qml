@@ -65,6 +65,10 @@ Item {
                     width: item.width - 34
                     text: item.titre
                     textFormat: Text.PlainText
+                    // The current area's larger title shrinks to the band rather than lose
+                    // its end ("Configuration" in a 123-pixel menu).
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12
                     elide: Text.ElideRight
                     font { pixelSize: item.courant ? 14 : 12; weight: item.courant ? Font.DemiBold : Font.Normal }
                     color: "white"

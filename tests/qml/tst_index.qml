@@ -114,6 +114,30 @@ TestCase {
         compare(pageChargee().objectName, "pageEssai")
     }
 
+    // The current area's title is larger; the longest of them still shows whole.
+    function test_theCurrentAreasTitleShowsWhole() {
+        entrer([lycee], [{ "label": "Configuration", "qml": "PageEssai.qml", "default": true },
+                         { "label": "Stock", "qml": "PageAbsente.qml" }])
+        pageChargee()
+        const menu = champ("menu")
+        tryCompare(champ("colonneMenu"), "width", 135, 10000)
+        compare(menu.currentIndex, 0)
+        const trouver = item => {
+            if (item.text === "Configuration")
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const t = trouver(item.children[i])
+                if (t)
+                    return t
+            }
+            return null
+        }
+        const titre = trouver(menu.itemAtIndex(0))
+        verify(titre)
+        tryVerify(() => titre.font.weight === Font.DemiBold, 5000)
+        verify(!titre.truncated, "the title is cut")
+    }
+
     function test_oneEstablishmentOnePage() {
         entrer([lycee], [{ "label": "Stock", "qml": "PageEssai.qml", "default": true }])
         verify(!cadre.menuMontre)
