@@ -199,6 +199,8 @@ TestCase {
         const page = ouvrir()
         if (d.classe !== "")
             classe(page, d.classe)
+        // The search box's input loads on its own, late on a busy machine.
+        tryVerify(() => page.rech.input !== null, 10000, "search input made")
         for (const t of d.textes) {
             page.rech.input.setValeur(t)
             page.rech.input.textEdited()
