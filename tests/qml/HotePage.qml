@@ -89,7 +89,7 @@ QtObject {
         if (win) {
             test.tryVerify(() => moteur.incubations() === 0, 10000, "objets en cours de création : " + moteur.incubations())
             fenetrePartie_ = false
-            temoinFenetre_.createObject(win, { "hote": hote })
+            temoin_.createObject(win, { "fin": () => { hote.fenetrePartie_ = true } })
             win.destroy()
             test.tryVerify(() => hote.fenetrePartie_, 10000, "fenêtre détruite")
         }
@@ -97,11 +97,11 @@ QtObject {
         cadre = null
     }
     property bool fenetrePartie_: false
-    // Goes with the window it is given to, and says so.
-    readonly property Component temoinFenetre_: Component {
+    // Goes with the object it is given to, and says so.
+    readonly property Component temoin_: Component {
         QtObject {
-            property var hote: null
-            Component.onDestruction: hote.fenetrePartie_ = true
+            property var fin: null
+            Component.onDestruction: fin()
         }
     }
 
@@ -124,19 +124,13 @@ QtObject {
         const page = cadre.ui_loader.item
         if (page) {
             pagePartie_ = false
-            temoinPage_.createObject(page, { "hote": hote })
+            temoin_.createObject(page, { "fin": () => { hote.pagePartie_ = true } })
         }
         cadre.ui_loader.clear()
         if (page)
             test.tryVerify(() => hote.pagePartie_, 10000, "page détruite")
     }
     property bool pagePartie_: false
-    readonly property Component temoinPage_: Component {
-        QtObject {
-            property var hote: null
-            Component.onDestruction: hote.pagePartie_ = true
-        }
-    }
 
     // --- Replies ---
 
