@@ -3,7 +3,8 @@ import QtTest
 import QVECOLE
 
 // The form field with the inputs of its own family (picture, file boxes) and with type keys
-// that load nothing.
+// that load nothing; and what the field and the page loader do with an object they drop while
+// it is still being made.
 TestCase {
     id: testCase
     name: "MyField_v2"
@@ -62,6 +63,55 @@ TestCase {
                 compare(field.placeholder.status, Loader.Null)
                 compare(field.readyCount, 0)
             }
+            compare(moteur.incubations(), 0)
+        } finally {
+            moteur.giveBack()
+        }
+        ignoreWarning(new RegExp("absentEverywhere is not defined"))
+        Qt.createQmlObject("import QtQuick; Item { property int n: absentEverywhere.x }", testCase).destroy()
+    }
+
+    Component {
+        id: pageLoaderComponent
+
+        ChargeurPage {
+            property var onEnd: null
+
+            anchors.fill: parent
+            dossierPages: Qt.resolvedUrl(".")
+            Component.onDestruction: if (onEnd) onEnd()
+        }
+    }
+
+    // The page loader likewise finishes a page left while it is being made.
+    function test_aPageLeftHalfMadeIsFinishedFirst_data() {
+        return [
+            { tag: "another page asked for", how: "another" },
+            { tag: "emptied", how: "empty" },
+            { tag: "loader destroyed", how: "destroy" }
+        ]
+    }
+    function test_aPageLeftHalfMadeIsFinishedFirst(data) {
+        moteur.takeOver()
+        try {
+            const loader = createTemporaryObject(pageLoaderComponent, testCase)
+            loader.setSource("ListeInterrompue.qml")
+            tryVerify(() => moteur.incubations() > 0, 5000, "the page's making has begun")
+            moteur.step()
+            verify(moteur.incubations() > 0, "the making stopped half-way")
+            compare(loader.status, Loader.Loading)
+            if (data.how === "another") {
+                loader.setSource("PageVide.qml")
+            } else if (data.how === "empty") {
+                loader.clearUrl()
+                compare(loader.status, Loader.Null)
+            } else {
+                let ended = false
+                loader.onEnd = () => { ended = true }
+                loader.destroy()
+                tryVerify(() => ended, 5000, "loader destroyed")
+            }
+            moteur.step()
             compare(moteur.incubations(), 0)
         } finally {
             moteur.giveBack()
