@@ -38,8 +38,8 @@ Item {
 
     // A page still being made is finished before another takes its place (see achever()).
     function finir_() {
-        Chargement.achever(chargeur)
-        chargeur.asynchronous = Qt.binding(() => racine.asynchrone)
+        if (Chargement.achever(chargeur))
+            chargeur.asynchronous = Qt.binding(() => racine.asynchrone)
     }
     Component.onDestruction: Chargement.achever(chargeur)
 

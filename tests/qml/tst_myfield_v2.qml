@@ -44,31 +44,44 @@ TestCase {
             { tag: "field destroyed", destroy: true }
         ]
     }
-    function test_anInputDroppedHalfMadeIsFinishedFirst(data) {
+    // Makes an object with start() until the making stops half-way (ListeInterrompue.qml stops
+    // it), drops it with drop(), then checks the engine prints a later creation's binding error.
+    function dropHalfMade(start, drop) {
         moteur.takeOver()
         try {
-            const field = makeField({ "qml": { "interrompue": Qt.resolvedUrl("ListeInterrompue.qml") },
-                                      "descriptor": { "label": "LISTE", "type": "interrompue", "height": 36 } })
-            tryVerify(() => moteur.incubations() > 0, 5000, "the input's making has begun")
+            const made = start()
+            tryVerify(() => moteur.incubations() > 0, 5000, "the making has begun")
             moteur.step()
             verify(moteur.incubations() > 0, "the making stopped half-way")
-            compare(field.placeholder.status, Loader.Loading)
-            if (data.destroy) {
-                let ended = false
-                field.onEnd = () => { ended = true }
-                field.destroy()
-                tryVerify(() => ended, 5000, "field destroyed")
-            } else {
-                field.descriptor = { "label": "NOM", "type": "nimportequoi", "height": 36 }
-                compare(field.placeholder.status, Loader.Null)
-                compare(field.readyCount, 0)
-            }
+            drop(made)
+            moteur.step()
             compare(moteur.incubations(), 0)
         } finally {
             moteur.giveBack()
         }
         ignoreWarning(new RegExp("absentEverywhere is not defined"))
         Qt.createQmlObject("import QtQuick; Item { property int n: absentEverywhere.x }", testCase).destroy()
+    }
+    function destroyAndWait(object) {
+        let ended = false
+        object.onEnd = () => { ended = true }
+        object.destroy()
+        tryVerify(() => ended, 5000, "destroyed")
+    }
+
+    function test_anInputDroppedHalfMadeIsFinishedFirst(data) {
+        dropHalfMade(() => makeField({ "qml": { "interrompue": Qt.resolvedUrl("ListeInterrompue.qml") },
+                                       "descriptor": { "label": "LISTE", "type": "interrompue", "height": 36 } }),
+                     field => {
+            compare(field.placeholder.status, Loader.Loading)
+            if (data.destroy) {
+                destroyAndWait(field)
+            } else {
+                field.descriptor = { "label": "NOM", "type": "nimportequoi", "height": 36 }
+                compare(field.placeholder.status, Loader.Null)
+                compare(field.readyCount, 0)
+            }
+        })
     }
 
     Component {
@@ -92,13 +105,11 @@ TestCase {
         ]
     }
     function test_aPageLeftHalfMadeIsFinishedFirst(data) {
-        moteur.takeOver()
-        try {
+        dropHalfMade(() => {
             const loader = createTemporaryObject(pageLoaderComponent, testCase)
             loader.setSource("ListeInterrompue.qml")
-            tryVerify(() => moteur.incubations() > 0, 5000, "the page's making has begun")
-            moteur.step()
-            verify(moteur.incubations() > 0, "the making stopped half-way")
+            return loader
+        }, loader => {
             compare(loader.status, Loader.Loading)
             if (data.how === "another") {
                 loader.setSource("PageVide.qml")
@@ -106,18 +117,9 @@ TestCase {
                 loader.clearUrl()
                 compare(loader.status, Loader.Null)
             } else {
-                let ended = false
-                loader.onEnd = () => { ended = true }
-                loader.destroy()
-                tryVerify(() => ended, 5000, "loader destroyed")
+                destroyAndWait(loader)
             }
-            moteur.step()
-            compare(moteur.incubations(), 0)
-        } finally {
-            moteur.giveBack()
-        }
-        ignoreWarning(new RegExp("absentEverywhere is not defined"))
-        Qt.createQmlObject("import QtQuick; Item { property int n: absentEverywhere.x }", testCase).destroy()
+        })
     }
 
     function test_typesThatLoadNothing_data() {
