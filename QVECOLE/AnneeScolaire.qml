@@ -27,6 +27,8 @@ MyScrollView {
     property alias modeltrimestre: modeltrimestre
     property alias modelsemestre: modelsemestre
     property alias btnAppliquer: btnAppliquer
+    // The date box a refusal is about ("trim_dateF0"), framed until a date is chosen again.
+    property string boiteFautive: ""
 
     // --- The current school year, read from the session at each call ---
 
@@ -94,6 +96,12 @@ MyScrollView {
         gridViewMensuel.selectionChanged(num)
     }
 
+    // A date chosen in the months' tab: the refusal it answers is done with.
+    function dateChoisie(boite, date) {
+        boiteFautive = ""
+        boite.text = date
+    }
+
     function lignes(modele) {
         const l = []
         for (let i = 0; modele && i < modele.count; ++i)
@@ -109,6 +117,7 @@ MyScrollView {
             "periodes": lignes(modeleDe(onglet))
         }, outils())
         labelIndic.text = verdict.indication
+        boiteFautive = verdict.boite
         if (verdict.annee === null) {
             coquille.fenetre.setMessage(verdict.message, "Erreur")
             return
@@ -132,6 +141,8 @@ MyScrollView {
         // Date only: the calendar offers no hour to this box.
         readonly property string type: "date"
         property var annees: []
+        // The box a refusal is about.
+        property bool fautive: false
 
         signal choisie(string date)
 
@@ -143,7 +154,10 @@ MyScrollView {
         font.pixelSize: 12
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        background: Rectangle { color: "white"; border { width: 1; color: "#d0d0d0" } }
+        background: Rectangle {
+            color: "white"
+            border { width: boite.fautive ? 2 : 1; color: boite.fautive ? "darkred" : "#d0d0d0" }
+        }
 
         MouseArea {
             anchors.fill: parent
@@ -312,9 +326,21 @@ MyScrollView {
 
                             RowLayout {
                                 Layout.alignment: Qt.AlignHCenter
-                                BoiteDate { id: m_dateD; objectName: "m_dateD"; annees: bodyanneesc.annees; onChoisie: (d) => text = d }
+                                BoiteDate {
+                                    id: m_dateD
+                                    objectName: "m_dateD"
+                                    annees: bodyanneesc.annees
+                                    fautive: flick.boiteFautive === objectName
+                                    onChoisie: (d) => flick.dateChoisie(m_dateD, d)
+                                }
                                 Label { text: "-"; font.bold: true }
-                                BoiteDate { id: m_dateF; objectName: "m_dateF"; annees: bodyanneesc.annees; onChoisie: (d) => text = d }
+                                BoiteDate {
+                                    id: m_dateF
+                                    objectName: "m_dateF"
+                                    annees: bodyanneesc.annees
+                                    fautive: flick.boiteFautive === objectName
+                                    onChoisie: (d) => flick.dateChoisie(m_dateF, d)
+                                }
                             }
 
                             GridView {
@@ -428,14 +454,22 @@ MyScrollView {
                                                 objectName: pagePeriodes.prefixe + "_dateD" + bloc.index
                                                 text: bloc.debut
                                                 annees: bodyanneesc.annees
-                                                onChoisie: (d) => pagePeriodes.modelData.setProperty(bloc.index, "debut", d)
+                                                fautive: flick.boiteFautive === objectName
+                                                onChoisie: (d) => {
+                                                    flick.boiteFautive = ""
+                                                    pagePeriodes.modelData.setProperty(bloc.index, "debut", d)
+                                                }
                                             }
                                             Label { text: "-"; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
                                             BoiteDate {
                                                 objectName: pagePeriodes.prefixe + "_dateF" + bloc.index
                                                 text: bloc.fin
                                                 annees: bodyanneesc.annees
-                                                onChoisie: (d) => pagePeriodes.modelData.setProperty(bloc.index, "fin", d)
+                                                fautive: flick.boiteFautive === objectName
+                                                onChoisie: (d) => {
+                                                    flick.boiteFautive = ""
+                                                    pagePeriodes.modelData.setProperty(bloc.index, "fin", d)
+                                                }
                                             }
                                         }
                                     }

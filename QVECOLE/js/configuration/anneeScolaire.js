@@ -24,6 +24,11 @@ const messages = [
     "Veuillez remplir correctement les champs de 'SEMESTRE'."
 ]
 
+// The periods as the refusals name them, by tab.
+const nomsPeriodes = [[], ["1er trimestre", "2ème trimestre", "3ème trimestre"], ["1er semestre", "2ème semestre"]]
+// The date boxes of each tab, as the page names them: [start, end] of the year or of a period.
+const prefixesBoites = ["m", "trim", "sem"]
+
 // The school year of the establishment at `index`; {} when there is none.
 function anneeCourante(ecoles, index) {
     const e = Valeurs.liste(ecoles)[index]
@@ -99,18 +104,42 @@ function anneeValide(t) {
     return /^[0-9]{4}$/.test(Valeurs.texte(t))
 }
 
-// Two dates typed "dd/MM/yyyy" that read as dates, the second not before the first.
-function intervalleValide(debut, fin, outils) {
-    if (!outils.dateValide(Valeurs.texte(debut)) || !outils.dateValide(Valeurs.texte(fin)))
-        return false
-    return Valeurs.texte(outils.dateToEng(Valeurs.texte(debut))) <= Valeurs.texte(outils.dateToEng(Valeurs.texte(fin)))
+// What is wrong with two dates typed "dd/MM/yyyy" (a period's start and end: both read as
+// dates, the second not before the first), null when nothing: { boite: 0 for the start box,
+// 1 for the end box; vide: the box is empty; raison: the sentence that says why, naming the
+// period by `nom` and `sujet` (nomPeriode) }.
+function fauteIntervalle(debut, fin, outils, nom, sujet) {
+    const bornes = [Valeurs.texte(debut), Valeurs.texte(fin)]
+    const mots = ["début", "fin"]
+    for (let b = 0; b < 2; ++b) {
+        if (bornes[b].trim() === "")
+            return { "boite": b, "vide": true, "raison": "" }
+        if (!outils.dateValide(bornes[b]))
+            return { "boite": b, "vide": false,
+                     "raison": "La date de " + mots[b] + " " + nom + " n'est pas une date valide." }
+    }
+    if (Valeurs.texte(outils.dateToEng(bornes[0])) > Valeurs.texte(outils.dateToEng(bornes[1])))
+        return { "boite": 1, "vide": false, "raison": sujet + " finit avant de commencer." }
+    return null
+}
+
+// The period `rang` of a tab as a refusal names it: after "de" ("du 1er trimestre") and as the
+// subject of a sentence ("Le 1er trimestre"); the year itself for the months' tab.
+function nomPeriode(onglet, rang) {
+    if (onglet === 0)
+        return ["de l'année scolaire", "L'année scolaire"]
+    const nom = nomsPeriodes[onglet][rang]
+    return ["du " + nom, "Le " + nom]
 }
 
 // Checks what the user entered and makes the save from it.
 //   saisie = { onglet, debutAnnee, finAnnee, mDateD, mDateF, mois: [{ num, mois }],
 //              periodes: [{ debut, fin }] (the current tab's rows) }
-// Returns { indication: the text under the years, message: "" or the tab's message,
+// Returns { indication: the text under the years, message: "" or why the entry is refused,
+//           boite: "" or the date box at fault as the page names it ("trim_dateF0"),
 //           annee: the record to send and keep (null when refused) }.
+// An empty box or no month brings the tab's message; a date that is no date, or a period that
+// ends before it starts, says which period and why.
 function verifier(saisie, outils) {
     const s = saisie || {}
     const onglet = Number(s.onglet)
@@ -119,12 +148,21 @@ function verifier(saisie, outils) {
                          && parseInt(s.finAnnee, 10) > parseInt(s.debutAnnee, 10)
     if (!anneesBonnes)
         erreurs += 1
-    const resultat = { "indication": anneesBonnes ? "" : saisiIncorrecte, "message": "", "annee": null }
+    const resultat = { "indication": anneesBonnes ? "" : saisiIncorrecte, "message": "", "boite": "", "annee": null }
+    let faute = null
+    const noter = (f, rang) => {
+        faute = f
+        resultat.boite = prefixesBoites[onglet] + "_date" + (f.boite === 0 ? "D" : "F") + (onglet === 0 ? "" : rang)
+    }
     const annee = { "id": Valeurs.texte(s.debutAnnee) + "-" + Valeurs.texte(s.finAnnee), "periode": decoupages[onglet] || "",
                     "decoupage": [], "debut": "", "fin": "" }
     if (onglet === 0) {
         const choisis = Valeurs.liste(s.mois)
-        if (choisis.length === 0 || !intervalleValide(s.mDateD, s.mDateF, outils))
+        const nom = nomPeriode(0, 0)
+        const f = fauteIntervalle(s.mDateD, s.mDateF, outils, nom[0], nom[1])
+        if (f !== null)
+            noter(f, 0)
+        if (choisis.length === 0 || f !== null)
             erreurs += 1
         annee.decoupage = choisis.map(m => ({ "num": m.num, "mois": Valeurs.texte(m.mois) }))
         annee.debut = Valeurs.texte(outils.dateToEng(Valeurs.texte(s.mDateD)))
@@ -133,7 +171,10 @@ function verifier(saisie, outils) {
         const lignes = Valeurs.liste(s.periodes)
         for (let i = 0; i < nombrePeriodes[onglet]; ++i) {
             const l = Valeurs.estObjet(lignes[i]) ? lignes[i] : ({})
-            if (!intervalleValide(l.debut, l.fin, outils)) {
+            const nom = nomPeriode(onglet, i)
+            const f = fauteIntervalle(l.debut, l.fin, outils, nom[0], nom[1])
+            if (f !== null) {
+                noter(f, i)
                 annee.decoupage = []
                 erreurs += 1
                 break
@@ -149,7 +190,7 @@ function verifier(saisie, outils) {
         return resultat
     }
     if (erreurs > 0) {
-        resultat.message = messages[onglet]
+        resultat.message = faute !== null && !faute.vide ? faute.raison : messages[onglet]
         return resultat
     }
     resultat.annee = annee

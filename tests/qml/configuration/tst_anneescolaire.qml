@@ -165,9 +165,9 @@ TestCase {
             { tag: "equal years", changer: (p) => { p.f_annee.text = "2025" }, indication: "Saisi incorrecte",
               message: "Veuillez remplir correctement les champs de 'TRIMESTRE'." },
             { tag: "a date with an hour", changer: (p) => p.modeltrimestre.setProperty(1, "fin", "12/10/2025 08:00"), indication: "",
-              message: "Veuillez remplir correctement les champs de 'TRIMESTRE'." },
+              message: "La date de fin du 2ème trimestre n'est pas une date valide." },
             { tag: "a backwards period", changer: (p) => p.modeltrimestre.setProperty(0, "fin", "01/09/2025"), indication: "",
-              message: "Veuillez remplir correctement les champs de 'TRIMESTRE'." },
+              message: "Le 1er trimestre finit avant de commencer." },
             { tag: "semester box empty", changer: (p) => { p.rowLayoutMenu.currentindex = 2 }, indication: "",
               message: "Veuillez remplir correctement les champs de 'SEMESTRE'." },
             { tag: "no month", changer: (p) => { p.rowLayoutMenu.currentindex = 0; p.m_dateD.text = "15/09/2025"; p.m_dateF.text = "30/06/2026" },
@@ -181,6 +181,52 @@ TestCase {
         compare(hote.attendreMessage(), { "texte": data.message, "titre": "Erreur" })
         compare(page.labelIndic.text, data.indication)
         compare(hote.requetes("anScolaire").length, 0)
+    }
+
+    // A period chosen in its calendar to end before it starts: the refusal names the period and
+    // why, and frames the box until a date is chosen there again.
+    function test_aPeriodThatEndsBeforeItStarts_data() {
+        return [
+            { tag: "first trimester", onglet: 1, boite: "trim_dateF0", mois: 8, jour: "jour_2025-9-10",
+              message: "Le 1er trimestre finit avant de commencer." },
+            { tag: "second semester", onglet: 2, boite: "sem_dateF1", mois: 0, jour: "jour_2026-1-10",
+              message: "Le 2ème semestre finit avant de commencer." },
+        ]
+    }
+    function test_aPeriodThatEndsBeforeItStarts(data) {
+        const page = ouvrir(null)
+        const semestres = [["15/09/2025", "30/01/2026"], ["02/02/2026", "30/06/2026"]]
+        semestres.forEach((l, i) => { page.modelsemestre.setProperty(i, "debut", l[0]); page.modelsemestre.setProperty(i, "fin", l[1]) })
+        mouseClick(findChild(page.rowLayoutMenu, "onglet" + data.onglet))
+        compare(page.rowLayoutMenu.currentindex, data.onglet)
+        const boite = findChild(page.bodyanneesc, data.boite)
+        const calendrier = findChild(boite, "calendrier")
+        const dans = (nom) => {
+            const item = findChild(calendrier.contentItem, nom)
+            verify(item !== null, nom)
+            return item
+        }
+        mouseClick(boite)
+        tryCompare(calendrier, "opened", true, 5000)
+        mouseClick(dans("titre"))
+        tryCompare(dans("vueChoix"), "opacity", 1, 5000)
+        mouseDoubleClickSequence(dans("mois_" + data.mois))
+        tryCompare(dans("pageJours"), "opacity", 1, 5000)
+        waitForItemPolished(dans("grille").contentItem)
+        mouseClick(dans(data.jour))
+        mouseClick(dans("ok"))
+        tryCompare(calendrier, "visible", false, 5000)
+
+        appliquer(page)
+        compare(hote.attendreMessage(), { "texte": data.message, "titre": "Erreur" })
+        compare(hote.requetes("anScolaire").length, 0)
+        verify(boite.fautive)
+        // Choosing a date there again takes the frame away.
+        mouseClick(boite)
+        tryCompare(calendrier, "opened", true, 5000)
+        mouseClick(dans("ok"))
+        tryCompare(calendrier, "visible", false, 5000)
+        verify(!boite.fautive)
     }
 
     // The year indication goes once the years pass.

@@ -34,36 +34,56 @@ TestCase {
         return l
     }
 
-    // Every tab with each fault; a year fault alone also brings the tab's message.
+    // Every tab with each fault; a year fault alone also brings the tab's message. An empty
+    // box or no month brings the tab's message; a date that is none, or a period that ends
+    // before it starts, is named with its box.
     function test_verifier_data() {
         const cas = []
         const noms = ["mensuel", "trimestre", "semestre"]
         for (let onglet = 0; onglet < 3; ++onglet) {
             const n = noms[onglet]
+            const m = messages[onglet]
             const lignes = onglet === 1 ? trimestres : semestres
-            cas.push({ tag: n + ": empty years", s: saisie(onglet, { "debutAnnee": "", "finAnnee": "" }), annee: false, indication: "Saisi incorrecte" })
-            cas.push({ tag: n + ": equal years", s: saisie(onglet, { "finAnnee": "2025" }), annee: false, indication: "Saisi incorrecte" })
-            cas.push({ tag: n + ": end before start", s: saisie(onglet, { "debutAnnee": "2026", "finAnnee": "2025" }), annee: false, indication: "Saisi incorrecte" })
-            cas.push({ tag: n + ": 2025.5", s: saisie(onglet, { "finAnnee": "2025.5" }), annee: false, indication: "Saisi incorrecte" })
-            cas.push({ tag: n + ": 20|5", s: saisie(onglet, { "debutAnnee": "20|5" }), annee: false, indication: "Saisi incorrecte" })
-            cas.push({ tag: n + ": two years apart", s: saisie(onglet, { "finAnnee": "2027" }), annee: true, indication: "" })
+            const refus = (tag, s, indication, message, boite) => cas.push({ tag: n + ": " + tag, s: s, annee: false, indication: indication,
+                                                                            message: message, boite: boite })
+            const accepte = (tag, s) => cas.push({ tag: n + ": " + tag, s: s, annee: true, indication: "", message: "", boite: "" })
+            refus("empty years", saisie(onglet, { "debutAnnee": "", "finAnnee": "" }), "Saisi incorrecte", m, "")
+            refus("equal years", saisie(onglet, { "finAnnee": "2025" }), "Saisi incorrecte", m, "")
+            refus("end before start", saisie(onglet, { "debutAnnee": "2026", "finAnnee": "2025" }), "Saisi incorrecte", m, "")
+            refus("2025.5", saisie(onglet, { "finAnnee": "2025.5" }), "Saisi incorrecte", m, "")
+            refus("20|5", saisie(onglet, { "debutAnnee": "20|5" }), "Saisi incorrecte", m, "")
+            accepte("two years apart", saisie(onglet, { "finAnnee": "2027" }))
             if (onglet === 0) {
-                cas.push({ tag: n + ": no month", s: saisie(0, { "mois": [] }), annee: false, indication: "" })
-                cas.push({ tag: n + ": a missing box", s: saisie(0, { "mDateF": "" }), annee: false, indication: "" })
-                cas.push({ tag: n + ": a box with an hour", s: saisie(0, { "mDateD": "12/10/2025 08:00" }), annee: false, indication: "" })
-                cas.push({ tag: n + ": backwards", s: saisie(0, { "mDateD": "30/06/2026", "mDateF": "15/09/2025" }), annee: false, indication: "" })
-                cas.push({ tag: n + ": not a date", s: saisie(0, { "mDateD": "31/02/2026" }), annee: false, indication: "" })
+                refus("no month", saisie(0, { "mois": [] }), "", m, "")
+                refus("a missing box", saisie(0, { "mDateF": "" }), "", m, "m_dateF")
+                refus("a box with an hour", saisie(0, { "mDateD": "12/10/2025 08:00" }), "",
+                      "La date de début de l'année scolaire n'est pas une date valide.", "m_dateD")
+                refus("backwards", saisie(0, { "mDateD": "30/06/2026", "mDateF": "15/09/2025" }), "",
+                      "L'année scolaire finit avant de commencer.", "m_dateF")
+                refus("not a date", saisie(0, { "mDateF": "31/02/2026" }), "",
+                      "La date de fin de l'année scolaire n'est pas une date valide.", "m_dateF")
+                refus("backwards and years wrong", saisie(0, { "finAnnee": "", "mDateD": "30/06/2026", "mDateF": "15/09/2025" }), "Saisi incorrecte",
+                      "L'année scolaire finit avant de commencer.", "m_dateF")
             } else {
+                const p = onglet === 1 ? "trim" : "sem"
+                const nom = onglet === 1 ? ["1er trimestre", "2ème trimestre"] : ["1er semestre", "2ème semestre"]
                 const d = lignes[1]
-                cas.push({ tag: n + ": a missing box", s: saisie(onglet, { "periodes": avecLigne(lignes, 1, { "debut": d.debut, "fin": "" }) }), annee: false, indication: "" })
-                cas.push({ tag: n + ": a box with an hour", s: saisie(onglet, { "periodes": avecLigne(lignes, 0, { "debut": "12/10/2025 08:00", "fin": d.fin }) }), annee: false, indication: "" })
-                cas.push({ tag: n + ": a backwards period", s: saisie(onglet, { "periodes": avecLigne(lignes, 1, { "debut": d.fin, "fin": d.debut }) }), annee: false, indication: "" })
-                cas.push({ tag: n + ": too few rows", s: saisie(onglet, { "periodes": lignes.slice(0, 1) }), annee: false, indication: "" })
-                cas.push({ tag: n + ": one-day period", s: saisie(onglet, { "periodes": avecLigne(lignes, 1, { "debut": d.debut, "fin": d.debut }) }), annee: true, indication: "" })
-                cas.push({ tag: n + ": overlapping periods stay accepted", s: saisie(onglet, { "periodes": avecLigne(lignes, 1, { "debut": "01/10/2025", "fin": d.fin }) }), annee: true, indication: "" })
-                cas.push({ tag: n + ": dates outside the years stay accepted", s: saisie(onglet, { "periodes": avecLigne(lignes, 0, { "debut": "01/01/2020", "fin": lignes[0].fin }) }), annee: true, indication: "" })
+                refus("a missing box", saisie(onglet, { "periodes": avecLigne(lignes, 1, { "debut": d.debut, "fin": "" }) }), "", m, p + "_dateF1")
+                refus("a box with an hour", saisie(onglet, { "periodes": avecLigne(lignes, 0, { "debut": "12/10/2025 08:00", "fin": d.fin }) }), "",
+                      "La date de début du " + nom[0] + " n'est pas une date valide.", p + "_dateD0")
+                refus("the first period backwards", saisie(onglet, { "periodes": avecLigne(lignes, 0, { "debut": "15/09/2025", "fin": "10/09/2025" }) }), "",
+                      "Le " + nom[0] + " finit avant de commencer.", p + "_dateF0")
+                refus("the second period backwards", saisie(onglet, { "periodes": avecLigne(lignes, 1, { "debut": d.fin, "fin": d.debut }) }), "",
+                      "Le " + nom[1] + " finit avant de commencer.", p + "_dateF1")
+                refus("too few rows", saisie(onglet, { "periodes": lignes.slice(0, 1) }), "", m, p + "_dateD1")
+                accepte("one-day period", saisie(onglet, { "periodes": avecLigne(lignes, 1, { "debut": d.debut, "fin": d.debut }) }))
+                accepte("overlapping periods stay accepted", saisie(onglet, { "periodes": avecLigne(lignes, 1, { "debut": "01/10/2025", "fin": d.fin }) }))
+                accepte("dates outside the years stay accepted", saisie(onglet, { "periodes": avecLigne(lignes, 0, { "debut": "01/01/2020", "fin": lignes[0].fin }) }))
             }
-            cas.push({ tag: n + ": good entries", s: saisie(onglet, {}), annee: true, indication: "" })
+            if (onglet === 1)
+                refus("the third period backwards", saisie(1, { "periodes": avecLigne(lignes, 2, { "debut": "30/06/2026", "fin": "13/04/2026" }) }), "",
+                      "Le 3ème trimestre finit avant de commencer.", "trim_dateF2")
+            accepte("good entries", saisie(onglet, {}))
         }
         return cas
     }
@@ -71,7 +91,8 @@ TestCase {
         const v = AnneeScolaireJs.verifier(data.s, outils)
         compare(v.indication, data.indication)
         compare(v.annee !== null, data.annee)
-        compare(v.message, data.annee ? "" : messages[data.s.onglet])
+        compare(v.message, data.message)
+        compare(v.boite, data.boite)
     }
 
     function test_theRecordsOfGoodEntries() {
