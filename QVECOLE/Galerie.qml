@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtCore
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QVECOLE
 import "js/photos/galerie.js" as GalerieJs
 import "js/texteRiche.js" as TexteRiche
@@ -278,11 +277,12 @@ Rectangle {
         }
     }
 
-    DialogueFichier {
+    // Several files at once, which Qt 6.4's own file dialog cannot choose.
+    DialogueFichiers {
         id: fileDialog
 
+        objectName: "fileDialog"
         title: "Choisir un fichier"
-        fileMode: FileDialog.OpenFiles
         dossierDepart: StandardPaths.PicturesLocation
         nameFilters: GalerieJs.filtres
         onAccepted: itemRoot.choisirFichiers(selectedFiles)

@@ -133,11 +133,16 @@ class TestFiles : public QObject
 public:
     using QObject::QObject;
 
-    // Writes `text` as UTF-8 into the file `name` and returns its "file:" URL ("" on failure).
+    // Writes `text` as UTF-8 into the file `name` ("folder/name" puts it in a folder of its
+    // own) and returns its "file:" URL ("" on failure).
     Q_INVOKABLE QString write(const QString &name, const QString &text)
     {
+        const QStringList parts = name.split(u'/');
+        if (!m_dir.isValid() || parts.size() > 2 || parts.contains(QString()) || parts.contains(QStringLiteral(".."))
+            || parts.contains(QStringLiteral(".")) || (parts.size() == 2 && !QDir(m_dir.path()).mkpath(parts.first())))
+            return {};
         QFile file(m_dir.filePath(name));
-        if (!m_dir.isValid() || name.contains(u'/') || !file.open(QIODevice::WriteOnly))
+        if (!file.open(QIODevice::WriteOnly))
             return {};
         const QByteArray bytes = text.toUtf8();
         if (file.write(bytes) != bytes.size())

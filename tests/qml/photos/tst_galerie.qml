@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QVECOLE
 import ".."
 
 // The gallery in the real frame, against the fake server: the list shown newest first, the
@@ -33,6 +34,8 @@ TestCase {
     }
     function cleanup() {
         hote.fermer()
+        // A folder a test chose from stays its own.
+        DossiersRecents.derniers = ({})
     }
 
     function images(n) {
@@ -218,6 +221,55 @@ TestCase {
     function test_theDialogOpensInThePicturesFolder() {
         const page = ouvrir()
         verify(/\/Pictures\/?$/.test(String(page.fileDialog.currentFolder)), String(page.fileDialog.currentFolder))
+    }
+
+    // The file dialog chooses several pictures as a desktop one does: a click chooses one,
+    // Ctrl+click adds or takes back one, Shift+click a run, Ctrl+A every picture shown;
+    // "Ouvrir" uploads all those chosen.
+    function test_severalPicturesChosenInTheDialog_data() {
+        return [
+            { tag: "ctrl+click", gestes: [["cantine.jpg"], ["infirmerie.jpg", Qt.ControlModifier], ["transport.jpg", Qt.ControlModifier]],
+              envoyes: ["cantine.jpg", "infirmerie.jpg", "transport.jpg"] },
+            { tag: "shift+click", gestes: [["cantine.jpg"], ["infirmerie.jpg", Qt.ShiftModifier]],
+              envoyes: ["cantine.jpg", "cour.jpg", "infirmerie.jpg"] },
+            { tag: "ctrl+a, then ctrl+click takes one back", gestes: [["cour.jpg"], ["ctrl+a"], ["cantine.jpg", Qt.ControlModifier]],
+              envoyes: ["bibliotheque.jpg", "cour.jpg", "infirmerie.jpg", "transport.jpg"] },
+            { tag: "a click alone chooses one", gestes: [["cantine.jpg"], ["cour.jpg", Qt.ControlModifier], ["transport.jpg"]],
+              envoyes: ["transport.jpg"] },
+        ]
+    }
+    function test_severalPicturesChosenInTheDialog(d) {
+        let url = ""
+        for (const nom of ["transport.jpg", "cour.jpg", "bibliotheque.jpg", "infirmerie.jpg", "cantine.jpg"])
+            url = testFiles.write("galerie/" + nom, "jpeg " + nom)
+        testFiles.write("galerie/notes.txt", "pas une image")
+        const page = ouvrir(images(2))
+        hote.repondreEnveloppe("enrImagesloaded", { "id_": "NEW", "nom": "qrc:/QVECOLE/icones/fond.jpg" })
+        const dialogue = page.fileDialog
+        // The user goes to the pictures' folder.
+        dialogue.currentFolder = url.replace(/\/[^\/]*$/, "")
+        mouseClick(page.btnFileBrowser)
+        tryCompare(dialogue, "opened", true, 5000)
+        const liste = findChild(dialogue.contentItem, "listeFichiers")
+        tryCompare(liste, "count", 5, 5000)
+        const ligne = (nom) => {
+            let item = null
+            tryVerify(() => (item = findChild(liste, "fichier_" + nom)) !== null, 5000, nom)
+            return item
+        }
+        waitForItemPolished(liste)
+        for (const g of d.gestes) {
+            if (g[0] === "ctrl+a")
+                keyClick(Qt.Key_A, Qt.ControlModifier)
+            else
+                mouseClick(ligne(g[0]), 20, 10, Qt.LeftButton, g[1] || Qt.NoModifier)
+        }
+        mouseClick(findChild(dialogue.footer, "ouvrir"))
+        tryCompare(dialogue, "visible", false, 5000)
+        hote.attendreRequetes("enrImagesloaded", d.envoyes.length)
+        tryCompare(page.btnFileBrowser, "enabled", true, 10000)
+        compare(hote.requetes("enrImagesloaded").map(r => r.parts[1].fileName).sort(), d.envoyes)
+        compare(page.modelGalerie.count, 2 + d.envoyes.length)
     }
 
     function test_columnsFollowTheWidth_data() {
