@@ -224,8 +224,8 @@ TestCase {
     }
 
     // The file dialog chooses several pictures as a desktop one does: a click chooses one,
-    // Ctrl+click adds or takes back one, Shift+click a run, Ctrl+A every picture shown;
-    // "Ouvrir" uploads all those chosen.
+    // Ctrl+click adds or takes back one, Shift+click a run, Ctrl+A every picture shown, Shift
+    // and the arrows stretch the run; "Ouvrir" uploads all those chosen.
     function test_severalPicturesChosenInTheDialog_data() {
         return [
             { tag: "ctrl+click", gestes: [["cantine.jpg"], ["infirmerie.jpg", Qt.ControlModifier], ["transport.jpg", Qt.ControlModifier]],
@@ -236,6 +236,8 @@ TestCase {
               envoyes: ["bibliotheque.jpg", "cour.jpg", "infirmerie.jpg", "transport.jpg"] },
             { tag: "a click alone chooses one", gestes: [["cantine.jpg"], ["cour.jpg", Qt.ControlModifier], ["transport.jpg"]],
               envoyes: ["transport.jpg"] },
+            { tag: "shift+down", gestes: [["cantine.jpg"], [Qt.Key_Down, Qt.ShiftModifier], [Qt.Key_Down, Qt.ShiftModifier]],
+              envoyes: ["cantine.jpg", "cour.jpg", "infirmerie.jpg"] },
         ]
     }
     function test_severalPicturesChosenInTheDialog(d) {
@@ -261,6 +263,8 @@ TestCase {
         for (const g of d.gestes) {
             if (g[0] === "ctrl+a")
                 keyClick(Qt.Key_A, Qt.ControlModifier)
+            else if (typeof g[0] === "number")
+                keyClick(g[0], g[1])
             else
                 mouseClick(ligne(g[0]), 20, 10, Qt.LeftButton, g[1] || Qt.NoModifier)
         }
