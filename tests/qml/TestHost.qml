@@ -17,6 +17,9 @@ QtObject {
     property QtObject appWin: QtObject {
         property string url_for_update: ""
 
+        // The session shows the update address, as the window's does.
+        onUrl_for_updateChanged: SessionCourante.url_for_update = url_for_update
+
         function updater() {
             host.updateChecks++
         }
@@ -67,12 +70,6 @@ QtObject {
         function onMiseAJourDemandee() {
             host.updateChecks++
         }
-    }
-
-    property Binding miseAJour: Binding {
-        target: SessionCourante
-        property: "url_for_update"
-        value: host.appWin.url_for_update
     }
 
     Component.onCompleted: {
