@@ -54,4 +54,25 @@ verifier ok "" storedb version_application visible
 verifier erreur stordb stordb version_application visible
 verifier erreur version_aplication storedb version_aplication visible
 verifier erreur visibel storedb version_application visibel
+
+# qmllint 6.4 reads no closure (a request's "quandSucces") and stops at a function's first
+# fault, so every member the module names of the session or the backend is also looked up in
+# the session's document and the backend's header.
+module="$ici/../../QVECOLE"
+declares=$(sed -n 's/^ *\(readonly \)*\(property [A-Za-z.<>]* \|function \|signal \)\([A-Za-z_0-9]*\).*/\3/p' \
+    "$module/SessionCourante.qml")
+for m in $(grep -rhoE 'SessionCourante\.[A-Za-z_0-9]+' "$module" --include=*.qml --include=*.js | cut -d. -f2 | sort -u); do
+    if ! echo "$declares" | grep -qx "$m"; then
+        echo "FAIL: SessionCourante has no member \"$m\""; echecs=$((echecs + 1))
+    else
+        echo "ok: SessionCourante.$m"
+    fi
+done
+for m in $(grep -rhoE 'coquille\.serveur\.[A-Za-z_0-9]+' "$module" --include=*.qml | cut -d. -f3 | sort -u); do
+    if ! grep -qE "\\b$m *\\(" "$ici/../../native/backend.h"; then
+        echo "FAIL: Backend has no member \"$m\""; echecs=$((echecs + 1))
+    else
+        echo "ok: Backend.$m"
+    fi
+done
 exit $echecs
