@@ -33,7 +33,7 @@ MyScrollView {
     // --- The current school year, read from the session at each call ---
 
     function annee() {
-        return AnneeScolaireJs.anneeCourante(coquille.cadre.appOptions.user.ecoles, coquille.cadre.defaultEtsIndex)
+        return AnneeScolaireJs.anneeCourante(SessionCourante.appOptions.user.ecoles, SessionCourante.defaultEtsIndex)
     }
     function ascid() {
         return Valeurs.texte(annee().id)
@@ -119,16 +119,16 @@ MyScrollView {
         labelIndic.text = verdict.indication
         boiteFautive = verdict.boite
         if (verdict.annee === null) {
-            coquille.fenetre.setMessage(verdict.message, "Erreur")
+            SessionCourante.setMessage(verdict.message, "Erreur")
             return
         }
         // The year goes to the establishment current now, whatever is current at the reply;
         // its success is kept when the page goes meanwhile (another establishment chosen).
-        const idEts = coquille.cadre.defaultEts
+        const idEts = SessionCourante.defaultEts
         echange.envoyer({
             "endpoint": "anScolaire", "bouton": btnAppliquer,
-            "champs": AnneeScolaireJs.champs(verdict.annee, idEts, coquille.cadre.storedb),
-            "capture": { "idEts": idEts, "annee": verdict.annee, "cadre": coquille.cadre, "fenetre": coquille.fenetre },
+            "champs": AnneeScolaireJs.champs(verdict.annee, idEts, SessionCourante.storedb),
+            "capture": { "idEts": idEts, "annee": verdict.annee, "session": SessionCourante },
             "quandSuccesToujours": AnneeScolaireJs.enregistree
         })
     }
@@ -309,7 +309,7 @@ MyScrollView {
                 Layout.preferredWidth: flick.availableWidth / 2
                 Layout.preferredHeight: 300
                 enabled: d_annee.text !== "" && f_annee.text !== ""
-                property color fond: coquille.cadre.bgcolorSecondaire
+                property color fond: SessionCourante.bgcolorSecondaire
 
                 radius: 8
                 color: Qt.rgba(fond.r, fond.g, fond.b, 0.8)

@@ -17,7 +17,7 @@ Item {
     property int duration: 500
     property int maxWidthLineEdit: 380
     // The main window's secondary colour.
-    property color oColor: rootrect.zone.coquille.cadre.bgcolorSecondaire
+    property color oColor: SessionCourante.bgcolorSecondaire
 
     // What the pages and the drawer share: the class list, the drawer's pupil, the exchange.
     readonly property AppComptabiliteZone zone: AppComptabiliteZone {
@@ -175,7 +175,7 @@ Item {
                 objectName: "entree_" + item_
                 width: AppComptabiliteJs.largeurEntree(item_, ListView.view.width)
                 height: ListView.view.height
-                color: courante ? rootrect.zone.coquille.cadre.bgcolorSecondaire : "#4f5659"
+                color: courante ? SessionCourante.bgcolorSecondaire : "#4f5659"
                 opacity: zoneEntree.containsMouse ? 0.7 : 1
 
                 Label {

@@ -66,7 +66,7 @@ Item {
         const ligne = depenseSelectionnee()
         const id = ligne ? Valeurs.texte(ligne.iddepense) : ""
         if (id === "") {
-            depenses.zone.coquille.fenetre.setMessage(Depenses.sansIdentifiant, "Erreur")
+            SessionCourante.setMessage(Depenses.sansIdentifiant, "Erreur")
             return
         }
         confirmer_suppression.demander((idCapture) => Apres.plusTard(() => depenses.rmvDepense(idCapture), depenses), id)
@@ -86,7 +86,7 @@ Item {
             "quandErreur": (message, capture, transport) => {
                 if (transport)
                     depenses.zone.fermerTiroir()
-                depenses.zone.coquille.fenetre.setMessage(message, "Erreur")
+                SessionCourante.setMessage(message, "Erreur")
             },
             "recharger": () => lstDepenses([])
         })
@@ -98,12 +98,12 @@ Item {
         for (let i = 0; i < tableMvt.sortFilterProxyModel.count; ++i)
             lignes.push(tableMvt.sortFilterProxyModel.get(i))
         const pied = tableMvt.footmodel || []
-        return Depenses.page(Impression.ecoleCourante(depenses.zone.coquille.cadre), rechMvt.text, lignes, pied[pied.length - 1])
+        return Depenses.page(Impression.ecoleCourante(SessionCourante), rechMvt.text, lignes, pied[pied.length - 1])
     }
 
     // Prints name the school and go out through the main window.
     function imprimerDepenses() {
-        const cadre = depenses.zone.coquille.cadre
+        const cadre = SessionCourante
         Impression.envoyer(cadre, htmlDepenses(), Depenses.parametres(rechMvt.text, cadre.defaultEtsLogo))
     }
 
@@ -112,8 +112,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: depenses.zone.coquille.cadre.bgcolorSecondaire
-        opacity: depenses.zone.coquille.cadre.flouBG
+        color: SessionCourante.bgcolorSecondaire
+        opacity: SessionCourante.flouBG
     }
 
     ColumnLayout {

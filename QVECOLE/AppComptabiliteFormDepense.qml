@@ -55,7 +55,7 @@ Item {
         fieldMontantDepense.indication = v.montant
         if (!v.ok) {
             formDepense.bouton.enabled = true
-            formDepense.zone.coquille.fenetre.setMessage(Depenses.messageInvalide, "Erreur")
+            SessionCourante.setMessage(Depenses.messageInvalide, "Erreur")
             return
         }
         const c = formDepense.zone.contexte()

@@ -114,7 +114,7 @@ Item {
 
     // The printed fee list of the rows shown, in the order shown.
     function pageImprimeeScolarite(lignes) {
-        return AppComptabiliteJs.pageScolarite(Impression.ecoleCourante(frais.zone.coquille.cadre), tableScolarite.titre,
+        return AppComptabiliteJs.pageScolarite(Impression.ecoleCourante(SessionCourante), tableScolarite.titre,
                                                tableScolarite.nbr_inscrits,
                                      lignes, (l) => Field.replaceIn(Valeurs.texte(l["recap paiement"]), AppComptabiliteJs.remplacementsRecap))
     }
@@ -128,7 +128,7 @@ Item {
         const lignes = lignesMontrees()
         if (lignes.length === 0)
             return
-        const cadre = frais.zone.coquille.cadre
+        const cadre = SessionCourante
         Impression.envoyer(cadre, pageImprimeeScolarite(lignes),
                            AppComptabiliteJs.parametresScolarite(tableScolarite.titre, cadre.defaultEtsLogo))
     }
@@ -139,8 +139,8 @@ Item {
     // The frame's secondary colour, with the frame's transparency.
     Rectangle {
         anchors.fill: parent
-        color: frais.zone.coquille.cadre.bgcolorSecondaire
-        opacity: frais.zone.coquille.cadre.flouBG
+        color: SessionCourante.bgcolorSecondaire
+        opacity: SessionCourante.flouBG
     }
 
     ColumnLayout {
@@ -187,7 +187,7 @@ Item {
             margins: [10, 10, 10, 10]
             // Whether the account may delete is the session's, kept by the main window.
             btnsupp.visible: {
-                const options = frais.zone.coquille.cadre.appOptions
+                const options = SessionCourante.appOptions
                 return tableScolarite.view.currentIndex !== -1
                        && AppComptabiliteJs.suppressionPermise(options && options["user"] ? options["user"].type_compte : "")
             }

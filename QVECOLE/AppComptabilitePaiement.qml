@@ -261,16 +261,16 @@ Item {
     // The school, the backend and the main window's print road are the application's.
     function printRessuPaiement(paiementDe, num, montant, dateduPaiement, reste) {
         const coquille = paiement.zone.coquille
-        const ecole = Impression.ecoleCourante(coquille.cadre)
+        const ecole = Impression.ecoleCourante(SessionCourante)
         const chiffres = Valeurs.texte(reste)
         const champs = FormPaiement2Js.champsRecu({
-            "paiementDe": paiementDe, "idEleve": idElv.text, "logo": coquille.cadre.defaultEtsLogo, "ecole": ecole,
+            "paiementDe": paiementDe, "idEleve": idElv.text, "logo": SessionCourante.defaultEtsLogo, "ecole": ecole,
             "telephone": Impression.ligneTelephone(ecole.tel), "num": num, "nom": fieldNom.text,
             "prenom": fieldPrenom.text, "matricule": fieldMatricule.text, "classe": fieldClasse.currentText,
             "reste": chiffres === "" ? "" : coquille.serveur.millier(chiffres)
         }, paiement.zone.contexte())
         const envoi = FormPaiement2Js.envoyerRecu(coquille.serveur, champs)
-        coquille.fenetre.binaryFromServer(envoi.reply, "rs_paiement|RPAIE", null, null, envoi.corps)
+        SessionCourante.binaryFromServer(envoi.reply, "rs_paiement|RPAIE", null, null, envoi.corps)
         coquille.attente.running = true
     }
 
@@ -431,7 +431,7 @@ Item {
                 width: Math.max(560, defilementPaiement.width - blocEleve.width)
                 height: ui_formpaiement2.height
                 // The main window's secondary colour.
-                color: paiement.zone.coquille.cadre.bgcolorSecondaire
+                color: SessionCourante.bgcolorSecondaire
 
                 FormPaiement2 {
                     id: ui_formpaiement2

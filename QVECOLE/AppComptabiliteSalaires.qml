@@ -43,7 +43,7 @@ Item {
             return
         const envoi = Salaires.aEnvoyer(tableSalaire.ordreEnr, (i) => tableSalaire.getRow(i), (i) => tableSalaire.leftmodel[i])
         if (envoi.lignes.length === 0) {
-            salaires.zone.coquille.fenetre.setMessage(Salaires.messageRefus(envoi.refus), "Erreur")
+            SessionCourante.setMessage(Salaires.messageRefus(envoi.refus), "Erreur")
             return
         }
         const c = salaires.zone.contexte()
@@ -55,7 +55,7 @@ Item {
             "quandFin": () => {
                 tableSalaire.verrouille = false
                 if (envoi.refus.length > 0)
-                    salaires.zone.coquille.fenetre.setMessage(Salaires.messageRefus(envoi.refus), "Erreur")
+                    SessionCourante.setMessage(Salaires.messageRefus(envoi.refus), "Erreur")
             }
         })
     }
@@ -68,10 +68,10 @@ Item {
         for (let i = 0; i < tableSalaire.rowCount(); ++i)
             lignes.push(tableSalaire.getRow(i))
         const coquille = salaires.zone.coquille
-        Impression.envoyer(coquille.cadre, Salaires.page(Impression.ecoleCourante(coquille.cadre), titreSalaire.text, lignes,
+        Impression.envoyer(SessionCourante, Salaires.page(Impression.ecoleCourante(SessionCourante), titreSalaire.text, lignes,
                                                          tableSalaire.leftmodel, tableSalaire.footmodel,
                                                          (v) => coquille.serveur.millier(v)),
-                           Salaires.parametres(titreSalaire.text, coquille.cadre.defaultEtsLogo))
+                           Salaires.parametres(titreSalaire.text, SessionCourante.defaultEtsLogo))
     }
 
     opacity: SwipeView.isCurrentItem ? 1 : 0
@@ -79,8 +79,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: salaires.zone.coquille.cadre.bgcolorSecondaire
-        opacity: salaires.zone.coquille.cadre.flouBG
+        color: SessionCourante.bgcolorSecondaire
+        opacity: SessionCourante.flouBG
     }
 
     Row {

@@ -20,17 +20,17 @@ Item {
         const coquille = statistiques.zone.coquille
         statistiques.zone.echange.envoyer({
             "endpoint": "appComptabiliteStats", "cle": "stats", "brut": true,
-            "champs": Statistiques.champs(vCritere, Impression.ecoleCourante(coquille.cadre), coquille.cadre.defaultEtsLogo,
-                                          coquille.serveur.urlServeur(), c.A, c.E, coquille.cadre.storedb),
+            "champs": Statistiques.champs(vCritere, Impression.ecoleCourante(SessionCourante), SessionCourante.defaultEtsLogo,
+                                          coquille.serveur.urlServeur(), c.A, c.E, SessionCourante.storedb),
             "quandSucces": (octets) => {
                 const court = Statistiques.texteCourt(octets)
                 if (court !== null && Statistiques.estRefus(court)) {
-                    coquille.fenetre.setMessage(Statistiques.messageRefus(court), "Erreur")
+                    SessionCourante.setMessage(Statistiques.messageRefus(court), "Erreur")
                     return
                 }
                 const p = Statistiques.paquet(Field.savePKGfile(octets), coquille.serveur.urlServeur())
                 if (!p.ok) {
-                    coquille.fenetre.setMessage(Statistiques.messageVide, "Erreur")
+                    SessionCourante.setMessage(Statistiques.messageVide, "Erreur")
                     return
                 }
                 pdfview.model = p.images
@@ -44,8 +44,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: statistiques.zone.coquille.cadre.bgcolorSecondaire
-        opacity: statistiques.zone.coquille.cadre.flouBG
+        color: SessionCourante.bgcolorSecondaire
+        opacity: SessionCourante.flouBG
     }
 
     Row {

@@ -50,7 +50,7 @@ QtObject {
     // --- The session ---
 
     function contexte() {
-        return zone.coquille.cadre.contexte()
+        return SessionCourante.contexte()
     }
 
     function anneeScolaire() {
@@ -59,8 +59,8 @@ QtObject {
 
     // The establishment's name as the main window's top bar shows it.
     function nomEtablissement() {
-        const cadre = zone.coquille.cadre
-        return cadre.cptEts ? Valeurs.texte(cadre.cptEts.text) : Valeurs.texte(cadre.defaultEtsName)
+        const cadre = SessionCourante
+        return Valeurs.texte(cadre.defaultEtsName)
     }
 
     function lstClasses() {
@@ -127,7 +127,7 @@ QtObject {
                 conclure()
             },
             "quandErreur": (texteErreur) => {
-                const fenetre = zone.coquille.fenetre
+                const fenetre = SessionCourante
                 demande.issue = () => fenetre.setMessage(texteErreur, "Erreur")
                 conclure()
             }

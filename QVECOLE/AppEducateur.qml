@@ -108,7 +108,7 @@ Item {
         if (plan.onglet >= 0)
             swipeOfTables.currentIndex = plan.onglet
         if (plan.message !== "") {
-            zoneEducateur.coquille.fenetre.setMessage(plan.message, "Info")
+            SessionCourante.setMessage(plan.message, "Info")
         }
         for (const etape of plan.etapes)
             rootrect.executer(etape, option, i)
@@ -187,7 +187,7 @@ Item {
 
     // The prints read the establishment from the main window and go out through it.
     function imprimer() {
-        const cadre = zoneEducateur.coquille.cadre
+        const cadre = SessionCourante
         switch (swipeOfTables.currentIndex) {
         case AppEducateurJs.ONGLET_ELEVES:
             rootrect.imprimerListe("eleves", Impressions.pageEleves(Impression.ecoleCourante(cadre), ongletEleves.classeListeEleves,
@@ -224,7 +224,7 @@ Item {
 
     // An empty page is a list with nothing to print.
     function imprimerListe(liste, html) {
-        const cadre = zoneEducateur.coquille.cadre
+        const cadre = SessionCourante
         if (html !== "")
             Impression.envoyer(cadre, html, Impressions.parametresListe(liste, cadre.defaultEtsLogo))
     }
@@ -241,15 +241,15 @@ Item {
         const decision = Impressions.decisionBulletin(vue, carte)
         const coquille = zoneEducateur.coquille
         if (decision.action === "message")
-            coquille.fenetre.setMessage(decision.texte, decision.titre)
+            SessionCourante.setMessage(decision.texte, decision.titre)
         if (decision.action !== "imprimer")
             return
-        const ecole = Impression.ecoleCourante(coquille.cadre)
+        const ecole = Impression.ecoleCourante(SessionCourante)
         const html = Impressions.composerBulletin(coquille.serveur.getByteFile(":/QVECOLE/bulletin_" + decision.modele + ".html"),
             carte, vue, ecole, { "moyAppreciation": (n) => page.moyAppreciation(n),
                                  "isGoupeMatiere": (m) => page.isGoupeMatiere(m) })
-        Impression.envoyer(coquille.cadre, html, Impressions.parametresBulletin(carte, vue, ecole, {
-            "logo": coquille.cadre.defaultEtsLogo, "signature": coquille.cadre.defaultEtsSignature }))
+        Impression.envoyer(SessionCourante, html, Impressions.parametresBulletin(carte, vue, ecole, {
+            "logo": SessionCourante.defaultEtsLogo, "signature": SessionCourante.defaultEtsSignature }))
     }
 
     clip: true
@@ -310,8 +310,8 @@ Item {
             // The area's background follows the main window's colours.
             Rectangle {
                 anchors.fill: parent
-                color: zoneEducateur.coquille.cadre.bgcolorSecondaire
-                opacity: zoneEducateur.coquille.cadre.flouBG
+                color: SessionCourante.bgcolorSecondaire
+                opacity: SessionCourante.flouBG
             }
 
             ColumnLayout {
@@ -370,7 +370,7 @@ Item {
                             id: chargeurBulletin
                             objectName: "chargeurBulletin"
                             anchors.fill: parent
-                            dossierPages: zoneEducateur.coquille.cadre.dossierPages
+                            dossierPages: SessionCourante.dossierPages
                         }
                     }
 
@@ -417,7 +417,7 @@ Item {
                 id: pageLoader
                 objectName: "pageLoader"
                 anchors.fill: parent
-                dossierPages: zoneEducateur.coquille.cadre.dossierPages
+                dossierPages: SessionCourante.dossierPages
             }
         }
     }

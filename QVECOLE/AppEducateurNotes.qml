@@ -53,7 +53,7 @@ Item {
             "quandSucces": (enveloppe, releve) => {
                 tableNotes.currentIndex = -1
                 // The main window fills a list model from the rows of a reply.
-                zone.coquille.cadre.addINTO_2({ "model": modelNotes, "datas": ReleveNotes.lignes(enveloppe.eleves) })
+                SessionCourante.addINTO_2({ "model": modelNotes, "datas": ReleveNotes.lignes(enveloppe.eleves) })
                 tableNotes.moyenneGenerale = Valeurs.texte(enveloppe.moyenne_genele)
                 tableNotes.releve = releve
             }
@@ -111,7 +111,7 @@ Item {
 
             Layout.fillWidth: true
             // The current tab takes the main window's colour.
-            couleurCourante: ongletNotes.zone.coquille.cadre.bgcolorSecondaire
+            couleurCourante: SessionCourante.bgcolorSecondaire
             onPeriodeChoisie: ongletNotes.lstNotes()
         }
     }

@@ -48,7 +48,7 @@ QtObject {
 
     // The session every request of the area carries.
     function contexte() {
-        return zone.coquille.cadre.contexte()
+        return SessionCourante.contexte()
     }
 
     function copieClasses() {
@@ -63,7 +63,7 @@ QtObject {
 
     // The school year's division ("TRIMESTRE", "SEMESTRE", ...).
     function periodeAnnee() {
-        const ecole = Impression.ecoleCourante(zone.coquille.cadre)
+        const ecole = Impression.ecoleCourante(SessionCourante)
         return ecole.annescolaire ? Valeurs.texte(ecole.annescolaire.periode) : ""
     }
 
@@ -94,7 +94,7 @@ QtObject {
                 const classes = AppEducateurJs.classesDe(enveloppe.message)
                 if (classes === null) {
                     zone.lstClasses = []
-                    zone.coquille.fenetre.setMessage("Le serveur a envoyé une liste de classes illisible.", "Erreur")
+                    SessionCourante.setMessage("Le serveur a envoyé une liste de classes illisible.", "Erreur")
                 } else {
                     zone.lstClasses = classes
                 }

@@ -15,7 +15,7 @@ Rectangle {
     id: rootrect
 
     property string pagename: "APP_ENSEIGNANT"
-    property color oColor: zone.coquille.cadre.bgcolorSecondaire
+    property color oColor: SessionCourante.bgcolorSecondaire
     property string labelcolor: "black"
     property string style: "classic"
     property real maxWidthLineEdit: 380
@@ -95,7 +95,7 @@ Rectangle {
         appEnseignantClasses()
     }
 
-    color: Qt.rgba(oColor.r, oColor.g, oColor.b, zone.coquille.cadre.flouBG)
+    color: Qt.rgba(oColor.r, oColor.g, oColor.b, SessionCourante.flouBG)
     clip: true
 
     Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
@@ -270,7 +270,7 @@ Rectangle {
                     id: chargeurBulletin
                     objectName: "chargeurBulletin"
                     anchors.fill: parent
-                    dossierPages: zone.coquille.cadre.dossierPages
+                    dossierPages: SessionCourante.dossierPages
                 }
             }
         }

@@ -78,7 +78,7 @@ MyScrollView {
         classe.indication = ligne && Valeurs.texte(ligne.id) !== "" ? "" : "Champs obligatoire"
         if (!dateOk || !heureOk || !ligne || Valeurs.texte(ligne.id) === "") {
             coquille.attente.running = false
-            coquille.fenetre.setMessage("Veuillez remplir correctement les champs.", "Erreur")
+            SessionCourante.setMessage("Veuillez remplir correctement les champs.", "Erreur")
             return
         }
         pagepointage.zone.echange.envoyer({
@@ -86,7 +86,7 @@ MyScrollView {
             "champs": Enseignant.champsPointage({ "idPointage": tablepointage.idPointage, "dateHeure": date_de_cours.text,
                                                "classe": ligne, "idMatiere": matiere.currentValue,
                                                "duree": duree_du_cours.currentText, "coches": tablepointage.elevesCoches,
-                                               "nomEtablissement": coquille.cadre.cptEts.text }, pagepointage.zone.contexte()),
+                                               "nomEtablissement": SessionCourante.defaultEtsName }, pagepointage.zone.contexte()),
             "quandSucces": () => {
                 for (let i = 0; i < modelPointage.count; ++i)
                     modelPointage.setProperty(i, "presence", false)

@@ -231,7 +231,7 @@ MyScrollView {
         idMtre.currentIndex = 0
         remplirBoitier([])
         idCls.text = ""
-        idEnseignant.text = Valeurs.texte(flicknotes.zone.coquille.cadre.appOptions.user.id)
+        idEnseignant.text = Valeurs.texte(SessionCourante.appOptions.user.id)
         idNote.text = ""
         nomElv.text = ""
         idElv.text = ""
@@ -278,7 +278,7 @@ MyScrollView {
         const zone = flicknotes.zone
         const coquille = zone.coquille
         if (erreurs > 0) {
-            coquille.fenetre.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
+            SessionCourante.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
             return
         }
         const ligne = zone.classeReleve()
@@ -287,13 +287,13 @@ MyScrollView {
             "endpoint": "enrNote", "cle": "enrNote", "attente": false, "brut": true, "bouton": flicknotes.boutonAppliquer,
             "parties": Notes.partiesEnrNote(formnotes.formNotes, formnotes.ordre, {
                 "enseignant": idEnseignant.text, "classe": idCls.text !== "" ? idCls.text : (ligne ? ligne.id : ""),
-                "idEts": coquille.cadre.defaultEts, "nomEtablissement": coquille.cadre.cptEts.text,
+                "idEts": SessionCourante.defaultEts, "nomEtablissement": SessionCourante.defaultEtsName,
                 "periode": fieldPeriode.currentText,
                 "anneescolaire": e.annescolaire ? e.annescolaire.id : "", "cycle": ligne ? ligne.cycle : "",
-                "storedb": coquille.cadre.storedb
+                "storedb": SessionCourante.storedb
             }),
             "quandSucces": (octets) => flicknotes.notesEnregistrees(coquille.serveur.parseJSON(octets)),
-            "quandErreur": (t) => coquille.fenetre.setMessage(t, "Erreur"),
+            "quandErreur": (t) => SessionCourante.setMessage(t, "Erreur"),
             // The sheet shows whether the marks are there; the drawer keeps its cache.
             "recharger": () => zone.lstNotes()
         })
@@ -301,7 +301,7 @@ MyScrollView {
 
     function notesEnregistrees(env) {
         const r = env && typeof env === "object" ? env : {}
-        const fenetre = flicknotes.zone.coquille.fenetre
+        const fenetre = SessionCourante
         if (r.action === "enrNote") {
             flicknotes.zone.lstNotes()
             fenetre.setMessage(Valeurs.texte(r.message), "Info")
@@ -490,7 +490,7 @@ MyScrollView {
         Text {
             id: idEnseignant
             visible: false
-            text: Valeurs.texte(flicknotes.zone.coquille.cadre.appOptions.user.id)
+            text: Valeurs.texte(SessionCourante.appOptions.user.id)
             textFormat: Text.PlainText
         }
         Text { id: idCls; objectName: "idCls"; visible: false; textFormat: Text.PlainText }

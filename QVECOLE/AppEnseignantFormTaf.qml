@@ -51,7 +51,7 @@ MyScrollView {
         const descriptionOk = Valeurs.texte(descriptiontaf.text).trim() !== ""
         descriptiontaf.indication = descriptionOk ? "" : "Champs obligatoire"
         if (!dateOk || !ligne || !matiereOk || !descriptionOk) {
-            flicktaf.zone.coquille.fenetre.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
+            SessionCourante.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
             return
         }
         flicktaf.zone.echange.envoyer({

@@ -51,7 +51,7 @@ MyScrollView {
         const eleves = Valeurs.listeOuSuite(e.eleves)
         tableNotes.currentIndex = -1
         pagenotes.zone.lignesNotes = eleves
-        pagenotes.zone.coquille.cadre.addINTO_2({ "model": modelNotes, "datas": JSON.parse(JSON.stringify(eleves)) })
+        SessionCourante.addINTO_2({ "model": modelNotes, "datas": JSON.parse(JSON.stringify(eleves)) })
         moyGle.text = Valeurs.texte(e.moyenne_genele)
         const evaluations = Valeurs.listeOuSuite(e.evaluations).map(v => Valeurs.texte(v))
         pagenotes.zone.releveRecu(eleves, evaluations)
@@ -68,7 +68,7 @@ MyScrollView {
             "matiere": matiere2.currentText, "periode": pagenotes.zone.periodeCourante(), "eleves": pagenotes.zone.lignesNotes,
             "moyenneGenerale": moyGle.text
         })
-        const cadre = pagenotes.zone.coquille.cadre
+        const cadre = SessionCourante
         Impression.envoyer(cadre, html, Enseignant.parametresLivret(cadre.defaultEtsLogo))
     }
 

@@ -41,7 +41,7 @@ Item {
         visible: false
         width: 0
         height: 0
-        dossierPages: pageProgramme.zone.coquille.cadre.dossierPages
+        dossierPages: SessionCourante.dossierPages
     }
 
     StackLayout {
@@ -62,7 +62,7 @@ Item {
                         return
                     const coquille = pageProgramme.zone.coquille
                     coquille.attente.running = true
-                    tableEDTEnseignant.imprimer(Valeurs.texte(coquille.cadre.appOptions.user.nom))
+                    tableEDTEnseignant.imprimer(Valeurs.texte(SessionCourante.appOptions.user.nom))
                 }
             }
 

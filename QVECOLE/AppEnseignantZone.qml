@@ -77,11 +77,11 @@ QtObject {
     signal suppressionADemander(var suite, var valeur)
 
     function contexte() {
-        return zone.coquille.cadre.contexte()
+        return SessionCourante.contexte()
     }
 
     function ecole() {
-        return Impression.ecoleCourante(zone.coquille.cadre)
+        return Impression.ecoleCourante(SessionCourante)
     }
 
     function periodeAnnee() {

@@ -32,8 +32,8 @@ Rectangle {
     // True while setValues fills the sheet: what changes then is not the user's.
     property bool remplissage: false
     // The account of the session is the main window's.
-    readonly property string typeCompte: coquille.cadre.appOptions && coquille.cadre.appOptions.user
-                                         ? String(coquille.cadre.appOptions.user.type_compte) : ""
+    readonly property string typeCompte: SessionCourante.appOptions && SessionCourante.appOptions.user
+                                         ? String(SessionCourante.appOptions.user.type_compte) : ""
     readonly property bool conduiteEditable: Bulletin.editable("conduite", typeCompte, verrou, primaire)
     property alias lignes: lignes
     // The grid's lines are the black background showing between its boxes: gaps of one screen
@@ -198,7 +198,7 @@ Rectangle {
             Rectangle {
                 width: 110
                 height: 140
-                color: photo.status === Image.Ready ? "transparent" : coquille.cadre.bgcolorSecondaire
+                color: photo.status === Image.Ready ? "transparent" : SessionCourante.bgcolorSecondaire
 
                 Image {
                     id: photo
@@ -308,7 +308,7 @@ Rectangle {
 
                                 width: feuille.largeurCase(grille.largeursColonnes, index)
                                 height: 35
-                                color: rangee.groupe ? coquille.cadre.bgcolorSecondaire : "white"
+                                color: rangee.groupe ? SessionCourante.bgcolorSecondaire : "white"
 
                                 Label {
                                     anchors { fill: parent; leftMargin: 4; rightMargin: 4 }

@@ -19,7 +19,7 @@ Drawer {
     readonly property var employes: tiroir.zone.employesProposes
     readonly property ListModel modelEcoles: tiroir.zone.modelEcoles
     // The main window's animation length, for the fields' widths.
-    readonly property int duree: tiroir.zone.coquille.fenetre.duration
+    readonly property int duree: SessionCourante.duration
 
     // Fills the form with an account (password included) once the employees and the
     // establishments are in.

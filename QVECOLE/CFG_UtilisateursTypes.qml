@@ -33,7 +33,7 @@ MyScrollView {
         Rectangle {
             anchors.fill: parent
             radius: 8
-            color: vueTypes.zone.coquille.cadre.bgcolorSecondaire
+            color: SessionCourante.bgcolorSecondaire
             opacity: 0.8
         }
 

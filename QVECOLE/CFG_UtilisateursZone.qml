@@ -47,7 +47,7 @@ QtObject {
     // --- Account types ---
 
     function cfgUsers() {
-        const champs = Utilisateurs.champsCfgUsers(zone.coquille.cadre)
+        const champs = Utilisateurs.champsCfgUsers(SessionCourante)
         zone.echange.envoyer({
             "endpoint": "cfgUsers", "champs": champs,
             "quandSucces": (enveloppe) => zone.chargerTypes(enveloppe.message)
@@ -109,7 +109,7 @@ QtObject {
 
     // Every type's rights in one request; `bouton` is held while it is out.
     function envoyerTypes(bouton) {
-        const champs = Utilisateurs.champsEnrTypeCompte(zone.typesCharges(), zone.coquille.cadre)
+        const champs = Utilisateurs.champsEnrTypeCompte(zone.typesCharges(), SessionCourante)
         zone.echange.envoyer({ "endpoint": "enrTypeCompte", "champs": champs, "bouton": bouton, "info": true })
     }
 
@@ -118,7 +118,7 @@ QtObject {
     function lstUsers() {
         zone.comptesVides()
         zone.secrets_ = ({})
-        const champs = Utilisateurs.champsLstUsers(zone.coquille.cadre)
+        const champs = Utilisateurs.champsLstUsers(SessionCourante)
         zone.echange.envoyer({
             "endpoint": "lstUsers", "liste": true, "champs": champs,
             "quandMorceau": (enveloppe) => zone.comptesRecus(Utilisateurs.lignesComptes(enveloppe.message, zone.secrets_))
@@ -126,7 +126,7 @@ QtObject {
     }
 
     function lstEmployes() {
-        const champs = Utilisateurs.champsLstEmployes(zone.coquille.cadre)
+        const champs = Utilisateurs.champsLstEmployes(SessionCourante)
         zone.echange.envoyer({
             "endpoint": "lstEmployes2", "action": "lstEmployes", "cle": "tiroir", "champs": champs,
             "quandSucces": (enveloppe, capture) => {
@@ -141,7 +141,7 @@ QtObject {
 
     // The establishments, then the account "Editer" opened (`compte`, captured at the click).
     function lstEcoles(compte) {
-        const champs = Utilisateurs.champsLstEtablissements(zone.coquille.cadre)
+        const champs = Utilisateurs.champsLstEtablissements(SessionCourante)
         zone.echange.envoyer({
             "endpoint": "lstEtablissements", "cle": "tiroir", "champs": champs,
             "capture": compte === undefined ? zone.compteAOuvrir : compte,
@@ -187,14 +187,14 @@ QtObject {
         const echecs = Utilisateurs.controles(saisie)
         zone.champsManquants(echecs)
         if (!Utilisateurs.saisieComplete(echecs)) {
-            zone.coquille.fenetre.setMessage(Utilisateurs.invalide, "Erreur")
+            SessionCourante.setMessage(Utilisateurs.invalide, "Erreur")
             return
         }
         zone.echange.envoyer({
-            "endpoint": "enrUser", "champs": Utilisateurs.champsEnrUser(saisie, zone.coquille.cadre),
+            "endpoint": "enrUser", "champs": Utilisateurs.champsEnrUser(saisie, SessionCourante),
             "quandSucces": (enveloppe) => {
                 zone.lstUsers()
-                zone.coquille.fenetre.setMessage(Valeurs.texte(enveloppe.message), "Info")
+                SessionCourante.setMessage(Valeurs.texte(enveloppe.message), "Info")
                 zone.formARemettre()
             },
             // The list shows whether the account is there; the form keeps what was typed.
@@ -204,10 +204,10 @@ QtObject {
 
     function rmvUser(idCompte) {
         zone.echange.envoyer({
-            "endpoint": "rmvUser", "champs": Utilisateurs.champsRmvUser(idCompte, zone.coquille.cadre),
+            "endpoint": "rmvUser", "champs": Utilisateurs.champsRmvUser(idCompte, SessionCourante),
             "quandSucces": (enveloppe) => {
                 zone.lstUsers()
-                zone.coquille.fenetre.setMessage(Valeurs.texte(enveloppe.message), "Info")
+                SessionCourante.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             "recharger": () => zone.lstUsers()
         })
@@ -215,7 +215,7 @@ QtObject {
 
     // The accounts given, in their order, whatever the search shows.
     function imprimer(comptes) {
-        const cadre = zone.coquille.cadre
+        const cadre = SessionCourante
         Impression.envoyer(cadre, Utilisateurs.pageImprimee(Impression.ecoleCourante(cadre), comptes),
                            Utilisateurs.parametresImpression(cadre.defaultEtsLogo))
     }

@@ -330,7 +330,7 @@ Item {
                         objectName: "btn_mise_a_jour"
 
                         // The update's address is the main window's, its download the backend's.
-                        property string url: coquille.fenetre.url_for_update
+                        property string url: SessionCourante.url_for_update
 
                         visible: travail.cadre.mise_a_jour
                         police: coquille.police.name

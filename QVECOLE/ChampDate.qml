@@ -20,7 +20,7 @@ TextField {
     background: Rectangle {
         implicitHeight: 40
         radius: 8
-        color: coquille.cadre.bgcolorSecondaire
+        color: SessionCourante.bgcolorSecondaire
         border.color: champ.activeFocus ? AppStyle.background_ : "white"
     }
 
@@ -30,5 +30,4 @@ TextField {
             text = t
     }
 
-    Coquille { id: coquille }
 }

@@ -43,8 +43,8 @@ Rectangle {
     // The page's ground, translucent over the frame's picture; the content stays opaque.
     Rectangle {
         anchors.fill: parent
-        color: zone.coquille.cadre.bgcolorSecondaire
-        opacity: zone.coquille.cadre.flouBG
+        color: SessionCourante.bgcolorSecondaire
+        opacity: SessionCourante.flouBG
     }
 
     ClassesZone {

@@ -38,7 +38,7 @@ Rectangle {
 
     width: ligne.table.width
     height: 42
-    color: ligne.zone.coquille.cadre.bgcolorSecondaire
+    color: SessionCourante.bgcolorSecondaire
     border { color: ligne.courante ? "#23a8f2" : "transparent"; width: ligne.courante ? 2 : 0 }
 
     // The table makes its rows outside this document's context, so their loaded cells cannot be

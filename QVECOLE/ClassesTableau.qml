@@ -34,7 +34,7 @@ MyScrollView {
 
             width: parent.width
             height: 82
-            color: defilement.zone.coquille.cadre.bgcolorSecondaire
+            color: SessionCourante.bgcolorSecondaire
             z: 2
 
             // The model strips of the rows' actions, out of sight: the rows show their pictures.
@@ -178,7 +178,7 @@ MyScrollView {
             header: null
             footer: null
             striped: false
-            linescolor: defilement.zone.coquille.cadre.bgcolorSecondaire
+            linescolor: SessionCourante.bgcolorSecondaire
             flickableDirection: Flickable.VerticalFlick
             section.property: "nomEtablissement"
 

@@ -129,13 +129,13 @@ QtObject {
 
     function filtrer(niveau) {
         if (Valeurs.estBlanc(niveau))
-            zone.replyLstClasse(zone.coquille.cadre.lstClasses(true), true)
+            zone.replyLstClasse(SessionCourante.lstClasses(true), true)
         else
-            zone.lstNiveauClasses(zone.coquille.cadre.lstNiveauClasses(niveau))
+            zone.lstNiveauClasses(SessionCourante.lstNiveauClasses(niveau))
     }
 
     function contexte() {
-        return zone.coquille.cadre.contexte()
+        return SessionCourante.contexte()
     }
 
     // --- Entry row ---
@@ -156,11 +156,11 @@ QtObject {
     function ajouter() {
         const t = zone
         t.tableClasses.currentIndex = -1
-        t.tableClasses.ecoles_ = ClassesJs.ecolesAjout(t.tableClasses.ecoles_, zone.coquille.cadre.defaultEts)
+        t.tableClasses.ecoles_ = ClassesJs.ecolesAjout(t.tableClasses.ecoles_, SessionCourante.defaultEts)
         const v = ClassesJs.verifier(t.niveauEntree, t.numeroEntree, t.cycleEntree)
         zone.entreeVerifiee(v.niveau, v.numero, v.cycle)
         if (!v.valide) {
-            zone.coquille.fenetre.setMessage("Veuillez remplir correctement les champs.", "Erreur")
+            SessionCourante.setMessage("Veuillez remplir correctement les champs.", "Erreur")
             return
         }
         const entree = { "niveau": t.niveauEntree, "numero": t.numeroEntree, "cycle": t.cycleEntree,
@@ -169,7 +169,7 @@ QtObject {
             "endpoint": "enrClasse", "cle": "ajout",
             "parties": ClassesJs.partiesAjout(entree, t.tableClasses.ecoles_, t.tableClasses.matiEnsg, zone.contexte()),
             "quandSucces": () => {
-                zone.replyLstClasse(zone.coquille.cadre.lstClasses(true), true)
+                zone.replyLstClasse(SessionCourante.lstClasses(true), true)
                 zone.viderEntree()
             },
             // The list shows whether the class is there; the entry row keeps what was typed.
@@ -188,7 +188,7 @@ QtObject {
         zone.modelClasses.setProperty(i, "ok_numero", v.numero)
         zone.modelClasses.setProperty(i, "ok_cycle", v.cycle)
         if (!v.valide) {
-            zone.coquille.fenetre.setMessage("Veuillez remplir correctement les champs.", "Erreur")
+            SessionCourante.setMessage("Veuillez remplir correctement les champs.", "Erreur")
             return
         }
         zone.echange.envoyer({
@@ -201,7 +201,7 @@ QtObject {
     function imprimer() {
         if (zone.modelClasses.count === 0)
             return
-        const cadre = zone.coquille.cadre
+        const cadre = SessionCourante
         cadre.sendToPrinter(ClassesJs.pageImpression(Impression.ecoleCourante(cadre), zone.lignes(zone.modelClasses)),
                             ClassesJs.parametresImpression(cadre.defaultEtsLogo))
     }
@@ -212,7 +212,7 @@ QtObject {
         const table = zone.tableClasses
         table.currentIndex = -1
         if (table.ecoles_.length === 0)
-            table.ecoles_ = [zone.coquille.cadre.defaultEts]
+            table.ecoles_ = [SessionCourante.defaultEts]
         zone.tiroirDemande(0)
         zone.setCheckedEcoles(table.ecoles_)
     }
@@ -225,7 +225,7 @@ QtObject {
         if (Valeurs.estBlanc(cycle))
             return
         table.curNiv = cycle
-        zone.replyLstEnseignants(zone.coquille.cadre.lstEnseignants("ACTIF"), cycle)
+        zone.replyLstEnseignants(SessionCourante.lstEnseignants("ACTIF"), cycle)
         zone.tiroirDemande(1)
     }
 
@@ -235,14 +235,14 @@ QtObject {
         const cycle = zone.cycleEntree
         table.curNiv = cycle
         zone.tiroirDemande(2)
-        zone.replyLstEnseignants(zone.coquille.cadre.lstEnseignants("ACTIF"), cycle)
+        zone.replyLstEnseignants(SessionCourante.lstEnseignants("ACTIF"), cycle)
     }
 
     function ouvrirDepuisLigne(i, page) {
         zone.tableClasses.currentIndex = i
         const cycle = zone.modelClasses.get(i).cycle
         zone.tableClasses.curNiv = cycle
-        zone.replyLstEnseignants(zone.coquille.cadre.lstEnseignants("ACTIF"), cycle)
+        zone.replyLstEnseignants(SessionCourante.lstEnseignants("ACTIF"), cycle)
         zone.tiroirDemande(page)
     }
 
@@ -267,7 +267,7 @@ QtObject {
             "endpoint": "lstEnseignants", "cle": "tiroir",
             "quandFin": () => { zone.attente = false },
             "quandSucces": (e) => {
-                zone.replyLstMatiere(zone.coquille.cadre.toutesLesMatieres(niv), niv)
+                zone.replyLstMatiere(SessionCourante.toutesLesMatieres(niv), niv)
                 zone.remplirEnseignants(ClassesJs.lireEnseignants(e))
             }
         })

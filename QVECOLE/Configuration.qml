@@ -15,7 +15,7 @@ Item {
     readonly property int maxWidthIco: ConfigurationJs.maxWidthIco
     // Where the pages are looked for first (tests point it at their stand-ins): the main
     // window tells.
-    property url dossierPages: coquille.cadre.dossierPages
+    property url dossierPages: SessionCourante.dossierPages
     // The entry shown.
     property int entreeCourante: 0
     // Once the bars were used, the menu keeps the width they gave.
@@ -64,11 +64,11 @@ Item {
             appeler("ascCurrent")
             break
         case "replyLstClasse":
-            appeler("replyLstClasse", coquille.cadre.lstClasses(true), true)
+            appeler("replyLstClasse", SessionCourante.lstClasses(true), true)
             break
         case "replyLstMatiere": {
             const load = ConfigurationJs.chargerEtablissements(page.modelEtablissements)
-            appeler("replyLstMatiere", coquille.cadre.lstMatieres(load), load)
+            appeler("replyLstMatiere", SessionCourante.lstMatieres(load), load)
             break
         }
         case "toClasses":

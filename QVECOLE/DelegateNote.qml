@@ -201,7 +201,7 @@ FocusScope {
                 id: moyenne
                 objectName: "moyenne"
 
-                readonly property string couleur: LignesNotes.couleurMoyenne(ligne.model.moyenne, n => ligne.coquille.cadre.colorMoyenne(n))
+                readonly property string couleur: LignesNotes.couleurMoyenne(ligne.model.moyenne, n => SessionCourante.colorMoyenne(n))
 
                 anchors { left: parent.left; right: parent.right; top: parent.top }
                 height: ligne.uneColonne ? 30 : parent.height
@@ -252,7 +252,7 @@ FocusScope {
                     readonly property int courante: LignesNotes.noteChoisie(bloc.rangee.choix, index)
 
                     // What each cell shows, read once for the whole block.
-                    readonly property var donnees: LignesNotes.cellules(modelData.notation, p => bloc.rangee.coquille.cadre.colorNote(p))
+                    readonly property var donnees: LignesNotes.cellules(modelData.notation, p => SessionCourante.colorNote(p))
                     // The cells showing them, taken from the table's reserve.
                     property var cellules: []
                     property ReserveCellules reserve: null

@@ -170,7 +170,7 @@ Item {
                                         }
                                         Label {
                                             objectName: "valeur"
-                                            readonly property string couleur: LignesNotes.couleurNote(note.modelData.note, note.modelData.noteSur, p => note.rangee.coquille.cadre.colorNote(p))
+                                            readonly property string couleur: LignesNotes.couleurNote(note.modelData.note, note.modelData.noteSur, p => SessionCourante.colorNote(p))
                                             width: note.width - 4
                                             height: Math.max(0, note.height - 4 - abvt.height - jour.height)
                                             text: LignesNotes.texteNote(note.modelData)
@@ -211,7 +211,7 @@ Item {
 
                 // An empty average has no grading colour.
                 readonly property string couleur: Field.isEmpty(Valeurs.texte(ligne.model.moyenne))
-                                                  ? "" : LignesNotes.couleurMoyenne(ligne.model.moyenne, n => ligne.coquille.cadre.colorMoyenne(n))
+                                                  ? "" : LignesNotes.couleurMoyenne(ligne.model.moyenne, n => SessionCourante.colorMoyenne(n))
 
                 anchors.fill: parent
                 text: Valeurs.texte(ligne.model.moyenne)

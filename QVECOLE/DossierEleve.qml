@@ -25,7 +25,7 @@ Item {
     property var classes: []
     property bool newInscription: ui_formEleve.newInscription
     readonly property int heightBody: Math.max(0, height - menuVertical.height)
-    property color oColor: coquille.cadre.bgcolorSecondaire
+    property color oColor: SessionCourante.bgcolorSecondaire
 
     // The pupil form. The other tabs and the camera page reach it by this name.
     property alias ui_formEleve: ui_formEleve
@@ -33,7 +33,7 @@ Item {
 
     // The tabs' own parts.
     property var lstDecoupe: []
-    property string moyenneGenerale: coquille.cadre.calculeMoyG([])
+    property string moyenneGenerale: SessionCourante.calculeMoyG([])
     property alias echange: echange
     property alias tablePaiement: tablePaiement
     property alias totauxPaiement: totauxPaiement
@@ -48,7 +48,7 @@ Item {
 
     // The session the file's requests carry.
     function contexte() {
-        return coquille.cadre.contexte()
+        return SessionCourante.contexte()
     }
     function formulaire(cle) {
         return ui_formEleve ? Valeurs.texte(ui_formEleve[cle]) : ""
@@ -138,7 +138,7 @@ Item {
             "enAnglais": (d) => Field.dateToEng("/", d)
         })
         if (!r.ok) {
-            coquille.fenetre.setMessage("La période saisie est incorrecte.", "Erreur")
+            SessionCourante.setMessage("La période saisie est incorrecte.", "Erreur")
             return
         }
         lstAbsences(r.debut, r.fin)
@@ -180,7 +180,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: flick.oColor
-        opacity: coquille.cadre.flouBG
+        opacity: SessionCourante.flouBG
     }
 
     ListView {

@@ -73,7 +73,7 @@ Drawer {
         for (const cle in verification.indications)
             champs[cle].indication = verification.indications[cle]
         if (!verification.ok) {
-            coquille.fenetre.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
+            SessionCourante.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
             return
         }
         dossier.echange.envoyer({
@@ -82,7 +82,7 @@ Drawer {
                 // Emptied like "Ajouter": applying again records nothing twice.
                 drawer.clear(0)
                 dossier.lstAbsences("", "")
-                coquille.fenetre.setMessage(Valeurs.texte(enveloppe.message), "Info")
+                SessionCourante.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             // The list shows whether the absence is there; the drawer keeps what was typed.
             "recharger": () => dossier.lstAbsences("", "")

@@ -1,4 +1,5 @@
 import QtQml
+import QVECOLE
 import "js/echanges.js" as Echanges
 
 // A page's exchanges with the server (see js/echanges.js for what a request may ask):
@@ -23,7 +24,7 @@ QtObject {
     readonly property Coquille coquille: Coquille {}
 
     function contexte() {
-        const fenetre = echangeur.coquille.fenetre
+        const fenetre = SessionCourante
         return { "backend": echangeur.coquille.serveur, "attente": echangeur.coquille.attente,
                  "setMessage": (t, titre) => fenetre.setMessage(t, titre) }
     }

@@ -35,7 +35,7 @@ GridLayout {
 
     function typeCompte() {
         try {
-            return Valeurs.texte(coquille.cadre.appOptions.user.type_compte)
+            return Valeurs.texte(SessionCourante.appOptions.user.type_compte)
         } catch (e) {
             return ""
         }
@@ -76,7 +76,7 @@ GridLayout {
         enrsilencieux = false
         echange.envoyer({
             "endpoint": "enrEDT/:" + Valeurs.texte(info), "cle": "enrEDT",
-            "parties": EmploiDuTempsJs.partiesEnregistrement(info, idObject, jours(), coquille.cadre.contexte()),
+            "parties": EmploiDuTempsJs.partiesEnregistrement(info, idObject, jours(), SessionCourante.contexte()),
             "info": !silencieux
         })
     }
@@ -84,7 +84,7 @@ GridLayout {
     function rmvEDT(info, idObject) {
         echange.envoyer({
             "endpoint": "rmvEDT/:" + Valeurs.texte(info), "cle": "rmvEDT",
-            "champs": EmploiDuTempsJs.champsSuppression(info, idObject, coquille.cadre.contexte()),
+            "champs": EmploiDuTempsJs.champsSuppression(info, idObject, SessionCourante.contexte()),
             "quandSucces": () => gridProgramme.clearEDT()
         })
     }
@@ -92,7 +92,7 @@ GridLayout {
     // The page goes out through the main window, which also holds the busy indicator.
     function imprimer(ti, partage) {
         coquille.attente.running = false
-        const cadre = coquille.cadre
+        const cadre = SessionCourante
         const titre = EmploiDuTempsJs.titreImpression(ti)
         const prefixe = partage !== undefined && partage !== null ? "partagepgm_" : "pgm_"
         Impression.envoyer(cadre, EmploiDuTempsJs.pageImpression(Impression.ecoleCourante(cadre), titre, jours()),

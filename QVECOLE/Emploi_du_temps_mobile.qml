@@ -40,7 +40,7 @@ Item {
         const jours_ = jours()
         if (jours_.length === 0)
             return
-        const cadre = coquille.cadre
+        const cadre = SessionCourante
         const titre = EmploiDuTempsJs.titreImpression(ti)
         Impression.envoyer(cadre, EmploiDuTempsJs.pageImpression(Impression.ecoleCourante(cadre), titre, jours_),
                            EmploiDuTempsJs.parametresImpression(EmploiDuTempsJs.cleImpression("pgr_", ti), titre, cadre.defaultEtsLogo))

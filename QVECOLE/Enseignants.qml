@@ -11,7 +11,7 @@ SwipeView {
     id: swipeView
 
     property string pagename: "PAGE-ENSEIGNANTS"
-    property color oColor: coquille.cadre.bgcolorSecondaire
+    property color oColor: SessionCourante.bgcolorSecondaire
     // The state the list was last asked for, so that the filter reloads only on a new choice.
     property string etatDemande: ""
     property alias filtreEtat: filtreEtat
@@ -30,7 +30,7 @@ SwipeView {
         etatDemande = Valeurs.texte(etat)
         echange.envoyer({
             "endpoint": "appEducateurEnseignants", "cle": "liste", "liste": true, "table": tableEnseignants,
-            "champs": EnseignantsJs.champsListe(vParams, form, etat, coquille.cadre)
+            "champs": EnseignantsJs.champsListe(vParams, form, etat, SessionCourante)
         })
     }
 
@@ -47,7 +47,7 @@ SwipeView {
     // A teacher read still on its way would fill the new form over what the user types.
     function nouveau() {
         echange.oublier("lecture")
-        formEnseignant.replyLstEcoles(coquille.cadre.lstEtablissements())
+        formEnseignant.replyLstEcoles(SessionCourante.lstEtablissements())
         formEnseignant.clear()
         swipeView.currentIndex = 1
     }
@@ -57,7 +57,7 @@ SwipeView {
         const ligne = ligneChoisie()
         if (!ligne)
             return
-        replyGetEnseignant(coquille.cadre.getEnseignant(Valeurs.texte(ligne.idEnseignant)),
+        replyGetEnseignant(SessionCourante.getEnseignant(Valeurs.texte(ligne.idEnseignant)),
                            Valeurs.texte(ligne.classe_matieres))
     }
 
@@ -90,7 +90,7 @@ SwipeView {
         const lignes = []
         for (let i = 0; i < modele.count; ++i)
             lignes.push(modele.get(i))
-        const cadre = coquille.cadre
+        const cadre = SessionCourante
         Impression.envoyer(cadre, EnseignantsJs.pageImprimee(Impression.ecoleCourante(cadre), lignes),
                            EnseignantsJs.parametresImpression(cadre.defaultEtsLogo))
     }
@@ -131,7 +131,7 @@ SwipeView {
 
         Rectangle {
             anchors.fill: parent
-            color: Qt.rgba(swipeView.oColor.r, swipeView.oColor.g, swipeView.oColor.b, coquille.cadre.flouBG)
+            color: Qt.rgba(swipeView.oColor.r, swipeView.oColor.g, swipeView.oColor.b, SessionCourante.flouBG)
         }
 
         Column {

@@ -23,9 +23,7 @@ Rectangle {
     z: 2
     width: entete.table.contentWidth
     height: colonne.height
-    color: coquille.cadre.bgcolorSecondaire
-
-    Coquille { id: coquille }
+    color: SessionCourante.bgcolorSecondaire
 
     Column {
         id: colonne

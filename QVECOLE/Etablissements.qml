@@ -24,7 +24,7 @@ SwipeView {
     readonly property alias chargeurForm: chargeurForm
 
     function remplirGrille(ecoles) {
-        coquille.cadre.addINTO_2({ "model": modelEcoles, "datas": EtablissementsJs.lignesGrille(ecoles) })
+        SessionCourante.addINTO_2({ "model": modelEcoles, "datas": EtablissementsJs.lignesGrille(ecoles) })
         gridView.currentIndex = -1
     }
 
@@ -33,7 +33,7 @@ SwipeView {
     function getEcole(idEcole) {
         echange.envoyer({
             "endpoint": "getEcole",
-            "champs": EtablissementsJs.champsGetEcole(idEcole, coquille.cadre.storedb),
+            "champs": EtablissementsJs.champsGetEcole(idEcole, SessionCourante.storedb),
             "bouton": btnEditer,
             "capture": idEcole,
             "quandSucces": (enveloppe) => {
@@ -50,17 +50,17 @@ SwipeView {
     function updateLstEcoles() {
         echange.envoyer({
             "endpoint": "maLstEcole",
-            "champs": EtablissementsJs.champsMaLstEcole(coquille.cadre.appOptions.user.id, coquille.cadre.storedb,
+            "champs": EtablissementsJs.champsMaLstEcole(SessionCourante.appOptions.user.id, SessionCourante.storedb,
                                                         coquille.serveur.getDatas()),
             "quandSucces": (enveloppe) => {
                 const ecoles = EtablissementsJs.nouvellesEcoles(enveloppe.message)
                 if (ecoles === null) {
-                    coquille.fenetre.setMessage(EtablissementsJs.texteListeIllisible, "Erreur")
+                    SessionCourante.setMessage(EtablissementsJs.texteListeIllisible, "Erreur")
                     return
                 }
-                coquille.cadre.appOptions = EtablissementsJs.sessionAvecEcoles(coquille.cadre.appOptions, ecoles)
+                SessionCourante.remplacerOptions(EtablissementsJs.sessionAvecEcoles(SessionCourante.appOptions, ecoles))
                 swipeView.remplirGrille(ecoles)
-                coquille.cadre.optUserChanged()
+                SessionCourante.optUserChanged()
             }
         })
     }
@@ -104,13 +104,13 @@ SwipeView {
     interactive: false
     clip: true
     background: Rectangle {
-        color: coquille.cadre.bgcolorSecondaire
-        opacity: coquille.cadre.flouBG
+        color: SessionCourante.bgcolorSecondaire
+        opacity: SessionCourante.flouBG
     }
 
     Component.onCompleted: {
         contentItem.highlightMoveDuration = 0
-        remplirGrille(coquille.cadre.appOptions.user.ecoles)
+        remplirGrille(SessionCourante.appOptions.user.ecoles)
         chargeurForm.setSource("FormEcole.qml", {})
     }
 
@@ -141,7 +141,7 @@ SwipeView {
                 objectName: "btnNouveau"
                 ico: "\uf067"
                 text: "Nouveau"
-                visible: EtablissementsJs.peutCreer(coquille.cadre.appOptions.user.type_compte)
+                visible: EtablissementsJs.peutCreer(SessionCourante.appOptions.user.type_compte)
                 onClicked: swipeView.nouveau()
             }
             MyBtn_2 {
@@ -243,7 +243,7 @@ SwipeView {
             objectName: "chargeurForm"
             anchors.fill: parent
             asynchrone: false
-            dossierPages: coquille.cadre.dossierPages
+            dossierPages: SessionCourante.dossierPages
         }
 
         Text {

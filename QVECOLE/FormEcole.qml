@@ -131,10 +131,10 @@ Item {
     function lstVilles() {
         echange.envoyer({
             "endpoint": "lstVilles",
-            "champs": [["storedb", coquille.cadre.storedb]],
+            "champs": [["storedb", SessionCourante.storedb]],
             "quandSucces": (enveloppe) => {
                 if (!Array.isArray(enveloppe.message)) {
-                    coquille.fenetre.setMessage("La liste des villes est illisible.", "Erreur")
+                    SessionCourante.setMessage("La liste des villes est illisible.", "Erreur")
                     return
                 }
                 rootFormEcole.villes = enveloppe.message
@@ -186,7 +186,7 @@ Item {
         fieldNiv.error = controle.erreurNiv
         ministere.error = controle.erreurMinistere
         if (controle.erreurs > 0) {
-            coquille.fenetre.setMessage(controle.message, "Erreur")
+            SessionCourante.setMessage(controle.message, "Erreur")
             return
         }
         const v = { "ville": villeEnvoyee(), "genre": genre.input.currentText, "idEcole": idEcole.text,
@@ -194,7 +194,7 @@ Item {
                     "ministeres": controle.ministeres, "logo": logo.pictureToSend(),
                     "signature": signature.pictureToSend(), "couverture": couverture.pictureToSend(),
                     "documents": documents.modelViewFiles,
-                    "idUser": coquille.cadre.appOptions.user.id, "storedb": coquille.cadre.storedb }
+                    "idUser": SessionCourante.appOptions.user.id, "storedb": SessionCourante.storedb }
         for (const c of FormEcoleJs.caches)
             v[c[0]] = cache(c[0]).text
         for (const t of FormEcoleJs.textes)
@@ -203,7 +203,7 @@ Item {
             "endpoint": "enrEcole", "parties": FormEcoleJs.parties(v), "bouton": btnEnregistrer,
             "quandSucces": (enveloppe) => {
                 rootFormEcole.noveauEts()
-                coquille.fenetre.setMessage(String(enveloppe.message), "Info")
+                SessionCourante.setMessage(String(enveloppe.message), "Info")
             }
         })
     }

@@ -63,8 +63,8 @@ MyScrollView {
     signal update_eleves()
 
     function ecole() {
-        const user = coquille.cadre.appOptions ? coquille.cadre.appOptions["user"] : null
-        return user && user.ecoles ? user.ecoles[coquille.cadre.defaultEtsIndex] : null
+        const user = SessionCourante.appOptions ? SessionCourante.appOptions["user"] : null
+        return user && user.ecoles ? user.ecoles[SessionCourante.defaultEtsIndex] : null
     }
 
     function anneeScolaire() {
@@ -181,13 +181,13 @@ MyScrollView {
     function appEducateurEleve() {
         echange.envoyer({
             "endpoint": "appEducateurEleve",
-            "champs": Eleve.champsEleve(id_eleve, anneeScolaire(), coquille.cadre.defaultEts, coquille.cadre.storedb),
+            "champs": Eleve.champsEleve(id_eleve, anneeScolaire(), SessionCourante.defaultEts, SessionCourante.storedb),
             "quandSucces": (enveloppe) => {
                 // A reply whose message is no record fills nothing: the form would end
                 // without the pupil's id.
                 if (!Valeurs.estObjet(enveloppe.message)) {
                     rootFormEleve.chargementEchoue = true
-                    coquille.fenetre.setMessage(Eleve.recordIllisible, "Erreur")
+                    SessionCourante.setMessage(Eleve.recordIllisible, "Erreur")
                     return
                 }
                 rootFormEleve.setValues(enveloppe.message)
@@ -211,7 +211,7 @@ MyScrollView {
         for (const id in controle.indications)
             champs[id].indication = controle.indications[id]
         if (controle.message !== "") {
-            coquille.fenetre.setMessage(controle.message, "Erreur")
+            SessionCourante.setMessage(controle.message, "Erreur")
             return
         }
         const M = Eleve.majuscules
@@ -229,8 +229,8 @@ MyScrollView {
             },
             "tel": personne_a_contatcer.text, "engagement": engagement.currentText, "redoublant": redouble.checked,
             "classe": rootFormEleve.classe, "statut": statutField.currentText, "handicap": M(handicap.text),
-            "id": id_eleve, "anneeScolaire": anneeScolaire(), "idEtablissement": coquille.cadre.defaultEts,
-            "storedb": coquille.cadre.storedb
+            "id": id_eleve, "anneeScolaire": anneeScolaire(), "idEtablissement": SessionCourante.defaultEts,
+            "storedb": SessionCourante.storedb
         }, photoField.pictureToSend(), fichiers.modelViewFiles)
         // The reply acts on the pupil saved, and only while the form still shows him ("Vider"
         // or another pupil meanwhile leaves the form as it is).
@@ -256,7 +256,7 @@ MyScrollView {
     function chercherEnregistrement(id) {
         echange.envoyer({
             "endpoint": "appEducateurEleve", "cle": "verification", "attente": false,
-            "champs": Eleve.champsEleve(id, anneeScolaire(), coquille.cadre.defaultEts, coquille.cadre.storedb),
+            "champs": Eleve.champsEleve(id, anneeScolaire(), SessionCourante.defaultEts, SessionCourante.storedb),
             "quandSucces": (enveloppe) => {
                 if (rootFormEleve.id_eleve === id && Valeurs.estObjet(enveloppe.message))
                     rootFormEleve.newInscription = false
@@ -269,8 +269,8 @@ MyScrollView {
     function rmvEleve(id) {
         echange.envoyer({
             "endpoint": "rmvEleve", "info": true,
-            "champs": Eleve.champsEleve(id === undefined ? id_eleve : id, anneeScolaire(), coquille.cadre.defaultEts,
-                                        coquille.cadre.storedb),
+            "champs": Eleve.champsEleve(id === undefined ? id_eleve : id, anneeScolaire(), SessionCourante.defaultEts,
+                                        SessionCourante.storedb),
             "quandSucces": () => {
                 rootFormEleve.update_eleves()
                 rootFormEleve.clear()
@@ -501,7 +501,7 @@ MyScrollView {
         ChargeurPage {
             id: chargeurCam
             anchors.fill: parent
-            dossierPages: coquille.cadre.dossierPages
+            dossierPages: SessionCourante.dossierPages
             asynchrone: false
             visible: item !== null
         }

@@ -18,7 +18,7 @@ Rectangle {
     property var curEnseignant: ({})
     // The identifier a save sends: the teacher's own, or a fresh one for a new teacher.
     property string idEnseignant: ""
-    property color oColor: coquille.cadre.bgcolorSecondaire
+    property color oColor: SessionCourante.bgcolorSecondaire
     // A standard field: 380 px, or the whole view when it is narrower.
     property real largeurChamp: Math.min(380, vue.availableWidth)
     property alias modelNivEcole: modelNivEcole
@@ -161,7 +161,7 @@ Rectangle {
         pieceID.indication = controle.indications.piece
         fieldNiv.error = controle.sansNiveau
         if (controle.erreurs > 0) {
-            coquille.fenetre.setMessage(controle.message, "Erreur")
+            SessionCourante.setMessage(controle.message, "Erreur")
             return
         }
         const v = {
@@ -172,16 +172,16 @@ Rectangle {
             "ecoles_enseignees": ecoles_enseignees.text, "statut": statut.currentText,
             "type_contrat": typeContrat.currentText, "date_embauche": dateEmbauche.getDate(),
             "date_depart": dateDepart.getDate(), "info_supp": info_supp.text, "etat": etat.currentText,
-            "anneeScolaire": EnseignantsJs.anneeScolaire(coquille.cadre), "storedb": coquille.cadre.storedb
+            "anneeScolaire": EnseignantsJs.anneeScolaire(SessionCourante), "storedb": SessionCourante.storedb
         }
         const parties = FormEnseignantJs.partiesEnregistrement(v, photo.pictureToSend(),
                                                    documents.modelViewFiles, niveaux.parNiveau,
-                                                   FormEnseignantJs.ecolesEnvoyees(modelEtablissements, coquille.cadre.defaultEts))
+                                                   FormEnseignantJs.ecolesEnvoyees(modelEtablissements, SessionCourante.defaultEts))
         echange.envoyer({
             "endpoint": "enrEnseignant", "parties": parties, "bouton": btnEnregistrer, "cle": "enregistrement",
             "quandSucces": (enveloppe) => {
                 rootFormEcole.updateListEnseignants()
-                coquille.fenetre.setMessage(Valeurs.texte(enveloppe.message), "Info")
+                SessionCourante.setMessage(Valeurs.texte(enveloppe.message), "Info")
                 rootFormEcole.clear()
             },
             // The list shows whether the teacher is there; the form keeps what was typed.
@@ -193,7 +193,7 @@ Rectangle {
     function rmvEnseignant(params) {
         if (echange.occupe("suppression"))
             return
-        const cadre = coquille.cadre
+        const cadre = SessionCourante
         echange.envoyer({
             "endpoint": "rmvEnseignant", "bouton": btnSupprimer, "cle": "suppression",
             "champs": FormEnseignantJs.champsSuppression(params, photo.pictureToSend().source, documents.modelViewFiles,
@@ -201,7 +201,7 @@ Rectangle {
             "quandSucces": (enveloppe) => {
                 rootFormEcole.enseignantSupprime()
                 rootFormEcole.clear()
-                coquille.fenetre.setMessage(Valeurs.texte(enveloppe.message), "Info")
+                SessionCourante.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             "recharger": () => rootFormEcole.listeAVerifier()
         })
@@ -216,12 +216,12 @@ Rectangle {
     }
 
     function genererMatricule() {
-        const cadre = coquille.cadre
+        const cadre = SessionCourante
         const ecole = cadre.appOptions.user.ecoles[cadre.defaultEtsIndex]
         matricule.text = Valeurs.texte(ecole ? ecole.sigle : "") + "-" + coquille.serveur.generateNum()
     }
 
-    color: Qt.rgba(oColor.r, oColor.g, oColor.b, coquille.cadre.flouBG)
+    color: Qt.rgba(oColor.r, oColor.g, oColor.b, SessionCourante.flouBG)
 
     Behavior on largeurChamp {
         NumberAnimation { duration: 500; easing.type: Easing.OutQuad }

@@ -63,7 +63,7 @@ MyScrollView {
     }
 
     function genererMatricule() {
-        const ecole = coquille.cadre.appOptions.user.ecoles[coquille.cadre.defaultEtsIndex]
+        const ecole = SessionCourante.appOptions.user.ecoles[SessionCourante.defaultEtsIndex]
         matricule.text = FormPersonnelJs.matricule(ecole ? ecole.sigle : "", coquille.serveur.generateNum())
     }
 
@@ -75,7 +75,7 @@ MyScrollView {
         for (const id in controle.indications)
             champ(id).indication = controle.indications[id]
         if (controle.erreurs > 0) {
-            coquille.fenetre.setMessage(FormPersonnelJs.avisErreurs, "Erreur")
+            SessionCourante.setMessage(FormPersonnelJs.avisErreurs, "Erreur")
             return
         }
         const parties = FormPersonnelJs.partiesEnregistrement({
@@ -86,7 +86,7 @@ MyScrollView {
             "a_contacter": personne_a_contacter.text, "date_embauche": dateEmbauche.getDate(),
             "type_contrat": typeContrat.currentText, "info_supp": information_supplementaires.text,
             "etat": etat.currentText, "dateEdit": coquille.serveur.currentDateENG(),
-            "idEtablissement": coquille.cadre.defaultEts, "storedb": coquille.cadre.storedb
+            "idEtablissement": SessionCourante.defaultEts, "storedb": SessionCourante.storedb
         }, photo.pictureToSend())
         echange.envoyer({
             "endpoint": "enrEmploye", "parties": parties, "bouton": btnEnregistrer, "info": true,
@@ -103,7 +103,7 @@ MyScrollView {
     function supprEmploye(params) {
         echange.envoyer({
             "endpoint": "supprEmploye", "bouton": btnSupprimer, "info": true,
-            "champs": FormPersonnelJs.champsSuppression(params, coquille.cadre.defaultEts, coquille.cadre.storedb),
+            "champs": FormPersonnelJs.champsSuppression(params, SessionCourante.defaultEts, SessionCourante.storedb),
             "quandSucces": () => {
                 formPersonnel.updateListEmployes()
                 formPersonnel.clear()

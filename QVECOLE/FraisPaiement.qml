@@ -21,7 +21,7 @@ Item {
 
     // The session's context, from the main window.
     function contexte() {
-        return coquille.cadre.contexte()
+        return SessionCourante.contexte()
     }
 
     // Both loads fill the one table: a load replaces the other's answer still to come.
@@ -39,7 +39,7 @@ Item {
                     return
                 const lignes = Frais.lignesTarif(message)
                 // The main window fills the table as it fills every list.
-                coquille.cadre.addDatasRow(mymodel, lignes)
+                SessionCourante.addDatasRow(mymodel, lignes)
                 if (bascule && message.length === 0)
                     btnVider.visible = false
                 else if (bascule && mymodel.count > 0)
@@ -103,7 +103,6 @@ Item {
         })
     }
 
-    Coquille { id: coquille }
     Echangeur { id: echange }
     ListModel { id: mymodel }
 
@@ -121,8 +120,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: coquille.cadre.bgcolorSecondaire
-        opacity: coquille.cadre.flouBG
+        color: SessionCourante.bgcolorSecondaire
+        opacity: SessionCourante.flouBG
     }
 
     RowLayout {
@@ -174,7 +173,7 @@ Item {
             // qmllint disable unqualified
             // This document's own ids, from a delegate that other documents make.
             readonly property MyTable tableau: table
-            readonly property color fond: coquille.cadre.bgcolorSecondaire
+            readonly property color fond: SessionCourante.bgcolorSecondaire
             // qmllint enable unqualified
 
             z: 2
@@ -228,7 +227,7 @@ Item {
             // This document's own ids, from a delegate that other documents make.
             readonly property MyTable tableau: table
             readonly property var page: rootRect
-            readonly property color fond: coquille.cadre.bgcolorSecondaire
+            readonly property color fond: SessionCourante.bgcolorSecondaire
             // qmllint enable unqualified
 
             z: 3

@@ -33,7 +33,7 @@ Rectangle {
     function loadImageGalerie() {
         echange.envoyer({
             "endpoint": "loadImageGalerie", "cle": "liste",
-            "champs": GalerieJs.champsChargement(coquille.cadre.defaultEts, coquille.cadre.storedb),
+            "champs": GalerieJs.champsChargement(SessionCourante.defaultEts, SessionCourante.storedb),
             "quandSucces": (e) => {
                 modelGalerie.clear()
                 for (const r of GalerieJs.ordreAffiche(e.message))
@@ -47,7 +47,7 @@ Rectangle {
         const liste = Array.from(urls || [])
         const decision = GalerieJs.choix(liste.length, modelGalerie.count)
         if (decision.refus) {
-            coquille.fenetre.setMessage(GalerieJs.messageLimite, "Erreur")
+            SessionCourante.setMessage(GalerieJs.messageLimite, "Erreur")
             return
         }
         for (const url of liste.slice(0, decision.nombre))
@@ -59,7 +59,7 @@ Rectangle {
         envoisEnCours += 1
         echange.envoyer({
             "endpoint": "enrImagesloaded", "cle": "envoi-" + numeroEnvoi,
-            "parties": GalerieJs.partiesEnvoi(coquille.cadre.defaultEts, fichier, coquille.cadre.storedb),
+            "parties": GalerieJs.partiesEnvoi(SessionCourante.defaultEts, fichier, SessionCourante.storedb),
             "quandSucces": (e) => {
                 if (Valeurs.estObjet(e.message))
                     modelGalerie.insert(0, GalerieJs.ligne(e.message))
@@ -86,7 +86,7 @@ Rectangle {
         suppressionsEnCours = Object.assign({}, suppressionsEnCours, { [id]: true })
         echange.envoyer({
             "endpoint": "supprImageGalerie", "cle": "suppr-" + id,
-            "champs": GalerieJs.champsSuppression(id, nameImg, coquille.cadre.storedb),
+            "champs": GalerieJs.champsSuppression(id, nameImg, SessionCourante.storedb),
             "capture": id,
             "quandSucces": (e, idEnvoye) => {
                 const rang = GalerieJs.rangDe(modelGalerie, idEnvoye)
@@ -115,8 +115,8 @@ Rectangle {
 
     Rectangle {
         anchors.fill: parent
-        color: coquille.cadre.bgcolorSecondaire
-        opacity: coquille.cadre.flouBG
+        color: SessionCourante.bgcolorSecondaire
+        opacity: SessionCourante.flouBG
     }
 
     Rectangle {

@@ -269,7 +269,7 @@ Item {
     }
     function sendToPrinter(html, params_page) {
         const envoi = Cadre.imprimer(coquille.serveur, html, params_page, contexte().U)
-        coquille.fenetre.binaryFromServer(envoi.reply, Cadre.cleImpression(params_page), null, null, envoi.corps)
+        SessionCourante.binaryFromServer(envoi.reply, Cadre.cleImpression(params_page), null, null, envoi.corps)
         coquille.attente.running = true
     }
 
@@ -290,6 +290,30 @@ Item {
     }
 
     Coquille { id: coquille }
+
+    // The session as pages read it, written from here at login and on each change.
+    Binding { target: SessionCourante; property: "appOptions"; value: cadre.appOptions }
+    Binding { target: SessionCourante; property: "storedb"; value: cadre.storedb }
+    Binding { target: SessionCourante; property: "defaultEts"; value: cadre.defaultEts }
+    Binding { target: SessionCourante; property: "defaultEtsName"; value: cadre.defaultEtsName }
+    Binding { target: SessionCourante; property: "defaultEtsIndex"; value: cadre.defaultEtsIndex }
+    Binding { target: SessionCourante; property: "defaultEtsLogo"; value: cadre.defaultEtsLogo }
+    Binding { target: SessionCourante; property: "defaultEtsSignature"; value: cadre.defaultEtsSignature }
+    Binding { target: SessionCourante; property: "bgcolorSecondaire"; value: cadre.bgcolorSecondaire }
+    Binding { target: SessionCourante; property: "flouBG"; value: cadre.flouBG }
+    Binding { target: SessionCourante; property: "dossierPages"; value: cadre.dossierPages }
+    Connections {
+        target: SessionCourante
+        function onOptionsRemplacees(options) {
+            cadre.appOptions = options
+        }
+        function onOptUserChanged() {
+            cadre.optUserChanged()
+        }
+        function onAnneescolaireChanged() {
+            cadre.anneescolaireChanged()
+        }
+    }
 
     Timer {
         id: rechargement

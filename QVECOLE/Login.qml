@@ -74,7 +74,7 @@ Item {
         if (!se_connecter.enabled)
             return
         if (!Connexion.peutSeConnecter(login.text, password.text)) {
-            coquille.fenetre.setMessage(Connexion.messageChampsVides, "Erreur")
+            SessionCourante.setMessage(Connexion.messageChampsVides, "Erreur")
             return
         }
         const code = code_auth.text
@@ -94,7 +94,7 @@ Item {
                 return
             coquille.attente.running = false
             if (!sansErreur) {
-                coquille.fenetre.setMessage(erreurReseau, "Erreur")
+                SessionCourante.setMessage(erreurReseau, "Erreur")
                 return
             }
             page.lireReponse(Connexion.issue(coquille.serveur.parseJSON(corps)), code)
@@ -110,7 +110,7 @@ Item {
             page.loadpage(r.page, r.index)
             return
         }
-        coquille.fenetre.setMessage(r.erreur, "Erreur")
+        SessionCourante.setMessage(r.erreur, "Erreur")
         if (r.issue !== "refuse")
             return
         const etat = Connexion.apresRefus(page.cadre)
@@ -136,11 +136,11 @@ Item {
             coquille.attente.running = false
             if (coquille.serveur.noNetworkError(xhr)) {
                 if (Valeurs.estBlanc(coquille.serveur.readAllNetwork(xhr).toString())) {
-                    coquille.fenetre.setMessage(Connexion.messageServeurMuet, "Erreur de connexion")
+                    SessionCourante.setMessage(Connexion.messageServeurMuet, "Erreur de connexion")
                 } else {
                     if (!chronoechecs.running)
                         se_connecter.enabled = true
-                    coquille.fenetre.updater()
+                    SessionCourante.updater()
                 }
             }
             coquille.serveur.deleteNetworkReply(xhr)

@@ -159,6 +159,41 @@ ApplicationWindow {
         onUrlServerDialog: appWin.ouvrirAdresseServeur()
     }
 
+    // The session's side that is the window's, and what pages ask of the window through it.
+    Binding { target: SessionCourante; property: "serveur"; value: backend }
+    Binding { target: SessionCourante; property: "url_for_update"; value: appWin.url_for_update }
+    Binding { target: SessionCourante; property: "qrc"; value: appWin.qrc }
+    Binding { target: SessionCourante; property: "duration"; value: appWin.duration }
+    Binding { target: SessionCourante; property: "message_nonlus"; value: appWin.message_nonlus }
+    Connections {
+        target: SessionCourante
+        function onMessageDemande(texte, titre) {
+            appWin.setMessage(texte, titre)
+        }
+        function onImpressionDemandee(html, params_page) {
+            ui_index.sendToPrinter(html, params_page)
+        }
+        function onDocumentDemande(reply, keymodule, corps) {
+            appWin.binaryFromServer(reply, keymodule, null, null, corps)
+        }
+        function onMiseAJourDemandee() {
+            appWin.updater()
+        }
+        function onNonLusRemplaces(nonlus, id_expediteur) {
+            appWin.message_nonlus = nonlus
+            appWin.messages_nonlus_changed(id_expediteur)
+        }
+    }
+    Connections {
+        target: appWin
+        function onMessages_nonlus_changed(id_expediteur) {
+            SessionCourante.messages_nonlus_changed(id_expediteur)
+        }
+        function onNouveau_message(message) {
+            SessionCourante.nouveau_message(message)
+        }
+    }
+
     FontLoader {
         id: webfont
         objectName: "webfont"

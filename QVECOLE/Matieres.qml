@@ -31,11 +31,11 @@ Rectangle {
     property alias btnSuppr: btnSuppr
     property alias btnEnregistrer: btnEnregistrer
     property alias confirmer_suppr_matiere: confirmer_suppr_matiere
-    property color fond: coquille.cadre.bgcolorSecondaire
+    property color fond: SessionCourante.bgcolorSecondaire
 
     function contexte() {
-        return { "defaultEts": coquille.cadre.defaultEts, "anneeScolaire": coquille.cadre.contexte().A,
-                 "storedb": coquille.cadre.storedb }
+        return { "defaultEts": SessionCourante.defaultEts, "anneeScolaire": SessionCourante.contexte().A,
+                 "storedb": SessionCourante.storedb }
     }
 
     function lignes(modele) {
@@ -73,7 +73,7 @@ Rectangle {
     }
 
     function recharger() {
-        replyLstMatiere(coquille.cadre.lstMatieres(false), false)
+        replyLstMatiere(SessionCourante.lstMatieres(false), false)
     }
 
     function premierChoix(champ) {
@@ -177,11 +177,11 @@ Rectangle {
     }
 
     function imprimer() {
-        Impression.envoyer(coquille.cadre, MatieresJs.page(Impression.ecoleCourante(coquille.cadre), sections()),
-                           MatieresJs.parametres(coquille.cadre.defaultEtsLogo))
+        Impression.envoyer(SessionCourante, MatieresJs.page(Impression.ecoleCourante(SessionCourante), sections()),
+                           MatieresJs.parametres(SessionCourante.defaultEtsLogo))
     }
 
-    color: Qt.rgba(fond.r, fond.g, fond.b, coquille.cadre.flouBG)
+    color: Qt.rgba(fond.r, fond.g, fond.b, SessionCourante.flouBG)
 
     Coquille { id: coquille }
     Echangeur { id: echange }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QVECOLE
 import "js/tableaux.js" as Tableaux
 import "js/texteRiche.js" as TexteRiche
 
@@ -43,7 +44,7 @@ ListView {
         return Tableaux.percent_to_pixcel(maxValeur, pourcent)
     }
     function totalWidthColonne(mwidth, aSoustraire, colonnes) {
-        return Tableaux.totalWidthColonne(mwidth, aSoustraire, colonnes, coquille.fenetre.percent_to_pixcel)
+        return Tableaux.totalWidthColonne(mwidth, aSoustraire, colonnes, SessionCourante.percent_to_pixcel)
     }
     // A row gesture: the row becomes current, then the screen hears of it.
     function geste(index, avis) {

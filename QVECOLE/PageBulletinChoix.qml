@@ -81,8 +81,6 @@ Item {
         barreChoix.verrouClique()
     }
 
-    Coquille { id: coquille }
-
     GridLayout {
         id: formBull
 
@@ -153,7 +151,7 @@ Item {
                 text: "Verrou"
                 ico: Bulletin.boutonVerrou(btnDeClotureNotes3.cloture).ico
                 color: Bulletin.boutonVerrou(btnDeClotureNotes3.cloture).couleur
-                visible: Bulletin.verrouMontre(coquille.cadre.appOptions.user ? coquille.cadre.appOptions.user.type_compte : "")
+                visible: Bulletin.verrouMontre(SessionCourante.appOptions.user ? SessionCourante.appOptions.user.type_compte : "")
                 onClicked: barreChoix.basculerVerrou()
             }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QVECOLE
 import "js/bulletins/bulletin.js" as Bulletin
 
 // The report-card page's pupils: a name filter over the list, the notice that cards wait to be
@@ -42,7 +43,7 @@ ListView {
         // This document's own ids, from a delegate that other documents make.
         readonly property ListView liste: liste_eleves
         readonly property bool avisMontre: liste_eleves.enrBullObligatoire
-        readonly property color fond: coquille.cadre.bgcolorSecondaire
+        readonly property color fond: SessionCourante.bgcolorSecondaire
         // qmllint enable unqualified
         property alias enr: veuillez_enregistrer
         property alias filtre: filtre
@@ -143,5 +144,4 @@ ListView {
         }
     }
 
-    Coquille { id: coquille }
 }

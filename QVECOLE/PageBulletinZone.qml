@@ -94,15 +94,15 @@ QtObject {
     // --- Context of the requests ---
 
     function contexte() {
-        return zone.coquille.cadre.contexte()
+        return SessionCourante.contexte()
     }
     function anneeScolaire() {
-        const ecole = Impression.ecoleCourante(zone.coquille.cadre)
+        const ecole = Impression.ecoleCourante(SessionCourante)
         return ecole.annescolaire ? ecole.annescolaire : ({})
     }
     // Messages show in the main window.
     function dire(texte, titre) {
-        zone.coquille.fenetre.setMessage(texte, titre)
+        SessionCourante.setMessage(texte, titre)
     }
 
     // The card layout follows the class shown: 0 none, 1 secondary, 2 primary.
@@ -195,7 +195,7 @@ QtObject {
     }
 
     function remplirModele(cartes) {
-        zone.coquille.cadre.addINTO_2({ "model": zone.model_eleves, "datas": cartes })
+        SessionCourante.addINTO_2({ "model": zone.model_eleves, "datas": cartes })
     }
 
     // The lock's button is held by the choice bar while this request ("cloture") is out.

@@ -22,7 +22,7 @@ Item {
 
     function lstEmployes(params) {
         liste_du_personnel.model.clear()
-        const champs = PersonnelJs.champsListe(params, coquille.cadre.defaultEts, coquille.cadre.storedb)
+        const champs = PersonnelJs.champsListe(params, SessionCourante.defaultEts, SessionCourante.storedb)
         echange.envoyer({
             "endpoint": "lstEmployes", "cle": "liste", "liste": true, "table": liste_du_personnel, "champs": champs
         })
@@ -67,8 +67,8 @@ Item {
         const lignes = []
         for (let i = 0; i < vue.count; ++i)
             lignes.push(vue.get(i))
-        Impression.envoyer(coquille.cadre, PersonnelJs.pageImprimee(Impression.ecoleCourante(coquille.cadre), lignes),
-                           PersonnelJs.parametresImpression(coquille.cadre.defaultEtsLogo))
+        Impression.envoyer(SessionCourante, PersonnelJs.pageImprimee(Impression.ecoleCourante(SessionCourante), lignes),
+                           PersonnelJs.parametresImpression(SessionCourante.defaultEtsLogo))
     }
 
     Coquille { id: coquille }
@@ -84,8 +84,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: coquille.cadre.bgcolorSecondaire
-        opacity: coquille.cadre.flouBG
+        color: SessionCourante.bgcolorSecondaire
+        opacity: SessionCourante.flouBG
     }
 
     Rectangle {

@@ -32,7 +32,7 @@ Item {
     property alias confirmer_rebut: confirmer_rebut
 
     function contexte() {
-        return [["idEtablissement", coquille.cadre.defaultEts], ["storedb", coquille.cadre.storedb]]
+        return [["idEtablissement", SessionCourante.defaultEts], ["storedb", SessionCourante.storedb]]
     }
 
     function init() {
@@ -71,7 +71,7 @@ Item {
             "champs": [["params", StockeJs.paramsSuppression(p.n, p.id_article, p.annee)]].concat(contexte()),
             "quandSucces": (enveloppe) => {
                 lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
-                coquille.fenetre.setMessage(Valeurs.texte(enveloppe.message), "Info")
+                SessionCourante.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             "recharger": () => lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
         }), itemRoot)
@@ -132,23 +132,23 @@ Item {
         fldqte.indication = v.indications.qte
         fldmotif.indication = v.indications.motif
         if (!v.ok) {
-            coquille.fenetre.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
+            SessionCourante.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
             return
         }
         if (StockeJs.depasse(f.mvt, f.qte, drawer.maxQte)) {
-            coquille.fenetre.setMessage("Quantité de l'article insufisante.", "Erreur")
+            SessionCourante.setMessage("Quantité de l'article insufisante.", "Erreur")
             return
         }
         echange.envoyer({
             "endpoint": "enrArticle", "cle": "enrArticle", "bouton": btnEnregistrer,
-            "champs": StockeJs.champsEnregistrement(f, { "idEtablissement": coquille.cadre.defaultEts,
-                                                         "storedb": coquille.cadre.storedb }),
+            "champs": StockeJs.champsEnregistrement(f, { "idEtablissement": SessionCourante.defaultEts,
+                                                         "storedb": SessionCourante.storedb }),
             "quandSucces": (enveloppe) => {
                 lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
                 drawer.clearValuesArticle()
                 // The cleared form is a new line, with its own identifier.
                 id_article.text = "STC" + coquille.serveur.genererID()
-                coquille.fenetre.setMessage(Valeurs.texte(enveloppe.message), "Info")
+                SessionCourante.setMessage(Valeurs.texte(enveloppe.message), "Info")
             },
             // The lists show whether the movement is there; the form keeps what was typed.
             "recharger": () => lstArticles({ "annee": "", "tri": "TOUT", "groupe": "" })
@@ -163,7 +163,7 @@ Item {
         for (let i = 0; i < modele.count; ++i)
             rows.push({ "html": modele.get(i).html })
         const titre = StockeJs.titres[nom]
-        const cadre = coquille.cadre
+        const cadre = SessionCourante
         const ecole = cadre.appOptions.user.ecoles[cadre.defaultEtsIndex]
         cadre.sendToPrinter(StockeJs.page(ecole, titre, rows), StockeJs.parametres(titre, cadre.defaultEtsLogo))
     }
@@ -182,8 +182,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: coquille.cadre.bgcolorSecondaire
-        opacity: coquille.cadre.flouBG
+        color: SessionCourante.bgcolorSecondaire
+        opacity: SessionCourante.flouBG
     }
 
     ColumnLayout {

@@ -65,8 +65,8 @@ Rectangle {
 
     Rectangle {
         anchors.fill: parent
-        color: itemRoot.zone.coquille.cadre.bgcolorSecondaire
-        opacity: itemRoot.zone.coquille.cadre.flouBG
+        color: SessionCourante.bgcolorSecondaire
+        opacity: SessionCourante.flouBG
     }
 
     Ui_MessageEntete {

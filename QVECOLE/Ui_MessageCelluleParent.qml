@@ -15,17 +15,17 @@ Item {
     readonly property string type: model.type
     readonly property bool selected: model.selected
     // The unread counts are the main window's.
-    property string badge: cellule.badgeDe(cellule.zone.coquille.fenetre.message_nonlus)
+    property string badge: cellule.badgeDe(SessionCourante.message_nonlus)
 
     function badgeDe(nonlus) {
         return nonlus[cellule.idParent] === undefined ? "" : String(nonlus[cellule.idParent])
     }
 
     Connections {
-        target: cellule.zone.coquille.fenetre
+        target: SessionCourante
         function onMessages_nonlus_changed(id_expediteur) {
             if (id_expediteur === cellule.idParent)
-                cellule.badge = cellule.badgeDe(cellule.zone.coquille.fenetre.message_nonlus)
+                cellule.badge = cellule.badgeDe(SessionCourante.message_nonlus)
         }
     }
 

@@ -118,7 +118,7 @@ Item {
                     anchors.fill: parent
                     onClicked: {
                         listIco.currentIndex = cellule.index
-                        conversation.zone.replyCNXInternet(conversation.zone.coquille.cadre.testAdresseIP(), cellule.index)
+                        conversation.zone.replyCNXInternet(SessionCourante.testAdresseIP(), cellule.index)
                     }
                 }
             }

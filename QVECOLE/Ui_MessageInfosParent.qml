@@ -23,7 +23,7 @@ Popup {
 
         Image {
             anchors.fill: parent
-            source: popupInfos.zone.coquille.fenetre.qrc + "icones/fond.jpg"
+            source: SessionCourante.qrc + "icones/fond.jpg"
             fillMode: Image.PreserveAspectCrop
             opacity: 0.35
             asynchronous: true

@@ -11,7 +11,7 @@ Image {
     property string voulue: ""
     property bool echec: false
     // The default picture, under the main window's folder.
-    readonly property string parDefaut: photo.zone.coquille.fenetre.qrc + "icones/photoUser.png"
+    readonly property string parDefaut: SessionCourante.qrc + "icones/photoUser.png"
 
     // Only pictures of the school server (or data: and the program's own) are fetched.
     source: photo.echec ? photo.parDefaut

@@ -62,7 +62,7 @@ QtObject {
 
     // Messages show in the main window.
     function dire(texte, titre) {
-        zone.coquille.fenetre.setMessage(texte, titre)
+        SessionCourante.setMessage(texte, titre)
     }
 
     // --- The parents and the recipients ---
@@ -121,7 +121,7 @@ QtObject {
     function appliquerSelection(sel) {
         zone.selection = sel
         zone.curid = Messages.curid(sel)
-        const e = Messages.entete(sel, zone.coquille.fenetre.qrc + "icones/photoUser.png")
+        const e = Messages.entete(sel, SessionCourante.qrc + "icones/photoUser.png")
         zone.curphoto = e.photo
         zone.curnom = e.nom
         zone.curtype = e.type
@@ -144,7 +144,7 @@ QtObject {
         if (nombre === 0)
             zone.dire("Veuillez cocher au moins un parent à qui envoyer l'emploi du temps.", "Info")
         else
-            zone.replyCNXInternetAvantPartageEDT(zone.coquille.cadre.testAdresseIP())
+            zone.replyCNXInternetAvantPartageEDT(SessionCourante.testAdresseIP())
     }
 
     // The selection ends; the recipient list and the header stay for the conversation.
@@ -163,7 +163,7 @@ QtObject {
     }
 
     function lstParents() {
-        const cadre = zone.coquille.cadre
+        const cadre = SessionCourante
         zone.echange.envoyer({
             "endpoint": "lstParents", "cle": "parents",
             "champs": [["idEtablissement", cadre.defaultEts], ["storedb", cadre.storedb]],
@@ -173,13 +173,12 @@ QtObject {
 
     // The sender's unread entry goes, and his badge with it.
     function messagesLus(id) {
-        const fenetre = zone.coquille.fenetre
+        const fenetre = SessionCourante
         if (fenetre.message_nonlus[id] === undefined)
             return
         const reste = Object.assign({}, fenetre.message_nonlus)
         delete reste[id]
-        fenetre.message_nonlus = reste
-        fenetre.messages_nonlus_changed(id)
+        fenetre.remplacerNonLus(reste, id)
     }
 
     // --- The conversation ---
@@ -187,7 +186,7 @@ QtObject {
     // manquants: only the messages the view does not show yet are added (the history asked
     // again after a send whose outcome is unknown).
     function messageByIDabonne(id_abonne, manquants) {
-        const cadre = zone.coquille.cadre
+        const cadre = SessionCourante
         zone.echange.envoyer({
             "endpoint": "tous_mes_messages", "action": "messageByIDabonne", "cle": "historique",
             "champs": [["id", id_abonne], ["idEcole", cadre.defaultEts], ["action", "messageByIDabonne"],
@@ -239,7 +238,7 @@ QtObject {
 
     function recordEnvoye(message, fichier) {
         const serveur = zone.coquille.serveur
-        const cadre = zone.coquille.cadre
+        const cadre = SessionCourante
         const t = serveur.currentTime()
         return {
             "heure": t,
@@ -272,7 +271,7 @@ QtObject {
         zone.echange.envoyer({
             "endpoint": "tchat", "cle": "tchat-" + record.id,
             "champs": Messages.champsTexte(record, zone.coquille.serveur.currentDateENG(), envoi.heure,
-                                           zone.coquille.cadre.storedb),
+                                           SessionCourante.storedb),
             "capture": { "id": record.id, "texte": texte },
             "quandSucces": (e, c) => zone.updateMsg(c.id, e),
             "quandErreur": (erreur, c) => {
@@ -308,7 +307,7 @@ QtObject {
         zone.echange.envoyer({
             "endpoint": "tchat_file", "action": "tchat", "cle": "tchat-" + record.id,
             "parties": Messages.partiesFichier(record, serveur.currentDateENG() + " " + serveur.currentTime(),
-                                              zone.coquille.cadre.storedb),
+                                              SessionCourante.storedb),
             "capture": record.id,
             "quandSucces": (e, id) => {
                 zone.updateMsg(id, e)
@@ -346,7 +345,7 @@ QtObject {
         zone.numeroEnvoi += 1
         zone.echange.envoyer({
             "endpoint": "newMessage", "cle": "nouveau-" + zone.numeroEnvoi,
-            "champs": [["idMessage", idMsg], ["storedb", zone.coquille.cadre.storedb]],
+            "champs": [["idMessage", idMsg], ["storedb", SessionCourante.storedb]],
             "quandSucces": (e) => {
                 for (const l of Messages.lignesMessages(e.message)) {
                     if (l.expediteur === zone.curid && !Messages.dejaLa(zone.messages, l.id))
@@ -378,7 +377,7 @@ QtObject {
     }
 
     readonly property Connections notifications: Connections {
-        target: zone.coquille.fenetre
+        target: SessionCourante
         function onNouveau_message(message) {
             zone.recevoir(message)
         }

@@ -25,7 +25,7 @@ ListView {
         if (piece.ouvrir)
             vue.zone.coquille.serveur.ouvreCeFichier_v2(fichier, "DOCUMENTS", piece.nom, "QUORVIN_MEDIAS")
         else
-            vue.zone.coquille.fenetre.setMessage(piece.message, "Erreur")
+            SessionCourante.setMessage(piece.message, "Erreur")
     }
 
     clip: true
@@ -42,7 +42,7 @@ ListView {
 
         required property int index
         required property var model
-        readonly property bool propre: rangee.model.expediteur === vue.zone.coquille.cadre.defaultEts
+        readonly property bool propre: rangee.model.expediteur === SessionCourante.defaultEts
         readonly property int largeurBoite: Math.floor((vue.width - 60) * 4 / 5)
 
         width: vue.width
@@ -86,9 +86,9 @@ ListView {
                             id: photo
 
                             objectName: "photo"
-                            readonly property string defaut: vue.zone.coquille.fenetre.qrc
+                            readonly property string defaut: SessionCourante.qrc
                                                              + (rangee.propre ? "icones/defaultLogoEcole.jpeg" : "icones/photoUser.png")
-                            readonly property string voulu: rangee.propre ? vue.zone.coquille.cadre.defaultEtsLogo : rangee.model.photo
+                            readonly property string voulu: rangee.propre ? SessionCourante.defaultEtsLogo : rangee.model.photo
 
                             width: 60
                             height: Math.max(60, implicitWidth > 0 ? 60 * implicitHeight / implicitWidth : 60)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
+import APP 1.0
 import "qrc:/QVECOLE/js/configuration/classes.js" as ClassesJs
 
 // The classes page, with stand-ins for the frame's shared objects, and a bare list view of
@@ -14,20 +15,16 @@ Item {
 
     property var classes: []
 
-    // The frame's objects the page reaches by id; nothing is asked of the server here.
-    QtObject {
-        id: ui_index
-        property string bgcolorSecondaire: "#ececec"
-        property real flouBG: 0.53
-        property string defaultEts: "ECL-1"
-        property string defaultEtsLogo: ""
-        function contexte() { return { "E": "ECL-1", "A": "2025-2026", "U": "USR-1", "S": "bd" } }
-        function lstEnseignants(etat) { return null }
-        function toutesLesMatieres(niv) { return null }
+    // The session and the window's objects the page reaches, as the window sets them up; nothing
+    // is asked of the server here.
+    Component.onCompleted: {
+        SessionCourante.appOptions = { "user": { "id": "USR-1", "ecoles": [{ "annescolaire": { "id": "2025-2026" } }] } }
+        SessionCourante.defaultEts = "ECL-1"
+        SessionCourante.storedb = "bd"
+        SessionCourante.serveur = backend
     }
-    QtObject { id: appWin; function setMessage(t, titre) {} }
-    QtObject { id: backend }
-    QtObject { id: en_attente; property bool running: false }
+    Backend { id: backend }
+    BusyIndicator { id: en_attente; visible: false }
 
     function preparer(nombre) {
         const noms = ["Lycée Moderne Les Flamboyants", "Groupe Scolaire Les Palmiers", "Collège Les Cocotiers"]

@@ -82,15 +82,14 @@ int main(int argc, char *argv[])
     // What the messaging area reaches of the window by id: the window, the frame, the icon font
     // and the backend (the real one, never connected).
     return bench::runScene(argc, argv, QUORVIN_BENCH_DIR "/bench_messages.qml", { 1200, 700 },
-        { { { QStringLiteral("appWin"), QStringLiteral("ui_index"), QStringLiteral("webfont") },
-            "import QtQuick\nQtObject {\n"
-            "    property string qrc: \"qrc:/QVECOLE/\"\n"
-            "    property string defaultEts: \"ECL1\"\n"
-            "    property string defaultEtsLogo: \"qrc:/QVECOLE/icones/defaultLogoEcole.jpeg\"\n"
-            "    property string name: \"\"\n"
-            "    property var message_nonlus: ({})\n"
-            "    signal nouveau_message(var message)\n"
+        { { { QStringLiteral("appWin"), QStringLiteral("ui_index") },
+            "import QtQuick\nimport QVECOLE\nQtObject {\n"
+            "    Component.onCompleted: {\n"
+            "        SessionCourante.defaultEts = \"ECL1\"\n"
+            "        SessionCourante.defaultEtsLogo = \"qrc:/QVECOLE/icones/defaultLogoEcole.jpeg\"\n"
+            "    }\n"
             "}" },
+          { { QStringLiteral("webfont") }, "import QtQuick\nFontLoader {}" },
           { { QStringLiteral("backend") }, "import APP 1.0\nBackend {}" } },
         benchmark);
 }

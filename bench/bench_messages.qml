@@ -24,7 +24,7 @@ Item {
             m.push({ "id": "M" + i, "date": "05/01/2026 08:" + String(i % 60).padStart(2, "0"),
                      "message": fichier !== "" ? "doc" + i + ".pdf<br>PDF - 12 KiB" : "Message numéro " + i + " : la réunion des parents est samedi à 9 h.",
                      "nom": "Parent " + i, "photo": "qrc:/QVECOLE/icones/photoUser.png", "fichier": fichier,
-                     "expediteur": propre ? ui_index.defaultEts : "PAR-" + i, "destinataire": "", "etat_envoi": "ENVOYE",
+                     "expediteur": propre ? SessionCourante.defaultEts : "PAR-" + i, "destinataire": "", "etat_envoi": "ENVOYE",
                      "idEtablissement": "" })
         }
         scene.messages = m

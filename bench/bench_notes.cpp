@@ -108,14 +108,8 @@ int main(int argc, char *argv[])
         if (qstrcmp(argv[i], "--images") == 0)
             folder = QString::fromLocal8Bit(argv[i + 1]);
     }
-    // The mark rows reach the frame's grading colours and the icon font by their ids.
+    // The mark rows read their grading colours from the session, and reach the icon font by its id.
     return bench::runScene(argc, argv, QUORVIN_BENCH_DIR "/bench_notes.qml", { 1300, 700 },
-        { { { QStringLiteral("ui_index") },
-              "import QtQuick\nQtObject {\n"
-              "    property string bgcolorSecondaire: \"#ececec\"\n"
-              "    function colorNote(p) { return p < 50 ? \"#ff3b44\" : p < 60 ? \"#ff8a16\" : p < 80 ? \"#f55bff\" : \"#5ba600\" }\n"
-              "    function colorMoyenne(n) { return n < 10 ? \"#ff3b44\" : n < 12 ? \"#ff8a16\" : n < 16 ? \"#f55bff\" : \"#5ba600\" }\n"
-              "}" },
-            { { QStringLiteral("webfont") }, "import QtQuick\nQtObject { property string name: \"DejaVu Sans\" }" } },
+        { { { QStringLiteral("webfont") }, "import QtQuick\nFontLoader {}" } },
         [&](QQuickView &view) { return folder.isEmpty() ? benchmark(view) : pictures(view, folder); });
 }

@@ -13,8 +13,6 @@ TestCase {
 
     function test_theSharedIdsResolveOnce_data() {
         return [
-            { tag: "window", nom: "fenetre", objet: () => appWin },
-            { tag: "frame", nom: "cadre", objet: () => ui_index },
             { tag: "backend", nom: "serveur", objet: () => backend },
             { tag: "busy indicator", nom: "attente", objet: () => en_attente },
             { tag: "icon font", nom: "police", objet: () => webfont }

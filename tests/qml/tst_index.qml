@@ -184,6 +184,9 @@ TestCase {
         mouseClick(findChild(cadre, "okChoix"))
         compare([cadre.defaultEts, cadre.defaultEtsIndex, cadre.defaultEtsLogo, cadre.storedb],
                 ["ECL2", 1, "qrc:/QVECOLE/icones/defaultLogoEcole.jpeg", '{"dossier":"gsp"}'])
+        // Pages read the session, which the frame writes at once.
+        compare([SessionCourante.defaultEtsName, SessionCourante.defaultEtsLogo], ["Groupe Scolaire Les Palmiers", cadre.defaultEtsLogo])
+        compare(SessionCourante.contexte(), { "E": "ECL2", "A": "2025-2026", "U": "USR1", "S": '{"dossier":"gsp"}' })
         compare(champ("cptAnnee").text, "2025-2026")
         verify(!champ("cptAnnee").enabled)
     }
@@ -200,6 +203,7 @@ TestCase {
         verify(en_attente.running)
         compare([cadre.defaultEts, cadre.defaultEtsName, cadre.defaultEtsIndex, cadre.storedb],
                 ["ECL2", "Groupe Scolaire Les Palmiers", 1, '{"dossier":"gsp"}'])
+        compare(SessionCourante.contexte(), { "E": "ECL2", "A": "2025-2026", "U": "USR1", "S": '{"dossier":"gsp"}' })
         tryVerify(() => cadre.ui_loader.item !== null && cadre.ui_loader.item !== avant, 10000)
         compare(pageChargee().idLu, "ECL2")
         verify(!en_attente.running)
@@ -226,6 +230,7 @@ TestCase {
         compare(ecole.annescolaire, { "id": "2024-2025", "periode": "AUCUN" })
         compare(ecole.nom, lycee.nom)
         compare(ecole.ascolairemenu.length, 2)
+        compare(SessionCourante.contexte().A, "2024-2025")
         tryVerify(() => cadre.ui_loader.item !== null && cadre.ui_loader.item !== avant, 10000)
     }
 

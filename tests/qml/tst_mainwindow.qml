@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QVECOLE
 
 // The program's main window against the fake school server: its shared objects, the message
 // box, the notification channel, the update check and the frame's helpers as work areas call
@@ -277,14 +278,34 @@ TestCase {
         frame.defaultEtsIndex = 0
         frame.storedb = '{"dossier":"ecl1"}'
         fakeServer.setReplyText("quorvin/" + data.nom, JSON.stringify({ "action": data.nom, "message": [] }))
-        const reply = data.argument === undefined ? frame[data.nom]() : frame[data.nom](data.argument)
-        const fini = spyOn(reply, "finished")
-        fini.wait(10000)
-        verify(wb.noNetworkError(reply))
-        const requete = fakeServer.recordedRequests("quorvin/" + data.nom)[0]
-        compare(requete.method, "POST")
-        compare(requete.fields.map(c => c.name + "=" + c.value).join("&"), data.champs)
-        wb.deleteNetworkReply(reply)
+        // The frame's own, and the session's that pages call, which reads what the frame wrote.
+        for (const [porte, cible] of [["frame", frame], ["session", SessionCourante]]) {
+            const reply = data.argument === undefined ? cible[data.nom]() : cible[data.nom](data.argument)
+            const fini = spyOn(reply, "finished")
+            fini.wait(10000)
+            verify(wb.noNetworkError(reply), porte)
+            const requete = fakeServer.recordedRequests("quorvin/" + data.nom).pop()
+            compare(requete.method, "POST", porte)
+            compare(requete.fields.map(c => c.name + "=" + c.value).join("&"), data.champs, porte)
+            wb.deleteNetworkReply(reply)
+        }
+    }
+
+    // What a page asks of the window through the session: the message box, then a print.
+    function test_pagesAskTheWindowThroughTheSession() {
+        busy.running = true
+        SessionCourante.setMessage("Période close", "Erreur")
+        tryCompare(dialog, "opened", true)
+        compare([dialog.title, dialog.text, busy.running], ["Erreur", "Période close", false])
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+        frame.appOptions = { "user": { "id": "USR9", "ecoles": [] } }
+        fakeServer.setReplyText("quorvin/toPrint", pdf, { "contentType": "application/pdf" })
+        SessionCourante.sendToPrinter("<p>Liste</p>", { "keymodule": "partagepgm_6EMEA", "filename": "EDT 6EME A" })
+        compare(busy.running, true)
+        partages.wait(10000)
+        const requete = fakeServer.recordedRequests("quorvin/toPrint")[0]
+        compare(requete.parts.map(p => p.body), ["<p>Liste</p>", JSON.stringify({ "keymodule": "partagepgm_6EMEA", "filename": "EDT 6EME A" }), "USR9"])
     }
 
     function test_reachabilityTest() {

@@ -214,20 +214,20 @@ function indexEtablissement(ecoles, id) {
 // A year the server saved goes into the session for the establishment it was saved for, even
 // when another one became current or the page went meanwhile (the server holds it now). The
 // user hears of it, and the frame shows it, only while that establishment is the current one.
-// capture: { idEts, annee, cadre (the frame), fenetre (the main window) }.
+// capture: { idEts, annee, session (SessionCourante) }.
 function enregistree(enveloppe, capture) {
-    const cadre = capture.cadre
-    const options = cadre.appOptions
+    const session = capture.session
+    const options = session.appOptions
     const ecoles = options && options.user ? options.user.ecoles : []
     const index = indexEtablissement(ecoles, capture.idEts)
     if (index < 0)
         return
     const user = Object.assign({}, options.user)
     user.ecoles = Valeurs.liste(ecoles).map((e, i) => i === index ? Object.assign({}, e, { "annescolaire": capture.annee }) : e)
-    const courant = Valeurs.texte(cadre.defaultEts) === Valeurs.texte(capture.idEts)
+    const courant = Valeurs.texte(session.defaultEts) === Valeurs.texte(capture.idEts)
     if (courant)
-        capture.fenetre.setMessage(Valeurs.texte(enveloppe.message), "Info")
-    cadre.appOptions = Object.assign({}, options, { "user": user })
+        session.setMessage(Valeurs.texte(enveloppe.message), "Info")
+    session.remplacerOptions(Object.assign({}, options, { "user": user }))
     if (courant)
-        cadre.anneescolaireChanged()
+        session.anneescolaireChanged()
 }

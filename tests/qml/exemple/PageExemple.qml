@@ -14,8 +14,8 @@ Rectangle {
     property alias confirmer_suppr: confirmer_suppr
 
     function contexte() {
-        return [["idEtablissement", ui_index.defaultEts], ["anneeScolaire", ui_index.contexte().A],
-                ["storedb", ui_index.storedb]]
+        return [["idEtablissement", SessionCourante.defaultEts], ["anneeScolaire", SessionCourante.contexte().A],
+                ["storedb", SessionCourante.storedb]]
     }
 
     function charger(filtre) {
@@ -30,7 +30,7 @@ Rectangle {
     function enregistrerNom(nom) {
         echange.envoyer({
             "endpoint": "enrExemple", "bouton": enregistrer, "info": true,
-            "parties": [["nom", nom], ["ligne", JSON.stringify({ "nom": nom })], ["storedb", ui_index.storedb]]
+            "parties": [["nom", nom], ["ligne", JSON.stringify({ "nom": nom })], ["storedb", SessionCourante.storedb]]
         })
     }
 
@@ -41,7 +41,7 @@ Rectangle {
         }), id)
     }
 
-    color: ui_index.bgcolorSecondaire
+    color: SessionCourante.bgcolorSecondaire
 
     Echangeur { id: echange }
     ListModel { id: lignes }
@@ -57,7 +57,7 @@ Rectangle {
         id: sousPage
         objectName: "sousPage"
         anchors { fill: parent; topMargin: 50 }
-        dossierPages: ui_index.dossierPages
+        dossierPages: SessionCourante.dossierPages
         asynchrone: false
     }
 
