@@ -329,9 +329,11 @@ Rectangle {
                                     visible: cellule.saisie
                                     enabled: cellule.saisie
                                     // While focused the cell keeps what is typed; then it shows the mark kept.
+                                    // A reload empties the rows under the focused cell: its row is gone by
+                                    // the time the focus leaves.
                                     property string saisie: ""
 
-                                    text: activeFocus ? saisie : rangee.model.moy
+                                    text: activeFocus ? saisie : Valeurs.texte(rangee.model.moy)
                                     readOnly: !feuille.conduiteEditable
                                     selectByMouse: !readOnly
                                     horizontalAlignment: Text.AlignHCenter
@@ -339,7 +341,7 @@ Rectangle {
                                     color: "black"
                                     background: Rectangle { color: "transparent" }
 
-                                    onActiveFocusChanged: if (activeFocus) saisie = rangee.model.moy
+                                    onActiveFocusChanged: if (activeFocus) saisie = Valeurs.texte(rangee.model.moy)
                                     onTextEdited: {
                                         saisie = text
                                         feuille.saisirConduite(rangee.index, text)

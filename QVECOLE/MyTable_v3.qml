@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import "js/apres.js" as Apres
 import QVECOLE
 import "js/tableaux.js" as Tableaux
+import "js/valeurs.js" as Valeurs
 
 // The searchable data table of the work areas: a tool row (search field and five buttons), a
 // header built from `myheader`, and the server's rows seen through the list model that applies
@@ -393,13 +394,17 @@ Rectangle {
                 // Moved there and back by replacerLignes: a change of spacing is what makes the
                 // view place every row again.
                 property real retouche: 0
+                // The types of the model's roles, kept while the model is emptied and filled
+                // again: the cells are text.
+                property var planLignes: Valeurs.plan({ "colonnes": "texte" })
 
                 // Appends a whole piece of a reply at once (one insertion for the list model and
-                // the views) and leaves the caller's array empty, as the frame's row mover does.
+                // the views), read into the types of the model's roles, and leaves the caller's
+                // array empty, as the frame's row mover does.
                 function loadFetchMore(rows) {
                     if (!rows || !(rows.length > 0))
                         return
-                    table.model.append(rows)
+                    table.model.append(Valeurs.lignesPourModele(table.model, rows, liste.planLignes))
                     rows.length = 0
                 }
                 // The row's delegate, when it exists, gives its first cell the focus as it hears

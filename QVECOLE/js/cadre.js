@@ -75,23 +75,25 @@ function imprimer(backend, html, params_page, idUser) {
 
 // Moves the rows of the array into the model, front first; the array is left empty, so the
 // same array given twice adds nothing the second time.
+// Rows are read into the types of the model's roles.
 function addDatasRow(theModel, datasArray) {
     if (!datasArray || !theModel)
         return
-    for (let i = 0; i < datasArray.length; ++i)
-        theModel.append(datasArray[i])
+    const lignes = Valeurs.lignesPourModele(theModel, Valeurs.listeSouple(datasArray))
+    for (let i = 0; i < lignes.length; ++i)
+        theModel.append(lignes[i])
     datasArray.length = 0
 }
 
-// Replaces the model's rows with copies of the list's; the list stays as it was.
+// Replaces the model's rows with copies of the list's, read into the types of the roles the
+// model held; the list stays as it was.
 function addINTO_2(msg) {
     if (!msg || !msg.model)
         return
+    const lignes = msg.datas ? Valeurs.lignesPourModele(msg.model, Valeurs.listeSouple(msg.datas)) : []
     msg.model.clear()
-    if (!msg.datas)
-        return
-    for (let i = 0; i < msg.datas.length; ++i)
-        msg.model.append(msg.datas[i])
+    for (let i = 0; i < lignes.length; ++i)
+        msg.model.append(lignes[i])
 }
 
 const couleurs = ["#ff3b44", "#ff8a16", "#f55bff", "#5ba600"]

@@ -7,10 +7,13 @@
 namespace {
 
 QStringList logged;
+QtMessageHandler testHandler = nullptr;
 
-void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+// Keeps what a call writes and hands it on: a warning still fails the test unless declared.
+void keepMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     logged << text;
+    testHandler(type, context, text);
 }
 
 } // namespace
@@ -41,9 +44,9 @@ private slots:
         const QVariantList rows { QVariantMap { { "nom", "KOUASSI Jean" }, { "montant", "12 500" } },
             QVariantMap { { "nom", "YAO Awa" } } };
         Backend backend;
-        const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+        testHandler = qInstallMessageHandler(keepMessage);
         backend.addIntoModel(&model, rows, timer);
-        qInstallMessageHandler(previous);
+        qInstallMessageHandler(testHandler);
 
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.index(1, 0).data(Qt::UserRole).toString(), QStringLiteral("KOUASSI Jean"));

@@ -149,6 +149,24 @@ TestCase {
         compare(modele.count, 0)
     }
 
+    // The frame's fillers read a reply's values into the types of the roles the model held,
+    // quietly: a number where text was, null, a list where text was, text where a list was.
+    function test_theFillersReadValuesIntoTheModelsTypes_data() {
+        return [{ tag: "addDatasRow", remplacer: false }, { tag: "addINTO_2", remplacer: true }]
+    }
+    function test_theFillersReadValuesIntoTheModelsTypes(data) {
+        modele.append({ "nom": "KONE", "moy": "12.50", "notes": [{ "n": "12" }] })
+        const lignes = [{ "nom": 7, "moy": null, "notes": "[{\"n\":14}]" }, { "nom": ["A", "B"], "notes": [{ "n": 15 }] }]
+        if (data.remplacer)
+            Cadre.addINTO_2({ "model": modele, "datas": lignes })
+        else
+            Cadre.addDatasRow(modele, lignes)
+        const premier = data.remplacer ? 0 : 1
+        compare(modele.count, premier + 2)
+        compare([modele.get(premier).nom, modele.get(premier).moy, modele.get(premier).notes.get(0).n], ["7", "", "14"])
+        compare([modele.get(premier + 1).nom, modele.get(premier + 1).notes.get(0).n], ["[\"A\",\"B\"]", "15"])
+    }
+
     function test_colorNote_data() {
         return [
             { tag: "49.99", n: 49.99, attendu: "#ff3b44" },

@@ -43,13 +43,16 @@ TestCase {
     // A picture that cannot be read leaves the picker empty, and the save sends an empty text.
     function test_unreadablePictureEmptiesThePicker_data() {
         return [
-            { tag: "missing file chosen here", source: "file:///nonexistent/folder/p.png", choisie: true },
-            { tag: "not an image", source: "qrc:/QVECOLE/my_config.ini" }
+            { tag: "missing file chosen here", source: "file:///nonexistent/folder/p.png", choisie: true,
+              cause: "Impossible d'ouvrir\u00a0: file:///nonexistent/folder/p\\.png" },
+            { tag: "not an image", source: "qrc:/QVECOLE/my_config.ini",
+              cause: "Erreur de d\u00e9codage\u00a0: qrc:/QVECOLE/my_config\\.ini\u00a0: Format d'image non support\u00e9" }
         ]
     }
     function test_unreadablePictureEmptiesThePicker(data) {
         const picker = createTemporaryObject(pickerComponent, testCase)
-        ignoreWarning(new RegExp(".*"))
+        // The picture box says why (Qt's French puts a no-break space before a colon).
+        ignoreWarning(new RegExp("^qrc:/QVECOLE/MyImagePicker\\.qml:\\d+:\\d+: QML QQuickImage: " + data.cause + "$"))
         if (data.choisie)
             picker.choisir(data.source)
         else

@@ -145,6 +145,51 @@ TestCase {
         return cell.texteAffiche
     }
 
+    // A reply's values of another type than the rows before (a cell list that is a list, null, a
+    // number, a record; an identifier that is a number; a list of rows that is text) are read
+    // into the types the table holds, quietly, and what can be shown shows; so after the table
+    // was emptied too (a reload), whose roles keep their types.
+    function test_valuesOfAnotherTypeAreReadIntoTheTablesTypes_data() {
+        const cellules = [{ "colonne": "TOURE Awa", "alignment": "left" }, { "colonne": "3EME A" }, { "colonne": 7 }]
+        const ligne = (valeurs) => Object.assign({ "colonnes": JSON.stringify(cellules), "id": "ELV9", "nom": "TOURE Awa",
+                                                   "ecoles": [{ "id": "E1" }], "rang": 3 }, valeurs)
+        const montres = ["TOURE Awa", "3EME A", "7"]
+        return [
+            { tag: "cells as a list", ligne: ligne({ "colonnes": cellules }), montres: montres },
+            { tag: "cells null", ligne: ligne({ "colonnes": null }), montres: [] },
+            { tag: "cells a number", ligne: ligne({ "colonnes": 12 }), montres: [] },
+            { tag: "cells a record", ligne: ligne({ "colonnes": { "colonne": "x" } }), montres: [] },
+            { tag: "identifier a number", ligne: ligne({ "id": 9 }), montres: montres, id: "9" },
+            { tag: "identifier null", ligne: ligne({ "id": null }), montres: montres, id: "" },
+            { tag: "identifier a list", ligne: ligne({ "id": ["ELV9"] }), montres: montres, id: "[\"ELV9\"]" },
+            { tag: "rows as JSON text", ligne: ligne({ "ecoles": "[{\"id\":\"E2\"}]" }), montres: montres, ecole: "E2" },
+            { tag: "rows as other text", ligne: ligne({ "ecoles": "E2" }), montres: montres, ecole: null },
+            { tag: "a row's own rows of another type", ligne: ligne({ "ecoles": [{ "id": 4 }, "E3", null] }), montres: montres,
+              ecole: "4" },
+            { tag: "a number as text", ligne: ligne({ "rang": "4" }), montres: montres, rang: 4 },
+            { tag: "a number unreadable", ligne: ligne({ "rang": "4e" }), montres: montres, rang: 0 },
+            { tag: "after a reload, cells as a list first", ligne: ligne({ "colonnes": cellules }), montres: montres, vider: true },
+        ]
+    }
+    function test_valuesOfAnotherTypeAreReadIntoTheTablesTypes(data) {
+        const premiers = quatreEleves().map((l, i) => Object.assign(l, { "ecoles": [{ "id": "E1" }], "rang": i }))
+        const t = table({}, premiers)
+        if (data.vider)
+            t.model.clear()
+        t.view.loadFetchMore([data.ligne])
+        const rang = t.model.count - 1
+        tryCompare(t.view, "count", t.model.count, 5000)
+        const lue = t.model.get(rang)
+        compare(lue.id, data.id === undefined ? "ELV9" : data.id)
+        compare(lue.nom, "TOURE Awa")
+        compare(lue.rang, data.rang === undefined ? 3 : data.rang)
+        if (data.ecole !== undefined)
+            compare(lue.ecoles && lue.ecoles.count > 0 ? lue.ecoles.get(0).id : null, data.ecole)
+        t.view.positionViewAtEnd()
+        tryVerify(() => t.view.itemAtIndex(rang) !== null, 5000)
+        compare(cellules(t, rang).map(texteAffiche).filter(x => x !== ""), data.montres)
+    }
+
     function test_readyOnceAndButtonsHiddenWithoutARow() {
         const t = table({})
         compare(t.readyCount, 1)

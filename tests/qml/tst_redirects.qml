@@ -46,8 +46,10 @@ TestCase {
     function test_picturesFollowRedirectsWithinTheSchoolServerOnly(d) {
         for (let i = 0; i < d.hops.length; ++i)
             fakeServer.setReplyText("medias/hop" + i + ".ppm", "", { "location": d.hops[i] })
+        // The picture says why it did not show.
         if (!d.shown)
-            ignoreWarning(/Image: /)
+            ignoreWarning(new RegExp("^" + Qt.resolvedUrl("tst_redirects.qml").toString().replace(/\./g, "\\.")
+                                     + ":\\d+:\\d+: QML Image: Insecure redirect$"))
         const source = fakeServer.baseAddress + "/medias/" + (d.hops.length > 0 ? "hop0.ppm" : "fin.ppm")
         const image = createTemporaryObject(imageComponent, testCase, { "source": source })
         tryVerify(() => image.status === Image.Ready || image.status === Image.Error, 10000)

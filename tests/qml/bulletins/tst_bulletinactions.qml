@@ -495,6 +495,42 @@ TestCase {
         compare(hote.requetes("appEnseignantBulletins").length, 1)
     }
 
+    // The mark typed in the card's conduct cell is stored and the cards load again while the
+    // cell still has the focus: its rows go and come back without a word in the output.
+    function test_aConductMarkTypedReloadsQuietly() {
+        const page = charger("false")
+        conduite(page).delaiConduite = 50
+        ouvrirCarte(page, 0)
+        let cellule = null
+        // The conduct row's cell is the one shown of the card's entry cells.
+        const celluleMontree = (o) => {
+            if (o.objectName === "saisieConduite" && o.visible && o.width > 0)
+                return o
+            for (let k = 0; k < o.children.length; ++k) {
+                const c = celluleMontree(o.children[k])
+                if (c)
+                    return c
+            }
+            return null
+        }
+        tryVerify(() => (cellule = celluleMontree(page.bullSelected.bullCollege)) !== null, 5000, "conduct cell shown")
+        // The card scrolls to the cell, as the user does.
+        let vue = cellule.parent
+        while (vue && vue.contentY === undefined)
+            vue = vue.parent
+        vue.contentY = Math.max(0, Math.min(cellule.mapToItem(vue.contentItem, 0, 0).y - 20, vue.contentHeight - vue.height))
+        mouseClick(hote.immobile(cellule))
+        tryCompare(cellule, "activeFocus", true, 5000)
+        cellule.selectAll()
+        keyClick(Qt.Key_1)
+        keyClick(Qt.Key_6)
+        hote.attendreRequetes("enrNoteConduite", 1)
+        compare(hote.champs("enrNoteConduite")[2], ["note", "16.00"])
+        attendreRechargement(page)
+        tryCompare(page.model_eleves, "count", 6, 5000)
+        compare(hote.messages.length, 0)
+    }
+
     // Reloads put the changes not saved back over the server's values.
     function test_reloadsKeepWhatWasNotSaved_data() {
         return [
