@@ -356,16 +356,81 @@ void DemoState::pupilMarksChanged(const QString &id, const QString &period)
             { QStringLiteral("message"), subjects } });
 }
 
+// The class's report cards of the period after marks of a subject changed: each pupil's line
+// of the subject shows his average of the sheet, its rank in the class, the line of its group
+// sums its subjects' again, then the cards' figures are counted again.
+void DemoState::cardMarksChanged(const QString &classId, const QString &period, const QString &subject)
+{
+    const QString key = classId + QLatin1Char('|') + period;
+    QJsonObject cards = chosen(QStringLiteral("appEnseignantBulletins"), key);
+    if (cards.isEmpty())
+        return;
+    const Class &c = m_classes[classId];
+    const auto s = std::find_if(c.subjects.begin(), c.subjects.end(), [&](const Subject &x) { return x.id == subject; });
+    if (s == c.subjects.end())
+        return;
+    QHash<QString, double> averages;
+    for (const QJsonValue &entry : sheet(classId, period, subject)[QStringLiteral("eleves")].toArray())
+        for (const QJsonValue &block : entry[QStringLiteral("notes")].toArray())
+            if (!c.primary() || block[QStringLiteral("decoupage")].toString() == s->name) {
+                const double average = subjectAverage(block[QStringLiteral("notation")].toArray());
+                if (!std::isnan(average))
+                    averages.insert(entry[QStringLiteral("idEleve")].toString(), twoDecimals(average).toDouble());
+            }
+    QJsonArray list = cards.value(QStringLiteral("message")).toArray();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QJsonObject card = list.at(i).toObject();
+        const double average = averages.value(card.value(QStringLiteral("ideleve")).toString(), qQNaN());
+        const int ahead = int(std::count_if(averages.begin(), averages.end(), [&](double a) { return a > average; }));
+        QJsonArray lines = card.value(QStringLiteral("disciplines")).toArray();
+        qsizetype group = -1;
+        double groupSum = 0, groupCoefs = 0;
+        const auto closeGroup = [&] {
+            if (group < 0)
+                return;
+            QJsonObject line = lines.at(group).toObject();
+            line.insert(QStringLiteral("moy"), groupCoefs > 0 ? twoDecimals(groupSum / groupCoefs) : QString());
+            line.insert(QStringLiteral("moy_coef"), twoDecimals(groupSum));
+            lines.replace(group, line);
+            group = -1;
+        };
+        for (qsizetype l = 0; l < lines.size(); ++l) {
+            QJsonObject line = lines.at(l).toObject();
+            if (line.value(QStringLiteral("idmatiere")).toString().isEmpty()) {
+                closeGroup();
+                if (line.value(QStringLiteral("matiere_")).toString() != QLatin1String("CONDUITE")) {
+                    group = l;
+                    groupSum = groupCoefs = 0;
+                }
+                continue;
+            }
+            if (line.value(QStringLiteral("idmatiere")).toString() == subject) {
+                const bool marked = !std::isnan(average);
+                line.insert(QStringLiteral("moy"), marked ? twoDecimals(average) : QString());
+                line.insert(QStringLiteral("moy_coef"),
+                    marked ? twoDecimals(average * line.value(QStringLiteral("coef")).toString().toDouble()) : QString());
+                line.insert(QStringLiteral("rang_"), marked ? QString::number(ahead + 1) : QString());
+                lines.replace(l, line);
+            }
+            groupSum += line.value(QStringLiteral("moy_coef")).toString().toDouble();
+            groupCoefs += line.value(QStringLiteral("coef")).toString().toDouble();
+        }
+        closeGroup();
+        card.insert(QStringLiteral("disciplines"), lines);
+        list.replace(i, card);
+    }
+    cards.insert(QStringLiteral("message"), list);
+    choose(QStringLiteral("appEnseignantBulletins"), key, cards);
+    cardFiguresChanged(key);
+}
+
 // A teacher's marks of one period, pupil by pupil: a mark with its id corrects that mark, one
 // without is added to its subject. Copies named back (`xdocs`) stay unless marked deleted, the
-// files sent (`docs` + the pupil's id) join them. A class whose period is locked refuses them
-// all, as the folder says; so does a mark that cannot be one.
+// files sent (`docs` + the pupil's id) join them. A period whose cards are locked refuses them
+// all; so does a mark that cannot be one.
 Reply DemoState::marks(const Request &request)
 {
     const QString classId = valueOf(request, QStringLiteral("classe"));
-    const auto locked = m_replies[QStringLiteral("enrNote")].chosen.constFind(classId);
-    if (locked != m_replies[QStringLiteral("enrNote")].chosen.constEnd())
-        return Reply::json(*locked);
     if (!m_classes.contains(classId))
         return refusal(QStringLiteral("Classe introuvable."));
     const Class &c = m_classes[classId];
@@ -477,9 +542,15 @@ Reply DemoState::marks(const Request &request)
             setSheet(classId, period, subjectId, page);
         }
     }
-    for (auto it = sent.begin(); it != sent.end(); ++it)
+    QSet<QString> subjects;
+    for (auto it = sent.begin(); it != sent.end(); ++it) {
         if (!it.value()[QStringLiteral("notes")].toArray().isEmpty())
             pupilMarksChanged(it.key(), period);
+        for (const QJsonValue &mark : it.value()[QStringLiteral("notes")].toArray())
+            subjects.insert(mark[QStringLiteral("idmatiere")].toString());
+    }
+    for (const QString &subject : std::as_const(subjects))
+        cardMarksChanged(classId, period, subject);
     return done(QStringLiteral("enrNote"));
 }
 

@@ -66,6 +66,7 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     readSchool();
     readFees();
     readStock();
+    readBarcodes();
     if (!isValid())
         return;
     for (const QString &endpoint : reads + configReads + miscReads)
@@ -183,6 +184,16 @@ Reply DemoState::read(const QString &endpoint, const Request &request) const
         const auto it = replies.chosen.constFind(values.join(QLatin1Char('|')));
         if (it != replies.chosen.constEnd())
             reply.body = compact(*it);
+    }
+    // The configuration's lists come in two forms: with the establishments when `loadEts` is
+    // "true" (the list under `message`'s own key), else `message` is the list itself, as the
+    // pages' reloads after a save ask for it.
+    static const QHash<QString, QString> listKey { { QStringLiteral("lstClasses"), QStringLiteral("classes") },
+        { QStringLiteral("lstMatieres"), QStringLiteral("matieres") } };
+    if (listKey.contains(endpoint) && request.field(QStringLiteral("loadEts")) != QLatin1String("true")) {
+        QJsonObject whole = QJsonDocument::fromJson(reply.body).object();
+        whole.insert(QStringLiteral("message"), whole.value(QStringLiteral("message"))[listKey.value(endpoint)]);
+        reply.body = compact(whole);
     }
     reply.body.replace(addressToken, m_server.baseAddress().toUtf8());
     return reply;
@@ -617,7 +628,7 @@ void DemoState::addToConversation(const QString &parent, const QJsonObject &mess
 }
 
 // A text or a file sent to one or several parents joins each one's conversation. The first
-// parent answers a text a few seconds later: a new-message notice is pushed, and the answer,
+// parent answers either a few seconds later: a new-message notice is pushed, and the answer,
 // fetched by its id, joins his conversation too.
 Reply DemoState::message(const Request &request)
 {
@@ -645,13 +656,14 @@ Reply DemoState::message(const Request &request)
                 { QStringLiteral("etat_envoi"), QStringLiteral("ENVOYE") } });
 
     const QString parent = parents.first();
-    if (file.isEmpty() && m_parents.contains(parent)) {
+    if (m_parents.contains(parent)) {
         const QString answer = QStringLiteral("DEMO-REP-%1").arg(n);
-        QTimer::singleShot(m_answerAfterMs, this, [this, parent, answer, sender] {
+        const QString thanks = file.isEmpty() ? QStringLiteral("Merci, c'est bien noté.") : QStringLiteral("Merci, document bien reçu.");
+        QTimer::singleShot(m_answerAfterMs, this, [this, parent, answer, sender, thanks] {
             const QJsonObject reply { { QStringLiteral("id"), answer },
                 { QStringLiteral("date"),
                     QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")) },
-                { QStringLiteral("message"), QStringLiteral("Merci, c'est bien noté.") },
+                { QStringLiteral("message"), thanks },
                 { QStringLiteral("nom"), m_parents.value(parent) }, { QStringLiteral("photo"), QString() },
                 { QStringLiteral("fichier"), QString() }, { QStringLiteral("expediteur"), parent },
                 { QStringLiteral("destinataire"), sender },

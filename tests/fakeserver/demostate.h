@@ -156,9 +156,12 @@ private:
     QJsonObject sheet(const QString &classId, const QString &period, const QString &subject) const;
     void setSheet(const QString &classId, const QString &period, const QString &subject, QJsonObject sheet);
     void pupilMarksChanged(const QString &pupil, const QString &period);
+    void cardMarksChanged(const QString &classId, const QString &period, const QString &subject);
 
     bool marksLocked(const QString &classId, const QString &period) const;
     void cardFiguresChanged(const QString &key); // totals, averages and ranks of a class's cards
+    QString barcode(const QString &card); // the card's barcode picture, served from then on; its address
+    void readBarcodes();
     QString staffKey(const QString &establishment) const; // the reply that lists its staff
     void staffChanged(const QString &key, const QJsonArray &rows);
     // The month's salary grid after a member of the establishment's staff was saved or left it.

@@ -2,7 +2,9 @@
 
 #include "demoformats.h"
 
+#include <QBuffer>
 #include <QDate>
+#include <QImage>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <algorithm>
@@ -27,8 +29,8 @@ QString DemoState::periodCards(const QString &classId, const QString &period, QJ
 }
 
 // The report cards of a class and a period say whether its marks are locked; locking them
-// (`cloture` "true") or opening them again is what the cards' next load shows, and a locked
-// period refuses marks.
+// (`cloture` "true") or opening them again is what the cards' next load shows, each card's
+// `verrou` with it, and a locked period refuses marks.
 Reply DemoState::marksLock(const Request &request)
 {
     const QString classId = request.field(QStringLiteral("classe"));
@@ -45,6 +47,14 @@ Reply DemoState::marksLock(const Request &request)
     state.insert(QStringLiteral("date"),
         lock == QLatin1String("true") ? frenchDate(QDate::currentDate()) : QString());
     cards.insert(QStringLiteral("cloture_des_notes"), state);
+    // Each card follows its period's lock: the remarks are written on locked cards.
+    QJsonArray list = cards.value(QStringLiteral("message")).toArray();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QJsonObject card = list.at(i).toObject();
+        card.insert(QStringLiteral("verrou"), lock);
+        list.replace(i, card);
+    }
+    cards.insert(QStringLiteral("message"), list);
     choose(QStringLiteral("appEnseignantBulletins"), key, cards);
     return done(QStringLiteral("enrClotureMoy"));
 }
@@ -170,7 +180,66 @@ double decimal(const QJsonValue &value)
     return value.toString().replace(u',', u'.').toDouble();
 }
 
+// A card's id as a Code 39 barcode, a PNG of 400 × 80: each character nine elements, bar and
+// space in turn, three of them wide; "*" starts and ends it. Characters Code 39 lacks are left out.
+QByteArray barcodePicture(const QString &text)
+{
+    static const QHash<QChar, const char *> patterns { { u'0', "nnnwwnwnn" }, { u'1', "wnnwnnnnw" },
+        { u'2', "nnwwnnnnw" }, { u'3', "wnwwnnnnn" }, { u'4', "nnnwwnnnw" }, { u'5', "wnnwwnnnn" },
+        { u'6', "nnwwwnnnn" }, { u'7', "nnnwnnwnw" }, { u'8', "wnnwnnwnn" }, { u'9', "nnwwnnwnn" },
+        { u'A', "wnnnnwnnw" }, { u'B', "nnwnnwnnw" }, { u'C', "wnwnnwnnn" }, { u'D', "nnnnwwnnw" },
+        { u'E', "wnnnwwnnn" }, { u'F', "nnwnwwnnn" }, { u'G', "nnnnnwwnw" }, { u'H', "wnnnnwwnn" },
+        { u'I', "nnwnnwwnn" }, { u'J', "nnnnwwwnn" }, { u'K', "wnnnnnnww" }, { u'L', "nnwnnnnww" },
+        { u'M', "wnwnnnnwn" }, { u'N', "nnnnwnnww" }, { u'O', "wnnnwnnwn" }, { u'P', "nnwnwnnwn" },
+        { u'Q', "nnnnnnwww" }, { u'R', "wnnnnnwwn" }, { u'S', "nnwnnnwwn" }, { u'T', "nnnnwnwwn" },
+        { u'U', "wwnnnnnnw" }, { u'V', "nwwnnnnnw" }, { u'W', "wwwnnnnnn" }, { u'X', "nwnnwnnnw" },
+        { u'Y', "wwnnwnnnn" }, { u'Z', "nwwnwnnnn" }, { u'-', "nwnnnnwnw" }, { u'.', "wwnnnnwnn" },
+        { u' ', "nwwnnnwnn" }, { u'*', "nwnnwnwnn" } };
+    QList<bool> modules; // true: black
+    for (const QChar c : QLatin1Char('*') + text.toUpper() + QLatin1Char('*')) {
+        const char *pattern = patterns.value(c);
+        if (!pattern)
+            continue;
+        for (int i = 0; i < 9; ++i)
+            for (int w = 0; w < (pattern[i] == 'w' ? 3 : 1); ++w)
+                modules << (i % 2 == 0);
+        modules << false; // the gap between characters
+    }
+    QImage picture(400, 80, QImage::Format_Mono);
+    picture.fill(1);
+    const int margin = 10;
+    const double width = double(picture.width() - 2 * margin) / std::max<qsizetype>(1, modules.size());
+    for (int x = margin; x < picture.width() - margin; ++x)
+        if (modules.value(qsizetype((x - margin) / width)))
+            for (int y = 0; y < picture.height(); ++y)
+                picture.setPixel(x, y, 0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
 } // namespace
+
+QString DemoState::barcode(const QString &card)
+{
+    const QString path = QStringLiteral("medias/codebarres/%1.png").arg(card);
+    m_server.setReply(path, Reply::text(barcodePicture(card), "image/png"));
+    return QString::fromLatin1(addressToken) + QLatin1Char('/') + path;
+}
+
+// The barcodes of the cards the folder has stored, served as the cards name them.
+void DemoState::readBarcodes()
+{
+    auto &replies = m_replies[QStringLiteral("appEnseignantBulletins")];
+    QList<QJsonObject> all = replies.chosen.values();
+    all << QJsonDocument::fromJson(replies.own).object();
+    for (const QJsonObject &cards : std::as_const(all))
+        for (const QJsonValue &card : cards.value(QStringLiteral("message")).toArray())
+            if (!card[QStringLiteral("idBull")].toString().isEmpty())
+                barcode(card[QStringLiteral("idBull")].toString());
+}
 
 // The figures the server writes on a class's cards of a period, counted again: each card's
 // total (its subjects' and conduct's marks by their coefficients) and average, then the ranks
@@ -343,7 +412,7 @@ Reply DemoState::reportCardsSaved(const Request &request)
         card.insert(QStringLiteral("disciplines"), lines);
         if (card.value(QStringLiteral("idBull")).toString().isEmpty()) {
             card.insert(QStringLiteral("idBull"), QStringLiteral("BUL-DEMO-%1").arg(++m_lastReportCard, 3, 10, QLatin1Char('0')));
-            card.insert(QStringLiteral("codebarre"), QStringLiteral("qrc:/QVECOLE/icones/photoUser.png"));
+            card.insert(QStringLiteral("codebarre"), barcode(card.value(QStringLiteral("idBull")).toString()));
         }
         card.insert(QStringLiteral("from_table_bulletins"), true);
         ids.append(card.value(QStringLiteral("idBull")).toString() + QStringLiteral("--x-x--")
@@ -354,7 +423,9 @@ Reply DemoState::reportCardsSaved(const Request &request)
     }
     QJsonObject reply = QJsonDocument::fromJson(m_replies[QStringLiteral("enrBulletin")].own).object();
     reply.insert(QStringLiteral("idBull"), ids);
-    return Reply::json(reply);
+    Reply answer = Reply::json(reply);
+    answer.body.replace(addressToken, m_server.baseAddress().toUtf8());
+    return answer;
 }
 
 // A stored report card deleted (`idBull`), or every stored card of the class and period (no
