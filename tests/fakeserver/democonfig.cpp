@@ -682,12 +682,8 @@ Reply DemoState::teacherDeleted(const Request &request)
         return refusal(QStringLiteral("%1 enseigne en %2 : il ne peut pas être supprimé.").arg(name, teaching.join(QStringLiteral(", "))));
     for (const QString &school : m_establishments.keys()) {
         QJsonArray rows = teachersOf(school);
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            if (rows.at(i)[QStringLiteral("idEnseignant")].toString() == id) {
-                rows.removeAt(i);
-                teachersChanged(school, rows);
-                break;
-            }
+        if (!takeRow(rows, QStringLiteral("idEnseignant"), id).isEmpty())
+            teachersChanged(school, rows);
     }
     m_replies[QStringLiteral("getEnseignant")].chosen.remove(id);
     configListsChanged();

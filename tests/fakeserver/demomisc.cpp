@@ -174,12 +174,10 @@ Reply DemoState::expenseDeleted(const Request &request)
     for (const QJsonObject &piece : pieces(QStringLiteral("appComptabiliteDepenses")))
         for (const QJsonValue &row : piece.value(QStringLiteral("message")).toArray())
             rows.append(row);
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (rows.at(i)[QStringLiteral("iddepense")].toString() == id) {
-            rows.removeAt(i);
-            setExpenses(rows);
-            return done(QStringLiteral("rmvDepense"));
-        }
+    if (!takeRow(rows, QStringLiteral("iddepense"), id).isEmpty()) {
+        setExpenses(rows);
+        return done(QStringLiteral("rmvDepense"));
+    }
     return refusal(QStringLiteral("Dépense introuvable : aucune dépense n'a l'identifiant « %1 ».").arg(id));
 }
 
@@ -571,12 +569,10 @@ Reply DemoState::galleryImageDeleted(const Request &request)
 {
     const QString id = request.field(QStringLiteral("id"));
     QJsonArray rows = rowsOf(QStringLiteral("loadImageGalerie"));
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (rows.at(i)[QStringLiteral("id_")].toString() == id) {
-            rows.removeAt(i);
-            setRows(QStringLiteral("loadImageGalerie"), QString(), rows, 0);
-            return done(QStringLiteral("supprImageGalerie"));
-        }
+    if (!takeRow(rows, QStringLiteral("id_"), id).isEmpty()) {
+        setRows(QStringLiteral("loadImageGalerie"), QString(), rows, 0);
+        return done(QStringLiteral("supprImageGalerie"));
+    }
     return refusal(QStringLiteral("Image introuvable : aucune image de la galerie n'a l'identifiant « %1 ».").arg(id));
 }
 

@@ -130,13 +130,11 @@ Reply DemoState::staffDeleted(const Request &request)
     const QString key = staffKey(request.field(QStringLiteral("idEtablissement")));
     const QString id = request.field(QStringLiteral("id"));
     QJsonArray rows = rowsOf(QStringLiteral("lstEmployes"), key);
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (rows.at(i)[QStringLiteral("id")].toString() == id) {
-            payrollChanged(request.field(QStringLiteral("idEtablissement")), rows.at(i).toObject(), true);
-            rows.removeAt(i);
-            staffChanged(key, rows);
-            return done(QStringLiteral("supprEmploye"));
-        }
+    if (const QJsonObject member = takeRow(rows, QStringLiteral("id"), id); !member.isEmpty()) {
+        payrollChanged(request.field(QStringLiteral("idEtablissement")), member, true);
+        staffChanged(key, rows);
+        return done(QStringLiteral("supprEmploye"));
+    }
     return refusal(QStringLiteral("Membre du personnel introuvable : aucun n'a l'identifiant « %1 ».").arg(id));
 }
 
@@ -227,12 +225,10 @@ Reply DemoState::accountDeleted(const Request &request)
 {
     const QString id = request.field(QStringLiteral("idUser"));
     QJsonArray rows = rowsOf(QStringLiteral("lstUsers"));
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (rows.at(i)[QStringLiteral("id")].toString() == id) {
-            rows.removeAt(i);
-            setRows(QStringLiteral("lstUsers"), QString(), rows, 3);
-            return done(QStringLiteral("rmvUser"));
-        }
+    if (!takeRow(rows, QStringLiteral("id"), id).isEmpty()) {
+        setRows(QStringLiteral("lstUsers"), QString(), rows, 3);
+        return done(QStringLiteral("rmvUser"));
+    }
     return refusal(QStringLiteral("Compte introuvable : aucun n'a l'identifiant « %1 ».").arg(id));
 }
 

@@ -20,7 +20,8 @@ namespace fake {
 // formats scripts/demo-data.js writes them (demoformats.h), rather than the server running that
 // script or keeping a second description of the school. tst_demostate saves records again as
 // they were and checks that every reply comes back as the folder holds it, so the two writers
-// cannot drift apart unnoticed. The roads live in demostate.cpp (prints, stock, messages),
+// cannot drift apart unnoticed. The table of roads (endpoint, function, the replies it rewrites)
+// opens demostate.cpp. The roads live in demostate.cpp (prints, stock, messages),
 // demoaccounting.cpp (fees, receipts, expenses), demopupils.cpp (pupils, absences, marks),
 // demoteaching.cpp (the lock of marks, homework, conduct marks, report cards), demostaff.cpp
 // (staff, accounts), democonfig.cpp (classes, subjects, teachers, establishments, school years,
@@ -94,7 +95,7 @@ private:
         QHash<QString, QJsonObject> chosen;
         QByteArray own;
     };
-    bool load(const QString &endpoint);
+    bool load(const QString &endpoint, bool required = true); // a road's own reply (not required) is its envelope
     void serve(const QString &endpoint, Reply (DemoState::*road)(const Request &));
     Reply read(const QString &endpoint, const Request &request) const;
     Reply done(const QString &endpoint) const; // the folder's success envelope

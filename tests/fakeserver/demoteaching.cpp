@@ -149,12 +149,10 @@ Reply DemoState::homeworkDeleted(const Request &request)
 {
     const QString id = request.field(QStringLiteral("idtaf"));
     QJsonArray rows = rowsOf(QStringLiteral("appEnseignantsTaf"));
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (rows.at(i)[QStringLiteral("idtaf")].toString() == id) {
-            rows.removeAt(i);
-            setRows(QStringLiteral("appEnseignantsTaf"), QString(), rows, 10);
-            return done(QStringLiteral("rmvTaf"));
-        }
+    if (!takeRow(rows, QStringLiteral("idtaf"), id).isEmpty()) {
+        setRows(QStringLiteral("appEnseignantsTaf"), QString(), rows, 10);
+        return done(QStringLiteral("rmvTaf"));
+    }
     return refusal(QStringLiteral("Travail à faire introuvable : aucun n'a l'identifiant « %1 ».").arg(id));
 }
 
