@@ -21,12 +21,12 @@ namespace fake {
 // script or keeping a second description of the school. tst_demostate saves records again as
 // they were and checks that every reply comes back as the folder holds it, so the two writers
 // cannot drift apart unnoticed. The table of roads (endpoint, function, the replies it rewrites)
-// opens demostate.cpp. The roads live in demostate.cpp (prints, stock, messages),
-// demoaccounting.cpp (fees, receipts, expenses), demopupils.cpp (pupils, absences, marks),
-// demoteaching.cpp (the lock of marks, homework, conduct marks, report cards), demostaff.cpp
-// (staff, accounts), democonfig.cpp (classes, subjects, teachers, establishments, school years,
-// account types, fee schedule, and the work areas' lists made from them) and demomisc.cpp
-// (pupils and expenses deleted, timetables, salaries, the gallery).
+// opens demostate.cpp. The roads live by topic: demostate.cpp (prints, stock, messages),
+// demopupils.cpp (pupils enrolled, corrected and deleted, absences, marks), demoaccounting.cpp
+// (fees, receipts, expenses), demoteaching.cpp (the lock of marks, homework, conduct marks,
+// report cards, timetables), demostaff.cpp (staff, accounts, salaries), democonfig.cpp (classes,
+// subjects, teachers, establishments, school years, account types, fee schedule, and the work
+// areas' lists made from them) and demopictures.cpp (the gallery).
 class DemoState : public QObject {
     Q_OBJECT
 
@@ -70,7 +70,7 @@ public:
     Reply teacherDeleted(const Request &request); // "rmvEnseignant"
     Reply accountTypes(const Request &request); // "enrTypeCompte": the rights of account types
     Reply feeSchedule(const Request &request); // "enrFraisPaiement": prices of the fee schedule
-    Reply pupilDeleted(const Request &request); // "rmvEleve" (demomisc.cpp, like those below)
+    Reply pupilDeleted(const Request &request); // "rmvEleve" (demopupils.cpp)
     Reply expenseDeleted(const Request &request); // "rmvDepense"
     Reply timetable(const Request &request); // "enrEDT/:classe": a class's week
     Reply timetableDeleted(const Request &request); // "rmvEDT/:classe"

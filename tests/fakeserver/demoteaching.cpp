@@ -7,9 +7,12 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTime>
 #include <algorithm>
 
-// The demo school's roads of the teacher's pages: the lock of a period's marks, and homework.
+// The demo school's roads of teaching: the lock of a period's marks, homework, conduct marks,
+// report cards and timetables.
 
 namespace fake {
 
@@ -456,6 +459,171 @@ Reply DemoState::reportCardsDeleted(const Request &request)
     cards.insert(QStringLiteral("message"), list);
     choose(QStringLiteral("appEnseignantBulletins"), key, cards);
     return done(QStringLiteral("rmvBulletin"));
+}
+
+// --- Timetables ---
+
+namespace {
+
+const QStringList &days()
+{
+    static const QStringList list { QStringLiteral("lundi"), QStringLiteral("mardi"),
+        QStringLiteral("mercredi"), QStringLiteral("jeudi"), QStringLiteral("vendredi"),
+        QStringLiteral("samedi") };
+    return list;
+}
+
+// "07:30-09:30", spaces around the dash allowed as the slot form allows them; its start and end.
+bool slotTimes(const QString &text, QTime &start, QTime &end)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*([01][0-9]|2[0-3]):([0-5][0-9])\\s*-\\s*([01][0-9]|2[0-3]):([0-5][0-9])\\s*$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return false;
+    start = QTime(m.captured(1).toInt(), m.captured(2).toInt());
+    end = QTime(m.captured(3).toInt(), m.captured(4).toInt());
+    return start <= end;
+}
+
+QString teachersText(const QJsonValue &teachers)
+{
+    if (teachers.isArray())
+        return QString::fromUtf8(QJsonDocument(teachers.toArray()).toJson(QJsonDocument::Compact));
+    const QJsonDocument parsed = QJsonDocument::fromJson(teachers.toString().toUtf8());
+    return QString::fromUtf8(QJsonDocument(parsed.array()).toJson(QJsonDocument::Compact));
+}
+
+QStringList slotTeachers(const QJsonValue &slot)
+{
+    QStringList ids;
+    for (const QJsonValue &teacher :
+        QJsonDocument::fromJson(slot[QStringLiteral("enseignants")].toString().toUtf8()).array())
+        ids << teacher[QStringLiteral("idEnseignant")].toString();
+    return ids;
+}
+
+} // namespace
+
+// A class's week replaces the one it had, and each teacher's week shows his daySlots of it as
+// "Mathématiques (6EME A)", in the order of their times. A week is refused when a class is
+// unknown, a day is none of the six, a slot's times are no "hh:mm-hh:mm" range, two daySlots of a
+// day overlap, or a subject is not one of the class's.
+void DemoState::setClassWeek(const QString &classId, const QJsonObject &week)
+{
+    const QString before = QStringLiteral("appEducateurEDT");
+    const QJsonObject old = chosen(before, classId).value(QStringLiteral("message")).toObject();
+    choose(before, classId, { { QStringLiteral("action"), before }, { QStringLiteral("message"), week } });
+
+    const QString suffix = QStringLiteral(" (%1)").arg(m_classes[classId].name);
+    QSet<QString> teachers;
+    for (const QJsonObject &w : { old, week })
+        for (const QString &day : days())
+            for (const QJsonValue &slot : w.value(day).toArray())
+                for (const QString &id : slotTeachers(slot))
+                    teachers.insert(id);
+    for (const QString &teacher : std::as_const(teachers)) {
+        if (teacher.isEmpty())
+            continue;
+        QJsonObject reply = chosen(QStringLiteral("appEducateurEDT2"), teacher);
+        QJsonObject theirs = reply.value(QStringLiteral("message")).toObject();
+        for (const QString &day : days()) {
+            QList<QJsonObject> daySlots;
+            for (const QJsonValue &slot : theirs.value(day).toArray())
+                if (!slot[QStringLiteral("matiere")].toString().endsWith(suffix))
+                    daySlots << slot.toObject();
+            for (const QJsonValue &slot : week.value(day).toArray())
+                if (slotTeachers(slot).contains(teacher)) {
+                    QJsonObject mine = slot.toObject();
+                    mine.insert(
+                        QStringLiteral("matiere"), mine.value(QStringLiteral("matiere")).toString() + suffix);
+                    daySlots << mine;
+                }
+            std::stable_sort(
+                daySlots.begin(), daySlots.end(), [](const QJsonObject &a, const QJsonObject &b) {
+                    return a.value(QStringLiteral("heure")).toString().remove(u' ')
+                        < b.value(QStringLiteral("heure")).toString().remove(u' ');
+                });
+            QJsonArray list;
+            for (const QJsonObject &slot : std::as_const(daySlots))
+                list.append(slot);
+            theirs.insert(day, list);
+        }
+        choose(QStringLiteral("appEducateurEDT2"), teacher,
+            { { QStringLiteral("action"), QStringLiteral("appEducateurEDT") },
+                { QStringLiteral("message"), theirs } });
+    }
+}
+
+Reply DemoState::timetable(const Request &request)
+{
+    const QString classId = valueOf(request, QStringLiteral("idclasse")).trimmed();
+    if (!m_classes.contains(classId))
+        return refusal(QStringLiteral("Classe introuvable."));
+    const Class &c = m_classes[classId];
+    QJsonParseError error;
+    const QJsonDocument sent
+        = QJsonDocument::fromJson(valueOf(request, QStringLiteral("emploi_du_temps")).toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !sent.isObject())
+        return refusal(QStringLiteral("Emploi du temps illisible : la semaine envoyée n'est pas lisible."));
+    const QJsonObject given = sent.object();
+    QJsonObject week;
+    for (auto it = given.begin(); it != given.end(); ++it)
+        if (!days().contains(it.key()))
+            return refusal(
+                QStringLiteral("Jour inconnu : « %1 » n'est pas un jour de la semaine (lundi à samedi).")
+                    .arg(it.key()));
+    for (const QString &day : days()) {
+        if (given.contains(day) && !given.value(day).isArray())
+            return refusal(
+                QStringLiteral("Emploi du temps illisible : le %1 n'est pas une liste de créneaux.")
+                    .arg(day));
+        struct Span {
+            QTime start, end;
+            QString text;
+        };
+        QList<Span> spans;
+        QJsonArray daySlots;
+        for (const QJsonValue &value : given.value(day).toArray()) {
+            const QString hours = value[QStringLiteral("heure")].toString().trimmed();
+            QTime start, end;
+            if (!slotTimes(hours, start, end))
+                return refusal(QStringLiteral("Horaire incorrect le %1 : « %2 » n'est pas un créneau "
+                                              "hh:mm-hh:mm qui finit après son début.")
+                                   .arg(day, hours));
+            const QString subject = value[QStringLiteral("idmatiere")].toString();
+            if (!subject.isEmpty() && subject != QLatin1String("PAUSE")
+                && std::none_of(
+                    c.subjects.begin(), c.subjects.end(), [&](const Subject &s) { return s.id == subject; }))
+                return refusal(QStringLiteral("Matière inconnue en %1 : « %2 » (%3).")
+                                   .arg(c.name, value[QStringLiteral("matiere")].toString(), subject));
+            spans.append({ start, end, hours });
+            daySlots.append(QJsonObject { { QStringLiteral("heure"), hours },
+                { QStringLiteral("matiere"), value[QStringLiteral("matiere")].toString() },
+                { QStringLiteral("salle"), value[QStringLiteral("salle")].toString() },
+                { QStringLiteral("idmatiere"), subject },
+                { QStringLiteral("enseignants"), teachersText(value[QStringLiteral("enseignants")]) } });
+        }
+        std::stable_sort(
+            spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.start < b.start; });
+        for (qsizetype i = 1; i < spans.size(); ++i)
+            if (spans[i].start < spans[i - 1].end)
+                return refusal(QStringLiteral("Créneaux qui se chevauchent le %1 : %2 et %3.")
+                                   .arg(day, spans[i - 1].text, spans[i].text));
+        week.insert(day, daySlots);
+    }
+    setClassWeek(classId, week);
+    return done(QStringLiteral("enrEDT/:classe"));
+}
+
+// A class's week deleted: the class has no slot left, nor have its teachers in it.
+Reply DemoState::timetableDeleted(const Request &request)
+{
+    const QString classId = valueOf(request, QStringLiteral("idclasse")).trimmed();
+    if (!m_classes.contains(classId))
+        return refusal(QStringLiteral("Classe introuvable."));
+    setClassWeek(classId, QJsonObject());
+    return done(QStringLiteral("rmvEDT/:classe"));
 }
 
 } // namespace fake
