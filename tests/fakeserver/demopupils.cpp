@@ -819,6 +819,25 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
         { { QStringLiteral("action"), QStringLiteral("appEducateurEleve") },
             { QStringLiteral("message"), record } });
 
+    // His report cards of every period: his name, number and photo as his record gives them.
+    for (auto it = m_replies[QStringLiteral("appEnseignantBulletins")].chosen.begin();
+         it != m_replies[QStringLiteral("appEnseignantBulletins")].chosen.end(); ++it) {
+        if (!it.key().startsWith(p.classId + QLatin1Char('|')))
+            continue;
+        QJsonArray cards = it->value(QStringLiteral("message")).toArray();
+        for (qsizetype i = 0; i < cards.size(); ++i) {
+            if (cards.at(i)[QStringLiteral("ideleve")].toString() != p.id)
+                continue;
+            QJsonObject card = cards.at(i).toObject();
+            card.insert(QStringLiteral("nom"), surname);
+            card.insert(QStringLiteral("prenom"), given);
+            card.insert(QStringLiteral("matricule"), p.number);
+            card.insert(QStringLiteral("photo"), record.value(QStringLiteral("photo")));
+            cards.replace(i, card);
+        }
+        it->insert(QStringLiteral("message"), cards);
+    }
+
     // His class's roster, with its count of boys and girls.
     const Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
     for (auto it = rosters.chosen.begin(); it != rosters.chosen.end(); ++it) {

@@ -1702,6 +1702,14 @@ private slots:
             entryOf(marksSheet(sixA, "1er TRIMESTRE", "MTR1009-0825-2531-104"), aka)[QStringLiteral("nom")]
                 .toString(),
             QStringLiteral("AKA Moussa Junior"));
+        // His report cards, his name, number and photo as his record gives them.
+        for (const char *term : { "1er TRIMESTRE", "2eme TRIMESTRE" }) {
+            const QJsonObject card = rowWith(cardsOf(sixA, QLatin1String(term)), QStringLiteral("ideleve"), aka);
+            QCOMPARE(card[QStringLiteral("prenom")].toString() + QLatin1Char(' ') + card[QStringLiteral("matricule")].toString(),
+                QStringLiteral("Moussa Junior LMF-DRL10275"));
+            QCOMPARE(card[QStringLiteral("photo")],
+                json(post(QStringLiteral("appEducateurEleve"), { { "id_eleve", aka } }))[QStringLiteral("message")][QStringLiteral("photo")]);
+        }
     }
 
     // Every pupil's record saved again from his form as it is changes no reply.
