@@ -12,12 +12,14 @@
 // this script writes, or when the replies contradict each other.
 //
 // Pictures, documents, statistics packages and the workbook under the folder are served as
-// they are; this script leaves them alone and writes only the .json replies and the PDFs the
-// messages attach (medias/messagerie/*.pdf), which it makes as it makes the printed ones.
+// they are; this script leaves them alone and writes only the .json replies, the PDFs the
+// messages attach (medias/messagerie/*.pdf), which it makes as it makes the printed ones, and
+// the pupils' portraits (medias/eleves/ELV*.png), drawn here.
 "use strict"
 
 const fs = require("fs")
 const path = require("path")
+const zlib = require("zlib")
 
 // --- Plain helpers ---
 
@@ -351,6 +353,8 @@ for (const classe of CLASSES) {
     }
 }
 const KONE = ELEVES[0]
+// Two pupils in three have a photo (the third shows the empty frame); KONÉ Aya has her own.
+ELEVES.forEach((e, i) => { e.photo = i === 0 ? "kone_aya.png" : i % 3 === 2 ? "" : e.id + ".png" })
 const eleveParId = Object.fromEntries(ELEVES.map(e => [e.id, e]))
 
 // --- Marks ---
@@ -843,10 +847,13 @@ ecrireMorceaux("appEducateurEleves.json", listeEleves(CLASSES[0]))
     ecrireSelon("appEducateurEleves", "params", r)
 }
 
+function photoEleve(e) {
+    return e.photo ? "{adresse_serveur}/medias/eleves/" + e.photo : ""
+}
 function ficheEleve(e) {
     const kone = e === KONE
     return {
-        "id_eleves": e.id, "photo": kone ? "{adresse_serveur}/medias/eleves/kone_aya.png" : "", "matricule": e.matricule,
+        "id_eleves": e.id, "photo": photoEleve(e), "matricule": e.matricule,
         "nom": e.nom, "prenom": e.prenom, "sexe": e.sexe, "datenaiss": e.datenaiss,
         "lieunaiss": kone ? "ABIDJAN" : e.parents.pere.domicile.split(" ")[0],
         "docnaiss": kone ? "N° 0452 DU 14/02/2013" : "", "sprefecture": kone ? "COCODY" : "",
@@ -1125,7 +1132,13 @@ function rangs(valeurs) {
     return valeurs.map(v => Number.isNaN(v) ? "" : String(1 + valeurs.filter(w => !Number.isNaN(w) && w > v).length))
 }
 const CONDUITE = 16
+// The picture of a stored card's barcode: the demo server draws it from the card's id.
+function codeBarre(idBull) {
+    return "{adresse_serveur}/medias/codebarres/" + idBull + ".png"
+}
 function cartes(classe, periode, indexPeriode) {
+    // The period whose marks the server refuses (enrNote below): its cards are locked.
+    const verrouillee = classe === CLASSES[4] && indexPeriode === 0
     const debutFin = classe.cycle === "PRIMAIRE"
         ? (() => { const m = MOIS.indexOf(periode) + 1, a = m >= 9 ? 2025 : 2026; return [iso(a, m, 1), iso(a, m, 31)] })()
         : [classe.ets.annee.decoupage[indexPeriode].debut, classe.ets.annee.decoupage[indexPeriode].fin]
@@ -1176,10 +1189,11 @@ function cartes(classe, periode, indexPeriode) {
     const rangGen = rangs(moyGen)
     const moyClasse = moyGen.reduce((a, b) => a + b, 0) / moyGen.length
     return envoi("appEnseignantBulletins", fiches.map((f, i) => ({
-        "ideleve": f.e.id, "nom": f.e.nom, "prenom": f.e.prenom, "matricule": f.e.matricule, "photo": "",
+        "ideleve": f.e.id, "nom": f.e.nom, "prenom": f.e.prenom, "matricule": f.e.matricule, "photo": photoEleve(f.e),
         "datenaiss": f.e.datenaiss, "redoublant": f.e.redoublant ? "OUI" : "NON", "effectif": String(classe.eleves.length),
-        "verrou": "false", "idBull": "BUL-" + f.e.id.slice(3, 5) + "-" + pad(indexPeriode + 1, 2),
-        "codebarre": "qrc:/QVECOLE/icones/photoUser.png", "from_table_bulletins": true, "disciplines": f.disciplines,
+        "verrou": String(verrouillee), "idBull": "BUL-" + f.e.id.slice(3, 5) + "-" + pad(indexPeriode + 1, 2),
+        "codebarre": codeBarre("BUL-" + f.e.id.slice(3, 5) + "-" + pad(indexPeriode + 1, 2)), "from_table_bulletins": true,
+        "disciplines": f.disciplines,
         "total": deux(f.total), "moyenne": deux(f.moyenne), "rang": rangTexte(Number(rangGen[i])),
         "absence": String(heuresAbsence(f.e, debutFin[0], debutFin[1])),
         "moyenne_de_classe": deux(moyClasse), "moyenne_forte_classe": deux(Math.max(...moyGen)),
@@ -1187,7 +1201,8 @@ function cartes(classe, periode, indexPeriode) {
         "appreciation_proviseur": "<p>" + (f.moyenne >= 12 ? "Bon travail, continuez ainsi." : "Des efforts sont attendus.") + "</p>",
         "appreciation_conseil": "<p>" + appreciation(f.moyenne) + ".</p>", "appreciation_directeur": "",
         "tableaudhonneur": f.moyenne >= 14 ? "TABLEAU D'HONNEUR" : "", "sanction": "", "rappel": "", "moyenne_annulle": ""
-    })), { "cloture_des_notes": { "cloture": "false", "date": "", "idcloture": "CLO-" + classe.id.slice(-3) + "-" + (indexPeriode + 1) } })
+    })), { "cloture_des_notes": { "cloture": String(verrouillee), "date": verrouillee ? dateFr(debutFin[1]) : "",
+                                  "idcloture": "CLO-" + classe.id.slice(-3) + "-" + (indexPeriode + 1) } })
 }
 ecrire("appEnseignantBulletins.json", cartes(CLASSES[0], "1er TRIMESTRE", 0))
 {
@@ -1222,7 +1237,7 @@ function moyennesAnnuelles(c) {
 ecrire("moyAnnuelleBulletin.json", moyennesAnnuelles(CLASSES[0]))
 ecrireSelon("moyAnnuelleBulletin", "idClasse", Object.fromEntries(CLASSES.map(c => [c.id, moyennesAnnuelles(c)])))
 ecrire("enrBulletin.json", envoi("enrBulletin", "Bulletin(s) enregistré(s) avec succès.", {
-    "idBull": CLASSES[0].eleves.map((e, i) => "BUL-NEW-" + pad(i + 1, 3) + "--x-x--qrc:/QVECOLE/icones/photoUser.png") }))
+    "idBull": CLASSES[0].eleves.map((e, i) => "BUL-NEW-" + pad(i + 1, 3) + "--x-x--" + codeBarre("BUL-NEW-" + pad(i + 1, 3))) }))
 
 // --- Accounting ---
 
@@ -1500,6 +1515,61 @@ function pdf(texte) {
     corps += "trailer\n<< /Size " + (objets.length + 1) + " /Root 1 0 R >>\nstartxref\n" + xref + "\n%%EOF\n"
     return corps
 }
+// --- Portraits ---
+
+const CRC = Array.from({ length: 256 }, (_, n) => {
+    let c = n
+    for (let k = 0; k < 8; ++k)
+        c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1
+    return c >>> 0
+})
+function crc32(octets) {
+    let c = 0xFFFFFFFF
+    for (const o of octets)
+        c = CRC[(c ^ o) & 0xFF] ^ (c >>> 8)
+    return (c ^ 0xFFFFFFFF) >>> 0
+}
+function morceauPng(type, donnees) {
+    const corps = Buffer.concat([Buffer.from(type, "latin1"), donnees])
+    const longueur = Buffer.alloc(4), crc = Buffer.alloc(4)
+    longueur.writeUInt32BE(donnees.length)
+    crc.writeUInt32BE(crc32(corps))
+    return Buffer.concat([longueur, corps, crc])
+}
+// An RGB PNG, `pixel(x, y)` giving each pixel's [r, g, b].
+function png(largeur, hauteur, pixel) {
+    const ligne = largeur * 3 + 1
+    const brut = Buffer.alloc(ligne * hauteur)
+    for (let y = 0; y < hauteur; ++y)
+        for (let x = 0; x < largeur; ++x)
+            brut.set(pixel(x, y), y * ligne + 1 + x * 3)
+    const entete = Buffer.alloc(13)
+    entete.writeUInt32BE(largeur, 0)
+    entete.writeUInt32BE(hauteur, 4)
+    entete[8] = 8
+    entete[9] = 2
+    return Buffer.concat([Buffer.from([0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A]), morceauPng("IHDR", entete),
+                          morceauPng("IDAT", zlib.deflateSync(brut, { "level": 9 })), morceauPng("IEND", Buffer.alloc(0))])
+}
+// A pupil's portrait, 90 × 110: head and shoulders, colours by his place in the school.
+function portrait(rang) {
+    const fonds = [[222, 235, 247], [247, 228, 214], [226, 240, 217], [240, 226, 243], [252, 243, 207]]
+    const peaux = [[141, 85, 36], [198, 134, 66], [110, 66, 36], [168, 108, 60]]
+    const habits = [[52, 101, 164], [204, 60, 40], [78, 154, 6], [117, 80, 123], [32, 74, 135], [196, 160, 0]]
+    const fond = fonds[rang % fonds.length], peau = peaux[rang % peaux.length], habit = habits[rang % habits.length]
+    return png(90, 110, (x, y) => {
+        if ((x - 45) ** 2 + (y - 42) ** 2 <= 20 ** 2)
+            return peau
+        if (y >= 70 && ((x - 45) / 40) ** 2 + ((y - 112) / 42) ** 2 <= 1)
+            return habit
+        return fond
+    })
+}
+ELEVES.forEach((e, i) => {
+    if (e.photo && e !== KONE)
+        fichiers["medias/eleves/" + e.photo] = portrait(i)
+})
+
 fichiers["appComptabilitePaiementEleve.json"] = pdf("Recu de paiement - " + LMF.nom)
 fichiers["toPrint.json"] = pdf("Document imprime - Quorvin")
 for (const [nom, corps] of Object.entries(PIECES_JOINTES))

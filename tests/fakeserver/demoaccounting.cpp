@@ -418,4 +418,21 @@ Reply DemoState::expense(const Request &request)
     return done(QStringLiteral("enrDepense"));
 }
 
+// --- Expenses ---
+
+// An expense deleted leaves the list; the total and the balance follow.
+Reply DemoState::expenseDeleted(const Request &request)
+{
+    const QString id = request.field(QStringLiteral("iddepense")).trimmed();
+    QJsonArray rows;
+    for (const QJsonObject &piece : pieces(QStringLiteral("appComptabiliteDepenses")))
+        for (const QJsonValue &row : piece.value(QStringLiteral("message")).toArray())
+            rows.append(row);
+    if (!takeRow(rows, QStringLiteral("iddepense"), id).isEmpty()) {
+        setExpenses(rows);
+        return done(QStringLiteral("rmvDepense"));
+    }
+    return refusal(QStringLiteral("Dépense introuvable : aucune dépense n'a l'identifiant « %1 ».").arg(id));
+}
+
 } // namespace fake

@@ -159,7 +159,12 @@ Reply DemoState::classRecorded(const Request &request)
             oldLevel = rows.at(at)[QStringLiteral("niveau")].toString();
             rows.replace(at, row);
         } else {
-            rows.append(row);
+            // With its establishment's classes: the page starts a band at each change of school.
+            qsizetype after = rows.size();
+            for (qsizetype i = 0; i < rows.size(); ++i)
+                if (rows.at(i)[QStringLiteral("idEtablissement")].toString() == school)
+                    after = i + 1;
+            rows.insert(after, row);
         }
         // The list of its level: out of the old one, into the new one.
         for (const QString &each : { oldLevel, level }) {
@@ -232,7 +237,7 @@ Reply DemoState::classDeleted(const Request &request)
 
 // --- Subjects ---
 
-// A subject of a cycle, new (no id) or corrected under its id, for the establishments ticked.
+// A subject of a cycle, new (no id, or one the demo has never seen) or corrected under its id, for the establishments ticked.
 // It shows in the subjects page and among the subjects a class of its cycle can be given.
 Reply DemoState::subjectRecorded(const Request &request)
 {
@@ -281,8 +286,7 @@ Reply DemoState::subjectRecorded(const Request &request)
             }
         }
     }
-    if (!id.isEmpty() && at < 0)
-        return refusal(QStringLiteral("Matière introuvable : aucune n'a l'identifiant « %1 ».").arg(id));
+    // An id the demo has never seen is a new subject: the page gives one to each subject it opens.
     const QString subjectId = id.isEmpty() ? nextId(QStringLiteral("MTR1009-0825-2531-"), ids) : id;
     QJsonObject row { { QStringLiteral("idMatiere_"), subjectId }, { QStringLiteral("matiere"), name },
         { QStringLiteral("abrt"), valueOf(request, QStringLiteral("abreviation")).trimmed() },
@@ -556,7 +560,7 @@ void DemoState::teachersChanged(const QString &establishment, const QJsonArray &
         m_replies[QStringLiteral("lstEnseignants")].own = compact(reply);
 }
 
-// A teacher, new (no id) or corrected under his id: he shows in the teachers list of each
+// A teacher, new (no id, or one the demo has never seen) or corrected under his id: he shows in the teachers list of each
 // establishment ticked (and leaves the others'), and his record opens as saved.
 Reply DemoState::teacherRecorded(const Request &request)
 {
@@ -584,17 +588,14 @@ Reply DemoState::teacherRecorded(const Request &request)
         ecoles.append(QJsonObject { { QStringLiteral("idEts"), school }, { QStringLiteral("nom"), names_.value(school) } });
     }
     QStringList ids;
-    bool known = false;
     for (const QString &school : m_establishments.keys())
         for (const QJsonValue &row : teachersOf(school)) {
             const QString each = row[QStringLiteral("idEnseignant")].toString();
             ids << each;
-            known = known || each == id;
             if (each != id && !number.isEmpty() && row[QStringLiteral("matricule")].toString() == number)
                 return refusal(QStringLiteral("Le matricule %1 est déjà celui de %2.").arg(number, row[QStringLiteral("libelle")].toString()));
         }
-    if (!id.isEmpty() && !known)
-        return refusal(QStringLiteral("Enseignant introuvable : aucun n'a l'identifiant « %1 ».").arg(id));
+    // An id the demo has never seen is a new teacher: the form gives one to each teacher it opens.
     const QString teacherId = id.isEmpty() ? nextId(QStringLiteral("ESG0309-0825-2514-"), ids) : id;
     const QJsonObject before = chosen(QStringLiteral("getEnseignant"), teacherId).value(QStringLiteral("message")).toObject();
 
@@ -681,12 +682,8 @@ Reply DemoState::teacherDeleted(const Request &request)
         return refusal(QStringLiteral("%1 enseigne en %2 : il ne peut pas être supprimé.").arg(name, teaching.join(QStringLiteral(", "))));
     for (const QString &school : m_establishments.keys()) {
         QJsonArray rows = teachersOf(school);
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            if (rows.at(i)[QStringLiteral("idEnseignant")].toString() == id) {
-                rows.removeAt(i);
-                teachersChanged(school, rows);
-                break;
-            }
+        if (!takeRow(rows, QStringLiteral("idEnseignant"), id).isEmpty())
+            teachersChanged(school, rows);
     }
     m_replies[QStringLiteral("getEnseignant")].chosen.remove(id);
     configListsChanged();

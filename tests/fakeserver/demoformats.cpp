@@ -180,6 +180,14 @@ QByteArray compact(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+QJsonObject takeRow(QJsonArray &rows, const QString &key, const QString &id)
+{
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows.at(i)[key].toString() == id)
+            return rows.takeAt(i).toObject();
+    return {};
+}
+
 Reply refusal(const QString &text)
 {
     // A value quoted in the reason and sent empty reads « ».

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -52,6 +53,9 @@ QString safeName(const QString &name); // a file name sent by a user, made one h
 
 QString valueOf(const Request &request, const QString &name); // from the fields or the text parts
 QByteArray compact(const QJsonObject &object);
+// The row of `rows` whose `key` is `id`, taken out of them: what a deletion does before it
+// rewrites its list. An empty object when no row has that id (the rows stay as they were).
+QJsonObject takeRow(QJsonArray &rows, const QString &key, const QString &id);
 Reply refusal(const QString &text); // the server's error envelope
 // Refusals that say why: a day that is none, an amount that is no whole number of francs.
 QString wrongDate(const QString &sent);

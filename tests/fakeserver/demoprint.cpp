@@ -9,9 +9,14 @@
 #include <QJsonArray>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextOption>
+#include <QTextTable>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace demoprint {
 
@@ -115,6 +120,193 @@ QString withPictureSizes(const QString &html)
     return out + html.mid(from);
 }
 
+QString styleIn(const QString &attributes)
+{
+    static const QRegularExpression style(QStringLiteral("\\bstyle\\s*=\\s*(\"[^\"]*\"|'[^']*')"), QRegularExpression::CaseInsensitiveOption);
+    const QString quoted = style.match(attributes).captured(1);
+    return quoted.size() >= 2 ? quoted.mid(1, quoted.size() - 2) : QString();
+}
+
+// A table or a cell sized by its style ("width:100%") gets the same width as an attribute, which
+// the text document reads (it ignores that style property).
+QString withTableWidths(const QString &html)
+{
+    static const QRegularExpression tag(QStringLiteral("<(?:table|td|th)\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression attribute(QStringLiteral("\\swidth\\s*="), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression declared(QStringLiteral("(?:^|[;\\s])width\\s*:\\s*([0-9.]+)(%|px)"), QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype from = 0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        out += html.mid(from, match.capturedStart() - from);
+        from = match.capturedEnd();
+        QString opening = match.captured(0);
+        const auto width = declared.match(styleIn(opening));
+        if (width.hasMatch() && !attribute.match(opening).hasMatch())
+            opening.insert(opening.size() - 1,
+                QStringLiteral(" width=\"%1%2\"").arg(width.captured(1), width.captured(2) == QLatin1String("%") ? QStringLiteral("%") : QString()));
+        out += opening;
+    }
+    return out + html.mid(from);
+}
+
+// The boxes of a wrapping row ("display:flex; flex-wrap:wrap", each box a block of a fixed
+// width): a browser sets them side by side and starts a new line when one no longer fits. The
+// text document knows no such row and would stack them one a line: each row of boxes becomes a
+// table of as many boxes a line as the room it is given holds. That room is measured first: with
+// `rooms` empty, each row of boxes becomes a marker as wide as its room (rowRooms() reads them).
+const QColor roomMarker(0xfe, 0x01, 0xfe);
+
+double pixels(const QString &style, const QString &property)
+{
+    const QRegularExpression declared(QStringLiteral("(?:^|[;\\s])%1\\s*:\\s*([0-9.]+)px").arg(property),
+        QRegularExpression::CaseInsensitiveOption);
+    return declared.match(style).captured(1).toDouble();
+}
+
+QString withWrappedBoxes(const QString &html, const QList<double> &rooms)
+{
+    static const QRegularExpression divTag(QStringLiteral("<(/?)div\\b([^>]*)>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression wrapping(QStringLiteral("(?:^|[;\\s])flex-wrap\\s*:\\s*wrap"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression sizes(QStringLiteral("(?:^|[;\\s])(?:width|height)\\s*:\\s*[0-9.]+px\\s*;?"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression border(QStringLiteral("(?:^|[;\\s])border\\s*:\\s*[0-9.]+px"), QRegularExpression::CaseInsensitiveOption);
+    struct Box {
+        QString style, inner;
+    };
+    QString out;
+    qsizetype from = 0;
+    int index = 0;
+    for (auto it = divTag.globalMatch(html); it.hasNext();) {
+        const auto open = it.next();
+        const QString rowStyle = styleIn(open.captured(2));
+        if (!open.captured(1).isEmpty() || !wrapping.match(rowStyle).hasMatch())
+            continue;
+        // The row's own boxes, up to its end.
+        QList<Box> boxes;
+        int depth = 1;
+        qsizetype boxStart = -1, end = -1;
+        QString boxStyle;
+        while (end < 0 && it.hasNext()) {
+            const auto tag = it.next();
+            if (tag.captured(1).isEmpty()) {
+                if (depth == 1) {
+                    boxStart = tag.capturedEnd();
+                    boxStyle = styleIn(tag.captured(2));
+                }
+                ++depth;
+            } else if (--depth == 1 && boxStart >= 0) {
+                boxes.append({ boxStyle, html.mid(boxStart, tag.capturedStart() - boxStart) });
+                boxStart = -1;
+            } else if (depth == 0) {
+                end = tag.capturedEnd();
+            }
+        }
+        if (end < 0)
+            break; // a row never closed is left as it is
+        out += html.mid(from, open.capturedStart() - from);
+        from = end;
+        if (rooms.isEmpty()) {
+            out += QStringLiteral("<table width=\"100%\" bgcolor=\"%1\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td></td></tr></table>")
+                       .arg(roomMarker.name());
+            continue;
+        }
+        const double room = rooms.value(index++);
+        const int gap = int(pixels(rowStyle, QStringLiteral("gap")));
+        double widest = 0;
+        for (const Box &box : std::as_const(boxes))
+            widest = std::max(widest, pixels(box.style, QStringLiteral("width")) + (border.match(box.style).hasMatch() ? 2 : 0));
+        const int perLine = widest > 0 ? std::max(1, int((room - gap) / (widest + gap))) : 1;
+        // Neither the rows nor the boxes take the borders and paddings the page's style gives
+        // its own tables and cells: only a box's own style draws it.
+        out += QStringLiteral("<table border=\"0\" cellspacing=\"%1\" cellpadding=\"0\" style=\"border-width:0;margin:0;\">").arg(gap);
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            const Box &box = boxes.at(i);
+            if (i % perLine == 0)
+                out += i == 0 ? QStringLiteral("<tr>") : QStringLiteral("</tr><tr>");
+            QString rest = box.style;
+            rest.remove(sizes);
+            QString attributes;
+            for (const char *property : { "width", "height" })
+                if (const double value = pixels(box.style, QLatin1String(property)); value > 0)
+                    attributes += QStringLiteral(" %1=\"%2\"").arg(QLatin1String(property)).arg(value);
+            out += QStringLiteral("<td style=\"border-width:0;padding:0;\"><table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
+                                  "style=\"border-width:0;margin:0;\"%1><tr><td style=\"border-width:0;padding:0;%2\">%3</td></tr></table></td>")
+                       .arg(attributes, rest.toHtmlEscaped(), box.inner);
+        }
+        out += boxes.isEmpty() ? QStringLiteral("</table>") : QStringLiteral("</tr></table>");
+    }
+    return out + html.mid(from);
+}
+
+// The widths of the markers withWrappedBoxes() put in place of the rows of boxes, in the order
+// of the page.
+QList<double> rowRooms(const QTextDocument &document, QTextFrame *frame)
+{
+    QList<double> rooms;
+    for (QTextFrame *child : frame->childFrames()) {
+        if (child->frameFormat().background().color() == roomMarker)
+            rooms << document.documentLayout()->frameBoundingRect(child).width();
+        rooms << rowRooms(document, child);
+    }
+    return rooms;
+}
+
+// The first row of a table of the page (the tables not inside another, in the page's order)
+// that runs from one page onto the next although a page could hold it; false when none does.
+bool rowAcrossPages(const QTextDocument &document, int &table, int &row)
+{
+    const double page = document.pageSize().height();
+    int t = -1;
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        const auto *grid = qobject_cast<QTextTable *>(frame);
+        if (!grid)
+            continue;
+        ++t;
+        for (int r = 1; r < grid->rows(); ++r) {
+            double top = std::numeric_limits<double>::max(), bottom = 0;
+            for (int c = 0; c < grid->columns(); ++c) {
+                const QTextTableCell cell = grid->cellAt(r, c);
+                top = std::min(top, document.documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).top());
+                bottom = std::max(bottom, document.documentLayout()->blockBoundingRect(cell.lastCursorPosition().block()).bottom());
+            }
+            if (bottom - top < page * 0.9 && std::floor(top / page) != std::floor((bottom - 1) / page)) {
+                table = t;
+                row = r;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The page with that table cut before that row: the rest is a table of its own, on a new page.
+QString cutBefore(const QString &html, int table, int row)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)(table|tr)\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    int depth = 0, tables = -1, rows = -1;
+    QString opening;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        const bool closing = !match.captured(1).isEmpty();
+        if (match.captured(2).compare(QLatin1String("table"), Qt::CaseInsensitive) == 0) {
+            if (!closing && depth++ == 0 && ++tables == table)
+                opening = match.captured(0);
+            if (closing)
+                --depth;
+        } else if (!closing && depth == 1 && tables == table && ++rows == row) {
+            QString again = opening;
+            static const QRegularExpression style(QStringLiteral("\\bstyle\\s*=\\s*\"([^\"]*)\""), QRegularExpression::CaseInsensitiveOption);
+            const auto declared = style.match(again);
+            if (declared.hasMatch())
+                again.replace(declared.capturedStart(1), declared.capturedLength(1), declared.captured(1) + QStringLiteral(";page-break-before:always"));
+            else
+                again.insert(again.size() - 1, QStringLiteral(" style=\"page-break-before:always\""));
+            return html.left(match.capturedStart()) + QStringLiteral("</table>") + again + html.mid(match.capturedStart());
+        }
+    }
+    return html;
+}
+
 // The room a report card gives a picture that stands as text, in the page's pixels.
 QSize roomFor(const QString &name)
 {
@@ -199,11 +391,25 @@ QByteArray pdf(const QString &html, const Page &page)
         QTextOption option = document.defaultTextOption();
         option.setWrapMode(QTextOption::WordWrap);
         document.setDefaultTextOption(option);
-        document.setHtml(withPictureSizes(withImpliedRows(withPictures(html, found, page.pictures))));
         // The page is laid out at the screen's 96 dots per inch on the sheet's printable area,
         // as the client composed it (a page of 793 pixels for A4), then scaled onto the sheet.
         const QRectF area = writer.pageLayout().paintRect(QPageLayout::Point);
-        document.setPageSize(QSizeF(area.width() * 96 / 72, area.height() * 96 / 72));
+        const auto layOut = [&](const QString &text) {
+            document.setHtml(text);
+            document.setPageSize(QSizeF(area.width() * 96 / 72, area.height() * 96 / 72));
+        };
+        QString text = withTableWidths(withPictureSizes(withImpliedRows(withPictures(html, found, page.pictures))));
+        layOut(withWrappedBoxes(text, {}));
+        if (const QList<double> rooms = rowRooms(document, document.rootFrame()); !rooms.isEmpty()) {
+            text = withWrappedBoxes(text, rooms);
+            layOut(text);
+        }
+        // A browser keeps a table's row whole on a page when it can (a pupil and his marks):
+        // the text document would cut it at the page's foot.
+        for (int cuts = 0, table = 0, row = 0; cuts < 1000 && rowAcrossPages(document, table, row); ++cuts) {
+            text = cutBefore(text, table, row);
+            layOut(text);
+        }
         document.print(&writer);
     }
     return bytes;

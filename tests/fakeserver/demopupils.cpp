@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-// The demo school's pupils: their records, absences and marks.
+// The demo school's pupils: their records, absences and marks, and a pupil deleted.
 
 namespace fake {
 
@@ -356,16 +356,81 @@ void DemoState::pupilMarksChanged(const QString &id, const QString &period)
             { QStringLiteral("message"), subjects } });
 }
 
+// The class's report cards of the period after marks of a subject changed: each pupil's line
+// of the subject shows his average of the sheet, its rank in the class, the line of its group
+// sums its subjects' again, then the cards' figures are counted again.
+void DemoState::cardMarksChanged(const QString &classId, const QString &period, const QString &subject)
+{
+    const QString key = classId + QLatin1Char('|') + period;
+    QJsonObject cards = chosen(QStringLiteral("appEnseignantBulletins"), key);
+    if (cards.isEmpty())
+        return;
+    const Class &c = m_classes[classId];
+    const auto s = std::find_if(c.subjects.begin(), c.subjects.end(), [&](const Subject &x) { return x.id == subject; });
+    if (s == c.subjects.end())
+        return;
+    QHash<QString, double> averages;
+    for (const QJsonValue &entry : sheet(classId, period, subject)[QStringLiteral("eleves")].toArray())
+        for (const QJsonValue &block : entry[QStringLiteral("notes")].toArray())
+            if (!c.primary() || block[QStringLiteral("decoupage")].toString() == s->name) {
+                const double average = subjectAverage(block[QStringLiteral("notation")].toArray());
+                if (!std::isnan(average))
+                    averages.insert(entry[QStringLiteral("idEleve")].toString(), twoDecimals(average).toDouble());
+            }
+    QJsonArray list = cards.value(QStringLiteral("message")).toArray();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QJsonObject card = list.at(i).toObject();
+        const double average = averages.value(card.value(QStringLiteral("ideleve")).toString(), qQNaN());
+        const int ahead = int(std::count_if(averages.begin(), averages.end(), [&](double a) { return a > average; }));
+        QJsonArray lines = card.value(QStringLiteral("disciplines")).toArray();
+        qsizetype group = -1;
+        double groupSum = 0, groupCoefs = 0;
+        const auto closeGroup = [&] {
+            if (group < 0)
+                return;
+            QJsonObject line = lines.at(group).toObject();
+            line.insert(QStringLiteral("moy"), groupCoefs > 0 ? twoDecimals(groupSum / groupCoefs) : QString());
+            line.insert(QStringLiteral("moy_coef"), twoDecimals(groupSum));
+            lines.replace(group, line);
+            group = -1;
+        };
+        for (qsizetype l = 0; l < lines.size(); ++l) {
+            QJsonObject line = lines.at(l).toObject();
+            if (line.value(QStringLiteral("idmatiere")).toString().isEmpty()) {
+                closeGroup();
+                if (line.value(QStringLiteral("matiere_")).toString() != QLatin1String("CONDUITE")) {
+                    group = l;
+                    groupSum = groupCoefs = 0;
+                }
+                continue;
+            }
+            if (line.value(QStringLiteral("idmatiere")).toString() == subject) {
+                const bool marked = !std::isnan(average);
+                line.insert(QStringLiteral("moy"), marked ? twoDecimals(average) : QString());
+                line.insert(QStringLiteral("moy_coef"),
+                    marked ? twoDecimals(average * line.value(QStringLiteral("coef")).toString().toDouble()) : QString());
+                line.insert(QStringLiteral("rang_"), marked ? QString::number(ahead + 1) : QString());
+                lines.replace(l, line);
+            }
+            groupSum += line.value(QStringLiteral("moy_coef")).toString().toDouble();
+            groupCoefs += line.value(QStringLiteral("coef")).toString().toDouble();
+        }
+        closeGroup();
+        card.insert(QStringLiteral("disciplines"), lines);
+        list.replace(i, card);
+    }
+    cards.insert(QStringLiteral("message"), list);
+    choose(QStringLiteral("appEnseignantBulletins"), key, cards);
+    cardFiguresChanged(key);
+}
+
 // A teacher's marks of one period, pupil by pupil: a mark with its id corrects that mark, one
 // without is added to its subject. Copies named back (`xdocs`) stay unless marked deleted, the
-// files sent (`docs` + the pupil's id) join them. A class whose period is locked refuses them
-// all, as the folder says; so does a mark that cannot be one.
+// files sent (`docs` + the pupil's id) join them. A period whose cards are locked refuses them
+// all; so does a mark that cannot be one.
 Reply DemoState::marks(const Request &request)
 {
     const QString classId = valueOf(request, QStringLiteral("classe"));
-    const auto locked = m_replies[QStringLiteral("enrNote")].chosen.constFind(classId);
-    if (locked != m_replies[QStringLiteral("enrNote")].chosen.constEnd())
-        return Reply::json(*locked);
     if (!m_classes.contains(classId))
         return refusal(QStringLiteral("Classe introuvable."));
     const Class &c = m_classes[classId];
@@ -477,9 +542,15 @@ Reply DemoState::marks(const Request &request)
             setSheet(classId, period, subjectId, page);
         }
     }
-    for (auto it = sent.begin(); it != sent.end(); ++it)
+    QSet<QString> subjects;
+    for (auto it = sent.begin(); it != sent.end(); ++it) {
         if (!it.value()[QStringLiteral("notes")].toArray().isEmpty())
             pupilMarksChanged(it.key(), period);
+        for (const QJsonValue &mark : it.value()[QStringLiteral("notes")].toArray())
+            subjects.insert(mark[QStringLiteral("idmatiere")].toString());
+    }
+    for (const QString &subject : std::as_const(subjects))
+        cardMarksChanged(classId, period, subject);
     return done(QStringLiteral("enrNote"));
 }
 
@@ -748,6 +819,25 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
         { { QStringLiteral("action"), QStringLiteral("appEducateurEleve") },
             { QStringLiteral("message"), record } });
 
+    // His report cards of every period: his name, number and photo as his record gives them.
+    for (auto it = m_replies[QStringLiteral("appEnseignantBulletins")].chosen.begin();
+         it != m_replies[QStringLiteral("appEnseignantBulletins")].chosen.end(); ++it) {
+        if (!it.key().startsWith(p.classId + QLatin1Char('|')))
+            continue;
+        QJsonArray cards = it->value(QStringLiteral("message")).toArray();
+        for (qsizetype i = 0; i < cards.size(); ++i) {
+            if (cards.at(i)[QStringLiteral("ideleve")].toString() != p.id)
+                continue;
+            QJsonObject card = cards.at(i).toObject();
+            card.insert(QStringLiteral("nom"), surname);
+            card.insert(QStringLiteral("prenom"), given);
+            card.insert(QStringLiteral("matricule"), p.number);
+            card.insert(QStringLiteral("photo"), record.value(QStringLiteral("photo")));
+            cards.replace(i, card);
+        }
+        it->insert(QStringLiteral("message"), cards);
+    }
+
     // His class's roster, with its count of boys and girls.
     const Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
     for (auto it = rosters.chosen.begin(); it != rosters.chosen.end(); ++it) {
@@ -862,6 +952,156 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
         choose(QStringLiteral("appComptabiliteRPaiementEleve"), p.id, reply);
     }
     feesChanged(p.id);
+}
+
+// --- Pupils ---
+
+// A pupil deleted leaves every list and record he showed in: his class's roster (with its count
+// of boys and girls), roll call, marks sheets (their averages without him), report cards and
+// absences, the fee list and the accounting drawer, his file. What he paid stays collected: the
+// money is in the till, so the balance of the expenses does not change.
+Reply DemoState::pupilDeleted(const Request &request)
+{
+    const QString id = valueOf(request, QStringLiteral("id_eleve")).trimmed();
+    const Pupil *known = id.isEmpty() ? nullptr : pupil(id);
+    if (!known)
+        return refusal(QStringLiteral("Élève introuvable."));
+    const Pupil p = *known;
+    const QString establishment = m_establishmentOf.value(id);
+    Class &c = m_classes[p.classId];
+
+    // His class's roster, with its count of boys and girls.
+    const Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
+    for (auto it = rosters.chosen.begin(); it != rosters.chosen.end(); ++it) {
+        if (QJsonDocument::fromJson(it.key().toUtf8())[QStringLiteral("idclasse")].toString() != p.classId)
+            continue;
+        QJsonObject roster = *it;
+        QJsonArray rows;
+        int boys = 0, girls = 0;
+        for (const QJsonValue &row : roster.value(QStringLiteral("message")).toArray()) {
+            if (row[QStringLiteral("ideleve")].toString() == id)
+                continue;
+            rows.append(row);
+            (row[QStringLiteral("sexe")].toString() == QLatin1String("MASCULIN") ? boys : girls) += 1;
+        }
+        roster.insert(QStringLiteral("message"), rows);
+        if (roster.contains(QStringLiteral("garssons")))
+            roster.insert(QStringLiteral("garssons"), boys);
+        if (roster.contains(QStringLiteral("filles")))
+            roster.insert(QStringLiteral("filles"), girls);
+        choose(QStringLiteral("appEducateurEleves"), it.key(), roster);
+        break;
+    }
+
+    // The roll call.
+    QJsonObject call = chosen(QStringLiteral("maliste_de_classe"), p.classId);
+    if (!call.isEmpty()) {
+        QJsonArray called;
+        for (const QJsonValue &line : call.value(QStringLiteral("eleves")).toArray())
+            if (line[QStringLiteral("idEleve")].toString() != id)
+                called.append(line);
+        call.insert(QStringLiteral("eleves"), called);
+        choose(QStringLiteral("maliste_de_classe"), p.classId, call);
+    }
+
+    // The marks sheets of his class, their averages counted again without him, and his own marks.
+    const QStringList sheets = m_replies[QStringLiteral("notesEleves")].chosen.keys();
+    for (const QString &key : sheets) {
+        const QStringList parts = key.split(u'|');
+        if (parts.value(0) != p.classId)
+            continue;
+        QJsonObject sheet = chosen(QStringLiteral("notesEleves"), key);
+        QJsonArray pupils;
+        for (const QJsonValue &entry : sheet.value(QStringLiteral("eleves")).toArray())
+            if (entry[QStringLiteral("idEleve")].toString() != id)
+                pupils.append(entry);
+        sheet.insert(QStringLiteral("eleves"), pupils);
+        setSheet(p.classId, parts.value(1), parts.value(2), sheet);
+    }
+    const QStringList own = m_replies[QStringLiteral("notesEleve")].chosen.keys();
+    for (const QString &key : own)
+        if (key.section(u'|', 0, 0) == id)
+            choose(QStringLiteral("notesEleve"), key,
+                { { QStringLiteral("action"), QStringLiteral("notesEleve") },
+                    { QStringLiteral("message"), QJsonArray() } });
+
+    // The report cards of his class: his card goes, the others count one pupil less (their
+    // ranks stay as the council gave them).
+    const QStringList cards = m_replies[QStringLiteral("appEnseignantBulletins")].chosen.keys();
+    for (const QString &key : cards) {
+        if (key.section(u'|', 0, 0) != p.classId)
+            continue;
+        QJsonObject reply = chosen(QStringLiteral("appEnseignantBulletins"), key);
+        const QJsonArray before = reply.value(QStringLiteral("message")).toArray();
+        QJsonArray after;
+        for (const QJsonValue &card : before)
+            if (card[QStringLiteral("ideleve")].toString() != id)
+                after.append(card);
+        if (after.size() == before.size())
+            continue;
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            QJsonObject card = after.at(i).toObject();
+            if (card.contains(QStringLiteral("effectif")))
+                card.insert(QStringLiteral("effectif"),
+                    QString::number(card.value(QStringLiteral("effectif")).toString().toInt() - 1));
+            after.replace(i, card);
+        }
+        reply.insert(QStringLiteral("message"), after);
+        choose(QStringLiteral("appEnseignantBulletins"), key, reply);
+    }
+
+    // His class's absences (a row names him by his registration number) and his own.
+    QJsonObject absences = chosen(QStringLiteral("appEducateurAbsences"), p.classId);
+    if (!absences.isEmpty()) {
+        QJsonArray rows;
+        for (const QJsonValue &row : absences.value(QStringLiteral("message")).toArray())
+            if (cellTexts(row.toObject()).value(0) != p.number)
+                rows.append(row);
+        absences.insert(QStringLiteral("message"), rows);
+        choose(QStringLiteral("appEducateurAbsences"), p.classId, absences);
+    }
+    choose(QStringLiteral("dossierEleveAbsences"), id,
+        { { QStringLiteral("action"), QStringLiteral("dossierEleveAbsences") },
+            { QStringLiteral("message"), QJsonArray() },
+            { QStringLiteral("total"),
+                QJsonObject { { QStringLiteral("nbre"), QStringLiteral("0") },
+                    { QStringLiteral("taux"), QStringLiteral("0 h") } } } });
+
+    // Accounting: the fee list and its count, the drawer, his fees and payments.
+    const QString listKey = QLatin1Char('|') + establishment;
+    QJsonObject list = chosen(QStringLiteral("appComptabiliteEleves"), listKey);
+    if (!list.isEmpty()) {
+        QJsonArray rows;
+        for (const QJsonValue &row : list.value(QStringLiteral("message")).toArray())
+            if (row[QStringLiteral("ideleve")].toString() != id)
+                rows.append(row);
+        list.insert(QStringLiteral("message"), rows);
+        if (list.contains(QStringLiteral("nbr_inscrits")))
+            list.insert(QStringLiteral("nbr_inscrits"), QString::number(rows.size()));
+        choose(QStringLiteral("appComptabiliteEleves"), listKey, list);
+    }
+    const QString drawer = QStringLiteral("appComptabiliteEleve");
+    const QString number = chosen(drawer, id + QLatin1Char('|'))
+                               .value(QStringLiteral("message"))[QStringLiteral("matricule")]
+                               .toString();
+    // His records say he is gone rather than fall back on the folder's usual answer, which is
+    // another pupil's record; his lists are empty.
+    const QJsonObject gone { { QStringLiteral("action"), QStringLiteral("erreur") },
+        { QStringLiteral("message"), QString() },
+        { QStringLiteral("erreur"), QStringLiteral("Élève introuvable.") } };
+    choose(drawer, id + QLatin1Char('|'), gone);
+    choose(drawer, QLatin1Char('|') + (number.isEmpty() ? p.number : number), gone);
+    choose(QStringLiteral("appComptabiliteRPaiementEleve"), id, gone);
+    choose(QStringLiteral("appEducateurEleve"), id, gone);
+    choose(QStringLiteral("appEducateurPaieEleve"), id,
+        { { QStringLiteral("action"), QStringLiteral("appEducateurPaieEleve") },
+            { QStringLiteral("message"), QJsonArray() } });
+
+    c.pupils.removeAll(id);
+    m_pupils.remove(id);
+    m_owed.remove(id);
+    m_establishmentOf.remove(id);
+    return done(QStringLiteral("rmvEleve"));
 }
 
 } // namespace fake

@@ -5,9 +5,10 @@
 #include <QDate>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
-// The demo school's roads of staff and login accounts. Each establishment has its own staff:
+// The demo school's roads of staff, login accounts and salaries. Each establishment has its own staff:
 // the first one's list is the folder's own reply, another's the reply its id chooses.
 
 namespace fake {
@@ -130,13 +131,11 @@ Reply DemoState::staffDeleted(const Request &request)
     const QString key = staffKey(request.field(QStringLiteral("idEtablissement")));
     const QString id = request.field(QStringLiteral("id"));
     QJsonArray rows = rowsOf(QStringLiteral("lstEmployes"), key);
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (rows.at(i)[QStringLiteral("id")].toString() == id) {
-            payrollChanged(request.field(QStringLiteral("idEtablissement")), rows.at(i).toObject(), true);
-            rows.removeAt(i);
-            staffChanged(key, rows);
-            return done(QStringLiteral("supprEmploye"));
-        }
+    if (const QJsonObject member = takeRow(rows, QStringLiteral("id"), id); !member.isEmpty()) {
+        payrollChanged(request.field(QStringLiteral("idEtablissement")), member, true);
+        staffChanged(key, rows);
+        return done(QStringLiteral("supprEmploye"));
+    }
     return refusal(QStringLiteral("Membre du personnel introuvable : aucun n'a l'identifiant « %1 ».").arg(id));
 }
 
@@ -227,13 +226,192 @@ Reply DemoState::accountDeleted(const Request &request)
 {
     const QString id = request.field(QStringLiteral("idUser"));
     QJsonArray rows = rowsOf(QStringLiteral("lstUsers"));
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (rows.at(i)[QStringLiteral("id")].toString() == id) {
-            rows.removeAt(i);
-            setRows(QStringLiteral("lstUsers"), QString(), rows, 3);
-            return done(QStringLiteral("rmvUser"));
-        }
+    if (!takeRow(rows, QStringLiteral("id"), id).isEmpty()) {
+        setRows(QStringLiteral("lstUsers"), QString(), rows, 3);
+        return done(QStringLiteral("rmvUser"));
+    }
     return refusal(QStringLiteral("Compte introuvable : aucun n'a l'identifiant « %1 ».").arg(id));
+}
+
+// --- Salaries ---
+
+namespace {
+
+// The pay items of a line, in the grid's order; the gross, the total retention and the net are
+// computed from the others, as the grid computes them.
+const QStringList &payItems()
+{
+    static const QStringList list { QStringLiteral("nbr_part"), QStringLiteral("salaire_de_base"),
+        QStringLiteral("sursalaire"), QStringLiteral("salaire"), QStringLiteral("autre_indemnite"),
+        QStringLiteral("gratification"), QStringLiteral("acoo"), QStringLiteral("preavis_non_respecte"),
+        QStringLiteral("categorie"), QStringLiteral("saliare_brut"), QStringLiteral("is"),
+        QStringLiteral("cn"), QStringLiteral("igr"), QStringLiteral("cnps"), QStringLiteral("total_retenue"),
+        QStringLiteral("transport"), QStringLiteral("retenue_cmu"), QStringLiteral("retenue_absence"),
+        QStringLiteral("prime_assidute"), QStringLiteral("rembourssement_pret_personel"),
+        QStringLiteral("salaire_net") };
+    return list;
+}
+
+// An amount of the grid: a whole number (negative for a correction), empty for 0.
+bool payAmount(const QJsonValue &value, qint64 &amount)
+{
+    if (value.isDouble()) {
+        amount = qint64(value.toDouble());
+        return double(amount) == value.toDouble();
+    }
+    const QString text = value.toString().trimmed();
+    static const QRegularExpression whole(QStringLiteral("^-?[0-9]{1,12}$"));
+    if (text.isEmpty()) {
+        amount = 0;
+        return true;
+    }
+    amount = text.toLongLong();
+    return whole.match(text).hasMatch();
+}
+
+// The grid's totals: the sum of each amount's column (none for the shares and the category).
+QJsonArray salaryTotals(const QJsonArray &lines)
+{
+    QJsonArray totals;
+    for (int c = 0; c < payItems().size(); ++c) {
+        if (c == 0 || c == 8) {
+            totals.append(QString());
+            continue;
+        }
+        qint64 sum = 0;
+        for (const QJsonValue &line : lines)
+            sum += line[payItems().at(c)].toString().toLongLong();
+        totals.append(QString::number(sum));
+    }
+    return totals;
+}
+
+} // namespace
+
+// The salary lines saved replace theirs in the establishment's grid, found by their id; their
+// gross, total retention and net, and the grid's totals, are counted again. A line is refused
+// when it is none of the grid's, or an amount is no whole number of francs; the month must be
+// the grid's.
+Reply DemoState::salaries(const Request &request)
+{
+    const QString endpoint = QStringLiteral("appComptabiliteSalaires");
+    const QString establishment = valueOf(request, QStringLiteral("idEtablissement"));
+    const bool own = !m_replies[endpoint].chosen.contains(establishment);
+    QJsonObject grid
+        = own ? QJsonDocument::fromJson(m_replies[endpoint].own).object() : chosen(endpoint, establishment);
+    const QString month = valueOf(request, QStringLiteral("mois")).trimmed();
+    if (month != grid.value(QStringLiteral("mois")).toString())
+        return refusal(QStringLiteral("Mois incorrect : « %1 » n'est pas le mois de la paie, %2.")
+                           .arg(month, grid.value(QStringLiteral("mois")).toString()));
+    QJsonParseError error;
+    const QJsonDocument sent
+        = QJsonDocument::fromJson(valueOf(request, QStringLiteral("salaires")).toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !sent.isArray() || sent.array().isEmpty())
+        return refusal(
+            QStringLiteral("Salaires illisibles : aucune ligne de salaire lisible n'a été envoyée."));
+    QJsonArray lines = grid.value(QStringLiteral("message")).toArray();
+    const QJsonArray names = grid.value(QStringLiteral("noms")).toArray();
+    const QList<int> amounts { 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 15, 16, 17, 18, 19 };
+    for (const QJsonValue &value : sent.array()) {
+        const QString id = value[QStringLiteral("idsalaire")].toString();
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines.at(i)[QStringLiteral("idsalaire")].toString() == id)
+                at = i;
+        if (id.isEmpty() || at < 0)
+            return refusal(QStringLiteral("Ligne de salaire introuvable : « %1 ».").arg(id));
+        QJsonObject line = lines.at(at).toObject();
+        qint64 item[21] = {};
+        for (int c : amounts) {
+            const QString key = payItems().at(c);
+            if (!payAmount(value[key], item[c]))
+                return refusal(QStringLiteral(
+                    "Montant incorrect pour %1 : « %2 » n'est pas un nombre entier de francs (%3).")
+                                   .arg(names.at(at)[QStringLiteral("nom")].toString(),
+                                       value[key].toVariant().toString(), key));
+            line.insert(key, QString::number(item[c]));
+        }
+        line.insert(
+            QStringLiteral("nbr_part"), value[QStringLiteral("nbr_part")].toVariant().toString().trimmed());
+        line.insert(QStringLiteral("categorie"), value[QStringLiteral("categorie")].toString().trimmed());
+        const qint64 gross = item[1] + item[2] + item[3] + item[4] + item[5] + item[6] + item[7];
+        const qint64 retained = item[10] + item[11] + item[12] + item[13];
+        line.insert(QStringLiteral("saliare_brut"), QString::number(gross));
+        line.insert(QStringLiteral("total_retenue"), QString::number(retained));
+        line.insert(QStringLiteral("salaire_net"),
+            QString::number(gross - retained - item[16] - item[17] - item[19] + item[15] + item[18]));
+        lines.replace(at, line);
+    }
+    grid.insert(QStringLiteral("message"), lines);
+    grid.insert(QStringLiteral("totaux"), salaryTotals(lines));
+    if (own)
+        m_replies[endpoint].own = compact(grid);
+    else
+        choose(endpoint, establishment, grid);
+    return done(QStringLiteral("enr_salaires"));
+}
+
+// The month's grid lists the active members of the staff: one who joins it (new, or active
+// again) gets a line of his own, with nothing paid yet and his shares counted from his family
+// as the school counts them; a corrected one keeps his line under his new name; one who leaves
+// the staff or is no longer active leaves the grid, and its totals follow.
+void DemoState::payrollChanged(const QString &establishment, const QJsonObject &member, bool left)
+{
+    const QString endpoint = QStringLiteral("appComptabiliteSalaires");
+    const bool own = !m_replies[endpoint].chosen.contains(establishment);
+    if (own && establishment != m_firstEstablishment)
+        return; // no grid of its own
+    QJsonObject grid
+        = own ? QJsonDocument::fromJson(m_replies[endpoint].own).object() : chosen(endpoint, establishment);
+    QJsonArray lines = grid.value(QStringLiteral("message")).toArray();
+    QJsonArray names = grid.value(QStringLiteral("noms")).toArray();
+    const QString id = member.value(QStringLiteral("id")).toString();
+    qsizetype at = -1;
+    int last = 0;
+    static const QRegularExpression numbered(QStringLiteral("^SAL(\\d{4})-(\\d+)$"));
+    QString month = QStringLiteral("1125");
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i)[QStringLiteral("idemploye")].toString() == id)
+            at = i;
+        const auto match = numbered.match(lines.at(i)[QStringLiteral("idsalaire")].toString());
+        if (match.hasMatch()) {
+            month = match.captured(1);
+            last = std::max(last, match.captured(2).toInt());
+        }
+    }
+    const bool listed = !left && member.value(QStringLiteral("etat")).toString() == QLatin1String("ACTIF");
+    const QJsonObject name { { QStringLiteral("matricule"), member.value(QStringLiteral("matricule")) },
+        { QStringLiteral("nom"),
+            member.value(QStringLiteral("nom")).toString() + QLatin1Char(' ')
+                + member.value(QStringLiteral("prenom")).toString() } };
+    if (listed && at >= 0) {
+        names.replace(at, name);
+    } else if (listed) {
+        QJsonObject line;
+        for (const QString &item : payItems())
+            line.insert(item, QStringLiteral("0"));
+        const bool married = member.value(QStringLiteral("situation_matrimoniale")).toString().startsWith(
+            QLatin1String("MARI"), Qt::CaseInsensitive);
+        const int children = std::clamp(member.value(QStringLiteral("nbr_enfant")).toString().toInt(), 0, 4);
+        line.insert(QStringLiteral("nbr_part"), numberText(1 + children * 0.5 + (married ? 1 : 0)));
+        line.insert(QStringLiteral("categorie"), QString());
+        line.insert(QStringLiteral("idsalaire"), QStringLiteral("SAL%1-%2").arg(month).arg(last + 1, 3, 10, QLatin1Char('0')));
+        line.insert(QStringLiteral("idemploye"), id);
+        lines.append(line);
+        names.append(name);
+    } else if (at >= 0) {
+        lines.removeAt(at);
+        names.removeAt(at);
+    } else {
+        return;
+    }
+    grid.insert(QStringLiteral("message"), lines);
+    grid.insert(QStringLiteral("noms"), names);
+    grid.insert(QStringLiteral("totaux"), salaryTotals(lines));
+    if (own)
+        m_replies[endpoint].own = compact(grid);
+    else
+        choose(endpoint, establishment, grid);
 }
 
 } // namespace fake

@@ -24,94 +24,113 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     , m_folder(folder)
 {
     m_fixtures = server.loadFixtures(folder);
-    // The reads that show what users record, and the writes' success envelopes.
-    const QStringList reads { QStringLiteral("appComptabiliteRPaiementEleve"),
-        QStringLiteral("appComptabiliteEleve"), QStringLiteral("appComptabiliteEleves"),
-        QStringLiteral("appEducateurPaieEleve"), QStringLiteral("appComptabiliteDepenses"),
-        QStringLiteral("liste_articles"), QStringLiteral("dossierEleveAbsences"),
-        QStringLiteral("appEducateurAbsences"), QStringLiteral("appEducateurEleves"),
-        QStringLiteral("notesEleves"), QStringLiteral("notesEleve"), QStringLiteral("appEducateurEleve"),
-        QStringLiteral("maliste_de_classe"), QStringLiteral("tous_mes_messages"),
-        QStringLiteral("appEnseignantBulletins"), QStringLiteral("appEnseignantsTaf"), QStringLiteral("lstEmployes"),
-        QStringLiteral("lstEmployes2"), QStringLiteral("lstUsers") };
-    const QStringList configReads { QStringLiteral("lstClasses"), QStringLiteral("lstNiveauClasses"),
-        QStringLiteral("lstMatieres"), QStringLiteral("toutesLesMatieres"), QStringLiteral("lstEnseignants"),
-        QStringLiteral("getEnseignant"), QStringLiteral("getEcole"), QStringLiteral("maLstEcole"),
-        QStringLiteral("cfgUsers"), QStringLiteral("fraisPaiement") };
-    const QStringList configWrites { QStringLiteral("enrClasse"), QStringLiteral("rmvClasse"),
-        QStringLiteral("enrMatiere"), QStringLiteral("rmvMatiere"), QStringLiteral("enrEcole"),
-        QStringLiteral("enrEnseignant"), QStringLiteral("rmvEnseignant"), QStringLiteral("enrTypeCompte"),
-        QStringLiteral("enrFraisPaiement") };
-    const QStringList writes { QStringLiteral("paiement"), QStringLiteral("reduction"),
-        QStringLiteral("enrDepense"), QStringLiteral("enrArticle"), QStringLiteral("supprArticle"), QStringLiteral("pointageAuCours"),
-        QStringLiteral("enrAbsence"), QStringLiteral("enrNote"), QStringLiteral("enrEleve"),
-        QStringLiteral("fraisPaiement"), QStringLiteral("tchat"), QStringLiteral("tchat_file"),
-        QStringLiteral("enrClotureMoy"), QStringLiteral("enrTaf"), QStringLiteral("rmvTaf"), QStringLiteral("enrEmploye"),
-        QStringLiteral("supprEmploye"), QStringLiteral("enrUser"), QStringLiteral("rmvUser") };
-    // Deletions of pupils and expenses, timetables, salaries, the gallery (demomisc.cpp); conduct
-    // marks and report cards (demoteaching.cpp); school years (democonfig.cpp).
-    QStringList miscReads { QStringLiteral("appEducateurEDT"), QStringLiteral("appEducateurEDT2"),
-        QStringLiteral("appComptabiliteSalaires") };
-    const QStringList misc { QStringLiteral("rmvEleve"), QStringLiteral("rmvDepense"), QStringLiteral("enrEDT/:classe"),
-        QStringLiteral("rmvEDT/:classe"), QStringLiteral("enr_salaires"), QStringLiteral("enrImagesloaded"),
-        QStringLiteral("supprImageGalerie"), QStringLiteral("enrNoteConduite"), QStringLiteral("enrBulletin"),
-        QStringLiteral("rmvBulletin"), QStringLiteral("anScolaire") };
-    // The gallery, and the lists of the work areas that follow the configuration.
-    miscReads << QStringLiteral("loadImageGalerie") << QStringLiteral("appEducateurClasses")
-              << QStringLiteral("appComptabiliteClasses") << QStringLiteral("appEnseignantClasses")
-              << QStringLiteral("appEducateurMatieres") << QStringLiteral("appEducateurEnseignants");
-    for (const QString &endpoint : reads + writes + configReads + configWrites + misc + miscReads)
-        if (!load(endpoint))
+    // Every road of the demo: an endpoint, the function that answers it, and the replies that
+    // function rewrites (a change to a road starts here, and at its test in tst_demostate).
+    // The reads first: they answer what the folder holds, as the roads have rewritten it. A
+    // road's own reply in the folder is its success envelope.
+    struct Road {
+        const char *endpoint;
+        Reply (DemoState::*answer)(const Request &);
+        const char *rewrites;
+    };
+    static const Road roads[] = {
+        { "appComptabiliteRPaiementEleve", nullptr, "" },
+        { "appComptabiliteEleve", nullptr, "" },
+        { "appComptabiliteEleves", nullptr, "" },
+        { "appEducateurPaieEleve", nullptr, "" },
+        { "appComptabiliteDepenses", nullptr, "" },
+        { "liste_articles", nullptr, "" },
+        { "dossierEleveAbsences", nullptr, "" },
+        { "appEducateurAbsences", nullptr, "" },
+        { "appEducateurEleves", nullptr, "" },
+        { "notesEleves", nullptr, "" },
+        { "notesEleve", nullptr, "" },
+        { "appEducateurEleve", nullptr, "" },
+        { "maliste_de_classe", nullptr, "" },
+        { "tous_mes_messages", nullptr, "" },
+        { "appEnseignantBulletins", nullptr, "" },
+        { "appEnseignantsTaf", nullptr, "" },
+        { "lstEmployes", nullptr, "" },
+        { "lstEmployes2", nullptr, "" },
+        { "lstUsers", nullptr, "" },
+        { "lstClasses", nullptr, "" },
+        { "lstNiveauClasses", nullptr, "" },
+        { "lstMatieres", nullptr, "" },
+        { "toutesLesMatieres", nullptr, "" },
+        { "lstEnseignants", nullptr, "" },
+        { "getEnseignant", nullptr, "" },
+        { "getEcole", nullptr, "" },
+        { "maLstEcole", nullptr, "" },
+        { "cfgUsers", nullptr, "" },
+        { "fraisPaiement", nullptr, "" },
+        { "appEducateurEDT", nullptr, "" },
+        { "appEducateurEDT2", nullptr, "" },
+        { "appComptabiliteSalaires", nullptr, "" },
+        { "loadImageGalerie", nullptr, "" },
+        { "appEducateurClasses", nullptr, "" },
+        { "appComptabiliteClasses", nullptr, "" },
+        { "appEnseignantClasses", nullptr, "" },
+        { "appEducateurMatieres", nullptr, "" },
+        { "appEducateurEnseignants", nullptr, "" },
+        { "paiement", &DemoState::payment, "appComptabiliteRPaiementEleve appComptabiliteEleve appComptabiliteEleves appEducateurPaieEleve appComptabiliteDepenses" },
+        { "reduction", &DemoState::reduction, "appComptabiliteRPaiementEleve appComptabiliteEleve appComptabiliteEleves appEducateurPaieEleve" },
+        { "appComptabilitePaiementEleve", &DemoState::receipt, "" },
+        { "toPrint", &DemoState::print, "" },
+        { "enrDepense", &DemoState::expense, "appComptabiliteDepenses" },
+        { "rmvDepense", &DemoState::expenseDeleted, "appComptabiliteDepenses" },
+        { "enrArticle", &DemoState::stockMovement, "liste_articles" },
+        { "supprArticle", &DemoState::stockDeleted, "liste_articles" },
+        { "pointageAuCours", &DemoState::rollCall, "appEducateurAbsences dossierEleveAbsences" },
+        { "enrAbsence", &DemoState::absence, "appEducateurAbsences dossierEleveAbsences" },
+        { "enrNote", &DemoState::marks, "notesEleves notesEleve appEnseignantBulletins" },
+        { "enrEleve", &DemoState::pupilRecorded, "appComptabiliteEleves appComptabiliteRPaiementEleve appEducateurEleve appEducateurEleves appEducateurPaieEleve dossierEleveAbsences maliste_de_classe notesEleves notesEleve" },
+        { "rmvEleve", &DemoState::pupilDeleted, "appComptabiliteEleves appComptabiliteRPaiementEleve appEducateurEleve appEducateurEleves appEducateurPaieEleve dossierEleveAbsences maliste_de_classe notesEleves notesEleve appEducateurAbsences appEnseignantBulletins" },
+        { "tchat", &DemoState::message, "tous_mes_messages" },
+        { "tchat_file", &DemoState::message, "tous_mes_messages" },
+        { "newMessage", &DemoState::parentsMessage, "" },
+        { "enrClotureMoy", &DemoState::marksLock, "appEnseignantBulletins" },
+        { "enrNoteConduite", &DemoState::conductMark, "appEnseignantBulletins" },
+        { "enrBulletin", &DemoState::reportCardsSaved, "appEnseignantBulletins" },
+        { "rmvBulletin", &DemoState::reportCardsDeleted, "appEnseignantBulletins" },
+        { "enrTaf", &DemoState::homework, "appEnseignantsTaf" },
+        { "rmvTaf", &DemoState::homeworkDeleted, "appEnseignantsTaf" },
+        { "enrEDT/:classe", &DemoState::timetable, "appEducateurEDT appEducateurEDT2" },
+        { "rmvEDT/:classe", &DemoState::timetableDeleted, "appEducateurEDT appEducateurEDT2" },
+        { "enrEmploye", &DemoState::staffRecorded, "lstEmployes lstEmployes2 appComptabiliteSalaires" },
+        { "supprEmploye", &DemoState::staffDeleted, "lstEmployes lstEmployes2 appComptabiliteSalaires" },
+        { "enr_salaires", &DemoState::salaries, "appComptabiliteSalaires" },
+        { "enrUser", &DemoState::account, "lstUsers" },
+        { "rmvUser", &DemoState::accountDeleted, "lstUsers" },
+        { "enrClasse", &DemoState::classRecorded, "lstClasses lstNiveauClasses appEducateurClasses appComptabiliteClasses appEnseignantClasses appEducateurMatieres appEducateurEnseignants" },
+        { "rmvClasse", &DemoState::classDeleted, "lstClasses lstNiveauClasses appEducateurClasses appComptabiliteClasses appEnseignantClasses appEducateurMatieres appEducateurEnseignants" },
+        { "enrMatiere", &DemoState::subjectRecorded, "lstMatieres toutesLesMatieres appEducateurClasses appComptabiliteClasses appEnseignantClasses appEducateurMatieres appEducateurEnseignants" },
+        { "rmvMatiere", &DemoState::subjectDeleted, "lstMatieres toutesLesMatieres appEducateurClasses appComptabiliteClasses appEnseignantClasses appEducateurMatieres appEducateurEnseignants" },
+        { "enrEnseignant", &DemoState::teacherRecorded, "lstEnseignants getEnseignant appEducateurClasses appComptabiliteClasses appEnseignantClasses appEducateurMatieres appEducateurEnseignants" },
+        { "rmvEnseignant", &DemoState::teacherDeleted, "lstEnseignants getEnseignant appEducateurClasses appComptabiliteClasses appEnseignantClasses appEducateurMatieres appEducateurEnseignants" },
+        { "enrEcole", &DemoState::schoolRecorded, "getEcole maLstEcole" },
+        { "anScolaire", &DemoState::schoolYear, "maLstEcole seConnecter" },
+        { "enrTypeCompte", &DemoState::accountTypes, "cfgUsers" },
+        { "enrFraisPaiement", &DemoState::feeSchedule, "fraisPaiement" },
+        { "enrImagesloaded", &DemoState::galleryImageAdded, "loadImageGalerie" },
+        { "supprImageGalerie", &DemoState::galleryImageDeleted, "loadImageGalerie" },
+    };
+    for (const Road &road : roads)
+        if (!load(QLatin1String(road.endpoint), !road.answer))
             return;
     readSchool();
     readFees();
     readStock();
+    readBarcodes();
     if (!isValid())
         return;
-    for (const QString &endpoint : reads + configReads + miscReads)
-        m_server.setHandler(QStringLiteral("quorvin/") + endpoint,
-            [this, endpoint](const Request &request) { return read(endpoint, request); });
-    serve(QStringLiteral("paiement"), &DemoState::payment);
-    serve(QStringLiteral("reduction"), &DemoState::reduction);
-    serve(QStringLiteral("appComptabilitePaiementEleve"), &DemoState::receipt);
-    serve(QStringLiteral("toPrint"), &DemoState::print);
-    serve(QStringLiteral("enrDepense"), &DemoState::expense);
-    serve(QStringLiteral("enrArticle"), &DemoState::stockMovement);
-    serve(QStringLiteral("supprArticle"), &DemoState::stockDeleted);
-    serve(QStringLiteral("pointageAuCours"), &DemoState::rollCall);
-    serve(QStringLiteral("enrAbsence"), &DemoState::absence);
-    serve(QStringLiteral("enrNote"), &DemoState::marks);
-    serve(QStringLiteral("enrEleve"), &DemoState::pupilRecorded);
-    serve(QStringLiteral("tchat"), &DemoState::message);
-    serve(QStringLiteral("tchat_file"), &DemoState::message);
-    serve(QStringLiteral("newMessage"), &DemoState::parentsMessage);
-    serve(QStringLiteral("enrClotureMoy"), &DemoState::marksLock);
-    serve(QStringLiteral("enrTaf"), &DemoState::homework);
-    serve(QStringLiteral("rmvTaf"), &DemoState::homeworkDeleted);
-    serve(QStringLiteral("enrEmploye"), &DemoState::staffRecorded);
-    serve(QStringLiteral("supprEmploye"), &DemoState::staffDeleted);
-    serve(QStringLiteral("enrUser"), &DemoState::account);
-    serve(QStringLiteral("rmvUser"), &DemoState::accountDeleted);
-    serve(QStringLiteral("enrClasse"), &DemoState::classRecorded);
-    serve(QStringLiteral("rmvClasse"), &DemoState::classDeleted);
-    serve(QStringLiteral("enrMatiere"), &DemoState::subjectRecorded);
-    serve(QStringLiteral("rmvMatiere"), &DemoState::subjectDeleted);
-    serve(QStringLiteral("enrEcole"), &DemoState::schoolRecorded);
-    serve(QStringLiteral("enrEnseignant"), &DemoState::teacherRecorded);
-    serve(QStringLiteral("rmvEnseignant"), &DemoState::teacherDeleted);
-    serve(QStringLiteral("enrTypeCompte"), &DemoState::accountTypes);
-    serve(QStringLiteral("enrFraisPaiement"), &DemoState::feeSchedule);
-    serve(QStringLiteral("rmvEleve"), &DemoState::pupilDeleted);
-    serve(QStringLiteral("rmvDepense"), &DemoState::expenseDeleted);
-    serve(QStringLiteral("enrEDT/:classe"), &DemoState::timetable);
-    serve(QStringLiteral("rmvEDT/:classe"), &DemoState::timetableDeleted);
-    serve(QStringLiteral("enr_salaires"), &DemoState::salaries);
-    serve(QStringLiteral("enrImagesloaded"), &DemoState::galleryImageAdded);
-    serve(QStringLiteral("supprImageGalerie"), &DemoState::galleryImageDeleted);
-    serve(QStringLiteral("enrNoteConduite"), &DemoState::conductMark);
-    serve(QStringLiteral("enrBulletin"), &DemoState::reportCardsSaved);
-    serve(QStringLiteral("rmvBulletin"), &DemoState::reportCardsDeleted);
-    serve(QStringLiteral("anScolaire"), &DemoState::schoolYear);
+    for (const Road &road : roads) {
+        const QString endpoint = QLatin1String(road.endpoint);
+        if (road.answer)
+            serve(endpoint, road.answer);
+        else
+            m_server.setHandler(QStringLiteral("quorvin/") + endpoint,
+                [this, endpoint](const Request &request) { return read(endpoint, request); });
+    }
     // The login gives each establishment's school year: one saved since the start, in its place.
     const QString login = QStringLiteral("quorvin/seConnecter");
     if (const FakeServer::Handler plain = m_server.handler(login))
@@ -135,13 +154,15 @@ void DemoState::serve(const QString &endpoint, Reply (DemoState::*road)(const Re
 
 // --- The replies ---
 
-bool DemoState::load(const QString &endpoint)
+bool DemoState::load(const QString &endpoint, bool required)
 {
     if (m_replies.contains(endpoint))
         return true;
     const QDir dir(m_folder);
     // A route with a "/" is written "%2F" in its file's name.
     QFile own(dir.filePath(QString(endpoint).replace(u'/', QLatin1String("%2F")) + QLatin1String(".json")));
+    if (!required && !own.exists())
+        return true;
     if (!own.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("no reply %1 in %2").arg(endpoint, m_folder);
         return false;
@@ -183,6 +204,16 @@ Reply DemoState::read(const QString &endpoint, const Request &request) const
         const auto it = replies.chosen.constFind(values.join(QLatin1Char('|')));
         if (it != replies.chosen.constEnd())
             reply.body = compact(*it);
+    }
+    // The configuration's lists come in two forms: with the establishments when `loadEts` is
+    // "true" (the list under `message`'s own key), else `message` is the list itself, as the
+    // pages' reloads after a save ask for it.
+    static const QHash<QString, QString> listKey { { QStringLiteral("lstClasses"), QStringLiteral("classes") },
+        { QStringLiteral("lstMatieres"), QStringLiteral("matieres") } };
+    if (listKey.contains(endpoint) && request.field(QStringLiteral("loadEts")) != QLatin1String("true")) {
+        QJsonObject whole = QJsonDocument::fromJson(reply.body).object();
+        whole.insert(QStringLiteral("message"), whole.value(QStringLiteral("message"))[listKey.value(endpoint)]);
+        reply.body = compact(whole);
     }
     reply.body.replace(addressToken, m_server.baseAddress().toUtf8());
     return reply;
@@ -587,17 +618,13 @@ Reply DemoState::stockDeleted(const Request &request)
     QJsonObject lists = reply.value(QStringLiteral("message")).toObject();
     for (const QString &list : stockLists()) {
         QJsonArray lines = lists.value(list).toArray();
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            if (lines.at(i)[QStringLiteral("id")].toString() == id) {
-                const QJsonValue line = lines.at(i);
-                m_stock[line[QStringLiteral("article")].toString()]
-                    -= (list == QLatin1String("enstock") ? 1 : -1) * quantityOf(line);
-                lines.removeAt(i);
-                lists.insert(list, lines);
-                reply.insert(QStringLiteral("message"), lists);
-                m_replies[QStringLiteral("liste_articles")].own = compact(reply);
-                return done(QStringLiteral("supprArticle"));
-            }
+        if (const QJsonObject line = takeRow(lines, QStringLiteral("id"), id); !line.isEmpty()) {
+            m_stock[line[QStringLiteral("article")].toString()] -= (list == QLatin1String("enstock") ? 1 : -1) * quantityOf(line);
+            lists.insert(list, lines);
+            reply.insert(QStringLiteral("message"), lists);
+            m_replies[QStringLiteral("liste_articles")].own = compact(reply);
+            return done(QStringLiteral("supprArticle"));
+        }
     }
     return refusal(QStringLiteral("Ligne de stock introuvable : aucune ligne n'a l'identifiant « %1 ».").arg(id));
 }
@@ -617,7 +644,7 @@ void DemoState::addToConversation(const QString &parent, const QJsonObject &mess
 }
 
 // A text or a file sent to one or several parents joins each one's conversation. The first
-// parent answers a text a few seconds later: a new-message notice is pushed, and the answer,
+// parent answers either a few seconds later: a new-message notice is pushed, and the answer,
 // fetched by its id, joins his conversation too.
 Reply DemoState::message(const Request &request)
 {
@@ -645,13 +672,14 @@ Reply DemoState::message(const Request &request)
                 { QStringLiteral("etat_envoi"), QStringLiteral("ENVOYE") } });
 
     const QString parent = parents.first();
-    if (file.isEmpty() && m_parents.contains(parent)) {
+    if (m_parents.contains(parent)) {
         const QString answer = QStringLiteral("DEMO-REP-%1").arg(n);
-        QTimer::singleShot(m_answerAfterMs, this, [this, parent, answer, sender] {
+        const QString thanks = file.isEmpty() ? QStringLiteral("Merci, c'est bien noté.") : QStringLiteral("Merci, document bien reçu.");
+        QTimer::singleShot(m_answerAfterMs, this, [this, parent, answer, sender, thanks] {
             const QJsonObject reply { { QStringLiteral("id"), answer },
                 { QStringLiteral("date"),
                     QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")) },
-                { QStringLiteral("message"), QStringLiteral("Merci, c'est bien noté.") },
+                { QStringLiteral("message"), thanks },
                 { QStringLiteral("nom"), m_parents.value(parent) }, { QStringLiteral("photo"), QString() },
                 { QStringLiteral("fichier"), QString() }, { QStringLiteral("expediteur"), parent },
                 { QStringLiteral("destinataire"), sender },

@@ -20,12 +20,13 @@ namespace fake {
 // formats scripts/demo-data.js writes them (demoformats.h), rather than the server running that
 // script or keeping a second description of the school. tst_demostate saves records again as
 // they were and checks that every reply comes back as the folder holds it, so the two writers
-// cannot drift apart unnoticed. The roads live in demostate.cpp (prints, stock, messages),
-// demoaccounting.cpp (fees, receipts, expenses), demopupils.cpp (pupils, absences, marks),
-// demoteaching.cpp (the lock of marks, homework, conduct marks, report cards), demostaff.cpp
-// (staff, accounts), democonfig.cpp (classes, subjects, teachers, establishments, school years,
-// account types, fee schedule, and the work areas' lists made from them) and demomisc.cpp
-// (pupils and expenses deleted, timetables, salaries, the gallery).
+// cannot drift apart unnoticed. The table of roads (endpoint, function, the replies it rewrites)
+// opens demostate.cpp. The roads live by topic: demostate.cpp (prints, stock, messages),
+// demopupils.cpp (pupils enrolled, corrected and deleted, absences, marks), demoaccounting.cpp
+// (fees, receipts, expenses), demoteaching.cpp (the lock of marks, homework, conduct marks,
+// report cards, timetables), demostaff.cpp (staff, accounts, salaries), democonfig.cpp (classes,
+// subjects, teachers, establishments, school years, account types, fee schedule, and the work
+// areas' lists made from them) and demopictures.cpp (the gallery).
 class DemoState : public QObject {
     Q_OBJECT
 
@@ -69,7 +70,7 @@ public:
     Reply teacherDeleted(const Request &request); // "rmvEnseignant"
     Reply accountTypes(const Request &request); // "enrTypeCompte": the rights of account types
     Reply feeSchedule(const Request &request); // "enrFraisPaiement": prices of the fee schedule
-    Reply pupilDeleted(const Request &request); // "rmvEleve" (demomisc.cpp, like those below)
+    Reply pupilDeleted(const Request &request); // "rmvEleve" (demopupils.cpp)
     Reply expenseDeleted(const Request &request); // "rmvDepense"
     Reply timetable(const Request &request); // "enrEDT/:classe": a class's week
     Reply timetableDeleted(const Request &request); // "rmvEDT/:classe"
@@ -94,7 +95,7 @@ private:
         QHash<QString, QJsonObject> chosen;
         QByteArray own;
     };
-    bool load(const QString &endpoint);
+    bool load(const QString &endpoint, bool required = true); // a road's own reply (not required) is its envelope
     void serve(const QString &endpoint, Reply (DemoState::*road)(const Request &));
     Reply read(const QString &endpoint, const Request &request) const;
     Reply done(const QString &endpoint) const; // the folder's success envelope
@@ -156,9 +157,12 @@ private:
     QJsonObject sheet(const QString &classId, const QString &period, const QString &subject) const;
     void setSheet(const QString &classId, const QString &period, const QString &subject, QJsonObject sheet);
     void pupilMarksChanged(const QString &pupil, const QString &period);
+    void cardMarksChanged(const QString &classId, const QString &period, const QString &subject);
 
     bool marksLocked(const QString &classId, const QString &period) const;
     void cardFiguresChanged(const QString &key); // totals, averages and ranks of a class's cards
+    QString barcode(const QString &card); // the card's barcode picture, served from then on; its address
+    void readBarcodes();
     QString staffKey(const QString &establishment) const; // the reply that lists its staff
     void staffChanged(const QString &key, const QJsonArray &rows);
     // The month's salary grid after a member of the establishment's staff was saved or left it.

@@ -2,12 +2,17 @@
 
 #include "demoformats.h"
 
+#include <QBuffer>
 #include <QDate>
+#include <QImage>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTime>
 #include <algorithm>
 
-// The demo school's roads of the teacher's pages: the lock of a period's marks, and homework.
+// The demo school's roads of teaching: the lock of a period's marks, homework, conduct marks,
+// report cards and timetables.
 
 namespace fake {
 
@@ -27,8 +32,8 @@ QString DemoState::periodCards(const QString &classId, const QString &period, QJ
 }
 
 // The report cards of a class and a period say whether its marks are locked; locking them
-// (`cloture` "true") or opening them again is what the cards' next load shows, and a locked
-// period refuses marks.
+// (`cloture` "true") or opening them again is what the cards' next load shows, each card's
+// `verrou` with it, and a locked period refuses marks.
 Reply DemoState::marksLock(const Request &request)
 {
     const QString classId = request.field(QStringLiteral("classe"));
@@ -45,6 +50,14 @@ Reply DemoState::marksLock(const Request &request)
     state.insert(QStringLiteral("date"),
         lock == QLatin1String("true") ? frenchDate(QDate::currentDate()) : QString());
     cards.insert(QStringLiteral("cloture_des_notes"), state);
+    // Each card follows its period's lock: the remarks are written on locked cards.
+    QJsonArray list = cards.value(QStringLiteral("message")).toArray();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QJsonObject card = list.at(i).toObject();
+        card.insert(QStringLiteral("verrou"), lock);
+        list.replace(i, card);
+    }
+    cards.insert(QStringLiteral("message"), list);
     choose(QStringLiteral("appEnseignantBulletins"), key, cards);
     return done(QStringLiteral("enrClotureMoy"));
 }
@@ -139,12 +152,10 @@ Reply DemoState::homeworkDeleted(const Request &request)
 {
     const QString id = request.field(QStringLiteral("idtaf"));
     QJsonArray rows = rowsOf(QStringLiteral("appEnseignantsTaf"));
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (rows.at(i)[QStringLiteral("idtaf")].toString() == id) {
-            rows.removeAt(i);
-            setRows(QStringLiteral("appEnseignantsTaf"), QString(), rows, 10);
-            return done(QStringLiteral("rmvTaf"));
-        }
+    if (!takeRow(rows, QStringLiteral("idtaf"), id).isEmpty()) {
+        setRows(QStringLiteral("appEnseignantsTaf"), QString(), rows, 10);
+        return done(QStringLiteral("rmvTaf"));
+    }
     return refusal(QStringLiteral("Travail à faire introuvable : aucun n'a l'identifiant « %1 ».").arg(id));
 }
 
@@ -170,7 +181,66 @@ double decimal(const QJsonValue &value)
     return value.toString().replace(u',', u'.').toDouble();
 }
 
+// A card's id as a Code 39 barcode, a PNG of 400 × 80: each character nine elements, bar and
+// space in turn, three of them wide; "*" starts and ends it. Characters Code 39 lacks are left out.
+QByteArray barcodePicture(const QString &text)
+{
+    static const QHash<QChar, const char *> patterns { { u'0', "nnnwwnwnn" }, { u'1', "wnnwnnnnw" },
+        { u'2', "nnwwnnnnw" }, { u'3', "wnwwnnnnn" }, { u'4', "nnnwwnnnw" }, { u'5', "wnnwwnnnn" },
+        { u'6', "nnwwwnnnn" }, { u'7', "nnnwnnwnw" }, { u'8', "wnnwnnwnn" }, { u'9', "nnwwnnwnn" },
+        { u'A', "wnnnnwnnw" }, { u'B', "nnwnnwnnw" }, { u'C', "wnwnnwnnn" }, { u'D', "nnnnwwnnw" },
+        { u'E', "wnnnwwnnn" }, { u'F', "nnwnwwnnn" }, { u'G', "nnnnnwwnw" }, { u'H', "wnnnnwwnn" },
+        { u'I', "nnwnnwwnn" }, { u'J', "nnnnwwwnn" }, { u'K', "wnnnnnnww" }, { u'L', "nnwnnnnww" },
+        { u'M', "wnwnnnnwn" }, { u'N', "nnnnwnnww" }, { u'O', "wnnnwnnwn" }, { u'P', "nnwnwnnwn" },
+        { u'Q', "nnnnnnwww" }, { u'R', "wnnnnnwwn" }, { u'S', "nnwnnnwwn" }, { u'T', "nnnnwnwwn" },
+        { u'U', "wwnnnnnnw" }, { u'V', "nwwnnnnnw" }, { u'W', "wwwnnnnnn" }, { u'X', "nwnnwnnnw" },
+        { u'Y', "wwnnwnnnn" }, { u'Z', "nwwnwnnnn" }, { u'-', "nwnnnnwnw" }, { u'.', "wwnnnnwnn" },
+        { u' ', "nwwnnnwnn" }, { u'*', "nwnnwnwnn" } };
+    QList<bool> modules; // true: black
+    for (const QChar c : QLatin1Char('*') + text.toUpper() + QLatin1Char('*')) {
+        const char *pattern = patterns.value(c);
+        if (!pattern)
+            continue;
+        for (int i = 0; i < 9; ++i)
+            for (int w = 0; w < (pattern[i] == 'w' ? 3 : 1); ++w)
+                modules << (i % 2 == 0);
+        modules << false; // the gap between characters
+    }
+    QImage picture(400, 80, QImage::Format_Mono);
+    picture.fill(1);
+    const int margin = 10;
+    const double width = double(picture.width() - 2 * margin) / std::max<qsizetype>(1, modules.size());
+    for (int x = margin; x < picture.width() - margin; ++x)
+        if (modules.value(qsizetype((x - margin) / width)))
+            for (int y = 0; y < picture.height(); ++y)
+                picture.setPixel(x, y, 0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
 } // namespace
+
+QString DemoState::barcode(const QString &card)
+{
+    const QString path = QStringLiteral("medias/codebarres/%1.png").arg(card);
+    m_server.setReply(path, Reply::text(barcodePicture(card), "image/png"));
+    return QString::fromLatin1(addressToken) + QLatin1Char('/') + path;
+}
+
+// The barcodes of the cards the folder has stored, served as the cards name them.
+void DemoState::readBarcodes()
+{
+    auto &replies = m_replies[QStringLiteral("appEnseignantBulletins")];
+    QList<QJsonObject> all = replies.chosen.values();
+    all << QJsonDocument::fromJson(replies.own).object();
+    for (const QJsonObject &cards : std::as_const(all))
+        for (const QJsonValue &card : cards.value(QStringLiteral("message")).toArray())
+            if (!card[QStringLiteral("idBull")].toString().isEmpty())
+                barcode(card[QStringLiteral("idBull")].toString());
+}
 
 // The figures the server writes on a class's cards of a period, counted again: each card's
 // total (its subjects' and conduct's marks by their coefficients) and average, then the ranks
@@ -343,7 +413,7 @@ Reply DemoState::reportCardsSaved(const Request &request)
         card.insert(QStringLiteral("disciplines"), lines);
         if (card.value(QStringLiteral("idBull")).toString().isEmpty()) {
             card.insert(QStringLiteral("idBull"), QStringLiteral("BUL-DEMO-%1").arg(++m_lastReportCard, 3, 10, QLatin1Char('0')));
-            card.insert(QStringLiteral("codebarre"), QStringLiteral("qrc:/QVECOLE/icones/photoUser.png"));
+            card.insert(QStringLiteral("codebarre"), barcode(card.value(QStringLiteral("idBull")).toString()));
         }
         card.insert(QStringLiteral("from_table_bulletins"), true);
         ids.append(card.value(QStringLiteral("idBull")).toString() + QStringLiteral("--x-x--")
@@ -354,7 +424,9 @@ Reply DemoState::reportCardsSaved(const Request &request)
     }
     QJsonObject reply = QJsonDocument::fromJson(m_replies[QStringLiteral("enrBulletin")].own).object();
     reply.insert(QStringLiteral("idBull"), ids);
-    return Reply::json(reply);
+    Reply answer = Reply::json(reply);
+    answer.body.replace(addressToken, m_server.baseAddress().toUtf8());
+    return answer;
 }
 
 // A stored report card deleted (`idBull`), or every stored card of the class and period (no
@@ -387,6 +459,171 @@ Reply DemoState::reportCardsDeleted(const Request &request)
     cards.insert(QStringLiteral("message"), list);
     choose(QStringLiteral("appEnseignantBulletins"), key, cards);
     return done(QStringLiteral("rmvBulletin"));
+}
+
+// --- Timetables ---
+
+namespace {
+
+const QStringList &days()
+{
+    static const QStringList list { QStringLiteral("lundi"), QStringLiteral("mardi"),
+        QStringLiteral("mercredi"), QStringLiteral("jeudi"), QStringLiteral("vendredi"),
+        QStringLiteral("samedi") };
+    return list;
+}
+
+// "07:30-09:30", spaces around the dash allowed as the slot form allows them; its start and end.
+bool slotTimes(const QString &text, QTime &start, QTime &end)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*([01][0-9]|2[0-3]):([0-5][0-9])\\s*-\\s*([01][0-9]|2[0-3]):([0-5][0-9])\\s*$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return false;
+    start = QTime(m.captured(1).toInt(), m.captured(2).toInt());
+    end = QTime(m.captured(3).toInt(), m.captured(4).toInt());
+    return start <= end;
+}
+
+QString teachersText(const QJsonValue &teachers)
+{
+    if (teachers.isArray())
+        return QString::fromUtf8(QJsonDocument(teachers.toArray()).toJson(QJsonDocument::Compact));
+    const QJsonDocument parsed = QJsonDocument::fromJson(teachers.toString().toUtf8());
+    return QString::fromUtf8(QJsonDocument(parsed.array()).toJson(QJsonDocument::Compact));
+}
+
+QStringList slotTeachers(const QJsonValue &slot)
+{
+    QStringList ids;
+    for (const QJsonValue &teacher :
+        QJsonDocument::fromJson(slot[QStringLiteral("enseignants")].toString().toUtf8()).array())
+        ids << teacher[QStringLiteral("idEnseignant")].toString();
+    return ids;
+}
+
+} // namespace
+
+// A class's week replaces the one it had, and each teacher's week shows his daySlots of it as
+// "Mathématiques (6EME A)", in the order of their times. A week is refused when a class is
+// unknown, a day is none of the six, a slot's times are no "hh:mm-hh:mm" range, two daySlots of a
+// day overlap, or a subject is not one of the class's.
+void DemoState::setClassWeek(const QString &classId, const QJsonObject &week)
+{
+    const QString before = QStringLiteral("appEducateurEDT");
+    const QJsonObject old = chosen(before, classId).value(QStringLiteral("message")).toObject();
+    choose(before, classId, { { QStringLiteral("action"), before }, { QStringLiteral("message"), week } });
+
+    const QString suffix = QStringLiteral(" (%1)").arg(m_classes[classId].name);
+    QSet<QString> teachers;
+    for (const QJsonObject &w : { old, week })
+        for (const QString &day : days())
+            for (const QJsonValue &slot : w.value(day).toArray())
+                for (const QString &id : slotTeachers(slot))
+                    teachers.insert(id);
+    for (const QString &teacher : std::as_const(teachers)) {
+        if (teacher.isEmpty())
+            continue;
+        QJsonObject reply = chosen(QStringLiteral("appEducateurEDT2"), teacher);
+        QJsonObject theirs = reply.value(QStringLiteral("message")).toObject();
+        for (const QString &day : days()) {
+            QList<QJsonObject> daySlots;
+            for (const QJsonValue &slot : theirs.value(day).toArray())
+                if (!slot[QStringLiteral("matiere")].toString().endsWith(suffix))
+                    daySlots << slot.toObject();
+            for (const QJsonValue &slot : week.value(day).toArray())
+                if (slotTeachers(slot).contains(teacher)) {
+                    QJsonObject mine = slot.toObject();
+                    mine.insert(
+                        QStringLiteral("matiere"), mine.value(QStringLiteral("matiere")).toString() + suffix);
+                    daySlots << mine;
+                }
+            std::stable_sort(
+                daySlots.begin(), daySlots.end(), [](const QJsonObject &a, const QJsonObject &b) {
+                    return a.value(QStringLiteral("heure")).toString().remove(u' ')
+                        < b.value(QStringLiteral("heure")).toString().remove(u' ');
+                });
+            QJsonArray list;
+            for (const QJsonObject &slot : std::as_const(daySlots))
+                list.append(slot);
+            theirs.insert(day, list);
+        }
+        choose(QStringLiteral("appEducateurEDT2"), teacher,
+            { { QStringLiteral("action"), QStringLiteral("appEducateurEDT") },
+                { QStringLiteral("message"), theirs } });
+    }
+}
+
+Reply DemoState::timetable(const Request &request)
+{
+    const QString classId = valueOf(request, QStringLiteral("idclasse")).trimmed();
+    if (!m_classes.contains(classId))
+        return refusal(QStringLiteral("Classe introuvable."));
+    const Class &c = m_classes[classId];
+    QJsonParseError error;
+    const QJsonDocument sent
+        = QJsonDocument::fromJson(valueOf(request, QStringLiteral("emploi_du_temps")).toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !sent.isObject())
+        return refusal(QStringLiteral("Emploi du temps illisible : la semaine envoyée n'est pas lisible."));
+    const QJsonObject given = sent.object();
+    QJsonObject week;
+    for (auto it = given.begin(); it != given.end(); ++it)
+        if (!days().contains(it.key()))
+            return refusal(
+                QStringLiteral("Jour inconnu : « %1 » n'est pas un jour de la semaine (lundi à samedi).")
+                    .arg(it.key()));
+    for (const QString &day : days()) {
+        if (given.contains(day) && !given.value(day).isArray())
+            return refusal(
+                QStringLiteral("Emploi du temps illisible : le %1 n'est pas une liste de créneaux.")
+                    .arg(day));
+        struct Span {
+            QTime start, end;
+            QString text;
+        };
+        QList<Span> spans;
+        QJsonArray daySlots;
+        for (const QJsonValue &value : given.value(day).toArray()) {
+            const QString hours = value[QStringLiteral("heure")].toString().trimmed();
+            QTime start, end;
+            if (!slotTimes(hours, start, end))
+                return refusal(QStringLiteral("Horaire incorrect le %1 : « %2 » n'est pas un créneau "
+                                              "hh:mm-hh:mm qui finit après son début.")
+                                   .arg(day, hours));
+            const QString subject = value[QStringLiteral("idmatiere")].toString();
+            if (!subject.isEmpty() && subject != QLatin1String("PAUSE")
+                && std::none_of(
+                    c.subjects.begin(), c.subjects.end(), [&](const Subject &s) { return s.id == subject; }))
+                return refusal(QStringLiteral("Matière inconnue en %1 : « %2 » (%3).")
+                                   .arg(c.name, value[QStringLiteral("matiere")].toString(), subject));
+            spans.append({ start, end, hours });
+            daySlots.append(QJsonObject { { QStringLiteral("heure"), hours },
+                { QStringLiteral("matiere"), value[QStringLiteral("matiere")].toString() },
+                { QStringLiteral("salle"), value[QStringLiteral("salle")].toString() },
+                { QStringLiteral("idmatiere"), subject },
+                { QStringLiteral("enseignants"), teachersText(value[QStringLiteral("enseignants")]) } });
+        }
+        std::stable_sort(
+            spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.start < b.start; });
+        for (qsizetype i = 1; i < spans.size(); ++i)
+            if (spans[i].start < spans[i - 1].end)
+                return refusal(QStringLiteral("Créneaux qui se chevauchent le %1 : %2 et %3.")
+                                   .arg(day, spans[i - 1].text, spans[i].text));
+        week.insert(day, daySlots);
+    }
+    setClassWeek(classId, week);
+    return done(QStringLiteral("enrEDT/:classe"));
+}
+
+// A class's week deleted: the class has no slot left, nor have its teachers in it.
+Reply DemoState::timetableDeleted(const Request &request)
+{
+    const QString classId = valueOf(request, QStringLiteral("idclasse")).trimmed();
+    if (!m_classes.contains(classId))
+        return refusal(QStringLiteral("Classe introuvable."));
+    setClassWeek(classId, QJsonObject());
+    return done(QStringLiteral("rmvEDT/:classe"));
 }
 
 } // namespace fake

@@ -17,6 +17,40 @@
 
 using namespace fake;
 
+namespace {
+
+// The marks sheet as the teacher's page writes it: each pupil's marks a wrapping row of
+// small boxes in his row's cell, as many as the cell holds side by side.
+QString marksSheet(int pupils, int marks)
+{
+    const QString cell = QStringLiteral("vertical-align:middle;border:1px solid black;border-collapse:collapse;padding:3px;");
+    QString rows = QStringLiteral("<tr><td style=\"text-align:center;width:20%;\">NOM &amp; PRENOM(S)</td>"
+                                  "<td style=\"text-align:center;width:74%;\">NOTES</td>"
+                                  "<td style=\"text-align:center;width:6%;\">MOYENNES</td></tr>");
+    for (int p = 1; p <= pupils; ++p) {
+        QString boxes;
+        for (int m = 1; m <= marks; ++m)
+            boxes += QStringLiteral("<div style=\"width:43px;height:27px;border:1px solid black;\"><small>%1%2</small><br>"
+                                    "<span style=\"font-weight:700;\">1%3/20</span><br><small>0%3/10/2025</small></div>")
+                         .arg(m == marks ? QStringLiteral("Z") : QStringLiteral("M"))
+                         .arg(p, 2, 10, QLatin1Char('0'))
+                         .arg(m % 10);
+        rows += QStringLiteral("<tr><td style=\"%1text-align:center;\">ELEVE %2 Nom</td>"
+                               "<td style=\"%1text-align:center;\"><div style=\"display:flex;flex-wrap:wrap;gap:3px;\">%3</div></td>"
+                               "<td style=\"%1text-align:center;\">12.50</td></tr>")
+                    .arg(cell)
+                    .arg(p, 2, 10, QLatin1Char('0'))
+                    .arg(boxes);
+    }
+    return QStringLiteral("<html><head><style>body{font-size:10px;}table,th,td{border:1px solid black;border-collapse:collapse;"
+                          "font-size:10px;}td{padding:3px;}</style></head><body><h2 style=\"text-align:center;\">LIVRET DE NOTE</h2>"
+                          "<table style=\"width:100%;\">")
+        + rows + QStringLiteral("</table></body></html>");
+}
+constexpr auto landscape = R"({"orientation":"Landscape","pageSize":"A4","margins":[10,10,10,10]})";
+
+} // namespace
+
 // The demo's print service as the client meets it: the page posted to "toPrint" comes back as
 // a PDF laid out as a browser lays the page out, with the pictures the page's parameters name
 // where the page's placeholders stand, read only from what a school server has.
@@ -186,6 +220,39 @@ private slots:
         QVERIFY2(QRegularExpression(QStringLiteral("07:30(?:.*07:30){5}")).match(shown).hasMatch(), qPrintable(shown));
         QVERIFY2(!QRegularExpression(QStringLiteral("^\\s*[\\d:]{1,2}\\s*$"), QRegularExpression::MultilineOption).match(shown).hasMatch(),
             qPrintable(shown));
+    }
+
+    // Eleven pupils with nine marks each: each pupil's marks side by side, two landscape pages.
+    void aMarksSheetWrapsItsMarks()
+    {
+        const QString shown = text(print(marksSheet(11, 9), QLatin1String(landscape)));
+        QVERIFY2(shown.trimmed().count(u'\f') <= 1, qPrintable(shown));
+        for (int p = 1; p <= 11; ++p) {
+            const QString pupil = QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0'));
+            QVERIFY2(QRegularExpression(QStringLiteral("M%1 +M%1 +M%1 +M%1 +M%1 +M%1 +M%1 +M%1 +Z%1").arg(pupil)).match(shown).hasMatch(),
+                qPrintable(shown));
+        }
+    }
+
+    // A sheet longer than a page breaks between pupils: each pupil's name, his first mark and
+    // his last are on the same page.
+    void aMarksSheetKeepsEachPupilOnOnePage()
+    {
+        const QStringList pages = text(print(marksSheet(40, 20), QLatin1String(landscape))).split(u'\f');
+        QVERIFY2(pages.size() > 2, qPrintable(pages.join(QStringLiteral("\n---\n"))));
+        for (int p = 1; p <= 40; ++p) {
+            const QString pupil = QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0'));
+            const auto pageOf = [&](const QString &what) {
+                for (qsizetype i = 0; i < pages.size(); ++i)
+                    if (pages.at(i).contains(what))
+                        return i;
+                return qsizetype(-1);
+            };
+            const qsizetype page = pageOf(QStringLiteral("ELEVE %1").arg(pupil));
+            QVERIFY(page >= 0);
+            QCOMPARE(pageOf(QStringLiteral("M") + pupil), page);
+            QCOMPARE(pageOf(QStringLiteral("Z") + pupil), page);
+        }
     }
 };
 

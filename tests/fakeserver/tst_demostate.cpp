@@ -234,9 +234,9 @@ private slots:
         QTest::newRow("fee list in pieces") << "appComptabiliteEleves" << Fields { { "params", "{}" } };
         QTest::newRow("pupil's payments") << "appEducateurPaieEleve" << Fields { { "id_eleve", kone } };
         QTest::newRow("pupil's payments in pieces") << "appEducateurPaieEleve" << Fields {};
-        QTest::newRow("classes") << "lstClasses" << Fields {};
+        QTest::newRow("classes") << "lstClasses" << Fields { { "loadEts", "true" } };
         QTest::newRow("classes of a level") << "lstNiveauClasses" << Fields { { "filtre", "CP1" } };
-        QTest::newRow("subjects") << "lstMatieres" << Fields {};
+        QTest::newRow("subjects") << "lstMatieres" << Fields { { "loadEts", "true" } };
         QTest::newRow("subjects of a cycle") << "toutesLesMatieres" << Fields { { "niveau", "SECONDAIRE" } };
         QTest::newRow("teachers") << "lstEnseignants" << Fields { { "idEtablissement", gsp } };
         QTest::newRow("a teacher") << "getEnseignant" << Fields { { "idEnseignant", "ESG0309-0825-2514-101" } };
@@ -1215,6 +1215,58 @@ private slots:
         QCOMPARE(corrected[2][QStringLiteral("abvt")].toString(), QStringLiteral("D3"));
     }
 
+    // A mark recorded shows on the pupil's report card of the period: the subject's line is his
+    // average of the sheet with its rank, the line of its group and the card's figures follow.
+    void aMarkShowsOnTheCard()
+    {
+        const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
+        const QString math = QStringLiteral("MTR1009-0825-2531-104");
+        const QString term = QStringLiteral("2eme TRIMESTRE");
+        const QJsonObject before = rowWith(cardsOf(sixA, term), QStringLiteral("ideleve"), aka);
+        postParts(QStringLiteral("enrNote"),
+            markParts(sixA, term,
+                { { aka, QJsonObject { { "notes", QJsonArray { sentMark("2026-02-12", "DEVOIR", "20", "5", math) } } } } }));
+        const QString average = entryOf(marksSheet(sixA, term, math), aka)[QStringLiteral("moyenne")].toString();
+        const QJsonArray cards = cardsOf(sixA, term);
+        const QJsonObject card = rowWith(cards, QStringLiteral("ideleve"), aka);
+        const QJsonArray lines = card[QStringLiteral("disciplines")].toArray();
+        const QJsonObject line = rowWith(lines, QStringLiteral("idmatiere"), math);
+        QCOMPARE(line[QStringLiteral("moy")].toString(), average);
+        QVERIFY(line[QStringLiteral("moy")] != rowWith(before[QStringLiteral("disciplines")].toArray(), QStringLiteral("idmatiere"), math)[QStringLiteral("moy")]);
+        const double coef = line[QStringLiteral("coef")].toString().toDouble();
+        QCOMPARE(line[QStringLiteral("moy_coef")].toString(), QString::number(average.toDouble() * coef, 'f', 3).chopped(1));
+        int ahead = 0;
+        for (const QJsonValue &other : cards)
+            ahead += rowWith(other[QStringLiteral("disciplines")].toArray(), QStringLiteral("idmatiere"), math)[QStringLiteral("moy")]
+                         .toString()
+                         .toDouble()
+                > average.toDouble();
+        QCOMPARE(line[QStringLiteral("rang_")].toString(), QString::number(ahead + 1));
+        // Its group (the line above the group's subjects) sums them; the card's total counts them all.
+        double group = 0, total = 0;
+        qsizetype groupLine = -1, mathLine = -1;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i][QStringLiteral("idmatiere")].toString() == math)
+                mathLine = i;
+            if (lines[i][QStringLiteral("idmatiere")].toString().isEmpty()) {
+                if (mathLine >= 0)
+                    break;
+                if (lines[i][QStringLiteral("matiere_")].toString() != QLatin1String("CONDUITE")) {
+                    groupLine = i;
+                    group = 0;
+                }
+                continue;
+            }
+            group += lines[i][QStringLiteral("moy_coef")].toString().toDouble();
+        }
+        QCOMPARE(lines[groupLine][QStringLiteral("moy_coef")].toString().toDouble(), group);
+        for (const QJsonValue &each : lines)
+            if (!each[QStringLiteral("idmatiere")].toString().isEmpty() || each[QStringLiteral("matiere_")].toString() == QLatin1String("CONDUITE"))
+                total += each[QStringLiteral("moy_coef")].toString().toDouble();
+        QCOMPARE(card[QStringLiteral("total")].toString(), QString::number(total, 'f', 3).chopped(1));
+        QVERIFY(card[QStringLiteral("moyenne")] != before[QStringLiteral("moyenne")]);
+    }
+
     // A mark given without a scale is kept without one, and every mark as the teacher typed it
     // (no decimals added): the sheet and the file show it so, and the average counts it as it is.
     void aMarkWithoutAScale_data()
@@ -1355,8 +1407,10 @@ private slots:
             << "Matière inconnue de la classe.";
         QTest::newRow("a pupil of another class") << one(sentMark("2026-02-12", "DEVOIR", "12", "2", math),
             aka, "CLS0109-0825-2500-002") << "Élève introuvable dans la classe.";
-        QTest::newRow("a locked period") << one(sentMark("2026-02-12", "DEVOIR", "12", "2", math), aka,
-            "CLS0109-0825-2500-005") << "Les notes du 1er TRIMESTRE de la classe 2NDE C sont verrouillées.";
+        QTest::newRow("a locked period")
+            << markParts("CLS0109-0825-2500-005", "1er TRIMESTRE",
+                   { { aka, QJsonObject { { "notes", QJsonArray { sentMark("2026-02-12", "DEVOIR", "12", "2", math) } } } } })
+            << "Les notes du 1er TRIMESTRE de la classe 2NDE C sont verrouillées.";
     }
     void refusedMarksChangeNothing()
     {
@@ -1648,6 +1702,14 @@ private slots:
             entryOf(marksSheet(sixA, "1er TRIMESTRE", "MTR1009-0825-2531-104"), aka)[QStringLiteral("nom")]
                 .toString(),
             QStringLiteral("AKA Moussa Junior"));
+        // His report cards, his name, number and photo as his record gives them.
+        for (const char *term : { "1er TRIMESTRE", "2eme TRIMESTRE" }) {
+            const QJsonObject card = rowWith(cardsOf(sixA, QLatin1String(term)), QStringLiteral("ideleve"), aka);
+            QCOMPARE(card[QStringLiteral("prenom")].toString() + QLatin1Char(' ') + card[QStringLiteral("matricule")].toString(),
+                QStringLiteral("Moussa Junior LMF-DRL10275"));
+            QCOMPARE(card[QStringLiteral("photo")],
+                json(post(QStringLiteral("appEducateurEleve"), { { "id_eleve", aka } }))[QStringLiteral("message")][QStringLiteral("photo")]);
+        }
     }
 
     // Every pupil's record saved again from his form as it is changes no reply.
@@ -1776,9 +1838,11 @@ private slots:
             QStringLiteral("Message introuvable."));
     }
 
-    // A file sent is kept by the server and named in the conversation by its address.
+    // A file sent is kept by the server and named in the conversation by its address; the
+    // parent answers it as he answers a text.
     void aFileToParents()
     {
+        school->setParentsAnswerAfter(50);
         const QJsonObject answer = json(postParts(QStringLiteral("tchat_file"),
             { { "date", "2026-02-10 09:00" }, { "expediteur", lmf }, { "destinataire", "PAR-003" },
                 { "message", "emploi_du_temps_6A.pdf<br>PDF - 1 Kio" } },
@@ -1794,6 +1858,10 @@ private slots:
         QSignalSpy got(document.get(), &QNetworkReply::finished);
         QVERIFY(got.wait(20000));
         QCOMPARE(document->readAll(), QByteArray("%PDF-1.4 emploi du temps"));
+        QTRY_COMPARE_WITH_TIMEOUT(conversation(QStringLiteral("PAR-003")).last()[QStringLiteral("expediteur")].toString(),
+            QStringLiteral("PAR-003"), 10000);
+        QCOMPARE(conversation(QStringLiteral("PAR-003")).last()[QStringLiteral("message")].toString(),
+            QStringLiteral("Merci, document bien reçu."));
     }
 
     // --- The lock of a period's marks ---
@@ -1827,6 +1895,15 @@ private slots:
         QCOMPARE(lock[QStringLiteral("idcloture")].toString(), QStringLiteral("CLO-001-2"));
         QCOMPARE(lock[QStringLiteral("date")].toString(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         QCOMPARE(lockOf(sixA, QStringLiteral("1er TRIMESTRE")), other);
+        // Each card follows: the remarks are written on locked cards.
+        const auto cardLocks = [&] {
+            QStringList locks;
+            for (const QJsonValue &card : cardsOf(sixA, term))
+                locks << card[QStringLiteral("verrou")].toString();
+            locks.removeDuplicates();
+            return locks;
+        };
+        QCOMPARE(cardLocks(), QStringList { QStringLiteral("true") });
         const Fields mark = markParts(sixA, term,
             { { aka,
                 QJsonObject { { "notes",
@@ -1838,6 +1915,7 @@ private slots:
         lock = lockOf(sixA, term);
         QCOMPARE(lock[QStringLiteral("cloture")].toString(), QStringLiteral("false"));
         QCOMPARE(lock[QStringLiteral("date")].toString(), QString());
+        QCOMPARE(cardLocks(), QStringList { QStringLiteral("false") });
         QCOMPARE(json(postParts(QStringLiteral("enrNote"), mark))[QStringLiteral("action")].toString(),
             QStringLiteral("enrNote"));
     }
@@ -2178,7 +2256,7 @@ private slots:
 
     // --- Configuration ---
 
-    QJsonObject classesReply() { return json(post(QStringLiteral("lstClasses"), {})); }
+    QJsonObject classesReply() { return json(post(QStringLiteral("lstClasses"), { { "loadEts", "true" } })); }
     QJsonArray classesOfLevel(const QString &level)
     {
         return json(post(QStringLiteral("lstNiveauClasses"), { { "filtre", level } }))[QStringLiteral("message")].toArray();
@@ -2202,7 +2280,7 @@ private slots:
             QStringLiteral("La classe a été enregistrée."));
         QJsonArray rows = classesReply()[QStringLiteral("message")][QStringLiteral("classes")].toArray();
         QCOMPARE(rows.size(), before[QStringLiteral("message")][QStringLiteral("classes")].toArray().size() + 1);
-        const QJsonObject added = rows.last().toObject();
+        const QJsonObject added = rows.at(5).toObject(); // after its establishment's five
         QCOMPARE(added[QStringLiteral("niveau")].toString() + added[QStringLiteral("numero")].toString(), QStringLiteral("6EMED"));
         QCOMPARE(added[QStringLiteral("nomEtablissement")].toString(), QStringLiteral("Lycée Moderne Les Flamboyants"));
         const QString id = added[QStringLiteral("idClasse")].toString();
@@ -2230,12 +2308,17 @@ private slots:
         post(QStringLiteral("enrClasse"), classFields("", "CP2", "B", "[\"" + lmf + "\",\"" + gsp + "\"]", "40", "PRIMAIRE"));
         const QJsonArray rows = classesReply()[QStringLiteral("message")][QStringLiteral("classes")].toArray();
         QCOMPARE(rows.size(), before + 2);
-        QCOMPARE(rows.at(before)[QStringLiteral("idEtablissement")].toString(), lmf);
-        QCOMPARE(rows.at(before + 1)[QStringLiteral("idEtablissement")].toString(), gsp);
         QCOMPARE(classesOfLevel(QStringLiteral("CP2")).size(), 2);
+        // Each with its establishment's classes: the page starts a band at each change of school.
+        QStringList bands;
+        for (const QJsonValue &row : rows)
+            if (bands.isEmpty() || bands.last() != row[QStringLiteral("idEtablissement")].toString())
+                bands << row[QStringLiteral("idEtablissement")].toString();
+        QCOMPARE(bands, QStringList({ lmf, gsp }));
+        QCOMPARE(rowWith(rows, QStringLiteral("idEtablissement"), gsp)[QStringLiteral("niveau")].toString(), QStringLiteral("CP1"));
     }
 
-    QJsonObject subjectsReply() { return json(post(QStringLiteral("lstMatieres"), {})); }
+    QJsonObject subjectsReply() { return json(post(QStringLiteral("lstMatieres"), { { "loadEts", "true" } })); }
     QJsonArray subjectsOfCycle(const QString &cycle)
     {
         return json(post(QStringLiteral("toutesLesMatieres"), { { "niveau", cycle } }))[QStringLiteral("message")].toArray();
@@ -2358,6 +2441,53 @@ private slots:
         QCOMPARE(teachersOf(gsp), theirs);
     }
 
+    // The forms give a new teacher or subject an id of their own: one the demo has never seen is
+    // a new record under that id.
+    void aFreshIdIsANewRecord()
+    {
+        const QString teacher = QStringLiteral("ESG1702-1226-0401-4821");
+        QCOMPARE(json(postParts(QStringLiteral("enrEnseignant"), teacherParts(teacher, "DIALLO", "LMF-ESG9001", lmf)))
+                     [QStringLiteral("action")].toString(),
+            QStringLiteral("enrEnseignant"));
+        QCOMPARE(teachersOf(lmf).last()[QStringLiteral("idEnseignant")].toString(), teacher);
+        QCOMPARE(json(post(QStringLiteral("getEnseignant"), { { "idEnseignant", teacher } }))[QStringLiteral("message")]
+                     [QStringLiteral("nom")].toString(),
+            QStringLiteral("DIALLO"));
+
+        const QString subject = QStringLiteral("MTR1702-1226-0401-7310");
+        QCOMPARE(json(post(QStringLiteral("enrMatiere"), subjectFields(subject, "Informatique")))[QStringLiteral("action")].toString(),
+            QStringLiteral("enrMatiere"));
+        const QJsonArray secondary
+            = subjectsReply()[QStringLiteral("message")][QStringLiteral("matieres")][0][QStringLiteral("lstmatieres")].toArray();
+        QCOMPARE(rowWith(secondary, QStringLiteral("idMatiere_"), subject)[QStringLiteral("matiere")].toString(), QStringLiteral("Informatique"));
+        QCOMPARE(subjectsOfCycle(QStringLiteral("SECONDAIRE")).last()[QStringLiteral("idMatiere")].toString(), subject);
+    }
+
+    // The classes and subjects lists come as asked: with the establishments (`loadEts` "true")
+    // the list under the message's key, else the message is the list itself, as the pages'
+    // reloads after a save ask for it; the other keys stay.
+    void eachListInTheFormItIsAskedIn_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("classes") << "lstClasses" << "classes" << "nivOnly";
+        QTest::newRow("subjects") << "lstMatieres" << "matieres" << "cycles";
+    }
+    void eachListInTheFormItIsAskedIn()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(QString, key);
+        QFETCH(QString, kept);
+        post(QStringLiteral("enrMatiere"), subjectFields("", "Informatique")); // the list as changed
+        const QJsonObject whole = json(post(endpoint, { { "loadEts", "true" } }));
+        const QJsonObject shortForm = json(post(endpoint, { { "loadEts", "" } }));
+        QVERIFY(!whole[QStringLiteral("message")][key].toArray().isEmpty());
+        QCOMPARE(shortForm[QStringLiteral("message")].toArray(), whole[QStringLiteral("message")][key].toArray());
+        QCOMPARE(shortForm[kept], whole[kept]);
+        QCOMPARE(shortForm[QStringLiteral("action")].toString(), endpoint);
+    }
+
     // An establishment's record corrected opens as saved; its name and acronym show in the list
     // of establishments; the other establishment's record is untouched.
     void anEstablishmentCorrected()
@@ -2423,9 +2553,6 @@ private slots:
         QTest::newRow("a subject of an unknown establishment")
             << "enrMatiere" << subjectFields("", "Informatique", "2", "SECONDAIRE", "[{\"idEts\":\"ECL-X\"}]")
             << "Établissement introuvable : « ECL-X »." << "lstMatieres" << Fields {};
-        QTest::newRow("an unknown subject corrected") << "enrMatiere" << subjectFields("MTR-X", "Informatique")
-                                                      << "Matière introuvable : aucune n'a l'identifiant « MTR-X »."
-                                                      << "lstMatieres" << Fields {};
         QTest::newRow("an unknown subject deleted") << "rmvMatiere" << Fields { { "idMatiere", "MTR-X" } }
                                                     << "Matière introuvable : aucune n'a l'identifiant « MTR-X »."
                                                     << "lstMatieres" << Fields {};
@@ -2461,9 +2588,6 @@ private slots:
         QTest::newRow("a teacher of an unknown establishment") << "enrEnseignant" << teacherParts("", "DIALLO", "", "ECL-X")
                                                                << "Établissement introuvable : « ECL-X »."
                                                                << "lstEnseignants" << Fields { { "idEtablissement", lmf } };
-        QTest::newRow("an unknown teacher corrected") << "enrEnseignant" << teacherParts("ESG-X", "DIALLO", "", lmf)
-                                                      << "Enseignant introuvable : aucun n'a l'identifiant « ESG-X »."
-                                                      << "lstEnseignants" << Fields { { "idEtablissement", lmf } };
         QTest::newRow("an unknown teacher deleted") << "rmvEnseignant" << Fields { { "idEnseignants", "ESG-X" } }
                                                     << "Enseignant introuvable : aucun n'a l'identifiant « ESG-X »."
                                                     << "lstEnseignants" << Fields { { "idEtablissement", lmf } };
@@ -3127,6 +3251,42 @@ private slots:
         QCOMPARE(json(saveCards(all))[QStringLiteral("idBull")].toArray().size(), cards.size());
         for (const QJsonValue &each : cardsOf(sixA, term))
             QVERIFY(each[QStringLiteral("from_table_bulletins")].toBool() && !each[QStringLiteral("idBull")].toString().isEmpty());
+    }
+
+    QImage picture(const QString &address)
+    {
+        std::unique_ptr<QNetworkReply> reply(network->get(QNetworkRequest(QUrl(address))));
+        QSignalSpy got(reply.get(), &QNetworkReply::finished);
+        if (!reply->isFinished())
+            got.wait(20000);
+        return QImage::fromData(reply->readAll());
+    }
+
+    // A stored card's barcode is a picture of bars the server serves, a card saved since gets
+    // one too; the card shows its pupil's photo, his record's, where he has one.
+    void theCardsShowBarcodesAndPhotos()
+    {
+        const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
+        const QString term = QStringLiteral("1er TRIMESTRE");
+        const auto isBarcode = [](const QImage &bars) { return !bars.isNull() && bars.width() > 2 * bars.height(); };
+        int photos = 0;
+        for (const QJsonValue &card : cardsOf(sixA, term)) {
+            QVERIFY(isBarcode(picture(card[QStringLiteral("codebarre")].toString())));
+            const QString photo = card[QStringLiteral("photo")].toString();
+            QCOMPARE(photo,
+                json(post(QStringLiteral("appEducateurEleve"), { { "id_eleve", card[QStringLiteral("ideleve")].toString() } }))
+                    [QStringLiteral("message")][QStringLiteral("photo")].toString());
+            if (!photo.isEmpty()) {
+                ++photos;
+                QVERIFY(!picture(photo).isNull());
+            }
+        }
+        QVERIFY(photos >= 6);
+        const QJsonObject card = rowWith(cardsOf(sixA, term), QStringLiteral("ideleve"), aka);
+        post(QStringLiteral("rmvBulletin"), cardDeletion(sixA, term, card[QStringLiteral("idBull")].toString()));
+        const QJsonObject deleted = rowWith(cardsOf(sixA, term), QStringLiteral("ideleve"), aka);
+        const QString given = json(saveCards({ savedCard(deleted, sixA, term) }))[QStringLiteral("idBull")][0].toString();
+        QVERIFY(isBarcode(picture(given.section(QStringLiteral("--x-x--"), 1))));
     }
 
     void aRefusedReportCardChangesNothing_data()

@@ -354,6 +354,91 @@ TestCase {
         compare(hote.messages.filter(m => m.titre === "Erreur"), [])
     }
 
+    // --- The configuration's forms ---
+
+    // Configuration, then one of its entries: the page it loads once it answers to `pret`.
+    function pageConfiguration(libelle, pret) {
+        const hub = ouvrirRubrique("Configuration", p => p.menuVertical !== undefined)
+        let entree = null
+        tryVerify(() => (entree = montre(hub.menuVertical, libelle)) !== null, 10000, "entrée " + libelle)
+        mouseClick(hote.immobile(entree))
+        let page = null
+        tryVerify(() => (page = findChild(hub, "loadercfg").item) !== null && pret(page), 10000, "la page " + libelle)
+        return page
+    }
+    // A field of the endpoint's last request, sent URL-encoded or as a part.
+    function champEnvoye(endpoint, nom) {
+        const champ = (hote.champs(endpoint) || []).find(c => c[0] === nom)
+        if (champ)
+            return champ[1]
+        const partie = (hote.parties(endpoint) || []).find(p => p.name === nom && !p.fileName)
+        return partie ? partie.body : undefined
+    }
+
+    // Typed on the page as it opens, without « Nouveau »: the page gives the subject an id of its
+    // own, the demo takes it as a new subject, and the list the page reads again (its short
+    // form) shows it.
+    function test_aSubjectTypedOnAFreshPageShowsInTheList() {
+        etablissement(0)
+        fakeServer.clearRecords()
+        const page = pageConfiguration("Matière", p => p.lstMatieres !== undefined && p.fieldMatiere !== undefined)
+        tryVerify(() => page.lstMatieres.count > 0 && page.fieldCycle.input !== null && page.fieldMatiere.input !== null
+                        && page.fieldCycle.countSuggestions() === 4, 10000, "la liste des matières")
+        const sections = page.lstMatieres.count
+        verify(!page.sections().some(s => s.lstmatieres.some(m => m.matiere === "Informatique")))
+        taper(page.fieldMatiere, "Informatique")
+        taper(page.fieldAbrt, "INFO")
+        taper(page.fieldCoef, "2")
+        choisirTexte(page.fieldCycle, "SECONDAIRE")
+        const lectures = hote.requetes("lstMatieres").length
+        choix.montrer(page.btnEnregistrer)
+        mouseClick(hote.immobile(page.btnEnregistrer))
+        compare(hote.attendreMessage(), { "texte": "La matière a été enregistrée.", "titre": "Info" })
+        verify(/^MTR\d/.test(champEnvoye("enrMatiere", "idMatiere")), champEnvoye("enrMatiere", "idMatiere"))
+        hote.attendreReponses("lstMatieres", lectures + 1)
+        compare(champEnvoye("lstMatieres", "loadEts"), "")
+        tryVerify(() => page.sections().some(s => s.cycle === "SECONDAIRE" && s.lstmatieres.some(m => m.matiere === "Informatique")),
+                  10000, "la nouvelle matière dans la liste")
+        compare(page.lstMatieres.count, sections)
+        tryVerify(() => findChild(page.viewMatieres, "matiere_Informatique") !== null, 10000, "sa case montrée")
+        compare(hote.messages.filter(m => m.titre === "Erreur"), [])
+    }
+
+    // « Nouveau enseignant »: the form gives him an id of its own, the demo takes it as a new
+    // teacher, and the list the page reads again shows him.
+    function test_aNewTeacherShowsInTheList() {
+        etablissement(0)
+        fakeServer.clearRecords()
+        const page = pageConfiguration("Enseignant", p => p.tableEnseignants !== undefined && p.formEnseignant !== undefined)
+        const table = page.tableEnseignants
+        tryVerify(() => table.model.count > 0, 10000, "la liste des enseignants")
+        const avant = table.model.count
+        verify(lignes(table.model).every(l => l.nom !== "DIALLO"))
+        mouseClick(hote.immobile(page.btnNouveau))
+        tryCompare(page, "currentIndex", 1, 5000)
+        const form = page.formEnseignant
+        tryVerify(() => [form.nom, form.prenoms, form.pieceID].every(c => c.input !== null) && form.modelNivEcole.count > 1,
+                  10000, "le formulaire")
+        taper(form.nom, "DIALLO")
+        taper(form.prenoms, "Awa")
+        taper(form.pieceID, "CI0011223")
+        const niveau = findChild(form, "niv_1")
+        choix.montrer(niveau)
+        mouseClick(hote.immobile(niveau))
+        tryCompare(form.modelNivEcole.get(1), "check", true, 5000)
+        const lectures = hote.requetes("appEducateurEnseignants").length
+        choix.montrer(form.btnEnregistrer)
+        mouseClick(hote.immobile(form.btnEnregistrer))
+        compare(hote.attendreMessage(), { "texte": "L'enseignant a été enregistré.", "titre": "Info" })
+        verify(/^ESG\d/.test(champEnvoye("enrEnseignant", "id")), champEnvoye("enrEnseignant", "id"))
+        hote.attendreReponses("appEducateurEnseignants", lectures + 1)
+        tryCompare(table.model, "count", avant + 1, 10000)
+        const ligne = lignes(table.model).find(l => l.nom === "DIALLO")
+        verify(ligne !== undefined, "le nouvel enseignant dans la liste")
+        compare(ligne.idEnseignant, champEnvoye("enrEnseignant", "id"))
+        compare(hote.messages.filter(m => m.titre === "Erreur"), [])
+    }
+
     // --- The second establishment ---
 
     readonly property var staffLmf: ["KOUASSI Aya Mireille", "DIABATE Souleymane", "YAO Amenan Pélagie"]
