@@ -261,6 +261,22 @@ Item {
                     ScrollBar.vertical: ScrollBar { width: 10; policy: ScrollBar.AsNeeded }
                     ScrollBar.horizontal: ScrollBar { height: 10; policy: ScrollBar.AsNeeded }
 
+                    // A press on the form takes the focus from the control that had it (the
+                    // class list above): what the user types next is not for that control. On
+                    // the form still closed to input, the form says what it waits for.
+                    MouseArea {
+                        objectName: "zoneFormulaire"
+                        width: col_emploi_du_temps.width
+                        height: col_emploi_du_temps.height
+                        onPressed: (mouse) => {
+                            fklFormProgramme.forceActiveFocus(Qt.MouseFocusReason)
+                            if (!col_emploi_du_temps.enabled)
+                                fieldHoraire.indication = ongletEmploi.semaineChargee ? "Choisissez d'abord un jour."
+                                                                                      : "Choisissez d'abord une classe."
+                            mouse.accepted = false
+                        }
+                    }
+
                     ColumnLayout {
                         id: col_emploi_du_temps
                         objectName: "col_emploi_du_temps"
@@ -268,6 +284,11 @@ Item {
                         width: fklFormProgramme.width
                         spacing: 0
                         enabled: gridProgramme.currentItemObject !== null && ongletEmploi.semaineChargee
+                        // Open to input: what it waited for is there.
+                        onEnabledChanged: {
+                            if (enabled && fieldHoraire.indication.startsWith("Choisissez d'abord"))
+                                fieldHoraire.indication = ""
+                        }
 
                         MyField_v2 {
                             id: fieldHoraire

@@ -244,7 +244,8 @@ MyScrollView {
         formnotes.nonEnvoye = false
     }
 
-    // The whole cache is checked: the first faulty mark is shown with its indications.
+    // The whole cache is checked: the first faulty mark is shown with its indications. What the
+    // user is told: a faulty mark says why.
     function montrerFaute(faute) {
         const position = Valeurs.listeOuSuite(choixEleve.fieldNomEleve.getSuggestion()).findIndex(s => s && Valeurs.texte(s.eleve) === faute.eleve)
         if (position > 0 && position !== choixEleve.fieldNomEleve.currentIndex)
@@ -254,7 +255,10 @@ MyScrollView {
         fieldDate.indication = faute.date ? "Date incorrecte" : ""
         fieldLibelle.indication = faute.libelle ? "Champs obligatoire" : ""
         idMtre.indication = faute.matiere ? "Champs obligatoire" : ""
-        err_note.text = faute.note ? "Note incorrecte" : ""
+        err_note.text = faute.note ? "Note incorrecte : " + faute.raisonNote : ""
+        // The message box reads rich text: the pupil's name is shown as written.
+        return faute.note ? "Note incorrecte pour " + Valeurs.echapper(faute.nomeleve) + " : " + Valeurs.echapper(faute.raisonNote) + "."
+                          : "Veuillez renseigner correctement les champs."
     }
 
     function appliquerNotes() {
@@ -268,17 +272,18 @@ MyScrollView {
             champ.indication = vide ? "Champs obligatoire" : ""
             erreurs += vide ? 1 : 0
         }
+        let avis = "Veuillez renseigner correctement les champs."
         if (erreurs === 0) {
             const faute = Notes.premiereFaute(formnotes.formNotes, formnotes.ordre)
             if (faute) {
-                montrerFaute(faute)
+                avis = montrerFaute(faute)
                 erreurs += 1
             }
         }
         const zone = flicknotes.zone
         const coquille = zone.coquille
         if (erreurs > 0) {
-            SessionCourante.setMessage("Veuillez renseigner correctement les champs.", "Erreur")
+            SessionCourante.setMessage(avis, "Erreur")
             return
         }
         const ligne = zone.classeReleve()
@@ -424,6 +429,8 @@ MyScrollView {
             objectName: "err_note"
             textFormat: Text.PlainText
             x: 5
+            width: parent.width - 10
+            wrapMode: Text.WordWrap
             color: "darkred"
             opacity: text === "" ? 0 : 1
             Behavior on opacity { NumberAnimation { duration: 500 } }

@@ -90,8 +90,15 @@ RowLayout {
                 resultset: set({ "label": "", "type": "textinput2", "height": 36 })
                 onInputready: {
                     input.editable = false
+                    input.field.placeholderText = "SUR"
                     input.suggestions = ["", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"]
                 }
+            }
+            // The scale and the coefficient are two boxes: an empty scale beside "1.00" must not
+            // read as "/ 1.00".
+            Item {
+                width: 8
+                height: 40
             }
             MyField_v2 {
                 id: fieldCoef

@@ -34,8 +34,11 @@ Item {
         const t = tafChoisi()
         if (!t)
             return
+        // The class and the subject by their ids too, when the server gives them: two classes or
+        // subjects may share a name.
         const taf = { "idtaf": Valeurs.texte(t.idtaf), "date": Valeurs.texte(t.date), "nomclasse": Valeurs.texte(t.nomclasse),
-                      "matiere": Valeurs.texte(t.matiere), "tache": Valeurs.texte(t.tache), "description": Valeurs.texte(t.description) }
+                      "idclasse": Valeurs.texte(t.idclasse), "matiere": Valeurs.texte(t.matiere), "idmatiere": Valeurs.texte(t.idmatiere),
+                      "tache": Valeurs.texte(t.tache), "description": Valeurs.texte(t.description) }
         pageTaf.zone.editerTaf(taf)
     }
 

@@ -67,6 +67,9 @@ Drawer {
     interactive: true
     dragMargin: 0
     modal: true
+    // Closed, it is gone at once: sliding out it would still lie over the list and take the
+    // click meant for the search field under it, and the keys typed next would go to the form.
+    exit: Transition {}
     edge: Qt.LeftEdge
 
     Connections {

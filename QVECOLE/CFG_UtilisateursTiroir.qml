@@ -22,10 +22,11 @@ Drawer {
     readonly property int duree: SessionCourante.duration
 
     // Fills the form with an account (password included) once the employees and the
-    // establishments are in.
+    // establishments are in. The account names its employee by name only: a name two employees
+    // share chooses neither and says so, and the save waits for the user's choice.
     function remplirCompte(compte) {
         if (tiroir.employes.length > 0 && champNom.input)
-            champNom.input.currentIndex = Utilisateurs.positionEmploye(tiroir.employes, compte.nom)
+            champNom.choisirEntree("", compte.nom)
         champLogin.text = compte.login
         champPwd.text = compte.pwd
         champType.text = tiroir.typesCompte.indexOf(compte.typeCpte) >= 0 ? compte.typeCpte : ""
@@ -176,12 +177,13 @@ Drawer {
                         id: champType
                         objectName: "champType"
 
-                        // The account types received, once the input is there to take them.
+                        // The account types received, once the input is there to take them: a
+                        // type chosen stays chosen wherever it now stands, and one no longer
+                        // received leaves the field empty and says so.
                         function appliquerTypes() {
                             if (!input)
                                 return
                             input.suggestions = tiroir.typesCompte
-                            input.currentIndex = 0
                         }
 
                         anchors.horizontalCenter: parent.horizontalCenter

@@ -5,7 +5,9 @@ import QVECOLE
 
 // The program's file dialog: it opens in the folder where the user last chose a file with a
 // dialog of its kind, and at first in the user's standard folder for that kind (documents,
-// or pictures for a picture dialog), never in the folder the program runs in.
+// or pictures for a picture dialog), or in the home folder when the user has no such folder;
+// never in the folder the program runs in. (Its Qt words are made French at start-up, with
+// Qt's catalogues.)
 FileDialog {
     id: dialogue
 
@@ -27,7 +29,12 @@ FileDialog {
 
     function dossierInitial() {
         const dernier = DossiersRecents.dernier(dialogue.dossierDepart)
-        return dernier !== "" ? dernier : StandardPaths.standardLocations(dialogue.dossierDepart)[0]
+        if (dernier !== "")
+            return dernier
+        // The standard folder only where it exists: a dialog given a missing folder shows the
+        // folder the program runs in.
+        const existant = String(StandardPaths.locate(dialogue.dossierDepart, ".", StandardPaths.LocateDirectory))
+        return existant !== "" ? existant.replace(/\/\.$/, "") : StandardPaths.standardLocations(StandardPaths.HomeLocation)[0]
     }
 
     currentFolder: dialogue.dossierInitial()

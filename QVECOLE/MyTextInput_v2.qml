@@ -187,6 +187,13 @@ ComboBox {
     model: proxy
     background: null
 
+    // A letter or a digit typed on a closed choice list changes nothing: the box would otherwise
+    // pick, unseen, the first row it begins (an hour typed while the focus had stayed on a
+    // class list picked the class "6EME A"). The arrows, Space and Enter keep their use.
+    Keys.onPressed: (event) => {
+        if (!boite.editable && !boite.popup.visible && /^[^\s\x00-\x1f\x7f]+$/.test(event.text))
+            event.accepted = true
+    }
     onSuggestionsChanged: chargerSuggestions()
     // A row the page puts the box on is kept like a pick, except the first (where a new form
     // and a fill stand); a pick of the user's is kept whatever its row.

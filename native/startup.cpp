@@ -307,6 +307,30 @@ void useFrenchLocale()
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 }
 
+namespace {
+
+// The words of the file dialog Qt Quick draws (our DialogueFichier) that Qt's French catalogues
+// lack: its documents' qsTr() texts, under their document's name.
+class FileDialogWords : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "FileDialog") != 0)
+            return {};
+        if (qstrcmp(sourceText, "Filter") == 0)
+            return QStringLiteral("Filtre");
+        if (qstrcmp(sourceText, "File name") == 0)
+            return QStringLiteral("Nom du fichier");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
 int installQtTranslations(QCoreApplication &app)
 {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -319,6 +343,7 @@ int installQtTranslations(QCoreApplication &app)
         else
             delete translator;
     }
+    QCoreApplication::installTranslator(new FileDialogWords(&app));
     return installed;
 }
 

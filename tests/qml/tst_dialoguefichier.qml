@@ -1,5 +1,6 @@
 import QtCore
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import QVECOLE
 
@@ -46,9 +47,32 @@ TestCase {
         tryCompare(b.dialog, "visible", false, 5000)
     }
 
+    readonly property string documents: sansBarre(StandardPaths.standardLocations(StandardPaths.DocumentsLocation)[0])
+    readonly property string photos: sansBarre(StandardPaths.standardLocations(StandardPaths.PicturesLocation)[0])
+    readonly property string maison: sansBarre(StandardPaths.standardLocations(StandardPaths.HomeLocation)[0])
+
+    // The standard folders the user has, and no memory of a folder chosen yet.
+    function dossiersStandard(presents) {
+        verify(testFiles.homeFolder(documents, presents), documents)
+        verify(testFiles.homeFolder(photos, presents), photos)
+        DossiersRecents.derniers = ({})
+    }
+    // The shown item under `dans` whose text is `texte`.
+    function montre(dans, texte) {
+        if (!dans.visible)
+            return null
+        if (dans.text === texte && dans.width > 0)
+            return dans
+        for (let i = 0; i < dans.children.length; ++i) {
+            const trouve = montre(dans.children[i], texte)
+            if (trouve)
+                return trouve
+        }
+        return null
+    }
+
     function test_aDialogOpensInTheDocumentsThenWhereTheLastFileWasChosen() {
-        const documents = sansBarre(StandardPaths.standardLocations(StandardPaths.DocumentsLocation)[0])
-        const photos = sansBarre(StandardPaths.standardLocations(StandardPaths.PicturesLocation)[0])
+        dossiersStandard(true)
         const premiere = createTemporaryObject(boite, testCase, { "y": 0 })
         const seconde = createTemporaryObject(boite, testCase, { "y": 100 })
         const picker = createTemporaryObject(image, testCase, { "y": 200 })
@@ -73,5 +97,29 @@ TestCase {
         compare(sansBarre(picker.dialog.currentFolder), photos)
         const creee = createTemporaryObject(boite, testCase, { "y": 300 })
         compare(sansBarre(creee.dialog.currentFolder), dossier(fichier), "a dialog made later")
+    }
+
+    // A user without a Documents or Pictures folder: the dialogs open in his home folder.
+    function test_withoutTheStandardFoldersADialogOpensAtHome() {
+        dossiersStandard(false)
+        const b = createTemporaryObject(boite, testCase, { "y": 0 })
+        const picker = createTemporaryObject(image, testCase, { "y": 200 })
+        compare(sansBarre(b.dialog.currentFolder), maison)
+        compare(sansBarre(picker.dialog.currentFolder), maison)
+        dossiersStandard(true)
+    }
+
+    // The dialog speaks French, its filter's caption too.
+    function test_theDialogsWordsAreFrench() {
+        dossiersStandard(true)
+        const b = createTemporaryObject(boite, testCase, { "y": 0 })
+        mouseClick(findChild(b, "ouvrirFichier"))
+        tryCompare(b.dialog, "visible", true, 5000)
+        const calque = testCase.Overlay.overlay
+        tryVerify(() => montre(calque, "Filtre") !== null, 5000, "« Filtre » shown")
+        verify(montre(calque, "Filter") === null)
+        verify(montre(calque, "Ouvrir") !== null || montre(calque, "&Ouvrir") !== null, "the rest is French")
+        b.dialog.reject()
+        tryCompare(b.dialog, "visible", false, 5000)
     }
 }

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -177,6 +178,19 @@ public:
                 pictures << QStringList { cells.at(0), cells.at(3), cells.at(4) }.join(u' ');
         }
         return pictures;
+    }
+
+    // A folder of the test's own home (a standard folder the user has or lacks), given as a
+    // "file:" URL: made, or taken away with what it holds. Whether it now is as asked.
+    Q_INVOKABLE bool homeFolder(const QString &url, bool present) const
+    {
+        const QString path = QDir::cleanPath(QUrl(url).toLocalFile());
+        if (!path.startsWith(QDir::homePath() + u'/'))
+            return false;
+        if (present)
+            return QDir().mkpath(path);
+        QDir folder(path);
+        return !folder.exists() || folder.removeRecursively();
     }
 };
 

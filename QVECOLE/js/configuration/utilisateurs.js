@@ -221,16 +221,6 @@ function etablissements(message) {
         .map(e => ({ "id": Valeurs.texte(e.id), "nom": Valeurs.texte(e.nom), "check": e.check === true }))
 }
 
-// The position of the first employee of that name; -1 when none has it.
-function positionEmploye(employesListe, nom) {
-    const l = Array.isArray(employesListe) ? employesListe : []
-    for (let i = 0; i < l.length; ++i) {
-        if (Valeurs.texte(l[i].nom) === Valeurs.texte(nom))
-            return i
-    }
-    return -1
-}
-
 // The establishment rows to tick for an account: the first row of each id it names.
 function positionsEcoles(lignesEcoles, ecolesCompte) {
     const ids = (Array.isArray(lignesEcoles) ? lignesEcoles : []).map(e => Valeurs.texte(e.id))

@@ -165,11 +165,12 @@ function modeleDuCycle(cycle) {
     return ""
 }
 
-// "1er", "2ème", "12ème"; a rank that is not a whole number prints empty.
+// A whole number as "1er", "2ème", "12ème"; any other rank ("6e", "1er", "3ème ex") as the card
+// shows it.
 function rang(valeur) {
     const t = Valeurs.texte(valeur).trim()
     if (!/^\d+$/.test(t))
-        return ""
+        return t
     return t + (parseInt(t, 10) > 1 ? "ème" : "er")
 }
 

@@ -88,14 +88,21 @@ function ligneAppreciation(note, sur) {
 
 // A mark is a number from 0 to its scale (100 without one); an empty mark is no mark yet.
 function noteValide(note, sur) {
-    const n = noteSaisie(note).trim()
+    return fauteNote(note, sur) === ""
+}
+
+// Why a mark cannot be sent, as the teacher is told ("25 dépasse le barème (20)"); "" when it can.
+function fauteNote(note, sur) {
+    const tapee = Valeurs.texte(note).trim()
+    const n = noteSaisie(tapee)
     if (n === "")
-        return true
+        return ""
     if (!/^\d+(\.\d+)?$/.test(n))
-        return false
+        return "« " + tapee + " » n'est pas une note"
     const s = Valeurs.texte(sur).trim()
-    const echelle = /^\d+(\.\d+)?$/.test(s) && Number(s) > 0 ? Number(s) : 100
-    return Number(n) >= 0 && Number(n) <= echelle
+    if (/^\d+(\.\d+)?$/.test(s) && Number(s) > 0)
+        return Number(n) > Number(s) ? tapee + " dépasse le barème (" + s + ")" : ""
+    return Number(n) > 100 ? tapee + " dépasse 100, la plus haute note sans barème" : ""
 }
 
 // --- Copies ---
@@ -248,12 +255,13 @@ function premiereFaute(cache, ordre) {
         const notes = Valeurs.listeOuSuite(entree.notes)
         for (let i = 0; i < notes.length; ++i) {
             const m = notes[i] || {}
+            const raison = fauteNote(m.note, m.sur)
             const faute = {
-                "eleve": k, "idx": i,
+                "eleve": k, "idx": i, "nomeleve": Valeurs.texte(entree.nomeleve),
                 "date": !dateAnglaiseValide(m.date),
                 "libelle": Valeurs.texte(m.libelle).trim() === "",
                 "matiere": Valeurs.texte(m.idmatiere).trim() === "",
-                "note": !noteValide(m.note, m.sur)
+                "note": raison !== "", "raisonNote": raison
             }
             if (faute.date || faute.libelle || faute.matiere || faute.note)
                 return faute

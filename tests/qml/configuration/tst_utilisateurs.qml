@@ -16,6 +16,10 @@ TestCase {
         id: hote
         test: testCase
     }
+    ChoixParRecherche {
+        id: choix
+        test: testCase
+    }
 
     readonly property string ets: "ECL1412-0925-2600-101-K7Q2M"
     readonly property string storedb: '{"dossier":"lmf","base":"quorvin_lmf"}'
@@ -239,21 +243,29 @@ TestCase {
         compare(hote.champs("lstEtablissements"), [["idUser", "USR-DEMO-01"], ["storedb", storedb]])
         tryCompare(page, "onEditRow", false, 10000)
         verify(ctl(page, "btnAppliquer").enabled)
-        compare(ctl(page, "champNom").currentText, "BAMBA Fatou")
-        compare(ctl(page, "champNom").currentValue, "EMP-3", "two of one name: the first")
+        // The account names its employee by a name two employees share: neither is chosen.
+        compare(ctl(page, "champNom").currentText, "")
+        compare(ctl(page, "champNom").indication, "« BAMBA Fatou » est proposé plusieurs fois : choisissez à nouveau.")
         compare(ctl(page, "champLogin").text, "fbamba")
         compare(ctl(page, "champPwd").input.field.echoMode, TextInput.Password)
         verify(ctl(page, "champPwd").input.field.displayText.indexOf("Bamba") < 0)
         compare(ctl(page, "champType").currentText, "", "ADMINISTRATEUR** is never offered")
         compare([0, 1, 2].map(i => zone(page).modelEcoles.get(i).check), [false, true, false], "ticks as the server sent them")
-        // The type fails the check.
+        // The employee and the type fail the check.
         appliquer(page)
         compare(message(), { "texte": "Veuillez renseigner correctement les champs.", "titre": "Erreur" })
-        compare(indications(page), ["", "", "", "Champs obligatoire"])
+        compare(indications(page), ["Champs obligatoire", "", "", "Champs obligatoire"])
+        hote.sentinelle()
+        compare(hote.requetes("enrUser").length, 0)
+        // The user chooses the second BAMBA Fatou in the list.
+        const nom = ctl(page, "champNom")
+        const rang = [0, 1, 2, 3].find(i => nom.getSuggestion(i).id === "EMP-4")
+        choix.choisirRang(nom, rang)
+        compare([nom.currentText, nom.currentValue, nom.indication], ["BAMBA Fatou", "EMP-4", "Champs obligatoire"])
         ctl(page, "champType").text = "STANDARD"
         appliquer(page)
         hote.attendreRequetes("enrUser", 1)
-        compare(hote.champs("enrUser"), [["id_utilisateur", "EMP-3"], ["nom", "BAMBA Fatou"], ["fonction", ""], ["login", "fbamba"],
+        compare(hote.champs("enrUser"), [["id_utilisateur", "EMP-4"], ["nom", "BAMBA Fatou"], ["fonction", ""], ["login", "fbamba"],
                                          ["pwd", "Bamba#2025"], ["type_compte", "STANDARD"],
                                          ["acces_aux_pages", '{"pages":[],"ecoles":["ETS-2"]}'], ["anneeScolaire", "2025-2026"],
                                          ["storedb", storedb]])
@@ -265,6 +277,55 @@ TestCase {
         compare(ctl(page, "champPwd").text, "")
         compare(ctl(page, "champType").currentText, "")
         compare(ctl(page, "champNom").currentText, "KOUASSI Aya")
+    }
+
+    // The account types read again by the types tab come back while the user fills a new
+    // account: the type chosen stays chosen (the types in another order), or, gone from the
+    // types, leaves the field empty and says so.
+    function test_theTypeChosenOutlivesAReloadOfTheTypes_data() {
+        const types = typesFixture()
+        return [
+            { tag: "another order", types: types.slice().reverse(), type: "DIRECTION", avis: "" },
+            { tag: "no longer offered", types: types.filter(t => t.type !== "DIRECTION"), type: "",
+              avis: "« DIRECTION » n'est plus proposé : choisissez à nouveau." },
+        ]
+    }
+    function test_theTypeChosenOutlivesAReloadOfTheTypes(data) {
+        const page = ouvrirComptes()
+        hote.repondreUneFois("cfgUsers", { "action": "cfgUsers", "message": data.types }, { "held": true })
+        mouseClick(findChild(ctl(page, "ongletsBar"), "onglet0"))
+        hote.attendreRetenues("cfgUsers", 1)
+        mouseClick(findChild(ctl(page, "ongletsBar"), "onglet1"))
+        hote.attendreRequetes("lstUsers", 2)
+        tryCompare(ctl(page, "tableUsers").model, "count", 3, 10000)
+        attendreForm(page)
+        mouseClick(ctl(page, "tableUsers").btnadd)
+        tryCompare(ctl(page, "drawer"), "opened", true, 5000)
+        tryCompare(zone(page).modelEcoles, "count", 3, 10000)
+        const type = ctl(page, "champType")
+        choix.choisirRang(type, type.input.find("DIRECTION"))
+        compare(type.currentText, "DIRECTION")
+        for (const [champ, texte] of [["champLogin", "dkone"], ["champPwd", "pw"]]) {
+            mouseClick(ctl(page, champ).input)
+            for (const c of texte)
+                keyClick(c)
+        }
+        hote.relacher("cfgUsers")
+        hote.attendreReponses("cfgUsers", 2)
+        tryCompare(zone(page).modelTypes, "count", data.types.length, 5000)
+        compare([type.currentText, type.indication], [data.type, data.avis])
+        appliquer(page)
+        if (data.type === "") {
+            compare(message(), { "texte": "Veuillez renseigner correctement les champs.", "titre": "Erreur" })
+            compare(type.indication, "Champs obligatoire")
+            hote.sentinelle()
+            compare(hote.requetes("enrUser").length, 0)
+            return
+        }
+        hote.attendreRequetes("enrUser", 1)
+        compare(hote.champs("enrUser").slice(0, 6), [["id_utilisateur", "EMP-1"], ["nom", "KOUASSI Aya"], ["fonction", ""],
+                                                     ["login", "dkone"], ["pwd", "pw"], ["type_compte", "DIRECTION"]])
+        message()
     }
 
     function test_anAccountOfNoListedEmployeeOpensWithNone() {

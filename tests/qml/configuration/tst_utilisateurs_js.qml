@@ -185,9 +185,6 @@ TestCase {
         const employes = Utilisateurs.employes([{ "id": "E1", "nom": "KONE", "photo": "x" }, "bruit", { "id": 2, "nom": "KONE" },
                                                 { "id": "E3", "nom": "TRAORE" }])
         compare(employes, [{ "id": "E1", "nom": "KONE" }, { "id": "2", "nom": "KONE" }, { "id": "E3", "nom": "TRAORE" }])
-        compare(Utilisateurs.positionEmploye(employes, "KONE"), 0, "two of one name: the first")
-        compare(Utilisateurs.positionEmploye(employes, "TRAORE"), 2)
-        compare(Utilisateurs.positionEmploye(employes, "YAO"), -1, "no match: no employee")
         const ecoles = Utilisateurs.etablissements([{ "id": "A", "nom": "<b>Lycée</b>", "check": true }, { "id": "B", "nom": "GS", "check": "true" },
                                                     { "id": "A", "nom": "Double" }])
         compare(ecoles.map(e => e.check), [true, false, false])

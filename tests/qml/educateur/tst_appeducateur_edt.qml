@@ -22,6 +22,10 @@ TestCase {
         test: testCase
         dossierPages: Qt.resolvedUrl(".")
     }
+    ChoixParRecherche {
+        id: choix
+        test: testCase
+    }
 
     function creneau(heure, matiere, salle) {
         return { "heure": heure, "matiere": matiere, "salle": salle, "idmatiere": "ID-" + matiere,
@@ -228,6 +232,39 @@ TestCase {
         compare(hote.requetes("enrEDT/:classe").length + hote.requetes("rmvEDT/:classe").length, 0)
         verify(!objet(page, "confirmer_edt").opened)
         compare(hote.requetes("appEducateurOPTs").length, 1, "no options after a refused week")
+    }
+
+    // The class picked in its list keeps the focus: an hour typed before a day is chosen (the
+    // form still closed to input) changes no class, and a press on the form takes the focus,
+    // the form saying what it waits for.
+    function test_keysTypedBeforeADayIsChosenChangeNoClass() {
+        const page = ouvrirSemaine()
+        choix.choisirRang(page.classe, 2)
+        const onglet = findChild(page, "ongletEmploi")
+        tryCompare(onglet, "classeSemaine", "CLS-5B", 10000)
+        calme(page)
+        compare(page.classe.currentText, "5ème B")
+        verify(page.classe.input.activeFocus, "the class list keeps the focus after the pick")
+        fakeServer.clearRecords()
+        const taper = () => { for (const c of "1600") keyClick(c) }
+        taper()
+        hote.sentinelle()
+        compare(page.classe.currentText, "5ème B", "the keys typed on the closed class list")
+        const horaire = objet(page, "fieldHoraire")
+        verify(!objet(page, "col_emploi_du_temps").enabled)
+        mouseClick(horaire)
+        verify(!page.classe.input.activeFocus, "the press on the form takes the focus")
+        compare(horaire.indication, "Choisissez d'abord un jour.")
+        taper()
+        hote.sentinelle()
+        calme(page)
+        compare([page.classe.currentText, page.classe.currentValue, onglet.classeSemaine], ["5ème B", "CLS-5B", "CLS-5B"])
+        compare(hote.requetes("appEducateurEDT").length, 0)
+        // A day chosen: the form takes input, its hint goes.
+        mouseClick(findChild(grille(page).jour(1), "titre"))
+        verify(objet(page, "col_emploi_du_temps").enabled)
+        compare(horaire.indication, "")
+        compare(hote.messages, [])
     }
 
     // --- The slot form ---

@@ -184,8 +184,10 @@ TestCase {
             { tag: "a number", rang: 3, texte: "3ème" },
             { tag: "empty", rang: "", texte: "" },
             { tag: "absent", rang: undefined, texte: "" },
-            { tag: "unreadable", rang: "abc", texte: "" },
-            { tag: "not whole", rang: "2.5", texte: "" },
+            { tag: "already an ordinal", rang: "6e", texte: "6e" },
+            { tag: "the first, written", rang: " 1er ", texte: "1er" },
+            { tag: "ex aequo", rang: "3ème ex", texte: "3ème ex" },
+            { tag: "not whole", rang: "2.5", texte: "2.5" },
         ]
     }
     function test_ranks(data) {

@@ -117,6 +117,12 @@ TestCase {
         verify(texte.indexOf("KONÉ Aya Grâce") >= 0 || texte.indexOf("KONÉ") >= 0 && texte.indexOf("Aya Grâce") >= 0, texte)
         verify(texte.indexOf("LMF-AQK10234") >= 0, texte)
         verify(/MATH[ÉE]MATIQUES \d+[.,]\d+/.test(texte), texte)
+        // Her rank as her card shows it (the school writes "1er", "6e").
+        const rang = findChild(bulletin, "rang")
+        verify(rang !== null && rang.text !== "", "her rank on screen")
+        verify(envoye.indexOf("RANG: <span style=\"font-size:12px; font-weight:600;\">" + rang.text + "</span>") > 0,
+               "RANG: " + rang.text)
+        verify(texte.indexOf("RANG: " + rang.text) >= 0, texte)
     }
 
     function test_aClassWeekPrintsItsDaysSideBySide() {

@@ -65,13 +65,14 @@ TestCase {
     function calme(page) {
         tryVerify(() => ["classes", "programme", "matieres2", "taf", "enrTaf", "rmvTaf"].every(c => !findChild(page, "echange").occupe(c)), 10000)
     }
-    // The homework sub-page, reached through the menu and its "T.A.F" button, its list loaded.
-    function zoneTaf() {
+    // The homework sub-page, reached through the menu and its "T.A.F" button, its list loaded
+    // (by default the four classes and the three rows of init()).
+    function zoneTaf(classes, lignes) {
         const page = hote.ouvrir("AppEnseignant.qml")
-        tryVerify(() => page.idClsTaf.countSuggestions() === 5 && page.tache.countSuggestions() === 3, 10000)
+        tryVerify(() => page.idClsTaf.countSuggestions() === (classes || 4) + 1 && page.tache.countSuggestions() === 3, 10000)
         calme(page)
         gestes.sousPage(page, "T.A.F")
-        tryCompare(page.tableTaf.model, "count", 3, 10000)
+        tryCompare(page.tableTaf.model, "count", lignes || 3, 10000)
         calme(page)
         // The list widens to its page in 500 ms once shown; its buttons stand still after.
         tryVerify(() => page.tableTaf.width === page.tableTaf.parent.width && page.tableTaf.width > 0, 5000)
@@ -185,6 +186,30 @@ TestCase {
         appliquer(page)
         hote.attendreMessage()
         compare(hote.champs("enrTaf"), champsTaf("T3", "2025-11-05", "M1", "EXERCICE", "Ex. 10", "C6A"))
+    }
+
+    // Two classes and two subjects of one name: "Editer" fills the form with the ones the row
+    // names by their ids, and the save sends them.
+    function test_editerNamesTheClassAndTheSubjectByTheirIds() {
+        const classes = JSON.parse(fakeServer.fixtureText("enseignant/appEnseignantClasses.json"))
+        classes.message.push({ "id": "C6A-BIS", "classe": "6ème A", "cycle": "SECONDAIRE", "pp": false })
+        hote.repondre("appEnseignantClasses", classes)
+        hote.repondreEnveloppe("appEnseignantMatieres", matieres.concat([{ "id": "M1-BIS", "matiere": "Mathématiques" }]))
+        const ligne = Object.assign(taf("T4", "2025-11-06", "6ème A", "Mathématiques", "EXERCICE", "Ex. 12"),
+                                    { "idclasse": "C6A-BIS", "idmatiere": "M1-BIS" })
+        hote.repondreListe("appEnseignantsTaf", [[ligne]])
+        const page = zoneTaf(5, 1)
+        selectionner(page, 0)
+        mouseClick(page.tableTaf.btnedit)
+        tryCompare(page.drawer, "opened", true, 5000)
+        hote.attendreRequetes("appEnseignantMatieres", 1)
+        calme(page)
+        tryCompare(page.idMtretaf, "currentValue", "M1-BIS", 5000)
+        compare([page.idClsTaf.currentText, page.idClsTaf.currentValue, page.idClsTaf.indication, page.idMtretaf.indication],
+                ["6ème A", "C6A-BIS", "", ""])
+        appliquer(page)
+        hote.attendreMessage()
+        compare(hote.champs("enrTaf"), champsTaf("T4", "2025-11-06", "M1-BIS", "EXERCICE", "Ex. 12", "C6A-BIS"))
     }
 
     // A description of blanks says nothing to the pupils: refused like an empty one.

@@ -148,10 +148,11 @@ TestCase {
         return [
             { tag: "all good", marque: {}, faute: null },
             { tag: "empty note is no mark yet", marque: { "note": "" }, faute: null },
-            { tag: "note above its scale", marque: { "note": "21" }, faute: { "note": true } },
-            { tag: "12abc", marque: { "note": "12abc" }, faute: { "note": true } },
+            { tag: "note above its scale", marque: { "note": "21" }, faute: { "note": true, "raison": "21 dépasse le barème (20)" } },
+            { tag: "12abc", marque: { "note": "12abc" }, faute: { "note": true, "raison": "« 12abc » n'est pas une note" } },
             { tag: "no scale: up to 100", marque: { "note": "99.5", "sur": "" }, faute: null },
-            { tag: "no scale: above 100", marque: { "note": "100.01", "sur": "" }, faute: { "note": true } },
+            { tag: "no scale: above 100", marque: { "note": "100,01", "sur": "" },
+              faute: { "note": true, "raison": "100.01 dépasse 100, la plus haute note sans barème" } },
             { tag: "no label", marque: { "libelle": "" }, faute: { "libelle": true } },
             { tag: "no subject", marque: { "idmatiere": "" }, faute: { "matiere": true } },
             { tag: "bad date", marque: { "date": "31/02/2025" }, faute: { "date": true } },
@@ -168,6 +169,7 @@ TestCase {
         compare([f.eleve, f.idx], ["B", 0])
         for (const cle of ["date", "libelle", "matiere", "note"])
             compare(f[cle], d.faute[cle] === true, cle)
+        compare(f.raisonNote, d.faute.raison || "")
     }
 
     // The save of the fixture: A has a mark without copies and one with two local copies, B one

@@ -384,21 +384,42 @@ TestCase {
         compare(hote.requetes("enrNote").length, 1)
     }
 
-    function test_faultyMarkOfAnotherPupilStopsTheSave() {
+    // A faulty mark of a pupil left behind stops the save, and the teacher is told which rule
+    // it breaks.
+    function test_faultyMarkOfAnotherPupilStopsTheSave_data() {
+        return [
+            { tag: "above its scale", sur: "20", note: "25", raison: "25 dépasse le barème (20)" },
+            { tag: "no scale, above 100", sur: "", note: "120.5", raison: "120.5 dépasse 100, la plus haute note sans barème" },
+        ]
+    }
+    function test_faultyMarkOfAnotherPupilStopsTheSave(d) {
         const page = feuille()
         plus(page, 0)
         choisir(gestes.champ(page, "fieldLibelle"), 1)
-        choisir(gestes.champ(page, "fieldSur"), 2)
-        taper(page, "25")
+        const sur = gestes.champ(page, "fieldSur")
+        choix.choisirRang(sur, [...Array(sur.countSuggestions()).keys()].find(i => sur.input.textAt(i) === d.sur))
+        saisir(page, d.note)
         mouseClick(gestes.champ(page, "flcDroit"))
-        taper(page, "11")
+        saisir(page, "11")
         appliquer(page)
-        compare(hote.attendreMessage(), { "texte": "Veuillez renseigner correctement les champs.", "titre": "Erreur" })
+        compare(hote.attendreMessage(), { "texte": "Note incorrecte pour KONE Awa : " + d.raison + ".", "titre": "Erreur" })
         compare(page.fieldNomEleve.currentText, "KONE Awa", "the faulty pupil is shown")
-        compare(gestes.champ(page, "fieldNote").text, "25")
-        compare(gestes.champ(page, "err_note").text, "Note incorrecte")
+        compare(gestes.champ(page, "fieldNote").text, d.note)
+        compare(gestes.champ(page, "err_note").text, "Note incorrecte : " + d.raison)
         hote.sentinelle()
         compare(hote.requetes("enrNote").length, 0)
+    }
+
+    // An empty scale beside the coefficient: two boxes, the scale's saying what it is for.
+    function test_anEmptyScaleAndTheCoefficientAreTwoBoxes() {
+        const page = feuille()
+        plus(page, 0)
+        const sur = gestes.champ(page, "fieldSur").input
+        const coef = gestes.champ(page, "fieldCoef").input
+        compare([sur.currentText, coef.currentText], ["", "1.00"])
+        compare(sur.field.placeholderText, "SUR")
+        const finSur = sur.mapToItem(null, sur.width, 0).x
+        verify(coef.mapToItem(null, 0, 0).x - finSur >= 6, "a gap between the boxes: " + (coef.mapToItem(null, 0, 0).x - finSur))
     }
 
     function test_requiredFieldsOfTheForm() {

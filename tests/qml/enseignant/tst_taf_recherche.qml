@@ -157,4 +157,46 @@ TestCase {
         tryVerify(() => juste(e = etat(table)) || Date.now() - debut > 2000, 10000)
         verify(juste(e), "two seconds after the search: " + JSON.stringify(e) + ", expected rows " + attendu)
     }
+
+    // A homework saved, its list reloading: the teacher closes the drawer and types a search at
+    // once, while the list is still out. What he types stays, and the list, once in, shows the
+    // rows it keeps.
+    function test_aSearchTypedWhileTheListReloadsAfterASave_data() {
+        return [{ tag: "wide", largeur: 1000 }, { tag: "narrow", largeur: 700 }]
+    }
+    function test_aSearchTypedWhileTheListReloadsAfterASave(d) {
+        hote.repondreEnveloppe("appEnseignantMatieres", [{ "id": "M1", "matiere": "Physique-Chimie" }])
+        hote.repondreEnveloppe("enrTaf", "Devoir enregistré.")
+        const page = zoneTaf(d.largeur)
+        const table = page.tableTaf
+        mouseClick(table.btnadd)
+        tryCompare(page.drawer, "opened", true, 5000)
+        page.tache.input.currentIndex = 1
+        page.tache.input.activated(1)
+        page.idClsTaf.input.currentIndex = 1
+        page.idClsTaf.input.activated(1)
+        tryCompare(page.idMtretaf, "currentText", "Physique-Chimie", 10000)
+        mouseClick(page.descriptiontaf.input)
+        for (const c of "Lire")
+            keyClick(c)
+        hote.retenir("appEnseignantsTaf")
+        tryVerify(() => page.btnDrawerApply.visible && page.btnDrawerApply.height > 0, 10000)
+        mouseClick(page.btnDrawerApply)
+        compare(hote.attendreMessage(), { "texte": "Devoir enregistré.", "titre": "Info" })
+        hote.attendreRetenues("appEnseignantsTaf", 1)
+        // Closed, and the search typed at once.
+        mouseClick(hote.immobile(findChild(page.drawer.contentItem, "btnCloseDrawer")))
+        const recherche = findChild(table, "recherche")
+        mouseClick(recherche)
+        for (const c of "page 58")
+            keyClick(c)
+        tryCompare(page.drawer, "visible", false, 5000)
+        compare(table.filtre, "page 58")
+        hote.relacher("appEnseignantsTaf")
+        tryCompare(table.model, "count", nombre, 10000)
+        calme(page)
+        compare(table.filtre, "page 58")
+        tryCompare(table.view, "count", attendues().length, 5000)
+        verify(recherche.activeFocus, "the search keeps the focus")
+    }
 }

@@ -1,3 +1,4 @@
+import QtCore
 import QtQuick
 import QtTest
 import QVECOLE
@@ -219,6 +220,7 @@ TestCase {
 
     // The file dialog opens in the user's Pictures folder, where the camera page writes too.
     function test_theDialogOpensInThePicturesFolder() {
+        verify(testFiles.homeFolder(StandardPaths.standardLocations(StandardPaths.PicturesLocation)[0], true))
         const page = ouvrir()
         verify(/\/Pictures\/?$/.test(String(page.fileDialog.currentFolder)), String(page.fileDialog.currentFolder))
     }
