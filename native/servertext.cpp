@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace servertext {
 
 namespace {
@@ -35,26 +37,31 @@ bool isDataPicture(QStringView text)
     return true;
 }
 
-class Skipper : public jsonreader::Builder {
+// Looks for the longest text of a JSON value, member names included.
+class Longest : public jsonreader::Builder {
 public:
-    void text(QStringView) override { }
+    qsizetype longest = 0;
+
+    void text(QStringView value) override { longest = std::max(longest, value.size()); }
     void number(double) override { }
     void boolean(bool) override { }
     void null() override { }
     void beginArray() override { }
     void endArray() override { }
     void beginObject() override { }
-    void key(QStringView) override { }
+    void key(QStringView name) override { longest = std::max(longest, name.size()); }
     void endObject() override { }
 };
 
+// A JSON array or object whose own texts are each within a value's bound: the page reads it
+// apart and lays out its texts, not the whole.
 bool isJsonText(QStringView text)
 {
     const QStringView t = text.trimmed();
     if (!t.startsWith(u'[') && !t.startsWith(u'{'))
         return false;
-    Skipper skipper;
-    return jsonreader::read(t, skipper);
+    Longest texts;
+    return jsonreader::read(t, texts) && texts.longest <= mostCharacters;
 }
 
 // The text with no more marks on a letter than richtext::plainText leaves it: its characters

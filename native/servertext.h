@@ -11,7 +11,8 @@
 // - keeps at most 4,096 characters (the longest text of a real record, a class's subjects and
 //   teachers as JSON, is under a thousand; a label lays 4,096 out in milliseconds, where Qt's
 //   wrapping takes seconds at 16,384 and its cost grows with the square of a word);
-//   a text that is itself a JSON array or object, which pages read apart, up to 32,768;
+//   a text that is itself a JSON array or object, which pages read apart, up to 32,768
+//   when none of its own texts passes 4,096;
 // - a letter keeps at most 30 characters that go on it, as richtext::plainText keeps them;
 // - at most 1,024 items of script or direction (Qt lays each run out as an item of its own:
 //   a script change at every character costs it ten times as much as plain letters);

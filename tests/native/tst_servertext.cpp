@@ -159,6 +159,8 @@ void TestServerText::hostileShapesAreBounded_data()
         << repeated(QStringLiteral("a\u0628\u03b1\u05d0"), 4000) << true;
     QTest::newRow("a megabyte of JSON") << QStringLiteral("[") + repeated(QStringLiteral("\"mot\","), 1 << 20) + QStringLiteral("1]")
                                           << true;
+    QTest::newRow("a JSON text of one long text")
+        << QStringLiteral("[\"") + repeated(QStringLiteral("mot "), 20000) + QStringLiteral("\"]") << true;
     QTest::newRow("a picture address with blanks")
         << QStringLiteral("data:image/png;base64,") + repeated(QStringLiteral("AAAA "), 1 << 20) << true;
 }
@@ -169,14 +171,14 @@ void TestServerText::hostileShapesAreBounded()
     QFETCH(bool, cut);
     const QString b = servertext::bounded(value);
     QVERIFY2(b.size() <= servertext::mostJsonCharacters + cutMark.size(), qPrintable(QString::number(b.size())));
-    if (!value.startsWith(u'['))
+    if (!value.startsWith(u"[\"mot\","))
         QVERIFY2(b.size() <= servertext::mostCharacters + cutMark.size(), qPrintable(QString::number(b.size())));
     QVERIFY(longestMarkRun(b) <= 30);
     QVERIFY2(items(b) <= servertext::mostItems, qPrintable(QString::number(items(b))));
     if (cut)
         QVERIFY(b.endsWith(cutMark));
     // A bounded text is bounded as it is (a JSON text cut is no JSON text any more).
-    if (!value.startsWith(u'['))
+    if (!value.startsWith(u"[\"mot\","))
         QCOMPARE(servertext::bounded(b), b);
 }
 
