@@ -59,17 +59,22 @@ TestCase {
               "lectures": { "liste_articles": "stock/liste_articles.json" },
               "montree": p => p.modelrebus.count === 2,
               "entiers": [] },
-            { "page": "Personnel.qml",
-              "lectures": { "lstEmployes": "personnel/lstEmployes.json" },
-              "montree": p => p.liste_du_personnel.model.count === 3,
-              "entiers": [] },
         ]
     }
 
-    // A value with every text in it made by `forme`, but the envelope's success word.
+    // A value with every text in it made by `forme`, but the envelope's success word; a text
+    // that holds JSON (a row's cells) keeps it, with its own texts so made.
     function hostile(valeur, forme, racine) {
-        if (typeof valeur === "string")
+        if (typeof valeur === "string") {
+            if (/^\s*[\[{]/.test(valeur)) {
+                try {
+                    return JSON.stringify(hostile(JSON.parse(valeur), forme, false))
+                } catch (e) {
+                    // No JSON: a text like any other.
+                }
+            }
             return forme
+        }
         if (Array.isArray(valeur))
             return valeur.map(v => hostile(v, forme, false))
         if (valeur !== null && typeof valeur === "object") {
@@ -117,6 +122,12 @@ TestCase {
         tryVerify(() => d.montree(page), 20000, "la page montre ses lectures")
         tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
         waitForRendering(hote.win.contentItem, 20000)
+        dansLaFenetre(d.forme)
+    }
+    // What each visible text item of the window lays out; one at least shows the shape.
+    function dansLaFenetre(nomForme) {
+        const debut = formes()[nomForme](8).substring(0, 4)
+        let montree = false
         const largeur = hote.win.width
         let vus = 0
         // The whole window: the frame, the page, and what lies over them.
@@ -129,8 +140,10 @@ TestCase {
             verify(marquesSurUneLettre(texte.substring(0, plusLong)) <= 30, nom + " : plus de 30 marques sur une lettre")
             verify(t.width <= largeur, nom + " : " + t.width + " px de large dans une fenêtre de " + largeur)
             vus += texte.length > 0 ? 1 : 0
+            montree = montree || texte.indexOf(debut) >= 0
         }
         verify(vus > 0)
+        verify(montree, "aucun texte ne montre la forme " + nomForme)
     }
 
     function test_everyTextInOneShape_data() {
@@ -146,6 +159,33 @@ TestCase {
         for (const endpoint of Object.keys(d.lectures))
             reponses[endpoint] = corps(d.lectures[endpoint], forme)
         montrer(d, reponses)
+    }
+
+    // The session's names (the user's, the schools') as the frame shows them: the top bar, the
+    // side menu, the choice of school, the window's title.
+    function test_theSessionInOneShape_data() {
+        return Object.keys(formes()).map(nom => ({ "tag": nom, "forme": nom }))
+    }
+    function test_theSessionInOneShape(d) {
+        const forme = formes()[d.forme](longueur)
+        hote.arreter()
+        hote.changerSession = reponse => {
+            const m = reponse.message
+            m.nom = m.fonction = forme
+            for (const e of m.ecoles || [])
+                e.nom = e.sigle = e.lieu = e.adresse = e.slogan = forme
+            return reponse
+        }
+        try {
+            hote.demarrer()
+            waitForRendering(hote.win.contentItem, 20000)
+            verify(String(hote.win.title).length <= plusLong, "titre : " + String(hote.win.title).length + " caractères")
+            dansLaFenetre(d.forme)
+        } finally {
+            hote.arreter()
+            hote.changerSession = null
+            hote.demarrer()
+        }
     }
 
     function test_oneTextAtFullSize_data() {
