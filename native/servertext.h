@@ -9,8 +9,9 @@
 // every text of a reply through here, so a page that shows a value shows it bounded, whatever
 // it lays it out with (a label, a field, a choice, a title, a tool tip). A value:
 // - keeps at most 4,096 characters (the longest text of a real record, a class's subjects and
-//   teachers as JSON, is under a thousand; a label lays 4,096 out in milliseconds, where Qt's
-//   wrapping takes seconds at 16,384 and its cost grows with the square of a word);
+//   teachers as JSON, is under a thousand; a wrapped label lays 4,096 out in milliseconds,
+//   16,384 whose script changes at every character in seconds, and a word costs Qt's
+//   wrapping the square of its length);
 //   a text that is itself a JSON array or object, which pages read apart, up to 32,768
 //   when none of its own texts passes 4,096;
 // - a letter keeps at most 30 characters that go on it, as richtext::plainText keeps them;
@@ -18,7 +19,9 @@
 //   a script change at every character costs it ten times as much as plain letters);
 // - cut, it ends with " […]"; a text cut before is cut at the same place again.
 // Anything within these comes back unchanged, so that ids and values the client sends back
-// still match; a picture as a data: address (base64, ASCII only) is never cut.
+// still match; a picture as a data: address (base64, ASCII only) is never cut. No break
+// chance is added here (it would change what goes back): characters bound the cost, not the
+// width, and an item that takes its text's width is held to its page where it is laid out.
 namespace servertext {
 
 constexpr qsizetype mostCharacters = 4096;
