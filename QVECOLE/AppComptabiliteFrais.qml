@@ -155,8 +155,11 @@ Item {
             Layout.topMargin: 10
             Layout.leftMargin: frais.width < 400 ? 0 : 6
             Layout.preferredHeight: 35
+            // The server's count, whatever it holds, stays within the page.
+            Layout.maximumWidth: frais.width - Layout.leftMargin
             text: AppComptabiliteJs.texteInscrits(tableScolarite.nbr_inscrits)
             textFormat: Text.PlainText
+            elide: Text.ElideRight
             color: "darkgreen"
             padding: 6
             verticalAlignment: Text.AlignVCenter

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
@@ -63,10 +64,12 @@ QJsonObject row(int i)
         { "nom", nom }, { "prenom", prenom }, { "matricule", matricule }, { "recap paiement", recap(i) } };
 }
 
-QByteArray chunkedBody(const QString &action)
+// `count` is the last piece's count of pupils, which the page shows.
+QByteArray chunkedBody(const QString &action, const QString &count = QString::number(rowCount))
 {
-    return bench::chunkedList(action, rowCount, pieces, row,
-        [](QJsonObject &piece, int) { piece.insert("nbr_inscrits", QString::number(rowCount)); });
+    return bench::chunkedList(action, rowCount, pieces, row, [&count](QJsonObject &piece, int i) {
+        piece.insert("nbr_inscrits", i == pieces - 1 ? count : QString::number(rowCount));
+    });
 }
 
 // The print's baseline: the same cells joined into rows, without escaping or replacements.
@@ -192,6 +195,34 @@ int main(int argc, char **argv)
         }, .join = joinBaseline };
     const QByteArray titre = QStringLiteral("accounting fee list: %1 pupils in %2 pieces").arg(rowCount).arg(pieces).toUtf8();
     bench::reportList(titre.constData(), runs, "the area's load, pupil held, row chosen:", bench::measureList(rounds, runs));
+
+    // The server's count over the list in hostile shapes: the same load, the label laid out,
+    // against the load with a plain count.
+    QObject *inscrits = page->findChild<QObject *>(QStringLiteral("nbr_inscrit"));
+    auto chargerCompte = [&](const QString &count) {
+        program.replyJson(QStringLiteral("quorvin/appComptabiliteEleves"), chunkedBody(QStringLiteral("appComptabiliteEleves"), count));
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer t;
+            t.start();
+            chargerPage();
+            inscrits->property("contentWidth");
+            times.push_back(t.nsecsElapsed() / 1e6);
+        }
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    const double simple = chargerCompte(QString::number(rowCount));
+    std::printf("accounting fee list, the server's count in hostile shapes, median of %d runs\n", runs);
+    std::printf("  %-42s%8.1f ms\n", "the load, a plain count:", simple);
+    const std::pair<const char *, QString> comptes[] = {
+        { "a million marks on its figure:", QStringLiteral("2") + QString(1000000, QChar(0x301)) },
+        { "a megabyte of words:", QStringLiteral("inscrits ").repeated(116509) },
+    };
+    for (const auto &[etape, compte] : comptes) {
+        const double l = chargerCompte(compte);
+        std::printf("  %-42s%8.1f ms  ratio %.2f (goal: at most 1.5)\n", etape, l, simple > 0 ? l / simple : 0.0);
+    }
     delete page;
     delete nue;
     return 0;

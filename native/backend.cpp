@@ -13,6 +13,7 @@
 #include "pdfstream.h"
 #include "photos.h"
 #include "printing.h"
+#include "servertext.h"
 #include "text.h"
 #include "tlsdefaults.h"
 #include "update.h"
@@ -557,12 +558,12 @@ void Backend::addINTO_2(QObject *model, const QVariant &datas)
 
 QVariant Backend::parseJSON(const QByteArray &bytes)
 {
-    return jsonsearch::parseObject(bytes);
+    return servertext::bounded(jsonsearch::parseObject(bytes)).toObject();
 }
 
 QVariant Backend::parseJSONArray(const QByteArray &bytes)
 {
-    return jsonsearch::parseArray(bytes);
+    return servertext::bounded(jsonsearch::parseArray(bytes)).toArray();
 }
 
 QVariant Backend::keysJSON(const QVariant &datas)

@@ -1,5 +1,7 @@
 #include "channel.h"
 
+#include "servertext.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -21,7 +23,7 @@ QByteArray frameOf(const QVariant &object)
 
 QVariantMap objectOf(const QByteArray &frame)
 {
-    return QJsonDocument::fromJson(frame).object().toVariantMap();
+    return servertext::bounded(QJsonDocument::fromJson(frame).object()).toObject().toVariantMap();
 }
 
 int nextReconnectPause(int previousMs)

@@ -12,6 +12,7 @@
 #include "pdfstream.h"
 #include "pkgpackage.h"
 #include "placeholders.h"
+#include "servertext.h"
 #include "text.h"
 #include "timeofday.h"
 #include "validation.h"
@@ -84,9 +85,9 @@ QString Field::platforme() const
 QVariant Field::parseJSON(const QString &bytes, const QString &type) const
 {
     if (type == u"array")
-        return jsonsearch::parseArray(bytes.toUtf8());
+        return servertext::bounded(jsonsearch::parseArray(bytes.toUtf8())).toArray();
     if (type == u"object")
-        return jsonsearch::parseObject(bytes.toUtf8());
+        return servertext::bounded(jsonsearch::parseObject(bytes.toUtf8())).toObject();
     return {};
 }
 

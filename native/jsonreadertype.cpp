@@ -1,6 +1,7 @@
 #include "jsonreadertype.h"
 
 #include "jsonreader.h"
+#include "servertext.h"
 
 #include <QJSEngine>
 #include <QList>
@@ -33,6 +34,10 @@ public:
     // string is made for it.
     void text(QStringView value) override
     {
+        if (!servertext::plainlyWithin(value)) {
+            add(QJSValue(servertext::bounded(value.toString())));
+            return;
+        }
         const qsizetype place = m_values.size() - (m_frames.isEmpty() ? 0 : m_frames.last().first);
         if (place >= maxRemembered) {
             add(QJSValue(value.toString()));
@@ -71,6 +76,8 @@ public:
         const QStringList &last = m_shapes.lastKeys;
         if (keys.size() < last.size() && last[keys.size()] == name)
             keys.append(last[keys.size()]);
+        else if (!servertext::plainlyWithin(name))
+            keys.append(servertext::bounded(name.toString()));
         else
             keys.append(name.toString());
     }
@@ -227,4 +234,9 @@ QJSValue JsonReader::morceauxLus(const QJSValue &lectures, const QString &separa
         result.setProperty(quint32(i), object.isNull() ? QJSValue(QString::fromUtf8(piece)) : object);
     }
     return result;
+}
+
+QString JsonReader::borne(const QString &texte) const
+{
+    return servertext::bounded(texte);
 }

@@ -29,6 +29,9 @@ public:
     // The same from the reads of a reply (an array of byte buffers, each non-empty), each piece
     // decoded from UTF-8 on its own into one buffer kept for the pieces, without the whole text.
     Q_INVOKABLE QJSValue morceauxLus(const QJSValue &lectures, const QString &separateur);
+    // A text of the server held to what laying it out may cost (servertext.h), for what the
+    // script reads itself.
+    Q_INVOKABLE QString borne(const QString &texte) const;
 
     // Per list of member names seen (a row's columns), a script function that makes such an
     // object from its values at once, in the members' order.

@@ -21,7 +21,7 @@ function objetDe(texte) {
 
 function objetParJson(texte) {
     try {
-        const valeur = JSON.parse(texte)
+        const valeur = borne(JSON.parse(texte))
         return valeur !== null && typeof valeur === "object" && !Array.isArray(valeur) ? valeur : ({})
     } catch (e) {
         return ({})
@@ -37,6 +37,22 @@ function morceauxDeListe(corps, action_) {
 // The same from the reads of a reply, each piece decoded on its own.
 function morceauxDesLectures(morceaux, action_) {
     return classer(Natif.JsonReader.morceauxLus(morceaux.filter(m => tailleDe(m) > 0), separateur), action_)
+}
+
+// Every text as the native reader holds it (servertext.h), member names too, as own members
+// (this JSON.parse takes no reviver).
+function borne(valeur) {
+    if (typeof valeur === "string")
+        return Natif.JsonReader.borne(valeur)
+    if (valeur === null || typeof valeur !== "object")
+        return valeur
+    if (Array.isArray(valeur))
+        return valeur.map(borne)
+    const objet = ({})
+    for (const c of Object.keys(valeur))
+        Object.defineProperty(objet, Natif.JsonReader.borne(c),
+                              { "value": borne(valeur[c]), "writable": true, "enumerable": true, "configurable": true })
+    return objet
 }
 
 // Pieces come back read, or as their text when the native reader left them to JSON.parse.

@@ -28,6 +28,8 @@ QtObject {
     property var win: null
     property var cadre: null
     property var messages: []
+    // What the test makes of the session's reply before the server gives it, or null.
+    property var changerSession: null
 
     readonly property string separateur: "_0FIN0_"
     // What a page says of a write whose transfer failed once it was sent.
@@ -43,7 +45,7 @@ QtObject {
         const reponse = JSON.parse(fakeServer.fixtureText(session))
         for (const page of reponse.message.pages || [])
             delete page["default"]
-        return reponse
+        return changerSession ? changerSession(reponse) : reponse
     }
 
     function demarrer() {

@@ -59,6 +59,27 @@ TestCase {
         compare(lecture.illisibles, data.illisibles)
     }
 
+    // Every text of a reply is bounded as it is read, by the native reader and by JSON.parse
+    // where the native reader declines the text: a million marks on a figure keep 30, a key of
+    // a megabyte its first 4,096 characters.
+    function test_serverTextsAreBoundedWhoeverReadsThem_data() {
+        const marques = "2" + "\u0301".repeat(999999)
+        const cle = "k".repeat(1 << 20)
+        const corps = '"action":"lst","n":' + JSON.stringify(marques) + ',' + JSON.stringify(cle) + ':1'
+        return [
+            { tag: "the native reader", texte: "{" + corps + "}" },
+            { tag: "JSON.parse, for a __proto__ member", texte: '{"__proto__":{},' + corps + "}" },
+            { tag: "JSON.parse, for a deep nesting", texte: '{"p":' + "[".repeat(250) + "]".repeat(250) + "," + corps + "}" },
+        ]
+    }
+    function test_serverTextsAreBoundedWhoeverReadsThem(data) {
+        for (const e of [Lectures.objetDe(data.texte), Lectures.morceauxDeListe(data.texte, "lst").conformes[0]]) {
+            compare(e.action, "lst")
+            compare(e.n, "2" + "\u0301".repeat(30) + " [\u2026]")
+            compare(e["k".repeat(4096) + " [\u2026]"], 1)
+        }
+    }
+
     function test_rowsKeepTheirOrder() {
         const sep = "_0FIN0_"
         const lecture = Lectures.morceauxDeListe(enveloppe("lst", lignes(1, 3)) + sep + enveloppe("lst", lignes(4, 3)), "lst")

@@ -1,0 +1,211 @@
+#include "servertext.h"
+
+#include "jsonreader.h"
+#include "richtext.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace servertext {
+
+namespace {
+
+const QString cutMark = QStringLiteral(" [\u2026]");
+
+// Whether nothing in the text can cost more than a letter: Latin, its marks and blanks come
+// after these, and nothing below them goes on a letter or turns the direction.
+bool plainly(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x300)
+            return false;
+    }
+    return true;
+}
+
+// A picture written into its address, which is never laid out as text and must stay whole.
+bool isDataPicture(QStringView text)
+{
+    if (!text.startsWith(u"data:image/", Qt::CaseInsensitive))
+        return false;
+    for (const QChar c : text) {
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7f)
+            return false;
+    }
+    return true;
+}
+
+// Looks for the longest text of a JSON value, member names included.
+class Longest : public jsonreader::Builder {
+public:
+    qsizetype longest = 0;
+
+    void text(QStringView value) override { longest = std::max(longest, value.size()); }
+    void number(double) override { }
+    void boolean(bool) override { }
+    void null() override { }
+    void beginArray() override { }
+    void endArray() override { }
+    void beginObject() override { }
+    void key(QStringView name) override { longest = std::max(longest, name.size()); }
+    void endObject() override { }
+};
+
+// A JSON array or object whose own texts are each within a value's bound: the page reads it
+// apart and lays out its texts, not the whole.
+bool isJsonText(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    if (!t.startsWith(u'[') && !t.startsWith(u'{'))
+        return false;
+    Longest texts;
+    return jsonreader::read(t, texts) && texts.longest <= mostCharacters;
+}
+
+// The text with no more marks on a letter than richtext::plainText leaves it: its characters
+// that the plain text keeps, without the break chances the plain text adds (an id or a JSON
+// text must come back as it was written).
+QString withMarksBounded(QStringView text)
+{
+    const QString shaped = richtext::plainText(text);
+    QString out;
+    out.reserve(text.size());
+    qsizetype j = 0;
+    for (qsizetype i = 0; i < shaped.size() && j < text.size();) {
+        if (shaped[i] == text[j]) {
+            out += shaped[i];
+            ++i;
+            ++j;
+        } else if (shaped[i] == QChar(0x200b)) {
+            ++i; // a break chance it added
+        } else {
+            ++j; // a mark it dropped
+        }
+    }
+    return out;
+}
+
+// Where the item past the most starts: Qt lays each run of one script and one direction out as
+// an item of its own, and each direction control starts one. The whole length when within.
+qsizetype itemsEnd(QStringView text)
+{
+    qsizetype items = 1;
+    QChar::Script script = QChar::Script_Unknown;
+    int direction = -1; // 0 left to right, 1 right to left
+    for (qsizetype i = 0; i < text.size();) {
+        char32_t c = text[i].unicode();
+        qsizetype unit = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            unit = 2;
+        }
+        bool starts = false;
+        const QChar::Script s = QChar::script(c);
+        if (s != QChar::Script_Common && s != QChar::Script_Inherited && s != QChar::Script_Unknown) {
+            starts = script != QChar::Script_Unknown && s != script;
+            script = s;
+        }
+        switch (QChar::direction(c)) {
+        case QChar::DirL:
+            starts = starts || direction == 1;
+            direction = 0;
+            break;
+        case QChar::DirR:
+        case QChar::DirAL:
+            starts = starts || direction == 0;
+            direction = 1;
+            break;
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            starts = true;
+            break;
+        default:
+            break;
+        }
+        if (starts && ++items > mostItems)
+            return i;
+        i += unit;
+    }
+    return text.size();
+}
+
+// Ends before `at`, never inside a surrogate pair.
+qsizetype cutAt(QStringView text, qsizetype at)
+{
+    if (at > 0 && at < text.size() && text[at - 1].isHighSurrogate())
+        --at;
+    return at;
+}
+
+} // namespace
+
+bool plainlyWithin(QStringView text)
+{
+    return text.size() <= mostCharacters && plainly(text);
+}
+
+QString bounded(const QString &value)
+{
+    if (plainlyWithin(value))
+        return value;
+    if (isDataPicture(value))
+        return value;
+    // A text cut before is cut at the same place again.
+    QStringView text(value);
+    const bool marked = text.endsWith(cutMark);
+    if (marked)
+        text.chop(cutMark.size());
+    const qsizetype most = text.size() > mostCharacters && isJsonText(text) ? mostJsonCharacters : mostCharacters;
+    // Marks dropped first, from a little more than is kept: what follows is cut anyway.
+    const QStringView looked = text.first(std::min(text.size(), most + 1));
+    QString out = withMarksBounded(looked);
+    bool cut = looked.size() < text.size();
+    if (out.size() > most) {
+        out.truncate(cutAt(out, most));
+        cut = true;
+    }
+    const qsizetype end = itemsEnd(out);
+    if (end < out.size()) {
+        out.truncate(cutAt(out, end));
+        cut = true;
+    }
+    if (!cut && !marked && out.size() == value.size())
+        return value;
+    if (cut || marked)
+        out += cutMark;
+    return out;
+}
+
+QJsonValue bounded(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return bounded(value.toString());
+    case QJsonValue::Array: {
+        QJsonArray array;
+        for (const QJsonValue v : value.toArray())
+            array.append(bounded(v));
+        return array;
+    }
+    case QJsonValue::Object: {
+        QJsonObject object;
+        const QJsonObject source = value.toObject();
+        for (auto i = source.begin(); i != source.end(); ++i)
+            object.insert(bounded(i.key()), bounded(i.value()));
+        return object;
+    }
+    default:
+        return value;
+    }
+}
+
+} // namespace servertext

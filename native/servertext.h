@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+#include <QStringView>
+
+// What the server sends is held to what laying it out may cost before any page sees it: the
+// replies' readers (the list and envelope reader, the login and notification readers) give
+// every text of a reply through here, so a page that shows a value shows it bounded, whatever
+// it lays it out with (a label, a field, a choice, a title, a tool tip). A value:
+// - keeps at most 4,096 characters (the longest text of a real record, a class's subjects and
+//   teachers as JSON, is under a thousand; a wrapped label lays 4,096 out in milliseconds,
+//   16,384 whose script changes at every character in seconds, and a word costs Qt's
+//   wrapping the square of its length);
+//   a text that is itself a JSON array or object, which pages read apart, up to 32,768
+//   when none of its own texts passes 4,096;
+// - a letter keeps at most 30 characters that go on it, as richtext::plainText keeps them;
+// - at most 1,024 items of script or direction (Qt lays each run out as an item of its own:
+//   a script change at every character costs it ten times as much as plain letters);
+// - cut, it ends with " […]"; a text cut before is cut at the same place again.
+// Anything within these comes back unchanged, so that ids and values the client sends back
+// still match; a picture as a data: address (base64, ASCII only) is never cut. No break
+// chance is added here (it would change what goes back): characters bound the cost, not the
+// width, and an item that takes its text's width is held to its page where it is laid out.
+namespace servertext {
+
+constexpr qsizetype mostCharacters = 4096;
+constexpr qsizetype mostJsonCharacters = 32768;
+constexpr qsizetype mostItems = 1024;
+
+QString bounded(const QString &value);
+// Whether a text is within the bounds at a glance (short, and nothing in it but Latin and its
+// blanks), so that bounded() would give it back as it is: a reader that sees it need not copy it.
+bool plainlyWithin(QStringView text);
+// The same for every text of a JSON value, member names included.
+QJsonValue bounded(const QJsonValue &value);
+
+} // namespace servertext

@@ -1,0 +1,199 @@
+#include "servertext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include "warnings.h"
+
+// The server's texts held to what laying them out may cost: records as they are, hostile
+// shapes bounded and visibly cut.
+class TestServerText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
+    void recordsComeBackAsTheyAre_data();
+    void recordsComeBackAsTheyAre();
+    void demoRecordsComeBackAsTheyAre();
+    void hostileShapesAreBounded_data();
+    void hostileShapesAreBounded();
+    void everyTextOfAValue();
+};
+
+namespace {
+
+const QString cutMark = QStringLiteral(" [\u2026]");
+
+// The items Qt would make of a text: runs of one script and one direction.
+qsizetype items(const QString &t)
+{
+    qsizetype n = 1;
+    QChar::Script script = QChar::Script_Unknown;
+    int direction = -1;
+    for (const uint c : t.toUcs4()) {
+        bool starts = false;
+        const QChar::Script s = QChar::script(c);
+        if (s > QChar::Script_Common) {
+            starts = script != QChar::Script_Unknown && s != script;
+            script = s;
+        }
+        const QChar::Direction d = QChar::direction(c);
+        const int strong = d == QChar::DirL ? 0 : (d == QChar::DirR || d == QChar::DirAL ? 1 : -1);
+        if (strong >= 0) {
+            starts = starts || (direction >= 0 && strong != direction);
+            direction = strong;
+        } else if (d >= QChar::DirLRE && d <= QChar::DirPDI && d != QChar::DirNSM && d != QChar::DirBN) {
+            starts = true;
+        }
+        n += starts ? 1 : 0;
+    }
+    return n;
+}
+
+qsizetype longestMarkRun(const QString &t)
+{
+    qsizetype most = 0;
+    qsizetype run = 0;
+    for (const uint c : t.toUcs4()) {
+        const auto cat = QChar::category(c);
+        run = (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_Enclosing) ? run + 1 : 0;
+        most = std::max(most, run);
+    }
+    return most;
+}
+
+QString repeated(const QString &unit, qsizetype length)
+{
+    QString s;
+    s.reserve(length + unit.size());
+    while (s.size() < length)
+        s += unit;
+    return s;
+}
+
+void walk(const QJsonValue &v, QStringList &texts)
+{
+    if (v.isString()) {
+        texts << v.toString();
+        const QJsonDocument inner = QJsonDocument::fromJson(v.toString().toUtf8());
+        if (!inner.isNull())
+            walk(inner.isArray() ? QJsonValue(inner.array()) : QJsonValue(inner.object()), texts);
+    } else if (v.isArray()) {
+        for (const QJsonValue x : v.toArray())
+            walk(x, texts);
+    } else if (v.isObject()) {
+        const QJsonObject o = v.toObject();
+        for (auto i = o.begin(); i != o.end(); ++i) {
+            texts << i.key();
+            walk(i.value(), texts);
+        }
+    }
+}
+
+} // namespace
+
+void TestServerText::recordsComeBackAsTheyAre_data()
+{
+    QTest::addColumn<QString>("value");
+    const QString subject = QStringLiteral(
+        R"({"nom":"Mathématiques","idMtr":"MTR1009-0825-2531-104","idEsg":"ESG0309-0825-2514-102","coef":"4","pp":false},)");
+    QTest::newRow("an id") << QStringLiteral("ELV1412-0925-2600-101-K7Q2M");
+    QTest::newRow("a French name") << QStringLiteral("N'GUESSAN Aya Élodie-Françoise");
+    QTest::newRow("Arabic and Latin") << QStringLiteral("Mariam \u0645\u0631\u064a\u0645 Diallo, 6\u00e8me B");
+    QTest::newRow("Vietnamese marks") << QStringLiteral("Nguy\u1ec5n Th\u1ecb Ho\u00e0ng");
+    QTest::newRow("an address of 300 characters")
+        << QStringLiteral("https://ecole.example.ci/medias/") + QString(268, u'a');
+    QTest::newRow("a JSON text of 40 subjects, no blank")
+        << QStringLiteral(R"({"matieres":[)") + repeated(subject, 40 * subject.size()) + QStringLiteral("{}]}");
+    QTest::newRow("a picture of 300 KB")
+        << QStringLiteral("data:image/jpeg;base64,") + repeated(QStringLiteral("/9j/4AAQSkZJRgABAQ+="), 300000);
+    QTest::newRow("a text cut before") << QString(4096, u'x') + cutMark;
+    QTest::newRow("4,096 letters with their marks")
+        << repeated(QStringLiteral("e\u0301\u0323 "), 4096);
+}
+
+void TestServerText::recordsComeBackAsTheyAre()
+{
+    QFETCH(QString, value);
+    const QString b = servertext::bounded(value);
+    QCOMPARE(b.size(), value.size());
+    QVERIFY(b == value);
+    QVERIFY(servertext::bounded(b) == value);
+}
+
+// Every text the demo school's server sends, and every text within them, comes back unchanged.
+void TestServerText::demoRecordsComeBackAsTheyAre()
+{
+    QDir folder(QStringLiteral(QUORVIN_TEST_DATA_DIR "/demo"));
+    QStringList texts;
+    for (const QString &name : folder.entryList({ QStringLiteral("*.json") })) {
+        QFile f(folder.filePath(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        for (const QString &piece : QString::fromUtf8(f.readAll()).split(QStringLiteral("_0FIN0_"))) {
+            const QJsonDocument d = QJsonDocument::fromJson(piece.toUtf8());
+            if (!d.isNull())
+                walk(d.isArray() ? QJsonValue(d.array()) : QJsonValue(d.object()), texts);
+        }
+    }
+    QVERIFY(texts.size() > 1000);
+    for (const QString &t : std::as_const(texts))
+        QVERIFY2(servertext::bounded(t) == t, qPrintable(t.left(80)));
+}
+
+void TestServerText::hostileShapesAreBounded_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("a million marks on one letter") << QStringLiteral("2") + QString(1000000, QChar(0x301)) << true;
+    QTest::newRow("40 marks on one letter") << QStringLiteral("2") + QString(40, QChar(0x301)) << false;
+    QTest::newRow("a megabyte of words") << repeated(QStringLiteral("inscrits "), 1 << 20) << true;
+    QTest::newRow("a megabyte in one word") << QString(1 << 20, u'm') << true;
+    QTest::newRow("a letter and a right-to-left mark, 66,000") << repeated(QStringLiteral("a\u200f"), 66000) << true;
+    QTest::newRow("embeddings") << repeated(QStringLiteral("\u202bx\u202c"), 3000) << true;
+    QTest::newRow("a script change at every character")
+        << repeated(QStringLiteral("a\u0628\u03b1\u05d0"), 4000) << true;
+    QTest::newRow("a megabyte of JSON") << QStringLiteral("[") + repeated(QStringLiteral("\"mot\","), 1 << 20) + QStringLiteral("1]")
+                                          << true;
+    QTest::newRow("a JSON text of one long text")
+        << QStringLiteral("[\"") + repeated(QStringLiteral("mot "), 20000) + QStringLiteral("\"]") << true;
+    QTest::newRow("a picture address with blanks")
+        << QStringLiteral("data:image/png;base64,") + repeated(QStringLiteral("AAAA "), 1 << 20) << true;
+}
+
+void TestServerText::hostileShapesAreBounded()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, cut);
+    const QString b = servertext::bounded(value);
+    QVERIFY2(b.size() <= servertext::mostJsonCharacters + cutMark.size(), qPrintable(QString::number(b.size())));
+    if (!value.startsWith(u"[\"mot\","))
+        QVERIFY2(b.size() <= servertext::mostCharacters + cutMark.size(), qPrintable(QString::number(b.size())));
+    QVERIFY(longestMarkRun(b) <= 30);
+    QVERIFY2(items(b) <= servertext::mostItems, qPrintable(QString::number(items(b))));
+    if (cut)
+        QVERIFY(b.endsWith(cutMark));
+    // A bounded text is bounded as it is (a JSON text cut is no JSON text any more).
+    if (!value.startsWith(u"[\"mot\","))
+        QCOMPARE(servertext::bounded(b), b);
+}
+
+void TestServerText::everyTextOfAValue()
+{
+    const QString marks = QStringLiteral("2") + QString(100, QChar(0x301));
+    const QJsonObject reply { { "action", "appComptabiliteEleves" }, { "nbr_inscrits", marks },
+        { "message", QJsonArray { QJsonObject { { "nom", QString(10000, u'n') }, { marks, 1 } } } } };
+    const QJsonObject b = servertext::bounded(QJsonValue(reply)).toObject();
+    QCOMPARE(b.value("action").toString(), QStringLiteral("appComptabiliteEleves"));
+    QCOMPARE(b.value("nbr_inscrits").toString(), QStringLiteral("2") + QString(30, QChar(0x301)));
+    const QJsonObject row = b.value("message").toArray().first().toObject();
+    QCOMPARE(row.value("nom").toString(), QString(4096, u'n') + cutMark);
+    QVERIFY(row.contains(QStringLiteral("2") + QString(30, QChar(0x301))));
+}
+
+QTEST_GUILESS_MAIN(TestServerText)
+#include "tst_servertext.moc"

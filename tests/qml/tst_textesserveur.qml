@@ -1,0 +1,207 @@
+import QtQuick
+import QtTest
+
+// Whatever text the server sends in a page's reads, what the page lays out stays within
+// bounds: each of the page's reads answered as in the test fixtures, but every text value of a
+// reply in one hostile shape at a time (a letter under a mass of marks, a flood of words,
+// direction runs, a script change at every character), the page opened in the real frame.
+// What each text item hands to Qt is bounded in characters and in marks on a letter, and each
+// visible one fits in the window; the run warns of nothing. A sample value at full size (a
+// million marks, a megabyte of words) comes on top. The time a page takes is a benchmark's
+// (bench_comptabilite), not this test's.
+TestCase {
+    id: testCase
+
+    name: "ServerTexts"
+    when: windowShown
+
+    HotePage {
+        id: hote
+        test: testCase
+    }
+
+    // Above the reducer's 65,536 characters: a value laid out as it came is seen.
+    readonly property int longueur: 66000
+    // What any text item may hold: the reducer's most, its cut mark, and a page's own words.
+    readonly property int plusLong: 65536 + 64
+
+    function initTestCase() {
+        hote.demarrer()
+    }
+    function cleanupTestCase() {
+        hote.arreter()
+    }
+    function cleanup() {
+        hote.fermer()
+        fakeServer.reset()
+    }
+
+    function formes() {
+        return {
+            "marques": n => "2" + "\u0301".repeat(n - 1),
+            "mots": n => "inscrits ".repeat(Math.ceil(n / 9)),
+            "sens": n => "a\u200f".repeat(Math.ceil(n / 2)),
+            "ecritures": n => "a\u0628\u03b1\u05d0".repeat(Math.ceil(n / 4)),
+        }
+    }
+
+    // Every page with the fixtures of its reads, what tells that it has shown them, and the
+    // values sent again at full size.
+    function pages() {
+        return [
+            { "page": "AppComptabilite.qml",
+              "lectures": { "appComptabiliteClasses": "comptabilite/appComptabiliteClasses.json",
+                            "appComptabiliteEleves": "comptabilite/appComptabiliteEleves.json",
+                            "appComptabiliteEleve": "comptabilite/appComptabiliteEleve.json" },
+              "montree": p => p.tableScolarite.model.count === 3 && p.fieldClasse.input && p.fieldClasse.input.count === 7,
+              "entiers": [["appComptabiliteEleves", "nbr_inscrits"]] },
+            { "page": "Stocke.qml",
+              "lectures": { "liste_articles": "stock/liste_articles.json" },
+              "montree": p => p.modelrebus.count === 2,
+              "entiers": [] },
+        ]
+    }
+
+    // A value with every text in it made by `forme`, but the envelope's success word; a text
+    // that holds JSON (a row's cells) keeps it, with its own texts so made.
+    function hostile(valeur, forme, racine) {
+        if (typeof valeur === "string") {
+            if (/^\s*[\[{]/.test(valeur)) {
+                try {
+                    return JSON.stringify(hostile(JSON.parse(valeur), forme, false))
+                } catch (e) {
+                    // No JSON: a text like any other.
+                }
+            }
+            return forme
+        }
+        if (Array.isArray(valeur))
+            return valeur.map(v => hostile(v, forme, false))
+        if (valeur !== null && typeof valeur === "object") {
+            const r = {}
+            for (const cle of Object.keys(valeur))
+                r[cle] = racine && cle === "action" ? valeur[cle] : hostile(valeur[cle], forme, false)
+            return r
+        }
+        return valeur
+    }
+    // The fixture's body with every text (or only `cle`'s) in that shape.
+    function corps(fixture, forme, cle) {
+        return fakeServer.fixtureText(fixture).split(hote.separateur).map(morceau => {
+            const e = JSON.parse(morceau)
+            if (cle === undefined)
+                return JSON.stringify(hostile(e, forme, true))
+            if (e[cle] !== undefined)
+                e[cle] = forme
+            return JSON.stringify(e)
+        }).join(hote.separateur)
+    }
+
+    // The text items of the window, depth first.
+    function textes(item, r) {
+        if (item.text !== undefined && (item.textFormat !== undefined || item.contentWidth !== undefined))
+            r.push(item)
+        for (let i = 0; i < item.children.length; ++i)
+            textes(item.children[i], r)
+        return r
+    }
+    function marquesSurUneLettre(t) {
+        let plus = 0
+        let n = 0
+        for (const c of t) {
+            n = c >= "\u0300" && c <= "\u036f" ? n + 1 : 0
+            plus = Math.max(plus, n)
+        }
+        return plus
+    }
+
+    function montrer(d, reponses) {
+        for (const endpoint of Object.keys(reponses))
+            hote.repondre(endpoint, reponses[endpoint])
+        const page = hote.ouvrir(d.page)
+        tryVerify(() => d.montree(page), 20000, "la page montre ses lectures")
+        tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
+        waitForRendering(hote.win.contentItem, 20000)
+        dansLaFenetre(d.forme)
+    }
+    // What each visible text item of the window lays out; one at least shows the shape.
+    function dansLaFenetre(nomForme) {
+        const debut = formes()[nomForme](8).substring(0, 4)
+        let montree = false
+        const largeur = hote.win.width
+        let vus = 0
+        // The whole window: the frame, the page, and what lies over them.
+        for (const t of textes(hote.win.contentItem.parent || hote.win.contentItem, [])) {
+            if (!t.visible)
+                continue
+            const texte = String(t.text)
+            const nom = t.objectName || String(t)
+            verify(texte.length <= plusLong, nom + " : " + texte.length + " caractères")
+            verify(marquesSurUneLettre(texte.substring(0, plusLong)) <= 30, nom + " : plus de 30 marques sur une lettre")
+            verify(t.width <= largeur, nom + " : " + t.width + " px de large dans une fenêtre de " + largeur)
+            vus += texte.length > 0 ? 1 : 0
+            montree = montree || texte.indexOf(debut) >= 0
+        }
+        verify(vus > 0)
+        verify(montree, "aucun texte ne montre la forme " + nomForme)
+    }
+
+    function test_everyTextInOneShape_data() {
+        const r = []
+        for (const d of pages())
+            for (const nom of Object.keys(formes()))
+                r.push(Object.assign({ "tag": d.page + " " + nom, "forme": nom }, d))
+        return r
+    }
+    function test_everyTextInOneShape(d) {
+        const forme = formes()[d.forme](longueur)
+        const reponses = {}
+        for (const endpoint of Object.keys(d.lectures))
+            reponses[endpoint] = corps(d.lectures[endpoint], forme)
+        montrer(d, reponses)
+    }
+
+    // The session's names (the user's, the schools') as the frame shows them: the top bar, the
+    // side menu, the choice of school, the window's title.
+    function test_theSessionInOneShape_data() {
+        return Object.keys(formes()).map(nom => ({ "tag": nom, "forme": nom }))
+    }
+    function test_theSessionInOneShape(d) {
+        const forme = formes()[d.forme](longueur)
+        hote.arreter()
+        hote.changerSession = reponse => {
+            const m = reponse.message
+            m.nom = m.fonction = forme
+            for (const e of m.ecoles || [])
+                e.nom = e.sigle = e.lieu = e.adresse = e.slogan = forme
+            return reponse
+        }
+        try {
+            hote.demarrer()
+            waitForRendering(hote.win.contentItem, 20000)
+            verify(String(hote.win.title).length <= plusLong, "titre : " + String(hote.win.title).length + " caractères")
+            dansLaFenetre(d.forme)
+        } finally {
+            hote.arreter()
+            hote.changerSession = null
+            hote.demarrer()
+        }
+    }
+
+    function test_oneTextAtFullSize_data() {
+        const r = []
+        for (const d of pages())
+            for (const [endpoint, cle] of d.entiers)
+                for (const nom of ["marques", "mots"])
+                    r.push(Object.assign({ "tag": d.page + " " + cle + " " + nom, "forme": nom, "endpoint": endpoint, "cle": cle }, d))
+        return r
+    }
+    function test_oneTextAtFullSize(d) {
+        const forme = formes()[d.forme](1000000)
+        const reponses = {}
+        for (const endpoint of Object.keys(d.lectures))
+            reponses[endpoint] = endpoint === d.endpoint ? corps(d.lectures[endpoint], forme, d.cle)
+                                                         : fakeServer.fixtureText(d.lectures[endpoint])
+        montrer(d, reponses)
+    }
+}
