@@ -30,7 +30,10 @@
 // - past 2^20 px, a tag keeps no size of its own (font size, line height, spacing, margins,
 //   paddings, widths, heights, borders);
 // - past 2^21 px, a quarter of what Qt's layout can hold, the text is cut there and ends
-//   with " […]".
+//   with " […]";
+// - each item Qt makes of the text (a run of one script and one direction) costs eight
+//   characters more: a text whose script or direction changes at every character is cut at
+//   about 7,000 of them.
 namespace richtext {
 
 // An attribute as the reducer writes it; a style holds only plain declarations.
@@ -55,8 +58,13 @@ public:
     // Whether a closing tag is written: only when it closes an open element.
     bool close(QStringView tag);
     // How many of `length` characters of text (escaped, as written) are kept: all of them, or
-    // as many as fit when the text is cut there.
-    qsizetype text(qsizetype length);
+    // as many as fit when the text is cut there. `items` are the offsets, in order, where Qt
+    // starts an item of its own (another script or direction): each costs as many pixels as
+    // several characters, since Qt shapes and places each item on its own.
+    qsizetype text(qsizetype length, const QList<qsizetype> &items = {});
+
+    // Whether an element of this name is open.
+    bool isOpen(QStringView tag) const;
 
     bool isCut() const;
 

@@ -263,6 +263,30 @@ private slots:
             << u"&eacute;"_qs.repeated(101) << u"&eacute;"_qs.repeated(100) + u"\u200B&eacute;"_qs;
         QTest::newRow("a surrogate pair counts as one character")
             << u"\U0001F600"_qs.repeated(101) << u"\U0001F600"_qs.repeated(100) + u"\u200B\U0001F600"_qs;
+        // Inside an anchor, what is drawn is what is read: no size, colour, background,
+        // spacing, offset or font of its own, no direction control and nothing invisible.
+        const QString href = u"<a href=\"https://bank.example.ci.evil.test/\">"_qs;
+        QTest::newRow("hidden by a 1 px font inside an anchor")
+            << href + u"bank.example.ci<span style=\"font-size:1px\">.evil.test</span></a>"_qs
+            << href + u"bank.example.ci<span>.evil.test</span></a>"_qs;
+        QTest::newRow("hidden by a transparent colour inside an anchor")
+            << href + u"bank.example.ci<span style=\"color:transparent;font-weight:bold\">.evil.test</span></a>"_qs
+            << href + u"bank.example.ci<span style=\"font-weight:bold\">.evil.test</span></a>"_qs;
+        QTest::newRow("an anchor's own style")
+            << u"<a href=\"https://x.example/\" style=\"color:white;background-color:white;letter-spacing:9px;word-spacing:9px;vertical-align:super;font-family:Symbol;text-decoration:none\">x</a>"_qs
+            << u"<a href=\"https://x.example/\" style=\"text-decoration:none\">x</a>"_qs;
+        QTest::newRow("small and font tags inside an anchor")
+            << u"<a href=\"https://x.example/\">a<small>b</small><font color=\"white\" size=\"1\">c</font></a>"_qs
+            << u"<a href=\"https://x.example/\">ab<font>c</font></a>"_qs;
+        QTest::newRow("a right-to-left override inside an anchor")
+            << u"<a href=\"https://evil.test/\">\u202Eic.elpmaxe.knab\u202C</a>"_qs
+            << u"<a href=\"https://evil.test/\">ic.elpmaxe.knab</a>"_qs;
+        QTest::newRow("direction marks and invisibles inside an anchor, as entities")
+            << u"<a href=\"https://evil.test/\">&#x202B;ci&rlm;.&#8207;example&shy;.&zwj;ecole&#x2066;&lrm;</a>"_qs
+            << u"<a href=\"https://evil.test/\">ci.example.ecole</a>"_qs;
+        QTest::newRow("outside an anchor, styles and marks stay")
+            << u"<span style=\"font-size:1px;color:transparent\">x\u200Fy</span>"_qs
+            << u"<span style=\"font-size:1px;color:transparent\">x\u200Fy</span>"_qs;
         QTest::newRow("empty") << QString() << QString();
     }
     void reduce()
@@ -647,7 +671,11 @@ private slots:
             << u"Q"_qs + u"\u0301\u0903\u20dd\u200d\u200c\uFE0F"_qs.repeated(5) + u"Q"_qs;
         QTest::newRow("a mark outside the first plane") << u"Q"_qs + u"\U0001D167"_qs.repeated(40) + u"Q"_qs
                                                         << u"Q"_qs + u"\U0001D167"_qs.repeated(30) + u"Q"_qs;
-        QTest::newRow("Hangul's conjoining letters") << QString(40, QChar(0x1100)) + u" x"_qs << QString(30, QChar(0x1100)) + u" x"_qs;
+        QTest::newRow("Hangul's conjoining vowels") << QChar(0x1100) + QString(40, QChar(0x1161)) + u" x"_qs
+                                                   << QChar(0x1100) + QString(30, QChar(0x1161)) + u" x"_qs;
+        // A leading consonant starts a syllable; its vowel and final consonant go on it.
+        const QString syllables = u"\u1112\u1161\u11AB"_qs.repeated(9) + u"\u1100\u1161"_qs.repeated(5);
+        QTest::newRow("14 syllables of conjoining letters") << syllables << syllables;
         QTest::newRow("skin tones") << u"\U0001F44D"_qs + u"\U0001F3FD"_qs.repeated(40) << u"\U0001F44D"_qs + u"\U0001F3FD"_qs.repeated(30);
         // A joiner joins what follows it: one is kept only with room after it, and what it
         // would have joined starts anew.
@@ -686,6 +714,56 @@ private slots:
         // The reducer gives text without markup as much.
         if (!text.contains(u'<') && !text.contains(u'&'))
             QCOMPARE(richtext::reduce(text), plain);
+    }
+
+    // Qt makes an item of each run of one script and one direction: a text whose script or
+    // direction changes at every character is charged for each, and cut where characters and
+    // items together pass what one text may cost (an item as much as eight characters).
+    void itemsAreCharged_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        const QString scripts = u"a\u0628\u03b2\u05d1"_qs.repeated(16500);
+        const QString marks = u"a\u200f"_qs.repeated(33000);
+        QTest::newRow("four scripts in turn, 66,000 characters") << scripts << true;
+        QTest::newRow("four scripts in turn, rich") << u"<b>"_qs + scripts << true;
+        QTest::newRow("a letter and a right-to-left mark in turn") << marks << true;
+        QTest::newRow("a letter and a right-to-left mark in turn, rich") << u"<b>"_qs + marks << true;
+        QTest::newRow("the marks as entities") << u"<b>"_qs + u"a&#x200F;"_qs.repeated(33000) << true;
+        QTest::newRow("French and Arabic words") << u"Bonjour \u0645\u0631\u062d\u0628\u0627 "_qs.repeated(200) << false;
+    }
+    void itemsAreCharged()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        const bool rich = text.startsWith(u'<');
+        const QString shown = rich ? richtext::reduce(text) : richtext::plainText(text);
+        QCOMPARE(shown.endsWith(u" [\u2026]"_qs), cut);
+        QTextDocument document;
+        if (rich)
+            document.setHtml(shown);
+        else
+            document.setPlainText(shown);
+        // What Qt is given: its characters, and where a script or a direction changes.
+        const QString given = document.toPlainText();
+        qsizetype items = 0;
+        QChar::Script script = QChar::Script_Unknown;
+        int direction = 0;
+        for (const QChar c : given) {
+            const QChar::Direction d = c.direction();
+            const int dir = d == QChar::DirL ? 1 : (d == QChar::DirR || d == QChar::DirAL ? 2 : 0);
+            const bool scripted = c.script() > QChar::Script_Common;
+            if ((dir != 0 && direction != 0 && dir != direction) || (scripted && script != QChar::Script_Unknown && c.script() != script))
+                ++items;
+            if (dir != 0)
+                direction = dir;
+            if (scripted)
+                script = c.script();
+        }
+        QVERIFY2(given.size() + 8 * items <= 65536 + 8,
+            qPrintable(u"%1 characters and %2 items"_qs.arg(given.size()).arg(items)));
+        if (!cut)
+            QCOMPARE(shown, text);
     }
 
     // Past 2^20 px a tag keeps no size of its own; its text and other styles stay.
