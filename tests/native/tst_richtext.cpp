@@ -502,6 +502,94 @@ private slots:
         QCOMPARE(links::otherHostsShown(richtext::reduce(html), url), others);
     }
 
+    // A link opens at once only where its anchor, as drawn, plainly shows the host it reaches;
+    // a text that shows another host, as a reader reads it, is refused; every other link asks.
+    void linkVerdicts_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("shown");
+        const auto anchor = [](const QString &url, const QString &text) {
+            return u"<a href=\""_qs + url + u"\">"_qs + text + u"</a>"_qs;
+        };
+        const int open = int(links::Verdict::Open), ask = int(links::Verdict::Ask), refuse = int(links::Verdict::Refuse);
+        const QString school = u"https://ecole.example.ci/bulletins"_qs;
+        const QString evil = u"https://evil.test/"_qs;
+        const QString bank = u"https://bank.example.ci/"_qs;
+        QTest::newRow("the host shown") << anchor(school, school) << school << open << QString();
+        QTest::newRow("the host's name alone, then a comma") << anchor(school, u"ecole.example.ci"_qs) + u", voir"_qs
+                                                            << school << open << QString();
+        QTest::newRow("an accented host reaching its punycode")
+            << anchor(u"https://xn--cole-9oa.example.ci/"_qs, u"\u00e9cole.example.ci"_qs) << u"https://xn--cole-9oa.example.ci/"_qs
+            << open << QString();
+        QTest::newRow("no host shown") << anchor(evil, u"Dossier de l'\u00e9l\u00e8ve"_qs) << evil << ask << QString();
+        QTest::newRow("another host shown") << anchor(evil, u"bank.example.ci"_qs) << evil << refuse << u"bank.example.ci"_qs;
+        // Drawn otherwise than written.
+        QTest::newRow("the rest of the host hidden by a 1 px font, drawn")
+            << anchor(u"https://bank.example.ci.evil.com/"_qs, u"bank.example.ci<span style=\"font-size:1px\">.evil.com</span>"_qs)
+            << u"https://bank.example.ci.evil.com/"_qs << open << QString();
+        QTest::newRow("the rest of the host hidden outside the anchor")
+            << anchor(u"https://bank.example.ci.evil.com/"_qs, u"bank.example.ci"_qs) + u"<span style=\"font-size:1px\">.evil.com</span>"_qs
+            << u"https://bank.example.ci.evil.com/"_qs << ask << QString();
+        QTest::newRow("an anchor in a 1 px span") << u"<span style=\"font-size:1px\">"_qs + anchor(bank, u"bank.example.ci"_qs) + u"</span>"_qs
+                                               << bank << ask << QString();
+        QTest::newRow("an anchor on a background") << u"<span style=\"background-color:#0000ff\">"_qs + anchor(bank, u"bank.example.ci"_qs)
+                + u"</span>"_qs << bank << ask << QString();
+        QTest::newRow("a right-to-left override") << anchor(evil, u"\u202Eic.elpmaxe.knab\u202C"_qs) << evil << ask << QString();
+        QTest::newRow("a right-to-left override around the anchor")
+            << u"\u202E"_qs + anchor(evil, u"ic.elpmaxe.knab"_qs) + u"\u202C"_qs << evil << ask << QString();
+        QTest::newRow("an embedding with right-to-left marks")
+            << u"\u202B"_qs + anchor(evil, u"ci\u200F.\u200Fexample\u200F.\u200Fecole"_qs) + u"\u202C"_qs << evil << ask << QString();
+        QTest::newRow("a host shown in a right-to-left paragraph")
+            << u"\u0645\u062f\u0631\u0633\u0629 "_qs + anchor(bank, u"bank.example.ci"_qs) << bank << ask << QString();
+        // Look-alikes.
+        QTest::newRow("one-dot leaders as dots") << anchor(evil, u"bank\u2024example\u2024ci"_qs) << evil << refuse
+                                                << u"bank.example.ci"_qs;
+        QTest::newRow("one-dot leaders to the host they show") << anchor(bank, u"bank\u2024example\u2024ci"_qs) << bank << ask
+                                                              << QString();
+        QTest::newRow("a Cyrillic i in ci") << anchor(evil, u"bank.example.c\u0456"_qs) << evil << refuse << u"bank.example.ci"_qs;
+        const QString lookAlike = u"https://"_qs + QString::fromLatin1(QUrl::toAce(u"b\u0430nk.example.ci"_qs)) + u"/"_qs;
+        QTest::newRow("a Cyrillic a in bank, reaching its own host") << anchor(lookAlike, u"b\u0430nk.example.ci"_qs) << lookAlike
+                                                                    << ask << QString();
+        QTest::newRow("a Greek host that looks Latin")
+            << anchor(u"https://xn--mxa.example.ci/"_qs, u"\u03b1.example.ci"_qs) << u"https://xn--mxa.example.ci/"_qs
+            << ask << QString();
+    }
+    void linkVerdicts()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, url);
+        QFETCH(int, verdict);
+        QFETCH(QString, shown);
+        const links::Judgement judgement = links::judge(html, url);
+        QCOMPARE(int(judgement.verdict), verdict);
+        QCOMPARE(judgement.shown, shown);
+        // The reduced text, as a cell shows it, is judged alike.
+        QCOMPARE(int(links::judge(richtext::reduce(html), url).verdict), verdict);
+    }
+
+    // What a click does: a refusal or a question naming the host the link really reaches, in
+    // ASCII; nothing is handed to the desktop but a link that opens at once.
+    void aClickRefusesAsksOrOpens()
+    {
+        QList<QUrl> handed;
+        opener::HandlerOverride desktop([&](const QUrl &url) {
+            handed.append(url);
+            return true;
+        });
+        const QString lookAlike = u"https://"_qs + QString::fromLatin1(QUrl::toAce(u"b\u0430nk.example.ci"_qs)) + u"/"_qs;
+        const links::Click asked = links::open(u"<a href=\""_qs + lookAlike + u"\">b\u0430nk.example.ci</a>"_qs, lookAlike);
+        QCOMPARE(asked.question, u"Ce lien m\u00e8ne \u00e0 xn--bnk-6cd.example.ci, une adresse que son texte ne montre pas "
+                                 u"clairement. Voulez-vous l'ouvrir ?"_qs);
+        QVERIFY(asked.refusal.isEmpty() && !asked.opened);
+        const links::Click refused = links::open(u"<a href=\"https://evil.test/\">bank.example.c\u0456</a>"_qs, u"https://evil.test/"_qs);
+        QCOMPARE(refused.refusal, u"Ce lien n'a pas \u00e9t\u00e9 ouvert : il affiche bank.example.ci mais m\u00e8ne en r\u00e9alit\u00e9 \u00e0 evil.test."_qs);
+        QVERIFY(handed.isEmpty());
+        QVERIFY(links::openAsked(lookAlike).opened);
+        QCOMPARE(handed, QList<QUrl> { QUrl(lookAlike) });
+    }
+
     // Texts shaped to make the link check read them again and again: each is read in well under
     // a second.
     void linkCheckIsQuick_data()
