@@ -3,7 +3,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -590,8 +589,8 @@ private slots:
         QCOMPARE(handed, QList<QUrl> { QUrl(lookAlike) });
     }
 
-    // Texts shaped to make the link check read them again and again: each is read in well under
-    // a second.
+    // Texts shaped to make the link check read them again and again: what it reads is bounded
+    // by what the reducer keeps (its time is a row of bench_texteriche).
     void linkCheckIsQuick_data()
     {
         QTest::addColumn<QString>("text");
@@ -607,16 +606,18 @@ private slots:
     {
         QFETCH(QString, text);
         const QString html = u"<a href=\"https://evil.example/\">"_qs + text + u"</a>"_qs;
-        QElapsedTimer timer;
-        timer.start();
         const QStringList others = links::otherHostsShown(html, u"https://evil.example/"_qs);
-        const qint64 elapsed = timer.elapsed();
-        QVERIFY2(elapsed < 1000, qPrintable(u"read in %1 ms"_qs.arg(elapsed)));
         QVERIFY(others.size() <= 2);
+        QVERIFY(links::judge(html, u"https://evil.example/"_qs).verdict != links::Verdict::Open);
+        // The check lays out the reduced text: at most 65,536 characters and a separator for
+        // each block.
+        QTextDocument document;
+        document.setHtml(richtext::reduce(html));
+        QVERIFY2(document.characterCount() <= 65536 + 5001, qPrintable(u"%1 characters"_qs.arg(document.characterCount())));
     }
 
     // Layouts that Qt's text engine never finishes, as a server may send them in a list cell
-    // or a name: reduced, each lays out in well under a second.
+    // or a name: reduced, each is bounded in what it gives Qt.
     void reducedHostileLayouts_data()
     {
         QTest::addColumn<QString>("html");
@@ -645,15 +646,17 @@ private slots:
     {
         QFETCH(QString, html);
         QTextDocument document;
-        QElapsedTimer timer;
-        timer.start();
         document.setHtml(richtext::reduce(html));
         document.setTextWidth(300);
         const QSizeF size = document.documentLayout()->documentSize();
-        const qint64 elapsed = timer.elapsed();
-        QVERIFY2(elapsed < 1000, qPrintable(u"laid out in %1 ms"_qs.arg(elapsed)));
         QVERIFY(size.height() > 0);
         QVERIFY(document.toPlainText().contains(u'x'));
+        // What Qt is given is bounded (its time is a row of bench_texteriche): well within the
+        // 2^23 px its layout holds, four tables deep at most.
+        QVERIFY2(size.height() < (1 << 22) && size.width() < (1 << 22), qPrintable(u"%1 x %2 px"_qs.arg(size.width()).arg(size.height())));
+        QVERIFY(document.characterCount() <= 65536 + 5001);
+        const QString reduced = richtext::reduce(html);
+        QVERIFY(reduced.count(u"<table"_qs) <= 4);
     }
 
     // Texts a server may send whose every number is within its limit and which still held the
