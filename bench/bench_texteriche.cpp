@@ -158,6 +158,10 @@ int main(int argc, char *argv[])
         // Layouts Qt's text engine never finished before the reducer's bounds.
         { "a cell padded by 50,000,000 px", QStringLiteral("<td style=\"padding:50000000px\">x") },
         { "twenty tables in tables", QStringLiteral("<table><tr><td>").repeated(20) + QStringLiteral("x") },
+        { "12 tables between rows, 80,000 chars",
+            QStringLiteral("<tr><td>z</td>")
+                + QStringLiteral("<table border=1 width=98%><tr><td colspan=2>q</td></tr></table>").repeated(12)
+                + QStringLiteral("x ").repeated(40000) },
         { "every limit, four tables deep",
             QStringLiteral("<table cellpadding=1000 cellspacing=1000 border=1000 width=1000><tr><td colspan=100 rowspan=100 "
                            "style=\"padding:1100px;margin:1100px;font-size:1100px;line-height:1000%;letter-spacing:1100px;"

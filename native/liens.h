@@ -54,10 +54,11 @@ QString reachedHost(const QString &link);
 
 // What a click on a link does. It opens at once only where its anchor, as drawn, plainly shows
 // the host it reaches: the whole name inside the anchor, in ASCII letters or Latin letters with
-// their accents, drawn at the text's size and colour, with no direction control, right-to-left
-// letter or invisible character in its paragraph. A text that shows another host, read as the
-// reader reads it (every character in its compatibility form, look-alike letters of other
-// scripts as the Latin ones they look like), is refused. Every other link asks first.
+// their accents, drawn at the text's size and colour with no invisible character, in a
+// paragraph without direction controls or right-to-left letters. A text that shows another
+// host, read as the reader reads it (every character in its compatibility form, look-alike
+// letters of other scripts as the Latin ones they look like), is refused. Every other link
+// asks first.
 enum class Verdict { Open, Ask, Refuse };
 struct Judgement
 {

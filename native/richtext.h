@@ -37,8 +37,8 @@
 //   vowels and final consonants…, Unicode's stream-safe limit): the rest go, as Qt shapes them
 //   all together (a leading consonant starts a syllable of its own, as Unicode groups them);
 // - each item Qt makes of the text (a run of one script and one direction) costs as much as
-//   eight characters more: a text whose script or direction changes at every character is cut
-//   at about 7,000 of them;
+//   sixteen characters more: a text whose script or direction changes at every character is
+//   cut at about 3,900 of them;
 // - a word of more than 100 characters gets an invisible break opportunity (U+200B) every 100
 //   characters (never between a letter and its marks): Qt breaks a long word over lines at a
 //   cost that grows with its square. A word runs between the break chances Qt itself has:

@@ -286,6 +286,11 @@ private slots:
         QTest::newRow("outside an anchor, styles and marks stay")
             << u"<span style=\"font-size:1px;color:transparent\">x\u200Fy</span>"_qs
             << u"<span style=\"font-size:1px;color:transparent\">x\u200Fy</span>"_qs;
+        // Qt lays tables between a table's rows out as if each held the next (found by the
+        // fuzzer: a dozen of them before 40,000 characters took it minutes).
+        QTest::newRow("a table between a table's rows goes, its cells join the table around")
+            << u"<tr><td>z</td><table border=\"1\"><tr><td colspan=\"2\">q</td></tr></table>x"_qs
+            << u"<tr><td>z</td><tr><td colspan=\"2\">q</td></tr></table>x"_qs;
         QTest::newRow("empty") << QString() << QString();
     }
     void reduce()
@@ -809,7 +814,7 @@ private slots:
 
     // Qt makes an item of each run of one script and one direction: a text whose script or
     // direction changes at every character is charged for each, and cut where characters and
-    // items together pass what one text may cost (an item as much as eight characters).
+    // items together pass what one text may cost (an item as much as sixteen characters).
     void itemsAreCharged_data()
     {
         QTest::addColumn<QString>("text");
@@ -851,7 +856,7 @@ private slots:
             if (scripted)
                 script = c.script();
         }
-        QVERIFY2(given.size() + 8 * items <= 65536 + 8,
+        QVERIFY2(given.size() + 16 * items <= 65536 + 16,
             qPrintable(u"%1 characters and %2 items"_qs.arg(given.size()).arg(items)));
         if (!cut)
             QCOMPARE(shown, text);
