@@ -51,10 +51,14 @@ ListView {
         currentIndex = index
         avis(index)
     }
-    // A link clicked in a cell: a web link opens only to the host its text shows.
+    // A link clicked in a cell: a web link opens at once only where its text plainly shows the
+    // host it reaches; where it does not, the user is asked first.
     function ouvrirLien(texte, link) {
-        if (Tableaux.estLienWeb(link))
-            coquille.serveur.ouvreLien(texte, link)
+        if (!Tableaux.estLienWeb(link))
+            return
+        const question = coquille.serveur.ouvreLien(texte, link)
+        if (question !== "")
+            questionLien.demander((lien) => coquille.serveur.ouvreLienDemande(lien), link, question)
     }
 
     clip: true
@@ -81,6 +85,13 @@ ListView {
     ScrollIndicator.horizontal: ScrollIndicator {}
 
     Coquille { id: coquille }
+
+    Confirmation {
+        id: questionLien
+        objectName: "questionLien"
+        parent: Overlay.overlay
+        title: "Ouvrir un lien"
+    }
 
     // The lines between cells are this colour showing through the 1-pixel gaps.
     Rectangle {

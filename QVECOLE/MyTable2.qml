@@ -120,10 +120,14 @@ Item {
         grille.selectionnerLigne(ligne)
         grille.rowToDelete(ligne)
     }
-    // A link clicked in a cell: a web link opens only to the host its text shows.
+    // A link clicked in a cell: a web link opens at once only where its text plainly shows the
+    // host it reaches; where it does not, the user is asked first.
     function ouvrirLien(texte, link) {
-        if (Tableaux.estLienWeb(link))
-            coquille.serveur.ouvreLien(texte, link)
+        if (!Tableaux.estLienWeb(link))
+            return
+        const question = coquille.serveur.ouvreLien(texte, link)
+        if (question !== "")
+            questionLien.demander((lien) => coquille.serveur.ouvreLienDemande(lien), link, question)
     }
     function noterFiltre(colonne, texte) {
         grille.valeursFiltre = Tableaux.filtreModifie(grille.valeursFiltre, colonne, grille.headermodel[colonne], texte)
@@ -132,6 +136,13 @@ Item {
     }
 
     Coquille { id: coquille }
+
+    Confirmation {
+        id: questionLien
+        objectName: "questionLien"
+        parent: Overlay.overlay
+        title: "Ouvrir un lien"
+    }
 
     SystemPalette {
         id: palette

@@ -8,9 +8,14 @@
 // same bounds as plain text), then laid out by Qt's text layout in a cell 120 px wide and
 // across a page (793 px), with the height each reaches and the characters it keeps.
 //
+// Last, the link check on texts shaped to make it read them again and again: the time a click
+// takes to judge each (tst_richtext checks what it reads is bounded).
+//
 //   cmake --build build --target bench_texteriche && QT_QPA_PLATFORM=offscreen build/bench/bench_texteriche [runs]
 
 #include "quick.h"
+
+#include "liens.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
@@ -145,6 +150,24 @@ int main(int argc, char *argv[])
                                         + QStringLiteral("xxxx ").repeated(40000) + QStringLiteral("</span>") },
         { "negative line-height, 100 lines", QStringLiteral("<p style=\"line-height:-1000%\">")
                                                  + QStringLiteral("x<br>").repeated(100) + QStringLiteral("</p>") },
+        // A script or a direction at every character: Qt makes an item of each.
+        { "4 scripts in turn, 66,000, plain",
+            QStringLiteral("a\u0628\u03b2\u05d1").repeated(16500) },
+        { "4 scripts in turn, 66,000 chars", QStringLiteral("<b>") + QStringLiteral("a\u0628\u03b2\u05d1").repeated(16500) },
+        { "\"a\" and U+200F, 66,000 chars", QStringLiteral("<b>") + QStringLiteral("a\u200f").repeated(33000) },
+        // Layouts Qt's text engine never finished before the reducer's bounds.
+        { "a cell padded by 50,000,000 px", QStringLiteral("<td style=\"padding:50000000px\">x") },
+        { "twenty tables in tables", QStringLiteral("<table><tr><td>").repeated(20) + QStringLiteral("x") },
+        { "12 tables between rows, 80,000 chars",
+            QStringLiteral("<tr><td>z</td>")
+                + QStringLiteral("<table border=1 width=98%><tr><td colspan=2>q</td></tr></table>").repeated(12)
+                + QStringLiteral("x ").repeated(40000) },
+        { "every limit, four tables deep",
+            QStringLiteral("<table cellpadding=1000 cellspacing=1000 border=1000 width=1000><tr><td colspan=100 rowspan=100 "
+                           "style=\"padding:1100px;margin:1100px;font-size:1100px;line-height:1000%;letter-spacing:1100px;"
+                           "word-spacing:1100px;text-indent:1100px;border:1100px solid black;width:1100px;height:1100px\">")
+                    .repeated(4)
+                + QStringLiteral("x y z") },
     };
     std::printf("\nreduced, then laid out as a list cell shows it, median of %d runs (ms; height in px)\n\n", runs);
     std::printf("%-34s %9s %9s %9s %9s %12s %8s\n", "text", "reduce", "120 px", "793 px", "total", "height", "chars");
@@ -179,6 +202,26 @@ int main(int argc, char *argv[])
         }
         std::printf("%-34s %9.1f %9.1f %9.1f %9.1f %12.0f %8lld\n", shape.name, median(reduce), median(narrow), median(page),
             median(total), height, static_cast<long long>(length));
+    }
+
+    const Shape linkTexts[] = {
+        { "schemes in a row", QStringLiteral("a://").repeated(30000) },
+        { "scheme letters in a row", QStringLiteral("a+").repeated(100000) },
+        { "opening brackets", QStringLiteral("[").repeated(200000) },
+        { "labels in a row", QStringLiteral("a.").repeated(100000) + QStringLiteral("com") },
+        { "soft hyphens between letters", QStringLiteral("a&shy;").repeated(100000) },
+        { "hosts in a row", QStringLiteral("ecole.example.ci/ ").repeated(20000) },
+        { "anchors in a row",
+            QStringLiteral("</a>x.com<a href=\"https://evil.example/\">ecole.example.ci</a>").repeated(1000) },
+        { "look-alikes in a row", QStringLiteral("b\u0430nk\u2024ex\u0430mple\u2024c\u0456 ").repeated(10000) },
+    };
+    std::printf("\nthe link check of a click, median of %d runs\n\n", runs);
+    for (const Shape &shape : linkTexts) {
+        const QString html = QStringLiteral("<a href=\"https://evil.example/\">") + shape.unit + QStringLiteral("</a>");
+        QList<double> times;
+        for (int run = 0; run < runs; ++run)
+            times.append(timed([&] { links::judge(html, QStringLiteral("https://evil.example/")); }));
+        std::printf("  link check, %s: %9.1f ms\n", shape.name, median(times));
     }
     return 0;
 }

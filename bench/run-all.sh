@@ -58,6 +58,8 @@ function goal(bench, step) {
     if (bench == "bench_startup" && step ~ /^login page/) return "1.2";
     if (bench == "bench_listmodel" && step ~ /^filter narrowing/ && step ~ /100000/) return "5 ms";
     if (bench == "bench_listmodel" && step ~ /^append a chunk/) return "3";
+    # What a server text may cost a cell or a click: well under a second.
+    if (bench == "bench_texteriche" && (step ~ /^lay out / || step ~ /^link check/)) return "1000 ms";
     return "";
 }
 function trim(s) {
@@ -104,7 +106,7 @@ function ended(    i) {
     line = $2;
     # bench_texteriche: "body  25 KB  50 KB ..." then per body its time at each size, each after
     # the first with its ratio to the size before: one row per body, its largest size against
-    # the one before. Then "text  reduce  120 px  793 px  total  height": one row per text, the
+    # the one before. Then "text  reduce  120 px  793 px  total  height  chars": one row per text, the
     # whole (reduce and both layouts) against nothing, its height in the step.
     if (line ~ /^body( +[0-9]+ KB)+ *$/) {
         sizes = split(line, f, " +KB *") - 1;
@@ -131,7 +133,8 @@ function ended(    i) {
     }
     if (layout && line !~ /^ *$/) {
         rest = line;
-        for (i = 5; i >= 1; i--) {
+        # reduce, 120 px, 793 px, total, height, chars
+        for (i = 6; i >= 1; i--) {
             if (!match(rest, / +[0-9.]+$/)) break;
             F[i] = substr(rest, RSTART);
             gsub(/ /, "", F[i]);

@@ -630,9 +630,21 @@ void Backend::ouvreCeFichier(const QString &url)
         emit errMessage(refused);
 }
 
-void Backend::ouvreLien(const QString &texte, const QString &lien)
+QString Backend::ouvreLien(const QString &texte, const QString &lien)
 {
-    if (const QString refused = links::open(texte, lien).refusal; !refused.isEmpty())
+    const links::Click click = links::open(texte, lien);
+    if (!click.refusal.isEmpty())
+        emit errMessage(click.refusal);
+    m_lienDemande = click.question.isEmpty() ? QString() : lien;
+    return click.question;
+}
+
+void Backend::ouvreLienDemande(const QString &lien)
+{
+    if (m_lienDemande.isEmpty() || lien != m_lienDemande)
+        return;
+    m_lienDemande.clear();
+    if (const QString refused = links::openAsked(lien).refusal; !refused.isEmpty())
         emit errMessage(refused);
 }
 

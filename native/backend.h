@@ -194,9 +194,13 @@ public slots:
     QString copyFile(const QString &origineFile);
     bool rmvFileFromDataFolder(const QString &fileName);
     void ouvreCeFichier(const QString &url);
-    // A link clicked in a rich text (`texte`, what the item shows): it opens only to the host its
-    // text shows, else the user is told which host it really reaches.
-    void ouvreLien(const QString &texte, const QString &lien);
+    // A link clicked in a rich text (`texte`, what the item shows): it opens at once only where
+    // its text plainly shows the host it reaches; a text showing another host is refused (the
+    // user is told which host it really reaches). Otherwise nothing opens and the question to
+    // ask the user is returned: on their yes, ouvreLienDemande() opens it.
+    QString ouvreLien(const QString &texte, const QString &lien);
+    // Opens the link last asked about, when `lien` is that one; any other is not opened.
+    void ouvreLienDemande(const QString &lien);
     void ouvreCeFichier_v2(const QString &url, const QString &path_, const QString &original_name,
                            const QString &folder);
     void saveToDisk(const QString &prefixename, const QByteArray &bytes, const QString &folder = QString(),
@@ -248,6 +252,7 @@ private:
     QString m_host;
     int m_port = 0;
     QString m_dataFolder;
+    QString m_lienDemande; // the link the user was last asked about
     QFile *m_updateFile = nullptr;
     QTimer *m_reconnectTimer = nullptr;
     QString m_voicePath;

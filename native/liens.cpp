@@ -3,7 +3,9 @@
 #include "richtext.h"
 #include "text.h"
 
+#include <QGuiApplication>
 #include <QHostAddress>
+#include <QPalette>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -119,6 +121,8 @@ struct Shown
     QString host; // as read
     qsizetype start = 0; // the address it is read in: [start, end)
     qsizetype end = 0;
+    qsizetype nameStart = 0; // the host's own name in it: [nameStart, nameEnd)
+    qsizetype nameEnd = 0;
 };
 
 // A dotted name of at least two labels is a host's name.
@@ -175,7 +179,7 @@ QList<Shown> readHosts(QStringView t)
             const qsizetype close = bracketEnd(t, i);
             const QHostAddress address(close < 0 ? QString() : t.mid(i + 1, close - i - 1).toString());
             if (close > 0 && address.protocol() == QAbstractSocket::IPv6Protocol) {
-                hosts.append({ t.mid(i, close + 1 - i).toString().toLower(), i, wordEnd(i) });
+                hosts.append({ t.mid(i, close + 1 - i).toString().toLower(), i, wordEnd(i), i, close + 1 });
                 i = close + 1;
             } else {
                 ++i;
@@ -195,10 +199,17 @@ QList<Shown> readHosts(QStringView t)
         }
         if (j > i && t.mid(j).startsWith(u"://")) {
             const QString host = richtext::linkHost(t.mid(i, wordEnd(i) - i));
-            if (!host.isEmpty())
-                hosts.append({ host, i, wordEnd(i) });
-            // What follows the host (user info, path) is read on: "https://a.example@b.example".
             j += 3;
+            if (!host.isEmpty()) {
+                qsizetype nameEnd = j;
+                if (at(t, j) == u'[')
+                    nameEnd = std::max(bracketEnd(t, j) + 1, j);
+                else
+                    while (nameEnd < wordEnd(i) && !QStringView(u"/?#:@").contains(t[nameEnd]))
+                        ++nameEnd;
+                hosts.append({ host, i, wordEnd(i), j, nameEnd });
+            }
+            // What follows the host (user info, path) is read on: "https://a.example@b.example".
             if (at(t, j) == u'[')
                 j = std::max(bracketEnd(t, j), j);
             while (j < t.size() && (isLabelCharacter(t[j]) || isHostDot(t[j])))
@@ -223,7 +234,7 @@ QList<Shown> readHosts(QStringView t)
         }
         const bool followed = at(t, j) == u'/' || (at(t, j) == u':' && isAsciiDigit(at(t, j + 1)));
         if (isHostName(labels, t.mid(i, j - i), followed))
-            hosts.append({ labels.join(u'.'), i, followed ? wordEnd(j) : j });
+            hosts.append({ labels.join(u'.'), i, followed ? wordEnd(j) : j, i, j });
         // The rest of a word is not the start of a name.
         i = std::max(j, i + 1);
         while (i < t.size() && (isLabelCharacter(t[i]) || isHostDot(t[i])))
@@ -238,7 +249,69 @@ struct LinkedBlock
 {
     QString text;
     QList<std::pair<qsizetype, qsizetype>> linked;
+    // Whether what is drawn may differ from what is read: a direction control or a right-to-left
+    // letter in the paragraph (Qt reorders what it draws), an invisible character in the
+    // anchor, or an anchor drawn smaller than the text, coloured, on a background, spaced or
+    // raised.
+    bool unsure = false;
 };
+
+// Characters that make Qt draw a paragraph in another order than it is written.
+bool changesDirection(char32_t c)
+{
+    switch (QChar::direction(c)) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirPDF:
+    case QChar::DirRLI:
+    case QChar::DirLRI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return c == 0x200e || c == 0x200f || c == 0x061c;
+    }
+}
+
+bool hasDirectionChange(QStringView t)
+{
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        char32_t c = t[i].unicode();
+        if (t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(t[i], t[++i]);
+        if (changesDirection(c))
+            return true;
+    }
+    return false;
+}
+
+// The smallest text the program's lists draw, in pixels: an anchor drawn smaller is not read.
+constexpr double smallestText = 12;
+
+// Whether an anchor's fragment is drawn as its text's own letters are: no smaller than the
+// lists' text, in the link's colour, on no background, not spaced, not raised or lowered, in
+// the text's own font.
+bool drawnPlainly(const QTextCharFormat &f)
+{
+    if (f.hasProperty(QTextFormat::FontPixelSize) && f.intProperty(QTextFormat::FontPixelSize) < smallestText)
+        return false;
+    if (f.hasProperty(QTextFormat::FontPointSize) && f.doubleProperty(QTextFormat::FontPointSize) * 4 / 3 < smallestText)
+        return false;
+    if (f.intProperty(QTextFormat::FontSizeAdjustment) < 0)
+        return false;
+    if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().color() != QGuiApplication::palette().link().color())
+        return false;
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+        return false;
+    return !f.hasProperty(QTextFormat::FontLetterSpacing) && !f.hasProperty(QTextFormat::FontWordSpacing)
+        && f.verticalAlignment() == QTextCharFormat::AlignNormal && !f.hasProperty(QTextFormat::FontFamilies)
+        && !f.hasProperty(QTextFormat::FontFamily);
+}
 
 QList<LinkedBlock> linkedBlocks(const QString &richText, const QString &link)
 {
@@ -254,9 +327,15 @@ QList<LinkedBlock> linkedBlocks(const QString &richText, const QString &link)
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
                 continue;
-            const QString shown = withoutIgnorables(fragment.text());
+            const QString written = fragment.text();
+            const QString shown = withoutIgnorables(written);
+            if (hasDirectionChange(written))
+                b.unsure = true;
             // Qt hands a click the link of the fragment under the mouse (anchorHref).
-            if (!shown.isEmpty() && fragment.charFormat().anchorHref().trimmed() == wanted) {
+            const bool linked = fragment.charFormat().anchorHref().trimmed() == wanted;
+            if (linked && (shown.size() != written.size() || !drawnPlainly(fragment.charFormat())))
+                b.unsure = true;
+            if (!shown.isEmpty() && linked) {
                 const qsizetype start = b.text.size();
                 if (!b.linked.isEmpty() && b.linked.last().second == start)
                     b.linked.last().second += shown.size();
@@ -269,6 +348,92 @@ QList<LinkedBlock> linkedBlocks(const QString &richText, const QString &link)
             blocks.append(std::move(b));
     }
     return blocks;
+}
+
+// --- The text as a reader reads it ---
+
+struct LookAlike
+{
+    char16_t c;
+    char16_t ascii;
+};
+
+// Letters of other scripts drawn as an ASCII letter is (Unicode's confusables, the ones fonts
+// draw alike), and characters drawn as a dot or a slash.
+constexpr auto lookAlikes = std::to_array<LookAlike>({
+    // Latin
+    { 0x0131, u'i' }, { 0x0237, u'j' }, { 0x0251, u'a' }, { 0x0261, u'g' }, { 0x0269, u'i' }, { 0x026A, u'i' },
+    { 0x01C0, u'l' },
+    // Greek
+    { 0x0391, u'a' }, { 0x0392, u'b' }, { 0x0395, u'e' }, { 0x0396, u'z' }, { 0x0397, u'h' }, { 0x0399, u'i' },
+    { 0x039A, u'k' }, { 0x039C, u'm' }, { 0x039D, u'n' }, { 0x039F, u'o' }, { 0x03A1, u'p' }, { 0x03A4, u't' },
+    { 0x03A5, u'y' }, { 0x03A7, u'x' }, { 0x03B1, u'a' }, { 0x03B9, u'i' }, { 0x03BA, u'k' }, { 0x03BD, u'v' },
+    { 0x03BF, u'o' }, { 0x03C1, u'p' }, { 0x03C5, u'u' }, { 0x03C7, u'x' }, { 0x03F2, u'c' }, { 0x03F3, u'j' },
+    // Cyrillic
+    { 0x0405, u's' }, { 0x0406, u'i' }, { 0x0408, u'j' }, { 0x0410, u'a' }, { 0x0412, u'b' }, { 0x0415, u'e' },
+    { 0x041A, u'k' }, { 0x041C, u'm' }, { 0x041D, u'h' }, { 0x041E, u'o' }, { 0x0420, u'p' }, { 0x0421, u'c' },
+    { 0x0422, u't' }, { 0x0423, u'y' }, { 0x0425, u'x' }, { 0x0430, u'a' }, { 0x0435, u'e' }, { 0x043E, u'o' },
+    { 0x0440, u'p' }, { 0x0441, u'c' }, { 0x0443, u'y' }, { 0x0445, u'x' }, { 0x0455, u's' }, { 0x0456, u'i' },
+    { 0x0458, u'j' }, { 0x04AF, u'y' }, { 0x04BB, u'h' }, { 0x04C0, u'l' }, { 0x04CF, u'l' }, { 0x0501, u'd' },
+    { 0x051B, u'q' }, { 0x051D, u'w' },
+    // Armenian
+    { 0x0566, u'q' }, { 0x0570, u'h' }, { 0x0578, u'n' }, { 0x057D, u'u' }, { 0x0581, u'g' }, { 0x0585, u'o' },
+    // Dots and slashes
+    { 0x00B7, u'.' }, { 0x0660, u'.' }, { 0x06F0, u'.' }, { 0x0701, u'.' }, { 0x0702, u'.' }, { 0x2E31, u'.' },
+    { 0x2044, u'/' }, { 0x2215, u'/' }, { 0x29F8, u'/' },
+});
+
+// `t` as a reader reads it: each character in its compatibility form (NFKC: "\u2024" is ".",
+// "\uFF41" is "a"), look-alike letters as the ASCII ones they look like; `origin`
+// gives, for each of its characters, where it comes from in `t`.
+QString readerForm(QStringView t, QList<qsizetype> &origin)
+{
+    QString r;
+    r.reserve(t.size());
+    origin.clear();
+    origin.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const qsizetype from = i;
+        const char16_t c = t[i].unicode();
+        if (c < 0x80) {
+            r += QChar(c);
+            origin.append(from);
+            continue;
+        }
+        qsizetype units = 1;
+        if (t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate())
+            units = 2;
+        i += units - 1;
+        const QString compatible = t.mid(from, units).toString().normalized(QString::NormalizationForm_KC);
+        for (const QChar k : compatible) {
+            const auto alike = std::find_if(lookAlikes.begin(), lookAlikes.end(),
+                [&](const LookAlike &l) { return l.c == k.unicode(); });
+            r += alike != lookAlikes.end() ? QChar(alike->ascii) : k;
+            origin.append(from);
+        }
+    }
+    return r;
+}
+
+QString readerForm(QStringView t)
+{
+    QList<qsizetype> origin;
+    return readerForm(t, origin);
+}
+
+// Whether a host's name as written is one a reader reads as it is reached: ASCII, or Latin
+// letters with their accents written on them ("é", never "e" and a separate accent).
+bool isPlainName(QStringView name)
+{
+    return std::all_of(name.begin(), name.end(), [](QChar c) {
+        if (c.unicode() < 0x80)
+            return isAsciiLetter(c) || isAsciiDigit(c) || QStringView(u".-_:[]").contains(c);
+        if (c.script() != QChar::Script_Latin)
+            return false;
+        const QString parts = c.decomposition();
+        return c.decompositionTag() == QChar::Canonical && !parts.isEmpty() && isAsciiLetter(parts[0])
+            && std::all_of(parts.begin() + 1, parts.end(), [](QChar m) { return m.isMark(); });
+    });
 }
 
 } // namespace
@@ -357,15 +522,63 @@ QString reachedHost(const QString &link)
     return usual;
 }
 
-opener::Outcome open(const QString &richText, const QString &link)
+Judgement judge(const QString &richText, const QString &link)
 {
-    if (richtext::openableLink(link)) {
-        const QStringList shown = otherHostsShown(richText, link);
-        if (!shown.isEmpty()) {
-            return { u"Ce lien n'a pas été ouvert : il affiche %1 mais mène en réalité à %2."_s.arg(
-                shown.constFirst().toHtmlEscaped(), reachedHost(link).toHtmlEscaped()) };
+    const QString reached = comparableHost(richtext::linkHost(link));
+    // The reached host as a reader of its international form reads it: an anchor showing that
+    // shows no other host (it asks, since it may be a look-alike).
+    const QString lookingAlike = comparableHost(readerForm(QUrl::fromAce(reached.toLatin1(), QUrl::IgnoreIDNWhitelist)));
+    bool shown = false;
+    for (const LinkedBlock &block : linkedBlocks(richText, link)) {
+        const auto touched = [&](qsizetype start, qsizetype end) {
+            return std::any_of(block.linked.begin(), block.linked.end(),
+                [&](const auto &r) { return start < r.second && r.first < end; });
+        };
+        const auto inside = [&](qsizetype start, qsizetype end) {
+            return std::any_of(block.linked.begin(), block.linked.end(),
+                [&](const auto &r) { return r.first <= start && end <= r.second; });
+        };
+        for (const Shown &host : readHosts(block.text)) {
+            if (!touched(host.start, host.end))
+                continue;
+            if (comparableHost(host.host) != reached)
+                return { Verdict::Refuse, host.host };
+            const QStringView name = QStringView(block.text).mid(host.nameStart, host.nameEnd - host.nameStart);
+            if (!block.unsure && inside(host.nameStart, host.nameEnd) && isPlainName(name))
+                shown = true;
+        }
+        QList<qsizetype> origin;
+        const QString read = readerForm(block.text, origin);
+        for (const Shown &host : readHosts(read)) {
+            if (host.end <= host.start || !touched(origin[host.start], origin[host.end - 1] + 1))
+                continue;
+            const QString comparable = comparableHost(host.host);
+            if (comparable != reached && comparable != lookingAlike)
+                return { Verdict::Refuse, host.host };
         }
     }
+    return { shown ? Verdict::Open : Verdict::Ask, {} };
+}
+
+Click open(const QString &richText, const QString &link)
+{
+    if (richtext::openableLink(link)) {
+        const Judgement judgement = judge(richText, link);
+        if (judgement.verdict == Verdict::Refuse) {
+            return { u"Ce lien n'a pas été ouvert : il affiche %1 mais mène en réalité à %2."_s.arg(
+                judgement.shown.toHtmlEscaped(), reachedHost(link).toHtmlEscaped()) };
+        }
+        if (judgement.verdict == Verdict::Ask) {
+            return { {}, u"Ce lien mène à %1, une adresse que son texte ne montre pas clairement. Voulez-vous l'ouvrir ?"_s.arg(
+                reachedHost(link).toHtmlEscaped()) };
+        }
+    }
+    const opener::Outcome outcome = opener::tryOpenText(link, opener::Scope::Web);
+    return { outcome.refusal, {}, outcome.opened };
+}
+
+opener::Outcome openAsked(const QString &link)
+{
     return opener::tryOpenText(link, opener::Scope::Web);
 }
 

@@ -52,9 +52,36 @@ QStringList otherHostsShown(const QString &richText, const QString &link);
 // The host a link really reaches, as the user is told it.
 QString reachedHost(const QString &link);
 
-// A link of a rich text the user clicked: `richText` is the text it is in. It opens only when
-// its anchors show no other host than the one it reaches; otherwise nothing opens and the
-// refusal names the host the link really reaches.
-opener::Outcome open(const QString &richText, const QString &link);
+// What a click on a link does. It opens at once only where its anchor, as drawn, plainly shows
+// the host it reaches: the whole name inside the anchor, in ASCII letters or Latin letters with
+// their accents, drawn at the text's size and colour with no invisible character, in a
+// paragraph without direction controls or right-to-left letters. A text that shows another
+// host, read as the reader reads it (every character in its compatibility form, look-alike
+// letters of other scripts as the Latin ones they look like), is refused. Every other link
+// asks first.
+enum class Verdict { Open, Ask, Refuse };
+struct Judgement
+{
+    Verdict verdict = Verdict::Ask;
+    QString shown; // for a refusal: the other host the text shows
+};
+Judgement judge(const QString &richText, const QString &link);
+
+// What a click on a link became: refused (and why), asked about (the question), or handed over.
+struct Click
+{
+    QString refusal;
+    QString question;
+    bool opened = false;
+};
+
+// A link of a rich text the user clicked: `richText` is the text it is in. It opens at once
+// when judge() says so; a refusal names the host the link really reaches, and so does the
+// question, in ASCII (punycode for an international name). Nothing opens on a question: the
+// caller opens the link with openAsked() on the user's yes.
+Click open(const QString &richText, const QString &link);
+
+// A link the user agreed to open, after the question.
+opener::Outcome openAsked(const QString &link);
 
 } // namespace links

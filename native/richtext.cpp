@@ -1,5 +1,6 @@
 #include "richtext.h"
 
+#include "liens.h"
 #include "richtextlayout.h"
 #include "text.h"
 
@@ -631,8 +632,9 @@ bool goesWithLetter(char32_t c)
     default:
         break;
     }
-    return c == 0x200c || c == 0x200d || (c >= 0x1100 && c <= 0x11ff) || (c >= 0xa960 && c <= 0xa97f)
-        || (c >= 0xd7b0 && c <= 0xd7ff) || (c >= 0x1f3fb && c <= 0x1f3ff) || (c >= 0xe0020 && c <= 0xe007f)
+    // Hangul's vowels and final consonants go on the syllable before; a leading consonant
+    // (U+1100-U+115F, U+A960-U+A97F) starts one.
+    return c == 0x200c || c == 0x200d || (c >= 0x1160 && c <= 0x11ff) || (c >= 0xd7b0 && c <= 0xd7ff) || (c >= 0x1f3fb && c <= 0x1f3ff) || (c >= 0xe0020 && c <= 0xe007f)
         || (c >= 0x600 && c <= 0x605) || c == 0x6dd || c == 0x70f || c == 0x890 || c == 0x891 || c == 0x8e2
         || c == 0x110bd || c == 0x110cd;
 }
@@ -663,7 +665,118 @@ struct TextRun
     qsizetype word = 0; // the length of its last word
     qsizetype marks = 0; // the characters on its last letter
     bool joiner = false; // it ends with U+200D, which joins what follows to the letter
+    QChar::Script script = QChar::Script_Unknown; // of its last letter that has one
+    int direction = 0; // of its last letter that has one: 1 left to right, 2 right to left
 };
+
+// A character's direction as Qt's items follow it: 1 left to right, 2 right to left (the
+// direction marks are letters of their direction), 3 a direction control (each starts an
+// item), 0 none of its own.
+int itemDirection(char32_t c)
+{
+    switch (QChar::direction(c)) {
+    case QChar::DirL:
+        return 1;
+    case QChar::DirR:
+    case QChar::DirAL:
+        return 2;
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirPDF:
+    case QChar::DirRLI:
+    case QChar::DirLRI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+// The code point at `i` of a written text (an entity when `entities`) and how many units it takes.
+char32_t codeAt(QStringView t, qsizetype i, bool entities, qsizetype &units)
+{
+    const char16_t c = t[i].unicode();
+    units = 1;
+    if (entities && c == u'&' && entityAt(t, i)) {
+        units = t.indexOf(u';', i) + 1 - i;
+        return entityCharacter(t.mid(i, units));
+    }
+    if (QChar::isHighSurrogate(c) && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
+        units = 2;
+        return QChar::surrogateToUcs4(c, t[i + 1].unicode());
+    }
+    return c;
+}
+
+// Where, in the text written from `from` on, Qt starts an item of its own: where the script or
+// the direction changes from the letter before, and at each direction control. `run` is what
+// the text goes on from.
+QList<qsizetype> itemStarts(QStringView out, qsizetype from, TextRun &run, bool entities)
+{
+    QList<qsizetype> starts;
+    qsizetype units = 1;
+    for (qsizetype i = from; i < out.size(); i += units) {
+        const char16_t c = out[i].unicode();
+        if (c < 0x80 && c != u'&') {
+            if (isLetter(c)) {
+                if ((run.script != QChar::Script_Latin && run.script != QChar::Script_Unknown) || run.direction == 2)
+                    starts.append(i - from);
+                run.script = QChar::Script_Latin;
+                run.direction = 1;
+            }
+            units = 1;
+            continue;
+        }
+        const char32_t code = codeAt(out, i, entities, units);
+        const int direction = itemDirection(code);
+        const QChar::Script script = QChar::script(code);
+        const bool scripted = script != QChar::Script_Common && script != QChar::Script_Inherited
+            && script != QChar::Script_Unknown;
+        if (direction == 3 || (direction != 0 && run.direction != 0 && direction != run.direction)
+            || (scripted && run.script != QChar::Script_Unknown && script != run.script))
+            starts.append(i - from);
+        if (direction == 1 || direction == 2)
+            run.direction = direction;
+        if (scripted)
+            run.script = script;
+    }
+    return starts;
+}
+
+// Whether an entity (from "&" to ";") stands for a character drawn as nothing.
+bool isInvisibleEntity(QStringView entity)
+{
+    const QString name = lower(entity.mid(1, entity.size() - 2));
+    return name == u"shy" || name == u"zwj" || name == u"zwnj" || name == u"lrm" || name == u"rlm"
+        || (name.startsWith(u'#') && links::isDefaultIgnorable(entityCharacter(entity)));
+}
+
+// Takes out of the text written from `from` on (entities included) the characters drawn as
+// nothing and the direction controls: inside an anchor, what is drawn is what is read.
+void dropInvisible(QString &out, qsizetype from)
+{
+    QString kept;
+    qsizetype copied = from;
+    bool changed = false;
+    qsizetype units = 1;
+    for (qsizetype i = from; i < out.size(); i += units) {
+        const char32_t code = codeAt(out, i, true, units);
+        const bool entity = out[i] == u'&' && units > 1;
+        if (entity ? !isInvisibleEntity(QStringView(out).mid(i, units)) : !links::isDefaultIgnorable(code))
+            continue;
+        kept += QStringView(out).mid(copied, i - copied);
+        copied = i + units;
+        changed = true;
+    }
+    if (changed) {
+        kept += QStringView(out).mid(copied);
+        out.truncate(from);
+        out += kept;
+    }
+}
 
 // Gives the text written from `from` on the break opportunities its words need, and drops the
 // marks its letters have too many of; `run` is what the text goes on from and ends with.
@@ -721,6 +834,19 @@ void shapeText(QString &out, qsizetype from, TextRun &run, bool entities)
     }
 }
 
+// What an anchor's style keeps: the declarations that leave its letters as they are read.
+QString anchorStyle(QStringView style)
+{
+    static constexpr auto kept = std::to_array<QStringView>({ u"font-weight", u"font-style", u"text-decoration" });
+    QStringList declarations;
+    for (const QStringView declaration : style.split(u';')) {
+        const qsizetype colon = declaration.indexOf(u':');
+        if (colon > 0 && among(kept, lower(trimmed(declaration.left(colon)))))
+            declarations.append(trimmed(declaration).toString());
+    }
+    return declarations.join(u';');
+}
+
 // Tags after which a new line may start: all but the inline ones.
 bool breaksWords(QStringView tag)
 {
@@ -741,7 +867,7 @@ QString plainText(QStringView text)
     TextRun run;
     shapeText(out, 0, run, false);
     LayoutCost layout;
-    const qsizetype kept = layout.text(out.size());
+    const qsizetype kept = layout.text(out.size(), itemStarts(out, 0, run, false));
     const bool cut = kept < out.size();
     if (cut)
         out.truncate(kept > 0 && out[kept - 1].isHighSurrogate() ? kept - 1 : kept);
@@ -790,9 +916,11 @@ QString reduceWith(QStringView t, Kept kept)
             appendEscaped(out, text);
         else
             out += text;
+        if (layout.isOpen(u"a"))
+            dropInvisible(out, before);
         shapeText(out, before, run, true);
         const qsizetype written = out.size() - before;
-        const qsizetype kept = layout.text(written);
+        const qsizetype kept = layout.text(written, itemStarts(out, before, run, true));
         if (kept < written)
             out.truncate(cutPoint(out, before, before + kept));
         if (kept < written || marked)
@@ -869,14 +997,22 @@ QString reduceWith(QStringView t, Kept kept)
             out += u"</a>";
         if (layout.isFull())
             continue;
+        // Inside an anchor, what is drawn is what is read: no smaller text (and no larger, since
+        // the reducer does not know the cell's own size), no colour, background, spacing, offset
+        // or font of its own.
+        const bool inAnchor = tag->name == u"a" || layout.isOpen(u"a");
+        if (inAnchor && tag->name == u"small")
+            continue;
         // A line break keeps no attribute.
         QList<WrittenAttribute> attributes;
         for (const Attribute &a : tag->name == u"br" ? QList<Attribute>() : tag->attributes) {
             const bool twice = std::any_of(attributes.cbegin(), attributes.cend(),
                 [&](const WrittenAttribute &w) { return w.name == a.name; });
-            if (twice)
+            if (twice || (inAnchor && a.name != u"href" && a.name != u"style"))
                 continue;
             std::optional<QString> v = keptAttribute(tag->name, a.name, a.value);
+            if (v && inAnchor && a.name == u"style")
+                v = anchorStyle(*v);
             if (v && !v->isEmpty())
                 attributes.append({ a.name, std::move(*v) });
         }

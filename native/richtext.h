@@ -34,13 +34,20 @@
 //   16 px): Qt's cost is per character too, and a character at one pixel or less is no
 //   cheaper; so a text keeps at most 65,536 characters, whatever its sizes;
 // - a letter keeps at most 30 characters that go on it (marks, joiners, Hangul's conjoining
-//   letters…, Unicode's stream-safe limit): the rest go, as Qt shapes them all together;
+//   vowels and final consonants…, Unicode's stream-safe limit): the rest go, as Qt shapes them
+//   all together (a leading consonant starts a syllable of its own, as Unicode groups them);
+// - each item Qt makes of the text (a run of one script and one direction) costs as much as
+//   sixteen characters more: a text whose script or direction changes at every character is
+//   cut at about 3,900 of them;
 // - a word of more than 100 characters gets an invisible break opportunity (U+200B) every 100
 //   characters (never between a letter and its marks): Qt breaks a long word over lines at a
 //   cost that grows with its square. A word runs between the break chances Qt itself has:
 //   no-break spaces (U+00A0, U+2007, U+202F), the word joiner (U+2060) and U+FEFF are letters.
-// Plain text (plainText()) is held to the same: the same marks, break opportunities and number
-// of characters. The program's own prints use far less than any of these and reduce unchanged.
+// Inside an anchor, what is drawn is what is read: no size, colour, background, spacing,
+// offset or font of its own (only weight, slant and decoration stay), no <small>, and no
+// direction control or other character Unicode calls default-ignorable.
+// Plain text (plainText()) is held to the same: the same marks, break opportunities, items and
+// number of characters. The program's own prints use far less than any of these and reduce unchanged.
 //
 // Blanks, trimming and lower case are those of the program's JavaScript (its \s, trim() and
 // toLowerCase()), so the screens' scripts and this module judge a text alike.

@@ -25,6 +25,10 @@ constexpr double glyphRatio = 2;
 // (16 px). Qt's work is per character too (shaping, line breaking), and a text at one pixel or
 // less lays out no faster than at 16 px; so a text holds at most 2^21 / 32 = 65,536 characters.
 constexpr double leastCharacter = 32;
+// What an item of Qt's costs more than its characters, in characters: Qt shapes each item on
+// its own (and looks for a font for it), and 66,000 characters of alternating scripts took it
+// 0.6 to 0.9 s where 65,536 letters of one script take 40 ms.
+constexpr double itemCharacters = 16;
 // What 100 % of a width is at most: a page.
 constexpr double pageWidth = 1100;
 // The most a size adjustment (<font size="7">, "xx-large") makes of the document's font, and
@@ -42,6 +46,12 @@ bool isBlock(QStringView tag)
 bool isCell(QStringView tag)
 {
     return tag == u"td" || tag == u"th";
+}
+
+// The elements of a table that hold rows or cells, not text.
+bool isTableStructure(QStringView tag)
+{
+    return tag == u"table" || tag == u"thead" || tag == u"tbody" || tag == u"tfoot" || tag == u"tr";
 }
 
 // Where Qt's reader lets an element be a child of another; elsewhere it goes up until it is.
@@ -343,6 +353,11 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
     const bool opens = tag != u"br";
     if (parent + 1 + made + (opens ? 1 : 0) > maxDepth)
         return false;
+    // A table between a table's rows and cells, outside any cell, is laid out by Qt as if each
+    // held the next: a dozen of them in a row took it minutes. It goes; its rows and cells join
+    // the table around.
+    if (tag == u"table" && parent >= 0 && isTableStructure(m_open[parent].tag))
+        return false;
     const bool table = tag == u"table";
     qsizetype tables = (made > 0 ? 1 : 0) + (table ? 1 : 0);
     for (qsizetype i = 0; i <= parent; ++i)
@@ -453,19 +468,40 @@ bool LayoutCost::close(QStringView tag)
     return false;
 }
 
-qsizetype LayoutCost::text(qsizetype length)
+qsizetype LayoutCost::text(qsizetype length, const QList<qsizetype> &items)
 {
     if (m_cut || length <= 0)
         return 0;
     const Context here = context();
     const double cost = charCostIn(here.font, here.lineFactor, here.linePx, here.spacing) * here.weight;
+    const double perItem = itemCharacters * leastCharacter * here.weight;
     const double room = extentBudget - m_total;
-    if (length * cost <= room) {
-        m_total += length * cost;
+    if (length * cost + items.size() * perItem <= room) {
+        m_total += length * cost + items.size() * perItem;
         return length;
     }
     m_cut = true;
-    return qsizetype(room / cost);
+    // As many characters as fit with the items they start.
+    double spent = 0;
+    qsizetype kept = 0;
+    qsizetype limit = length;
+    for (const qsizetype item : items) {
+        if (item >= length)
+            break;
+        const double upTo = spent + (item - kept) * cost;
+        if (upTo + perItem > room) {
+            limit = item;
+            break;
+        }
+        spent = upTo + perItem;
+        kept = item;
+    }
+    return std::min(limit, kept + qsizetype(std::max(0.0, room - spent) / cost));
+}
+
+bool LayoutCost::isOpen(QStringView tag) const
+{
+    return std::any_of(m_open.begin(), m_open.end(), [&](const Element &e) { return e.tag == tag; });
 }
 
 } // namespace richtext

@@ -23,6 +23,8 @@
 // - elements open within each other at most 32 deep, tables within tables at most 4: a deeper
 //   tag is dropped and its text stays (Qt's reader walks the open elements at each tag);
 // - at most 5,000 tags written: the ones after are dropped and their text stays;
+// - a table opened between a table's rows or cells (outside any cell) is dropped, its rows and
+//   cells join the table around: Qt lays such tables out as if each held the next;
 // - the grids of all tables (rows x columns, as the spans of the cells make them) hold at
 //   most 600 cells together, a cell of a table within a table counting twice as much as one
 //   of the table around it: a cell whose spans would pass it loses its spans, and a row or a
@@ -30,7 +32,10 @@
 // - past 2^20 px, a tag keeps no size of its own (font size, line height, spacing, margins,
 //   paddings, widths, heights, borders);
 // - past 2^21 px, a quarter of what Qt's layout can hold, the text is cut there and ends
-//   with " […]".
+//   with " […]";
+// - each item Qt makes of the text (a run of one script and one direction) costs sixteen
+//   characters more: a text whose script or direction changes at every character is cut at
+//   about 3,900 of them.
 namespace richtext {
 
 // An attribute as the reducer writes it; a style holds only plain declarations.
@@ -55,8 +60,13 @@ public:
     // Whether a closing tag is written: only when it closes an open element.
     bool close(QStringView tag);
     // How many of `length` characters of text (escaped, as written) are kept: all of them, or
-    // as many as fit when the text is cut there.
-    qsizetype text(qsizetype length);
+    // as many as fit when the text is cut there. `items` are the offsets, in order, where Qt
+    // starts an item of its own (another script or direction): each costs as many pixels as
+    // several characters, since Qt shapes and places each item on its own.
+    qsizetype text(qsizetype length, const QList<qsizetype> &items = {});
+
+    // Whether an element of this name is open.
+    bool isOpen(QStringView tag) const;
 
     bool isCut() const;
 

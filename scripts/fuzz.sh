@@ -46,6 +46,19 @@ export LSAN_OPTIONS="suppressions=$top/tests/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSA
 # AddressSanitizer hands freed memory back to the system now and then, inside whichever input
 # frees it; on a busy machine that alone passed the second of an input that takes 50 ms.
 export ASAN_OPTIONS="allocator_release_to_os_interval_ms=-1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# Large inputs from the start: libFuzzer's length control would keep every input near the
+# seeds' few hundred bytes for the whole run (-len_control=0 lets it grow them to the cap at
+# once), and the rich-text target is given its seeds repeated up to the cap (whole UTF-16 units).
+large=()
+if [ "$target" = richtext ]; then
+  mkdir -p "$build/seeds-large-$target"
+  for seed in "$top/tests/fuzz/corpus/$target"/*; do
+    perl -e 'local $/; my $s = <STDIN>; $s = substr($s, 0, length($s) & ~1); exit unless length $s;
+             print substr($s x (262144 / length($s) + 1), 0, 262144)' \
+      < "$seed" > "$build/seeds-large-$target/$(basename "$seed")"
+  done
+  large=("$build/seeds-large-$target")
+fi
 exec "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=4096 \
-  -max_len=262144 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" \
-  "$@" "$corpus" "$top/tests/fuzz/corpus/$target"
+  -max_len=262144 -len_control=0 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" \
+  "$@" "$corpus" "$top/tests/fuzz/corpus/$target" "${large[@]}"

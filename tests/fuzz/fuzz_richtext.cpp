@@ -5,8 +5,10 @@
 // within the size Qt's text layout can hold. The same text on the plain road (a cell shows
 // text without "<" or "&" as plain text, held to the same bounds): at most 65,536 characters
 // and the mark of the cut, at most 30 marks on a letter, held again to itself, laid out as
-// plain text within the same sizes. Run with -timeout=1: a text whose two roads take more
+// plain text within the same sizes. A link of it opens at once only where the text its anchor
+// draws shows the host it reaches. Run with -timeout=1: a text whose two roads take more
 // than a second is a finding. richtext.dict gives the characters and shapes they are about.
+#include "liens.h"
 #include "richtext.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -15,7 +17,11 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QString>
+#include <QPalette>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFragment>
+#include <QUrl>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -153,6 +159,80 @@ void checkMarks(const QString &t)
     }
 }
 
+// Whether an anchor's fragment is drawn as plainly as the text around: no smaller, in the
+// link's colour, on no background, not spaced, not raised, with no invisible character.
+bool plainFragment(const QTextFragment &fragment)
+{
+    const QTextCharFormat f = fragment.charFormat();
+    const QString text = fragment.text();
+    if (links::withoutIgnorables(text) != text)
+        return false;
+    // The smallest text of the program's lists is 12 px.
+    if (f.hasProperty(QTextFormat::FontPixelSize) && f.intProperty(QTextFormat::FontPixelSize) < 12)
+        return false;
+    if (f.hasProperty(QTextFormat::FontPointSize) && f.doubleProperty(QTextFormat::FontPointSize) * 4 / 3 < 12)
+        return false;
+    if (f.intProperty(QTextFormat::FontSizeAdjustment) < 0)
+        return false;
+    if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().color() != QGuiApplication::palette().link().color())
+        return false;
+    return !f.hasProperty(QTextFormat::BackgroundBrush) && !f.hasProperty(QTextFormat::FontLetterSpacing)
+        && !f.hasProperty(QTextFormat::FontWordSpacing) && f.verticalAlignment() == QTextCharFormat::AlignNormal
+        && !f.hasProperty(QTextFormat::FontFamilies);
+}
+
+// Whether the anchors of `link` show `host` as they are drawn: in a paragraph where nothing
+// changes direction, the text of one run of its plain fragments holds the host, in ASCII or in
+// its international form.
+bool drawnTextShows(const QTextDocument &document, const QString &link, const QString &host)
+{
+    const QString international = QUrl::fromAce(host.toLatin1());
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString all = block.text();
+        if (std::any_of(all.begin(), all.end(), [](QChar c) {
+                const auto d = c.direction();
+                return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN || d == QChar::DirRLE
+                    || d == QChar::DirRLO || d == QChar::DirLRE || d == QChar::DirLRO || d == QChar::DirPDF
+                    || d == QChar::DirRLI || d == QChar::DirLRI || d == QChar::DirFSI || d == QChar::DirPDI
+                    || c == u'\u200e' || c == u'\u200f' || c == u'\u061c';
+            }))
+            continue;
+        QString run;
+        const auto shows = [&] {
+            return run.contains(host, Qt::CaseInsensitive) || run.contains(international, Qt::CaseInsensitive);
+        };
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().anchorHref().trimmed() == link.trimmed() && plainFragment(fragment)) {
+                run += fragment.text();
+                continue;
+            }
+            if (shows())
+                return true;
+            run.clear();
+        }
+        if (shows())
+            return true;
+    }
+    return false;
+}
+
+// A link opens at once only where its drawn text shows the host it reaches: the first link
+// of the text (each check lays the text out again).
+void checkLinks(const QTextDocument &document, const QString &html)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QString href = it.fragment().charFormat().anchorHref();
+            if (href.isEmpty())
+                continue;
+            if (links::judge(html, href).verdict == links::Verdict::Open)
+                check(drawnTextShows(document, href, richtext::linkHost(href)));
+            return;
+        }
+    }
+}
+
 // The slowest input so far, and its reduction and layout in milliseconds.
 double slowest = 0;
 QByteArray slowestInput;
@@ -202,6 +282,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkLayout(document, 120);
     checkLayout(document, 793);
     checkMarks(out);
+    checkLinks(document, out);
     // The plain road.
     const QString plain = richtext::plainText(in);
     check(plain.size() <= 65536 + 4);

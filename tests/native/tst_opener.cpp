@@ -1,5 +1,6 @@
 #include "backend.h"
 #include "field.h"
+#include "liens.h"
 #include "opener.h"
 #include "safename.h"
 
@@ -222,7 +223,8 @@ private slots:
     }
 
     // A link clicked in a rich text: what its text shows decides. When it shows an address of
-    // another host, nothing opens and the user is told the host the link really reaches.
+    // another host, nothing opens and the user is told the host the link really reaches; when
+    // it does not plainly show the host it reaches, the user is asked first.
     void backendOpensALinkOnlyToTheHostItsTextShows_data()
     {
         QTest::addColumn<QString>("text"); // the anchor's, as rich text
@@ -234,7 +236,8 @@ private slots:
         QTest::newRow("the same host") << school << school << school << "";
         QTest::newRow("another host") << school << evil << ""
             << QStringLiteral("Ce lien n'a pas été ouvert : il affiche ecole.example.ci mais mène en réalité à evil.example.");
-        QTest::newRow("a text without an address") << "Dossier de l'élève" << evil << evil << "";
+        // Neither opened nor refused: the user is asked first.
+        QTest::newRow("a text without an address") << "Dossier de l'élève" << evil << "" << "";
         QTest::newRow("user info shown before the host") << "https://ecole.example.ci@evil.example/" << evil << ""
             << QStringLiteral("Ce lien n'a pas été ouvert : il affiche ecole.example.ci mais mène en réalité à evil.example.");
         QTest::newRow("user info in the link") << "Dossier" << "https://ecole.example.ci@evil.example/" << ""
@@ -270,7 +273,7 @@ private slots:
             << refusal(QStringLiteral("192.168.1.10"), QStringLiteral("192.168.1.11"));
         QTest::newRow("an IPv6 address") << "[2001:db8::1]/bulletins" << "https://[2001:db8::2]/" << ""
             << refusal(QStringLiteral("[2001:db8::1]"), QStringLiteral("[2001:db8::2]"));
-        QTest::newRow("a file name") << "bulletin.pdf" << evil << evil << "";
+        QTest::newRow("a file name") << "bulletin.pdf" << evil << "" << "";
         QTest::newRow("upper case") << "HTTPS://ECOLE.EXAMPLE.CI/ELEVE/12" << "HTTPS://ECOLE.EXAMPLE.CI/eleve/12"
                                     << school << "";
     }
@@ -283,11 +286,20 @@ private slots:
         const QString html = QStringLiteral("<p>Voir <a href=\"%1\">%2</a></p>").arg(link.toHtmlEscaped(), text);
         Backend backend;
         QSignalSpy refusals(&backend, &Backend::errMessage);
-        QCOMPARE(handedWhile([&] { backend.ouvreLien(html, link); }),
+        QString question;
+        QCOMPARE(handedWhile([&] { question = backend.ouvreLien(html, link); }),
             opened.isEmpty() ? QStringList() : QStringList { opened });
         QCOMPARE(refusals.size(), told.isEmpty() ? 0 : 1);
         if (!told.isEmpty())
             QCOMPARE(refusals.at(0).at(0).toString(), told);
+        QCOMPARE(question.isEmpty(), !opened.isEmpty() || !told.isEmpty());
+        if (question.isEmpty())
+            return;
+        QVERIFY2(question.startsWith(QStringLiteral("Ce lien mène à %1, ").arg(links::reachedHost(link))), qPrintable(question));
+        // On the user's yes, the link asked about opens, once; no other link opens that way.
+        QCOMPARE(handedWhile([&] { backend.ouvreLienDemande(QStringLiteral("https://other.example/")); }), QStringList());
+        QCOMPARE(handedWhile([&] { backend.ouvreLienDemande(link); }), QStringList { link });
+        QCOMPARE(handedWhile([&] { backend.ouvreLienDemande(link); }), QStringList());
     }
 
     void fieldOpensLinksToTheHostTheyShow_data() { linkRows(); }

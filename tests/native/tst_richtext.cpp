@@ -3,7 +3,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -263,6 +262,35 @@ private slots:
             << u"&eacute;"_qs.repeated(101) << u"&eacute;"_qs.repeated(100) + u"\u200B&eacute;"_qs;
         QTest::newRow("a surrogate pair counts as one character")
             << u"\U0001F600"_qs.repeated(101) << u"\U0001F600"_qs.repeated(100) + u"\u200B\U0001F600"_qs;
+        // Inside an anchor, what is drawn is what is read: no size, colour, background,
+        // spacing, offset or font of its own, no direction control and nothing invisible.
+        const QString href = u"<a href=\"https://bank.example.ci.evil.test/\">"_qs;
+        QTest::newRow("hidden by a 1 px font inside an anchor")
+            << href + u"bank.example.ci<span style=\"font-size:1px\">.evil.test</span></a>"_qs
+            << href + u"bank.example.ci<span>.evil.test</span></a>"_qs;
+        QTest::newRow("hidden by a transparent colour inside an anchor")
+            << href + u"bank.example.ci<span style=\"color:transparent;font-weight:bold\">.evil.test</span></a>"_qs
+            << href + u"bank.example.ci<span style=\"font-weight:bold\">.evil.test</span></a>"_qs;
+        QTest::newRow("an anchor's own style")
+            << u"<a href=\"https://x.example/\" style=\"color:white;background-color:white;letter-spacing:9px;word-spacing:9px;vertical-align:super;font-family:Symbol;text-decoration:none\">x</a>"_qs
+            << u"<a href=\"https://x.example/\" style=\"text-decoration:none\">x</a>"_qs;
+        QTest::newRow("small and font tags inside an anchor")
+            << u"<a href=\"https://x.example/\">a<small>b</small><font color=\"white\" size=\"1\">c</font></a>"_qs
+            << u"<a href=\"https://x.example/\">ab<font>c</font></a>"_qs;
+        QTest::newRow("a right-to-left override inside an anchor")
+            << u"<a href=\"https://evil.test/\">\u202Eic.elpmaxe.knab\u202C</a>"_qs
+            << u"<a href=\"https://evil.test/\">ic.elpmaxe.knab</a>"_qs;
+        QTest::newRow("direction marks and invisibles inside an anchor, as entities")
+            << u"<a href=\"https://evil.test/\">&#x202B;ci&rlm;.&#8207;example&shy;.&zwj;ecole&#x2066;&lrm;</a>"_qs
+            << u"<a href=\"https://evil.test/\">ci.example.ecole</a>"_qs;
+        QTest::newRow("outside an anchor, styles and marks stay")
+            << u"<span style=\"font-size:1px;color:transparent\">x\u200Fy</span>"_qs
+            << u"<span style=\"font-size:1px;color:transparent\">x\u200Fy</span>"_qs;
+        // Qt lays tables between a table's rows out as if each held the next (found by the
+        // fuzzer: a dozen of them before 40,000 characters took it minutes).
+        QTest::newRow("a table between a table's rows goes, its cells join the table around")
+            << u"<tr><td>z</td><table border=\"1\"><tr><td colspan=\"2\">q</td></tr></table>x"_qs
+            << u"<tr><td>z</td><tr><td colspan=\"2\">q</td></tr></table>x"_qs;
         QTest::newRow("empty") << QString() << QString();
     }
     void reduce()
@@ -478,8 +506,96 @@ private slots:
         QCOMPARE(links::otherHostsShown(richtext::reduce(html), url), others);
     }
 
-    // Texts shaped to make the link check read them again and again: each is read in well under
-    // a second.
+    // A link opens at once only where its anchor, as drawn, plainly shows the host it reaches;
+    // a text that shows another host, as a reader reads it, is refused; every other link asks.
+    void linkVerdicts_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("shown");
+        const auto anchor = [](const QString &url, const QString &text) {
+            return u"<a href=\""_qs + url + u"\">"_qs + text + u"</a>"_qs;
+        };
+        const int open = int(links::Verdict::Open), ask = int(links::Verdict::Ask), refuse = int(links::Verdict::Refuse);
+        const QString school = u"https://ecole.example.ci/bulletins"_qs;
+        const QString evil = u"https://evil.test/"_qs;
+        const QString bank = u"https://bank.example.ci/"_qs;
+        QTest::newRow("the host shown") << anchor(school, school) << school << open << QString();
+        QTest::newRow("the host's name alone, then a comma") << anchor(school, u"ecole.example.ci"_qs) + u", voir"_qs
+                                                            << school << open << QString();
+        QTest::newRow("an accented host reaching its punycode")
+            << anchor(u"https://xn--cole-9oa.example.ci/"_qs, u"\u00e9cole.example.ci"_qs) << u"https://xn--cole-9oa.example.ci/"_qs
+            << open << QString();
+        QTest::newRow("no host shown") << anchor(evil, u"Dossier de l'\u00e9l\u00e8ve"_qs) << evil << ask << QString();
+        QTest::newRow("another host shown") << anchor(evil, u"bank.example.ci"_qs) << evil << refuse << u"bank.example.ci"_qs;
+        // Drawn otherwise than written.
+        QTest::newRow("the rest of the host hidden by a 1 px font, drawn")
+            << anchor(u"https://bank.example.ci.evil.com/"_qs, u"bank.example.ci<span style=\"font-size:1px\">.evil.com</span>"_qs)
+            << u"https://bank.example.ci.evil.com/"_qs << open << QString();
+        QTest::newRow("the rest of the host hidden outside the anchor")
+            << anchor(u"https://bank.example.ci.evil.com/"_qs, u"bank.example.ci"_qs) + u"<span style=\"font-size:1px\">.evil.com</span>"_qs
+            << u"https://bank.example.ci.evil.com/"_qs << ask << QString();
+        QTest::newRow("an anchor in a 1 px span") << u"<span style=\"font-size:1px\">"_qs + anchor(bank, u"bank.example.ci"_qs) + u"</span>"_qs
+                                               << bank << ask << QString();
+        QTest::newRow("an anchor on a background") << u"<span style=\"background-color:#0000ff\">"_qs + anchor(bank, u"bank.example.ci"_qs)
+                + u"</span>"_qs << bank << ask << QString();
+        QTest::newRow("a right-to-left override") << anchor(evil, u"\u202Eic.elpmaxe.knab\u202C"_qs) << evil << ask << QString();
+        QTest::newRow("a right-to-left override around the anchor")
+            << u"\u202E"_qs + anchor(evil, u"ic.elpmaxe.knab"_qs) + u"\u202C"_qs << evil << ask << QString();
+        QTest::newRow("an embedding with right-to-left marks")
+            << u"\u202B"_qs + anchor(evil, u"ci\u200F.\u200Fexample\u200F.\u200Fecole"_qs) + u"\u202C"_qs << evil << ask << QString();
+        QTest::newRow("a host shown in a right-to-left paragraph")
+            << u"\u0645\u062f\u0631\u0633\u0629 "_qs + anchor(bank, u"bank.example.ci"_qs) << bank << ask << QString();
+        // Look-alikes.
+        QTest::newRow("one-dot leaders as dots") << anchor(evil, u"bank\u2024example\u2024ci"_qs) << evil << refuse
+                                                << u"bank.example.ci"_qs;
+        QTest::newRow("one-dot leaders to the host they show") << anchor(bank, u"bank\u2024example\u2024ci"_qs) << bank << ask
+                                                              << QString();
+        QTest::newRow("a Cyrillic i in ci") << anchor(evil, u"bank.example.c\u0456"_qs) << evil << refuse << u"bank.example.ci"_qs;
+        const QString lookAlike = u"https://"_qs + QString::fromLatin1(QUrl::toAce(u"b\u0430nk.example.ci"_qs)) + u"/"_qs;
+        QTest::newRow("a Cyrillic a in bank, reaching its own host") << anchor(lookAlike, u"b\u0430nk.example.ci"_qs) << lookAlike
+                                                                    << ask << QString();
+        QTest::newRow("a Greek host that looks Latin")
+            << anchor(u"https://xn--mxa.example.ci/"_qs, u"\u03b1.example.ci"_qs) << u"https://xn--mxa.example.ci/"_qs
+            << ask << QString();
+    }
+    void linkVerdicts()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, url);
+        QFETCH(int, verdict);
+        QFETCH(QString, shown);
+        const links::Judgement judgement = links::judge(html, url);
+        QCOMPARE(int(judgement.verdict), verdict);
+        QCOMPARE(judgement.shown, shown);
+        // The reduced text, as a cell shows it, is judged alike.
+        QCOMPARE(int(links::judge(richtext::reduce(html), url).verdict), verdict);
+    }
+
+    // What a click does: a refusal or a question naming the host the link really reaches, in
+    // ASCII; nothing is handed to the desktop but a link that opens at once.
+    void aClickRefusesAsksOrOpens()
+    {
+        QList<QUrl> handed;
+        opener::HandlerOverride desktop([&](const QUrl &url) {
+            handed.append(url);
+            return true;
+        });
+        const QString lookAlike = u"https://"_qs + QString::fromLatin1(QUrl::toAce(u"b\u0430nk.example.ci"_qs)) + u"/"_qs;
+        const links::Click asked = links::open(u"<a href=\""_qs + lookAlike + u"\">b\u0430nk.example.ci</a>"_qs, lookAlike);
+        QCOMPARE(asked.question, u"Ce lien m\u00e8ne \u00e0 xn--bnk-6cd.example.ci, une adresse que son texte ne montre pas "
+                                 u"clairement. Voulez-vous l'ouvrir ?"_qs);
+        QVERIFY(asked.refusal.isEmpty() && !asked.opened);
+        const links::Click refused = links::open(u"<a href=\"https://evil.test/\">bank.example.c\u0456</a>"_qs, u"https://evil.test/"_qs);
+        QCOMPARE(refused.refusal, u"Ce lien n'a pas \u00e9t\u00e9 ouvert : il affiche bank.example.ci mais m\u00e8ne en r\u00e9alit\u00e9 \u00e0 evil.test."_qs);
+        QVERIFY(handed.isEmpty());
+        QVERIFY(links::openAsked(lookAlike).opened);
+        QCOMPARE(handed, QList<QUrl> { QUrl(lookAlike) });
+    }
+
+    // Texts shaped to make the link check read them again and again: what it reads is bounded
+    // by what the reducer keeps (its time is a row of bench_texteriche).
     void linkCheckIsQuick_data()
     {
         QTest::addColumn<QString>("text");
@@ -495,16 +611,18 @@ private slots:
     {
         QFETCH(QString, text);
         const QString html = u"<a href=\"https://evil.example/\">"_qs + text + u"</a>"_qs;
-        QElapsedTimer timer;
-        timer.start();
         const QStringList others = links::otherHostsShown(html, u"https://evil.example/"_qs);
-        const qint64 elapsed = timer.elapsed();
-        QVERIFY2(elapsed < 1000, qPrintable(u"read in %1 ms"_qs.arg(elapsed)));
         QVERIFY(others.size() <= 2);
+        QVERIFY(links::judge(html, u"https://evil.example/"_qs).verdict != links::Verdict::Open);
+        // The check lays out the reduced text: at most 65,536 characters and a separator for
+        // each block.
+        QTextDocument document;
+        document.setHtml(richtext::reduce(html));
+        QVERIFY2(document.characterCount() <= 65536 + 5001, qPrintable(u"%1 characters"_qs.arg(document.characterCount())));
     }
 
     // Layouts that Qt's text engine never finishes, as a server may send them in a list cell
-    // or a name: reduced, each lays out in well under a second.
+    // or a name: reduced, each is bounded in what it gives Qt.
     void reducedHostileLayouts_data()
     {
         QTest::addColumn<QString>("html");
@@ -533,15 +651,17 @@ private slots:
     {
         QFETCH(QString, html);
         QTextDocument document;
-        QElapsedTimer timer;
-        timer.start();
         document.setHtml(richtext::reduce(html));
         document.setTextWidth(300);
         const QSizeF size = document.documentLayout()->documentSize();
-        const qint64 elapsed = timer.elapsed();
-        QVERIFY2(elapsed < 1000, qPrintable(u"laid out in %1 ms"_qs.arg(elapsed)));
         QVERIFY(size.height() > 0);
         QVERIFY(document.toPlainText().contains(u'x'));
+        // What Qt is given is bounded (its time is a row of bench_texteriche): well within the
+        // 2^23 px its layout holds, four tables deep at most.
+        QVERIFY2(size.height() < (1 << 22) && size.width() < (1 << 22), qPrintable(u"%1 x %2 px"_qs.arg(size.width()).arg(size.height())));
+        QVERIFY(document.characterCount() <= 65536 + 5001);
+        const QString reduced = richtext::reduce(html);
+        QVERIFY(reduced.count(u"<table"_qs) <= 4);
     }
 
     // Texts a server may send whose every number is within its limit and which still held the
@@ -647,7 +767,11 @@ private slots:
             << u"Q"_qs + u"\u0301\u0903\u20dd\u200d\u200c\uFE0F"_qs.repeated(5) + u"Q"_qs;
         QTest::newRow("a mark outside the first plane") << u"Q"_qs + u"\U0001D167"_qs.repeated(40) + u"Q"_qs
                                                         << u"Q"_qs + u"\U0001D167"_qs.repeated(30) + u"Q"_qs;
-        QTest::newRow("Hangul's conjoining letters") << QString(40, QChar(0x1100)) + u" x"_qs << QString(30, QChar(0x1100)) + u" x"_qs;
+        QTest::newRow("Hangul's conjoining vowels") << QChar(0x1100) + QString(40, QChar(0x1161)) + u" x"_qs
+                                                   << QChar(0x1100) + QString(30, QChar(0x1161)) + u" x"_qs;
+        // A leading consonant starts a syllable; its vowel and final consonant go on it.
+        const QString syllables = u"\u1112\u1161\u11AB"_qs.repeated(9) + u"\u1100\u1161"_qs.repeated(5);
+        QTest::newRow("14 syllables of conjoining letters") << syllables << syllables;
         QTest::newRow("skin tones") << u"\U0001F44D"_qs + u"\U0001F3FD"_qs.repeated(40) << u"\U0001F44D"_qs + u"\U0001F3FD"_qs.repeated(30);
         // A joiner joins what follows it: one is kept only with room after it, and what it
         // would have joined starts anew.
@@ -686,6 +810,56 @@ private slots:
         // The reducer gives text without markup as much.
         if (!text.contains(u'<') && !text.contains(u'&'))
             QCOMPARE(richtext::reduce(text), plain);
+    }
+
+    // Qt makes an item of each run of one script and one direction: a text whose script or
+    // direction changes at every character is charged for each, and cut where characters and
+    // items together pass what one text may cost (an item as much as sixteen characters).
+    void itemsAreCharged_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        const QString scripts = u"a\u0628\u03b2\u05d1"_qs.repeated(16500);
+        const QString marks = u"a\u200f"_qs.repeated(33000);
+        QTest::newRow("four scripts in turn, 66,000 characters") << scripts << true;
+        QTest::newRow("four scripts in turn, rich") << u"<b>"_qs + scripts << true;
+        QTest::newRow("a letter and a right-to-left mark in turn") << marks << true;
+        QTest::newRow("a letter and a right-to-left mark in turn, rich") << u"<b>"_qs + marks << true;
+        QTest::newRow("the marks as entities") << u"<b>"_qs + u"a&#x200F;"_qs.repeated(33000) << true;
+        QTest::newRow("French and Arabic words") << u"Bonjour \u0645\u0631\u062d\u0628\u0627 "_qs.repeated(200) << false;
+    }
+    void itemsAreCharged()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        const bool rich = text.startsWith(u'<');
+        const QString shown = rich ? richtext::reduce(text) : richtext::plainText(text);
+        QCOMPARE(shown.endsWith(u" [\u2026]"_qs), cut);
+        QTextDocument document;
+        if (rich)
+            document.setHtml(shown);
+        else
+            document.setPlainText(shown);
+        // What Qt is given: its characters, and where a script or a direction changes.
+        const QString given = document.toPlainText();
+        qsizetype items = 0;
+        QChar::Script script = QChar::Script_Unknown;
+        int direction = 0;
+        for (const QChar c : given) {
+            const QChar::Direction d = c.direction();
+            const int dir = d == QChar::DirL ? 1 : (d == QChar::DirR || d == QChar::DirAL ? 2 : 0);
+            const bool scripted = c.script() > QChar::Script_Common;
+            if ((dir != 0 && direction != 0 && dir != direction) || (scripted && script != QChar::Script_Unknown && c.script() != script))
+                ++items;
+            if (dir != 0)
+                direction = dir;
+            if (scripted)
+                script = c.script();
+        }
+        QVERIFY2(given.size() + 16 * items <= 65536 + 16,
+            qPrintable(u"%1 characters and %2 items"_qs.arg(given.size()).arg(items)));
+        if (!cut)
+            QCOMPARE(shown, text);
     }
 
     // Past 2^20 px a tag keeps no size of its own; its text and other styles stay.

@@ -263,7 +263,7 @@ TestCase {
     function test_linksOfCellsOpenOnlyToTheHostTheyShow(data) {
         desktop.clear()
         testHost.reset()
-        const table = remplie({}, [ligne("<a href=\"" + data.lien + "\">Dossier de l'élève</a>", "12")])
+        const table = remplie({}, [ligne("<a href=\"" + data.lien + "\">ecole.example.ci</a>", "12")])
         const cell = celluleDe(table, 0, 0)
         let lien = ""
         for (let x = 0; x < cell.width && lien === ""; x += 2)
@@ -283,8 +283,6 @@ TestCase {
               lien: "https://ecole.example.ci/eleve/12", ouvert: "https://ecole.example.ci/eleve/12" },
             { tag: "another host", texte: "https://ecole.example.ci/eleve/12",
               lien: "https://evil.example/eleve/12", ouvert: "", hote: "evil.example" },
-            { tag: "a text without an address", texte: "Dossier de l'élève",
-              lien: "https://evil.example/eleve/12", ouvert: "https://evil.example/eleve/12" },
             { tag: "user info shown before the host", texte: "https://ecole.example.ci@evil.example/",
               lien: "https://evil.example/", ouvert: "", hote: "evil.example" },
             { tag: "a punycode host shown as it is reached", texte: "xn--cole-9oa.example.ci/eleve",
@@ -321,11 +319,13 @@ TestCase {
               lien: autre, ouvert: "", message: refus("ecole.example.ci", "evil.example") },
             { tag: "a name the anchor ends inside", html: "<a href=\"" + autre + "\">paypal</a>.com",
               lien: autre, ouvert: "", message: refus("paypal.com", "evil.example") },
-            // Names a reader takes for files and words: the link opens.
-            { tag: "a file name", texte: "bulletin.pdf", lien: autre, ouvert: autre },
-            { tag: "a word with a capital under a recent domain", texte: "Rapport.final", lien: autre, ouvert: autre },
             { tag: "an IPv4 address reached", texte: "192.168.1.10/bulletins", lien: "http://192.168.1.10:8080/bulletins",
               ouvert: "http://192.168.1.10:8080/bulletins" },
+            // Look-alikes read as a reader reads them.
+            { tag: "one-dot leaders drawn as dots", texte: "bank\u2024example\u2024ci", lien: autre,
+              ouvert: "", message: refus("bank.example.ci", "evil.example") },
+            { tag: "a Cyrillic i in ci", texte: "bank.example.c\u0456", lien: autre,
+              ouvert: "", message: refus("bank.example.ci", "evil.example") },
         ]
         // Characters drawn as nothing, inside the host shown.
         const invisibles = [["a soft hyphen", "&shy;"], ["a zero-width joiner", "&zwj;"], ["a zero-width non-joiner", "&zwnj;"],
@@ -355,5 +355,103 @@ TestCase {
             verify(testHost.errMessages[0].indexOf("mène en réalité à " + data.hote) >= 0, testHost.errMessages[0])
         if (data.message !== undefined)
             compare(testHost.errMessages[0], data.message)
+    }
+
+    // A link whose text does not plainly show the host it reaches asks first, naming that host
+    // in ASCII; it opens only on "Oui".
+    function test_aLinkNotPlainlyShowingItsHostAsksFirst_data() {
+        const lignes = [
+            { tag: "no host shown", html: "<a href=\"https://evil.test/releve\">Dossier de l'élève</a>",
+              lien: "https://evil.test/releve", hote: "evil.test" },
+            { tag: "names a reader takes for files", html: "<a href=\"https://evil.test/releve\">bulletin.pdf</a>",
+              lien: "https://evil.test/releve", hote: "evil.test" },
+            { tag: "a right-to-left override", html: "<a href=\"https://evil.test/releve\">\u202Eic.elpmaxe.knab\u202C</a>",
+              lien: "https://evil.test/releve", hote: "evil.test" },
+            { tag: "an embedding with right-to-left marks",
+              html: "\u202B<a href=\"https://evil.test/releve\">ci\u200F.\u200Fexample\u200F.\u200Fecole</a>\u202C",
+              lien: "https://evil.test/releve", hote: "evil.test" },
+            { tag: "a Cyrillic a in bank", html: "<a href=\"https://xn--bnk-6cd.example.ci/\">b\u0430nk.example.ci</a>",
+              lien: "https://xn--bnk-6cd.example.ci/", hote: "xn--bnk-6cd.example.ci" },
+            { tag: "one-dot leaders to the host they show", html: "<a href=\"https://bank.example.ci/\">bank\u2024example\u2024ci</a>",
+              lien: "https://bank.example.ci/", hote: "bank.example.ci" },
+        ]
+        const rangs = []
+        for (const l of lignes) {
+            rangs.push(Object.assign({}, l, { tag: l.tag + ", yes", reponse: "oui" }))
+            rangs.push(Object.assign({}, l, { tag: l.tag + ", no", reponse: "non" }))
+        }
+        return rangs
+    }
+    function test_aLinkNotPlainlyShowingItsHostAsksFirst(data) {
+        desktop.clear()
+        testHost.reset()
+        const table = remplie({}, [ligne(data.html, "12")])
+        const cell = celluleDe(table, 0, 0)
+        let x = 0
+        while (x < cell.width && cell.linkAt(x, cell.height / 2) === "")
+            x += 1
+        verify(x < cell.width, "the link is shown")
+        mouseClick(cell, x + 1, cell.height / 2)
+        compare(desktop.opened, [])
+        const question = findChild(table, "questionLien")
+        tryCompare(question, "opened", true)
+        compare(question.text, "Ce lien mène à " + data.hote + ", une adresse que son texte ne montre pas clairement. "
+                               + "Voulez-vous l'ouvrir ?")
+        compare(desktop.opened, [])
+        waitForRendering(question.contentItem)
+        const bouton = findChild(question.contentItem, data.reponse)
+        verify(bouton !== null)
+        mouseClick(bouton)
+        tryCompare(question, "visible", false)
+        compare(desktop.opened, data.reponse === "oui" ? [data.lien] : [])
+        compare(testHost.errMessages, [])
+    }
+
+    // The anchor draws what it reads: text hidden inside it by its size or colour is drawn as
+    // the rest of it, pixel for pixel.
+    function test_anAnchorDrawsWhatItReads_data() {
+        const lien = "<a href=\"https://bank.example.ci.evil.com/\">"
+        return [
+            { tag: "a 1 px font", html: lien + "bank.example.ci<span style=\"font-size:1px\">.evil.com</span></a>",
+              vu: lien + "bank.example.ci<span>.evil.com</span></a>" },
+            { tag: "a transparent colour", html: lien + "bank.example.ci<span style=\"color:transparent\">.evil.com</span></a>",
+              vu: lien + "bank.example.ci<span>.evil.com</span></a>" },
+        ]
+    }
+    function test_anAnchorDrawsWhatItReads(data) {
+        desktop.clear()
+        testHost.reset()
+        // The mouse away: a row under it is dimmed.
+        mouseMove(testCase, 1190, 590)
+        const dessin = celluleDe(remplie({ "height": 80 }, [ligne(data.html, "12")]), 0, 0)
+        const attendu = celluleDe(remplie({ "height": 80, "y": 100 }, [ligne(data.vu, "12")]), 0, 0)
+        waitForRendering(attendu)
+        // grabImage() copies the window at the item's own x and y: a stand-in at the cell's place.
+        const image = (cellule) => {
+            const p = cellule.mapToItem(testCase, 0, 0)
+            const place = createTemporaryQmlObject("import QtQuick; Item {}", testCase)
+            place.x = p.x
+            place.y = p.y
+            place.width = cellule.width
+            place.height = cellule.height
+            return grabImage(place)
+        }
+        const a = image(dessin)
+        const b = image(attendu)
+        verify(a.width > 100 && a.width === b.width && a.height === b.height)
+        let differents = 0
+        for (let x = 0; x < a.width; ++x) {
+            for (let y = 0; y < a.height; ++y) {
+                if (!Qt.colorEqual(a.pixel(x, y), b.pixel(x, y)))
+                    ++differents
+            }
+        }
+        compare(differents, 0)
+        // And a click opens the host it shows, whole.
+        let x = 0
+        while (x < dessin.width && dessin.linkAt(x, dessin.height / 2) === "")
+            x += 1
+        mouseClick(dessin, x + 1, dessin.height / 2)
+        compare(desktop.opened, ["https://bank.example.ci.evil.com/"])
     }
 }

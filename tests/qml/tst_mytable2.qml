@@ -255,4 +255,42 @@ TestCase {
         for (const nom of ["rangeeEntete", "rangeePied"])
             compare(rangee(g, nom).map(c => c.x), [0, 201, 352])
     }
+
+    // A link of a cell whose text does not show the host it reaches asks first, naming that
+    // host; it opens only on "Oui".
+    function test_aLinkAsksBeforeItOpens_data() {
+        return [{ tag: "Oui", reponse: "oui", ouvert: ["https://evil.test/fiche"] }, { tag: "Non", reponse: "non", ouvert: [] }]
+    }
+    function test_aLinkAsksBeforeItOpens(data) {
+        desktop.clear()
+        testHost.reset()
+        const g = grille({})
+        g.model.setRow(0, { "nom": "<a href=\"https://evil.test/fiche\">Voir la fiche</a>", "salaire": "150 000", "prime": "10" })
+        const cell = cellule(g, 0, 0)
+        let texte = null
+        const chercher = (item) => {
+            for (let i = 0; i < item.children.length && texte === null; ++i) {
+                if (item.children[i].linkAt !== undefined)
+                    texte = item.children[i]
+                else
+                    chercher(item.children[i])
+            }
+        }
+        chercher(cell)
+        verify(texte !== null)
+        let x = 0
+        while (x < texte.width && texte.linkAt(x, texte.height / 2) === "")
+            x += 1
+        verify(x < texte.width, "the link is shown")
+        mouseClick(texte, x + 1, texte.height / 2)
+        compare(desktop.opened, [])
+        const question = findChild(g, "questionLien")
+        tryCompare(question, "opened", true)
+        compare(question.text, "Ce lien mène à evil.test, une adresse que son texte ne montre pas clairement. Voulez-vous l'ouvrir ?")
+        waitForRendering(question.contentItem)
+        mouseClick(findChild(question.contentItem, data.reponse))
+        tryCompare(question, "visible", false)
+        compare(desktop.opened, data.ouvert)
+        compare(testHost.errMessages, [])
+    }
 }
