@@ -51,12 +51,8 @@ Reply DemoState::galleryImageAdded(const Request &request)
 Reply DemoState::galleryImageDeleted(const Request &request)
 {
     const QString id = request.field(QStringLiteral("id"));
-    QJsonArray rows = rowsOf(QStringLiteral("loadImageGalerie"));
-    if (!takeRow(rows, QStringLiteral("id_"), id).isEmpty()) {
-        setRows(QStringLiteral("loadImageGalerie"), QString(), rows, 0);
-        return done(QStringLiteral("supprImageGalerie"));
-    }
-    return refusal(QStringLiteral("Image introuvable : aucune image de la galerie n'a l'identifiant « %1 ».").arg(id));
+    return rowDeleted(QStringLiteral("loadImageGalerie"), 0, QStringLiteral("id_"), id, QStringLiteral("supprImageGalerie"),
+        QStringLiteral("Image introuvable : aucune image de la galerie n'a l'identifiant « %1 »."));
 }
 
 } // namespace fake

@@ -225,12 +225,8 @@ Reply DemoState::account(const Request &request)
 Reply DemoState::accountDeleted(const Request &request)
 {
     const QString id = request.field(QStringLiteral("idUser"));
-    QJsonArray rows = rowsOf(QStringLiteral("lstUsers"));
-    if (!takeRow(rows, QStringLiteral("id"), id).isEmpty()) {
-        setRows(QStringLiteral("lstUsers"), QString(), rows, 3);
-        return done(QStringLiteral("rmvUser"));
-    }
-    return refusal(QStringLiteral("Compte introuvable : aucun n'a l'identifiant « %1 ».").arg(id));
+    return rowDeleted(QStringLiteral("lstUsers"), 3, QStringLiteral("id"), id, QStringLiteral("rmvUser"),
+        QStringLiteral("Compte introuvable : aucun n'a l'identifiant « %1 »."));
 }
 
 // --- Salaries ---

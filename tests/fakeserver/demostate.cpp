@@ -253,6 +253,16 @@ void DemoState::setPieces(const QString &endpoint, const QList<QJsonObject> &pie
     m_replies[endpoint].own = parts.join("_0FIN0_") + '\n';
 }
 
+Reply DemoState::rowDeleted(const QString &endpoint, int piece, const QString &key, const QString &id,
+    const QString &doneReply, const QString &missing)
+{
+    QJsonArray rows = rowsOf(endpoint);
+    if (takeRow(rows, key, id).isEmpty())
+        return refusal(missing.arg(id));
+    setRows(endpoint, QString(), rows, piece);
+    return done(doneReply);
+}
+
 QJsonArray DemoState::rowsOf(const QString &endpoint, const QString &key) const
 {
     if (!key.isEmpty())

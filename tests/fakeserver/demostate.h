@@ -111,6 +111,11 @@ private:
     // back the same way, the own one in pieces of `piece` rows (0: one piece).
     QJsonArray rowsOf(const QString &endpoint, const QString &key = QString()) const;
     void setRows(const QString &endpoint, const QString &key, const QJsonArray &rows, int piece);
+    // A row of a list deleted by its id (the list written back in pieces of `piece` rows): the
+    // road's success envelope `doneReply`, or the refusal `missing` (its %1 the id) when no row
+    // of the list has that id.
+    Reply rowDeleted(const QString &endpoint, int piece, const QString &key, const QString &id,
+        const QString &doneReply, const QString &missing);
     // A file sent with a record, served from then on under medias/<folder>/; its address.
     QString keepFile(const QString &folder, const Part &part);
 

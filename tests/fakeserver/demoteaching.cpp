@@ -151,12 +151,8 @@ Reply DemoState::homework(const Request &request)
 Reply DemoState::homeworkDeleted(const Request &request)
 {
     const QString id = request.field(QStringLiteral("idtaf"));
-    QJsonArray rows = rowsOf(QStringLiteral("appEnseignantsTaf"));
-    if (!takeRow(rows, QStringLiteral("idtaf"), id).isEmpty()) {
-        setRows(QStringLiteral("appEnseignantsTaf"), QString(), rows, 10);
-        return done(QStringLiteral("rmvTaf"));
-    }
-    return refusal(QStringLiteral("Travail à faire introuvable : aucun n'a l'identifiant « %1 ».").arg(id));
+    return rowDeleted(QStringLiteral("appEnseignantsTaf"), 10, QStringLiteral("idtaf"), id, QStringLiteral("rmvTaf"),
+        QStringLiteral("Travail à faire introuvable : aucun n'a l'identifiant « %1 »."));
 }
 
 // --- Report cards ---
