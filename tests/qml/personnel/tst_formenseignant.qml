@@ -332,10 +332,13 @@ TestCase {
 
     function test_deletingAsksFirstAndSendsTheTeacherShownThen() {
         const page = ouvrir()
-        // A teacher never saved: nothing to ask, nothing sent.
+        // A teacher never saved: nothing to ask, nothing sent, and the user is told why.
         let form = nouveau(page, [])
-        mouseClick(form.btnSupprimer)
+        cliquer(form, form.btnSupprimer)
+        compare(hote.attendreMessage(), { "texte": "Cet enseignant n'est pas enregistré : pour le supprimer, choisissez-le "
+                                                   + "dans la liste puis « Editer ».", "titre": "Erreur" })
         compare(form.confirmer_suppression.opened, false)
+        hote.messages = []
 
         form = lire(page, enseignantFixture())
         form.btnSupprimer.clicked()
