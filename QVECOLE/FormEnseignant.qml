@@ -208,10 +208,13 @@ Rectangle {
     }
 
 
-    // A teacher never saved has nothing to delete on the server.
+    // A teacher never read from the server has nothing to delete there (a new one, or one
+    // whose save may not have been done): the user is told why nothing happens.
     function demanderSuppression() {
-        if (Valeurs.texte(curEnseignant.idEnseignant) === "")
+        if (Valeurs.texte(curEnseignant.idEnseignant) === "") {
+            SessionCourante.setMessage(FormEnseignantJs.rienASupprimer, "Erreur")
             return
+        }
         confirmer_suppression.demander((id) => rootFormEcole.rmvEnseignant(id), idEnseignant)
     }
 

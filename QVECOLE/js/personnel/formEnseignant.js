@@ -13,6 +13,9 @@ const niveaux = ["maternelle", "primaire", "secondaire", "superieur"]
 const avisErreurs = "Veuillez renseigner correctement les champs."
 const avisNiveau = "<br> - Veuilez choisir au moins un niveau"
 const obligatoire = "Champs obligatoire"
+// "Supprimer" on a form that shows no teacher read from the server.
+const rienASupprimer = "Cet enseignant n'est pas enregistré : pour le supprimer, choisissez-le dans la liste "
+    + "puis « Editer »."
 
 // A read date as the date fields show it: "yyyy-MM-dd" turned round, anything else unchanged.
 function dateAffichee(valeur) {

@@ -330,14 +330,39 @@ TestCase {
             compare(form[id].text, data.valeurs[id])
     }
 
+    // A teacher the form shows without having read it from the server (a new one, or one whose
+    // save may not have been done): "Supprimer" asks nothing, sends nothing, and says why.
+    function test_aTeacherNeverReadSaysWhyNothingIsDeleted_data() {
+        return [{ "tag": "new teacher", "enregistrer": false }, { "tag": "save outcome unknown", "enregistrer": true }]
+    }
+    function test_aTeacherNeverReadSaysWhyNothingIsDeleted(data) {
+        const page = ouvrir()
+        const form = nouveau(page, [])
+        if (data.enregistrer) {
+            form.nom.text = "TRAORE"
+            form.prenoms.text = "Awa"
+            form.pieceID.text = "CI0099887766"
+            const niveau = findChild(form, "niv_2")
+            cliquer(form, niveau)
+            compare(form.modelNivEcole.get(2).check, true)
+            hote.repondre("enrEnseignant", hote.enveloppe("enrEnseignant", "Fait."), { "cut": "inside" })
+            cliquer(form, form.btnEnregistrer)
+            compare(hote.attendreMessage(), { "titre": "Erreur", "texte": hote.issueInconnue })
+            hote.attendreReponses("appEducateurEnseignants", 2)
+            tryCompare(form.btnSupprimer, "enabled", true, 5000)
+            compare([page.currentIndex, form.nom.text], [1, "TRAORE"])
+            hote.messages = []
+        }
+        cliquer(form, form.btnSupprimer)
+        compare(hote.attendreMessage(), { "texte": "Cet enseignant n'est pas enregistré : pour le supprimer, choisissez-le "
+                                                   + "dans la liste puis « Editer ».", "titre": "Erreur" })
+        compare(form.confirmer_suppression.opened, false)
+        compare(hote.requetes("rmvEnseignant").length, 0)
+    }
+
     function test_deletingAsksFirstAndSendsTheTeacherShownThen() {
         const page = ouvrir()
-        // A teacher never saved: nothing to ask, nothing sent.
-        let form = nouveau(page, [])
-        mouseClick(form.btnSupprimer)
-        compare(form.confirmer_suppression.opened, false)
-
-        form = lire(page, enseignantFixture())
+        let form = lire(page, enseignantFixture())
         form.btnSupprimer.clicked()
         tryCompare(form.confirmer_suppression, "opened", true, 5000)
         compare(form.confirmer_suppression.text, "Souhaitez-vous supprimer cet enregistrement?")
