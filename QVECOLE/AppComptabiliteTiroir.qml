@@ -6,7 +6,7 @@ import "js/comptabilite/appComptabilite.js" as AppComptabiliteJs
 
 // The accounting drawer: page 0 takes a pupil's fees, page 1 records an expense. It opens from
 // the left, beside the frame's menu and below its top bar.
-Drawer {
+Tiroir {
     id: tiroir
 
     // The accounting area: what the drawer's pages share and what they are asked to show.

@@ -8,7 +8,7 @@ import "js/apres.js" as Apres
 // the mark form, page 2 the homework form; page 0 is empty) and "Appliquer". Each page offers
 // vider(), appliquer() and peutAppliquer(). It covers `surface`, the work area, and hears the
 // area object's requests to open, empty or close it.
-Drawer {
+Tiroir {
     id: drawer
 
     required property AppEnseignantZone zone
@@ -67,9 +67,6 @@ Drawer {
     interactive: true
     dragMargin: 0
     modal: true
-    // Closed, it is gone at once: sliding out it would still lie over the list and take the
-    // click meant for the search field under it, and the keys typed next would go to the form.
-    exit: Transition {}
     edge: Qt.LeftEdge
 
     Connections {

@@ -7,7 +7,7 @@ import "js/apres.js" as Apres
 
 // The drawer of the accounts page: the form of a login account (its employee, login, password,
 // type and establishments). "Appliquer" asks the area to save it.
-Drawer {
+Tiroir {
     id: tiroir
 
     required property CFG_UtilisateursZone zone

@@ -13,7 +13,7 @@ import "js/valeurs.js" as Valeurs
 // teachers of a primary class (ENSEIGNANTS). What is ticked is kept in the page's working maps
 // (`cartes`, see js/configuration/classes.js) and becomes the class's `matiEnsg` or its
 // establishments on "Appliquer"; it reaches the server only when the class is added or saved.
-Drawer {
+Tiroir {
     id: drawer
 
     // What the page knows and does: the drawer's lists, working maps and rules.

@@ -21,6 +21,8 @@ Dialog {
     property int dossierDepart: StandardPaths.DocumentsLocation
     // Name filters as FileDialog takes them; the first one applies.
     property var nameFilters: []
+    // Several files, or one (Ctrl and Shift then choose like a plain click).
+    property bool plusieurs: true
     property url currentFolder: dossierInitial()
     // The files chosen (URLs), in the folder's order, and the first of them; either may be set
     // before the dialog opens, as FileDialog's.
@@ -32,7 +34,11 @@ Dialog {
 
     function dossierInitial() {
         const dernier = DossiersRecents.dernier(dialogue.dossierDepart)
-        return dernier !== "" ? dernier : StandardPaths.standardLocations(dialogue.dossierDepart)[0]
+        if (dernier !== "")
+            return dernier
+        // The standard folder only where it exists, else the home folder, as DialogueFichier.
+        const existant = String(StandardPaths.locate(dialogue.dossierDepart, ".", StandardPaths.LocateDirectory))
+        return existant !== "" ? existant.replace(/\/\.$/, "") : StandardPaths.standardLocations(StandardPaths.HomeLocation)[0]
     }
     function estFichier(rang) {
         return rang >= 0 && rang < dossier.count && !dossier.isFolder(rang)
@@ -43,8 +49,8 @@ Dialog {
         selectedFiles = c.map(r => dossier.get(r, "fileUrl"))
     }
     function cliquer(rang, modificateurs) {
-        const r = SelectionFichiers.clic(choix, ancre, rang, (modificateurs & Qt.ControlModifier) !== 0,
-                                         (modificateurs & Qt.ShiftModifier) !== 0, estFichier)
+        const r = SelectionFichiers.clic(choix, ancre, rang, plusieurs && (modificateurs & Qt.ControlModifier) !== 0,
+                                         plusieurs && (modificateurs & Qt.ShiftModifier) !== 0, estFichier)
         liste.currentIndex = rang
         choisir(r.choix, r.ancre)
     }
@@ -56,7 +62,8 @@ Dialog {
         ancre = -1
     }
     function toutChoisir() {
-        choisir(SelectionFichiers.tous(dossier.count, estFichier), ancre)
+        if (plusieurs)
+            choisir(SelectionFichiers.tous(dossier.count, estFichier), ancre)
     }
     // A double click or Enter on a row: a folder opens, a file is chosen.
     function ouvrirLigne(rang) {

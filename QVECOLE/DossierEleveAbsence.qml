@@ -7,7 +7,7 @@ import "js/valeurs.js" as Valeurs
 
 // The pupil file's absence form, over the file from its left edge: a new absence, or the one
 // chosen in the absences tab, recorded with its documents.
-Drawer {
+Tiroir {
     id: drawer
 
     // The pupil file: its pupil, its session, its exchange and its absence list.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import "js/fichiers.js" as Fichiers
 
 // A list of documents shown one entry at a time, with arrows.
@@ -281,11 +280,12 @@ Item {
         }
     }
 
-    DialogueFichier {
+    // Several files at once, which Qt 6.4's own file dialog cannot choose.
+    DialogueFichiers {
         id: fileDialog
 
+        objectName: "fileDialog"
         title: "Choisir un fichier"
-        fileMode: FileDialog.OpenFiles
         nameFilters: ["Fichiers (*.JPEG *.jpeg *.JPG *.jpg *.PNG *.png *.PDF *.pdf)"]
         onAccepted: root.addFiles(selectedFiles)
     }

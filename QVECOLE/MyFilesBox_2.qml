@@ -17,7 +17,8 @@ Item {
     property alias focusInput: list.focus
     property alias currentFolder: fileDialog.currentFolder
     property alias nameFilters: fileDialog.nameFilters
-    property alias fileMode: fileDialog.fileMode
+    // FileDialog.OpenFiles, or OpenFile for one file.
+    property int fileMode: FileDialog.OpenFiles
 
     signal filesChanged()
     signal filesCleared()
@@ -114,6 +115,7 @@ Item {
 
                 MouseArea {
                     id: openArea
+                    objectName: "ouvrirFichier"
 
                     anchors.fill: parent
                     hoverEnabled: true
@@ -212,11 +214,13 @@ Item {
         }
     }
 
-    DialogueFichier {
+    // Several files at once, which Qt 6.4's own file dialog cannot choose.
+    DialogueFichiers {
         id: fileDialog
 
+        objectName: "fileDialog"
         title: "Choisir un fichier"
-        fileMode: FileDialog.OpenFiles
+        plusieurs: root.fileMode === FileDialog.OpenFiles
         nameFilters: ["Fichiers (*.JPEG *.jpeg *.JPG *.jpg *.PNG *.png *.PDF *.pdf)"]
         onAccepted: root.addFiles(selectedFiles)
     }

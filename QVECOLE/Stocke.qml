@@ -369,7 +369,7 @@ Item {
     }
 
     // The movement form.
-    Drawer {
+    Tiroir {
         id: drawer
 
         property string ancmvt: ""

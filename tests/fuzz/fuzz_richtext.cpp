@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sanitizer/lsan_interface.h>
 
 namespace {
 
@@ -259,10 +260,18 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static QGuiApplication app(*argc, *argv);
     // Qt's warnings about fonts would bury libFuzzer's own lines.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    // The font database loads once, on the first layout: not the time of any input.
-    QTextDocument warm;
-    layOut(warm, u"<b>é</b>"_qs);
-    warm.documentLayout()->documentSize();
+    // The font database loads once, on the first layout: not the time of any input. That
+    // layout also makes the thread's font state (FreeType's library and faces, the font
+    // cache), which Qt keeps until the process ends and which the font engines of later inputs
+    // hang from: LeakSanitizer takes what is allocated here as held, so only that state is
+    // left out of its report, and a block an input loses is still a finding.
+    __lsan_disable();
+    {
+        QTextDocument warm;
+        layOut(warm, u"<b>é</b>"_qs);
+        warm.documentLayout()->documentSize();
+    }
+    __lsan_enable();
     std::atexit(reportSlowest);
     return 0;
 }

@@ -109,11 +109,12 @@ TestCase {
         dossiersStandard(true)
     }
 
-    // The dialog speaks French, its filter's caption too.
+    // The dialog speaks French, its filter's caption too (the picture dialog: the documents
+    // boxes have a dialog of their own, for several files).
     function test_theDialogsWordsAreFrench() {
         dossiersStandard(true)
-        const b = createTemporaryObject(boite, testCase, { "y": 0 })
-        mouseClick(findChild(b, "ouvrirFichier"))
+        const b = createTemporaryObject(image, testCase, { "y": 0 })
+        mouseClick(b)
         tryCompare(b.dialog, "visible", true, 5000)
         const calque = testCase.Overlay.overlay
         tryVerify(() => montre(calque, "Filtre") !== null, 5000, "« Filtre » shown")

@@ -9,11 +9,18 @@ TestCase {
     when: windowShown
     visible: true
     width: 400
-    height: 200
+    height: 400
 
     Component {
         id: boxComponent
         MyFilesBox {
+            width: 300
+        }
+    }
+
+    Component {
+        id: box2Component
+        MyFilesBox_2 {
             width: 300
         }
     }
@@ -64,6 +71,39 @@ TestCase {
         box.showContent = false
         box.previous()
         compare(box.view.currentIndex, 3)
+    }
+
+    // The user opens the box's dialog with its glyph, clicks one file and Ctrl+clicks another:
+    // both are in the box, in the folder's order, the other files not.
+    function test_twoFilesChosenWithCtrlClick_data() {
+        return [{ tag: "MyFilesBox", composant: boxComponent }, { tag: "MyFilesBox_2", composant: box2Component }]
+    }
+    function test_twoFilesChosenWithCtrlClick(d) {
+        let url = ""
+        for (const nom of ["bulletin.pdf", "certificat.pdf", "photo.png"])
+            url = testFiles.write("boite/" + nom, "%PDF-1.4\n%%EOF\n")
+        const box = createTemporaryObject(d.composant, testCase)
+        const dialogue = findChild(box, "fileDialog")
+        dialogue.currentFolder = url.replace(/\/[^\/]*$/, "")
+        mouseClick(findChild(box, "ouvrirFichier"))
+        tryCompare(dialogue, "opened", true, 5000)
+        const liste = findChild(dialogue.contentItem, "listeFichiers")
+        tryCompare(liste, "count", 3, 5000)
+        waitForItemPolished(liste)
+        const ligne = (nom) => {
+            let item = null
+            tryVerify(() => (item = findChild(liste, "fichier_" + nom)) !== null, 5000, nom)
+            return item
+        }
+        mouseClick(ligne("photo.png"), 20, 10)
+        mouseClick(ligne("bulletin.pdf"), 20, 10, Qt.LeftButton, Qt.ControlModifier)
+        mouseClick(findChild(dialogue.footer, "ouvrir"))
+        tryCompare(dialogue, "visible", false, 5000)
+        const noms = []
+        for (let i = 0; i < box.modelViewFiles.count; ++i)
+            noms.push(String(box.modelViewFiles.get(i).filename).replace(/^.*\//, ""))
+        compare(noms, ["bulletin.pdf", "photo.png"])
+        compare(box.view.count, 2)
     }
 
     function test_dialogFiltersListBothLetterCases() {

@@ -387,6 +387,39 @@ TestCase {
         compare(hote.requetes("enrUser").length, 1)
     }
 
+    // A save reloads the accounts; the user closes the drawer and types a search at once,
+    // before the reload comes back: the click reaches the search field under the drawer, the
+    // keys go to it, and the reload keeps what was typed.
+    function test_aSearchTypedWhileTheAccountsReloadAfterASave() {
+        const page = ouvrirComptes()
+        attendreForm(page)
+        const table = ctl(page, "tableUsers")
+        mouseClick(table.btnadd)
+        tryCompare(ctl(page, "drawer"), "opened", true, 5000)
+        tryCompare(zone(page).modelEcoles, "count", 3, 10000)
+        ctl(page, "champLogin").text = "a.kouassi"
+        ctl(page, "champPwd").text = "pw"
+        ctl(page, "champType").text = "DIRECTION"
+        hote.retenir("lstUsers")
+        appliquer(page)
+        compare(message(), { "texte": "Compte enregistré.", "titre": "Info" })
+        hote.attendreRetenues("lstUsers", 1)
+        // Closed, and the search typed at once.
+        mouseClick(hote.immobile(findChild(ctl(page, "drawer").contentItem, "btnFermer")))
+        const recherche = findChild(table, "recherche")
+        mouseClick(recherche)
+        for (const c of "BAMBA")
+            keyClick(c)
+        tryCompare(ctl(page, "drawer"), "visible", false, 5000)
+        compare(table.filtre, "BAMBA")
+        hote.relacher("lstUsers")
+        hote.attendreReponses("lstUsers", 2)
+        tryCompare(table.model, "count", 3, 10000)
+        compare(table.filtre, "BAMBA")
+        tryCompare(table.view, "count", 1, 5000)
+        verify(recherche.activeFocus, "the search keeps the focus")
+    }
+
     // A failed load after "Editer" leaves "Appliquer" off.
     function test_aFailedLoadLeavesApplyOff_data() {
         return [
