@@ -206,6 +206,11 @@ TestCase {
             verify(item !== null, nom)
             return item
         }
+        // The tab just shown is laid out in the next polish: a click before it lands where the
+        // box is not yet.
+        tryVerify(() => boite.visible && boite.width > 0)
+        for (let parent = boite.parent; parent !== null; parent = parent.parent)
+            waitForItemPolished(parent)
         mouseClick(boite)
         tryCompare(calendrier, "opened", true, 5000)
         mouseClick(dans("titre"))
