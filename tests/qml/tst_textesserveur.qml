@@ -59,16 +59,27 @@ TestCase {
               "lectures": { "liste_articles": "stock/liste_articles.json" },
               "montree": p => p.modelrebus.count === 2,
               "entiers": [] },
+            { "page": "Personnel.qml",
+              "lectures": { "lstEmployes": "personnel/lstEmployes.json" },
+              "montree": p => p.liste_du_personnel.model.count === 3,
+              "entiers": [] },
+            // Parents are told apart by their ids.
+            { "page": "Ui_Message.qml", "dossier": "messagerie/", "gardees": ["id"],
+              "lectures": { "lstParents": "messagerie/lstParents.json",
+                            "tous_mes_messages": "messagerie/tous_mes_messages.json" },
+              "montree": p => p.listmodel.count === 5,
+              "entiers": [] },
         ]
     }
 
-    // A value with every text in it made by `forme`, but the envelope's success word; a text
-    // that holds JSON (a row's cells) keeps it, with its own texts so made.
-    function hostile(valeur, forme, racine) {
+    // A value with every text in it made by `forme`, but the envelope's success word and the
+    // page's own keys (`gardees`: what it tells records apart by); a text that holds JSON (a
+    // row's cells) keeps it, with its own texts so made.
+    function hostile(valeur, forme, racine, gardees) {
         if (typeof valeur === "string") {
             if (/^\s*[\[{]/.test(valeur)) {
                 try {
-                    return JSON.stringify(hostile(JSON.parse(valeur), forme, false))
+                    return JSON.stringify(hostile(JSON.parse(valeur), forme, false, gardees))
                 } catch (e) {
                     // No JSON: a text like any other.
                 }
@@ -76,21 +87,22 @@ TestCase {
             return forme
         }
         if (Array.isArray(valeur))
-            return valeur.map(v => hostile(v, forme, false))
+            return valeur.map(v => hostile(v, forme, false, gardees))
         if (valeur !== null && typeof valeur === "object") {
             const r = {}
             for (const cle of Object.keys(valeur))
-                r[cle] = racine && cle === "action" ? valeur[cle] : hostile(valeur[cle], forme, false)
+                r[cle] = racine && cle === "action" || (gardees || []).indexOf(cle) >= 0
+                        ? valeur[cle] : hostile(valeur[cle], forme, false, gardees)
             return r
         }
         return valeur
     }
     // The fixture's body with every text (or only `cle`'s) in that shape.
-    function corps(fixture, forme, cle) {
+    function corps(fixture, forme, cle, gardees) {
         return fakeServer.fixtureText(fixture).split(hote.separateur).map(morceau => {
             const e = JSON.parse(morceau)
             if (cle === undefined)
-                return JSON.stringify(hostile(e, forme, true))
+                return JSON.stringify(hostile(e, forme, true, gardees))
             if (e[cle] !== undefined)
                 e[cle] = forme
             return JSON.stringify(e)
@@ -118,11 +130,23 @@ TestCase {
     function montrer(d, reponses) {
         for (const endpoint of Object.keys(reponses))
             hote.repondre(endpoint, reponses[endpoint])
+        hote.cadre.dossierPages = Qt.resolvedUrl(d.dossier || ".")
         const page = hote.ouvrir(d.page)
         tryVerify(() => d.montree(page), 20000, "la page montre ses lectures")
         tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
         waitForRendering(hote.win.contentItem, 20000)
         dansLaFenetre(d.forme)
+        // A choice list filled from the server, its popup opened as a user does: its entries
+        // are laid out like the rest.
+        if (d.choix) {
+            const entree = d.choix(page)
+            mouseClick(entree.editable ? entree.indicator : entree.field)
+            tryCompare(entree.popup, "opened", true, 5000)
+            waitForRendering(hote.win.contentItem, 20000)
+            dansLaFenetre(d.forme)
+            keyClick(Qt.Key_Escape)
+            tryCompare(entree.popup, "visible", false, 5000)
+        }
     }
     // What each visible text item of the window lays out; one at least shows the shape.
     function dansLaFenetre(nomForme) {
@@ -157,7 +181,7 @@ TestCase {
         const forme = formes()[d.forme](longueur)
         const reponses = {}
         for (const endpoint of Object.keys(d.lectures))
-            reponses[endpoint] = corps(d.lectures[endpoint], forme)
+            reponses[endpoint] = corps(d.lectures[endpoint], forme, undefined, d.gardees)
         montrer(d, reponses)
     }
 
