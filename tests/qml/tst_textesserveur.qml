@@ -19,6 +19,10 @@ TestCase {
         id: hote
         test: testCase
     }
+    ChoixParRecherche {
+        id: choix
+        test: testCase
+    }
 
     // Above the reducer's 65,536 characters: a value laid out as it came is seen.
     readonly property int longueur: 66000
@@ -62,6 +66,20 @@ TestCase {
             { "page": "Personnel.qml",
               "lectures": { "lstEmployes": "personnel/lstEmployes.json" },
               "montree": p => p.liste_du_personnel.model.count === 3,
+              "entiers": [] },
+            // The educator's area: the class picker, a class's pupils.
+            { "page": "AppEducateur.qml", "gardees": ["ideleve"],
+              "lectures": { "appEducateurClasses": "educateur/appEducateurClasses.json",
+                            "appEducateurEleves": "demo/appEducateurEleves.json" },
+              "autres": { "appEducateurAbsences": hote.corpsListe("appEducateurAbsences", [[]]),
+                          "appEducateurOPTs": hote.enveloppe("appEducateurOPTs", {}),
+                          "appEducateurEDT": hote.enveloppe("appEducateurEDT", {}),
+                          "appEducateurMatieres": hote.enveloppe("appEducateurMatieres", []),
+                          "appEducateurEnseignants": hote.corpsListe("appEducateurEnseignants", [[]]),
+                          "appEnseignantMatieres": hote.enveloppe("appEnseignantMatieres", []) },
+              "montree": p => p.classe.input !== null && p.classe.countSuggestions() === 6,
+              "etapes": [
+                  { "choix": p => p.classe, "rang": 1, "montree": p => p.mytable.model.count === 12 } ],
               "entiers": [] },
             // Parents are told apart by their ids.
             { "page": "Ui_Message.qml", "dossier": "messagerie/", "gardees": ["id"],
@@ -130,23 +148,39 @@ TestCase {
     function montrer(d, reponses) {
         for (const endpoint of Object.keys(reponses))
             hote.repondre(endpoint, reponses[endpoint])
+        for (const endpoint of Object.keys(d.autres || {}))
+            hote.repondre(endpoint, d.autres[endpoint])
         hote.cadre.dossierPages = Qt.resolvedUrl(d.dossier || ".")
         const page = hote.ouvrir(d.page)
         tryVerify(() => d.montree(page), 20000, "la page montre ses lectures")
         tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
         waitForRendering(hote.win.contentItem, 20000)
         dansLaFenetre(d.forme)
-        // A choice list filled from the server, its popup opened as a user does: its entries
-        // are laid out like the rest.
-        if (d.choix) {
-            const entree = d.choix(page)
-            mouseClick(entree.editable ? entree.indicator : entree.field)
-            tryCompare(entree.popup, "opened", true, 5000)
+        for (const etape of d.etapes || [])
+            suivre(page, etape, d.forme)
+    }
+    // What the user does next on the page, and what it shows then. A choice list filled from the
+    // server has its popup opened as a user does (its entries are laid out like the rest), and
+    // an entry is clicked or the popup closed.
+    function suivre(page, etape, nomForme) {
+        if (etape.choix) {
+            const entree = choix.ouvrir(etape.choix(page))
             waitForRendering(hote.win.contentItem, 20000)
-            dansLaFenetre(d.forme)
-            keyClick(Qt.Key_Escape)
+            dansLaFenetre(nomForme)
+            if (etape.rang === undefined) {
+                keyClick(Qt.Key_Escape)
+            } else {
+                const liste = findChild(entree.popup.contentItem, "liste")
+                let ligne = null
+                tryVerify(() => (ligne = liste.itemAtIndex(etape.rang)) !== null && ligne.height > 0, 5000)
+                mouseClick(ligne)
+            }
             tryCompare(entree.popup, "visible", false, 5000)
         }
+        tryVerify(() => etape.montree(page), 20000, "la page montre ce qui suit")
+        tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
+        waitForRendering(hote.win.contentItem, 20000)
+        dansLaFenetre(nomForme)
     }
     // What each visible text item of the window lays out; one at least shows the shape.
     function dansLaFenetre(nomForme) {
