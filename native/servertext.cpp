@@ -4,6 +4,7 @@
 #include "richtext.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -153,9 +154,13 @@ bool plainlyWithin(QStringView text)
     return text.size() <= mostCharacters && plainly(text);
 }
 
-QString bounded(const QString &value)
+static QString jsonTextBounded(QStringView text);
+
+// A value held to `mostText` characters (a value's bound, or less for the texts of a JSON text
+// written again).
+static QString boundedTo(const QString &value, qsizetype mostText)
 {
-    if (plainlyWithin(value))
+    if (value.size() <= mostText && plainly(value))
         return value;
     if (isDataPicture(value))
         return value;
@@ -164,7 +169,13 @@ QString bounded(const QString &value)
     const bool marked = text.endsWith(cutMark);
     if (marked)
         text.chop(cutMark.size());
-    const qsizetype most = text.size() > mostCharacters && isJsonText(text) ? mostJsonCharacters : mostCharacters;
+    const bool json = mostText == mostCharacters && text.size() > mostCharacters && isJsonText(text);
+    if (!json && !marked && text.size() > mostText) {
+        const QString written = jsonTextBounded(text);
+        if (!written.isNull())
+            return written;
+    }
+    const qsizetype most = json ? mostJsonCharacters : mostText;
     // Marks dropped first, from a little more than is kept: what follows is cut anyway.
     const QStringView looked = text.first(std::min(text.size(), most + 1));
     QString out = withMarksBounded(looked);
@@ -185,27 +196,61 @@ QString bounded(const QString &value)
     return out;
 }
 
-QJsonValue bounded(const QJsonValue &value)
+static QJsonValue boundedTo(const QJsonValue &value, qsizetype mostText)
 {
     switch (value.type()) {
     case QJsonValue::String:
-        return bounded(value.toString());
+        return boundedTo(value.toString(), mostText);
     case QJsonValue::Array: {
         QJsonArray array;
         for (const QJsonValue v : value.toArray())
-            array.append(bounded(v));
+            array.append(boundedTo(v, mostText));
         return array;
     }
     case QJsonValue::Object: {
         QJsonObject object;
         const QJsonObject source = value.toObject();
         for (auto i = source.begin(); i != source.end(); ++i)
-            object.insert(bounded(i.key()), bounded(i.value()));
+            object.insert(boundedTo(i.key(), mostText), boundedTo(i.value(), mostText));
         return object;
     }
     default:
         return value;
     }
+}
+
+QString bounded(const QString &value)
+{
+    return boundedTo(value, mostCharacters);
+}
+
+QJsonValue bounded(const QJsonValue &value)
+{
+    return boundedTo(value, mostCharacters);
+}
+
+// A JSON text with a text of its own past a value's bound: cut as a whole, it would no longer be
+// JSON and the page would show nothing of it (a row with no cells). It is written again with
+// each of its texts bounded, to a value's bound or less, until it fits a JSON text's bound; a
+// null string when even short texts do not fit.
+static QString jsonTextBounded(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    if (!t.startsWith(u'[') && !t.startsWith(u'{'))
+        return {};
+    const QJsonDocument document = QJsonDocument::fromJson(t.toUtf8());
+    if (document.isNull())
+        return {};
+    const QJsonValue value = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    for (qsizetype mostText = mostCharacters; mostText >= 64; mostText /= 2) {
+        const QJsonValue within = boundedTo(value, mostText);
+        const QJsonDocument written = within.isArray() ? QJsonDocument(within.toArray())
+                                                       : QJsonDocument(within.toObject());
+        const QString out = QString::fromUtf8(written.toJson(QJsonDocument::Compact));
+        if (out.size() <= mostJsonCharacters)
+            return out;
+    }
+    return {};
 }
 
 } // namespace servertext

@@ -13,7 +13,8 @@
 //   16,384 whose script changes at every character in seconds, and a word costs Qt's
 //   wrapping the square of its length);
 //   a text that is itself a JSON array or object, which pages read apart, up to 32,768
-//   when none of its own texts passes 4,096;
+//   when none of its own texts passes 4,096; when some do, it is written again with its own
+//   texts cut (shorter if need be) so that it stays JSON within 32,768;
 // - a letter keeps at most 30 characters that go on it, as richtext::plainText keeps them;
 // - at most 1,024 items of script or direction (Qt lays each run out as an item of its own:
 //   a script change at every character costs it ten times as much as plain letters);

@@ -23,6 +23,7 @@ private slots:
     void hostileShapesAreBounded_data();
     void hostileShapesAreBounded();
     void everyTextOfAValue();
+    void aRowsCellsStayJson();
 };
 
 namespace {
@@ -171,11 +172,14 @@ void TestServerText::hostileShapesAreBounded()
     QFETCH(bool, cut);
     const QString b = servertext::bounded(value);
     QVERIFY2(b.size() <= servertext::mostJsonCharacters + cutMark.size(), qPrintable(QString::number(b.size())));
-    if (!value.startsWith(u"[\"mot\","))
+    if (!value.startsWith(u'['))
         QVERIFY2(b.size() <= servertext::mostCharacters + cutMark.size(), qPrintable(QString::number(b.size())));
     QVERIFY(longestMarkRun(b) <= 30);
     QVERIFY2(items(b) <= servertext::mostItems, qPrintable(QString::number(items(b))));
-    if (cut)
+    // A JSON text whose own texts are too long stays JSON, its texts cut: the page reads it apart.
+    if (cut && value.startsWith(u"[\"mot "))
+        QVERIFY(QJsonDocument::fromJson(b.toUtf8()).array().at(0).toString().endsWith(cutMark));
+    else if (cut)
         QVERIFY(b.endsWith(cutMark));
     // A bounded text is bounded as it is (a JSON text cut is no JSON text any more).
     if (!value.startsWith(u"[\"mot\","))
@@ -193,6 +197,26 @@ void TestServerText::everyTextOfAValue()
     const QJsonObject row = b.value("message").toArray().first().toObject();
     QCOMPARE(row.value("nom").toString(), QString(4096, u'n') + cutMark);
     QVERIFY(row.contains(QStringLiteral("2") + QString(30, QChar(0x301))));
+}
+
+// A row's cells as JSON with every text past a value's bound: each cut, the whole still JSON
+// within a JSON text's bound (cut as a whole, the row would show no cell at all).
+void TestServerText::aRowsCellsStayJson()
+{
+    QJsonArray cells;
+    for (int i = 0; i < 6; ++i)
+        cells.append(QJsonObject { { "colonne", repeated(QStringLiteral("mot "), 20000) },
+                                   { "alignment", repeated(QStringLiteral("mot "), 20000) } });
+    const QString b = servertext::bounded(QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact)));
+    QVERIFY2(b.size() <= servertext::mostJsonCharacters, qPrintable(QString::number(b.size())));
+    const QJsonArray read = QJsonDocument::fromJson(b.toUtf8()).array();
+    QCOMPARE(read.size(), 6);
+    for (const QJsonValue cell : read) {
+        const QString text = cell.toObject().value("colonne").toString();
+        QVERIFY(text.startsWith(QStringLiteral("mot mot")));
+        QVERIFY(text.endsWith(cutMark));
+    }
+    QCOMPARE(servertext::bounded(b), b);
 }
 
 QTEST_GUILESS_MAIN(TestServerText)

@@ -19,6 +19,10 @@ TestCase {
         id: hote
         test: testCase
     }
+    ChoixParRecherche {
+        id: choix
+        test: testCase
+    }
 
     // Above the reducer's 65,536 characters: a value laid out as it came is seen.
     readonly property int longueur: 66000
@@ -59,16 +63,41 @@ TestCase {
               "lectures": { "liste_articles": "stock/liste_articles.json" },
               "montree": p => p.modelrebus.count === 2,
               "entiers": [] },
+            { "page": "Personnel.qml",
+              "lectures": { "lstEmployes": "personnel/lstEmployes.json" },
+              "montree": p => p.liste_du_personnel.model.count === 3,
+              "entiers": [] },
+            // The educator's area: the class picker, a class's pupils.
+            { "page": "AppEducateur.qml", "gardees": ["ideleve"],
+              "lectures": { "appEducateurClasses": "educateur/appEducateurClasses.json",
+                            "appEducateurEleves": "demo/appEducateurEleves.json" },
+              "autres": { "appEducateurAbsences": hote.corpsListe("appEducateurAbsences", [[]]),
+                          "appEducateurOPTs": hote.enveloppe("appEducateurOPTs", {}),
+                          "appEducateurEDT": hote.enveloppe("appEducateurEDT", {}),
+                          "appEducateurMatieres": hote.enveloppe("appEducateurMatieres", []),
+                          "appEducateurEnseignants": hote.corpsListe("appEducateurEnseignants", [[]]),
+                          "appEnseignantMatieres": hote.enveloppe("appEnseignantMatieres", []) },
+              "montree": p => p.classe.input !== null && p.classe.countSuggestions() === 6,
+              "etapes": [
+                  { "choix": p => p.classe, "rang": 1, "montree": p => p.mytable.model.count === 12 } ],
+              "entiers": [] },
+            // Parents are told apart by their ids.
+            { "page": "Ui_Message.qml", "dossier": "messagerie/", "gardees": ["id"],
+              "lectures": { "lstParents": "messagerie/lstParents.json",
+                            "tous_mes_messages": "messagerie/tous_mes_messages.json" },
+              "montree": p => p.listmodel.count === 5,
+              "entiers": [] },
         ]
     }
 
-    // A value with every text in it made by `forme`, but the envelope's success word; a text
-    // that holds JSON (a row's cells) keeps it, with its own texts so made.
-    function hostile(valeur, forme, racine) {
+    // A value with every text in it made by `forme`, but the envelope's success word and the
+    // page's own keys (`gardees`: what it tells records apart by); a text that holds JSON (a
+    // row's cells) keeps it, with its own texts so made.
+    function hostile(valeur, forme, racine, gardees) {
         if (typeof valeur === "string") {
             if (/^\s*[\[{]/.test(valeur)) {
                 try {
-                    return JSON.stringify(hostile(JSON.parse(valeur), forme, false))
+                    return JSON.stringify(hostile(JSON.parse(valeur), forme, false, gardees))
                 } catch (e) {
                     // No JSON: a text like any other.
                 }
@@ -76,21 +105,22 @@ TestCase {
             return forme
         }
         if (Array.isArray(valeur))
-            return valeur.map(v => hostile(v, forme, false))
+            return valeur.map(v => hostile(v, forme, false, gardees))
         if (valeur !== null && typeof valeur === "object") {
             const r = {}
             for (const cle of Object.keys(valeur))
-                r[cle] = racine && cle === "action" ? valeur[cle] : hostile(valeur[cle], forme, false)
+                r[cle] = racine && cle === "action" || (gardees || []).indexOf(cle) >= 0
+                        ? valeur[cle] : hostile(valeur[cle], forme, false, gardees)
             return r
         }
         return valeur
     }
     // The fixture's body with every text (or only `cle`'s) in that shape.
-    function corps(fixture, forme, cle) {
+    function corps(fixture, forme, cle, gardees) {
         return fakeServer.fixtureText(fixture).split(hote.separateur).map(morceau => {
             const e = JSON.parse(morceau)
             if (cle === undefined)
-                return JSON.stringify(hostile(e, forme, true))
+                return JSON.stringify(hostile(e, forme, true, gardees))
             if (e[cle] !== undefined)
                 e[cle] = forme
             return JSON.stringify(e)
@@ -118,11 +148,39 @@ TestCase {
     function montrer(d, reponses) {
         for (const endpoint of Object.keys(reponses))
             hote.repondre(endpoint, reponses[endpoint])
+        for (const endpoint of Object.keys(d.autres || {}))
+            hote.repondre(endpoint, d.autres[endpoint])
+        hote.cadre.dossierPages = Qt.resolvedUrl(d.dossier || ".")
         const page = hote.ouvrir(d.page)
         tryVerify(() => d.montree(page), 20000, "la page montre ses lectures")
         tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
         waitForRendering(hote.win.contentItem, 20000)
         dansLaFenetre(d.forme)
+        for (const etape of d.etapes || [])
+            suivre(page, etape, d.forme)
+    }
+    // What the user does next on the page, and what it shows then. A choice list filled from the
+    // server has its popup opened as a user does (its entries are laid out like the rest), and
+    // an entry is clicked or the popup closed.
+    function suivre(page, etape, nomForme) {
+        if (etape.choix) {
+            const entree = choix.ouvrir(etape.choix(page))
+            waitForRendering(hote.win.contentItem, 20000)
+            dansLaFenetre(nomForme)
+            if (etape.rang === undefined) {
+                keyClick(Qt.Key_Escape)
+            } else {
+                const liste = findChild(entree.popup.contentItem, "liste")
+                let ligne = null
+                tryVerify(() => (ligne = liste.itemAtIndex(etape.rang)) !== null && ligne.height > 0, 5000)
+                mouseClick(ligne)
+            }
+            tryCompare(entree.popup, "visible", false, 5000)
+        }
+        tryVerify(() => etape.montree(page), 20000, "la page montre ce qui suit")
+        tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
+        waitForRendering(hote.win.contentItem, 20000)
+        dansLaFenetre(nomForme)
     }
     // What each visible text item of the window lays out; one at least shows the shape.
     function dansLaFenetre(nomForme) {
@@ -157,7 +215,7 @@ TestCase {
         const forme = formes()[d.forme](longueur)
         const reponses = {}
         for (const endpoint of Object.keys(d.lectures))
-            reponses[endpoint] = corps(d.lectures[endpoint], forme)
+            reponses[endpoint] = corps(d.lectures[endpoint], forme, undefined, d.gardees)
         montrer(d, reponses)
     }
 
