@@ -67,10 +67,11 @@ TestCase {
               "lectures": { "lstEmployes": "personnel/lstEmployes.json" },
               "montree": p => p.liste_du_personnel.model.count === 3,
               "entiers": [] },
-            // The educator's area: the class picker, a class's pupils.
+            // The educator's area: the class picker, a class's pupils, a pupil's file.
             { "page": "AppEducateur.qml", "gardees": ["ideleve"],
               "lectures": { "appEducateurClasses": "educateur/appEducateurClasses.json",
-                            "appEducateurEleves": "demo/appEducateurEleves.json" },
+                            "appEducateurEleves": "demo/appEducateurEleves.json",
+                            "appEducateurEleve": "educateur/appEducateurEleve.json" },
               "autres": { "appEducateurAbsences": hote.corpsListe("appEducateurAbsences", [[]]),
                           "appEducateurOPTs": hote.enveloppe("appEducateurOPTs", {}),
                           "appEducateurEDT": hote.enveloppe("appEducateurEDT", {}),
@@ -79,7 +80,9 @@ TestCase {
                           "appEnseignantMatieres": hote.enveloppe("appEnseignantMatieres", []) },
               "montree": p => p.classe.input !== null && p.classe.countSuggestions() === 6,
               "etapes": [
-                  { "choix": p => p.classe, "rang": 1, "montree": p => p.mytable.model.count === 12 } ],
+                  { "choix": p => p.classe, "rang": 1, "montree": p => p.mytable.model.count === 12 },
+                  { "ligne": p => p.mytable, "rang": 0,
+                    "montree": p => p.pageLoader.item !== null && !p.pageLoader.item.newInscription } ],
               "entiers": [] },
             // Parents are told apart by their ids.
             { "page": "Ui_Message.qml", "dossier": "messagerie/", "gardees": ["id"],
@@ -159,10 +162,31 @@ TestCase {
         for (const etape of d.etapes || [])
             suivre(page, etape, d.forme)
     }
+    // The first cell of a displayed row of a table, where a click selects the row.
+    function cellule(t, i) {
+        const row = t.view.itemAtIndex(i)
+        if (!row)
+            return null
+        for (let c = 0; c < row.children.length; ++c) {
+            const grid = row.children[c]
+            if (grid.columns === undefined)
+                continue
+            for (let k = 0; k < grid.children.length; ++k)
+                if (grid.children[k].texteAffiche !== undefined)
+                    return grid.children[k].field
+        }
+        return null
+    }
     // What the user does next on the page, and what it shows then. A choice list filled from the
     // server has its popup opened as a user does (its entries are laid out like the rest), and
-    // an entry is clicked or the popup closed.
+    // an entry is clicked or the popup closed; a table's row is clicked and opened for editing.
     function suivre(page, etape, nomForme) {
+        if (etape.ligne) {
+            const t = etape.ligne(page)
+            mouseClick(hote.immobile(() => cellule(t, etape.rang)))
+            tryCompare(t.view, "currentIndex", etape.rang)
+            mouseClick(hote.immobile(t.btnedit))
+        }
         if (etape.choix) {
             const entree = choix.ouvrir(etape.choix(page))
             waitForRendering(hote.win.contentItem, 20000)
