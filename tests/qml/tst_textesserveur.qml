@@ -84,6 +84,20 @@ TestCase {
                   { "ligne": p => p.mytable, "rang": 0,
                     "montree": p => p.pageLoader.item !== null && !p.pageLoader.item.newInscription } ],
               "entiers": [] },
+            // The report cards: a class, a period, the cards, a pupil's card.
+            // Its classes are the area's: no read is made before one is picked.
+            { "page": "PageBulletin.qml", "gardees": ["ideleve"], "sansForme": true,
+              "proprietes": { "lstClasses": [{ "id": "CLS-6A", "classe": "6EME A", "cycle": "SECONDAIRE" },
+                                             { "id": "CLS-CM1", "classe": "CM1 A", "cycle": "PRIMAIRE" }] },
+              "lectures": { "periodeBulletin": "demo/periodeBulletin.json",
+                            "appEnseignantBulletins": "bulletins/cartes6A.json" },
+              "montree": p => p.classe3.input !== null && p.classe3.countSuggestions() === 2 && p.choixPeriode.input !== null,
+              "etapes": [
+                  { "choix": p => p.classe3, "rang": 0, "sansForme": true, "montree": p => p.choixPeriode.countSuggestions() === 4 },
+                  { "choix": p => p.choixPeriode, "rang": 1, "montree": p => p.periode !== "" },
+                  { "clic": p => findChild(p, "btnRecherche"), "montree": p => p.model_eleves.count === 6 },
+                  { "clic": p => rangee(p.liste_eleves, 1), "montree": p => p.currentIndexEleve === 1 } ],
+              "entiers": [] },
             // Parents are told apart by their ids.
             { "page": "Ui_Message.qml", "dossier": "messagerie/", "gardees": ["id"],
               "lectures": { "lstParents": "messagerie/lstParents.json",
@@ -154,13 +168,13 @@ TestCase {
         for (const endpoint of Object.keys(d.autres || {}))
             hote.repondre(endpoint, d.autres[endpoint])
         hote.cadre.dossierPages = Qt.resolvedUrl(d.dossier || ".")
-        const page = hote.ouvrir(d.page)
+        const page = hote.ouvrir(d.page, d.proprietes)
         tryVerify(() => d.montree(page), 20000, "la page montre ses lectures")
         tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
         waitForRendering(hote.win.contentItem, 20000)
-        dansLaFenetre(d.forme)
-        for (const etape of d.etapes || [])
-            suivre(page, etape, d.forme)
+        dansLaFenetre(d.sansForme ? "" : d.forme)
+        for (const [n, etape] of (d.etapes || []).entries())
+            suivre(page, etape, d.forme, n + 1)
     }
     // The first cell of a displayed row of a table, where a click selects the row.
     function cellule(t, i) {
@@ -177,20 +191,34 @@ TestCase {
         }
         return null
     }
+    // The shown row of a list of delegates, once laid out.
+    function rangee(liste, i) {
+        liste.positionViewAtIndex(i, 0)
+        const enfants = liste.contentItem.children
+        for (let k = 0; k < enfants.length; ++k)
+            if (enfants[k].index === i && enfants[k].nom !== undefined)
+                return enfants[k]
+        return null
+    }
     // What the user does next on the page, and what it shows then. A choice list filled from the
     // server has its popup opened as a user does (its entries are laid out like the rest), and
     // an entry is clicked or the popup closed; a table's row is clicked and opened for editing.
-    function suivre(page, etape, nomForme) {
+    function suivre(page, etape, nomForme, n) {
         if (etape.ligne) {
             const t = etape.ligne(page)
             mouseClick(hote.immobile(() => cellule(t, etape.rang)))
             tryCompare(t.view, "currentIndex", etape.rang)
             mouseClick(hote.immobile(t.btnedit))
         }
+        if (etape.clic) {
+            // Near its top: a row that wraps a long text may reach past the window.
+            const cible = hote.immobile(() => etape.clic(page))
+            mouseClick(cible, cible.width / 2, Math.min(cible.height / 2, 10))
+        }
         if (etape.choix) {
             const entree = choix.ouvrir(etape.choix(page))
             waitForRendering(hote.win.contentItem, 20000)
-            dansLaFenetre(nomForme)
+            dansLaFenetre(etape.sansForme ? "" : nomForme)
             if (etape.rang === undefined) {
                 keyClick(Qt.Key_Escape)
             } else {
@@ -201,14 +229,15 @@ TestCase {
             }
             tryCompare(entree.popup, "visible", false, 5000)
         }
-        tryVerify(() => etape.montree(page), 20000, "la page montre ce qui suit")
+        tryVerify(() => etape.montree(page), 20000, "la page montre ce qui suit l'étape " + n)
         tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
         waitForRendering(hote.win.contentItem, 20000)
         dansLaFenetre(nomForme)
     }
-    // What each visible text item of the window lays out; one at least shows the shape.
+    // What each visible text item of the window lays out; one at least shows the shape (when
+    // one is named: what shows only the page's own texts has none).
     function dansLaFenetre(nomForme) {
-        const debut = formes()[nomForme](8).substring(0, 4)
+        const debut = nomForme === "" ? "" : formes()[nomForme](8).substring(0, 4)
         let montree = false
         const largeur = hote.win.width
         let vus = 0
