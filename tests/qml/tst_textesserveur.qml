@@ -84,6 +84,16 @@ TestCase {
                   { "ligne": p => p.mytable, "rang": 0,
                     "montree": p => p.pageLoader.item !== null && !p.pageLoader.item.newInscription } ],
               "entiers": [] },
+            // The teachers, and one of them opened from the list.
+            { "page": "Enseignants.qml", "dossier": "personnel/", "gardees": ["idEnseignant"],
+              "lectures": { "appEducateurEnseignants": "personnel/enseignants_liste.json",
+                            "getEnseignant": "personnel/enseignants_get.json" },
+              "montree": p => p.tableEnseignants.model.count === 3,
+              "etapes": [
+                  { "ligne": p => p.tableEnseignants, "rang": 0,
+                    "montree": p => p.currentIndex === 1 && hote.requetes("getEnseignant").length === 1
+                                    && !p.echange.occupe("getEnseignant") } ],
+              "entiers": [] },
             // The report cards: a class, a period, the cards, a pupil's card.
             // Its classes are the area's: no read is made before one is picked.
             { "page": "PageBulletin.qml", "gardees": ["ideleve"], "sansForme": true,
@@ -206,7 +216,9 @@ TestCase {
     function suivre(page, etape, nomForme, n) {
         if (etape.ligne) {
             const t = etape.ligne(page)
-            mouseClick(hote.immobile(() => cellule(t, etape.rang)))
+            // Near its top: a cell that wraps a long text may reach past the window.
+            const c = hote.immobile(() => cellule(t, etape.rang))
+            mouseClick(c, c.width / 2, Math.min(c.height / 2, 10))
             tryCompare(t.view, "currentIndex", etape.rang)
             mouseClick(hote.immobile(t.btnedit))
         }
