@@ -94,6 +94,13 @@ TestCase {
                     "montree": p => p.currentIndex === 1 && hote.requetes("getEnseignant").length === 1
                                     && !p.echange.occupe("getEnseignant") } ],
               "entiers": [] },
+            // The subjects, read when the hub shows the page; the cycles are the page's own keys.
+            { "page": "Matieres.qml", "gardees": ["cycle", "idMatiere_", "idEts"],
+              "ouverture": p => p.replyLstMatiere(hote.cadre.lstMatieres(p.modelEtablissements.count === 0),
+                                                  p.modelEtablissements.count === 0),
+              "lectures": { "lstMatieres": "configuration/matieres_lst.json" },
+              "montree": p => p.lstMatieres.count === 2,
+              "entiers": [] },
             // The report cards: a class, a period, the cards, a pupil's card.
             // Its classes are the area's: no read is made before one is picked.
             { "page": "PageBulletin.qml", "gardees": ["ideleve"], "sansForme": true,
@@ -179,6 +186,8 @@ TestCase {
             hote.repondre(endpoint, d.autres[endpoint])
         hote.cadre.dossierPages = Qt.resolvedUrl(d.dossier || ".")
         const page = hote.ouvrir(d.page, d.proprietes)
+        if (d.ouverture)
+            d.ouverture(page)
         tryVerify(() => d.montree(page), 20000, "la page montre ses lectures")
         tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
         waitForRendering(hote.win.contentItem, 20000)
