@@ -29,14 +29,18 @@ TestCase {
     // What any text item may hold: the reducer's most, its cut mark, and a page's own words.
     readonly property int plusLong: 65536 + 64
 
+    property int largeurFenetre: 0
+
     function initTestCase() {
         hote.demarrer()
+        largeurFenetre = hote.win.width
     }
     function cleanupTestCase() {
         hote.arreter()
     }
     function cleanup() {
         hote.fermer()
+        hote.win.width = largeurFenetre
         fakeServer.reset()
     }
 
@@ -93,6 +97,13 @@ TestCase {
                   { "ligne": p => p.tableEnseignants, "rang": 0,
                     "montree": p => p.currentIndex === 1 && hote.requetes("getEnseignant").length === 1
                                     && !p.echange.occupe("getEnseignant") } ],
+              "entiers": [] },
+            // The classes, read when the hub shows the page; its table is 1120 px wide at least.
+            { "page": "Classes.qml", "gardees": ["idClasse", "id"], "fenetre": 1366,
+              "ouverture": p => p.replyLstClasse(hote.cadre.lstClasses(true), true),
+              "lectures": { "lstClasses": "configuration/classes_lstClasses.json",
+                            "lstNiveauClasses": "configuration/classes_lstNiveauClasses.json" },
+              "montree": p => p.modelClasses.count === 3,
               "entiers": [] },
             // The subjects, read when the hub shows the page; the cycles are the page's own keys.
             { "page": "Matieres.qml", "gardees": ["cycle", "idMatiere_", "idEts"],
@@ -185,6 +196,8 @@ TestCase {
         for (const endpoint of Object.keys(d.autres || {}))
             hote.repondre(endpoint, d.autres[endpoint])
         hote.cadre.dossierPages = Qt.resolvedUrl(d.dossier || ".")
+        if (d.fenetre)
+            hote.win.width = d.fenetre
         const page = hote.ouvrir(d.page, d.proprietes)
         if (d.ouverture)
             d.ouverture(page)
