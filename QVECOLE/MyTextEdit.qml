@@ -3,6 +3,9 @@ import QtQuick.Controls
 import QVECOLE
 
 // The multi-line input (remarks, descriptions): its scrollable content grows with the text.
+// A text area placed in a scroll view is sized by Qt itself: as wide as the view when it wraps,
+// as high as its text, and the view's content follows it. Sizes bound here as well pulled
+// against that, and a long wrapped text in a laid-out form looped on them.
 ScrollView {
     id: vue
 
@@ -19,8 +22,6 @@ ScrollView {
     }
 
     padding: 0
-    contentWidth: availableWidth
-    contentHeight: field.contentHeight + 20
     background: BGTextInput {
         isActiveFocus: field.activeFocus
     }
@@ -28,8 +29,6 @@ ScrollView {
     TextArea {
         id: field
 
-        width: vue.availableWidth
-        height: Math.max(vue.availableHeight, vue.contentHeight)
         placeholderTextColor: AppStyle.placeholderColor
         font.pixelSize: AppStyle.inputPixelSize
         padding: 10

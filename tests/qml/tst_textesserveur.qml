@@ -29,14 +29,18 @@ TestCase {
     // What any text item may hold: the reducer's most, its cut mark, and a page's own words.
     readonly property int plusLong: 65536 + 64
 
+    property int largeurFenetre: 0
+
     function initTestCase() {
         hote.demarrer()
+        largeurFenetre = hote.win.width
     }
     function cleanupTestCase() {
         hote.arreter()
     }
     function cleanup() {
         hote.fermer()
+        hote.win.width = largeurFenetre
         fakeServer.reset()
     }
 
@@ -67,10 +71,11 @@ TestCase {
               "lectures": { "lstEmployes": "personnel/lstEmployes.json" },
               "montree": p => p.liste_du_personnel.model.count === 3,
               "entiers": [] },
-            // The educator's area: the class picker, a class's pupils.
+            // The educator's area: the class picker, a class's pupils, a pupil's file.
             { "page": "AppEducateur.qml", "gardees": ["ideleve"],
               "lectures": { "appEducateurClasses": "educateur/appEducateurClasses.json",
-                            "appEducateurEleves": "demo/appEducateurEleves.json" },
+                            "appEducateurEleves": "demo/appEducateurEleves.json",
+                            "appEducateurEleve": "educateur/appEducateurEleve.json" },
               "autres": { "appEducateurAbsences": hote.corpsListe("appEducateurAbsences", [[]]),
                           "appEducateurOPTs": hote.enveloppe("appEducateurOPTs", {}),
                           "appEducateurEDT": hote.enveloppe("appEducateurEDT", {}),
@@ -79,7 +84,47 @@ TestCase {
                           "appEnseignantMatieres": hote.enveloppe("appEnseignantMatieres", []) },
               "montree": p => p.classe.input !== null && p.classe.countSuggestions() === 6,
               "etapes": [
-                  { "choix": p => p.classe, "rang": 1, "montree": p => p.mytable.model.count === 12 } ],
+                  { "choix": p => p.classe, "rang": 1, "montree": p => p.mytable.model.count === 12 },
+                  { "ligne": p => p.mytable, "rang": 0,
+                    "montree": p => p.pageLoader.item !== null && !p.pageLoader.item.newInscription } ],
+              "entiers": [] },
+            // The teachers, and one of them opened from the list.
+            { "page": "Enseignants.qml", "dossier": "personnel/", "gardees": ["idEnseignant"],
+              "lectures": { "appEducateurEnseignants": "personnel/enseignants_liste.json",
+                            "getEnseignant": "personnel/enseignants_get.json" },
+              "montree": p => p.tableEnseignants.model.count === 3,
+              "etapes": [
+                  { "ligne": p => p.tableEnseignants, "rang": 0,
+                    "montree": p => p.currentIndex === 1 && hote.requetes("getEnseignant").length === 1
+                                    && !p.echange.occupe("getEnseignant") } ],
+              "entiers": [] },
+            // The classes, read when the hub shows the page; its table is 1120 px wide at least.
+            { "page": "Classes.qml", "gardees": ["idClasse", "id"], "fenetre": 1366,
+              "ouverture": p => p.replyLstClasse(hote.cadre.lstClasses(true), true),
+              "lectures": { "lstClasses": "configuration/classes_lstClasses.json",
+                            "lstNiveauClasses": "configuration/classes_lstNiveauClasses.json" },
+              "montree": p => p.modelClasses.count === 3,
+              "entiers": [] },
+            // The subjects, read when the hub shows the page; the cycles are the page's own keys.
+            { "page": "Matieres.qml", "gardees": ["cycle", "idMatiere_", "idEts"],
+              "ouverture": p => p.replyLstMatiere(hote.cadre.lstMatieres(p.modelEtablissements.count === 0),
+                                                  p.modelEtablissements.count === 0),
+              "lectures": { "lstMatieres": "configuration/matieres_lst.json" },
+              "montree": p => p.lstMatieres.count === 2,
+              "entiers": [] },
+            // The report cards: a class, a period, the cards, a pupil's card.
+            // Its classes are the area's: no read is made before one is picked.
+            { "page": "PageBulletin.qml", "gardees": ["ideleve"], "sansForme": true,
+              "proprietes": { "lstClasses": [{ "id": "CLS-6A", "classe": "6EME A", "cycle": "SECONDAIRE" },
+                                             { "id": "CLS-CM1", "classe": "CM1 A", "cycle": "PRIMAIRE" }] },
+              "lectures": { "periodeBulletin": "demo/periodeBulletin.json",
+                            "appEnseignantBulletins": "bulletins/cartes6A.json" },
+              "montree": p => p.classe3.input !== null && p.classe3.countSuggestions() === 2 && p.choixPeriode.input !== null,
+              "etapes": [
+                  { "choix": p => p.classe3, "rang": 0, "sansForme": true, "montree": p => p.choixPeriode.countSuggestions() === 4 },
+                  { "choix": p => p.choixPeriode, "rang": 1, "montree": p => p.periode !== "" },
+                  { "clic": p => findChild(p, "btnRecherche"), "montree": p => p.model_eleves.count === 6 },
+                  { "clic": p => rangee(p.liste_eleves, 1), "montree": p => p.currentIndexEleve === 1 } ],
               "entiers": [] },
             // Parents are told apart by their ids.
             { "page": "Ui_Message.qml", "dossier": "messagerie/", "gardees": ["id"],
@@ -151,22 +196,63 @@ TestCase {
         for (const endpoint of Object.keys(d.autres || {}))
             hote.repondre(endpoint, d.autres[endpoint])
         hote.cadre.dossierPages = Qt.resolvedUrl(d.dossier || ".")
-        const page = hote.ouvrir(d.page)
+        if (d.fenetre)
+            hote.win.width = d.fenetre
+        const page = hote.ouvrir(d.page, d.proprietes)
+        if (d.ouverture)
+            d.ouverture(page)
         tryVerify(() => d.montree(page), 20000, "la page montre ses lectures")
         tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
         waitForRendering(hote.win.contentItem, 20000)
-        dansLaFenetre(d.forme)
-        for (const etape of d.etapes || [])
-            suivre(page, etape, d.forme)
+        dansLaFenetre(d.sansForme ? "" : d.forme)
+        for (const [n, etape] of (d.etapes || []).entries())
+            suivre(page, etape, d.forme, n + 1)
+    }
+    // The first cell of a displayed row of a table, where a click selects the row.
+    function cellule(t, i) {
+        const row = t.view.itemAtIndex(i)
+        if (!row)
+            return null
+        for (let c = 0; c < row.children.length; ++c) {
+            const grid = row.children[c]
+            if (grid.columns === undefined)
+                continue
+            for (let k = 0; k < grid.children.length; ++k)
+                if (grid.children[k].texteAffiche !== undefined)
+                    return grid.children[k].field
+        }
+        return null
+    }
+    // The shown row of a list of delegates, once laid out.
+    function rangee(liste, i) {
+        liste.positionViewAtIndex(i, 0)
+        const enfants = liste.contentItem.children
+        for (let k = 0; k < enfants.length; ++k)
+            if (enfants[k].index === i && enfants[k].nom !== undefined)
+                return enfants[k]
+        return null
     }
     // What the user does next on the page, and what it shows then. A choice list filled from the
     // server has its popup opened as a user does (its entries are laid out like the rest), and
-    // an entry is clicked or the popup closed.
-    function suivre(page, etape, nomForme) {
+    // an entry is clicked or the popup closed; a table's row is clicked and opened for editing.
+    function suivre(page, etape, nomForme, n) {
+        if (etape.ligne) {
+            const t = etape.ligne(page)
+            // Near its top: a cell that wraps a long text may reach past the window.
+            const c = hote.immobile(() => cellule(t, etape.rang))
+            mouseClick(c, c.width / 2, Math.min(c.height / 2, 10))
+            tryCompare(t.view, "currentIndex", etape.rang)
+            mouseClick(hote.immobile(t.btnedit))
+        }
+        if (etape.clic) {
+            // Near its top: a row that wraps a long text may reach past the window.
+            const cible = hote.immobile(() => etape.clic(page))
+            mouseClick(cible, cible.width / 2, Math.min(cible.height / 2, 10))
+        }
         if (etape.choix) {
             const entree = choix.ouvrir(etape.choix(page))
             waitForRendering(hote.win.contentItem, 20000)
-            dansLaFenetre(nomForme)
+            dansLaFenetre(etape.sansForme ? "" : nomForme)
             if (etape.rang === undefined) {
                 keyClick(Qt.Key_Escape)
             } else {
@@ -177,14 +263,15 @@ TestCase {
             }
             tryCompare(entree.popup, "visible", false, 5000)
         }
-        tryVerify(() => etape.montree(page), 20000, "la page montre ce qui suit")
+        tryVerify(() => etape.montree(page), 20000, "la page montre ce qui suit l'étape " + n)
         tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
         waitForRendering(hote.win.contentItem, 20000)
         dansLaFenetre(nomForme)
     }
-    // What each visible text item of the window lays out; one at least shows the shape.
+    // What each visible text item of the window lays out; one at least shows the shape (when
+    // one is named: what shows only the page's own texts has none).
     function dansLaFenetre(nomForme) {
-        const debut = formes()[nomForme](8).substring(0, 4)
+        const debut = nomForme === "" ? "" : formes()[nomForme](8).substring(0, 4)
         let montree = false
         const largeur = hote.win.width
         let vus = 0

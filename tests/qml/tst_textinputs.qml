@@ -150,6 +150,11 @@ TestCase {
         zone.text = "ligne 1\nligne 2\nligne 3\nligne 4\nligne 5\nligne 6"
         verify(zone.field.contentHeight > 60)
         compare(zone.contentHeight, zone.field.contentHeight + 20)
+        // A long line wraps within the box: nothing to scroll sideways.
+        zone.text = "remarque ".repeat(200)
+        compare(zone.field.width, zone.availableWidth)
+        verify(zone.contentWidth <= zone.availableWidth, zone.contentWidth + " > " + zone.availableWidth)
+        compare(zone.contentHeight, zone.field.contentHeight + 20)
         zone.clear()
         compare(zone.text, "")
     }
