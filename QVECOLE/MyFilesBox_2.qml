@@ -141,7 +141,19 @@ Item {
             cacheBuffer: 0
             currentIndex: -1
             visible: root.showContent
-            model: root.modelViewFiles
+            // The rows are given once the box is made and the event loop runs again: a view
+            // completed inside a form made asynchronously builds its rows asynchronously too, and
+            // a reload emptying the files while one was being made had the view cancel it past
+            // the list's end ("DelegateModel::cancel: index out range"). Given later, the rows
+            // are made at once.
+            property bool rangeesDonnees: false
+            model: rangeesDonnees ? root.modelViewFiles : null
+
+            Timer {
+                interval: 0
+                running: true
+                onTriggered: list.rangeesDonnees = true
+            }
             delegate: Item {
                 id: entry
 
