@@ -41,11 +41,7 @@ Reply DemoState::galleryImageAdded(const Request &request)
         { QStringLiteral("nom"), keepFile(QStringLiteral("galerie"), named) } };
     rows.append(record);
     setRows(QStringLiteral("loadImageGalerie"), QString(), rows, 0);
-    QJsonObject reply = QJsonDocument::fromJson(m_replies[QStringLiteral("enrImagesloaded")].own).object();
-    reply.insert(QStringLiteral("message"), record);
-    Reply answer = Reply::json(reply);
-    answer.body.replace(addressToken, m_server.baseAddress().toUtf8());
-    return answer;
+    return doneWith(QStringLiteral("enrImagesloaded"), { { QStringLiteral("message"), record } });
 }
 
 Reply DemoState::galleryImageDeleted(const Request &request)

@@ -226,6 +226,16 @@ Reply DemoState::done(const QString &endpoint) const
     return reply;
 }
 
+Reply DemoState::doneWith(const QString &endpoint, const QJsonObject &members) const
+{
+    QJsonObject reply = QJsonDocument::fromJson(m_replies[endpoint].own).object();
+    for (auto it = members.begin(); it != members.end(); ++it)
+        reply.insert(it.key(), it.value());
+    Reply answer = Reply::json(reply);
+    answer.body.replace(addressToken, m_server.baseAddress().toUtf8());
+    return answer;
+}
+
 QJsonObject DemoState::chosen(const QString &endpoint, const QString &key) const
 {
     return m_replies[endpoint].chosen.value(key);
@@ -700,14 +710,8 @@ Reply DemoState::message(const Request &request)
                 { QStringLiteral("expediteur"), parent }, { QStringLiteral("id_message"), answer } });
         });
     }
-    QJsonObject reply = QJsonDocument::fromJson(
-        m_replies[file.isEmpty() ? QStringLiteral("tchat") : QStringLiteral("tchat_file")].own)
-                            .object();
-    reply.insert(QStringLiteral("id_message"), id);
-    reply.insert(QStringLiteral("fichier"), file);
-    Reply answer = Reply::json(reply);
-    answer.body.replace(addressToken, m_server.baseAddress().toUtf8());
-    return answer;
+    return doneWith(file.isEmpty() ? QStringLiteral("tchat") : QStringLiteral("tchat_file"),
+        { { QStringLiteral("id_message"), id }, { QStringLiteral("fichier"), file } });
 }
 
 Reply DemoState::parentsMessage(const Request &request)

@@ -99,6 +99,8 @@ private:
     void serve(const QString &endpoint, Reply (DemoState::*road)(const Request &));
     Reply read(const QString &endpoint, const Request &request) const;
     Reply done(const QString &endpoint) const; // the folder's success envelope
+    // The folder's success envelope with `members` set in it, the server's address filled in.
+    Reply doneWith(const QString &endpoint, const QJsonObject &members) const;
     QJsonObject chosen(const QString &endpoint, const QString &key) const;
     // The report cards of a class's period into `cards`; the refusal's reason when the class or
     // the period is not the school's, else an empty text.

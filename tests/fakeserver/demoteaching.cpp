@@ -418,11 +418,7 @@ Reply DemoState::reportCardsSaved(const Request &request)
         cards.insert(QStringLiteral("message"), list);
         choose(QStringLiteral("appEnseignantBulletins"), one.key, cards);
     }
-    QJsonObject reply = QJsonDocument::fromJson(m_replies[QStringLiteral("enrBulletin")].own).object();
-    reply.insert(QStringLiteral("idBull"), ids);
-    Reply answer = Reply::json(reply);
-    answer.body.replace(addressToken, m_server.baseAddress().toUtf8());
-    return answer;
+    return doneWith(QStringLiteral("enrBulletin"), { { QStringLiteral("idBull"), ids } });
 }
 
 // A stored report card deleted (`idBull`), or every stored card of the class and period (no
