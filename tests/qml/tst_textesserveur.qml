@@ -1,310 +1,90 @@
 import QtQuick
 import QtTest
 
-// Whatever text the server sends in a page's reads, what the page lays out stays within
-// bounds: each of the page's reads answered as in the test fixtures, but every text value of a
-// reply in one hostile shape at a time (a letter under a mass of marks, a flood of words,
-// direction runs, a script change at every character), the page opened in the real frame.
-// What each text item hands to Qt is bounded in characters and in marks on a letter, and each
-// visible one fits in the window; the run warns of nothing. A sample value at full size (a
-// million marks, a megabyte of words) comes on top. The time a page takes is a benchmark's
-// (bench_comptabilite), not this test's.
-TestCase {
+// The pages of the secretary's and the educator's work, and the frame's names, under hostile
+// server texts (TextesServeur.qml says what is checked).
+TextesServeur {
     id: testCase
 
     name: "ServerTexts"
-    when: windowShown
 
-    HotePage {
-        id: hote
-        test: testCase
-    }
-    ChoixParRecherche {
-        id: choix
-        test: testCase
-    }
-
-    // Above the reducer's 65,536 characters: a value laid out as it came is seen.
-    readonly property int longueur: 66000
-    // What any text item may hold: the reducer's most, its cut mark, and a page's own words.
-    readonly property int plusLong: 65536 + 64
-
-    property int largeurFenetre: 0
-
-    function initTestCase() {
-        hote.demarrer()
-        largeurFenetre = hote.win.width
-    }
-    function cleanupTestCase() {
-        hote.arreter()
-    }
-    function cleanup() {
-        hote.fermer()
-        hote.win.width = largeurFenetre
-        fakeServer.reset()
-    }
-
-    function formes() {
-        return {
-            "marques": n => "2" + "\u0301".repeat(n - 1),
-            "mots": n => "inscrits ".repeat(Math.ceil(n / 9)),
-            "sens": n => "a\u200f".repeat(Math.ceil(n / 2)),
-            "ecritures": n => "a\u0628\u03b1\u05d0".repeat(Math.ceil(n / 4)),
-        }
-    }
-
-    // Every page with the fixtures of its reads, what tells that it has shown them, and the
-    // values sent again at full size.
-    function pages() {
-        return [
-            { "page": "AppComptabilite.qml",
-              "lectures": { "appComptabiliteClasses": "comptabilite/appComptabiliteClasses.json",
-                            "appComptabiliteEleves": "comptabilite/appComptabiliteEleves.json",
-                            "appComptabiliteEleve": "comptabilite/appComptabiliteEleve.json" },
-              "montree": p => p.tableScolarite.model.count === 3 && p.fieldClasse.input && p.fieldClasse.input.count === 7,
-              "entiers": [["appComptabiliteEleves", "nbr_inscrits"]] },
-            { "page": "Stocke.qml",
-              "lectures": { "liste_articles": "stock/liste_articles.json" },
-              "montree": p => p.modelrebus.count === 2,
-              "entiers": [] },
-            { "page": "Personnel.qml",
-              "lectures": { "lstEmployes": "personnel/lstEmployes.json" },
-              "montree": p => p.liste_du_personnel.model.count === 3,
-              "entiers": [] },
-            // The educator's area: the class picker, a class's pupils, a pupil's file.
-            { "page": "AppEducateur.qml", "gardees": ["ideleve"],
-              "lectures": { "appEducateurClasses": "educateur/appEducateurClasses.json",
-                            "appEducateurEleves": "demo/appEducateurEleves.json",
-                            "appEducateurEleve": "educateur/appEducateurEleve.json" },
-              "autres": { "appEducateurAbsences": hote.corpsListe("appEducateurAbsences", [[]]),
-                          "appEducateurOPTs": hote.enveloppe("appEducateurOPTs", {}),
-                          "appEducateurEDT": hote.enveloppe("appEducateurEDT", {}),
-                          "appEducateurMatieres": hote.enveloppe("appEducateurMatieres", []),
-                          "appEducateurEnseignants": hote.corpsListe("appEducateurEnseignants", [[]]),
-                          "appEnseignantMatieres": hote.enveloppe("appEnseignantMatieres", []) },
-              "montree": p => p.classe.input !== null && p.classe.countSuggestions() === 6,
-              "etapes": [
-                  { "choix": p => p.classe, "rang": 1, "montree": p => p.mytable.model.count === 12 },
-                  { "ligne": p => p.mytable, "rang": 0,
-                    "montree": p => p.pageLoader.item !== null && !p.pageLoader.item.newInscription } ],
-              "entiers": [] },
-            // The teachers, and one of them opened from the list.
-            { "page": "Enseignants.qml", "dossier": "personnel/", "gardees": ["idEnseignant"],
-              "lectures": { "appEducateurEnseignants": "personnel/enseignants_liste.json",
-                            "getEnseignant": "personnel/enseignants_get.json" },
-              "montree": p => p.tableEnseignants.model.count === 3,
-              "etapes": [
-                  { "ligne": p => p.tableEnseignants, "rang": 0,
-                    "montree": p => p.currentIndex === 1 && hote.requetes("getEnseignant").length === 1
-                                    && !p.echange.occupe("getEnseignant") } ],
-              "entiers": [] },
-            // The classes, read when the hub shows the page; its table is 1120 px wide at least.
-            { "page": "Classes.qml", "gardees": ["idClasse", "id"], "fenetre": 1366,
-              "ouverture": p => p.replyLstClasse(hote.cadre.lstClasses(true), true),
-              "lectures": { "lstClasses": "configuration/classes_lstClasses.json",
-                            "lstNiveauClasses": "configuration/classes_lstNiveauClasses.json" },
-              "montree": p => p.modelClasses.count === 3,
-              "entiers": [] },
-            // The subjects, read when the hub shows the page; the cycles are the page's own keys.
-            { "page": "Matieres.qml", "gardees": ["cycle", "idMatiere_", "idEts"],
-              "ouverture": p => p.replyLstMatiere(hote.cadre.lstMatieres(p.modelEtablissements.count === 0),
-                                                  p.modelEtablissements.count === 0),
-              "lectures": { "lstMatieres": "configuration/matieres_lst.json" },
-              "montree": p => p.lstMatieres.count === 2,
-              "entiers": [] },
-            // The report cards: a class, a period, the cards, a pupil's card.
-            // Its classes are the area's: no read is made before one is picked.
-            { "page": "PageBulletin.qml", "gardees": ["ideleve"], "sansForme": true,
-              "proprietes": { "lstClasses": [{ "id": "CLS-6A", "classe": "6EME A", "cycle": "SECONDAIRE" },
-                                             { "id": "CLS-CM1", "classe": "CM1 A", "cycle": "PRIMAIRE" }] },
-              "lectures": { "periodeBulletin": "demo/periodeBulletin.json",
-                            "appEnseignantBulletins": "bulletins/cartes6A.json" },
-              "montree": p => p.classe3.input !== null && p.classe3.countSuggestions() === 2 && p.choixPeriode.input !== null,
-              "etapes": [
-                  { "choix": p => p.classe3, "rang": 0, "sansForme": true, "montree": p => p.choixPeriode.countSuggestions() === 4 },
-                  { "choix": p => p.choixPeriode, "rang": 1, "montree": p => p.periode !== "" },
-                  { "clic": p => findChild(p, "btnRecherche"), "montree": p => p.model_eleves.count === 6 },
-                  { "clic": p => rangee(p.liste_eleves, 1), "montree": p => p.currentIndexEleve === 1 } ],
-              "entiers": [] },
-            // Parents are told apart by their ids.
-            { "page": "Ui_Message.qml", "dossier": "messagerie/", "gardees": ["id"],
-              "lectures": { "lstParents": "messagerie/lstParents.json",
-                            "tous_mes_messages": "messagerie/tous_mes_messages.json" },
-              "montree": p => p.listmodel.count === 5,
-              "entiers": [] },
-        ]
-    }
-
-    // A value with every text in it made by `forme`, but the envelope's success word and the
-    // page's own keys (`gardees`: what it tells records apart by); a text that holds JSON (a
-    // row's cells) keeps it, with its own texts so made.
-    function hostile(valeur, forme, racine, gardees) {
-        if (typeof valeur === "string") {
-            if (/^\s*[\[{]/.test(valeur)) {
-                try {
-                    return JSON.stringify(hostile(JSON.parse(valeur), forme, false, gardees))
-                } catch (e) {
-                    // No JSON: a text like any other.
-                }
-            }
-            return forme
-        }
-        if (Array.isArray(valeur))
-            return valeur.map(v => hostile(v, forme, false, gardees))
-        if (valeur !== null && typeof valeur === "object") {
-            const r = {}
-            for (const cle of Object.keys(valeur))
-                r[cle] = racine && cle === "action" || (gardees || []).indexOf(cle) >= 0
-                        ? valeur[cle] : hostile(valeur[cle], forme, false, gardees)
-            return r
-        }
-        return valeur
-    }
-    // The fixture's body with every text (or only `cle`'s) in that shape.
-    function corps(fixture, forme, cle, gardees) {
-        return fakeServer.fixtureText(fixture).split(hote.separateur).map(morceau => {
-            const e = JSON.parse(morceau)
-            if (cle === undefined)
-                return JSON.stringify(hostile(e, forme, true, gardees))
-            if (e[cle] !== undefined)
-                e[cle] = forme
-            return JSON.stringify(e)
-        }).join(hote.separateur)
-    }
-
-    // The text items of the window, depth first.
-    function textes(item, r) {
-        if (item.text !== undefined && (item.textFormat !== undefined || item.contentWidth !== undefined))
-            r.push(item)
-        for (let i = 0; i < item.children.length; ++i)
-            textes(item.children[i], r)
-        return r
-    }
-    function marquesSurUneLettre(t) {
-        let plus = 0
-        let n = 0
-        for (const c of t) {
-            n = c >= "\u0300" && c <= "\u036f" ? n + 1 : 0
-            plus = Math.max(plus, n)
-        }
-        return plus
-    }
-
-    function montrer(d, reponses) {
-        for (const endpoint of Object.keys(reponses))
-            hote.repondre(endpoint, reponses[endpoint])
-        for (const endpoint of Object.keys(d.autres || {}))
-            hote.repondre(endpoint, d.autres[endpoint])
-        hote.cadre.dossierPages = Qt.resolvedUrl(d.dossier || ".")
-        if (d.fenetre)
-            hote.win.width = d.fenetre
-        const page = hote.ouvrir(d.page, d.proprietes)
-        if (d.ouverture)
-            d.ouverture(page)
-        tryVerify(() => d.montree(page), 20000, "la page montre ses lectures")
-        tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
-        waitForRendering(hote.win.contentItem, 20000)
-        dansLaFenetre(d.sansForme ? "" : d.forme)
-        for (const [n, etape] of (d.etapes || []).entries())
-            suivre(page, etape, d.forme, n + 1)
-    }
-    // The first cell of a displayed row of a table, where a click selects the row.
-    function cellule(t, i) {
-        const row = t.view.itemAtIndex(i)
-        if (!row)
-            return null
-        for (let c = 0; c < row.children.length; ++c) {
-            const grid = row.children[c]
-            if (grid.columns === undefined)
-                continue
-            for (let k = 0; k < grid.children.length; ++k)
-                if (grid.children[k].texteAffiche !== undefined)
-                    return grid.children[k].field
-        }
-        return null
-    }
-    // The shown row of a list of delegates, once laid out.
-    function rangee(liste, i) {
-        liste.positionViewAtIndex(i, 0)
-        const enfants = liste.contentItem.children
-        for (let k = 0; k < enfants.length; ++k)
-            if (enfants[k].index === i && enfants[k].nom !== undefined)
-                return enfants[k]
-        return null
-    }
-    // What the user does next on the page, and what it shows then. A choice list filled from the
-    // server has its popup opened as a user does (its entries are laid out like the rest), and
-    // an entry is clicked or the popup closed; a table's row is clicked and opened for editing.
-    function suivre(page, etape, nomForme, n) {
-        if (etape.ligne) {
-            const t = etape.ligne(page)
-            // Near its top: a cell that wraps a long text may reach past the window.
-            const c = hote.immobile(() => cellule(t, etape.rang))
-            mouseClick(c, c.width / 2, Math.min(c.height / 2, 10))
-            tryCompare(t.view, "currentIndex", etape.rang)
-            mouseClick(hote.immobile(t.btnedit))
-        }
-        if (etape.clic) {
-            // Near its top: a row that wraps a long text may reach past the window.
-            const cible = hote.immobile(() => etape.clic(page))
-            mouseClick(cible, cible.width / 2, Math.min(cible.height / 2, 10))
-        }
-        if (etape.choix) {
-            const entree = choix.ouvrir(etape.choix(page))
-            waitForRendering(hote.win.contentItem, 20000)
-            dansLaFenetre(etape.sansForme ? "" : nomForme)
-            if (etape.rang === undefined) {
-                keyClick(Qt.Key_Escape)
-            } else {
-                const liste = findChild(entree.popup.contentItem, "liste")
-                let ligne = null
-                tryVerify(() => (ligne = liste.itemAtIndex(etape.rang)) !== null && ligne.height > 0, 5000)
-                mouseClick(ligne)
-            }
-            tryCompare(entree.popup, "visible", false, 5000)
-        }
-        tryVerify(() => etape.montree(page), 20000, "la page montre ce qui suit l'étape " + n)
-        tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
-        waitForRendering(hote.win.contentItem, 20000)
-        dansLaFenetre(nomForme)
-    }
-    // What each visible text item of the window lays out; one at least shows the shape (when
-    // one is named: what shows only the page's own texts has none).
-    function dansLaFenetre(nomForme) {
-        const debut = nomForme === "" ? "" : formes()[nomForme](8).substring(0, 4)
-        let montree = false
-        const largeur = hote.win.width
-        let vus = 0
-        // The whole window: the frame, the page, and what lies over them.
-        for (const t of textes(hote.win.contentItem.parent || hote.win.contentItem, [])) {
-            if (!t.visible)
-                continue
-            const texte = String(t.text)
-            const nom = t.objectName || String(t)
-            verify(texte.length <= plusLong, nom + " : " + texte.length + " caractères")
-            verify(marquesSurUneLettre(texte.substring(0, plusLong)) <= 30, nom + " : plus de 30 marques sur une lettre")
-            verify(t.width <= largeur, nom + " : " + t.width + " px de large dans une fenêtre de " + largeur)
-            vus += texte.length > 0 ? 1 : 0
-            montree = montree || texte.indexOf(debut) >= 0
-        }
-        verify(vus > 0)
-        verify(montree, "aucun texte ne montre la forme " + nomForme)
-    }
-
-    function test_everyTextInOneShape_data() {
-        const r = []
-        for (const d of pages())
-            for (const nom of Object.keys(formes()))
-                r.push(Object.assign({ "tag": d.page + " " + nom, "forme": nom }, d))
-        return r
-    }
-    function test_everyTextInOneShape(d) {
-        const forme = formes()[d.forme](longueur)
-        const reponses = {}
-        for (const endpoint of Object.keys(d.lectures))
-            reponses[endpoint] = corps(d.lectures[endpoint], forme, undefined, d.gardees)
-        montrer(d, reponses)
-    }
+    pages: [
+        { "page": "AppComptabilite.qml",
+          "lectures": { "appComptabiliteClasses": "comptabilite/appComptabiliteClasses.json",
+                        "appComptabiliteEleves": "comptabilite/appComptabiliteEleves.json",
+                        "appComptabiliteEleve": "comptabilite/appComptabiliteEleve.json" },
+          "montree": p => p.tableScolarite.model.count === 3 && p.fieldClasse.input && p.fieldClasse.input.count === 7,
+          "entiers": [["appComptabiliteEleves", "nbr_inscrits"]] },
+        { "page": "Stocke.qml",
+          "lectures": { "liste_articles": "stock/liste_articles.json" },
+          "montree": p => p.modelrebus.count === 2,
+          "entiers": [] },
+        { "page": "Personnel.qml",
+          "lectures": { "lstEmployes": "personnel/lstEmployes.json" },
+          "montree": p => p.liste_du_personnel.model.count === 3,
+          "entiers": [] },
+        // The educator's area: the class picker, a class's pupils, a pupil's file.
+        { "page": "AppEducateur.qml", "gardees": ["ideleve"],
+          "lectures": { "appEducateurClasses": "educateur/appEducateurClasses.json",
+                        "appEducateurEleves": "demo/appEducateurEleves.json",
+                        "appEducateurEleve": "educateur/appEducateurEleve.json" },
+          "autres": { "appEducateurAbsences": hote.corpsListe("appEducateurAbsences", [[]]),
+                      "appEducateurOPTs": hote.enveloppe("appEducateurOPTs", {}),
+                      "appEducateurEDT": hote.enveloppe("appEducateurEDT", {}),
+                      "appEducateurMatieres": hote.enveloppe("appEducateurMatieres", []),
+                      "appEducateurEnseignants": hote.corpsListe("appEducateurEnseignants", [[]]),
+                      "appEnseignantMatieres": hote.enveloppe("appEnseignantMatieres", []) },
+          "montree": p => p.classe.input !== null && p.classe.countSuggestions() === 6,
+          "etapes": [
+              { "choix": p => p.classe, "rang": 1, "montree": p => p.mytable.model.count === 12 },
+              { "ligne": p => p.mytable, "rang": 0,
+                "montree": p => p.pageLoader.item !== null && !p.pageLoader.item.newInscription } ],
+          "entiers": [] },
+        // The teachers, and one of them opened from the list.
+        { "page": "Enseignants.qml", "dossier": "personnel/", "gardees": ["idEnseignant"],
+          "lectures": { "appEducateurEnseignants": "personnel/enseignants_liste.json",
+                        "getEnseignant": "personnel/enseignants_get.json" },
+          "montree": p => p.tableEnseignants.model.count === 3,
+          "etapes": [
+              { "ligne": p => p.tableEnseignants, "rang": 0,
+                "montree": p => p.currentIndex === 1 && hote.requetes("getEnseignant").length === 1
+                                && !p.echange.occupe("getEnseignant") } ],
+          "entiers": [] },
+        // The classes, read when the hub shows the page; its table is 1120 px wide at least.
+        { "page": "Classes.qml", "gardees": ["idClasse", "id"], "fenetre": 1366,
+          "ouverture": p => p.replyLstClasse(hote.cadre.lstClasses(true), true),
+          "lectures": { "lstClasses": "configuration/classes_lstClasses.json",
+                        "lstNiveauClasses": "configuration/classes_lstNiveauClasses.json" },
+          "montree": p => p.modelClasses.count === 3,
+          "entiers": [] },
+        // The subjects, read when the hub shows the page; the cycles are the page's own keys.
+        { "page": "Matieres.qml", "gardees": ["cycle", "idMatiere_", "idEts"],
+          "ouverture": p => p.replyLstMatiere(hote.cadre.lstMatieres(p.modelEtablissements.count === 0),
+                                              p.modelEtablissements.count === 0),
+          "lectures": { "lstMatieres": "configuration/matieres_lst.json" },
+          "montree": p => p.lstMatieres.count === 2,
+          "entiers": [] },
+        // The report cards: a class, a period, the cards, a pupil's card.
+        // Its classes are the area's: no read is made before one is picked.
+        { "page": "PageBulletin.qml", "gardees": ["ideleve"], "sansForme": true,
+          "proprietes": { "lstClasses": [{ "id": "CLS-6A", "classe": "6EME A", "cycle": "SECONDAIRE" },
+                                         { "id": "CLS-CM1", "classe": "CM1 A", "cycle": "PRIMAIRE" }] },
+          "lectures": { "periodeBulletin": "demo/periodeBulletin.json",
+                        "appEnseignantBulletins": "bulletins/cartes6A.json" },
+          "montree": p => p.classe3.input !== null && p.classe3.countSuggestions() === 2 && p.choixPeriode.input !== null,
+          "etapes": [
+              { "choix": p => p.classe3, "rang": 0, "sansForme": true, "montree": p => p.choixPeriode.countSuggestions() === 4 },
+              { "choix": p => p.choixPeriode, "rang": 1, "montree": p => p.periode !== "" },
+              { "clic": p => findChild(p, "btnRecherche"), "montree": p => p.model_eleves.count === 6 },
+              { "clic": p => rangee(p.liste_eleves, 1), "montree": p => p.currentIndexEleve === 1 } ],
+          "entiers": [] },
+        // Parents are told apart by their ids.
+        { "page": "Ui_Message.qml", "dossier": "messagerie/", "gardees": ["id"],
+          "lectures": { "lstParents": "messagerie/lstParents.json",
+                        "tous_mes_messages": "messagerie/tous_mes_messages.json" },
+          "montree": p => p.listmodel.count === 5,
+          "entiers": [] },
+    ]
 
     // The session's names (the user's, the schools') as the frame shows them: the top bar, the
     // side menu, the choice of school, the window's title.
@@ -331,22 +111,5 @@ TestCase {
             hote.changerSession = null
             hote.demarrer()
         }
-    }
-
-    function test_oneTextAtFullSize_data() {
-        const r = []
-        for (const d of pages())
-            for (const [endpoint, cle] of d.entiers)
-                for (const nom of ["marques", "mots"])
-                    r.push(Object.assign({ "tag": d.page + " " + cle + " " + nom, "forme": nom, "endpoint": endpoint, "cle": cle }, d))
-        return r
-    }
-    function test_oneTextAtFullSize(d) {
-        const forme = formes()[d.forme](1000000)
-        const reponses = {}
-        for (const endpoint of Object.keys(d.lectures))
-            reponses[endpoint] = endpoint === d.endpoint ? corps(d.lectures[endpoint], forme, d.cle)
-                                                         : fakeServer.fixtureText(d.lectures[endpoint])
-        montrer(d, reponses)
     }
 }
