@@ -1,6 +1,7 @@
 #include "pkgpackage.h"
 
 #include "pdfstream.h"
+#include "servertext.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -37,7 +38,8 @@ Package read(const QByteArray &bytes)
     QByteArray json;
     if (!readBlock(in, bytes.size(), json))
         return package;
-    package.images = QJsonDocument::fromJson(json).array();
+    // The images' texts are the server's like a reply's: held as its reader holds them.
+    package.images = servertext::bounded(QJsonValue(QJsonDocument::fromJson(json).array())).toArray();
     if (!in.atEnd() && !readBlock(in, bytes.size(), package.pdf))
         return {};
     package.valid = true;

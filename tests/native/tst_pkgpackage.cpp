@@ -129,6 +129,33 @@ private slots:
         QVERIFY(files().isEmpty());
     }
 
+    // The page images are server texts like any other: what is not a picture as a data:
+    // address is held to what a server text may hold; a picture is never cut.
+    void imagesAreHeldAsServerTexts_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<int>("longest");
+        const QString picture = QStringLiteral("data:image/png;base64,") + QString(200000, QLatin1Char('A'));
+        QTest::newRow("a picture of 200,000 characters") << picture << int(picture.size());
+        QTest::newRow("a letter under a million marks")
+            << QStringLiteral("https://ecole.example.ci/") + QString(1000000, QChar(0x0301)) << 4096 + 5;
+        QTest::newRow("a megabyte of words") << QStringLiteral("page ").repeated(200000) << 4096 + 5;
+    }
+
+    void imagesAreHeldAsServerTexts()
+    {
+        QFETCH(QString, image);
+        QFETCH(int, longest);
+        const QJsonArray images = unpack(package({ image }, pdf)).value("images").toArray();
+        QCOMPARE(images.size(), 1);
+        const QString held = images.at(0).toString();
+        QVERIFY2(held.size() <= longest, qPrintable(QString::number(held.size())));
+        if (held.size() < image.size())
+            QVERIFY(held.endsWith(QStringLiteral(" […]")));
+        else
+            QCOMPARE(held, image);
+    }
+
     void anUnwritableFolderGivesNoPath()
     {
         QFile blocker(m_dir.path() + "/blocked");
