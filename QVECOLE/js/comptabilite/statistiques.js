@@ -1,6 +1,7 @@
 .pragma library
 
 .import "../impression.js" as Impression
+.import "../lectures.js" as Lectures
 .import "../valeurs.js" as Valeurs
 
 // The financial report page's rules: the report kinds, the request's fields, how a reply is
@@ -37,16 +38,14 @@ function texteCourt(octets) {
     return octets.toString()
 }
 
-// What a refusal says: the envelope's `erreur`, else the body as plain text.
+// What a refusal says: the envelope's `erreur`, else the body as plain text; either held as
+// the replies' reader holds a server text (a short body may still be one letter under
+// hundreds of marks).
 function messageRefus(t) {
-    try {
-        const e = JSON.parse(t)
-        if (e && typeof e === "object" && Valeurs.texte(e.erreur).trim() !== "")
-            return Valeurs.texte(e.erreur)
-    } catch (err) {
-        // Not an envelope: the text itself is the message.
-    }
-    return Impression.echapper(t)
+    const e = Lectures.objetDe(t)
+    if (Valeurs.texte(e.erreur).trim() !== "")
+        return Valeurs.texte(e.erreur)
+    return Impression.echapper(Lectures.borne(Valeurs.texte(t)))
 }
 
 const messageVide = "Le serveur n'a renvoyé aucun rapport."

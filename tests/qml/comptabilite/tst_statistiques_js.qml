@@ -41,6 +41,21 @@ TestCase {
         compare(Statistiques.messageRefus(d.t), d.m)
     }
 
+    // A short body is still the server's text: a letter under hundreds of marks is held as the
+    // replies' reader holds one, in an envelope or as it stands.
+    function test_aRefusalIsHeldAsAServerText_data() {
+        const lettre = "e" + "\u0301".repeat(400)
+        return [
+            { tag: "envelope", t: JSON.stringify({ "action": "erreur", "erreur": "Erreur " + lettre }) },
+            { tag: "plain text", t: "Erreur " + lettre }
+        ]
+    }
+    function test_aRefusalIsHeldAsAServerText(d) {
+        const m = Statistiques.messageRefus(d.t)
+        verify(m.startsWith("Erreur e\u0301"), m.substring(0, 20))
+        compare((m.match(/\u0301/g) || []).length, 30)
+    }
+
     function test_onlySafeImagesAreShown() {
         const serveur = "https://127.0.0.1:8443"
         compare(Statistiques.imagesSures(["data:image/png;base64,AAAA", serveur + "/medias/p1.png", "https://ailleurs.ci/p.png",
