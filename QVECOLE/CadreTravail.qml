@@ -276,6 +276,8 @@ Item {
                     BoutonBarre {
                         id: cptAnnee
                         objectName: "cptAnnee"
+
+                        Layout.maximumWidth: 200
                         enabled: false
                         centre: true
                         onClicked: {

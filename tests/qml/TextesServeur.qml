@@ -6,7 +6,7 @@ import QtTest
 // reply in one hostile shape at a time (a letter under a mass of marks, a flood of words,
 // direction runs, a script change at every character), the page opened in the real frame.
 // What each text item hands to Qt is bounded in characters and in marks on a letter, and each
-// visible one fits in the window; the run warns of nothing. A sample value at full size (a
+// visible one fits in the window; so is what the message box was given; the run warns of nothing. A sample value at full size (a
 // million marks, a megabyte of words) comes on top. The time a page takes is a benchmark's
 // (bench_comptabilite), not this test's.
 TestCase {
@@ -16,6 +16,11 @@ TestCase {
 
     // Every page with the fixtures of its reads, what tells that it has shown them, the steps a
     // user takes on it, and the values sent again at full size (see tst_textesserveur.qml).
+    // Besides: `nom` tells apart two descriptions of one page; `longueur`, the shapes' length
+    // for a page that reads a reply only while it is short; `session(reponse, rendre)`, the
+    // login's reply with what the page reads of it made hostile by `rendre`; a step's
+    // `defiler` brings its button into view first, `rienDuServeur` says that nothing from the
+    // server shows once it is taken.
     property var pages: []
     // For the pages' own functions, which see the file that lists them, not this one's ids.
     readonly property alias hote: hoteId
@@ -114,6 +119,7 @@ TestCase {
     }
 
     function montrer(d, reponses) {
+        hote.messages = []
         for (const endpoint of Object.keys(reponses))
             hote.repondre(endpoint, reponses[endpoint])
         for (const endpoint of Object.keys(d.autres || {}))
@@ -168,6 +174,9 @@ TestCase {
             mouseClick(hote.immobile(t.btnedit))
         }
         if (etape.clic) {
+            // A button low in a form that long texts have made taller: brought into view first.
+            if (etape.defiler)
+                choix.montrer(hote.immobile(() => etape.clic(page)))
             // Near its top: a row that wraps a long text may reach past the window.
             const cible = hote.immobile(() => etape.clic(page))
             mouseClick(cible, cible.width / 2, Math.min(cible.height / 2, 10))
@@ -189,7 +198,8 @@ TestCase {
         tryVerify(() => etape.montree(page), 20000, "la page montre ce qui suit l'étape " + n)
         tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
         waitForRendering(hote.win.contentItem, 20000)
-        dansLaFenetre(nomForme)
+        // A step that only leads to a part where nothing from the server shows yet.
+        dansLaFenetre(etape.rienDuServeur ? "" : nomForme)
     }
     // What each visible text item of the window lays out; one at least shows the shape (when
     // one is named: what shows only the page's own texts has none).
@@ -210,6 +220,14 @@ TestCase {
             vus += texte.length > 0 ? 1 : 0
             montree = montree || texte.indexOf(debut) >= 0
         }
+        // What the message box was given (the host closes it at once).
+        for (const m of hote.messages) {
+            for (const texte of [String(m.texte), String(m.titre)]) {
+                verify(texte.length <= plusLong, "message : " + texte.length + " caractères")
+                verify(marquesSurUneLettre(texte.substring(0, plusLong)) <= 30, "message : plus de 30 marques sur une lettre")
+                montree = montree || texte.indexOf(debut) >= 0
+            }
+        }
         verify(vus > 0)
         verify(montree, "aucun texte ne montre la forme " + nomForme)
     }
@@ -218,15 +236,32 @@ TestCase {
         const r = []
         for (const d of pages)
             for (const nom of Object.keys(formes()))
-                r.push(Object.assign({ "tag": d.page + " " + nom, "forme": nom }, d))
+                r.push(Object.assign({ "tag": (d.nom || d.page) + " " + nom, "forme": nom }, d))
         return r
     }
     function test_everyTextInOneShape(d) {
-        const forme = formes()[d.forme](longueur)
+        // A page may read a reply only while it is short (a refusal told from a package).
+        const forme = formes()[d.forme](d.longueur || longueur)
         const reponses = {}
         for (const endpoint of Object.keys(d.lectures))
             reponses[endpoint] = corps(d.lectures[endpoint], forme, undefined, d.gardees)
-        montrer(d, reponses)
+        if (!d.session) {
+            montrer(d, reponses)
+            return
+        }
+        // What the page reads from the session: the login's reply, every text the page's
+        // function names in that shape, read by a window started again.
+        hote.arreter()
+        hote.changerSession = reponse => d.session(reponse, v => hostile(v, forme, false, d.gardees))
+        try {
+            hote.demarrer()
+            montrer(d, reponses)
+        } finally {
+            hote.fermer()
+            hote.arreter()
+            hote.changerSession = null
+            hote.demarrer()
+        }
     }
 
     function test_oneTextAtFullSize_data() {
@@ -234,7 +269,7 @@ TestCase {
         for (const d of pages)
             for (const [endpoint, cle] of d.entiers)
                 for (const nom of ["marques", "mots"])
-                    r.push(Object.assign({ "tag": d.page + " " + cle + " " + nom, "forme": nom, "endpoint": endpoint, "cle": cle }, d))
+                    r.push(Object.assign({ "tag": (d.nom || d.page) + " " + cle + " " + nom, "forme": nom, "endpoint": endpoint, "cle": cle }, d))
         return r
     }
     function test_oneTextAtFullSize(d) {
