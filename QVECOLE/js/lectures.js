@@ -167,14 +167,15 @@ function estAPartager(keymodule, chemin) {
 }
 
 // What to show for a document the stream refused: the server's own error when it sent an
-// envelope, else its short text, else a plain sentence.
+// envelope, else its short text (held as any server text: short is not harmless), else a
+// plain sentence.
 function refusDe(texte) {
     const enveloppe = objetDe(texte)
     if (!Valeurs.estBlanc(enveloppe.erreur))
         return String(enveloppe.erreur)
     const brut = String(texte).trim()
     if (brut.length > 0 && brut.length < 500 && brut.indexOf("<") < 0)
-        return brut
+        return borne(brut)
     return "Le serveur n'a pas envoyé le document demandé."
 }
 

@@ -56,12 +56,12 @@ TextesServeur {
         // A pupil opened from the fee list in the drawer: its payments, its class among the
         // area's classes, and the recap read again once the pupil is saved. The pupil's sex and
         // status are told by the page's own lists.
-        { "page": "AppComptabilite.qml", "nom": "Paiement", "gardees": ["ideleve", "sexe", "statut"],
+        { "page": "AppComptabilite.qml", "nom": "Paiement", "gardees": ["ideleve", "sexe", "statut", "newID"],
           "lectures": { "appComptabiliteClasses": "comptabilite/appComptabiliteClasses.json",
                         "appComptabiliteEleves": "comptabilite/appComptabiliteEleves.json",
                         "appComptabiliteEleve": "comptabilite/appComptabiliteEleve.json",
+                        "enrEleve": "demo/enrEleve.json",
                         "appComptabiliteRPaiementEleve": "demo/appComptabiliteRPaiementEleve.json" },
-          "autres": { "enrEleve": hote.enveloppe("enrEleve", "Élève enregistré.") },
           "montree": p => p.tableScolarite.model.count === 3 && p.fieldClasse.input && p.fieldClasse.input.count === 7,
           "etapes": [
               { "ligne": p => p.tableScolarite, "rang": 0,
@@ -69,6 +69,20 @@ TextesServeur {
               { "choix": p => p.fieldClasse, "rang": 2, "montree": p => p.fieldClasse.input.currentIndex === 2 },
               { "clic": p => p.btnEnrElv, "defiler": true,
                 "montree": p => hote.requetes("appComptabiliteRPaiementEleve").length === 1 && areaCalme(p) } ],
+          "entiers": [] },
+        // A payment's receipt asked for from its line: the server's short refusal in plain
+        // text, which the window shows only while it is short.
+        { "page": "AppComptabilite.qml", "nom": "Recu", "gardees": ["ideleve", "sexe", "statut"], "longueur": 120,
+          "lectures": { "appComptabiliteClasses": "comptabilite/appComptabiliteClasses.json",
+                        "appComptabiliteEleves": "comptabilite/appComptabiliteEleves.json",
+                        "appComptabiliteEleve": "comptabilite/appComptabiliteEleve.json",
+                        "appComptabilitePaiementEleve": "comptabilite/appComptabilitePaiementEleve_refus.txt" },
+          "montree": p => p.tableScolarite.model.count === 3 && p.fieldClasse.input && p.fieldClasse.input.count === 7,
+          "etapes": [
+              { "ligne": p => p.tableScolarite, "rang": 0,
+                "montree": p => p.drawer.opened && p.idElv.text !== "" && areaCalme(p) },
+              { "clic": p => p.ui_formpaiement2.fieldScolarite.ligne(1).btnImp, "defiler": true,
+                "montree": p => hote.messages.length === 1 } ],
           "entiers": [] },
         // The fee schedule as the hub loads it, then emptied and filled again from the
         // server's initial schedule.
