@@ -86,7 +86,7 @@ TextesServeur {
           "entiers": [] },
         // The fee schedule as the hub loads it, then emptied and filled again from the
         // server's initial schedule.
-        { "page": "FraisPaiement.qml", "fenetre": 1700,
+        { "page": "FraisPaiement.qml",
           "ouverture": p => p.fraisDePaiement(),
           "lectures": { "fraisPaiement": "configuration/frais_fraisPaiement.json",
                         "initFrais": "configuration/frais_initFrais.json" },
