@@ -9,6 +9,10 @@ ScrollView {
     clip: true
     contentWidth: availableWidth
 
+    MoletteDirecte {
+        vue: vue.contentItem as Flickable
+    }
+
     ScrollBar.vertical: ScrollBar {
         parent: vue
         x: vue.mirrored ? 0 : vue.width - width

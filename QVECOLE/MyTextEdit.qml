@@ -22,6 +22,10 @@ ScrollView {
     }
 
     padding: 0
+    // A text that fits leaves the wheel to the form around it.
+    MoletteDirecte {
+        vue: vue.contentItem as Flickable
+    }
     background: BGTextInput {
         isActiveFocus: field.activeFocus
     }

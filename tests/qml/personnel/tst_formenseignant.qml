@@ -388,6 +388,26 @@ TestCase {
         compare(form.curEnseignant, {})
     }
 
+    // The form scrolled with the mouse wheel down to « Supprimer », clicked as soon as it is
+    // under the pointer: the click asks, it is not spent on stopping the form's motion.
+    function test_theWheelThenAClickOnSupprimerAsks() {
+        const page = ouvrir()
+        const form = lire(page, enseignantFixture())
+        const vue = findChild(form, "vueFormulaire")
+        const bouton = form.btnSupprimer
+        const visible = () => bouton.mapToItem(vue, 0, 0).y >= 0 && bouton.mapToItem(vue, 0, bouton.height).y <= vue.height
+        tryVerify(() => {
+            if (!visible())
+                mouseWheel(vue, vue.width / 2, vue.height / 2, 0, -120)
+            return visible()
+        }, 10000, "« Supprimer » amené sous le pointeur")
+        mouseClick(bouton)
+        tryCompare(form.confirmer_suppression, "opened", true, 5000)
+        form.confirmer_suppression.no()
+        form.confirmer_suppression.close()
+        compare(hote.requetes("rmvEnseignant").length, 0)
+    }
+
     function test_aRefusedSaveKeepsTheValues() {
         const page = ouvrir()
         const form = lire(page, enseignantFixture())

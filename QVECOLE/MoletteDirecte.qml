@@ -1,0 +1,46 @@
+import QtQuick
+
+// A mouse wheel moves its view at once, by steps, with no glide. A view still gliding after
+// the wheel takes the next press to stop itself, so a click on the button just brought under
+// the pointer did nothing; here the view is still when the wheel's turn ends. At an edge the
+// turn goes on to the view around it, as a gliding view hands it on.
+WheelHandler {
+    id: molette
+
+    required property Flickable vue
+
+    target: null
+    acceptedDevices: PointerDevice.Mouse
+    enabled: vue.interactive
+
+    // One notch of the wheel moves three lines, as the desktop's lists do.
+    readonly property real pasParCran: 60
+
+    function deplacer(v, dx, dy) {
+        const xMax = v.originX + Math.max(0, v.contentWidth + v.leftMargin + v.rightMargin - v.width) - v.leftMargin
+        const yMax = v.originY + Math.max(0, v.contentHeight + v.topMargin + v.bottomMargin - v.height) - v.topMargin
+        const x = Math.max(v.originX - v.leftMargin, Math.min(xMax, v.contentX + dx))
+        const y = Math.max(v.originY - v.topMargin, Math.min(yMax, v.contentY + dy))
+        if (x === v.contentX && y === v.contentY)
+            return false
+        v.cancelFlick()
+        v.contentX = x
+        v.contentY = y
+        return true
+    }
+
+    onWheel: evenement => {
+        const pixels = evenement.pixelDelta.x !== 0 || evenement.pixelDelta.y !== 0
+        let dx = -(pixels ? evenement.pixelDelta.x : evenement.angleDelta.x / 120 * pasParCran)
+        let dy = -(pixels ? evenement.pixelDelta.y : evenement.angleDelta.y / 120 * pasParCran)
+        // Shift turns the wheel sideways, as in the desktop's own lists.
+        if (evenement.modifiers & Qt.ShiftModifier && dx === 0) {
+            dx = dy
+            dy = 0
+        }
+        for (let v = vue; v; v = v.parent) {
+            if (v instanceof Flickable && v.interactive && deplacer(v, dx, dy))
+                return
+        }
+    }
+}
