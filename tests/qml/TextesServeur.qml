@@ -45,8 +45,25 @@ TestCase {
     }
     function cleanup() {
         hote.fermer()
+        if (hote.changerSession !== null) {
+            hote.arreter()
+            hote.changerSession = null
+            hote.demarrer()
+        }
         hote.win.width = largeurFenetre
         fakeServer.reset()
+    }
+    // A page that shows the session's schools (`session`: their keys to make hostile) is opened
+    // in a window whose login gave them so.
+    function sessionEn(forme, cles) {
+        hote.arreter()
+        hote.changerSession = reponse => {
+            for (const e of reponse.message.ecoles || [])
+                for (const cle of cles)
+                    e[cle] = forme
+            return reponse
+        }
+        hote.demarrer()
     }
 
     function formes() {
@@ -83,14 +100,20 @@ TestCase {
         }
         return valeur
     }
-    // The fixture's body with every text (or only `cle`'s) in that shape.
+    // The fixture's body with every text (or only `cle`'s, a key of the envelope or a path
+    // into it: "message.nom") in that shape.
     function corps(fixture, forme, cle, gardees) {
         return fakeServer.fixtureText(fixture).split(hote.separateur).map(morceau => {
             const e = JSON.parse(morceau)
             if (cle === undefined)
                 return JSON.stringify(hostile(e, forme, true, gardees))
-            if (e[cle] !== undefined)
-                e[cle] = forme
+            const chemin = cle.split(".")
+            let o = e
+            for (const c of chemin.slice(0, -1))
+                o = o !== null && typeof o === "object" ? o[c] : undefined
+            const fin = chemin[chemin.length - 1]
+            if (o !== null && typeof o === "object" && o[fin] !== undefined)
+                o[fin] = forme
             return JSON.stringify(e)
         }).join(hote.separateur)
     }
@@ -226,6 +249,8 @@ TestCase {
         const reponses = {}
         for (const endpoint of Object.keys(d.lectures))
             reponses[endpoint] = corps(d.lectures[endpoint], forme, undefined, d.gardees)
+        if (d.session)
+            sessionEn(forme, d.session)
         montrer(d, reponses)
     }
 
@@ -243,6 +268,9 @@ TestCase {
         for (const endpoint of Object.keys(d.lectures))
             reponses[endpoint] = endpoint === d.endpoint ? corps(d.lectures[endpoint], forme, d.cle)
                                                          : fakeServer.fixtureText(d.lectures[endpoint])
+        // The shape shows from the opening on, as the page is checked.
+        if (d.session)
+            sessionEn(formes()[d.forme](longueur), d.session)
         montrer(d, reponses)
     }
 }
