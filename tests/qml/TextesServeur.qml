@@ -136,6 +136,13 @@ TestCase {
         return plus
     }
 
+    // The window drawn as it stands. A window with nothing new to draw draws no frame, and the
+    // wait would last its whole time: one is asked for.
+    function dessinee() {
+        hote.win.update()
+        waitForRendering(hote.win.contentItem, 20000)
+    }
+
     function montrer(d, reponses) {
         for (const endpoint of Object.keys(reponses))
             hote.repondre(endpoint, reponses[endpoint])
@@ -149,7 +156,7 @@ TestCase {
             d.ouverture(page)
         tryVerify(() => d.montree(page), 20000, "la page montre ses lectures")
         tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
-        waitForRendering(hote.win.contentItem, 20000)
+        dessinee()
         dansLaFenetre(d.sansForme ? "" : d.forme)
         for (const [n, etape] of (d.etapes || []).entries())
             suivre(page, etape, d.forme, n + 1)
@@ -180,7 +187,8 @@ TestCase {
     }
     // What the user does next on the page, and what it shows then. A choice list filled from the
     // server has its popup opened as a user does (its entries are laid out like the rest), and
-    // an entry is clicked or the popup closed; a table's row is clicked and opened for editing.
+    // an entry is clicked or the popup closed (a plain choice box of the page's own too); a
+    // table's row is clicked and opened for editing.
     function suivre(page, etape, nomForme, n) {
         if (etape.ligne) {
             const t = etape.ligne(page)
@@ -197,7 +205,7 @@ TestCase {
         }
         if (etape.choix) {
             const entree = choix.ouvrir(etape.choix(page))
-            waitForRendering(hote.win.contentItem, 20000)
+            dessinee()
             dansLaFenetre(etape.sansForme ? "" : nomForme)
             if (etape.rang === undefined) {
                 keyClick(Qt.Key_Escape)
@@ -209,9 +217,22 @@ TestCase {
             }
             tryCompare(entree.popup, "visible", false, 5000)
         }
+        if (etape.boite) {
+            // A plain choice box of the page: a click opens its list, a click on the row picks it.
+            const boite = hote.immobile(() => etape.boite(page))
+            mouseClick(boite)
+            tryCompare(boite.popup, "opened", true, 10000)
+            const liste = boite.popup.contentItem
+            let ligne = null
+            tryVerify(() => (ligne = liste.itemAtIndex(etape.rang)) !== null && ligne.height > 0, 5000)
+            dessinee()
+            dansLaFenetre(etape.sansForme ? "" : nomForme)
+            mouseClick(hote.immobile(() => liste.itemAtIndex(etape.rang)))
+            tryCompare(boite.popup, "visible", false, 5000)
+        }
         tryVerify(() => etape.montree(page), 20000, "la page montre ce qui suit l'étape " + n)
         tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
-        waitForRendering(hote.win.contentItem, 20000)
+        dessinee()
         dansLaFenetre(nomForme)
     }
     // What each visible text item of the window lays out; one at least shows the shape (when
