@@ -80,6 +80,10 @@ TextesServeur {
               { "clic": p => boutonClasse(p, 2, "btnEnseignantLigne"),
                 "montree": p => p.drawer.opened && p.modelEnseignants.count === 3 && !p.waiting.running },
               { "clic": p => p.drawer.btnCloseDrawer, "montree": p => !p.drawer.visible },
+              // A class edited in its row, its level picked again in the server's levels.
+              { "clic": p => boutonClasse(p, 1, "btnEditer"), "montree": p => p.modelClasses.get(1).edition === true },
+              { "boite": p => boutonClasse(p, 1, "col_niveau"), "rang": 0,
+                "montree": p => boutonClasse(p, 1, "col_niveau").currentIndex === 0 },
               // A new class: its level picked in the server's levels, then its establishments.
               { "boite": p => p.h_niveau, "rang": 1, "montree": p => p.h_niveau.currentIndex === 1 },
               { "clic": p => findChild(p, "btnEcole"),
