@@ -32,12 +32,13 @@ TextesServeur {
           "entiers": [["getEcole", "message.nom"], ["getEcole", "message.siteWeb"]] },
         // The hub, each of its pages that reads the server chosen in its menu.
         { "page": "Configuration.qml", "session": nomsEcoles, "fenetre": 1366,
-          "gardees": ["idClasse", "id", "cycle", "idMatiere_", "idEts", "key"],
+          "gardees": ["idClasse", "id", "cycle", "idMatiere_", "idEts", "key", "idEnseignant"],
           "lectures": { "lstVilles": "configuration/formecole_lstVilles.json",
                         "lstClasses": "configuration/classes_lstClasses.json",
                         "lstNiveauClasses": "configuration/classes_lstNiveauClasses.json",
                         "lstMatieres": "configuration/matieres_lst.json",
-                        "cfgUsers": "configuration/utilisateurs_cfgUsers.json" },
+                        "cfgUsers": "configuration/utilisateurs_cfgUsers.json",
+                        "appEducateurEnseignants": "personnel/enseignants_liste.json" },
           "montree": p => p.loadercfg.item !== null && p.loadercfg.item.pagename === "PAGE-ECOLE"
                           && p.loadercfg.item.modelEcoles.count === 2,
           "etapes": [
@@ -47,6 +48,9 @@ TextesServeur {
               { "clic": p => p.menuVertical.itemAtIndex(3),
                 "montree": p => p.loadercfg.item !== null && p.loadercfg.item.pagename === "PAGE-MATIERES"
                                 && p.loadercfg.item.lstMatieres.count === 2 },
+              { "clic": p => p.menuVertical.itemAtIndex(4),
+                "montree": p => p.loadercfg.item !== null && p.loadercfg.item.pagename === "PAGE-ENSEIGNANTS"
+                                && p.loadercfg.item.tableEnseignants.model.count === 3 },
               { "clic": p => p.menuVertical.itemAtIndex(5),
                 "montree": p => p.loadercfg.item !== null && p.loadercfg.item.pagename === "PAGE-UTILISATEURS"
                                 && zone(p.loadercfg.item, "zone").modelTypes.count === 5 } ],
