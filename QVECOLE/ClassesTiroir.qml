@@ -226,21 +226,30 @@ Tiroir {
                             checked: ligneEnseignant.model.check
                             onToggled: drawer.zone.cocherEnseignant(ligneEnseignant.index, checked)
                         }
+                        // As wide as the row leaves it, whatever its texts' length: each ends in
+                        // "…" rather than running past the drawer.
                         Column {
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             Label {
+                                width: parent.width
+                                elide: Text.ElideRight
                                 text: ligneEnseignant.model.nom + " " + ligneEnseignant.model.prenoms
                                 textFormat: Text.PlainText
                                 font { italic: true; pixelSize: 12; weight: ligneEnseignant.coche ? Font.DemiBold : Font.Normal }
                                 color: ligneEnseignant.coche ? AppStyle.background_ : "black"
                             }
                             Label {
+                                width: parent.width
+                                elide: Text.ElideRight
                                 text: ligneEnseignant.model.statut
                                 textFormat: Text.PlainText
                                 font { italic: true; pixelSize: 11; weight: ligneEnseignant.coche ? Font.DemiBold : Font.Normal }
                                 color: ligneEnseignant.coche ? AppStyle.background_ : "black"
                             }
                             Label {
+                                width: parent.width
+                                elide: Text.ElideRight
                                 text: ClassesJs.cyclesEnseignant(ligneEnseignant.model)
                                 textFormat: Text.PlainText
                                 font { italic: true; pixelSize: 11; weight: ligneEnseignant.coche ? Font.DemiBold : Font.Normal }

@@ -316,7 +316,7 @@ Item {
                     largeur: rootFormEcole.largeurChamp
                     id: siteWeb
                     objectName: "siteWeb"
-                    Layout.preferredWidth: -1
+                    // As wide as its cell: its text's own width would widen the whole form.
                     Layout.maximumWidth: 100000
                     Layout.fillWidth: true
                     resultset: set({ "label": "SITE INTERNET / PAGE FACEBOOK", "type": "textinput2", "height": 36 })

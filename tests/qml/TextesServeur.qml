@@ -50,8 +50,21 @@ TestCase {
     }
     function cleanup() {
         hote.fermer()
+        if (hote.changerSession !== null) {
+            hote.arreter()
+            hote.changerSession = null
+            hote.demarrer()
+        }
         hote.win.width = largeurFenetre
         fakeServer.reset()
+    }
+    // What a page reads from the session is made hostile in the login's reply (`session`: a
+    // function given the reply and what makes a value hostile), read by a window started again;
+    // `cleanup` gives the next test the usual session back.
+    function sessionEn(forme, session, gardees) {
+        hote.arreter()
+        hote.changerSession = reponse => session(reponse, v => hostile(v, forme, false, gardees))
+        hote.demarrer()
     }
 
     function formes() {
@@ -88,14 +101,20 @@ TestCase {
         }
         return valeur
     }
-    // The fixture's body with every text (or only `cle`'s) in that shape.
+    // The fixture's body with every text (or only `cle`'s, a key of the envelope or a path
+    // into it: "message.nom") in that shape.
     function corps(fixture, forme, cle, gardees) {
         return fakeServer.fixtureText(fixture).split(hote.separateur).map(morceau => {
             const e = JSON.parse(morceau)
             if (cle === undefined)
                 return JSON.stringify(hostile(e, forme, true, gardees))
-            if (e[cle] !== undefined)
-                e[cle] = forme
+            const chemin = cle.split(".")
+            let o = e
+            for (const c of chemin.slice(0, -1))
+                o = o !== null && typeof o === "object" ? o[c] : undefined
+            const fin = chemin[chemin.length - 1]
+            if (o !== null && typeof o === "object" && o[fin] !== undefined)
+                o[fin] = forme
             return JSON.stringify(e)
         }).join(hote.separateur)
     }
@@ -118,6 +137,13 @@ TestCase {
         return plus
     }
 
+    // The window drawn as it stands. A window with nothing new to draw draws no frame, and the
+    // wait would last its whole time: one is asked for.
+    function dessinee() {
+        hote.win.update()
+        waitForRendering(hote.win.contentItem, 20000)
+    }
+
     function montrer(d, reponses) {
         hote.messages = []
         for (const endpoint of Object.keys(reponses))
@@ -132,7 +158,7 @@ TestCase {
             d.ouverture(page)
         tryVerify(() => d.montree(page), 20000, "la page montre ses lectures")
         tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
-        waitForRendering(hote.win.contentItem, 20000)
+        dessinee()
         dansLaFenetre(d.sansForme ? "" : d.forme)
         for (const [n, etape] of (d.etapes || []).entries())
             suivre(page, etape, d.forme, n + 1)
@@ -163,7 +189,8 @@ TestCase {
     }
     // What the user does next on the page, and what it shows then. A choice list filled from the
     // server has its popup opened as a user does (its entries are laid out like the rest), and
-    // an entry is clicked or the popup closed; a table's row is clicked and opened for editing.
+    // an entry is clicked or the popup closed (a plain choice box of the page's own too); a
+    // table's row is clicked and opened for editing.
     function suivre(page, etape, nomForme, n) {
         if (etape.ligne) {
             const t = etape.ligne(page)
@@ -183,7 +210,7 @@ TestCase {
         }
         if (etape.choix) {
             const entree = choix.ouvrir(etape.choix(page))
-            waitForRendering(hote.win.contentItem, 20000)
+            dessinee()
             dansLaFenetre(etape.sansForme ? "" : nomForme)
             if (etape.rang === undefined) {
                 keyClick(Qt.Key_Escape)
@@ -195,9 +222,22 @@ TestCase {
             }
             tryCompare(entree.popup, "visible", false, 5000)
         }
+        if (etape.boite) {
+            // A plain choice box of the page: a click opens its list, a click on the row picks it.
+            const boite = hote.immobile(() => etape.boite(page))
+            mouseClick(boite)
+            tryCompare(boite.popup, "opened", true, 10000)
+            const liste = boite.popup.contentItem
+            let ligne = null
+            tryVerify(() => (ligne = liste.itemAtIndex(etape.rang)) !== null && ligne.height > 0, 5000)
+            dessinee()
+            dansLaFenetre(etape.sansForme ? "" : nomForme)
+            mouseClick(hote.immobile(() => liste.itemAtIndex(etape.rang)))
+            tryCompare(boite.popup, "visible", false, 5000)
+        }
         tryVerify(() => etape.montree(page), 20000, "la page montre ce qui suit l'étape " + n)
         tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
-        waitForRendering(hote.win.contentItem, 20000)
+        dessinee()
         // A step that only leads to a part where nothing from the server shows yet.
         dansLaFenetre(etape.rienDuServeur ? "" : nomForme)
     }
@@ -245,23 +285,9 @@ TestCase {
         const reponses = {}
         for (const endpoint of Object.keys(d.lectures))
             reponses[endpoint] = corps(d.lectures[endpoint], forme, undefined, d.gardees)
-        if (!d.session) {
-            montrer(d, reponses)
-            return
-        }
-        // What the page reads from the session: the login's reply, every text the page's
-        // function names in that shape, read by a window started again.
-        hote.arreter()
-        hote.changerSession = reponse => d.session(reponse, v => hostile(v, forme, false, d.gardees))
-        try {
-            hote.demarrer()
-            montrer(d, reponses)
-        } finally {
-            hote.fermer()
-            hote.arreter()
-            hote.changerSession = null
-            hote.demarrer()
-        }
+        if (d.session)
+            sessionEn(forme, d.session, d.gardees)
+        montrer(d, reponses)
     }
 
     function test_oneTextAtFullSize_data() {
@@ -278,6 +304,9 @@ TestCase {
         for (const endpoint of Object.keys(d.lectures))
             reponses[endpoint] = endpoint === d.endpoint ? corps(d.lectures[endpoint], forme, d.cle)
                                                          : fakeServer.fixtureText(d.lectures[endpoint])
+        // The shape shows from the opening on, as the page is checked.
+        if (d.session)
+            sessionEn(formes()[d.forme](d.longueur || longueur), d.session, d.gardees)
         montrer(d, reponses)
     }
 }
