@@ -7,7 +7,11 @@ import QtQuick
 WheelHandler {
     id: molette
 
+    // The view it moves is the item it acts on: a handler given as a property, out of the
+    // view's content, is attached to the view once the view is known.
     required property Flickable vue
+    onVueChanged: parent = vue
+    Component.onCompleted: parent = vue
 
     target: null
     acceptedDevices: PointerDevice.Mouse

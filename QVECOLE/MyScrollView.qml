@@ -9,7 +9,9 @@ ScrollView {
     clip: true
     contentWidth: availableWidth
 
-    MoletteDirecte {
+    // Kept out of the view's content: an object there comes before a list given as the content,
+    // and the view would then wrap that list in a flickable of its own.
+    readonly property MoletteDirecte molette: MoletteDirecte {
         vue: vue.contentItem as Flickable
     }
 

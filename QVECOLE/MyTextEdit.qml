@@ -22,8 +22,9 @@ ScrollView {
     }
 
     padding: 0
-    // A text that fits leaves the wheel to the form around it.
-    MoletteDirecte {
+    // A text that fits leaves the wheel to the form around it (kept out of the view's content,
+    // which is the text area alone).
+    readonly property MoletteDirecte molette: MoletteDirecte {
         vue: vue.contentItem as Flickable
     }
     background: BGTextInput {

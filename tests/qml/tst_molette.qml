@@ -8,13 +8,14 @@ import QVECOLE
 Item {
     id: racine
 
-    width: 400
+    width: 600
     height: 300
 
     MyScrollView {
         id: formulaire
 
-        anchors.fill: parent
+        width: 400
+        height: 300
 
         Column {
             width: 380
@@ -39,6 +40,21 @@ Item {
                 text: "Supprimer"
                 onClicked: ++clics
             }
+        }
+    }
+
+    // A list given as the view's content is the view's own flickable, not one wrapped in another...
+    MyScrollView {
+        id: vueListe
+
+        width: 200
+        height: 100
+        x: 400
+
+        ListView {
+            id: liste
+            model: 20
+            delegate: Text { text: "Ligne " + modelData; height: 20 }
         }
     }
 
@@ -69,6 +85,14 @@ Item {
             mouseClick(bouton)
             compare(bouton.clics, 1)
             verify(!formulaire.contentItem.moving)
+        }
+
+        // ... and the wheel moves it at once, as it moves a form.
+        function test_aListGivenAsContentIsTheViewsOwn() {
+            compare(vueListe.contentItem, liste)
+            mouseWheel(vueListe, 50, 50, 0, -120)
+            compare(liste.contentY, 60)
+            verify(!liste.moving)
         }
 
         function test_aTextThatFitsLeavesTheWheelToTheForm() {
