@@ -15,7 +15,8 @@ TestCase {
     when: windowShown
 
     // Every page with the fixtures of its reads, what tells that it has shown them, the steps a
-    // user takes on it, and the values sent again at full size (see tst_textesserveur.qml).
+    // user takes on it, and the values sent again at full size (see tst_textesserveur.qml);
+    // `nom` names the rows of a page listed more than once (each way through it).
     property var pages: []
     // For the pages' own functions, which see the file that lists them, not this one's ids.
     readonly property alias hote: hoteId
@@ -83,14 +84,18 @@ TestCase {
         }
         return valeur
     }
-    // The fixture's body with every text (or only `cle`'s) in that shape.
+    // The fixture's body with every text (or only `cle`'s) in that shape. `cle` goes down
+    // through the reply by its dots ("message.lundi.0.matiere").
     function corps(fixture, forme, cle, gardees) {
         return fakeServer.fixtureText(fixture).split(hote.separateur).map(morceau => {
             const e = JSON.parse(morceau)
             if (cle === undefined)
                 return JSON.stringify(hostile(e, forme, true, gardees))
-            if (e[cle] !== undefined)
-                e[cle] = forme
+            const chemin = cle.split(".")
+            const o = chemin.slice(0, -1).reduce((v, k) => v !== null && typeof v === "object" ? v[k] : undefined, e)
+            const fin = chemin[chemin.length - 1]
+            if (o !== null && typeof o === "object" && o[fin] !== undefined)
+                o[fin] = forme
             return JSON.stringify(e)
         }).join(hote.separateur)
     }
@@ -127,9 +132,14 @@ TestCase {
         tryVerify(() => d.montree(page), 20000, "la page montre ses lectures")
         tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
         waitForRendering(hote.win.contentItem, 20000)
-        dansLaFenetre(d.sansForme ? "" : d.forme)
+        // A value sent at full size may show only from one of the user's steps (`apres`) to
+        // another (`jusque`).
+        const apres = d.apres || 0
+        const jusque = d.jusque === undefined ? Infinity : d.jusque
+        const montree = n => n >= apres && n <= jusque ? d.forme : ""
+        dansLaFenetre(d.sansForme ? "" : montree(0))
         for (const [n, etape] of (d.etapes || []).entries())
-            suivre(page, etape, d.forme, n + 1)
+            suivre(page, etape, montree(n + 1), n + 1, montree(n))
     }
     // The first cell of a displayed row of a table, where a click selects the row.
     function cellule(t, i) {
@@ -158,7 +168,8 @@ TestCase {
     // What the user does next on the page, and what it shows then. A choice list filled from the
     // server has its popup opened as a user does (its entries are laid out like the rest), and
     // an entry is clicked or the popup closed; a table's row is clicked and opened for editing.
-    function suivre(page, etape, nomForme, n) {
+    // `avant`: the shape shown before the step, and so with a popup opened on the way.
+    function suivre(page, etape, nomForme, n, avant) {
         if (etape.ligne) {
             const t = etape.ligne(page)
             // Near its top: a cell that wraps a long text may reach past the window.
@@ -175,7 +186,7 @@ TestCase {
         if (etape.choix) {
             const entree = choix.ouvrir(etape.choix(page))
             waitForRendering(hote.win.contentItem, 20000)
-            dansLaFenetre(etape.sansForme ? "" : nomForme)
+            dansLaFenetre(etape.sansForme ? "" : (avant === undefined ? nomForme : avant))
             if (etape.rang === undefined) {
                 keyClick(Qt.Key_Escape)
             } else {
@@ -218,7 +229,7 @@ TestCase {
         const r = []
         for (const d of pages)
             for (const nom of Object.keys(formes()))
-                r.push(Object.assign({ "tag": d.page + " " + nom, "forme": nom }, d))
+                r.push(Object.assign({ "tag": (d.nom || d.page) + " " + nom, "forme": nom }, d))
         return r
     }
     function test_everyTextInOneShape(d) {
@@ -232,9 +243,10 @@ TestCase {
     function test_oneTextAtFullSize_data() {
         const r = []
         for (const d of pages)
-            for (const [endpoint, cle] of d.entiers)
+            for (const [endpoint, cle, apres, jusque] of d.entiers)
                 for (const nom of ["marques", "mots"])
-                    r.push(Object.assign({ "tag": d.page + " " + cle + " " + nom, "forme": nom, "endpoint": endpoint, "cle": cle }, d))
+                    r.push(Object.assign({ "tag": (d.nom || d.page) + " " + cle + " " + nom, "forme": nom, "endpoint": endpoint, "cle": cle,
+                                           "apres": apres || 0, "jusque": jusque }, d))
         return r
     }
     function test_oneTextAtFullSize(d) {
