@@ -14,7 +14,7 @@ TextesServeur {
     Component.onCompleted: hote.session = "enseignant/seConnecter.json"
 
     pages: [
-        { "page": "AppEnseignant.qml", "fenetre": 1366,
+        { "page": "AppEnseignant.qml",
           // Classes, subjects, pupils and homework are told apart by their ids.
           "gardees": ["id", "idEleve", "idclasse", "idmatiere", "idnotes", "idtaf"],
           "lectures": { "appEnseignantClasses": "enseignant/appEnseignantClasses.json",
