@@ -202,6 +202,12 @@ TestCase {
         waitForRendering(hote.win.contentItem, 20000)
         dansLaFenetre(nomForme)
     }
+    function effacee(item) {
+        for (let p = item; p; p = p.parent)
+            if (p.opacity === 0)
+                return true
+        return false
+    }
     // What each visible text item of the window lays out; one at least shows the shape (when
     // one is named: what shows only the page's own texts has none).
     function dansLaFenetre(nomForme) {
@@ -217,7 +223,9 @@ TestCase {
             const nom = t.objectName || String(t)
             verify(texte.length <= plusLong, nom + " : " + texte.length + " caractères")
             verify(marquesSurUneLettre(texte.substring(0, plusLong)) <= 30, nom + " : plus de 30 marques sur une lettre")
-            verify(t.width <= largeur, nom + " : " + t.width + " px de large dans une fenêtre de " + largeur)
+            // A page kept faded out beside the shown one (a work area's other tabs) is laid out
+            // for its own width when it shows.
+            verify(t.width <= largeur || effacee(t), nom + " : " + t.width + " px de large dans une fenêtre de " + largeur)
             vus += texte.length > 0 ? 1 : 0
             montree = montree || texte.indexOf(debut) >= 0
         }
