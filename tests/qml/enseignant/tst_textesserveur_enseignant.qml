@@ -4,8 +4,8 @@ import ".."
 
 // The teacher's work area under hostile server texts (TextesServeur.qml says what is checked),
 // logged in as a teacher: the own timetable with a day chosen, the roll call of a class and
-// subject, the class marks sheet with a pupil's mark drawer, and the homework list with one
-// opened for editing.
+// subject, the class marks sheet with the mark drawer opened for a new mark and for one of a
+// pupil's marks (tst_textesserveur_devoirs.qml goes on to the report cards and homework).
 TextesServeur {
     id: testCase
 
@@ -13,16 +13,22 @@ TextesServeur {
 
     Component.onCompleted: hote.session = "enseignant/seConnecter.json"
 
+    // The second mark of the first pupil's marks sheet row.
+    function marque(p) {
+        const rangee = p.tableNotes.itemAtIndex(0)
+        const bloc = rangee ? findChild(rangee, "bloc_0") : null
+        return bloc ? findChild(bloc, "note_0_1") : null
+    }
+
     pages: [
         { "page": "AppEnseignant.qml",
-          // Classes, subjects, pupils and homework are told apart by their ids.
-          "gardees": ["id", "idEleve", "idclasse", "idmatiere", "idnotes", "idtaf"],
+          // Classes, subjects, pupils and marks are told apart by their ids.
+          "gardees": ["id", "idEleve", "idclasse", "idmatiere", "idnotes"],
           "lectures": { "appEnseignantClasses": "enseignant/appEnseignantClasses.json",
                         "appEducateurEDT2": "demo/appEducateurEDT2.json",
                         "appEnseignantMatieres": "demo/appEnseignantMatieres.json",
                         "maliste_de_classe": "enseignant/maliste_de_classe.json",
-                        "notesEleves": "enseignant/notesEleves.json",
-                        "appEnseignantsTaf": "demo/appEnseignantsTaf.json" },
+                        "notesEleves": "enseignant/notesEleves.json" },
           "montree": p => p.classe2.input !== null && p.classe2.countSuggestions() === 5
                           && p.tableEDTEnseignant.vue !== null && p.tableEDTEnseignant.vue.jours()[0].length === 2,
           "etapes": [
@@ -43,17 +49,9 @@ TextesServeur {
               { "choix": p => p.fieldNomEleve, "montree": p => p.drawer.opened },
               { "choix": p => p.idMtre, "montree": p => p.drawer.opened },
               { "clic": p => findChild(p.drawer.contentItem, "btnCloseDrawer"), "montree": p => !p.drawer.visible },
-              // The report cards of the class chosen, and their class choice.
-              { "clic": p => findChild(p.menuVertical, "menu_Bulletin"),
-                "montree": p => p.bodypage.currentIndex === 2 && p.pageBulletin.classe3.input !== null },
-              { "choix": p => p.pageBulletin.classe3, "montree": p => p.bodypage.currentIndex === 2 },
-              // The homework, one of them opened, and its class and subject chosen again.
-              { "clic": p => findChild(p.menuVertical, "menu_Elève"), "montree": p => p.bodypage.currentIndex === 1 },
-              { "clic": p => findChild(p, "radio_T.A.F"), "montree": p => p.tableTaf.model.count > 0 },
-              { "ligne": p => p.tableTaf, "rang": 0, "montree": p => p.drawer.opened && p.idTaf.text !== "" },
-              { "choix": p => p.idClsTaf, "rang": 2,
-                "montree": p => p.idMtretaf.countSuggestions() > 1 && !findChild(p, "echange").occupe("matieres2") },
-              { "choix": p => p.idMtretaf, "rang": 1, "montree": p => p.idMtretaf.currentIndex === 1 } ],
+              // A mark of the pupil's, chosen by a click and opened by a second one.
+              { "clic": p => marque(p), "montree": p => findChild(p.tableNotes.itemAtIndex(0), "bloc_0").courante === 1 },
+              { "clic": p => marque(p), "montree": p => p.drawer.opened && p.fieldNomEleve.currentIndex === 1 } ],
           // A slot of the week, shown at once; a pupil's name, shown in the roll call.
           "entiers": [["appEducateurEDT2", "message.lundi.0.matiere"], ["maliste_de_classe", "eleves.0.nom", 3, 4]] },
     ]
