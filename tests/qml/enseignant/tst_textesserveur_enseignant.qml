@@ -3,9 +3,8 @@ import QtTest
 import ".."
 
 // The teacher's work area under hostile server texts (TextesServeur.qml says what is checked),
-// logged in as a teacher: the own timetable with a day chosen, the roll call of a class and
-// subject, the class marks sheet with the mark drawer opened for a new mark and for one of a
-// pupil's marks (tst_textesserveur_devoirs.qml goes on to the report cards and homework).
+// logged in as a teacher: the own timetable with a day chosen, and the roll call of a class and
+// subject (the marks sheet, the report cards and the homework are in the files beside this one).
 TextesServeur {
     id: testCase
 
@@ -13,22 +12,14 @@ TextesServeur {
 
     Component.onCompleted: hote.session = "enseignant/seConnecter.json"
 
-    // The second mark of the first pupil's marks sheet row.
-    function marque(p) {
-        const rangee = p.tableNotes.itemAtIndex(0)
-        const bloc = rangee ? findChild(rangee, "bloc_0") : null
-        return bloc ? findChild(bloc, "note_0_1") : null
-    }
-
     pages: [
         { "page": "AppEnseignant.qml",
-          // Classes, subjects, pupils and marks are told apart by their ids.
-          "gardees": ["id", "idEleve", "idclasse", "idmatiere", "idnotes"],
+          // Classes, subjects and pupils are told apart by their ids.
+          "gardees": ["id", "idEleve", "idmatiere"],
           "lectures": { "appEnseignantClasses": "enseignant/appEnseignantClasses.json",
                         "appEducateurEDT2": "demo/appEducateurEDT2.json",
                         "appEnseignantMatieres": "demo/appEnseignantMatieres.json",
-                        "maliste_de_classe": "enseignant/maliste_de_classe.json",
-                        "notesEleves": "enseignant/notesEleves.json" },
+                        "maliste_de_classe": "enseignant/maliste_de_classe.json" },
           "montree": p => p.classe2.input !== null && p.classe2.countSuggestions() === 5
                           && p.tableEDTEnseignant.vue !== null && p.tableEDTEnseignant.vue.jours()[0].length === 2,
           "etapes": [
@@ -39,19 +30,8 @@ TextesServeur {
               // The roll call: a class, its pupils and subjects.
               { "choix": p => p.classe, "rang": 1, "montree": p => p.modelPointage.count === 3 },
               { "choix": p => p.matiere, "rang": 1, "montree": p => p.matiere.currentIndex === 1 },
-              // The marks sheet of a class, and a pupil's mark form.
-              { "clic": p => findChild(p, "radio_NOTE"), "montree": p => p.pStack.currentIndex === 1 },
-              { "choix": p => p.classe2, "rang": 1,
-                "montree": p => p.matiere2.countSuggestions() > 1 && !findChild(p, "echange").occupe("matieres1") },
-              { "choix": p => p.matiere2, "rang": 1, "montree": p => p.matiere2.currentIndex === 1 },
-              { "clic": p => findChild(p, "btnRechNote"), "montree": p => p.modelNotes.count === 3 },
-              { "clic": p => findChild(p.tableNotes.itemAtIndex(0), "plus"), "montree": p => p.drawer.opened },
-              { "choix": p => p.fieldNomEleve, "montree": p => p.drawer.opened },
-              { "choix": p => p.idMtre, "montree": p => p.drawer.opened },
-              { "clic": p => findChild(p.drawer.contentItem, "btnCloseDrawer"), "montree": p => !p.drawer.visible },
-              // A mark of the pupil's, chosen by a click and opened by a second one.
-              { "clic": p => marque(p), "montree": p => findChild(p.tableNotes.itemAtIndex(0), "bloc_0").courante === 1 },
-              { "clic": p => marque(p), "montree": p => p.drawer.opened && p.fieldNomEleve.currentIndex === 1 } ],
+              // The sub-page buttons are where they were once the roll call's fields are chosen.
+              { "clic": p => findChild(p, "radio_NOTE"), "montree": p => p.pStack.currentIndex === 1 } ],
           // A slot of the week, shown at once; a pupil's name, shown in the roll call.
           "entiers": [["appEducateurEDT2", "message.lundi.0.matiere"], ["maliste_de_classe", "eleves.0.nom", 3, 4]] },
     ]
