@@ -19,6 +19,9 @@ TextesServeur {
     function lectures(autres) {
         return Object.assign({}, classes, autres)
     }
+    function semaineEnseignant(p) {
+        return findChild(findChild(p, "ongletEnseignants"), "tableEDTEnseignant")
+    }
     function entree(p, libelle) {
         return findChild(p.menuVertical, "entree_" + libelle)
     }
@@ -58,7 +61,10 @@ TextesServeur {
               // "Progr.": the week of the teacher of the row chosen.
               { "ligne": p => findChild(p, "tableEnseignants"), "rang": 0,
                 "montree": p => findChild(p, "col_EDT").afficher
-                                && findChild(findChild(p, "ongletEnseignants"), "tableEDTEnseignant").jours()[0].length === 2 } ],
+                                && semaineEnseignant(p).jours()[0].length === 2 },
+              // One of its slots, handed to the slot form of the class's week.
+              { "clic": p => findChild(findChild(semaineEnseignant(p).jour(0), "creneau_0"), "contenu"),
+                "montree": p => findChild(p, "fieldHoraire").text !== "" } ],
           "entiers": [] },
         { "page": "AppEducateur.qml", "nom": "emploi", "gardees": ids,
           "lectures": lectures({ "appEducateurEDT": "demo/appEducateurEDT2.json",
