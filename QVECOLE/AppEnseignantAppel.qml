@@ -108,7 +108,12 @@ MyScrollView {
             x: 5
             y: 10
             width: parent.width - 10
-            columns: pagepointage.width < 700 ? 1 : 4
+            // Four in a row only where the four fields fit side by side, else the class and its
+            // subject under the date: on a page narrower than that, the subject field would reach
+            // past the page's edge, cut off.
+            columns: pagepointage.width < 700 ? 1
+                     : (width >= date_de_cours.largeur + duree_du_cours.width + libunite.width + 2 * classe.largeur
+                                 + 3 * columnSpacing ? 4 : (width >= 2 * classe.largeur + columnSpacing ? 2 : 1))
             columnSpacing: 5
             rowSpacing: 3
 

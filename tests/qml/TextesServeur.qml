@@ -20,7 +20,8 @@ TestCase {
     // for a page that reads a reply only while it is short; `session(reponse, rendre)`, the
     // login's reply with what the page reads of it made hostile by `rendre`; a step's
     // `defiler` brings its button into view first, `rienDuServeur` says that nothing from the
-    // server shows once it is taken.
+    // server shows once it is taken; a value sent at full size (`entiers`: the reply, the key,
+    // the steps from and to which it shows) may show on a part of the way only.
     property var pages: []
     // For the pages' own functions, which see the file that lists them, not this one's ids.
     readonly property alias hote: hoteId
@@ -159,9 +160,14 @@ TestCase {
         tryVerify(() => d.montree(page), 20000, "la page montre ses lectures")
         tryVerify(() => !hote.objet("en_attente").running, 20000, "lectures traitées")
         dessinee()
-        dansLaFenetre(d.sansForme ? "" : d.forme)
+        // A value sent at full size may show only from one of the user's steps (`apres`) to
+        // another (`jusque`).
+        const apres = d.apres || 0
+        const jusque = d.jusque === undefined ? Infinity : d.jusque
+        const montree = n => n >= apres && n <= jusque ? d.forme : ""
+        dansLaFenetre(d.sansForme ? "" : montree(0))
         for (const [n, etape] of (d.etapes || []).entries())
-            suivre(page, etape, d.forme, n + 1)
+            suivre(page, etape, montree(n + 1), n + 1, montree(n))
     }
     // The first cell of a displayed row of a table, where a click selects the row.
     function cellule(t, i) {
@@ -190,8 +196,9 @@ TestCase {
     // What the user does next on the page, and what it shows then. A choice list filled from the
     // server has its popup opened as a user does (its entries are laid out like the rest), and
     // an entry is clicked or the popup closed (a plain choice box of the page's own too); a
-    // table's row is clicked and opened for editing.
-    function suivre(page, etape, nomForme, n) {
+    // table's row is clicked and opened for editing. `avant`: the shape shown before the step,
+    // and so with a popup opened on the way.
+    function suivre(page, etape, nomForme, n, avant) {
         if (etape.ligne) {
             const t = etape.ligne(page)
             // Near its top: a cell that wraps a long text may reach past the window.
@@ -211,7 +218,7 @@ TestCase {
         if (etape.choix) {
             const entree = choix.ouvrir(etape.choix(page))
             dessinee()
-            dansLaFenetre(etape.sansForme ? "" : nomForme)
+            dansLaFenetre(etape.sansForme ? "" : (avant === undefined ? nomForme : avant))
             if (etape.rang === undefined) {
                 keyClick(Qt.Key_Escape)
             } else {
@@ -231,7 +238,7 @@ TestCase {
             let ligne = null
             tryVerify(() => (ligne = liste.itemAtIndex(etape.rang)) !== null && ligne.height > 0, 5000)
             dessinee()
-            dansLaFenetre(etape.sansForme ? "" : nomForme)
+            dansLaFenetre(etape.sansForme ? "" : (avant === undefined ? nomForme : avant))
             mouseClick(hote.immobile(() => liste.itemAtIndex(etape.rang)))
             tryCompare(boite.popup, "visible", false, 5000)
         }
@@ -240,6 +247,12 @@ TestCase {
         dessinee()
         // A step that only leads to a part where nothing from the server shows yet.
         dansLaFenetre(etape.rienDuServeur ? "" : nomForme)
+    }
+    function effacee(item) {
+        for (let p = item; p; p = p.parent)
+            if (p.opacity === 0)
+                return true
+        return false
     }
     // What each visible text item of the window lays out; one at least shows the shape (when
     // one is named: what shows only the page's own texts has none).
@@ -256,7 +269,9 @@ TestCase {
             const nom = t.objectName || String(t)
             verify(texte.length <= plusLong, nom + " : " + texte.length + " caractères")
             verify(marquesSurUneLettre(texte.substring(0, plusLong)) <= 30, nom + " : plus de 30 marques sur une lettre")
-            verify(t.width <= largeur, nom + " : " + t.width + " px de large dans une fenêtre de " + largeur)
+            // A page kept faded out beside the shown one (a work area's other tabs) is laid out
+            // for its own width when it shows.
+            verify(t.width <= largeur || effacee(t), nom + " : " + t.width + " px de large dans une fenêtre de " + largeur)
             vus += texte.length > 0 ? 1 : 0
             montree = montree || texte.indexOf(debut) >= 0
         }
@@ -293,9 +308,10 @@ TestCase {
     function test_oneTextAtFullSize_data() {
         const r = []
         for (const d of pages)
-            for (const [endpoint, cle] of d.entiers)
+            for (const [endpoint, cle, apres, jusque] of d.entiers)
                 for (const nom of ["marques", "mots"])
-                    r.push(Object.assign({ "tag": (d.nom || d.page) + " " + cle + " " + nom, "forme": nom, "endpoint": endpoint, "cle": cle }, d))
+                    r.push(Object.assign({ "tag": (d.nom || d.page) + " " + cle + " " + nom, "forme": nom, "endpoint": endpoint, "cle": cle,
+                                           "apres": apres || 0, "jusque": jusque }, d))
         return r
     }
     function test_oneTextAtFullSize(d) {
