@@ -127,6 +127,7 @@ ListView {
         // qmllint enable unqualified
         text: bande.section
         textFormat: Text.PlainText
+        elide: Text.ElideRight
         font.pixelSize: 12
         font.weight: Font.DemiBold
         padding: 7

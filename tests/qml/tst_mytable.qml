@@ -192,6 +192,24 @@ TestCase {
         verify(troisieme.y - premier.y > premier.height * 2)
     }
 
+    // A long establishment name is elided within its band, not drawn past it.
+    function test_aLongSectionNameIsElidedInItsBand() {
+        const nom = "LYCEE MODERNE DE COCODY ".repeat(100)
+        const table = remplie({ "section.property": "niveau" }, [ligne("6EME A", "45", nom)])
+        let bande = null
+        tryVerify(() => {
+            const enfants = table.contentItem.children
+            for (let i = 0; i < enfants.length; ++i)
+                if (enfants[i].section === nom)
+                    bande = enfants[i]
+            return bande !== null
+        }, 5000, "the band is shown")
+        compare(bande.width, table.width)
+        verify(bande.truncated)
+        verify(bande.contentWidth <= bande.width - bande.leftPadding - bande.rightPadding,
+               bande.contentWidth + " px drawn in a band of " + bande.width)
+    }
+
     FontMetrics {
         id: corps
         font.pixelSize: 12
