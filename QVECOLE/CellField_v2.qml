@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
+import "js/tableaux.js" as Tableaux
 import "js/texteRiche.js" as TexteRiche
 
 // One cell of the data table: an optional title box (the card layout) beside a rich-text area
@@ -23,7 +24,16 @@ Item {
     property string titre: ""
     property bool displayTitle: false
     property real textAreaWidth: width - (displayTitle ? 150 : 0)
-    readonly property real contentHeight: affichage.contentHeight
+    // The most its text takes, paddings aside: the row's height follows contentHeight, held to it.
+    property real hauteurMax: Infinity
+    // What the text takes laid out whole (plain text: up to the lines it shows): the drawn text
+    // fills the cell, and an eliding text fits whatever height it is given.
+    readonly property real hauteurTexte: affichage.implicitHeight - affichage.topPadding - affichage.bottomPadding
+    readonly property real contentHeight: Math.min(cellule.hauteurTexte, cellule.hauteurMax)
+    // Rich text past hauteurMax lines is cut by the clip (plain text elides itself); either way
+    // the area shows the text's start.
+    readonly property bool richeCoupe: cellule.hauteurTexte > cellule.hauteurMax
+    readonly property bool coupee: cellule.richeCoupe || affichage.truncated
     property alias field: zone
     // What the area shows: the row's text, or what the user typed until the row is rebuilt.
     property string texteAffiche: cellule.text
@@ -124,8 +134,23 @@ Item {
             text: TexteRiche.affiche(cellule.texteAffiche)
             textFormat: TexteRiche.estRiche(cellule.texteAffiche) ? Text.RichText : Text.PlainText
             wrapMode: Text.Wrap
-            verticalAlignment: Text.AlignVCenter
+            maximumLineCount: Tableaux.lignesCellule
+            elide: Text.ElideRight
+            clip: cellule.richeCoupe
+            verticalAlignment: cellule.richeCoupe ? Text.AlignTop : Text.AlignVCenter
             onLinkActivated: (link) => cellule.linkActivated(link)
+        }
+        Loader {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            active: cellule.richeCoupe && !chargeurEditeur.active
+            sourceComponent: CoupureCellule {
+                // qmllint disable unqualified
+                // This document's own ids, from a delegate that other documents make.
+                font: affichage.font
+                fond: cellule.bgcolor
+                // qmllint enable unqualified
+            }
         }
 
         // While the cell has the focus: the text area, writable for a modifiable cell and
@@ -152,7 +177,8 @@ Item {
                 textFormat: saisie.hote.editable || !TexteRiche.estRiche(saisie.hote.texteAffiche) ? TextEdit.PlainText
                                                                                                    : TextEdit.RichText
                 wrapMode: TextEdit.Wrap
-                verticalAlignment: TextEdit.AlignVCenter
+                verticalAlignment: saisie.hote.coupee ? TextEdit.AlignTop : TextEdit.AlignVCenter
+                clip: saisie.hote.coupee
                 horizontalAlignment: saisie.texte.horizontalAlignment
                 font: saisie.texte.font
                 color: saisie.texte.color

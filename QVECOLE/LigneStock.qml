@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QVECOLE
+import "js/tableaux.js" as Tableaux
 
 // A row of a stock table: one cell per column of the table, the three row gestures. The
 // index the gestures carry is the row's place in the tab's list (`source`), whatever the
@@ -80,6 +81,8 @@ Item {
                 padding: 6
                 font.pixelSize: ligne.table ? ligne.table.pixelSizeBody : 12
                 wrapMode: Text.Wrap
+                maximumLineCount: Tableaux.lignesCellule
+                elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: cellule.modelData === "article" ? Text.AlignLeft : Text.AlignHCenter
             }

@@ -198,6 +198,7 @@ Item {
                 row: ligne.index
                 column: cellule.index
                 titre: ligne.tableau.titreColonne(cellule.index)
+                hauteurMax: cellule.section ? ligne.tableau.hauteurMaxSection : ligne.tableau.hauteurMaxCorps
                 displayTitle: ligne.carte && !(ligne.sectionLigne && cellule.index === 0)
                 visible: ligne.carte ? !(ligne.sectionLigne && cellule.index > 0)
                                      : cellule.section || cellule.index < ligne.tableau.repeaterHeader.count

@@ -517,6 +517,9 @@ Rectangle {
                                     font.pixelSize: 12
                                     horizontalAlignment: Text.AlignHCenter
                                     wrapMode: Text.Wrap
+                                    // The tile holds two lines; the drawer opened from it shows the whole name.
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
                                 }
                             }
                             MouseArea {

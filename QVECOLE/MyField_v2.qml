@@ -480,6 +480,9 @@ ColumnLayout {
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
+        // A notice naming a server's text (a choice withdrawn) stays a notice under its field.
+        maximumLineCount: 3
+        elide: Text.ElideRight
         font.pixelSize: 12
         color: root.errcolor
         opacity: Field.isEmpty(text) ? 0 : 1

@@ -29,6 +29,8 @@ ListView {
     // The room the vertical scroll bar takes over the rows' right edge while it shows: a screen
     // takes it from its column widths, so that no last column lies under the bar.
     readonly property real largeurBarre: contentHeight > height ? barreVerticale.width : 0
+    // The most a cell's text takes, its paddings included (Tableaux.lignesCellule).
+    readonly property real hauteurMaxCellule: Tableaux.hauteurMaxCellule(metriquesCorps.height, 12)
 
     signal editRow(int index)
     signal rowClicked(int index)
@@ -86,6 +88,11 @@ ListView {
 
     Coquille { id: coquille }
 
+    FontMetrics {
+        id: metriquesCorps
+        font.pixelSize: table.pixelSizeBody
+    }
+
     Confirmation {
         id: questionLien
         objectName: "questionLien"
@@ -120,6 +127,7 @@ ListView {
         // qmllint enable unqualified
         text: bande.section
         textFormat: Text.PlainText
+        elide: Text.ElideRight
         font.pixelSize: 12
         font.weight: Font.DemiBold
         padding: 7
@@ -200,7 +208,7 @@ ListView {
             for (let i = 0; i < cellules.count; ++i) {
                 const c = cellules.itemAt(i)
                 if (c)
-                    h = Math.max(h, c.implicitHeight)
+                    h = Math.max(h, Math.min(c.implicitHeight, table.hauteurMaxCellule))
             }
             return h
         }
@@ -242,6 +250,8 @@ ListView {
                 model: ligne.model.row
 
                 Label {
+                    id: cellule
+
                     required property int index
                     required property var model
 
@@ -251,14 +261,20 @@ ListView {
                                                                      : (model.colonne === undefined ? "" : model.colonne)
                     width: ligne.uneColonne ? table.width
                                             : (table.arrayWidth[index] === undefined ? 0 : table.arrayWidth[index])
-                    height: ligne.uneColonne ? implicitHeight : ligne.hauteurCellules
+                    height: ligne.uneColonne ? Math.min(implicitHeight, table.hauteurMaxCellule) : ligne.hauteurCellules
                     // qmllint enable unqualified
                     // Rich text reduced to formatting: a cell never fetches, embeds or runs anything.
                     text: TexteRiche.affiche(brut_)
                     textFormat: TexteRiche.estRiche(brut_) ? Text.RichText : Text.PlainText
-                    verticalAlignment: Text.AlignVCenter
+                    // Cut, a rich text shows its start.
+                    // qmllint disable unqualified
+                    // This document's own ids, from a delegate that other documents make.
+                    verticalAlignment: implicitHeight > table.hauteurMaxCellule ? Text.AlignTop : Text.AlignVCenter
+                    // qmllint enable unqualified
                     padding: 6
                     wrapMode: Text.Wrap
+                    maximumLineCount: Tableaux.lignesCellule
+                    elide: Text.ElideRight
                     clip: true
                     // qmllint disable unqualified
                     // This document's own ids, from a delegate that other documents make.
@@ -270,6 +286,19 @@ ListView {
                     background: Rectangle { color: ligne.courante ? "#ffd3b2" : table.gcolor(ligne.index) }
                     onLinkActivated: (link) => table.ouvrirLien(text, link)
                     // qmllint enable unqualified
+
+                    Loader {
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        // qmllint disable unqualified
+                        // This document's own ids, from a delegate that other documents make.
+                        active: cellule.implicitHeight > table.hauteurMaxCellule
+                        sourceComponent: CoupureCellule {
+                            font: cellule.font
+                            fond: ligne.courante ? "#ffd3b2" : table.gcolor(ligne.index)
+                        }
+                        // qmllint enable unqualified
+                    }
                 }
             }
         }

@@ -43,6 +43,8 @@ Item {
     property var legendes: grille.headermodel
     property int nombreColonnesPied: grille.columnWidths ? grille.columnWidths.length : 0
     readonly property bool suitLaTable: vue.rows > 0
+    // The most a cell's text takes, its paddings included (Tableaux.lignesCellule).
+    readonly property real hauteurMaxCellule: Tableaux.hauteurMaxCellule(metriquesCorps.height, 12)
 
     signal rowClicked(int index)
     signal editRow(int idxRow, int idxColumn)
@@ -146,6 +148,11 @@ Item {
 
     SystemPalette {
         id: palette
+    }
+
+    FontMetrics {
+        id: metriquesCorps
+        font.pixelSize: grille.pixelSizeBody
     }
 
     Item {
@@ -315,7 +322,10 @@ Item {
                                                                 : selected ? "#a2d6f2" : palette.base
             // qmllint enable unqualified
 
-            implicitHeight: texte.implicitHeight
+            // qmllint disable unqualified
+            // This document's own ids, from a delegate that other documents make.
+            implicitHeight: Math.min(texte.implicitHeight, grille.hauteurMaxCellule)
+            // qmllint enable unqualified
 
             Label {
                 id: texte
@@ -328,7 +338,11 @@ Item {
                 padding: 6
                 font.weight: cellule.selected ? Font.DemiBold : Font.Normal
                 wrapMode: Text.Wrap
-                verticalAlignment: Text.AlignVCenter
+                // qmllint disable unqualified
+                // This document's own ids, from a delegate that other documents make.
+                // Cut, the text shows its start.
+                verticalAlignment: implicitHeight > grille.hauteurMaxCellule ? Text.AlignTop : Text.AlignVCenter
+                // qmllint enable unqualified
                 clip: true
                 // qmllint disable unqualified
                 // This document's own ids, from a delegate that other documents make.
@@ -360,6 +374,18 @@ Item {
                     // This document's own ids, from a delegate that other documents make.
                     onDoubleClicked: grille.demanderEdition(cellule.row, cellule.column)
                     onPressAndHold: grille.demanderSuppression(cellule.row)
+                    // qmllint enable unqualified
+                }
+                Loader {
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    // qmllint disable unqualified
+                    // This document's own ids, from a delegate that other documents make.
+                    active: texte.implicitHeight > grille.hauteurMaxCellule
+                    sourceComponent: CoupureCellule {
+                        font: texte.font
+                        fond: cellule.color
+                    }
                     // qmllint enable unqualified
                 }
             }

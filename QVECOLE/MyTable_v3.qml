@@ -57,6 +57,9 @@ Rectangle {
     readonly property var styleEntete: Tableaux.style(table.fonts, "header", stylesParDefaut)
     readonly property var styleCorps: Tableaux.style(table.fonts, "body", stylesParDefaut)
     readonly property var styleSection: Tableaux.style(table.fonts, "bodySection", stylesParDefaut)
+    // The most a cell's text takes in the rows and in the section rows (Tableaux.lignesCellule).
+    readonly property real hauteurMaxCorps: Tableaux.hauteurMaxCellule(metriquesCorps.height, 0)
+    readonly property real hauteurMaxSection: Tableaux.hauteurMaxCellule(metriquesSection.height, 0)
     // The width of every column: the header cells and the row cells below them take it.
     readonly property var largeursColonnes: Tableaux.largeursEntete(table.myheader, liste.width)
     readonly property var stylesParDefaut: ({
@@ -158,6 +161,17 @@ Rectangle {
 
     onWidthChanged: appliquerLargeur()
     Component.onCompleted: appliquerLargeur()
+
+    FontMetrics {
+        id: metriquesCorps
+        font.pixelSize: table.styleCorps.pixelSize
+        font.weight: table.styleCorps.bold ? Font.DemiBold : Font.Normal
+    }
+    FontMetrics {
+        id: metriquesSection
+        font.pixelSize: table.styleSection.pixelSize
+        font.weight: table.styleSection.bold ? Font.DemiBold : Font.Normal
+    }
 
     Timer {
         id: minuterieRecalage

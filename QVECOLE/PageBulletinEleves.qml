@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QVECOLE
 import "js/bulletins/bulletin.js" as Bulletin
+import "js/tableaux.js" as Tableaux
 
 // The report-card page's pupils: a name filter over the list, the notice that cards wait to be
 // saved, and one row per card. The page's area keeps the cards and says which one is current;
@@ -16,6 +17,8 @@ ListView {
     readonly property var enTete: headerItem
     // The filter's text.
     readonly property string texteFiltre: liste_eleves.enTete ? liste_eleves.enTete.filtre.text : ""
+    // The most a row's text takes, its paddings included: as a table's cell (Tableaux.lignesCellule).
+    readonly property real hauteurMaxRangee: Tableaux.hauteurMaxCellule(metriquesRangee.height, 26)
 
     // The filter text was edited; a pupil's row was clicked.
     signal filtreEdite()
@@ -23,6 +26,10 @@ ListView {
 
     clip: true
 
+    FontMetrics {
+        id: metriquesRangee
+        font.pixelSize: 13
+    }
     Rectangle {
         parent: liste_eleves
         anchors.fill: parent
@@ -110,15 +117,22 @@ ListView {
         required property string prenom
         required property string matricule
         readonly property bool courante: rangee.ListView.isCurrentItem
+        // qmllint disable unqualified
+        // This document's own ids, from a delegate that other documents make.
+        readonly property bool coupee: rangee.implicitHeight > liste_eleves.hauteurMaxRangee
+        // qmllint enable unqualified
 
         // qmllint disable unqualified
         // This document's own ids, from a delegate that other documents make.
         width: liste_eleves.width
+        height: Math.min(rangee.implicitHeight, liste_eleves.hauteurMaxRangee)
         // qmllint enable unqualified
         text: Bulletin.ligneEleve({ "nom": rangee.nom, "prenom": rangee.prenom, "matricule": rangee.matricule })
         textFormat: Text.RichText
         wrapMode: Text.WordWrap
-        verticalAlignment: Text.AlignVCenter
+        // Cut, the row shows its start; the pupil's card shows the whole name.
+        clip: rangee.coupee
+        verticalAlignment: rangee.coupee ? Text.AlignTop : Text.AlignVCenter
         topPadding: 12
         bottomPadding: 14
         leftPadding: 6
@@ -127,6 +141,17 @@ ListView {
         color: rangee.courante ? "#23a9f2" : "black"
         opacity: zoneRangee.containsMouse ? 0.8 : 1
 
+        Loader {
+            anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 8 }
+            active: rangee.coupee
+            sourceComponent: CoupureCellule {
+                // qmllint disable unqualified
+                // This document's own ids, from a delegate that other documents make.
+                font: rangee.font
+                color: rangee.color
+                // qmllint enable unqualified
+            }
+        }
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 1

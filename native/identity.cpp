@@ -1,5 +1,7 @@
 #include "identity.h"
 
+#include "servertext.h"
+
 #include <QJsonDocument>
 #include <QSettings>
 
@@ -19,9 +21,12 @@ void saveLoginData(QSettings &settings, const QString &code)
     settings.setValue(kDatas, code);
 }
 
+// The settings file is as open to others as a reply: what it holds goes back on screen at the
+// next start, so it is held to the same bounds as the server's texts.
 QJsonObject loginData(const QSettings &settings)
 {
-    return QJsonDocument::fromJson(settings.value(kDatas).toString().toUtf8()).object();
+    return servertext::bounded(QJsonDocument::fromJson(settings.value(kDatas).toString().toUtf8()).object())
+        .toObject();
 }
 
 } // namespace identity

@@ -12,7 +12,8 @@ namespace identity {
 QString platformWord(); // "ORDINATEUR": this build is always the desktop
 
 void saveLoginData(QSettings &settings, const QString &code);
-// The saved JSON object; the empty object when nothing, or no JSON object, is saved.
+// The saved JSON object, its texts bounded as a reply's are (servertext.h); the empty object
+// when nothing, or no JSON object, is saved.
 QJsonObject loginData(const QSettings &settings);
 
 } // namespace identity

@@ -154,6 +154,19 @@ function largeurTexteCarte(largeurListe) {
     return Math.max(0, largeurListe - 150)
 }
 
+// The most lines a cell of the three tables shows. Names, classes, amounts, a two-line
+// address and a fee's breakdown of five or six lines show whole; a longer text (a server's,
+// wrapped) is cut at the eighth line, so that no row grows past the window where it can be
+// neither read nor clicked: it reads whole in the form its row opens. Plain text is cut by its text item (maximumLineCount, with an ellipsis), rich
+// text by the cell's clip at hauteurMaxCellule(), with a mark.
+var lignesCellule = 8
+
+// The most height a cell's text takes, lines of `hauteurLigneTexte` pixels (a FontMetrics'
+// height at the cell's font) plus `marges`, its paddings.
+function hauteurMaxCellule(hauteurLigneTexte, marges) {
+    return Math.ceil(lignesCellule * hauteurLigneTexte) + marges
+}
+
 // Height of a row from its cells' content heights: side by side, the highest cell plus its
 // padding and never below 40; as a card, every cell's own height one under the other.
 function hauteurLigne(hauteursContenu, carte) {

@@ -260,6 +260,21 @@ TestCase {
         const debut = nomForme === "" ? "" : formes()[nomForme](8).substring(0, 4)
         let montree = false
         const largeur = hote.win.width
+        const hauteur = hote.win.height
+        // Where a text item lies: the named items it sits in.
+        const ou = t => {
+            const noms = []
+            for (let p = t.parent; p && noms.length < 3; p = p.parent)
+                if (p.objectName)
+                    noms.push(p.objectName.substring(0, 40))
+            return noms.join(" < ")
+        }
+        // A text that is a scroll view's whole content (a remark's text area) is read through
+        // that view, as high as it is; a list's rows are not.
+        const hauteurLue = t => {
+            const vue = t.parent && t.parent.parent
+            return vue && vue.contentY !== undefined && vue.model === undefined ? vue.height : t.height
+        }
         let vus = 0
         // The whole window: the frame, the page, and what lies over them.
         for (const t of textes(hote.win.contentItem.parent || hote.win.contentItem, [])) {
@@ -272,6 +287,8 @@ TestCase {
             // A page kept faded out beside the shown one (a work area's other tabs) is laid out
             // for its own width when it shows.
             verify(t.width <= largeur || effacee(t), nom + " : " + t.width + " px de large dans une fenêtre de " + largeur)
+            // A row or a label taller than the window can be neither read nor clicked.
+            verify(hauteurLue(t) <= hauteur || effacee(t), nom + " (" + ou(t) + ") : " + t.height + " px de haut dans une fenêtre de " + hauteur)
             vus += texte.length > 0 ? 1 : 0
             montree = montree || texte.indexOf(debut) >= 0
         }

@@ -155,6 +155,27 @@ TestCase {
         tryVerify(() => champ("login").activeFocus, 5000)
     }
 
+    // The settings file is the user's to edit, or another program's: the code it holds comes
+    // back at the next start within the bounds of a server's text, cut visibly.
+    function test_aHostileSavedCodeComesBackBounded_data() {
+        return [
+            { tag: "marks on a letter", code: "L" + "\u0301".repeat(100000) },
+            { tag: "a flood of words", code: "lycee ".repeat(100000) },
+            { tag: "a script change at every character", code: "a\u0628\u03b1\u05d0".repeat(20000) }
+        ]
+    }
+    function test_aHostileSavedCodeComesBackBounded(data) {
+        backend.saveDatas(JSON.stringify({ "dossier": data.code }))
+        cadre.destroy()
+        nouveauCadre()
+        const texte = champ("code_auth").text
+        verify(texte.length <= 4096 + " […]".length, texte.length + " characters")
+        verify(texte.endsWith(" […]"))
+        verify(texte.startsWith(data.code.substring(0, 4)))
+        verify(!/\u0301{31}/.test(texte), "more than 30 marks on a letter")
+        tryVerify(() => champ("login").activeFocus, 5000)
+    }
+
     function test_freshStartFocusesTheCode() {
         compare(champ("code_auth").text, "")
         tryVerify(() => champ("code_auth").activeFocus, 5000)

@@ -192,6 +192,60 @@ TestCase {
         verify(troisieme.y - premier.y > premier.height * 2)
     }
 
+    // A long establishment name is elided within its band, not drawn past it.
+    function test_aLongSectionNameIsElidedInItsBand() {
+        const nom = "LYCEE MODERNE DE COCODY ".repeat(100)
+        const table = remplie({ "section.property": "niveau" }, [ligne("6EME A", "45", nom)])
+        let bande = null
+        tryVerify(() => {
+            const enfants = table.contentItem.children
+            for (let i = 0; i < enfants.length; ++i)
+                if (enfants[i].section === nom)
+                    bande = enfants[i]
+            return bande !== null
+        }, 5000, "the band is shown")
+        compare(bande.width, table.width)
+        verify(bande.truncated)
+        verify(bande.contentWidth <= bande.width - bande.leftPadding - bande.rightPadding,
+               bande.contentWidth + " px drawn in a band of " + bande.width)
+    }
+
+    FontMetrics {
+        id: corps
+        font.pixelSize: 12
+    }
+
+    // A cell holding a long text (the server's, plain or rich, side by side or one per line)
+    // shows its first lines, cut visibly: its row stays a few lines high, whatever the text, and
+    // a double click on it still asks the screen to open the row, where the record reads whole.
+    function test_aLongCellKeepsItsRowAFewLinesHigh_data() {
+        return [
+            { tag: "plain", texte: "inscrits ".repeat(400), largeur: 1000 },
+            { tag: "rich", texte: "<b>inscrits</b> ".repeat(400), largeur: 1000 },
+            { tag: "plain, one column", texte: "inscrits ".repeat(400), largeur: 600 },
+            { tag: "rich, one column", texte: "<b>inscrits</b> ".repeat(400), largeur: 600 }
+        ]
+    }
+    function test_aLongCellKeepsItsRowAFewLinesHigh(data) {
+        const table = remplie({ "width": data.largeur }, [ligne(data.texte, "45"), ligne("6EME B", "44")])
+        const editions = spyOn(table, "editRow")
+        const rangee = table.itemAtIndex(0)
+        const cellule = celluleDe(table, 0, 0)
+        verify(cellule.height <= 10 * corps.height + 12, "cell " + cellule.height + " px high")
+        // Five lines, as a fee's breakdown takes, still show whole.
+        verify(cellule.height >= 5 * corps.height + 12, "cell " + cellule.height + " px high")
+        verify(rangee.height < table.height / 2, "row " + rangee.height + " px high")
+        if (data.tag.startsWith("plain"))
+            verify(cellule.truncated)
+        else
+            tryVerify(() => findChild(cellule, "coupure") !== null && findChild(cellule, "coupure").visible,
+                      5000, "the cut is marked")
+        mouseDoubleClickSequence(cellule, 40, cellule.height - 10)
+        compare(editions.count, 1)
+        compare(editions.signalArguments[0][0], 0)
+        compare(table.itemAtIndex(1).y, rangee.y + rangee.height)
+    }
+
     function test_columnWidthsFromPercentages() {
         const table = createTemporaryObject(tableComponent, testCase)
         compare(table.totalWidthColonne(1000, 1, [20, 70, 10]), [200, 699, 99])

@@ -119,6 +119,30 @@ TestCase {
         verify(!editeur(g))
     }
 
+    FontMetrics {
+        id: corps
+        font.pixelSize: 12
+    }
+    // A cell holding a long text (the server's) shows its first lines and marks the cut: its row
+    // stays a few lines high, and the cell's editor holds the text whole.
+    function test_aLongCellKeepsItsRowAFewLinesHigh() {
+        const g = grille({ "editable": true })
+        const longue = "inscrits ".repeat(400)
+        g.model.rows = [{ "nom": longue, "salaire": "150 000", "prime": "10" },
+                        { "nom": "YAO Koffi", "salaire": "150 000", "prime": "10.75" }]
+        let c = null
+        tryVerify(() => (c = g.table.itemAtCell(Qt.point(0, 0))) !== null && c.display === longue, 5000)
+        verify(c.height <= 10 * corps.height + 12, "cell " + c.height + " px high")
+        verify(c.height >= 5 * corps.height + 12, "cell " + c.height + " px high")
+        compare(cellule(g, 0, 1).height, c.height)
+        tryVerify(() => findChild(c, "coupure") !== null && findChild(c, "coupure").visible, 5000, "the cut is marked")
+
+        mouseDoubleClickSequence(c, 20, 10)
+        tryVerify(() => editeur(g) !== null, 5000, "the editor is open")
+        compare(editeur(g).text, longue)
+        keyClick(Qt.Key_Escape)
+    }
+
     function test_editKeyOpensTheCurrentCell() {
         const g = grille({ "editable": true })
         const edits = spyOn(g, "editedCell")

@@ -315,6 +315,43 @@ TestCase {
         verify(t.view.itemAtIndex(0).height >= cellules(t, 0)[2].contentHeight + 12)
     }
 
+    FontMetrics {
+        id: corps
+        font.pixelSize: AppStyle.tableBodypixelSize
+    }
+    // Whether an item or one inside it shows its text cut.
+    function coupe(item) {
+        if (item.truncated === true || (item.objectName === "coupure" && item.visible))
+            return true
+        for (let i = 0; i < item.children.length; ++i)
+            if (coupe(item.children[i]))
+                return true
+        return false
+    }
+    // A cell holding a long text (the server's, plain or rich) shows its first lines, cut
+    // visibly: its row stays a few lines high; clicked, its text area holds the text whole.
+    function test_aLongCellKeepsItsRowAFewLinesHigh_data() {
+        return [
+            { tag: "plain", texte: "inscrits ".repeat(400) },
+            { tag: "rich", texte: "<b>inscrits</b> ".repeat(400) }
+        ]
+    }
+    function test_aLongCellKeepsItsRowAFewLinesHigh(data) {
+        const t = table({}, [eleve("ELV1", data.texte, "6EME A", "12 500"), eleve("ELV2", "BAMBA Aminata", "5EME B", "9 000")])
+        const rangee = t.view.itemAtIndex(0)
+        const cellule = cellules(t, 0)[0]
+        verify(rangee.height <= 10 * corps.height + 12, "row " + rangee.height + " px high")
+        // Five lines, as a fee's breakdown takes, still show whole.
+        verify(rangee.height >= 5 * corps.height + 12, "row " + rangee.height + " px high")
+        compare(t.view.itemAtIndex(1).y, rangee.y + rangee.height)
+        tryVerify(() => coupe(cellule), 5000, "the cut shows")
+
+        mouseClick(cellule, 30, 10)
+        tryVerify(() => cellule.editeur !== null, 5000, "the text area is there")
+        compare(cellule.editeur.getText(0, cellule.editeur.length).trim(), "inscrits ".repeat(400).trim())
+        verify(cellule.editeur.height <= rangee.height)
+    }
+
     // Rows whose height changes while they bounce in, as in a list that widens as it shows.
     Component {
         id: hauteurChangeanteComponent
