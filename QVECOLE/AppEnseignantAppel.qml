@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/enseignant/enseignant.js" as Enseignant
+import "js/tableaux.js" as Tableaux
 import "js/texteRiche.js" as TexteRiche
 import "js/valeurs.js" as Valeurs
 
@@ -238,14 +239,24 @@ MyScrollView {
 
                 Label {
                     width: lignePointage.uneColonne ? tablepointage.width : tablepointage.arrayWidth[0]
-                    height: Math.max(40, implicitHeight)
+                    // A name the server sends long is cut at a few lines (a line taken at one and a half times
+                    // the font's size: rich text counts no lines), so the row stays within the window.
+                    readonly property real hauteurMax: Tableaux.hauteurMaxCellule(font.pixelSize * 1.5, topPadding + bottomPadding)
+                    height: Math.max(40, Math.min(implicitHeight, hauteurMax))
+                    clip: implicitHeight > hauteurMax
                     text: TexteRiche.reduire(lignePointage.model.nom)
                     textFormat: Text.RichText
                     padding: 6
                     font.pixelSize: lignePointage.uneColonne ? 12 : 14
                     wrapMode: Text.Wrap
-                    verticalAlignment: Text.AlignVCenter
+                    verticalAlignment: clip ? Text.AlignTop : Text.AlignVCenter
                     background: Rectangle { color: tablepointage.gcolor(lignePointage.index) }
+
+                    CoupureCellule {
+                        anchors { right: parent.right; bottom: parent.bottom }
+                        visible: parent.clip
+                        fond: tablepointage.gcolor(lignePointage.index)
+                    }
                 }
                 Label {
                     width: lignePointage.uneColonne ? tablepointage.width : tablepointage.arrayWidth[1]
@@ -255,6 +266,8 @@ MyScrollView {
                     padding: 6
                     font.pixelSize: lignePointage.uneColonne ? 12 : 14
                     wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
                     horizontalAlignment: lignePointage.uneColonne ? Text.AlignLeft : Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     background: Rectangle { color: tablepointage.gcolor(lignePointage.index) }

@@ -227,6 +227,8 @@ Tiroir {
                                     text: ligneEcole.nom
                                     textFormat: Text.PlainText
                                     wrapMode: Text.Wrap
+                                    maximumLineCount: 3
+                                    elide: Text.ElideRight
                                     font { pixelSize: 13; weight: Font.DemiBold }
                                 }
                             }

@@ -78,6 +78,8 @@ MyScrollView {
                             text: entreeType.type
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
+                            maximumLineCount: 3
+                            elide: Text.ElideRight
                             color: entreeType.choisi ? "#e4a500" : "darkblue"
                             font { bold: true; pixelSize: 13 }
                         }
@@ -138,6 +140,9 @@ MyScrollView {
                                 text: celluleDroit.label
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
+                                // Its choice sits under it in a small cell.
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
                                 font.pixelSize: 11
                             }
                             ComboBox {

@@ -185,6 +185,9 @@ Tiroir {
                             text: ligneEcole.model.nom
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
+                            // The row is 65 px high.
+                            maximumLineCount: 3
+                            elide: Text.ElideRight
                             font { italic: true; pixelSize: 12; weight: ligneEcole.coche ? Font.DemiBold : Font.Normal }
                             color: ligneEcole.coche ? AppStyle.background_ : "black"
                         }

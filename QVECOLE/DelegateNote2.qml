@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QVECOLE
 import "js/bulletins/lignesNotes.js" as LignesNotes
+import "js/tableaux.js" as Tableaux
 import "js/texteRiche.js" as TexteRiche
 import "js/valeurs.js" as Valeurs
 
@@ -51,7 +52,7 @@ Item {
         Rectangle {
             objectName: "celluleNom"
             width: ligne.largeurNom
-            height: ligne.uneColonne ? Math.max(LignesNotes.HAUTEUR_MIN, nom.implicitHeight) : ligne.hauteur
+            height: ligne.uneColonne ? Math.max(LignesNotes.HAUTEUR_MIN, nom.height) : ligne.hauteur
             color: ligne.fond
             opacity: zoneNom.containsMouse ? 0.8 : 1
 
@@ -61,13 +62,29 @@ Item {
 
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
+                // A name the server sends long is cut at a few lines (a line taken at one and a half times
+                // the font's size: rich text counts no lines), so the row stays within the window.
+                readonly property real hauteurMax: Tableaux.hauteurMaxCellule(font.pixelSize * 1.5, topPadding + bottomPadding)
+                height: Math.min(implicitHeight, hauteurMax)
+                clip: implicitHeight > hauteurMax
                 text: TexteRiche.reduire(ligne.model.matiere)
                 textFormat: Text.RichText
                 font.pixelSize: 12
                 font.weight: ligne.courante ? Font.DemiBold : Font.Normal
                 wrapMode: Text.Wrap
-                verticalAlignment: Text.AlignVCenter
+                verticalAlignment: clip ? Text.AlignTop : Text.AlignVCenter
                 padding: 6
+
+                Loader {
+                    anchors { right: parent.right; bottom: parent.bottom }
+                    active: parent.clip
+                    sourceComponent: CoupureCellule {
+                        // qmllint disable unqualified
+                        // This document's own ids, from a delegate that other documents make.
+                        fond: ligne.fond
+                        // qmllint enable unqualified
+                    }
+                }
             }
             MouseArea {
                 id: zoneNom

@@ -76,6 +76,9 @@ Column {
         padding: 6
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
+        // A balance and its words: a few lines at most, whatever the server's figures hold.
+        maximumLineCount: 3
+        elide: Text.ElideRight
         font { pixelSize: 13; weight: Font.DemiBold }
     }
 
