@@ -22,6 +22,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
 
@@ -140,15 +142,73 @@ bool clickMenuEntry(QQuickWindow &window, const QString &document)
     return false;
 }
 
-// One run of the program, in a process of its own (the program ends with its process, and
-// nothing of one run's application outlives it into the next): logged in as the secretary
-// against the demo school, the menu entry of `page` clicked with every reply held, `steps`
-// steps of the page's making (all of them when negative), then the window closed as the user
-// closes it, and the program left to end as it ends. Writes what it saw on its output, one
-// line each: "logged-in", "asked", "steps N", "whole", "message <text>".
-int runOnce(const QString &page, int steps)
+// What a run does before the window closes: `prepare` once the window is made, before the
+// event loop starts; `ask`, once the loop runs, what the user does up to asking for something
+// the engine makes asynchronously, the stepper set on the engine before that ask. `ask` says
+// whether it got there.
+struct Scenario
 {
-    bool loggedIn = false;
+    QUrl document;
+    std::function<void(QQuickWindow &)> prepare;
+    std::function<bool(QQuickWindow &, Stepper &)> ask;
+};
+
+// The program logged in as the secretary against the demo school, the menu entry of `page`
+// clicked with every reply held.
+Scenario menuPage(const QString &page)
+{
+    auto server = std::make_shared<fake::FakeServer *>(nullptr);
+    return {
+        QUrl(QStringLiteral("qrc:/QVECOLE/Main.qml")),
+        [server](QQuickWindow &window) {
+            *server = new fake::FakeServer(qApp);
+            if (!fake::FakeServer::trustAuthority() || !(*server)->start())
+                return;
+            new fake::DemoState(**server, fake::FakeServer::fixturePath(QStringLiteral("demo")));
+            (*server)->setReply(QStringLiteral("quorvin/seConnecter"), fake::Reply::text(sessionWithoutDefaultPage(), "application/json"));
+            (*server)->setReply(QStringLiteral("quorvin/updater"), fake::Reply::text(R"({"action":"updater","url":""})", "application/json"));
+            QObject *backend = window.findChild<QObject *>(QStringLiteral("backend"));
+            QMetaObject::invokeMethod(backend, "setUrlServeur", Q_ARG(QString, QStringLiteral("127.0.0.1")),
+                                      Q_ARG(int, (*server)->port()));
+        },
+        [server, page](QQuickWindow &window, Stepper &stepper) {
+            if (!*server || !logIn(window, **server))
+                return false;
+            qmlEngine(&window)->setIncubationController(&stepper);
+            (*server)->holdAll();
+            return clickMenuEntry(window, page);
+        },
+    };
+}
+
+// A window of the tests whose asynchronous loader is given `document`.
+Scenario loaderOf(const QString &window, const QString &document)
+{
+    const QString folder = QStringLiteral(QUORVIN_TEST_DATA_DIR "/windowclose/");
+    return {
+        QUrl::fromLocalFile(folder + window),
+        [](QQuickWindow &) {},
+        [folder, document](QQuickWindow &window, Stepper &stepper) {
+            QObject *loader = window.findChild<QObject *>(QStringLiteral("chargeur"));
+            if (!loader)
+                return false;
+            // The module's types, for a document outside its folder.
+            qmlEngine(&window)->addImportPath(QStringLiteral("qrc:/"));
+            qmlEngine(&window)->setIncubationController(&stepper);
+            return loader->setProperty("source", QUrl::fromLocalFile(folder + document));
+        },
+    };
+}
+
+// One run, in a process of its own (the program ends with its process, and nothing of one
+// run's application outlives it into the next): the scenario up to its ask, `steps` steps of
+// what it asked for (all of them when negative), then the window closed as the user closes it,
+// and the program left to end as it ends. Writes what it saw on its output, one line each:
+// "ready" (the ask got there), "asked" (something was being made), "steps N", "whole",
+// "message <text>".
+int runOnce(const Scenario &scenario, int steps)
+{
+    bool ready = false;
     bool asked = false;
     bool whole = false;
     int made = 0;
@@ -157,41 +217,26 @@ int runOnce(const QString &page, int steps)
     int argc = 1;
     char name[] = "tst_windowclose";
     char *argv[] = { name, nullptr };
-    const int code = startup::run(argc, argv, QUrl(QStringLiteral("qrc:/QVECOLE/Main.qml")), [&](QObject *root) {
+    const int code = startup::run(argc, argv, scenario.document, [&](QObject *root) {
         auto *window = qobject_cast<QQuickWindow *>(root);
         if (!window)
             return;
-        auto *server = new fake::FakeServer(qApp);
-        if (!fake::FakeServer::trustAuthority() || !server->start()) {
-            QTimer::singleShot(0, window, &QWindow::close);
-            return;
-        }
-        new fake::DemoState(*server, fake::FakeServer::fixturePath(QStringLiteral("demo")));
-        server->setReply(QStringLiteral("quorvin/seConnecter"), fake::Reply::text(sessionWithoutDefaultPage(), "application/json"));
-        server->setReply(QStringLiteral("quorvin/updater"), fake::Reply::text(R"({"action":"updater","url":""})", "application/json"));
-        QObject *backend = root->findChild<QObject *>(QStringLiteral("backend"));
-        QMetaObject::invokeMethod(backend, "setUrlServeur", Q_ARG(QString, QStringLiteral("127.0.0.1")),
-                                  Q_ARG(int, server->port()));
+        scenario.prepare(*window);
         // Once the event loop runs, as a user's actions come.
-        QTimer::singleShot(0, window, [&, window, server] {
-            loggedIn = logIn(*window, *server);
-            if (loggedIn) {
-                qmlEngine(window)->setIncubationController(&stepper);
-                server->holdAll();
-                asked = clickMenuEntry(*window, page)
-                    && QTest::qWaitFor([&stepper] { return stepper.incubatingObjectCount() > 0; }, 10000);
-                while (asked && stepper.incubatingObjectCount() > 0 && (steps < 0 || made < steps)) {
-                    stepper.step();
-                    ++made;
-                }
-                whole = stepper.incubatingObjectCount() == 0;
+        QTimer::singleShot(0, window, [&, window] {
+            ready = scenario.ask(*window, stepper);
+            asked = ready && QTest::qWaitFor([&stepper] { return stepper.incubatingObjectCount() > 0; }, 10000);
+            while (asked && stepper.incubatingObjectCount() > 0 && (steps < 0 || made < steps)) {
+                stepper.step();
+                ++made;
             }
+            whole = stepper.incubatingObjectCount() == 0;
             window->close();
         });
     });
     qInstallMessageHandler(nullptr);
-    if (loggedIn)
-        std::printf("logged-in\n");
+    if (ready)
+        std::printf("ready\n");
     if (asked)
         std::printf("asked\n");
     std::printf("steps %d\n", made);
@@ -213,7 +258,7 @@ class TestWindowClose : public QObject
     struct Run
     {
         int step = 0; // the step asked for (-1: all)
-        bool loggedIn = false;
+        bool ready = false;
         bool asked = false;
         int steps = 0;
         bool whole = false;
@@ -221,8 +266,9 @@ class TestWindowClose : public QObject
         QString failure; // the process's own failure, if any
     };
 
-    // Runs the program once for each number of steps, a few processes at a time.
-    static QList<Run> runs(const QString &page, const QList<int> &steps)
+    // Runs the scenario once for each number of steps, a few processes at a time. The
+    // scenario is named by its child arguments ("page Stocke.qml", "loader fenetre.qml liste.qml").
+    static QList<Run> runs(const QStringList &scenario, const QList<int> &steps)
     {
         QList<Run> results(steps.size());
         QList<QProcess *> running;
@@ -240,8 +286,8 @@ class TestWindowClose : public QObject
                 run.failure = QStringLiteral("exit %1: %2").arg(process->exitCode()).arg(QString::fromLocal8Bit(process->readAllStandardError()).right(2000));
             const QStringList lines = QString::fromLocal8Bit(process->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
             for (const QString &line : lines) {
-                if (line == QLatin1String("logged-in"))
-                    run.loggedIn = true;
+                if (line == QLatin1String("ready"))
+                    run.ready = true;
                 else if (line == QLatin1String("asked"))
                     run.asked = true;
                 else if (line == QLatin1String("whole"))
@@ -266,7 +312,7 @@ class TestWindowClose : public QObject
                 process->setProcessEnvironment(environment);
                 process->setWorkingDirectory(home->path());
                 process->start(QCoreApplication::applicationFilePath(),
-                               { QStringLiteral("-child"), page, QString::number(steps.at(next)) });
+                               QStringList { QStringLiteral("-child"), QString::number(steps.at(next)) } + scenario);
                 running.append(process);
                 ++next;
             }
@@ -301,29 +347,33 @@ private slots:
     // A warning the test does not declare fails it.
     void init() { testwarnings::failOnUndeclaredWarnings(); }
 
-    void closedWhilePageIsMade_data()
+    void closedWhileBeingMade_data()
     {
-        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("scenario");
+        // How many steps besides the first and the last to close after; -1: every step.
         QTest::addColumn<int>("spread");
+        QTest::newRow("a loader's list input, read before it is complete")
+            << QStringList { QStringLiteral("loader"), QStringLiteral("fenetre.qml"), QStringLiteral("liste.qml") } << -1;
         for (const QString &page : menuPages())
-            QTest::newRow(qPrintable(page)) << page << (page == QLatin1String("Stocke.qml") ? 14 : 2);
+            QTest::newRow(qPrintable(page)) << QStringList { QStringLiteral("page"), page }
+                                            << (page == QLatin1String("Stocke.qml") ? 14 : 2);
     }
 
-    void closedWhilePageIsMade()
+    void closedWhileBeingMade()
     {
-        QFETCH(QString, page);
+        QFETCH(QStringList, scenario);
         QFETCH(int, spread);
-        const Run whole = runs(page, { -1 }).constFirst();
+        const Run whole = runs(scenario, { -1 }).constFirst();
         QVERIFY2(whole.failure.isEmpty(), qPrintable(whole.failure));
-        QVERIFY(whole.loggedIn);
-        QVERIFY2(whole.asked, "the menu entry made nothing");
+        QVERIFY2(whole.ready, "the run never got to its ask");
+        QVERIFY2(whole.asked, "the ask made nothing");
         QVERIFY(whole.whole);
         QVERIFY2(whole.messages.isEmpty(), qPrintable(whole.messages.join(u'\n')));
         QStringList faults;
-        for (const Run &run : runs(page, stepsToTry(whole.steps, spread))) {
+        for (const Run &run : runs(scenario, stepsToTry(whole.steps, spread < 0 ? whole.steps : spread))) {
             // A page whose documents were compiled sooner may be whole in fewer steps: the window
             // then closes on the whole page.
-            if (!run.failure.isEmpty() || !run.loggedIn || !run.asked || (run.steps != run.step && !run.whole))
+            if (!run.failure.isEmpty() || !run.ready || !run.asked || (run.steps != run.step && !run.whole))
                 faults.append(QStringLiteral("step %1 of %2: the run did not get there (%3 steps) %4")
                                   .arg(run.step).arg(whole.steps).arg(run.steps).arg(run.failure));
             else if (!run.messages.isEmpty())
@@ -335,8 +385,14 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "-child") == 0)
-        return runOnce(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    if (argc >= 4 && std::strcmp(argv[1], "-child") == 0) {
+        const int steps = std::atoi(argv[2]);
+        if (argc == 5 && std::strcmp(argv[3], "page") == 0)
+            return runOnce(menuPage(QString::fromLocal8Bit(argv[4])), steps);
+        if (argc == 6 && std::strcmp(argv[3], "loader") == 0)
+            return runOnce(loaderOf(QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5])), steps);
+        return 2;
+    }
     QCoreApplication app(argc, argv);
     TestWindowClose test;
     return QTest::qExec(&test, argc, argv);
