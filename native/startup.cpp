@@ -15,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlIncubationController>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -24,6 +25,7 @@
 #include <QTranslator>
 #include <QtQml/qqml.h>
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <thread>
@@ -347,6 +349,24 @@ int installQtTranslations(QCoreApplication &app)
     return installed;
 }
 
+namespace {
+
+// Makes, here and now, whatever the engine is still making asynchronously (a page or an input
+// asked for just before the window closed), and whatever that making asks for in turn. Dropped
+// half-way when the window and the engine go, a creation stays counted by the engine, which
+// names the count at its end, and its objects' handlers run after their objects went.
+void finishCreations(QQmlEngine &engine)
+{
+    QQmlIncubationController finisher;
+    QQmlIncubationController *const previous = engine.incubationController();
+    engine.setIncubationController(&finisher);
+    std::atomic<bool> untilDone { true };
+    finisher.incubateWhile(&untilDone);
+    engine.setIncubationController(previous);
+}
+
+} // namespace
+
 int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<void(QObject *)> &loaded)
 {
     // Before the loader thread below starts: the default locale is not to change under it.
@@ -401,6 +421,7 @@ int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<vo
         if (loaded && root)
             loaded(root);
         code = app.exec();
+        finishCreations(engine);
     }
     return code;
 }

@@ -73,7 +73,7 @@ void useFrenchLocale();
 int installQtTranslations(QCoreApplication &app);
 
 // Everything after the scale factor: style, identity, settings, types, engine, TLS, event
-// loop. Returns the program's exit code (-1 when the main document cannot be created).
+// loop, and, once the loop has ended, the rest of what the engine was still making. Returns the program's exit code (-1 when the main document cannot be created).
 // `loaded`, when given, sees the root object before the event loop starts (the start-up
 // benchmark watches its first frame).
 int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<void(QObject *)> &loaded = {});

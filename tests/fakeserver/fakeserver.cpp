@@ -461,7 +461,7 @@ private:
             + (reply.location.isEmpty() ? QByteArray() : "Location: " + reply.location + "\r\n") + "\r\n";
         m_pieces.first().prepend(head);
         m_delay = reply.delayMs;
-        if (reply.held || m_server->takeHoldNext(request.path)) {
+        if (reply.held || m_server->m_holdAll || m_server->takeHoldNext(request.path)) {
             m_server->hold(request.path, this);
             return;
         }
@@ -1062,6 +1062,7 @@ int FakeServer::releaseHeld(const QString &route)
 void FakeServer::reset()
 {
     m_holdNext.clear();
+    m_holdAll = false;
     releaseHeld();
     clearRoutes();
     setReply(QString(), Reply::text("Quorvin fake school server\n"));

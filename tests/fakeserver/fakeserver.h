@@ -193,6 +193,9 @@ public:
     Q_INVOKABLE int releaseHeld(const QString &route = QString());
     // The replies to the next `count` requests of the route are kept back, whatever they are.
     Q_INVOKABLE void holdNext(const QString &route, int count = 1);
+    // Every reply from now on is kept back, whatever its route, until `holdAll(false)`; those
+    // already kept go with releaseHeld.
+    Q_INVOKABLE void holdAll(bool on = true) { m_holdAll = on; }
 
 signals:
     void started();
@@ -220,6 +223,7 @@ private:
     QList<Frame> m_frames;
     QList<QPair<QString, QPointer<QObject>>> m_held; // route, connection
     QHash<QString, int> m_holdNext;
+    bool m_holdAll = false;
     QSet<QString> m_cutDone; // routes whose one cut ("cutOnce") has happened
     int m_connections = 0;
     QStringList m_socketPaths;

@@ -1,0 +1,401 @@
+#include "demostate.h"
+#include "fakeserver.h"
+#include "startup.h"
+#include "warnings.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
+
+namespace {
+
+// Every message printed while the program runs and ends, its engine's end included.
+QStringList printed;
+QMutex printedMutex;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || testwarnings::isPlatformWarning(text))
+        return;
+    QMutexLocker lock(&printedMutex);
+    printed.append(text);
+}
+
+// Makes the engine's objects only when told, a step at a time: a step is the least the engine
+// makes before it looks whether to go on (an object, a binding, a completion), so the window
+// can be closed between any two of them.
+class Stepper : public QQmlIncubationController
+{
+public:
+    void step()
+    {
+        std::atomic<bool> goOn { false };
+        incubateWhile(&goOn);
+    }
+};
+
+// The demo session's user, without a default page: the frame opens nothing by itself.
+QByteArray sessionWithoutDefaultPage()
+{
+    QFile file(fake::FakeServer::fixturePath(QStringLiteral("demo/seConnecter.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QJsonObject reply = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonObject user = reply.value(QStringLiteral("message")).toObject();
+    QJsonArray pages;
+    for (const QJsonValue &value : user.value(QStringLiteral("pages")).toArray()) {
+        QJsonObject page = value.toObject();
+        page.remove(QStringLiteral("default"));
+        pages.append(page);
+    }
+    user.insert(QStringLiteral("pages"), pages);
+    reply.insert(QStringLiteral("message"), user);
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
+
+// The documents of the menu's pages that the program has, the stock page first.
+QStringList menuPages()
+{
+    const QJsonObject reply = QJsonDocument::fromJson(sessionWithoutDefaultPage()).object();
+    QStringList pages { QStringLiteral("Stocke.qml") };
+    for (const QJsonValue &page : reply.value(QStringLiteral("message")).toObject().value(QStringLiteral("pages")).toArray()) {
+        const QString document = page.toObject().value(QStringLiteral("qml")).toString();
+        if (!pages.contains(document) && QFile::exists(QStringLiteral(":/QVECOLE/") + document))
+            pages.append(document);
+    }
+    return pages;
+}
+
+QQuickItem *findItem(QObject *root, const char *name)
+{
+    return root->findChild<QQuickItem *>(QLatin1String(name));
+}
+
+// The secretary logs in and chooses the first establishment; whether the menu then shows.
+bool logIn(QQuickWindow &window, fake::FakeServer &server)
+{
+    QObject *cadre = window.findChild<QObject *>(QStringLiteral("ui_index"));
+    QQuickItem *code = findItem(&window, "code_auth");
+    QQuickItem *user = findItem(&window, "login");
+    QQuickItem *password = findItem(&window, "password");
+    if (!cadre || !code || !user || !password
+        || !QTest::qWaitFor([&server] { return !server.requestsTo(QStringLiteral("quorvin/updater")).isEmpty(); }, 10000))
+        return false;
+    code->setProperty("text", QStringLiteral("LMF"));
+    user->setProperty("text", QStringLiteral("secretaire"));
+    password->setProperty("text", QStringLiteral("demo"));
+    QMetaObject::invokeMethod(cadre->property("ui_login").value<QObject *>(), "seConnecter");
+    QObject *choice = nullptr;
+    if (!QTest::qWaitFor([&] {
+            choice = window.findChild<QObject *>(QStringLiteral("choixEts"));
+            return choice && choice->property("opened").toBool();
+        }, 10000))
+        return false;
+    QMetaObject::invokeMethod(cadre, "confirmerEtablissement", Q_ARG(QVariant, 0));
+    return QTest::qWaitFor([&] {
+        QQuickItem *menu = findItem(&window, "menu");
+        return !choice->property("visible").toBool() && server.webSocketCount() > 0 && menu
+            && menu->property("count").toInt() > 0;
+    }, 10000);
+}
+
+// Clicks the menu entry that opens the document, where it shows.
+bool clickMenuEntry(QQuickWindow &window, const QString &document)
+{
+    QQuickItem *menu = findItem(&window, "menu");
+    QObject *model = menu ? menu->property("model").value<QObject *>() : nullptr;
+    if (!model)
+        return false;
+    const QQuickItem *content = menu->property("contentItem").value<QQuickItem *>();
+    for (QQuickItem *entry : content->childItems()) {
+        const QVariant index = entry->property("index");
+        if (!index.isValid())
+            continue;
+        QJSValue record;
+        QMetaObject::invokeMethod(model, "get", Q_RETURN_ARG(QJSValue, record), Q_ARG(int, index.toInt()));
+        if (record.property(QStringLiteral("qml")).toString() != document)
+            continue;
+        const QPointF centre = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        return true;
+    }
+    return false;
+}
+
+// What a run does before the window closes: `prepare` once the window is made, before the
+// event loop starts; `ask`, once the loop runs, what the user does up to asking for something
+// the engine makes asynchronously, the stepper set on the engine before that ask. `ask` says
+// whether it got there.
+struct Scenario
+{
+    QUrl document;
+    std::function<void(QQuickWindow &)> prepare;
+    std::function<bool(QQuickWindow &, Stepper &)> ask;
+};
+
+// The program logged in as the secretary against the demo school, the menu entry of `page`
+// clicked with every reply held.
+Scenario menuPage(const QString &page)
+{
+    auto server = std::make_shared<fake::FakeServer *>(nullptr);
+    return {
+        QUrl(QStringLiteral("qrc:/QVECOLE/Main.qml")),
+        [server](QQuickWindow &window) {
+            *server = new fake::FakeServer(qApp);
+            if (!fake::FakeServer::trustAuthority() || !(*server)->start())
+                return;
+            new fake::DemoState(**server, fake::FakeServer::fixturePath(QStringLiteral("demo")));
+            (*server)->setReply(QStringLiteral("quorvin/seConnecter"), fake::Reply::text(sessionWithoutDefaultPage(), "application/json"));
+            (*server)->setReply(QStringLiteral("quorvin/updater"), fake::Reply::text(R"({"action":"updater","url":""})", "application/json"));
+            QObject *backend = window.findChild<QObject *>(QStringLiteral("backend"));
+            QMetaObject::invokeMethod(backend, "setUrlServeur", Q_ARG(QString, QStringLiteral("127.0.0.1")),
+                                      Q_ARG(int, (*server)->port()));
+        },
+        [server, page](QQuickWindow &window, Stepper &stepper) {
+            if (!*server || !logIn(window, **server))
+                return false;
+            qmlEngine(&window)->setIncubationController(&stepper);
+            (*server)->holdAll();
+            return clickMenuEntry(window, page);
+        },
+    };
+}
+
+// A window of the tests whose asynchronous loader is given `document`.
+Scenario loaderOf(const QString &window, const QString &document)
+{
+    const QString folder = QStringLiteral(QUORVIN_TEST_DATA_DIR "/windowclose/");
+    return {
+        QUrl::fromLocalFile(folder + window),
+        [](QQuickWindow &) {},
+        [folder, document](QQuickWindow &window, Stepper &stepper) {
+            QObject *loader = window.findChild<QObject *>(QStringLiteral("chargeur"));
+            if (!loader)
+                return false;
+            // The module's types, for a document outside its folder.
+            qmlEngine(&window)->addImportPath(QStringLiteral("qrc:/"));
+            qmlEngine(&window)->setIncubationController(&stepper);
+            return loader->setProperty("source", QUrl::fromLocalFile(folder + document));
+        },
+    };
+}
+
+// One run, in a process of its own (the program ends with its process, and nothing of one
+// run's application outlives it into the next): the scenario up to its ask, `steps` steps of
+// what it asked for (all of them when negative), then the window closed as the user closes it,
+// and the program left to end as it ends. Writes what it saw on its output, one line each:
+// "ready" (the ask got there), "asked" (something was being made), "steps N", "whole",
+// "message <text>".
+int runOnce(const Scenario &scenario, int steps)
+{
+    bool ready = false;
+    bool asked = false;
+    bool whole = false;
+    int made = 0;
+    Stepper stepper;
+    qInstallMessageHandler(recordMessage);
+    int argc = 1;
+    char name[] = "tst_windowclose";
+    char *argv[] = { name, nullptr };
+    const int code = startup::run(argc, argv, scenario.document, [&](QObject *root) {
+        auto *window = qobject_cast<QQuickWindow *>(root);
+        if (!window)
+            return;
+        scenario.prepare(*window);
+        // Once the event loop runs, as a user's actions come.
+        QTimer::singleShot(0, window, [&, window] {
+            ready = scenario.ask(*window, stepper);
+            asked = ready && QTest::qWaitFor([&stepper] { return stepper.incubatingObjectCount() > 0; }, 10000);
+            while (asked && stepper.incubatingObjectCount() > 0 && (steps < 0 || made < steps)) {
+                stepper.step();
+                ++made;
+            }
+            whole = stepper.incubatingObjectCount() == 0;
+            window->close();
+        });
+    });
+    qInstallMessageHandler(nullptr);
+    if (ready)
+        std::printf("ready\n");
+    if (asked)
+        std::printf("asked\n");
+    std::printf("steps %d\n", made);
+    if (whole)
+        std::printf("whole\n");
+    for (const QString &message : std::as_const(printed))
+        std::printf("message %s\n", qPrintable(QString(message).replace(u'\n', u' ')));
+    std::fflush(stdout);
+    return code;
+}
+
+} // namespace
+
+class TestWindowClose : public QObject
+{
+    Q_OBJECT
+
+    // What one run saw.
+    struct Run
+    {
+        int step = 0; // the step asked for (-1: all)
+        bool ready = false;
+        bool asked = false;
+        int steps = 0;
+        bool whole = false;
+        QStringList messages;
+        QString failure; // the process's own failure, if any
+    };
+
+    // Runs the scenario once for each number of steps, a few processes at a time. The
+    // scenario is named by its child arguments ("page Stocke.qml", "loader fenetre.qml liste.qml").
+    static QList<Run> runs(const QStringList &scenario, const QList<int> &steps)
+    {
+        QList<Run> results(steps.size());
+        QList<QProcess *> running;
+        // The runs wait on nothing but themselves (no pause, no time limit but a hang's), so
+        // running two side by side on a small machine is safe.
+        const int atOnce = qBound(2, QThread::idealThreadCount() / 2, 4);
+        // Each its own home: the runs save their settings side by side.
+        QList<QTemporaryDir *> homes;
+        int next = 0;
+        int finished = 0;
+        const auto read = [&](QProcess *process, int index) {
+            Run &run = results[index];
+            run.step = steps.at(index);
+            if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
+                run.failure = QStringLiteral("exit %1: %2").arg(process->exitCode()).arg(QString::fromLocal8Bit(process->readAllStandardError()).right(2000));
+            const QStringList lines = QString::fromLocal8Bit(process->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+            for (const QString &line : lines) {
+                if (line == QLatin1String("ready"))
+                    run.ready = true;
+                else if (line == QLatin1String("asked"))
+                    run.asked = true;
+                else if (line == QLatin1String("whole"))
+                    run.whole = true;
+                else if (line.startsWith(QLatin1String("steps ")))
+                    run.steps = line.mid(6).toInt();
+                else if (line.startsWith(QLatin1String("message ")))
+                    run.messages.append(line.mid(8));
+            }
+        };
+        while (finished < steps.size()) {
+            while (running.size() < atOnce && next < steps.size()) {
+                auto *process = new QProcess;
+                process->setProperty("index", next);
+                auto *home = new QTemporaryDir;
+                homes.append(home);
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert(QStringLiteral("HOME"), home->path());
+                environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home->filePath(QStringLiteral("config")));
+                environment.insert(QStringLiteral("XDG_DATA_HOME"), home->filePath(QStringLiteral("data")));
+                environment.insert(QStringLiteral("XDG_CACHE_HOME"), home->filePath(QStringLiteral("cache")));
+                process->setProcessEnvironment(environment);
+                process->setWorkingDirectory(home->path());
+                process->start(QCoreApplication::applicationFilePath(),
+                               QStringList { QStringLiteral("-child"), QString::number(steps.at(next)) } + scenario);
+                running.append(process);
+                ++next;
+            }
+            QProcess *done = running.first();
+            if (!done->waitForFinished(120000))
+                done->kill(), done->waitForFinished();
+            read(done, done->property("index").toInt());
+            running.removeFirst();
+            delete done;
+            ++finished;
+        }
+        qDeleteAll(homes);
+        return results;
+    }
+
+    // The steps to close the window after, on a page of `total` steps: the first, the last,
+    // and `spread` more between them, evenly.
+    static QList<int> stepsToTry(int total, int spread)
+    {
+        QList<int> steps { 1 };
+        for (int i = 1; i <= spread; ++i) {
+            const int step = qMax(1, int(qint64(total) * i / (spread + 1)));
+            if (!steps.contains(step))
+                steps.append(step);
+        }
+        if (!steps.contains(total))
+            steps.append(total);
+        return steps;
+    }
+
+private slots:
+    // A warning the test does not declare fails it.
+    void init() { testwarnings::failOnUndeclaredWarnings(); }
+
+    void closedWhileBeingMade_data()
+    {
+        QTest::addColumn<QStringList>("scenario");
+        // How many steps besides the first and the last to close after; -1: every step.
+        QTest::addColumn<int>("spread");
+        QTest::newRow("a loader's list input, read before it is complete")
+            << QStringList { QStringLiteral("loader"), QStringLiteral("fenetre.qml"), QStringLiteral("liste.qml") } << -1;
+        for (const QString &page : menuPages())
+            QTest::newRow(qPrintable(page)) << QStringList { QStringLiteral("page"), page }
+                                            << (page == QLatin1String("Stocke.qml") ? 14 : 2);
+    }
+
+    void closedWhileBeingMade()
+    {
+        QFETCH(QStringList, scenario);
+        QFETCH(int, spread);
+        const Run whole = runs(scenario, { -1 }).constFirst();
+        QVERIFY2(whole.failure.isEmpty(), qPrintable(whole.failure));
+        QVERIFY2(whole.ready, "the run never got to its ask");
+        QVERIFY2(whole.asked, "the ask made nothing");
+        QVERIFY(whole.whole);
+        QVERIFY2(whole.messages.isEmpty(), qPrintable(whole.messages.join(u'\n')));
+        QStringList faults;
+        for (const Run &run : runs(scenario, stepsToTry(whole.steps, spread < 0 ? whole.steps : spread))) {
+            // A page whose documents were compiled sooner may be whole in fewer steps: the window
+            // then closes on the whole page.
+            if (!run.failure.isEmpty() || !run.ready || !run.asked || (run.steps != run.step && !run.whole))
+                faults.append(QStringLiteral("step %1 of %2: the run did not get there (%3 steps) %4")
+                                  .arg(run.step).arg(whole.steps).arg(run.steps).arg(run.failure));
+            else if (!run.messages.isEmpty())
+                faults.append(QStringLiteral("step %1 of %2:\n    %3").arg(run.step).arg(whole.steps).arg(run.messages.join(QStringLiteral("\n    "))));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc >= 4 && std::strcmp(argv[1], "-child") == 0) {
+        const int steps = std::atoi(argv[2]);
+        if (argc == 5 && std::strcmp(argv[3], "page") == 0)
+            return runOnce(menuPage(QString::fromLocal8Bit(argv[4])), steps);
+        if (argc == 6 && std::strcmp(argv[3], "loader") == 0)
+            return runOnce(loaderOf(QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5])), steps);
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    TestWindowClose test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_windowclose.moc"
