@@ -7,11 +7,12 @@ import QtQuick
 WheelHandler {
     id: molette
 
-    // The view it moves is the item it acts on: a handler given as a property, out of the
-    // view's content, is attached to the view once the view is known.
+    // It acts on the view's content, whatever lies over it: a handler given as a property, out
+    // of the view's content, is attached there once the view is known (on the view itself, the
+    // view's own wheel would come first).
     required property Flickable vue
-    onVueChanged: parent = vue
-    Component.onCompleted: parent = vue
+    onVueChanged: parent = vue ? vue.contentItem : null
+    Component.onCompleted: parent = vue ? vue.contentItem : null
 
     target: null
     acceptedDevices: PointerDevice.Mouse

@@ -31,6 +31,10 @@ ListView {
     readonly property real largeurBarre: contentHeight > height ? barreVerticale.width : 0
     // The most a cell's text takes, its paddings included (Tableaux.lignesCellule).
     readonly property real hauteurMaxCellule: Tableaux.hauteurMaxCellule(metriquesCorps.height, 12)
+    // The wheel moves the rows at once: a row clicked as it comes under the pointer is chosen.
+    readonly property MoletteDirecte molette: MoletteDirecte {
+        vue: table
+    }
 
     signal editRow(int index)
     signal rowClicked(int index)

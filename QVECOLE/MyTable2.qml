@@ -273,6 +273,12 @@ Item {
         }
     }
 
+    // The wheel moves the rows at once: a cell clicked as it comes under the pointer is chosen.
+    readonly property MoletteDirecte molette: MoletteDirecte {
+        vue: grille.vueGrille
+    }
+    readonly property TableView vueGrille: vue
+
     TableView {
         id: vue
 

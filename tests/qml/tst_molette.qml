@@ -82,9 +82,9 @@ Item {
 
         function test_aClickJustAfterTheWheelCounts() {
             amener(bouton, 10, 10)
+            verify(!formulaire.contentItem.moving, "le formulaire glisse encore")
             mouseClick(bouton)
             compare(bouton.clics, 1)
-            verify(!formulaire.contentItem.moving)
         }
 
         // ... and the wheel moves it at once, as it moves a form.

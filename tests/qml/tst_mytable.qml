@@ -160,6 +160,27 @@ TestCase {
         compare(table.currentIndex, 1)
     }
 
+    // The wheel brings a row under the pointer and the row is clicked at once: it is chosen, the
+    // click is not spent on stopping the list's motion.
+    function test_aRowClickedAsTheWheelBringsItIsChosen() {
+        const lignes = []
+        for (let i = 0; i < 60; ++i)
+            lignes.push(ligne("ÉLÈVE " + i, "12"))
+        const table = remplie({}, lignes)
+        const montree = () => {
+            const row = table.itemAtIndex(40)
+            return row !== null && row.mapToItem(table, 0, 0).y >= 0 && row.mapToItem(table, 0, row.height).y <= table.height
+        }
+        tryVerify(() => {
+            if (!montree())
+                mouseWheel(table, 500, 250, 0, -120)
+            return montree()
+        }, 10000, "ligne amenée sous le pointeur")
+        verify(!table.moving, "la liste glisse encore")
+        mouseClick(table.itemAtIndex(40), 50, 10)
+        compare(table.currentIndex, 40)
+    }
+
     function test_pressHeldTwoSecondsAsksToDelete() {
         const table = remplie({}, [ligne("CM1", "40"), ligne("CM2", "38")])
         const clics = spyOn(table, "rowClicked")
