@@ -1101,8 +1101,10 @@ function listeAppel(c) {
 ecrire("maliste_de_classe.json", listeAppel(CLASSES[0]))
 ecrireSelon("maliste_de_classe", "idClasse", Object.fromEntries(CLASSES.map(c => [c.id, listeAppel(c)])))
 
-const TACHES = [["EXERCICE", "Exercices 3 à 7 page 42."], ["LECON", "Apprendre la leçon sur les fractions."],
-                ["DEVOIR", "Devoir de maison à rendre lundi."], ["EXPOSE", "Préparer l'exposé en groupe."]]
+// The homework form offers these two tasks only: a homework shown with another could not be
+// edited without choosing again.
+const TACHES = [["EXERCICE", "Exercices 3 à 7 page 42."], ["DEVOIR", "Apprendre la leçon sur les fractions."],
+                ["DEVOIR", "Devoir de maison à rendre lundi."], ["EXERCICE", "Préparer l'exposé en groupe."]]
 {
     const taf = []
     let k = 0
