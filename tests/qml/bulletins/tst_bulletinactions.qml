@@ -499,7 +499,9 @@ TestCase {
     // cell still has the focus: its rows go and come back without a word in the output.
     function test_aConductMarkTypedReloadsQuietly() {
         const page = charger("false")
-        conduite(page).delaiConduite = 50
+        // Long enough that a busy machine never sends the mark between the two keys, as a
+        // typist's pause would not.
+        conduite(page).delaiConduite = 1500
         ouvrirCarte(page, 0)
         let cellule = null
         // The conduct row's cell is the one shown of the card's entry cells.
