@@ -129,8 +129,8 @@ class TestDemoPrint : public QObject {
                 { QStringLiteral("user"), QStringLiteral("USR-DEMO-01") } });
     }
 
-    // Runs a poppler tool on the PDF; its output.
-    QString poppler(const QString &tool, const QStringList &options, const QByteArray &pdf)
+    // Runs a poppler tool on the PDF (`after`: its arguments after the file's name); its output.
+    QString poppler(const QString &tool, const QStringList &options, const QByteArray &pdf, const QStringList &after = {})
     {
         const QString path = folder.filePath(QStringLiteral("page.pdf"));
         QFile file(path);
@@ -138,7 +138,7 @@ class TestDemoPrint : public QObject {
             return {};
         file.close();
         QProcess tool_;
-        tool_.start(tool, options + QStringList { path } + (tool == QLatin1String("pdftotext") ? QStringList { QStringLiteral("-") } : QStringList {}));
+        tool_.start(tool, options + QStringList { path } + after);
         tool_.waitForFinished(-1); // however long a loaded machine takes
         return QString::fromUtf8(tool_.readAllStandardOutput());
     }
@@ -158,22 +158,17 @@ class TestDemoPrint : public QObject {
     // The first page, drawn at 50 dots per inch in grey.
     QImage render(const QByteArray &pdf)
     {
-        const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-            return {};
-        file.close();
-        QProcess tool;
-        tool.start(QStringLiteral("pdftoppm"), { QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("50"),
-            QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), path,
-            folder.filePath(QStringLiteral("sheet")) });
-        if (!tool.waitForFinished(-1) || tool.exitCode() != 0)
-            return {};
-        return QImage(folder.filePath(QStringLiteral("sheet-1.png")));
+        const QString root = folder.filePath(QStringLiteral("sheet"));
+        QFile::remove(root + QStringLiteral("-1.png"));
+        poppler(QStringLiteral("pdftoppm"),
+            { QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"), QStringLiteral("1"),
+                QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png") },
+            pdf, { root });
+        return QImage(root + QStringLiteral("-1.png"));
     }
     QString text(const QByteArray &pdf)
     {
-        return poppler(QStringLiteral("pdftotext"), { QStringLiteral("-layout") }, pdf);
+        return poppler(QStringLiteral("pdftotext"), { QStringLiteral("-layout") }, pdf, { QStringLiteral("-") });
     }
     // "{base}" in a test's text is the server's own address.
     QString here(QString text) const
