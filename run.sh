@@ -5,6 +5,10 @@
 #   ./run.sh            port 9002
 #   DEMO_PORT=9443 ./run.sh
 #
+# DEMO_CLIENT names another program of the build folder to start in the client's place, as
+# `DEMO_CLIENT="bench/bench_startup --child main" QUORVIN_BENCH_EXIT_AT_FRAME=1 ./run.sh`
+# does to time a start up to the login page shown.
+#
 # The client's certificate checks stay on: it trusts the demo authority because that
 # authority is built into this demo client, as a school's private authority would be.
 set -euo pipefail
@@ -13,8 +17,6 @@ cd "$top"
 port=${DEMO_PORT:-9002}
 build="$top/build-demo"
 certs="$build/tests/fakeserver/certs"
-
-scripts/setup.sh
 
 # Configures the demo's build folder with these settings unless its cache holds them already:
 # a configure run costs seconds, and a build re-runs CMake by itself when a CMakeLists.txt
@@ -34,31 +36,65 @@ configure() {
 }
 settings=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_BUILD_TESTS=ON -DQUORVIN_SERVER=127.0.0.1 -DQUORVIN_PORT="$port")
 
-if [ -f "$certs/ca.pem" ]; then
-    configure "${settings[@]}" -DQUORVIN_EXTRA_CA="$certs/ca.pem"
-    cmake --build "$build" --target fakeserver quorvin
-else
-    # The server first: it makes the demo authority that the client is built to trust.
-    configure "${settings[@]}"
-    cmake --build "$build" --target fakeserver
-    configure "${settings[@]}" -DQUORVIN_EXTRA_CA="$certs/ca.pem"
-    cmake --build "$build" --target quorvin
+# A start that follows a successful one with nothing changed since (no file of the sources, no
+# package installed or removed, the same settings) checks no package and runs neither CMake nor
+# Ninja: those checks cost seconds on their own, over a build graph of a thousand steps. The
+# stamp is dated from the start of the build it vouches for, so that a file changed while it
+# ran is newer than the stamp.
+stamp="$build/.demo-ready"
+built_for="${settings[*]}"
+unchanged() {
+    [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$built_for" ] \
+        && [ -x "$build/quorvin" ] && [ -x "$build/tests/fakeserver/fakeserver" ] && [ -f "$certs/ca.pem" ] \
+        && ! [ /var/lib/dpkg/status -nt "$stamp" ] \
+        && [ -z "$(find "$top" \( -path "$top/.git" -o -path "$top/build*" \) -prune -o -newer "$stamp" -print -quit)" ]
+}
+if ! unchanged; then
+    mkdir -p "$build"
+    rm -f "$stamp"
+    : >"$stamp.started"
+    scripts/setup.sh
+    if [ -f "$certs/ca.pem" ]; then
+        configure "${settings[@]}" -DQUORVIN_EXTRA_CA="$certs/ca.pem"
+        cmake --build "$build" --target fakeserver quorvin
+    else
+        # The server first: it makes the demo authority that the client is built to trust.
+        configure "${settings[@]}"
+        cmake --build "$build" --target fakeserver
+        configure "${settings[@]}" -DQUORVIN_EXTRA_CA="$certs/ca.pem"
+        cmake --build "$build" --target quorvin
+    fi
+    echo "$built_for" >"$stamp"
+    touch -r "$stamp.started" "$stamp"
+    rm -f "$stamp.started"
 fi
 
 log=$(mktemp)
+client=$(mktemp) # the client's process id, for the watch below
 # --demo: what the user records shows until the server stops; a restart serves the data as it is.
 "$build/tests/fakeserver/fakeserver" --data "$top/tests/data/demo" --demo --port "$port" --certs "$certs" >"$log" 2>&1 &
 server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -f "$log"' EXIT
-for _ in $(seq 100); do
-    grep -q '^address=' "$log" && break
-    if ! kill -0 "$server" 2>/dev/null; then
-        cat "$log" >&2
-        echo "The demo server did not start (is port $port taken? try DEMO_PORT=...)." >&2
-        exit 1
-    fi
-    sleep 0.1
-done
+watch=
+trap 'kill "$server" $watch 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -f "$log" "$client"' EXIT
+# The client starts while the server reads the demo's data, which takes a second or more on a
+# busy machine: nobody logs in before the server listens. A server that cannot start (its port
+# taken) closes the client and ends the demo with its reason.
+(
+    until grep -q '^address=' "$log" 2>/dev/null; do
+        if ! kill -0 "$server" 2>/dev/null; then
+            cat "$log" >&2
+            echo "The demo server did not start (is port $port taken? try DEMO_PORT=...)." >&2
+            for _ in $(seq 100); do
+                [ -s "$client" ] && break
+                sleep 0.05
+            done
+            kill "$(cat "$client")" 2>/dev/null || true
+            exit
+        fi
+        sleep 0.05
+    done
+) &
+watch=$!
 
 cat <<EOF
 
@@ -80,5 +116,9 @@ EOF
 # The client writes the address it uses to my_config.ini in its working folder: keep that in
 # the build folder, not among the sources.
 status=0
-(cd "$build" && ./quorvin) || status=$?
+(cd "$build" && echo "$BASHPID" >"$client" && exec ./${DEMO_CLIENT:-quorvin}) || status=$?
+if ! kill -0 "$server" 2>/dev/null && ! grep -q '^address=' "$log"; then
+    wait "$watch" 2>/dev/null || true # it has said why
+    exit 1
+fi
 exit "$status"

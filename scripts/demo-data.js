@@ -344,9 +344,7 @@ for (const classe of CLASSES) {
                 "mere": { "nom": "TRAORÉ MARIAM", "profession": "INFIRMIÈRE", "domicile": "COCODY ANGRÉ", "tel": "05 44 21 87 90" },
                 "tuteur": { "nom": "KONÉ IBRAHIM", "profession": "COMMERÇANT", "domicile": "YOPOUGON", "tel": "01 02 33 44 55" }
             }
-        const p = e.parents.pere
-        e.aContacter = "M. " + p.nom.split(" ")[0] + " " + p.nom.split(" ").slice(1).map(x => x[0] + x.slice(1).toLowerCase()).join(" ")
-            + " (" + p.tel + ")"
+        e.aContacter = aContacter(e.parents)
         e.nomComplet = nom + " " + prenom
         classe.eleves.push(e)
         ELEVES.push(e)
@@ -392,6 +390,19 @@ function moyenneMatiere(e, matiere, periode) {
 
 // --- Absences ---
 
+// Whom the lists name to call: the father, else the mother, else the guardian (the demo server
+// names them so for a pupil it enrols).
+function aContacter(parents) {
+    for (const [qui, titre] of [["pere", "M. "], ["mere", "Mme "], ["tuteur", ""]]) {
+        const noms = (parents[qui].nom || "").split(" ").filter(Boolean)
+        if (noms.length === 0)
+            continue
+        const tel = (parents[qui].tel || "").trim()
+        return titre + [noms[0]].concat(noms.slice(1).map(x => x[0] + x.slice(1).toLowerCase())).join(" ")
+            + (tel ? " (" + tel + ")" : "")
+    }
+    return ""
+}
 const MOTIFS = [["Paludisme", true, "Certificat remis par la mère"], ["Retard de transport", false, "Car scolaire en panne"],
                 ["Rendez-vous médical", true, "Justificatif présenté"], ["Sans motif", false, ""],
                 ["Décès dans la famille", true, "Mot des parents"]]
@@ -602,6 +613,20 @@ const ARTICLES = ["Boîte de craies blanches", "Boîte de craies de couleur", "C
                   "Seau plastique", "Balai", "Ampoule LED 18 W", "Rallonge électrique", "Dictionnaire Larousse",
                   "Globe terrestre", "Table-banc", "Chaise élève"]
 const MOUVEMENTS = []
+// What leaves stock is taken out of the article's entries still in stock, the oldest first (as
+// the demo server takes it): each entry's line shows what is left of it, and leaves the articles
+// in stock once empty. So an exit's "4/18" agrees with the lines in stock, which hold the 18.
+function sortirDuStock(article, quantite) {
+    for (const m of MOUVEMENTS) {
+        if (quantite === 0)
+            break
+        if (m.mouvement !== "ENTREE" || m.article !== article || m.reste === 0)
+            continue
+        const pris = Math.min(m.reste, quantite)
+        m.reste -= pris
+        quantite -= pris
+    }
+}
 {
     let n = 0
     const stock = {}
@@ -614,17 +639,20 @@ const MOUVEMENTS = []
             const q = entre(5, 30)
             stock[article] = dispo + q
             MOUVEMENTS.push({ "id": "STC" + pad(n, 4), n, "date": date(k), "mouvement": "ENTREE", article, "quantite": q,
+                              "reste": q,
                               "motif": "", "description": choisir(["Livraison du fournisseur", "Don de l'association des parents", "", "Achat au marché"]) })
         } else if (k % 10 < 9) {
             const q = entre(1, Math.min(6, dispo))
             MOUVEMENTS.push({ "id": "SRT" + pad(n, 4), n, "date": date(k), "mouvement": "SORTIE", article, "quantite": q,
                               "avant": dispo, "motif": choisir(["Cours d'EPS", "Salle des professeurs", "Secrétariat", "Salle 12"]),
                               "description": choisir(["Remis à M. Kouassi", "Remis au surveillant", ""]) })
+            sortirDuStock(article, q)
             stock[article] = dispo - q
         } else {
             const q = entre(1, Math.min(3, dispo))
             MOUVEMENTS.push({ "id": "RBT" + pad(n, 4), n, "date": date(k), "mouvement": "REBUT", article, "quantite": q,
                               "avant": dispo, "motif": choisir(["Abîmé par l'humidité", "Cassé", "Périmé"]), "description": "" })
+            sortirDuStock(article, q)
             stock[article] = dispo - q
         }
     }
@@ -1421,7 +1449,7 @@ const PIECES_JOINTES = Object.fromEntries([["reunion_parents_janvier.pdf", "Réu
     const html = (m, quantite, texteMotif) => "<tr><td align=\"center\">" + dateFr(m.date) + "</td><td>" + echapperHtml(m.article)
         + "</td><td align=\"center\">" + quantite + "</td><td>" + echapperHtml(texteMotif) + "</td></tr>"
     const ligne = (m) => {
-        const quantite = m.mouvement === "ENTREE" ? String(m.quantite) : m.quantite + "/" + m.avant
+        const quantite = m.mouvement === "ENTREE" ? String(m.reste) : m.quantite + "/" + m.avant
         const texteMotif = m.mouvement === "ENTREE" ? m.description : [m.motif, m.description].filter(Boolean).join(" — ")
         return { "id": m.id, "n": String(m.n), "date": dateFr(m.date), "mouvement": m.mouvement, "article": m.article, quantite,
                  "motif": m.motif, "description": m.description, "html": html(m, quantite, texteMotif) }
@@ -1429,7 +1457,7 @@ const PIECES_JOINTES = Object.fromEntries([["reunion_parents_janvier.pdf", "Réu
     const recents = (liste) => liste.slice().reverse().map(ligne)
     ecrire("liste_articles.json", envoi("liste_articles", {
         "tri": "TOUT",
-        "enstock": recents(MOUVEMENTS.filter(m => m.mouvement === "ENTREE")),
+        "enstock": recents(MOUVEMENTS.filter(m => m.mouvement === "ENTREE" && m.reste > 0)),
         "sorties": recents(MOUVEMENTS.filter(m => m.mouvement === "SORTIE")),
         "rebut": recents(MOUVEMENTS.filter(m => m.mouvement === "REBUT"))
     }))

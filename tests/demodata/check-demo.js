@@ -308,6 +308,53 @@ for (const [cls, r] of Object.entries(selon("appEducateurAbsences")))
         egal([nombreAbs, heures], [sien.total.nbre, sien.total.taux.replace(" h", "")], "the class's and the file's absences of " + e.id)
     }
 
+// A report card's hours of absence are those of the pupil's file that fall in its period.
+{
+    const ecoles = Object.fromEntries(reponse("maLstEcole").message.map(e => [e.id, e.annescolaire]))
+    const mois = ["JANVIER", "FEVRIER", "MARS", "AVRIL", "MAI", "JUIN", "JUILLET", "AOÛT", "SEPTEMBRE", "OCTOBRE", "NOVEMBRE", "DECEMBRE"]
+    const iso = (jour) => jour.split("/").reverse().join("-")
+    for (const [cle, r] of Object.entries(selon("appEnseignantBulletins"))) {
+        const [cls, periode] = cle.split("|")
+        const annee = ecoles[classes[cls].ets]
+        let bornes
+        if (classes[cls].cycle === "PRIMAIRE") {
+            const m = mois.indexOf(periode) + 1
+            const a = Number(annee.debut.slice(0, 4)) + (m < 9 ? 1 : 0)
+            bornes = [a + "-" + String(m).padStart(2, "0") + "-01", a + "-" + String(m).padStart(2, "0") + "-31"]
+        } else {
+            const p = annee.decoupage[Number(periode.match(/^\d+/)[0]) - 1]
+            bornes = [p.debut, p.fin]
+        }
+        for (const carte of r.message) {
+            const heures = (absences[carte.ideleve] ? absences[carte.ideleve].message : [])
+                .filter(a => { const j = iso(cellules(a)[0]); return j >= bornes[0] && j <= bornes[1] })
+                .reduce((s, a) => s + Number(a.duree_de_cours), 0)
+            egal(carte.absence, String(heures), "the hours of absence on the card " + cle + " of " + carte.ideleve)
+        }
+    }
+}
+
+// --- Stock ---
+
+// The lines in stock hold what each article has: after an article's last exit, "4/18" (four of
+// the eighteen it had), its lines in stock hold the fourteen left, plus what came in since.
+{
+    const stock = reponse("liste_articles").message
+    const lignes = [].concat(stock.enstock, stock.sorties, stock.rebut)
+    for (const article of new Set(lignes.map(l => l.article))) {
+        const siennes = lignes.filter(l => l.article === article).sort((a, b) => Number(a.n) - Number(b.n))
+        const enStock = stock.enstock.filter(l => l.article === article).reduce((s, l) => s + Number(l.quantite), 0)
+        const sortie = siennes.filter(l => l.quantite.includes("/")).pop()
+        if (!sortie)
+            continue
+        const [q, avant] = sortie.quantite.split("/").map(Number)
+        const depuis = siennes.filter(l => Number(l.n) > Number(sortie.n) && l.mouvement === "ENTREE")
+        verifier(depuis.length > 0 || enStock === avant - q,
+                 "the lines in stock of " + article + " hold " + enStock + ", its last exit left " + (avant - q) + " (" + sortie.quantite + ")")
+        verifier(enStock >= avant - q, "the lines in stock of " + article + " hold at least what its last exit left")
+    }
+}
+
 // --- Fees ---
 
 const tarifs = {}

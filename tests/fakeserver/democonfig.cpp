@@ -243,7 +243,11 @@ Reply DemoState::subjectRecorded(const Request &request)
 {
     const QString id = valueOf(request, QStringLiteral("idMatiere")).trimmed();
     const QString name = valueOf(request, QStringLiteral("matiere")).trimmed();
-    const QString coef = valueOf(request, QStringLiteral("coef")).trimmed();
+    // The form asks only for the name and the abbreviation: a subject saved without a
+    // coefficient counts once, as « Nouveau » offers it.
+    QString coef = valueOf(request, QStringLiteral("coef")).trimmed();
+    if (coef.isEmpty())
+        coef = QStringLiteral("1");
     const QString cycle = valueOf(request, QStringLiteral("cycle")).trimmed();
     if (name.isEmpty())
         return refusal(QStringLiteral("Le nom de la matière est obligatoire."));

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace demoprint {
 
@@ -86,6 +87,99 @@ QString withImpliedRows(const QString &html)
         out += match.captured(0);
     }
     return out + html.mid(from);
+}
+
+// A cell that spans more columns than its table has elsewhere ("colspan=3" in a table of one
+// column): a browser gives the columns that no cell of their own starts in no width, so the
+// cell is as wide as the others; the text document shares the width among them, and the rows
+// of the other cells take a third of it. Such a cell spans the columns that other cells use.
+QString withSpansTheTableUses(const QString &html)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)(table|tr|td|th)\\b[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression spanning(QStringLiteral("\\s(col|row)span\\s*=\\s*[\"']?\\s*([0-9]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    struct Cell {
+        qsizetype at, length;
+        int column, span;
+    };
+    struct Table {
+        QList<QList<Cell>> rows;
+        bool rowSpans = false;
+    };
+    QList<Table> open; // innermost last
+    QList<std::pair<qsizetype, Cell>> edits; // the cells whose span changes, by where their tag stands
+    QList<int> newSpans;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        const bool closing = !match.captured(1).isEmpty();
+        const QString name = match.captured(2).toLower();
+        if (name == QLatin1String("table")) {
+            if (!closing) {
+                open.append(Table());
+                continue;
+            }
+            if (open.isEmpty())
+                continue;
+            const Table table = open.takeLast();
+            if (table.rowSpans)
+                continue;
+            int columns = 0;
+            for (const QList<Cell> &row : table.rows)
+                for (const Cell &cell : row)
+                    columns = std::max(columns, cell.column + cell.span);
+            QList<bool> used(columns, false);
+            for (const QList<Cell> &row : table.rows)
+                for (const Cell &cell : row)
+                    if (cell.span == 1)
+                        used[cell.column] = true;
+            if (!used.contains(true) || !used.contains(false))
+                continue;
+            for (const QList<Cell> &row : table.rows)
+                for (const Cell &cell : row) {
+                    if (cell.span == 1)
+                        continue;
+                    const int span = std::max<int>(1, int(std::count(used.begin() + cell.column, used.begin() + cell.column + cell.span, true)));
+                    if (span != cell.span) {
+                        edits.append({ cell.at, cell });
+                        newSpans.append(span);
+                    }
+                }
+        } else if (!open.isEmpty() && !closing) {
+            Table &table = open.last();
+            if (name == QLatin1String("tr")) {
+                table.rows.append(QList<Cell>());
+                continue;
+            }
+            if (table.rows.isEmpty())
+                table.rows.append(QList<Cell>());
+            int span = 1;
+            for (auto attribute = spanning.globalMatch(match.captured(0)); attribute.hasNext();) {
+                const auto value = attribute.next();
+                if (value.captured(1).compare(QLatin1String("row"), Qt::CaseInsensitive) == 0)
+                    table.rowSpans = table.rowSpans || value.captured(2).toInt() > 1;
+                else
+                    span = std::clamp(value.captured(2).toInt(), 1, 1000);
+            }
+            QList<Cell> &row = table.rows.last();
+            const int column = row.isEmpty() ? 0 : row.last().column + row.last().span;
+            row.append({ match.capturedStart(), match.capturedLength(), column, span });
+        }
+    }
+    // The tags changed, from the last so that the earlier ones stay where they were found.
+    QString out = html;
+    QList<qsizetype> order(edits.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&edits](qsizetype a, qsizetype b) { return edits[a].first > edits[b].first; });
+    static const QRegularExpression colspan(QStringLiteral("\\scolspan\\s*=\\s*[\"']?\\s*[0-9]+[\"']?"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const qsizetype i : order) {
+        const Cell &cell = edits[i].second;
+        QString opening = html.mid(cell.at, cell.length);
+        opening.replace(colspan, QStringLiteral(" colspan=\"%1\"").arg(newSpans[i]));
+        out.replace(cell.at, cell.length, opening);
+    }
+    return out;
 }
 
 // An image element sized by its style ("height:40px; width:auto") gets the same size as
@@ -398,7 +492,7 @@ QByteArray pdf(const QString &html, const Page &page)
             document.setHtml(text);
             document.setPageSize(QSizeF(area.width() * 96 / 72, area.height() * 96 / 72));
         };
-        QString text = withTableWidths(withPictureSizes(withImpliedRows(withPictures(html, found, page.pictures))));
+        QString text = withTableWidths(withPictureSizes(withSpansTheTableUses(withImpliedRows(withPictures(html, found, page.pictures)))));
         layOut(withWrappedBoxes(text, {}));
         if (const QList<double> rooms = rowRooms(document, document.rootFrame()); !rooms.isEmpty()) {
             text = withWrappedBoxes(text, rooms);

@@ -32,6 +32,12 @@ int minutesOf(const QJsonObject &row)
     return start.isValid() && end.isValid() ? start.secsTo(end) / 60 : 0;
 }
 
+// The day of an absence as the pupil's file lists it.
+QDate absenceDay(const QJsonObject &row)
+{
+    return QDate::fromString(cellTexts(row).value(0), QStringLiteral("dd/MM/yyyy"));
+}
+
 // One absence as the pupil's file lists it. `duration` is what the writer sent: whole hours
 // from the pupil's file, minutes from a roll call.
 QJsonObject absenceRow(const QString &id, const QDate &date, const QString &motif, const QString &start,
@@ -62,9 +68,7 @@ void DemoState::absencesChanged(const QString &id, QJsonArray rows)
     QList<QJsonObject> sorted;
     for (const QJsonValue &row : rows)
         sorted << row.toObject();
-    const auto day = [](const QJsonObject &row) {
-        return QDate::fromString(cellTexts(row).value(0), QStringLiteral("dd/MM/yyyy"));
-    };
+    const auto day = absenceDay;
     std::stable_sort(sorted.begin(), sorted.end(),
         [&day](const QJsonObject &a, const QJsonObject &b) { return day(a) < day(b); });
     rows = QJsonArray();
@@ -104,6 +108,65 @@ void DemoState::absencesChanged(const QString &id, QJsonArray rows)
     choose(QStringLiteral("appEducateurAbsences"), p->classId,
         { { QStringLiteral("action"), QStringLiteral("appEducateurAbsences") },
             { QStringLiteral("message"), classRows } });
+    cardAbsencesChanged(id);
+}
+
+std::pair<QDate, QDate> DemoState::periodDays(const Class &c, const QString &period) const
+{
+    const Establishment &school = m_establishments[c.establishment];
+    if (c.primary()) {
+        static const QStringList months { QStringLiteral("JANVIER"), QStringLiteral("FEVRIER"), QStringLiteral("MARS"),
+            QStringLiteral("AVRIL"), QStringLiteral("MAI"), QStringLiteral("JUIN"), QStringLiteral("JUILLET"),
+            QStringLiteral("AOÛT"), QStringLiteral("SEPTEMBRE"), QStringLiteral("OCTOBRE"), QStringLiteral("NOVEMBRE"),
+            QStringLiteral("DECEMBRE") };
+        const int month = int(months.indexOf(period)) + 1;
+        const QDate start = QDate::fromString(school.yearStart, Qt::ISODate);
+        if (month == 0 || !start.isValid())
+            return {};
+        const QDate first(start.year() + (month < start.month() ? 1 : 0), month, 1);
+        return { first, first.addMonths(1).addDays(-1) };
+    }
+    // "1er TRIMESTRE", "2eme SEMESTRE": the period's number in the division of the year.
+    const int number = period.section(u' ', 0, 0).remove(QRegularExpression(QStringLiteral("[^0-9]"))).toInt();
+    if (number < 1 || number > school.periods.size())
+        return {};
+    return school.periods.at(number - 1);
+}
+
+// Each report card of the pupil shows the hours of his absences that fall in its period.
+void DemoState::cardAbsencesChanged(const QString &id)
+{
+    const Pupil *p = pupil(id);
+    const QJsonArray absences
+        = chosen(QStringLiteral("dossierEleveAbsences"), id).value(QStringLiteral("message")).toArray();
+    const QString prefix = p->classId + QLatin1Char('|');
+    const QStringList keys = m_replies[QStringLiteral("appEnseignantBulletins")].chosen.keys();
+    for (const QString &key : keys) {
+        if (!key.startsWith(prefix))
+            continue;
+        const auto [first, last] = periodDays(m_classes[p->classId], key.mid(prefix.size()));
+        if (!first.isValid())
+            continue;
+        int minutes = 0;
+        for (const QJsonValue &row : absences) {
+            const QDate day = absenceDay(row.toObject());
+            if (day >= first && day <= last)
+                minutes += minutesOf(row.toObject());
+        }
+        const QString hours = numberText(minutes / 60.0);
+        QJsonObject reply = chosen(QStringLiteral("appEnseignantBulletins"), key);
+        QJsonArray cards = reply.value(QStringLiteral("message")).toArray();
+        for (qsizetype i = 0; i < cards.size(); ++i) {
+            QJsonObject card = cards.at(i).toObject();
+            if (card.value(QStringLiteral("ideleve")).toString() != id
+                || card.value(QStringLiteral("absence")).toString() == hours)
+                continue;
+            card.insert(QStringLiteral("absence"), hours);
+            cards.replace(i, card);
+            reply.insert(QStringLiteral("message"), cards);
+            choose(QStringLiteral("appEnseignantBulletins"), key, reply);
+        }
+    }
 }
 
 // The pupils a roll call marks absent, each with an absence of the lesson's day, time and length
@@ -565,18 +628,25 @@ const QStringList &statuses()
     return list;
 }
 
-// "M. KONÉ Adama (07 07 12 34 56)": the father, as the lists name whom to call.
+// "M. KONÉ Adama (07 07 12 34 56)": whom the lists name to call, the father, else the mother
+// ("Mme"), else the guardian; a pupil recorded with only one of them still has someone to call.
 QString toCall(const QJsonObject &parents)
 {
-    const QJsonObject father = parents.value(QStringLiteral("pere")).toObject();
-    const QStringList names = father.value(QStringLiteral("nom")).toString().split(u' ', Qt::SkipEmptyParts);
-    if (names.isEmpty())
-        return {};
-    QStringList given;
-    for (const QString &name : names.mid(1))
-        given << name.left(1) + name.mid(1).toLower();
-    return QStringLiteral("M. %1 %2 (%3)")
-        .arg(names.first(), given.join(u' '), father.value(QStringLiteral("tel")).toString());
+    static const std::pair<const char *, const char *> who[]
+        = { { "pere", "M. " }, { "mere", "Mme " }, { "tuteur", "" } };
+    for (const auto &[key, title] : who) {
+        const QJsonObject one = parents.value(QLatin1String(key)).toObject();
+        const QStringList names = one.value(QStringLiteral("nom")).toString().split(u' ', Qt::SkipEmptyParts);
+        if (names.isEmpty())
+            continue;
+        QStringList given;
+        for (const QString &name : names.mid(1))
+            given << name.left(1) + name.mid(1).toLower();
+        const QString phone = one.value(QStringLiteral("tel")).toString().trimmed();
+        return QLatin1String(title) + (QStringList { names.first() } + given).join(u' ')
+            + (phone.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(phone));
+    }
+    return {};
 }
 
 QJsonObject parentsOf(const QString &sent)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <algorithm>
 
@@ -18,115 +19,121 @@ namespace fake {
 
 using namespace demo;
 
+namespace {
+
+// Every road of the demo: an endpoint, the function that answers it, and the replies that
+// function rewrites (a change to a road starts here, and at its test in tst_demostate). The
+// reads first: they answer what the folder holds, as the roads have rewritten it. A road's own
+// reply in the folder is its success envelope. What a road rewrites is checked as it runs: a
+// reply it rewrites that its row does not list is a warning, and tst_demostate checks that each
+// road rewrites every reply its row lists.
+struct Road {
+    const char *endpoint;
+    Reply (DemoState::*answer)(const Request &);
+    const char *rewrites;
+};
+const Road roads[] = {
+    { "appComptabiliteRPaiementEleve", nullptr, "" },
+    { "appComptabiliteEleve", nullptr, "" },
+    { "appComptabiliteEleves", nullptr, "" },
+    { "appEducateurPaieEleve", nullptr, "" },
+    { "appComptabiliteDepenses", nullptr, "" },
+    { "liste_articles", nullptr, "" },
+    { "dossierEleveAbsences", nullptr, "" },
+    { "appEducateurAbsences", nullptr, "" },
+    { "appEducateurEleves", nullptr, "" },
+    { "notesEleves", nullptr, "" },
+    { "notesEleve", nullptr, "" },
+    { "appEducateurEleve", nullptr, "" },
+    { "maliste_de_classe", nullptr, "" },
+    { "tous_mes_messages", nullptr, "" },
+    { "appEnseignantBulletins", nullptr, "" },
+    { "appEnseignantsTaf", nullptr, "" },
+    { "lstEmployes", nullptr, "" },
+    { "lstEmployes2", nullptr, "" },
+    { "lstUsers", nullptr, "" },
+    { "lstClasses", nullptr, "" },
+    { "lstNiveauClasses", nullptr, "" },
+    { "lstMatieres", nullptr, "" },
+    { "toutesLesMatieres", nullptr, "" },
+    { "lstEnseignants", nullptr, "" },
+    { "getEnseignant", nullptr, "" },
+    { "getEcole", nullptr, "" },
+    { "maLstEcole", nullptr, "" },
+    { "cfgUsers", nullptr, "" },
+    { "fraisPaiement", nullptr, "" },
+    { "appEducateurEDT", nullptr, "" },
+    { "appEducateurEDT2", nullptr, "" },
+    { "appComptabiliteSalaires", nullptr, "" },
+    { "loadImageGalerie", nullptr, "" },
+    { "appEducateurClasses", nullptr, "" },
+    { "appComptabiliteClasses", nullptr, "" },
+    { "appEnseignantClasses", nullptr, "" },
+    { "appEducateurMatieres", nullptr, "" },
+    { "appEducateurEnseignants", nullptr, "" },
+    { "paiement", &DemoState::payment, "appComptabiliteRPaiementEleve appComptabiliteEleve appComptabiliteEleves appEducateurPaieEleve appComptabiliteDepenses" },
+    { "reduction", &DemoState::reduction, "appComptabiliteRPaiementEleve appComptabiliteEleve appComptabiliteEleves appEducateurPaieEleve" },
+    { "appComptabilitePaiementEleve", &DemoState::receipt, "" },
+    { "toPrint", &DemoState::print, "" },
+    { "enrDepense", &DemoState::expense, "appComptabiliteDepenses" },
+    { "rmvDepense", &DemoState::expenseDeleted, "appComptabiliteDepenses" },
+    { "enrArticle", &DemoState::stockMovement, "liste_articles" },
+    { "supprArticle", &DemoState::stockDeleted, "liste_articles" },
+    { "pointageAuCours", &DemoState::rollCall, "appEducateurAbsences dossierEleveAbsences appEnseignantBulletins" },
+    { "enrAbsence", &DemoState::absence, "appEducateurAbsences dossierEleveAbsences appEnseignantBulletins" },
+    { "enrNote", &DemoState::marks, "notesEleves notesEleve appEnseignantBulletins" },
+    { "enrEleve", &DemoState::pupilRecorded, "appComptabiliteEleve appComptabiliteEleves appComptabiliteRPaiementEleve appEducateurEleve appEducateurEleves appEducateurPaieEleve dossierEleveAbsences maliste_de_classe notesEleves notesEleve appEnseignantBulletins" },
+    { "rmvEleve", &DemoState::pupilDeleted, "appComptabiliteEleve appComptabiliteEleves appComptabiliteRPaiementEleve appEducateurEleve appEducateurEleves appEducateurPaieEleve dossierEleveAbsences maliste_de_classe notesEleves notesEleve appEducateurAbsences appEnseignantBulletins" },
+    { "tchat", &DemoState::message, "tous_mes_messages" },
+    { "tchat_file", &DemoState::message, "tous_mes_messages" },
+    { "newMessage", &DemoState::parentsMessage, "" },
+    { "enrClotureMoy", &DemoState::marksLock, "appEnseignantBulletins" },
+    { "enrNoteConduite", &DemoState::conductMark, "appEnseignantBulletins" },
+    { "enrBulletin", &DemoState::reportCardsSaved, "appEnseignantBulletins" },
+    { "rmvBulletin", &DemoState::reportCardsDeleted, "appEnseignantBulletins" },
+    { "enrTaf", &DemoState::homework, "appEnseignantsTaf" },
+    { "rmvTaf", &DemoState::homeworkDeleted, "appEnseignantsTaf" },
+    { "enrEDT/:classe", &DemoState::timetable, "appEducateurEDT appEducateurEDT2" },
+    { "rmvEDT/:classe", &DemoState::timetableDeleted, "appEducateurEDT appEducateurEDT2" },
+    { "enrEmploye", &DemoState::staffRecorded, "lstEmployes lstEmployes2 appComptabiliteSalaires" },
+    { "supprEmploye", &DemoState::staffDeleted, "lstEmployes lstEmployes2 appComptabiliteSalaires" },
+    { "enr_salaires", &DemoState::salaries, "appComptabiliteSalaires" },
+    { "enrUser", &DemoState::account, "lstUsers" },
+    { "rmvUser", &DemoState::accountDeleted, "lstUsers" },
+    { "enrClasse", &DemoState::classRecorded, "lstClasses lstNiveauClasses appEducateurClasses appComptabiliteClasses appEnseignantClasses appEducateurMatieres appEducateurEnseignants" },
+    { "rmvClasse", &DemoState::classDeleted, "lstClasses lstNiveauClasses appEducateurClasses appComptabiliteClasses appEnseignantClasses appEducateurMatieres appEducateurEnseignants" },
+    { "enrMatiere", &DemoState::subjectRecorded, "lstMatieres toutesLesMatieres appEducateurClasses appComptabiliteClasses appEnseignantClasses appEducateurMatieres appEducateurEnseignants" },
+    { "rmvMatiere", &DemoState::subjectDeleted, "lstMatieres toutesLesMatieres" },
+    { "enrEnseignant", &DemoState::teacherRecorded, "lstEnseignants getEnseignant appEducateurClasses appComptabiliteClasses appEnseignantClasses appEducateurMatieres appEducateurEnseignants" },
+    { "rmvEnseignant", &DemoState::teacherDeleted, "lstEnseignants getEnseignant appEnseignantClasses appEducateurEnseignants" },
+    { "enrEcole", &DemoState::schoolRecorded, "getEcole maLstEcole" },
+    { "anScolaire", &DemoState::schoolYear, "maLstEcole seConnecter" },
+    { "enrTypeCompte", &DemoState::accountTypes, "cfgUsers" },
+    { "enrFraisPaiement", &DemoState::feeSchedule, "fraisPaiement" },
+    { "enrImagesloaded", &DemoState::galleryImageAdded, "loadImageGalerie" },
+    { "supprImageGalerie", &DemoState::galleryImageDeleted, "loadImageGalerie" },
+};
+
+} // namespace
+
 DemoState::DemoState(FakeServer &server, const QString &folder)
     : QObject(&server)
     , m_server(server)
     , m_folder(folder)
 {
     m_fixtures = server.loadFixtures(folder);
-    // Every road of the demo: an endpoint, the function that answers it, and the replies that
-    // function rewrites (a change to a road starts here, and at its test in tst_demostate).
-    // The reads first: they answer what the folder holds, as the roads have rewritten it. A
-    // road's own reply in the folder is its success envelope.
-    struct Road {
-        const char *endpoint;
-        Reply (DemoState::*answer)(const Request &);
-        const char *rewrites;
-    };
-    static const Road roads[] = {
-        { "appComptabiliteRPaiementEleve", nullptr, "" },
-        { "appComptabiliteEleve", nullptr, "" },
-        { "appComptabiliteEleves", nullptr, "" },
-        { "appEducateurPaieEleve", nullptr, "" },
-        { "appComptabiliteDepenses", nullptr, "" },
-        { "liste_articles", nullptr, "" },
-        { "dossierEleveAbsences", nullptr, "" },
-        { "appEducateurAbsences", nullptr, "" },
-        { "appEducateurEleves", nullptr, "" },
-        { "notesEleves", nullptr, "" },
-        { "notesEleve", nullptr, "" },
-        { "appEducateurEleve", nullptr, "" },
-        { "maliste_de_classe", nullptr, "" },
-        { "tous_mes_messages", nullptr, "" },
-        { "appEnseignantBulletins", nullptr, "" },
-        { "appEnseignantsTaf", nullptr, "" },
-        { "lstEmployes", nullptr, "" },
-        { "lstEmployes2", nullptr, "" },
-        { "lstUsers", nullptr, "" },
-        { "lstClasses", nullptr, "" },
-        { "lstNiveauClasses", nullptr, "" },
-        { "lstMatieres", nullptr, "" },
-        { "toutesLesMatieres", nullptr, "" },
-        { "lstEnseignants", nullptr, "" },
-        { "getEnseignant", nullptr, "" },
-        { "getEcole", nullptr, "" },
-        { "maLstEcole", nullptr, "" },
-        { "cfgUsers", nullptr, "" },
-        { "fraisPaiement", nullptr, "" },
-        { "appEducateurEDT", nullptr, "" },
-        { "appEducateurEDT2", nullptr, "" },
-        { "appComptabiliteSalaires", nullptr, "" },
-        { "loadImageGalerie", nullptr, "" },
-        { "appEducateurClasses", nullptr, "" },
-        { "appComptabiliteClasses", nullptr, "" },
-        { "appEnseignantClasses", nullptr, "" },
-        { "appEducateurMatieres", nullptr, "" },
-        { "appEducateurEnseignants", nullptr, "" },
-        { "paiement", &DemoState::payment, "appComptabiliteRPaiementEleve appComptabiliteEleve appComptabiliteEleves appEducateurPaieEleve appComptabiliteDepenses" },
-        { "reduction", &DemoState::reduction, "appComptabiliteRPaiementEleve appComptabiliteEleve appComptabiliteEleves appEducateurPaieEleve" },
-        { "appComptabilitePaiementEleve", &DemoState::receipt, "" },
-        { "toPrint", &DemoState::print, "" },
-        { "enrDepense", &DemoState::expense, "appComptabiliteDepenses" },
-        { "rmvDepense", &DemoState::expenseDeleted, "appComptabiliteDepenses" },
-        { "enrArticle", &DemoState::stockMovement, "liste_articles" },
-        { "supprArticle", &DemoState::stockDeleted, "liste_articles" },
-        { "pointageAuCours", &DemoState::rollCall, "appEducateurAbsences dossierEleveAbsences" },
-        { "enrAbsence", &DemoState::absence, "appEducateurAbsences dossierEleveAbsences" },
-        { "enrNote", &DemoState::marks, "notesEleves notesEleve appEnseignantBulletins" },
-        { "enrEleve", &DemoState::pupilRecorded, "appComptabiliteEleves appComptabiliteRPaiementEleve appEducateurEleve appEducateurEleves appEducateurPaieEleve dossierEleveAbsences maliste_de_classe notesEleves notesEleve" },
-        { "rmvEleve", &DemoState::pupilDeleted, "appComptabiliteEleves appComptabiliteRPaiementEleve appEducateurEleve appEducateurEleves appEducateurPaieEleve dossierEleveAbsences maliste_de_classe notesEleves notesEleve appEducateurAbsences appEnseignantBulletins" },
-        { "tchat", &DemoState::message, "tous_mes_messages" },
-        { "tchat_file", &DemoState::message, "tous_mes_messages" },
-        { "newMessage", &DemoState::parentsMessage, "" },
-        { "enrClotureMoy", &DemoState::marksLock, "appEnseignantBulletins" },
-        { "enrNoteConduite", &DemoState::conductMark, "appEnseignantBulletins" },
-        { "enrBulletin", &DemoState::reportCardsSaved, "appEnseignantBulletins" },
-        { "rmvBulletin", &DemoState::reportCardsDeleted, "appEnseignantBulletins" },
-        { "enrTaf", &DemoState::homework, "appEnseignantsTaf" },
-        { "rmvTaf", &DemoState::homeworkDeleted, "appEnseignantsTaf" },
-        { "enrEDT/:classe", &DemoState::timetable, "appEducateurEDT appEducateurEDT2" },
-        { "rmvEDT/:classe", &DemoState::timetableDeleted, "appEducateurEDT appEducateurEDT2" },
-        { "enrEmploye", &DemoState::staffRecorded, "lstEmployes lstEmployes2 appComptabiliteSalaires" },
-        { "supprEmploye", &DemoState::staffDeleted, "lstEmployes lstEmployes2 appComptabiliteSalaires" },
-        { "enr_salaires", &DemoState::salaries, "appComptabiliteSalaires" },
-        { "enrUser", &DemoState::account, "lstUsers" },
-        { "rmvUser", &DemoState::accountDeleted, "lstUsers" },
-        { "enrClasse", &DemoState::classRecorded, "lstClasses lstNiveauClasses appEducateurClasses appComptabiliteClasses appEnseignantClasses appEducateurMatieres appEducateurEnseignants" },
-        { "rmvClasse", &DemoState::classDeleted, "lstClasses lstNiveauClasses appEducateurClasses appComptabiliteClasses appEnseignantClasses appEducateurMatieres appEducateurEnseignants" },
-        { "enrMatiere", &DemoState::subjectRecorded, "lstMatieres toutesLesMatieres appEducateurClasses appComptabiliteClasses appEnseignantClasses appEducateurMatieres appEducateurEnseignants" },
-        { "rmvMatiere", &DemoState::subjectDeleted, "lstMatieres toutesLesMatieres appEducateurClasses appComptabiliteClasses appEnseignantClasses appEducateurMatieres appEducateurEnseignants" },
-        { "enrEnseignant", &DemoState::teacherRecorded, "lstEnseignants getEnseignant appEducateurClasses appComptabiliteClasses appEnseignantClasses appEducateurMatieres appEducateurEnseignants" },
-        { "rmvEnseignant", &DemoState::teacherDeleted, "lstEnseignants getEnseignant appEducateurClasses appComptabiliteClasses appEnseignantClasses appEducateurMatieres appEducateurEnseignants" },
-        { "enrEcole", &DemoState::schoolRecorded, "getEcole maLstEcole" },
-        { "anScolaire", &DemoState::schoolYear, "maLstEcole seConnecter" },
-        { "enrTypeCompte", &DemoState::accountTypes, "cfgUsers" },
-        { "enrFraisPaiement", &DemoState::feeSchedule, "fraisPaiement" },
-        { "enrImagesloaded", &DemoState::galleryImageAdded, "loadImageGalerie" },
-        { "supprImageGalerie", &DemoState::galleryImageDeleted, "loadImageGalerie" },
-    };
     for (const Road &road : roads)
         if (!load(QLatin1String(road.endpoint), !road.answer))
             return;
     readSchool();
     readFees();
-    readStock();
     readBarcodes();
     if (!isValid())
         return;
     for (const Road &road : roads) {
         const QString endpoint = QLatin1String(road.endpoint);
         if (road.answer)
-            serve(endpoint, road.answer);
+            serve(endpoint, road.answer, QString::fromLatin1(road.rewrites).split(u' ', Qt::SkipEmptyParts));
         else
             m_server.setHandler(QStringLiteral("quorvin/") + endpoint,
                 [this, endpoint](const Request &request) { return read(endpoint, request); });
@@ -146,10 +153,54 @@ DemoState::DemoState(FakeServer &server, const QString &folder)
     }
 }
 
-void DemoState::serve(const QString &endpoint, Reply (DemoState::*road)(const Request &))
+QHash<QString, QSet<QString>> &DemoState::rewritten()
 {
-    m_server.setHandler(QStringLiteral("quorvin/") + endpoint,
-        [this, road](const Request &request) { return (this->*road)(request); });
+    static QHash<QString, QSet<QString>> seen;
+    return seen;
+}
+
+QHash<QString, QSet<QString>> DemoState::listedRewrites()
+{
+    QHash<QString, QSet<QString>> listed;
+    for (const Road &road : roads)
+        if (road.answer) {
+            const QStringList names = QString::fromLatin1(road.rewrites).split(u' ', Qt::SkipEmptyParts);
+            listed.insert(QLatin1String(road.endpoint), QSet<QString>(names.begin(), names.end()));
+        }
+    return listed;
+}
+
+QSet<QString> DemoState::changedSince(const QHash<QString, Replies> &before, const QHash<QString, QJsonObject> &years) const
+{
+    // Replies a road left alone share their data with the copy taken before it ran.
+    const auto same = [](const QByteArray &a, const QByteArray &b) {
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    };
+    QSet<QString> changed;
+    for (auto it = m_replies.cbegin(); it != m_replies.cend(); ++it) {
+        const auto was = before.constFind(it.key());
+        if (was == before.cend() || !same(was->own, it->own) || was->chosen != it->chosen || was->fields != it->fields)
+            changed << it.key();
+    }
+    if (years != m_years)
+        changed << QStringLiteral("seConnecter"); // the login gives the school years
+    return changed;
+}
+
+void DemoState::serve(const QString &endpoint, Reply (DemoState::*road)(const Request &), const QStringList &rewrites)
+{
+    m_server.setHandler(QStringLiteral("quorvin/") + endpoint, [this, road, endpoint, rewrites](const Request &request) {
+        const QHash<QString, Replies> before = m_replies;
+        const QHash<QString, QJsonObject> years = m_years;
+        Reply reply = (this->*road)(request);
+        const QSet<QString> changed = changedSince(before, years);
+        rewritten()[endpoint] += changed;
+        for (const QString &name : changed)
+            if (!rewrites.contains(name))
+                qWarning("The demo's road %s rewrote %s, which its row of the table of roads does not list",
+                    qPrintable(endpoint), qPrintable(name));
+        return reply;
+    });
 }
 
 // --- The replies ---
@@ -320,9 +371,12 @@ void DemoState::readSchool()
         folderJson(QStringLiteral("maLstEcole.json"))[QStringLiteral("message")].toArray()) {
         const QJsonObject year = school[QStringLiteral("annescolaire")].toObject();
         const QString id = school[QStringLiteral("id")].toString();
-        m_establishments.insert(id,
-            { school[QStringLiteral("sigle")].toString(), year[QStringLiteral("debut")].toString(),
-                year[QStringLiteral("fin")].toString() });
+        Establishment entry { school[QStringLiteral("sigle")].toString(), year[QStringLiteral("debut")].toString(),
+            year[QStringLiteral("fin")].toString(), {} };
+        for (const QJsonValue &period : year[QStringLiteral("decoupage")].toArray())
+            entry.periods.append({ QDate::fromString(period[QStringLiteral("debut")].toString(), Qt::ISODate),
+                QDate::fromString(period[QStringLiteral("fin")].toString(), Qt::ISODate) });
+        m_establishments.insert(id, entry);
         if (m_firstEstablishment.isEmpty())
             m_firstEstablishment = id;
     }
@@ -454,29 +508,75 @@ QString stockRow(const QString &date, const QString &article, const QString &qua
         .arg(date, escapedCell(article), escapedCell(quantity), escapedCell(said));
 }
 
-} // namespace
-
-// What each article has in stock when the server starts: what came in less what left or was
-// scrapped, as the folder's lines tell it. From then on each movement changes it by what it
-// moves, so a line the movements split or correct keeps the count right.
-void DemoState::readStock()
+// What an article has in stock: its lines among the articles in stock, each holding what is left
+// of what came in (an exit takes its quantity out of them).
+double stockOf(const QJsonObject &lists, const QString &article)
 {
-    const QJsonObject lists = QJsonDocument::fromJson(m_replies[QStringLiteral("liste_articles")].own)
-                                  .object()
-                                  .value(QStringLiteral("message"))
-                                  .toObject();
-    for (const QString &list : stockLists())
-        for (const QJsonValue &line : lists.value(list).toArray())
-            m_stock[line[QStringLiteral("article")].toString()]
-                += list == QLatin1String("enstock") ? quantityOf(line) : -quantityOf(line);
+    double total = 0;
+    for (const QJsonValue &line : lists.value(QStringLiteral("enstock")).toArray())
+        if (line[QStringLiteral("article")].toString() == article)
+            total += quantityOf(line);
+    return total;
 }
+
+// A line in stock holding `quantity` from now on, its printed row with it.
+QJsonObject holding(QJsonObject line, double quantity)
+{
+    line.insert(QStringLiteral("quantite"), numberText(quantity));
+    line.insert(QStringLiteral("html"),
+        stockRow(line[QStringLiteral("date")].toString(), line[QStringLiteral("article")].toString(), numberText(quantity),
+            line[QStringLiteral("description")].toString()));
+    return line;
+}
+
+// What leaves stock is taken out of the article's lines in stock, the oldest first (the list
+// shows the newest first); a line emptied leaves the list.
+void takeOut(QJsonObject &lists, const QString &article, double quantity)
+{
+    QJsonArray lines = lists.value(QStringLiteral("enstock")).toArray();
+    for (qsizetype i = lines.size() - 1; i >= 0 && quantity > 0; --i) {
+        if (lines.at(i)[QStringLiteral("article")].toString() != article)
+            continue;
+        const double held = quantityOf(lines.at(i));
+        const double taken = std::min(held, quantity);
+        quantity -= taken;
+        if (taken >= held)
+            lines.removeAt(i);
+        else
+            lines.replace(i, holding(lines.at(i).toObject(), held - taken));
+    }
+    lists.insert(QStringLiteral("enstock"), lines);
+}
+
+// What comes back to stock (an exit corrected down, or deleted) goes back into the article's
+// oldest line in stock, the one the next exit takes from; with none left, into a line of its
+// own, dated as the exit, under the exit's id.
+void giveBack(QJsonObject &lists, const QJsonObject &exit, double quantity)
+{
+    const QString article = exit[QStringLiteral("article")].toString();
+    QJsonArray lines = lists.value(QStringLiteral("enstock")).toArray();
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
+        if (lines.at(i)[QStringLiteral("article")].toString() == article) {
+            lines.replace(i, holding(lines.at(i).toObject(), quantityOf(lines.at(i)) + quantity));
+            lists.insert(QStringLiteral("enstock"), lines);
+            return;
+        }
+    QJsonObject line = exit;
+    line.insert(QStringLiteral("mouvement"), QStringLiteral("ENTREE"));
+    line.insert(QStringLiteral("motif"), QString());
+    lines.prepend(holding(line, quantity));
+    lists.insert(QStringLiteral("enstock"), lines);
+}
+
+} // namespace
 
 // A line of the stock lists. A new line goes first in the list of its movement; a line saved
 // under its id again is corrected in place. A move (`id_article` names the line moved) takes its
 // own quantity out of the line into the other list, first there under the id sent: the rest
-// stays in the line where it was, which leaves its list only when all of it moved. Stock counts
-// what left it once: an exit or a scrapping is refused beyond what the article has, a line
-// moved beyond what the line holds.
+// stays in the line where it was, which leaves its list only when all of it moved. The lines in
+// stock hold what the article has: a new exit or scrapping takes its quantity out of them
+// (takeOut), and is refused beyond what they hold; a line is moved no further than it holds. An
+// exit shows "4/18": four of the eighteen the article had.
 Reply DemoState::stockMovement(const Request &request)
 {
     static const QHash<QString, QString> listOf { { QStringLiteral("ENTREE"), QStringLiteral("enstock") },
@@ -533,27 +633,13 @@ Reply DemoState::stockMovement(const Request &request)
         return refusal(QStringLiteral("Article incorrect : la ligne déplacée est celle de « %1 ».")
                            .arg(source[QStringLiteral("article")].toString()));
 
-    // What the article has before this movement, and after it.
+    // What the article has in stock before this movement, which an exit is measured against (a
+    // corrected exit against what there was before it).
     const QString fromArticle = at >= 0 ? source[QStringLiteral("article")].toString() : article;
-    const double level = m_stock.value(article);
     const bool leaving = to != QLatin1String("enstock");
-    const auto sign = [](const QString &list) { return list == QLatin1String("enstock") ? 1.0 : -1.0; };
-    double available = level; // what an exit of the article is measured against
-    double change = 0;
-    if (inPlace) {
-        // Corrected: the line counts its new quantity instead of its old one.
-        if (fromArticle == article)
-            available += leaving ? held : 0;
-        change = sign(to) * quantity - (fromArticle == article ? sign(to) * held : 0);
-    } else if (at >= 0) {
-        // Moved: only between stock and the two lists of what left does the article's count change.
-        const bool outOfStock = from == QLatin1String("enstock");
-        change = outOfStock && leaving ? -quantity : !outOfStock && !leaving ? quantity : 0;
-        if (!outOfStock)
-            available = level; // it left already: it is measured against what there is
-    } else {
-        change = sign(to) * quantity;
-    }
+    double available = stockOf(lists, article);
+    if (inPlace && leaving && fromArticle == article)
+        available += held;
     if (leaving && (at < 0 || from == QLatin1String("enstock") || inPlace) && quantity > available)
         return refusal(
             QStringLiteral("Quantité supérieure au stock de l'article (%1).").arg(numberText(available)));
@@ -620,15 +706,27 @@ Reply DemoState::stockMovement(const Request &request)
         lines.prepend(line);
         lists.insert(to, lines);
     }
-    if (inPlace && fromArticle != article)
-        m_stock[fromArticle] -= sign(to) * held;
-    m_stock[article] += change;
+    // An exit that names no line in stock takes its quantity out of the article's lines there; a
+    // corrected one takes or gives back the difference.
+    if (leaving && at < 0) {
+        takeOut(lists, article, quantity);
+    } else if (leaving && inPlace) {
+        if (fromArticle != article) {
+            giveBack(lists, source, held);
+            takeOut(lists, article, quantity);
+        } else if (quantity > held) {
+            takeOut(lists, article, quantity - held);
+        } else if (quantity < held) {
+            giveBack(lists, source, held - quantity);
+        }
+    }
     reply.insert(QStringLiteral("message"), lists);
     m_replies[QStringLiteral("liste_articles")].own = compact(reply);
     return done(QStringLiteral("enrArticle"));
 }
 
-// A line deleted from its list; what it counted in stock counts no more.
+// A line deleted from its list: what it held in stock is no more; an exit or a scrapping deleted
+// never happened, and what it took goes back to stock.
 Reply DemoState::stockDeleted(const Request &request)
 {
     const QJsonObject params
@@ -639,8 +737,9 @@ Reply DemoState::stockDeleted(const Request &request)
     for (const QString &list : stockLists()) {
         QJsonArray lines = lists.value(list).toArray();
         if (const QJsonObject line = takeRow(lines, QStringLiteral("id"), id); !line.isEmpty()) {
-            m_stock[line[QStringLiteral("article")].toString()] -= (list == QLatin1String("enstock") ? 1 : -1) * quantityOf(line);
             lists.insert(list, lines);
+            if (list != QLatin1String("enstock"))
+                giveBack(lists, line, quantityOf(line));
             reply.insert(QStringLiteral("message"), lists);
             m_replies[QStringLiteral("liste_articles")].own = compact(reply);
             return done(QStringLiteral("supprArticle"));
@@ -695,7 +794,7 @@ Reply DemoState::message(const Request &request)
     if (m_parents.contains(parent)) {
         const QString answer = QStringLiteral("DEMO-REP-%1").arg(n);
         const QString thanks = file.isEmpty() ? QStringLiteral("Merci, c'est bien noté.") : QStringLiteral("Merci, document bien reçu.");
-        QTimer::singleShot(m_answerAfterMs, this, [this, parent, answer, sender, thanks] {
+        const auto answering = [this, parent, answer, sender, thanks] {
             const QJsonObject reply { { QStringLiteral("id"), answer },
                 { QStringLiteral("date"),
                     QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")) },
@@ -708,10 +807,21 @@ Reply DemoState::message(const Request &request)
             addToConversation(parent, reply);
             m_server.pushJson({ { QStringLiteral("action"), QStringLiteral("newMSG") },
                 { QStringLiteral("expediteur"), parent }, { QStringLiteral("id_message"), answer } });
-        });
+        };
+        if (m_holdAnswers)
+            m_heldAnswers << answering;
+        else
+            QTimer::singleShot(4000, this, answering);
     }
     return doneWith(file.isEmpty() ? QStringLiteral("tchat") : QStringLiteral("tchat_file"),
         { { QStringLiteral("id_message"), id }, { QStringLiteral("fichier"), file } });
+}
+
+void DemoState::releaseParentsAnswers()
+{
+    const QList<std::function<void()>> due = std::exchange(m_heldAnswers, {});
+    for (const auto &answering : due)
+        answering();
 }
 
 Reply DemoState::parentsMessage(const Request &request)

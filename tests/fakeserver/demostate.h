@@ -2,12 +2,16 @@
 
 #include "fakeserver.h"
 
+#include <QDate>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace fake {
 
@@ -83,9 +87,17 @@ public:
     Reply reportCardsDeleted(const Request &request); // "rmvBulletin": one stored card, or a class's
     Reply schoolYear(const Request &request); // "anScolaire": an establishment's school year (democonfig.cpp)
 
-    // A text sent to a parent is answered by that parent after this pause, pushed as a
-    // new-message notice (4 s unless a test says otherwise).
-    void setParentsAnswerAfter(int ms) { m_answerAfterMs = ms; }
+    // The table of roads: each road (endpoint) and the replies its row says it rewrites; and what
+    // the roads of every demo server of this process have rewritten so far.
+    static QHash<QString, QSet<QString>> listedRewrites();
+    static QHash<QString, QSet<QString>> &rewritten();
+
+    // A text sent to a parent is answered by that parent 4 s later, pushed as a new-message
+    // notice. A test that checks what the conversations hold before the answer holds the
+    // answers instead, and lets them go when it is ready for them, whatever the machine's speed.
+    void holdParentsAnswers() { m_holdAnswers = true; }
+    qsizetype parentsAnswersHeld() const { return m_heldAnswers.size(); }
+    void releaseParentsAnswers(); // the answers held go at once, in the order they were due
 
 private:
     // The replies of one endpoint: its own (a list may come in pieces) and those some request
@@ -96,7 +108,9 @@ private:
         QByteArray own;
     };
     bool load(const QString &endpoint, bool required = true); // a road's own reply (not required) is its envelope
-    void serve(const QString &endpoint, Reply (DemoState::*road)(const Request &));
+    // A road, and the check that it rewrites only the replies `rewrites` lists.
+    void serve(const QString &endpoint, Reply (DemoState::*road)(const Request &), const QStringList &rewrites);
+    QSet<QString> changedSince(const QHash<QString, Replies> &before, const QHash<QString, QJsonObject> &years) const;
     Reply read(const QString &endpoint, const Request &request) const;
     Reply done(const QString &endpoint) const; // the folder's success envelope
     // The folder's success envelope with `members` set in it, the server's address filled in.
@@ -124,6 +138,7 @@ private:
     // The school's establishments, classes and pupils, as the folder lists them.
     struct Establishment {
         QString sigle, yearStart, yearEnd;
+        QList<std::pair<QDate, QDate>> periods; // the division of the folder's year, first to last day
     };
     struct Subject {
         QString id, name;
@@ -155,8 +170,13 @@ private:
 
     void enrol(const Pupil &pupil, const QJsonObject &record); // a new pupil in every list of his
     void renamed(const Pupil &pupil, const QJsonObject &record); // a pupil's corrected record where it shows
-    // A pupil's absences and his class's, after one of his changed.
+    // A pupil's absences and his class's, after one of his changed, and the hours his report
+    // cards show.
     void absencesChanged(const QString &pupil, QJsonArray rows);
+    void cardAbsencesChanged(const QString &pupil);
+    // The first and last day of a class's period ("2eme TRIMESTRE", or a month for a primary
+    // class); invalid dates for a period the school does not have.
+    std::pair<QDate, QDate> periodDays(const Class &c, const QString &period) const;
     QString newAbsenceId();
     // Marks: a class's sheet of a period (one subject, or every subject of a primary class), and
     // each pupil's marks of a period in his file.
@@ -188,8 +208,6 @@ private:
     Reply withYears(Reply login) const;
 
     void setClassWeek(const QString &classId, const QJsonObject &week); // and its teachers' weeks
-    void readStock();
-    QHash<QString, double> m_stock; // article → what it has in stock
 
     void addToConversation(const QString &parent, const QJsonObject &message);
 
@@ -219,7 +237,8 @@ private:
     QHash<QString, QString> m_parents; // parent → name
     QHash<QString, QJsonObject> m_answers; // a parent's answer by its id
     int m_messages = 0;
-    int m_answerAfterMs = 4000;
+    bool m_holdAnswers = false;
+    QList<std::function<void()>> m_heldAnswers;
 };
 
 } // namespace fake

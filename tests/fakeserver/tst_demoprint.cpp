@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -47,6 +49,64 @@ QString marksSheet(int pupils, int marks)
                           "<table style=\"width:100%;\">")
         + rows + QStringLiteral("</table></body></html>");
 }
+// A pupil's report card as the report-card page sends it: the client's template for the cycle
+// filled with the demo's first card of a class of that cycle (its groups of subjects, the
+// conduct line, both remarks and the barcode block), in the page the client writes around it.
+QString reportCard(bool secondary)
+{
+    QFile file(QString::fromUtf8(QUORVIN_TEMPLATE_DIR) + QStringLiteral("/bulletin_%1.html")
+                   .arg(secondary ? QStringLiteral("secondaire") : QStringLiteral("primaire")));
+    QFile cards(FakeServer::fixturePath(QStringLiteral("demo")) + QStringLiteral("/appEnseignantBulletins.selon.json"));
+    if (!file.open(QIODevice::ReadOnly) || !cards.open(QIODevice::ReadOnly))
+        return {};
+    const QString key = secondary ? QStringLiteral("CLS0109-0825-2500-001|1er TRIMESTRE") : QStringLiteral("CLS0109-0825-2500-006|OCTOBRE");
+    const QJsonObject card = QJsonDocument::fromJson(cards.readAll())[QStringLiteral("reponses")][key][QStringLiteral("message")][0].toObject();
+    QString page = QString::fromUtf8(file.readAll());
+    QString rows;
+    for (const QJsonValue &d : card[QStringLiteral("disciplines")].toArray()) {
+        const QString subject = d[QStringLiteral("matiere_")].toString();
+        const bool group = subject == QLatin1String("LETTRES") || subject == QLatin1String("SCIENCES") || subject == QLatin1String("AUTRES");
+        const QString style = group ? QStringLiteral(" style=\"background:lightgray;\"") : QString();
+        const auto td = [&](const char *align, const QString &content, bool high = false) {
+            return QStringLiteral("<td%1 valign=\"middle\" align=\"%2\"%3>%4</td>")
+                .arg(style, QLatin1String(align), high ? QStringLiteral(" height=\"15px\"") : QString(), content);
+        };
+        rows += QStringLiteral("<tr>") + td("left", subject.toHtmlEscaped(), true) + td("center", d[QStringLiteral("moy")].toString());
+        if (secondary)
+            rows += td("center", d[QStringLiteral("coef")].toString()) + td("center", d[QStringLiteral("moy_coef")].toString())
+                + td("center", d[QStringLiteral("rang_")].toString());
+        const QString teacher = d[QStringLiteral("enseignant")].toString();
+        rows += td("left", (teacher.isEmpty() ? QString() : QStringLiteral("<small>%1</small><br>").arg(teacher.toHtmlEscaped()))
+                           + (group ? QString() : QStringLiteral("Assez-bien")))
+            + QStringLiteral("</tr>");
+    }
+    const auto field = [&card](const char *name) { return card[QLatin1String(name)].toString().toHtmlEscaped(); };
+    const QList<std::pair<const char *, QString>> values {
+        { "nom_ets", QStringLiteral("LYCÉE MODERNE LES FLAMBOYANTS") }, { "situation-geo", QStringLiteral("Abidjan, Cocody Angré") },
+        { "bp", QStringLiteral("08 BP 1520 Abidjan 08") }, { "tel", QStringLiteral("Secrétariat 27 22 41 00 00 - Direction 07 07 10 10 10") },
+        { "slogan", QStringLiteral("Discipline - Travail - Succès") }, { "titre", key.section(u'|', 1) },
+        { "annee-scolaire", QStringLiteral("2025-2026") }, { "nom_elev", field("nom") }, { "nom_prenom", field("prenom") },
+        { "datenaiss", field("datenaiss") }, { "matricule", field("matricule") }, { "redoublant", field("redoublant") },
+        { "classe", secondary ? QStringLiteral("6EME A") : QStringLiteral("CP1 A") }, { "effectif", field("effectif") }, { "disciplines", rows },
+        { "totalmoy", field("total") }, { "moyenne", field("moyenne") }, { "rang", field("rang") + QStringLiteral("ème") },
+        { "tableau_dhonneur", field("tableaudhonneur") }, { "absences", field("absence") },
+        { "moyenne_classe", field("moyenne_de_classe") }, { "moyenne_forte", field("moyenne_forte_classe") },
+        { "moyenne_faible", field("moyenne_faible_classe") }, { "sanction", field("sanction") }, { "rappel", field("rappel") },
+        { "moyenne_annuelle", QString() }, { "appreciation_enseignant", card[QStringLiteral("appreciation_proviseur")].toString() },
+        { "mention_conseil", card[QStringLiteral("appreciation_conseil")].toString() },
+        { "codebarre", QStringLiteral("<div style=\"text-align:center; color:lightgray;\"><small style=\"color:black;\">Edité par Quorvin 6.0</small>"
+                                      "<br><img src=\"%1\" style=\"width:200px; height:40px;\" alt=\"\"></div>").arg(field("codebarre")) },
+    };
+    for (const auto &[name, value] : values)
+        page.replace(QLatin1Char('{') + QLatin1String(name) + QLatin1Char('}'), value);
+    return QStringLiteral("<!DOCTYPE html><html lang=\"fr_CI\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
+                          "<style type=\"text/css\">html, body {height: 99.8%; font-family: Arial;}body { font-size:10px; margin:0px;  padding:0px; }"
+                          ".notes, .notes th, .notes td { border: 1px solid black; border-collapse: collapse; }"
+                          ".n_ { border: 1px solid black; border-collapse: collapse; }</style></head><body>")
+        + page + QStringLiteral("</body></html>");
+}
+constexpr auto cardPage = R"({"keymodule":"bull_eleve","images_pour_bulletin":{"logo":"{base}/medias/etablissements/lmf_couverture.png","photo":"{base}/medias/eleves/kone_aya.png","signature":"{base}/medias/etablissements/lmf_signature.png"},"urlimg":"","format":"Native","orientation":"Portrait","w":1100,"h":793,"pageSize":"A4","margins":[10,10,10,6]})";
+
 constexpr auto landscape = R"({"orientation":"Landscape","pageSize":"A4","margins":[10,10,10,10]})";
 
 } // namespace
@@ -69,8 +129,8 @@ class TestDemoPrint : public QObject {
                 { QStringLiteral("user"), QStringLiteral("USR-DEMO-01") } });
     }
 
-    // Runs a poppler tool on the PDF; its output.
-    QString poppler(const QString &tool, const QStringList &options, const QByteArray &pdf)
+    // Runs a poppler tool on the PDF (`after`: its arguments after the file's name); its output.
+    QString poppler(const QString &tool, const QStringList &options, const QByteArray &pdf, const QStringList &after = {})
     {
         const QString path = folder.filePath(QStringLiteral("page.pdf"));
         QFile file(path);
@@ -78,8 +138,8 @@ class TestDemoPrint : public QObject {
             return {};
         file.close();
         QProcess tool_;
-        tool_.start(tool, options + QStringList { path } + (tool == QLatin1String("pdftotext") ? QStringList { QStringLiteral("-") } : QStringList {}));
-        tool_.waitForFinished(20000);
+        tool_.start(tool, options + QStringList { path } + after);
+        tool_.waitForFinished(-1); // however long a loaded machine takes
         return QString::fromUtf8(tool_.readAllStandardOutput());
     }
     // The pictures of the PDF, as pdfimages lists them: one line each. The 1 x 1 blanks that
@@ -95,9 +155,20 @@ class TestDemoPrint : public QObject {
         }
         return list;
     }
+    // The first page, drawn at 50 dots per inch in grey.
+    QImage render(const QByteArray &pdf)
+    {
+        const QString root = folder.filePath(QStringLiteral("sheet"));
+        QFile::remove(root + QStringLiteral("-1.png"));
+        poppler(QStringLiteral("pdftoppm"),
+            { QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"), QStringLiteral("1"),
+                QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png") },
+            pdf, { root });
+        return QImage(root + QStringLiteral("-1.png"));
+    }
     QString text(const QByteArray &pdf)
     {
-        return poppler(QStringLiteral("pdftotext"), { QStringLiteral("-layout") }, pdf);
+        return poppler(QStringLiteral("pdftotext"), { QStringLiteral("-layout") }, pdf, { QStringLiteral("-") });
     }
     // "{base}" in a test's text is the server's own address.
     QString here(QString text) const
@@ -220,6 +291,46 @@ private slots:
         QVERIFY2(QRegularExpression(QStringLiteral("07:30(?:.*07:30){5}")).match(shown).hasMatch(), qPrintable(shown));
         QVERIFY2(!QRegularExpression(QStringLiteral("^\\s*[\\d:]{1,2}\\s*$"), QRegularExpression::MultilineOption).match(shown).hasMatch(),
             qPrintable(shown));
+    }
+
+    // A school hands out one sheet per pupil: the card on one page, its barcode and caption once
+    // at its foot, its tables across the page's width.
+    void aReportCardIsOneSheet_data()
+    {
+        QTest::addColumn<bool>("secondary");
+        QTest::newRow("secondary") << true;
+        QTest::newRow("primary") << false;
+    }
+    void aReportCardIsOneSheet()
+    {
+        QFETCH(bool, secondary);
+        QString html = reportCard(secondary);
+        QVERIFY(!html.isEmpty());
+        const QByteArray pdf = print(html.replace(QLatin1String("{adresse_serveur}"), server->baseAddress()), here(QLatin1String(cardPage)));
+        QVERIFY2(pdf.startsWith("%PDF-"), pdf.left(100).constData());
+        const QString shown = text(pdf);
+        QCOMPARE(shown.trimmed().count(u'\f'), 0);
+        QCOMPARE(shown.count(QStringLiteral("Edité par Quorvin 6.0")), 1);
+        QVERIFY2(shown.indexOf(QStringLiteral("Edité par")) > shown.indexOf(QStringLiteral("DU CHEF D'ETABLISSEMENT")), qPrintable(shown));
+        QCOMPARE(pictures(pdf).size(), 4); // logo, photo, signature and barcode
+        // The tables run across the same width, that of the page's area: each one's width is the
+        // longest dark run of pixels in the rows of its borders.
+        const QImage sheet = render(pdf);
+        QVERIFY(!sheet.isNull());
+        QList<double> spans;
+        for (int y = 0; y < sheet.height(); ++y) {
+            int run = 0, longest = 0;
+            for (int x = 0; x < sheet.width(); ++x) {
+                run = qGray(sheet.pixel(x, y)) < 100 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            if (longest > sheet.width() / 3 && (spans.isEmpty() || std::abs(spans.last() - longest) > 3))
+                spans << double(longest) / sheet.width();
+        }
+        QVERIFY2(spans.size() >= 3, qPrintable(QString::number(spans.size())));
+        const auto [narrowest, widest] = std::minmax_element(spans.cbegin(), spans.cend());
+        QVERIFY2(*narrowest > 0.75 && *widest - *narrowest < 0.03,
+            qPrintable(QStringLiteral("the tables span %1 % to %2 % of the sheet").arg(*narrowest * 100).arg(*widest * 100)));
     }
 
     // Eleven pupils with nine marks each: each pupil's marks side by side, two landscape pages.

@@ -135,9 +135,7 @@ class TestDemoState : public QObject {
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         std::unique_ptr<QNetworkReply> reply(
             network->post(request, query.toString(QUrl::FullyEncoded).toUtf8()));
-        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-        if (!reply->isFinished())
-            finished.wait(20000);
+        waitForReply(*reply);
         return reply->readAll();
     }
 
@@ -736,12 +734,11 @@ private slots:
     // What the lines hold of an article.
     static double level(const QJsonObject &lists, const QString &article)
     {
+        // The lines in stock hold what the article has.
         double total = 0;
-        for (const QString &list : { "enstock", "sorties", "rebut" })
-            for (const QJsonValue &line : lists[list].toArray())
-                if (line[QStringLiteral("article")].toString() == article)
-                    total += (list == QLatin1String("enstock") ? 1 : -1)
-                        * line[QStringLiteral("quantite")].toString().section(u'/', 0, 0).toDouble();
+        for (const QJsonValue &line : lists[QStringLiteral("enstock")].toArray())
+            if (line[QStringLiteral("article")].toString() == article)
+                total += line[QStringLiteral("quantite")].toString().toDouble();
         return total;
     }
 
@@ -803,9 +800,51 @@ private slots:
             QStringLiteral("12/%1").arg(had + 9));
     }
 
+    // An exit that names no line takes its quantity out of the article's lines in stock, the
+    // oldest first, a line emptied leaving the list: its "32/76" agrees with the lines, which
+    // hold the 44 left. Corrected, it takes or gives back the difference; deleted, all it took.
+    void anExitTakesFromTheLinesInStock()
+    {
+        const QString article = QStringLiteral("Ballon de football");
+        const auto linesOf = [&article](const QJsonObject &lists) {
+            QStringList held;
+            for (const QJsonValue &line : lists[QStringLiteral("enstock")].toArray())
+                if (line[QStringLiteral("article")].toString() == article) {
+                    // The printed row shows what the line holds.
+                    const QString quantity = line[QStringLiteral("quantite")].toString();
+                    held << quantity
+                            + (line[QStringLiteral("html")].toString().contains(QLatin1Char('>') + quantity + QLatin1Char('<'))
+                                    ? QString()
+                                    : QStringLiteral(" (printed otherwise)"));
+                }
+            return held;
+        };
+        const QJsonObject before = stock();
+        const double had = level(before, article);
+        const QStringList lines = linesOf(before);
+        QVERIFY(lines.size() >= 3);
+        const double oldest = lines.last().toDouble(), next = lines.at(lines.size() - 2).toDouble();
+        QVERIFY(next > 2);
+        const double out = oldest + 2; // the oldest line and two of the next
+        post(QStringLiteral("enrArticle"), movementFields("SORTIE", article, QString::number(out), "SRT8000"));
+        QJsonObject now = stock();
+        QCOMPARE(now[QStringLiteral("sorties")][0][QStringLiteral("quantite")].toString(),
+            QStringLiteral("%1/%2").arg(out).arg(had));
+        QCOMPARE(level(now, article), had - out);
+        QCOMPARE(linesOf(now), lines.mid(0, lines.size() - 2) << QString::number(next - 2));
+
+        post(QStringLiteral("enrArticle"), movementFields("SORTIE", article, QString::number(out + 1), "SRT8000", QString(), "101"));
+        QCOMPARE(level(stock(), article), had - out - 1);
+        post(QStringLiteral("enrArticle"), movementFields("SORTIE", article, QString::number(out - 2), "SRT8000", QString(), "101"));
+        QCOMPARE(level(stock(), article), had - out + 2);
+        post(QStringLiteral("supprArticle"),
+            { { "params", "{\"n\":\"101\",\"id_article\":\"SRT8000\",\"annee\":\"\",\"tri\":\"TOUT\",\"groupe\":\"\"}" } });
+        QCOMPARE(level(stock(), article), had);
+    }
+
     // A move takes its own quantity out of the line it names; the rest stays in that line where
     // it was, and the article's stock loses what left it, once. A line of 29 in stock (39 came
-    // in, 10 left from it), then one move.
+    // in, 10 moved out of it), then one move.
     void aMoveMovesItsOwnQuantity_data()
     {
         QTest::addColumn<QString>("moved"); // the line moved
@@ -860,7 +899,7 @@ private slots:
         QCOMPARE(lineOf(lists, QStringLiteral("SRT9000"))[QStringLiteral("quantite")].toString(),
             QStringLiteral("10/%1").arg(had + 39));
         const double l = had + 29;
-        QCOMPARE(level(lists, article) + 10, l); // the 10 that left count once
+        QCOMPARE(level(lists, article), l); // the 10 that left count once
 
         const QString n = lineOf(lists, moved)[QStringLiteral("n")].toString();
         const QJsonObject answer = json(post(QStringLiteral("enrArticle"), movementFields(movement, article, quantity, id, moved, n)));
@@ -974,6 +1013,59 @@ private slots:
             cellsOf(classRow(sixA, QStringLiteral("LMF-AQK10234"))).mid(4), QStringList({ "4", "7.25" }));
         // A pupil of the class without absences has no row.
         QCOMPARE(classRow(sixA, QStringLiteral("none")), QJsonObject());
+    }
+
+    // A pupil's report card shows the hours of his absences in its period: a roll call, or an
+    // absence recorded in his file, adds to the card of the period it falls in, and to no other.
+    void anAbsenceShowsOnTheCardOfItsPeriod_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("classId");
+        QTest::addColumn<QString>("pupil");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<double>("hours");
+        const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
+        const QString cp1 = QStringLiteral("CLS0109-0825-2500-006");
+        const QString silue = QStringLiteral("ELV5510-0925-2600-155");
+        const auto absent = [](const QString &id) { return QStringLiteral("[{\"id\":\"%1\",\"nom\":\"X\"}]").arg(id); };
+        QTest::newRow("a roll call of a quarter of an hour")
+            << "pointageAuCours"
+            << Fields { { "id", "" }, { "date", "2026-02-09" }, { "classe", sixA }, { "cours", "MTR1009-0825-2531-104" },
+                   { "heure", "08:15" }, { "duree", "15" }, { "absents", absent(aka) }, { "type_personne", "ELEVE" },
+                   { "idEtablissement", lmf } }
+            << sixA << aka << "2eme TRIMESTRE" << "1er TRIMESTRE" << 0.25;
+        QTest::newRow("an absence of a primary month, from the file")
+            << "enrAbsence"
+            << Fields { { "id", "" }, { "date", "2025-11-14" }, { "classe", cp1 }, { "cours", "" }, { "heure", "10:00" },
+                   { "duree", "2" }, { "absents", absent(silue) }, { "type_personne", "ELEVE" }, { "motif", "Paludisme" },
+                   { "justifiee", "OUI" }, { "observation", "" }, { "xdocuments", "[]" } }
+            << cp1 << silue << "NOVEMBRE" << "OCTOBRE" << 2.0;
+    }
+    void anAbsenceShowsOnTheCardOfItsPeriod()
+    {
+        QFETCH(QString, road);
+        QFETCH(Fields, fields);
+        QFETCH(QString, classId);
+        QFETCH(QString, pupil);
+        QFETCH(QString, period);
+        QFETCH(QString, other);
+        QFETCH(double, hours);
+        const auto cardHours = [&](const QString &of) {
+            const QJsonArray cards = json(post(QStringLiteral("appEnseignantBulletins"),
+                { { "idClasse", classId }, { "periode", of } }))[QStringLiteral("message")]
+                                         .toArray();
+            return rowWith(cards, QStringLiteral("ideleve"), pupil)[QStringLiteral("absence")].toString();
+        };
+        const QString before = cardHours(period);
+        const QString untouched = cardHours(other);
+        QVERIFY(!before.isEmpty());
+        // The pupil's file posts its form in parts, the roll call as a plain form.
+        const QByteArray answer = road == QLatin1String("enrAbsence") ? postParts(road, fields) : post(road, fields);
+        QCOMPARE(json(answer)[QStringLiteral("action")].toString(), road);
+        QCOMPARE(cardHours(period).toDouble(), before.toDouble() + hours);
+        QCOMPARE(cardHours(other), untouched);
     }
 
     void aRefusedRollCallChangesNothing_data()
@@ -1627,6 +1719,35 @@ private slots:
         QVERIFY(feeListRow(other, gsp)[QStringLiteral("matricule")] != row[QStringLiteral("matricule")]);
     }
 
+    // The lists name whom to call: the father, else the mother, else the guardian.
+    void whomToCall_data()
+    {
+        QTest::addColumn<QString>("parents");
+        QTest::addColumn<QString>("toCall");
+        const QString father = QStringLiteral("\"pere\":{\"nom\":\"KONAN YAO JEAN\",\"tel\":\"07 07 12 34 56\"}");
+        const QString mother = QStringLiteral("\"mere\":{\"nom\":\"TRAORÉ MARIAM\",\"tel\":\"05 44 21 87 90\"}");
+        const QString guardian = QStringLiteral("\"tuteur\":{\"nom\":\"KONÉ IBRAHIM\",\"tel\":\"\"}");
+        QTest::newRow("father and mother") << "{" + father + "," + mother + "}" << "M. KONAN Yao Jean (07 07 12 34 56)";
+        QTest::newRow("a mother only") << "{\"pere\":{}," + mother + ",\"tuteur\":{}}" << "Mme TRAORÉ Mariam (05 44 21 87 90)";
+        QTest::newRow("a guardian only, no phone") << "{" + guardian + "}" << "KONÉ Ibrahim";
+        QTest::newRow("nobody") << "{\"pere\":{},\"mere\":{},\"tuteur\":{}}" << "";
+    }
+    void whomToCall()
+    {
+        QFETCH(QString, parents);
+        QFETCH(QString, toCall);
+        const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
+        const QString id = json(postParts(QStringLiteral("enrEleve"),
+            pupilParts("", "KONAN", "Aïcha", "FEMININ", "AFFECTE(E)", sixA, "", parents)))[QStringLiteral("newID")]
+                               .toString();
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(json(post(QStringLiteral("appEducateurEleve"), { { "id_eleve", id } }))[QStringLiteral("message")]
+                     [QStringLiteral("personne_a_contatcer")]
+                         .toString(),
+            toCall);
+        QCOMPARE(cellsOf(roster(sixA, "6EME A")[QStringLiteral("message")].toArray().last().toObject()).last(), toCall);
+    }
+
     void aRefusedPupilChangesNothing_data()
     {
         const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
@@ -1788,7 +1909,7 @@ private slots:
     // the answer is fetched by its id and joins his conversation.
     void aMessageAndItsAnswer()
     {
-        school->setParentsAnswerAfter(50);
+        school->holdParentsAnswers();
         QWebSocket channel;
         QSignalSpy connected(&channel, &QWebSocket::connected);
         QSignalSpy pushed(&channel, &QWebSocket::binaryMessageReceived);
@@ -1818,7 +1939,10 @@ private slots:
                     { "etat_envoi", "ENVOYE" } }));
         }
 
-        QVERIFY(pushed.wait(10000));
+        // Only the first parent answers.
+        QCOMPARE(school->parentsAnswersHeld(), 1);
+        school->releaseParentsAnswers();
+        QTRY_COMPARE_WITH_TIMEOUT(pushed.size(), 1, 10000);
         const QJsonObject notice = json(pushed.first().first().toByteArray());
         QCOMPARE(notice[QStringLiteral("action")].toString(), QStringLiteral("newMSG"));
         QCOMPARE(notice[QStringLiteral("expediteur")].toString(), QStringLiteral("PAR-001"));
@@ -1842,7 +1966,7 @@ private slots:
     // parent answers it as he answers a text.
     void aFileToParents()
     {
-        school->setParentsAnswerAfter(50);
+        school->holdParentsAnswers();
         const QJsonObject answer = json(postParts(QStringLiteral("tchat_file"),
             { { "date", "2026-02-10 09:00" }, { "expediteur", lmf }, { "destinataire", "PAR-003" },
                 { "message", "emploi_du_temps_6A.pdf<br>PDF - 1 Kio" } },
@@ -1858,6 +1982,7 @@ private slots:
         QSignalSpy got(document.get(), &QNetworkReply::finished);
         QVERIFY(got.wait(20000));
         QCOMPARE(document->readAll(), QByteArray("%PDF-1.4 emploi du temps"));
+        school->releaseParentsAnswers();
         QTRY_COMPARE_WITH_TIMEOUT(conversation(QStringLiteral("PAR-003")).last()[QStringLiteral("expediteur")].toString(),
             QStringLiteral("PAR-003"), 10000);
         QCOMPARE(conversation(QStringLiteral("PAR-003")).last()[QStringLiteral("message")].toString(),
@@ -2354,6 +2479,19 @@ private slots:
         QCOMPARE(subjectsOfCycle(QStringLiteral("SECONDAIRE")), choicesBefore);
     }
 
+    // The form asks only for the name and the abbreviation: a subject saved without a
+    // coefficient is taken, counted once, in the page and among a class's choices.
+    void aSubjectWithoutCoefficient()
+    {
+        QCOMPARE(json(post(QStringLiteral("enrMatiere"), subjectFields("", "Informatique", " ")))[QStringLiteral("action")]
+                     .toString(),
+            QStringLiteral("enrMatiere"));
+        const QJsonArray secondary
+            = subjectsReply()[QStringLiteral("message")][QStringLiteral("matieres")][0][QStringLiteral("lstmatieres")].toArray();
+        QCOMPARE(secondary.last()[QStringLiteral("coef")].toString(), QStringLiteral("1"));
+        QCOMPARE(subjectsOfCycle(QStringLiteral("SECONDAIRE")).last()[QStringLiteral("coef")].toString(), QStringLiteral("1"));
+    }
+
     static QString feeLine(const QString &level, const QString &status, const QString &kind, const QString &price)
     {
         return QString::fromUtf8(QJsonDocument(QJsonArray { QJsonObject {
@@ -2679,6 +2817,18 @@ private slots:
         const QByteArray after = post(endpoint, fields);
         QVERIFY2(!names(after) && !money(after), after.left(300).constData());
         QVERIFY(!after.isEmpty());
+    }
+
+    // A pupil deleted takes his absences with him: his class's row of them, and his file's.
+    void aDeletedPupilLeavesTheAbsences()
+    {
+        const QString sixA = QStringLiteral("CLS0109-0825-2500-001");
+        QVERIFY(!classRow(sixA, QStringLiteral("LMF-AQK10234")).isEmpty());
+        QCOMPARE(json(post(QStringLiteral("rmvEleve"), { { "id_eleve", kone }, { "idEtablissement", lmf } }))[QStringLiteral("action")]
+                     .toString(),
+            QStringLiteral("rmvEleve"));
+        QCOMPARE(classRow(sixA, QStringLiteral("LMF-AQK10234")), QJsonObject());
+        QVERIFY(absences(kone)[QStringLiteral("message")].toArray().isEmpty());
     }
 
     // The counts follow: the roster's boys, the fee list's pupils, the cards' class size, and the
@@ -3680,6 +3830,26 @@ private slots:
         QVERIFY(server->start());
         school = new DemoState(*server, demo);
         QCOMPARE(feeReplies(aka, akaNumber, lmf), before);
+    }
+
+    // The table of roads is what the roads do. A road that rewrites a reply its row does not
+    // list warns as it runs, which fails the test that drove it; and, once every test above has
+    // driven the roads, each has rewritten every reply its row lists.
+    void theRoadsRewriteWhatTheirRowsList()
+    {
+        const QHash<QString, QSet<QString>> listed = DemoState::listedRewrites();
+        const QHash<QString, QSet<QString>> &seen = DemoState::rewritten();
+        if (seen.size() < listed.size() / 2)
+            QSKIP("the table is checked against what the whole case drives");
+        QStringList faults;
+        for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+            QStringList never = (*it - seen.value(it.key())).values();
+            never.sort();
+            if (!never.isEmpty())
+                faults << it.key() + QStringLiteral(" never rewrote ") + never.join(u' ');
+        }
+        faults.sort();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 };
 
