@@ -363,6 +363,49 @@ TestCase {
         }
     }
 
+    // A save refused for its fields, clicked at the foot of the form scrolled down by the wheel,
+    // brings the first faulty field back into view with its notice: the box alone says only
+    // "Veuillez renseigner correctement les champs.".
+    function test_aRefusedSaveShowsTheFirstFaultyField_data() {
+        return [
+            { tag: "ARTICLE empty", valeurs: { fldmvt: "ENTREE", fldqte: "3" }, premier: "fldarticle" },
+            { tag: "MOUVEMENT empty", valeurs: { fldarticle: "Cahier", fldqte: "3" }, premier: "fldmvt" },
+            { tag: "all faulty", valeurs: { flddate: "" }, premier: "flddate" },
+        ]
+    }
+    function test_aRefusedSaveShowsTheFirstFaultyField(d) {
+        const taille = [hote.win.width, hote.win.height]
+        hote.win.width = 1366
+        hote.win.height = 600
+        try {
+            const page = ouvrir()
+            mouseClick(findChild(page, "ajouter"))
+            tryCompare(page.drawer, "opened", true, 5000)
+            champsPrets(page)
+            remplir(page, d.valeurs)
+            const defilement = findChild(page.drawer.contentItem, "defilement")
+            const vue = defilement.contentItem
+            tryVerify(() => vue.contentHeight > vue.height, 5000, "a form taller than its column")
+            for (let i = 0; i < 40 && vue.contentY < vue.contentHeight - vue.height - 0.5; ++i)
+                mouseWheel(defilement, defilement.width / 2, defilement.height / 2, 0, -120)
+            tryVerify(() => vue.contentY >= vue.contentHeight - vue.height - 0.5, 5000, "scrolled to the end")
+            const champ = page.drawer[d.premier]
+            const dans = () => {
+                const h = champ.mapToItem(defilement, 0, 0).y
+                return h >= -0.5 && h + champ.height <= defilement.height + 0.5
+            }
+            verify(!dans(), "the field is out of view before the save")
+            mouseClick(hote.immobile(page.drawer.btnEnregistrer))
+            compare(hote.attendreMessage(), { "texte": "Veuillez renseigner correctement les champs.", "titre": "Erreur" })
+            verify(champ.indication !== "")
+            tryVerify(dans, 5000, d.premier + " brought into view")
+            compare(hote.requetes("enrArticle").length, 0)
+        } finally {
+            hote.win.width = taille[0]
+            hote.win.height = taille[1]
+        }
+    }
+
     function test_theMovementChoiceAndTheDescription() {
         const page = ouvrir()
         const d = page.drawer
