@@ -296,7 +296,8 @@ TestCase {
         compare(valeur("idEtablissement"), ets)
     }
 
-    // The form scrolls in a column that ends above "Terminer", which stays inside the window:
+    // The form scrolls in a column that ends above "Terminer", which stays inside the window, off
+    // its bottom edge:
     // where the form is taller than the column, what runs past the column's end is not drawn
     // (nothing dark in the gap above the bar); scrolled to its end by the wheel, "Enregistrer"
     // shows whole above "Terminer" and takes a click (the empty form's indications come up).
@@ -327,7 +328,8 @@ TestCase {
             waitForRendering(vue)
             const bt = boite(terminer), bd = boite(defilement)
             const ici = "Terminer " + JSON.stringify(bt) + ", column " + JSON.stringify(bd) + ", window " + racine.height
-            verify(bt.bas <= racine.height + 0.5, ici)
+            // Clear of the window's bottom edge, not sitting on it.
+            verify(bt.bas <= racine.height - 8, ici)
             verify(bd.bas <= bt.haut + 0.5, ici)
             // Between the column's end and the bar, only the drawer's own background, as in the
             // column's top padding.
