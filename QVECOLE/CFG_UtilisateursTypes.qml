@@ -74,6 +74,7 @@ MyScrollView {
                         width: parent.width
 
                         Text {
+                            objectName: "nomType"
                             width: parent.width
                             text: entreeType.type
                             textFormat: Text.PlainText
@@ -84,8 +85,11 @@ MyScrollView {
                             font { bold: true; pixelSize: 13 }
                         }
                         Text {
+                            objectName: "legendeType"
                             width: parent.width
-                            topPadding: -5
+                            // A little under the name: drawn 5 pixels into it, as first laid
+                            // out, the caption's capitals touched the name's descenders.
+                            topPadding: 3
                             text: "Droit de <b>LECTURE & ECRITURE</b> (enregistrer, modifier et supprimer) <i> pour <b>toutes les informations.</i></b>"
                             textFormat: Text.RichText
                             wrapMode: Text.Wrap

@@ -5,7 +5,8 @@ import "js/touches.js" as Touches
 
 // The frame every modal dialog shares: a half-transparent layer over the declaring item and a
 // white card in its middle with a title, the dialog's body and its button row. Only the
-// dialog's own buttons (or the caller's close()) close it: no Escape, no click outside.
+// dialog's own answers (or the caller's close()) close it: no click outside, and Escape only
+// where it is an answer.
 Popup {
     id: dialogue
 
@@ -17,8 +18,10 @@ Popup {
     // not shown yet wait for it (each text costs its layout and often a font of its own).
     property bool dejaOuvert: false
 
-    // Enter released anywhere in the card, for dialogs that have a default answer.
+    // Enter released anywhere in the card, for dialogs that have a default answer; Escape
+    // pressed, for dialogs that have an answer that loses nothing.
     signal entree()
+    signal echap()
 
     x: 0
     y: 0
@@ -45,6 +48,10 @@ Popup {
                 event.accepted = true
                 dialogue.entree()
             }
+        }
+        Keys.onEscapePressed: (event) => {
+            event.accepted = true
+            dialogue.echap()
         }
 
         Rectangle {

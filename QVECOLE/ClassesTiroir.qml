@@ -61,7 +61,7 @@ Tiroir {
     edge: Qt.LeftEdge
     modal: true
     // Not dragged: a sideways drag in a subject row scrolls the row. A non-interactive
-    // drawer ignores Escape and presses outside, so the drawer closes on them itself.
+    // drawer ignores presses outside, so the drawer closes on them itself (Escape: Tiroir).
     interactive: false
     height: drawer.dessus.height
     width: drawer.dessus.width > 750 ? (drawer.large ? 750 : 400) : drawer.dessus.width * 0.85
@@ -93,11 +93,6 @@ Tiroir {
         onTriggered: drawer.fermerSiDehors()
     }
 
-    Shortcut {
-        sequence: "Esc"
-        enabled: drawer.opened
-        onActivated: drawer.close()
-    }
     // Above the drawer's content, seeing its presses without taking them.
     Item {
         anchors.fill: parent

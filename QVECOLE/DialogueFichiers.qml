@@ -7,13 +7,19 @@ import Qt.labs.folderlistmodel
 import QVECOLE
 import "js/selectionFichiers.js" as SelectionFichiers
 
-// A file dialog that chooses several files of a folder at once, as a desktop file dialog
-// does: a click chooses one file, Ctrl+click adds or takes back one, Shift+click the files
-// from the last one clicked to this one, Ctrl+A every file shown; the arrows move (with Shift,
-// extend), a double click or Enter opens a folder or chooses a file, Backspace goes up.
-// Qt 6.4's FileDialog chooses one file only wherever Qt draws it itself (every platform
-// without a desktop dialog of its own: Linux outside GTK, and the tests), whatever its
-// fileMode. Like DialogueFichier, it opens where the user last chose a file of its kind.
+// The program's file dialog, for one file or several of a folder at once, as a desktop file
+// dialog chooses them: a click chooses one file, Ctrl+click adds or takes back one,
+// Shift+click the files from the last one clicked to this one, Ctrl+A every file shown; the
+// arrows move (with Shift, extend), a double click or Enter opens a folder or chooses a file,
+// Backspace goes up; the wheel moves the list. Each row shows the file's size and the time it
+// was written, in French. It shows its filter whole, and opens in the folder where the user
+// last chose a file with a dialog of its kind, at first in the user's standard folder for that
+// kind (documents, or pictures), or in the home folder when he has no such folder; never in
+// the folder the program runs in.
+// Every file choice of the program goes through it: Qt 6.4's FileDialog, wherever Qt draws it
+// itself (every platform without a desktop dialog of its own: Linux outside GTK), chooses one
+// file only whatever its fileMode, cuts its filter's caption, and its list does not follow the
+// wheel.
 Dialog {
     id: dialogue
 
@@ -21,6 +27,7 @@ Dialog {
     property int dossierDepart: StandardPaths.DocumentsLocation
     // Name filters as FileDialog takes them; the first one applies.
     property var nameFilters: []
+    readonly property string filtre: nameFilters && nameFilters.length > 0 ? String(nameFilters[0]) : ""
     // Several files, or one (Ctrl and Shift then choose like a plain click).
     property bool plusieurs: true
     property url currentFolder: dossierInitial()
@@ -36,7 +43,8 @@ Dialog {
         const dernier = DossiersRecents.dernier(dialogue.dossierDepart)
         if (dernier !== "")
             return dernier
-        // The standard folder only where it exists, else the home folder, as DialogueFichier.
+        // The standard folder only where it exists: a dialog given a missing folder would
+        // show the folder the program runs in.
         const existant = String(StandardPaths.locate(dialogue.dossierDepart, ".", StandardPaths.LocateDirectory))
         return existant !== "" ? existant.replace(/\/\.$/, "") : StandardPaths.standardLocations(StandardPaths.HomeLocation)[0]
     }
@@ -139,6 +147,17 @@ Dialog {
                 elide: Text.ElideLeft
             }
         }
+        // The filter as the page wrote it, whole: the user sees which files the list keeps.
+        Label {
+            objectName: "filtre"
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            visible: dialogue.filtre !== ""
+            text: "Filtre : " + dialogue.filtre
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        }
     }
 
     ListView {
@@ -151,6 +170,8 @@ Dialog {
         boundsBehavior: Flickable.StopAtBounds
         keyNavigationEnabled: false
         ScrollBar.vertical: ScrollBar {}
+
+        readonly property MoletteDirecte molette: MoletteDirecte { vue: liste }
 
         model: FolderListModel {
             id: dossier
@@ -168,6 +189,8 @@ Dialog {
             required property int index
             required property string fileName
             required property bool fileIsDir
+            required property int fileSize
+            required property date fileModified
             readonly property bool choisie: dialogue.choix.indexOf(index) >= 0
 
             objectName: "fichier_" + fileName
@@ -191,12 +214,32 @@ Dialog {
                 Label {
                     id: nom
 
-                    width: parent.width - 24
+                    width: parent.width - 24 - taille.width - quand.width - 2 * parent.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     text: ligne.fileName
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     color: ligne.choisie ? dialogue.palette.highlightedText : dialogue.palette.text
+                }
+                Label {
+                    id: taille
+
+                    width: 80
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignRight
+                    text: ligne.fileIsDir ? "" : Qt.locale().formattedDataSize(ligne.fileSize, 2, Locale.DataSizeIecFormat)
+                    textFormat: Text.PlainText
+                    color: nom.color
+                }
+                Label {
+                    id: quand
+
+                    width: 120
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignRight
+                    text: Qt.formatDateTime(ligne.fileModified, "dd/MM/yyyy hh:mm")
+                    textFormat: Text.PlainText
+                    color: nom.color
                 }
             }
             MouseArea {

@@ -1,4 +1,5 @@
 import QtQuick
+import "js/defilement.js" as Defilement
 
 // A mouse wheel moves its view at once, by steps, with no glide. A view still gliding after
 // the wheel takes the next press to stop itself, so a click on the button just brought under
@@ -22,16 +23,7 @@ WheelHandler {
     readonly property real pasParCran: 60
 
     function deplacer(v, dx, dy) {
-        const xMax = v.originX + Math.max(0, v.contentWidth + v.leftMargin + v.rightMargin - v.width) - v.leftMargin
-        const yMax = v.originY + Math.max(0, v.contentHeight + v.topMargin + v.bottomMargin - v.height) - v.topMargin
-        const x = Math.max(v.originX - v.leftMargin, Math.min(xMax, v.contentX + dx))
-        const y = Math.max(v.originY - v.topMargin, Math.min(yMax, v.contentY + dy))
-        if (x === v.contentX && y === v.contentY)
-            return false
-        v.cancelFlick()
-        v.contentX = x
-        v.contentY = y
-        return true
+        return Defilement.placer(v, v.contentX + dx, v.contentY + dy)
     }
 
     onWheel: evenement => {

@@ -1,7 +1,6 @@
 import QtCore
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QVECOLE
 import "js/fichiers.js" as Fichiers
 import "js/texteRiche.js" as TexteRiche
@@ -119,11 +118,11 @@ Label {
         }
     }
 
-    DialogueFichier {
+    DialogueFichiers {
         id: fileDialog
 
         title: "Choisir une image"
-        fileMode: FileDialog.OpenFile
+        plusieurs: false
         dossierDepart: StandardPaths.PicturesLocation
         nameFilters: ["Images(*.JPEG *.jpeg *.JPG *.jpg *.PNG *.png)"]
         onAccepted: root.accept(selectedFile)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Fusion
+import "js/champsFautifs.js" as ChampsFautifs
 import "js/texteRiche.js" as TexteRiche
 
 // The message box of the program: a title, a message in rich text and "OK".
@@ -42,4 +43,10 @@ CarteDialogue {
 
     // Reading a message ends with Enter as well as with a click.
     onEntree: close()
+    // A save refused for its fields: the first faulty field of the form shows once the box is
+    // read, whichever way the form was scrolled (its notice was set before the box opened).
+    onAboutToShow: {
+        if (title === "Erreur")
+            ChampsFautifs.montrerPremiers(dialogue.parent)
+    }
 }

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls.Fusion
 
-// A yes-or-no question, mostly the confirmation of a deletion.
+// A yes-or-no question, mostly the confirmation of a deletion. The keyboard answers it alone:
+// the focus starts on "Non", the answer that loses nothing; Tab (or the arrows) goes from one
+// answer to the other, Enter or Space gives the focused one, and Escape answers "Non".
 CarteDialogue {
     id: dialogue
 
@@ -10,6 +12,16 @@ CarteDialogue {
 
     signal yes()
     signal no()
+
+    function repondre(oui) {
+        if (oui)
+            yes()
+        else
+            no()
+        close()
+    }
+
+    onEchap: repondre(false)
 
     corps: Loader {
         width: dialogue.largeurCarte
@@ -30,34 +42,48 @@ CarteDialogue {
     boutons: Loader {
         width: dialogue.largeurCarte
         active: dialogue.dejaOuvert
+        // The answers' focus lives in here (a Loader is a focus scope).
+        focus: true
         sourceComponent: Row {
             BoutonDialogue {
+                id: oui
                 objectName: "oui"
                 width: parent.width / 2
                 text: "Oui"
                 topPadding: 15
                 bottomPadding: 5
+                KeyNavigation.tab: non
+                KeyNavigation.backtab: non
+                KeyNavigation.right: non
+                KeyNavigation.left: non
                 // qmllint disable unqualified
                 // This document's own ids, from a delegate that other documents make.
-                onClicked: {
-                    dialogue.yes()
-                    dialogue.close()
-                }
+                onClicked: dialogue.repondre(true)
                 // qmllint enable unqualified
             }
             BoutonDialogue {
+                id: non
                 objectName: "non"
                 width: parent.width / 2
                 text: "Non"
                 topPadding: 15
                 bottomPadding: 5
+                KeyNavigation.tab: oui
+                KeyNavigation.backtab: oui
+                KeyNavigation.right: oui
+                KeyNavigation.left: oui
                 // qmllint disable unqualified
                 // This document's own ids, from a delegate that other documents make.
-                onClicked: {
-                    dialogue.no()
-                    dialogue.close()
-                }
+                onClicked: dialogue.repondre(false)
                 // qmllint enable unqualified
+            }
+            // Each opening starts on "Non", whatever was focused when the last one was answered.
+            Connections {
+                // qmllint disable unqualified
+                // This document's own ids, from a delegate that other documents make.
+                target: dialogue
+                // qmllint enable unqualified
+                function onOpened() { non.forceActiveFocus() }
             }
         }
     }

@@ -556,6 +556,8 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 28
                 Layout.topMargin: 4
+                // Off the window's bottom edge, which it otherwise sits on.
+                Layout.bottomMargin: 10
                 text: "Terminer"
                 // A band of its own, so a field scrolled under it reads as cut by the form's edge.
                 background: Rectangle {

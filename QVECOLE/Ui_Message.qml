@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import QVECOLE
 
@@ -92,12 +91,12 @@ Rectangle {
         }
     }
 
-    DialogueFichier {
+    DialogueFichiers {
         id: fileDialog
         objectName: "fileDialog"
 
         title: "Choisir un fichier"
-        fileMode: FileDialog.OpenFile
+        plusieurs: false
         nameFilters: ["Images(*.JPEG *.jpeg *.JPG *.jpg *.PNG *.png *.PDF *.pdf)"]
         onAccepted: itemRoot.zone.fichierChoisi(selectedFile)
     }

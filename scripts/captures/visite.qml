@@ -291,19 +291,14 @@ TestCase {
         attendre(() => entree().currentText === t, nomChamp + " ne montre pas « " + t + " »", 5000)
     }
 
-    // Closes a drawer as a user does, in the program's window: with Escape, or with its close
-    // button when it has one and Escape is not among its ways out. What it showed (the item
-    // named `dedans`) is gone from the screen.
-    function fermer(dedans, bouton) {
+    // Closes a drawer as a user does, in the program's window: with Escape, which closes every
+    // drawer. What it showed (the item named `dedans`) is gone from the screen.
+    function fermer(dedans) {
         const item = parNom(dedans)
         if (item === null)
             echouer(dedans + " n'est pas à l'écran avant la fermeture")
-        if (bouton)
-            cliquerNom(bouton)
-        else
-            touche(Qt.Key_Escape)
-        attendre(() => !visibleEnChaine(item), "le tiroir de " + dedans + " reste ouvert après "
-                                                 + (bouton ? "un clic sur " + bouton : "Échap"), 5000)
+        touche(Qt.Key_Escape)
+        attendre(() => !visibleEnChaine(item), "le tiroir de " + dedans + " reste ouvert après Échap", 5000)
     }
 
     // Visible with every item around it (a drawer sliding out is still visible).
@@ -448,7 +443,7 @@ TestCase {
               [lignes("tableUsers", 2), texte("YAO Amenan Pélagie", "tableUsers")])
         etape("configuration_utilisateur_tiroir", () => { cliquer("YAO Amenan Pélagie", "tableUsers"); cliquer("Editer", "tableUsers") },
               [objet("champLogin", o => o.text === "secretaire"), texte("Lycée Moderne Les Flamboyants", "listeEcoles")])
-        fermer("champLogin", "btnFermer")
+        fermer("champLogin")
         etape("configuration_tarif", () => cliquer("Tarif", "menuVertical"),
               [objet("table"), texte("6EME", "table"), texte("150000", "table")])
         // The educator area, on class 6EME A, and KONÉ Aya Grâce's file.
@@ -495,7 +490,7 @@ TestCase {
               [lignes("tableAbsences", 1), texte("Paludisme", "tableAbsences")])
         etape("eleve_dossier_absence_tiroir", () => { cliquer("Paludisme", "tableAbsences"); cliquer("Editer", "tableAbsences") },
               [objet("fieldMotif"), texte("Paludisme", "fieldMotif")])
-        fermer("fieldMotif", "fermerDrawer")
+        fermer("fieldMotif")
         etape("eleve_nouveau", () => { cliquerNom("retour"); cliquer("Nouveau", "menuVertical") },
               [objet("ui_formEleve"), objet("nom", o => o.text === "")])
         // Accounting, with KONÉ Aya Grâce's payments.
@@ -503,7 +498,7 @@ TestCase {
               [lignes("tableScolarite", 10), texte("KONÉ Aya Grâce", "tableScolarite")])
         etape("comptabilite_paiement", () => { cliquerContenant("LMF-AQK10234", "tableScolarite"); cliquer("Editer", "tableScolarite") },
               [objet("fieldMatricule", o => o.text === "LMF-AQK10234"), objet("ui_formpaiement2"), texte("SCOLARITE", "ui_formpaiement2")])
-        fermer("fieldMatricule", "btnCloseDrawer")
+        fermer("fieldMatricule")
         etape("comptabilite_salaire", () => cliquer("Salaire", "menuVertical"),
               [texte("KOUASSI Aya Mireille", "tableSalaire"), texte("2620000", "tableSalaire")])
         etape("comptabilite_statistiques", () => { cliquer("Statistiques", "menuVertical"); choisir("liste_types_paie", "SCOLARITE") },
@@ -512,7 +507,7 @@ TestCase {
               [lignes("tableMvt", 3), texte("Achat de craies et éponges", "tableMvt"), texte("3 111 000", "solde")])
         etape("comptabilite_depense_tiroir", () => { cliquer("Achat de craies et éponges", "tableMvt"); cliquer("Editer", "tableMvt") },
               [objet("fieldMotif", o => o.text === "Achat de craies et éponges"), objet("btnDrawerApply")])
-        fermer("fieldMotif", "btnCloseDrawer")
+        fermer("fieldMotif")
         // Staff, messages, stock, gallery.
         etape("personnel", () => menu("Personnel"),
               [lignes("liste_du_personnel", 3), texte("KOUASSI Aya Mireille", "liste_du_personnel")])
@@ -528,7 +523,7 @@ TestCase {
         // The movement form opens from "Ajouter" of the "En stock" tab.
         etape("stock_tiroir", () => { cliquer("En stock"); cliquerNom("ajouter") },
               [objet("fldarticle"), objet("btnTerminer")])
-        fermer("fldarticle", "btnTerminer")
+        fermer("fldarticle")
         etape("galerie", () => menu("Galérie"), [texte("Images: 8/15"), objet("image", o => o.status === Image.Ready)])
     }
 }

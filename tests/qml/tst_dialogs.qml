@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtTest
 import QVECOLE
 
-// The modal dialogs: one card, closed only by its own buttons.
+// The modal dialogs: one card, closed only by its own answers, by the mouse or the keyboard.
 TestCase {
     id: testCase
     name: "Dialogs"
@@ -77,17 +77,87 @@ TestCase {
         compare(d.width, data.largeur)
     }
 
-    function test_neitherEscapeNorAClickOutsideCloses() {
+    function test_aClickOutsideAnswersNothing() {
         const d = declarer(question, 800, { title: "Confirmation", text: "Supprimer cet élève ?" })
         const oui = createTemporaryObject(releves, testCase, { target: d, signalName: "yes" })
         const non = createTemporaryObject(releves, testCase, { target: d, signalName: "no" })
         ouvrir(d)
-        keyClick(Qt.Key_Escape)
         mouseClick(testCase, 5, 5)
         mouseClick(testCase, testCase.width - 5, testCase.height - 5)
         tourDeBoucle()
         verify(d.opened)
         compare(oui.count + non.count, 0)
+    }
+
+    // A message is read to its end by its own "OK" or Enter only.
+    function test_escapeLeavesAMessageOpen() {
+        const d = declarer(message, 800, { title: "Erreur", text: "Serveur injoignable" })
+        ouvrir(d)
+        keyClick(Qt.Key_Escape)
+        mouseClick(testCase, 5, 5)
+        tourDeBoucle()
+        verify(d.opened)
+    }
+
+    // The keyboard alone answers a question; what it gives before any Tab is "Non", the answer
+    // that loses nothing.
+    function test_theKeyboardAnswersAQuestion_data() {
+        const entree = [Qt.Key_Return, Qt.NoModifier]
+        const pave = [Qt.Key_Enter, Qt.KeypadModifier]
+        const espace = [Qt.Key_Space, Qt.NoModifier]
+        const tab = [Qt.Key_Tab, Qt.NoModifier]
+        return [
+            { tag: "Enter", touches: [entree], signal: "no" },
+            { tag: "keypad Enter", touches: [pave], signal: "no" },
+            { tag: "Space", touches: [espace], signal: "no" },
+            { tag: "Escape", touches: [[Qt.Key_Escape, Qt.NoModifier]], signal: "no" },
+            { tag: "Tab then Enter", touches: [tab, entree], signal: "yes" },
+            { tag: "Tab then keypad Enter", touches: [tab, pave], signal: "yes" },
+            { tag: "Tab then Space", touches: [tab, espace], signal: "yes" },
+            { tag: "Tab twice then Enter", touches: [tab, tab, entree], signal: "no" },
+            { tag: "Shift+Tab then Space", touches: [[Qt.Key_Backtab, Qt.ShiftModifier], espace], signal: "yes" },
+            { tag: "Left then Enter", touches: [[Qt.Key_Left, Qt.NoModifier], entree], signal: "yes" },
+            { tag: "Tab then Escape", touches: [tab, [Qt.Key_Escape, Qt.NoModifier]], signal: "no" },
+        ]
+    }
+    function test_theKeyboardAnswersAQuestion(data) {
+        const d = declarer(question, 800, { title: "Supprimer", text: "Souhaitez-vous supprimer la ligne sélectionnée?" })
+        const oui = createTemporaryObject(releves, testCase, { target: d, signalName: "yes" })
+        const non = createTemporaryObject(releves, testCase, { target: d, signalName: "no" })
+        // Twice: the second opening starts on "Non" again, whatever was answered before.
+        for (const tour of ["first", "second"]) {
+            oui.clear()
+            non.clear()
+            ouvrir(d)
+            verify(partie(d, "non").activeFocus, tour)
+            verify(findChild(partie(d, "non"), "cadreFocus").visible, tour)
+            verify(!findChild(partie(d, "oui"), "cadreFocus").visible, tour)
+            for (const t of data.touches)
+                keyClick(t[0], t[1])
+            tryCompare(d, "visible", false)
+            compare(oui.count, data.signal === "yes" ? 1 : 0, tour)
+            compare(non.count, data.signal === "no" ? 1 : 0, tour)
+        }
+    }
+
+    // The Enter that opened a question (pressed in a field, released once the question shows)
+    // answers nothing.
+    function test_aKeyPressedBeforeTheQuestionAnswersNothing() {
+        const champ = createTemporaryObject(saisie, testCase)
+        mouseClick(champ)
+        const d = declarer(question, 800, { title: "Supprimer", text: "Supprimer la dépense ?" })
+        const oui = createTemporaryObject(releves, testCase, { target: d, signalName: "yes" })
+        const non = createTemporaryObject(releves, testCase, { target: d, signalName: "no" })
+        keyPress(Qt.Key_Return)
+        ouvrir(d)
+        keyRelease(Qt.Key_Return)
+        tourDeBoucle()
+        verify(d.opened)
+        compare(oui.count + non.count, 0)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Return)
+        tryCompare(d, "visible", false)
+        compare(oui.count, 1)
     }
 
     function test_nothingBehindTheCardTakesInput() {

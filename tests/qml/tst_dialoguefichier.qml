@@ -4,9 +4,10 @@ import QtQuick.Controls
 import QtTest
 import QVECOLE
 
-// Where a file dialog opens: at first in the user's documents (pictures for a picture dialog),
-// never in the folder the program runs in; then, for every dialog of its kind, in the folder
-// where the user last chose a file.
+// The program's file dialog. Where it opens: at first in the user's documents (pictures for a
+// picture dialog), never in the folder the program runs in; then, for every dialog of its kind,
+// in the folder where the user last chose a file. What it shows: its filter whole, a list the
+// wheel moves.
 TestCase {
     id: testCase
     name: "DialogueFichier"
@@ -109,18 +110,65 @@ TestCase {
         dossiersStandard(true)
     }
 
-    // The dialog speaks French, its filter's caption too (the picture dialog: the documents
-    // boxes have a dialog of their own, for several files).
-    function test_theDialogsWordsAreFrench() {
+    // Every file choice goes through the program's own dialog, in French, its filter shown
+    // whole: the picture box and the documents box (a message's attachment: tst_systemeanglais).
+    function test_theDialogShowsItsFilterWhole_data() {
+        return [
+            { tag: "picture", composant: image, filtre: "Images(*.JPEG *.jpeg *.JPG *.jpg *.PNG *.png)" },
+            { tag: "documents", composant: boite, filtre: "Fichiers (*.JPEG *.jpeg *.JPG *.jpg *.PNG *.png *.PDF *.pdf)" },
+        ]
+    }
+    function test_theDialogShowsItsFilterWhole(data) {
         dossiersStandard(true)
-        const b = createTemporaryObject(image, testCase, { "y": 0 })
-        mouseClick(b)
-        tryCompare(b.dialog, "visible", true, 5000)
-        const calque = testCase.Overlay.overlay
-        tryVerify(() => montre(calque, "Filtre") !== null, 5000, "« Filtre » shown")
-        verify(montre(calque, "Filter") === null)
-        verify(montre(calque, "Ouvrir") !== null || montre(calque, "&Ouvrir") !== null, "the rest is French")
-        b.dialog.reject()
-        tryCompare(b.dialog, "visible", false, 5000)
+        const b = createTemporaryObject(data.composant, testCase, { "y": 0 })
+        const d = b.dialog
+        d.open()
+        tryCompare(d, "opened", true, 5000)
+        const filtre = findChild(d.header, "filtre")
+        compare(filtre.text, "Filtre : " + data.filtre)
+        waitForRendering(testCase)
+        verify(!filtre.truncated)
+        const droite = filtre.mapToItem(d.contentItem, filtre.width, 0).x
+        verify(droite <= d.contentItem.width + 0.5, "within the dialog: " + droite)
+        verify(filtre.contentWidth <= filtre.width + 0.5, filtre.contentWidth + " in " + filtre.width)
+        for (const mot of ["Ouvrir", "Annuler", "Dossier parent"])
+            verify(montre(d.footer, mot) !== null || montre(d.header, mot) !== null, mot)
+        d.reject()
+        tryCompare(d, "visible", false, 5000)
+    }
+
+    // The pupil's photo: the wheel over the file list moves it, so a file past the eighth is
+    // reached and chosen with the mouse alone.
+    function test_theWheelMovesTheFileList_data() {
+        return [{ tag: "5 notches", crans: 5 }, { tag: "8 notches", crans: 8 }]
+    }
+    function test_theWheelMovesTheFileList(data) {
+        dossiersStandard(true)
+        let url = ""
+        for (let i = 1; i <= 20; ++i)
+            url = testFiles.write("photos/eleve_" + String(i).padStart(2, "0") + ".jpg", "jpeg " + i)
+        const picker = createTemporaryObject(image, testCase, { "y": 0 })
+        picker.dialog.currentFolder = dossier(url)
+        mouseClick(picker)
+        tryCompare(picker.dialog, "opened", true, 5000)
+        const liste = findChild(picker.dialog.contentItem, "listeFichiers")
+        tryCompare(liste, "count", 20, 5000)
+        waitForRendering(liste)
+        verify(liste.height < 8 * 32, "fewer than eight rows in sight: " + liste.height)
+        for (let i = 0; i < data.crans; ++i)
+            mouseWheel(liste, liste.width / 2, liste.height / 2, 0, -120)
+        tryVerify(() => liste.contentY >= Math.min(data.crans * 60, liste.contentHeight - liste.height) - 0.5, 5000,
+                  "moved by the wheel: " + liste.contentY)
+        verify(!liste.moving)
+        waitForRendering(liste)
+        // The last row in sight, whole.
+        const rang = liste.indexAt(10, liste.contentY + liste.height - 33)
+        verify(rang >= 8, "row " + rang)
+        const nom = "eleve_" + String(rang + 1).padStart(2, "0") + ".jpg"
+        const ligne = findChild(liste, "fichier_" + nom)
+        mouseClick(ligne)
+        mouseClick(findChild(picker.dialog.footer, "ouvrir"))
+        tryCompare(picker.dialog, "visible", false, 5000)
+        verify(String(picker.source).endsWith("/photos/" + nom), String(picker.source))
     }
 }

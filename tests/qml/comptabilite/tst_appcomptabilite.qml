@@ -113,4 +113,17 @@ TestCase {
         tryCompare(drawer, "opened", false, 5000)
         tryCompare(drawer, "visible", false, 5000)
     }
+
+    // Escape closes the drawer on either page, as its "x" does.
+    function test_escapeClosesTheDrawer_data() {
+        return [{ tag: "payment", idx: 0 }, { tag: "expense", idx: 1 }]
+    }
+    function test_escapeClosesTheDrawer(d) {
+        const page = ouvrir()
+        const drawer = page.drawer
+        drawer.ouvreDrawer(d.idx)
+        tryCompare(drawer, "opened", true, 5000)
+        keyClick(Qt.Key_Escape)
+        tryCompare(drawer, "visible", false, 5000)
+    }
 }

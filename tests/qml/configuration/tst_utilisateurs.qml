@@ -192,6 +192,39 @@ TestCase {
         compare(grille(page), [["", "", false], ["", "", false], ["", "", false]])
     }
 
+    // Each type's name stands clear of the rights caption under it, whatever its length.
+    function test_aTypesNameStandsClearOfItsCaption() {
+        const page = ouvrirTypes()
+        const liste = ctl(page, "listeTypes")
+        for (let i = 0; i < zone(page).modelTypes.count; ++i) {
+            tryVerify(() => liste.itemAtIndex(i) !== null, 5000, "type " + i)
+            const nom = findChild(liste.itemAtIndex(i), "nomType")
+            const legende = findChild(liste.itemAtIndex(i), "legendeType")
+            const basNom = nom.mapToItem(liste, 0, nom.height).y
+            const hautLegende = legende.mapToItem(liste, 0, legende.topPadding).y
+            verify(hautLegende >= basNom + 2, nom.text + ": name ends at " + basNom + ", caption starts at " + hautLegende)
+        }
+    }
+
+    // Escape closes the account drawer, as its "x" does, from a field being typed into too;
+    // nothing is sent, and the next opening shows a new form.
+    function test_escapeClosesTheAccountDrawer() {
+        const page = ouvrirComptes()
+        attendreForm(page)
+        mouseClick(ctl(page, "tableUsers").btnadd)
+        tryCompare(ctl(page, "drawer"), "opened", true, 5000)
+        const login = ctl(page, "champLogin")
+        mouseClick(hote.immobile(login.input))
+        keyClick(Qt.Key_A)
+        compare(login.text, "a")
+        keyClick(Qt.Key_Escape)
+        tryCompare(ctl(page, "drawer"), "visible", false, 5000)
+        mouseClick(ctl(page, "tableUsers").btnadd)
+        tryCompare(ctl(page, "drawer"), "opened", true, 5000)
+        compare(login.text, "")
+        compare(hote.requetes("enrUser").length, 0)
+    }
+
     // Rows beyond the selected type's list, and types without a list, show an empty label and
     // take no input; nothing is written into them.
     function test_selectingTypesOfOtherShapes_data() {

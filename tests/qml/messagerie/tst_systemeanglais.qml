@@ -4,7 +4,7 @@ import ".."
 
 // The program is French on a machine whose language is English: this file runs under LANG and
 // LC_ALL en_US.UTF-8 (tests/qml/CMakeLists.txt). What Qt formats for the user reads as in
-// French: the file dialog's sizes, dates and buttons, and the size of a file sent to a parent.
+// French: the file dialog's sizes, dates, filter and buttons, and the size of a file sent to a parent.
 TestCase {
     id: testCase
 
@@ -79,6 +79,8 @@ TestCase {
         verify(texteMontre(fenetre(), t => t === "1,81 Kio") !== null, "the size in French")
         verify(texteMontre(fenetre(), t => t === avant || t === apres) !== null, "the date in French: " + avant)
         verify(texteMontre(fenetre(), t => t === "Annuler") !== null, "Cancel in French")
+        const filtre = texteMontre(fenetre(), t => t === "Filtre : Images(*.JPEG *.jpeg *.JPG *.jpg *.PNG *.png *.PDF *.pdf)")
+        verify(filtre !== null && !filtre.truncated, "the filter shown whole")
 
         mouseClick(hote.immobile(nom))
         mouseClick(hote.immobile(texteMontre(fenetre(), t => t === "Ouvrir")))

@@ -296,7 +296,8 @@ TestCase {
         compare(valeur("idEtablissement"), ets)
     }
 
-    // The form scrolls in a column that ends above "Terminer", which stays inside the window:
+    // The form scrolls in a column that ends above "Terminer", which stays inside the window, off
+    // its bottom edge:
     // where the form is taller than the column, what runs past the column's end is not drawn
     // (nothing dark in the gap above the bar); scrolled to its end by the wheel, "Enregistrer"
     // shows whole above "Terminer" and takes a click (the empty form's indications come up).
@@ -327,7 +328,8 @@ TestCase {
             waitForRendering(vue)
             const bt = boite(terminer), bd = boite(defilement)
             const ici = "Terminer " + JSON.stringify(bt) + ", column " + JSON.stringify(bd) + ", window " + racine.height
-            verify(bt.bas <= racine.height + 0.5, ici)
+            // Clear of the window's bottom edge, not sitting on it.
+            verify(bt.bas <= racine.height - 8, ici)
             verify(bd.bas <= bt.haut + 0.5, ici)
             // Between the column's end and the bar, only the drawer's own background, as in the
             // column's top padding.
@@ -356,6 +358,49 @@ TestCase {
             verify(be.haut >= bd.haut - 0.5 && be.bas <= bd.bas + 0.5, la)
             mouseClick(page.drawer.btnEnregistrer)
             tryCompare(page.drawer.fldarticle, "indication", "Champs obligatoire", 5000)
+            compare(hote.requetes("enrArticle").length, 0)
+        } finally {
+            hote.win.width = taille[0]
+            hote.win.height = taille[1]
+        }
+    }
+
+    // A save refused for its fields, clicked at the foot of the form scrolled down by the wheel,
+    // brings the first faulty field back into view with its notice: the box alone says only
+    // "Veuillez renseigner correctement les champs.".
+    function test_aRefusedSaveShowsTheFirstFaultyField_data() {
+        return [
+            { tag: "ARTICLE empty", valeurs: { fldmvt: "ENTREE", fldqte: "3" }, premier: "fldarticle" },
+            { tag: "MOUVEMENT empty", valeurs: { fldarticle: "Cahier", fldqte: "3" }, premier: "fldmvt" },
+            { tag: "all faulty", valeurs: { flddate: "" }, premier: "flddate" },
+        ]
+    }
+    function test_aRefusedSaveShowsTheFirstFaultyField(d) {
+        const taille = [hote.win.width, hote.win.height]
+        hote.win.width = 1366
+        hote.win.height = 600
+        try {
+            const page = ouvrir()
+            mouseClick(findChild(page, "ajouter"))
+            tryCompare(page.drawer, "opened", true, 5000)
+            champsPrets(page)
+            remplir(page, d.valeurs)
+            const defilement = findChild(page.drawer.contentItem, "defilement")
+            const vue = defilement.contentItem
+            tryVerify(() => vue.contentHeight > vue.height, 5000, "a form taller than its column")
+            for (let i = 0; i < 40 && vue.contentY < vue.contentHeight - vue.height - 0.5; ++i)
+                mouseWheel(defilement, defilement.width / 2, defilement.height / 2, 0, -120)
+            tryVerify(() => vue.contentY >= vue.contentHeight - vue.height - 0.5, 5000, "scrolled to the end")
+            const champ = page.drawer[d.premier]
+            const dans = () => {
+                const h = champ.mapToItem(defilement, 0, 0).y
+                return h >= -0.5 && h + champ.height <= defilement.height + 0.5
+            }
+            verify(!dans(), "the field is out of view before the save")
+            mouseClick(hote.immobile(page.drawer.btnEnregistrer))
+            compare(hote.attendreMessage(), { "texte": "Veuillez renseigner correctement les champs.", "titre": "Erreur" })
+            verify(champ.indication !== "")
+            tryVerify(dans, 5000, d.premier + " brought into view")
             compare(hote.requetes("enrArticle").length, 0)
         } finally {
             hote.win.width = taille[0]
