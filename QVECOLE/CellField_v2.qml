@@ -46,6 +46,9 @@ Item {
     // which it does not for a focus that comes back to the cell by itself.
     property bool appui: false
     readonly property var editeur: chargeurEditeur.item
+    // The text item the last link was clicked in (the drawn text or the area): what the link
+    // is judged on.
+    property Item texteLien: affichage
 
     signal currentCell(int ligne, int colonne)
     signal newContentHeight(int h)
@@ -138,7 +141,10 @@ Item {
             elide: Text.ElideRight
             clip: cellule.richeCoupe
             verticalAlignment: cellule.richeCoupe ? Text.AlignTop : Text.AlignVCenter
-            onLinkActivated: (link) => cellule.linkActivated(link)
+            onLinkActivated: (link) => {
+                cellule.texteLien = affichage
+                cellule.linkActivated(link)
+            }
         }
         Loader {
             anchors.right: parent.right
@@ -200,7 +206,10 @@ Item {
                         saisie.hote.textEdited()
                     }
                 }
-                onLinkActivated: (link) => saisie.hote.linkActivated(link)
+                onLinkActivated: (link) => {
+                    saisie.hote.texteLien = saisie
+                    saisie.hote.linkActivated(link)
+                }
             }
         }
 

@@ -219,7 +219,10 @@ Item {
                 onContentHeightChanged: ligne.versionHauteurs += 1
                 Component.onCompleted: ligne.versionHauteurs += 1
                 onCurrentCell: (l, c) => ligne.tableau.celluleCourante(l, c, cellule)
-                onLinkActivated: (link) => ligne.tableau.linkClicked(link)
+                onLinkActivated: (link) => {
+                    ligne.tableau.linkClicked(link)
+                    ligne.tableau.ouvrirLien(cellule.texteLien, link)
+                }
                 onTextEdited: ligne.saisie = true
             }
         }

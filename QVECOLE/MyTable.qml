@@ -57,16 +57,6 @@ ListView {
         currentIndex = index
         avis(index)
     }
-    // A link clicked in a cell: a web link opens at once only where its text plainly shows the
-    // host it reaches; where it does not, the user is asked first.
-    function ouvrirLien(texte, link) {
-        if (!Tableaux.estLienWeb(link))
-            return
-        const question = coquille.serveur.ouvreLien(texte, link)
-        if (question !== "")
-            questionLien.demander((lien) => coquille.serveur.ouvreLienDemande(lien), link, question)
-    }
-
     clip: true
     reuseItems: true
     flickableDirection: Flickable.HorizontalAndVerticalFlick
@@ -90,19 +80,13 @@ ListView {
     ScrollIndicator.vertical: ScrollIndicator {}
     ScrollIndicator.horizontal: ScrollIndicator {}
 
-    Coquille { id: coquille }
 
     FontMetrics {
         id: metriquesCorps
         font.pixelSize: table.pixelSizeBody
     }
 
-    Confirmation {
-        id: questionLien
-        objectName: "questionLien"
-        parent: Overlay.overlay
-        title: "Ouvrir un lien"
-    }
+    LiensCellules { id: liens }
 
     // The lines between cells are this colour showing through the 1-pixel gaps.
     Rectangle {
@@ -288,7 +272,7 @@ ListView {
                     font.pixelSize: table.pixelSizeBody
                     font.weight: ligne.courante ? Font.DemiBold : Font.Normal
                     background: Rectangle { color: ligne.courante ? "#ffd3b2" : table.gcolor(ligne.index) }
-                    onLinkActivated: (link) => table.ouvrirLien(text, link)
+                    onLinkActivated: (link) => liens.ouvrir(cellule, link)
                     // qmllint enable unqualified
 
                     Loader {

@@ -122,29 +122,14 @@ Item {
         grille.selectionnerLigne(ligne)
         grille.rowToDelete(ligne)
     }
-    // A link clicked in a cell: a web link opens at once only where its text plainly shows the
-    // host it reaches; where it does not, the user is asked first.
-    function ouvrirLien(texte, link) {
-        if (!Tableaux.estLienWeb(link))
-            return
-        const question = coquille.serveur.ouvreLien(texte, link)
-        if (question !== "")
-            questionLien.demander((lien) => coquille.serveur.ouvreLienDemande(lien), link, question)
-    }
     function noterFiltre(colonne, texte) {
         grille.valeursFiltre = Tableaux.filtreModifie(grille.valeursFiltre, colonne, grille.headermodel[colonne], texte)
         grille.currentFiltre = colonne
         grille.filtre(grille.valeursFiltre)
     }
 
-    Coquille { id: coquille }
 
-    Confirmation {
-        id: questionLien
-        objectName: "questionLien"
-        parent: Overlay.overlay
-        title: "Ouvrir un lien"
-    }
+    LiensCellules { id: liens }
 
     SystemPalette {
         id: palette
@@ -354,7 +339,7 @@ Item {
                 // This document's own ids, from a delegate that other documents make.
                 font.pixelSize: grille.pixelSizeBody
                 horizontalAlignment: grille.alignementColonne(cellule.column)
-                onLinkActivated: (link) => grille.ouvrirLien(texte.text, link)
+                onLinkActivated: (link) => liens.ouvrir(texte, link)
                 // qmllint enable unqualified
 
                 MouseArea {

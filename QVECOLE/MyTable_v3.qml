@@ -156,11 +156,18 @@ Rectangle {
     function appliquerLargeur() {
         entete.opacity = table.width >= table.minWidthTable ? 1 : 0
     }
+    // A link clicked in a cell's text item `texte`: the screens hear of it (linkClicked), and
+    // it opens as every link of the server's text does, judged on what that item drew.
+    function ouvrirLien(texte, lien) {
+        liens.ouvrir(texte, lien)
+    }
 
     color: table.alternateRowColor ? "white" : "#eaeaea"
 
     onWidthChanged: appliquerLargeur()
     Component.onCompleted: appliquerLargeur()
+
+    LiensCellules { id: liens }
 
     FontMetrics {
         id: metriquesCorps

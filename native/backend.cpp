@@ -15,6 +15,7 @@
 #include "printing.h"
 #include "servertext.h"
 #include "text.h"
+#include "textedessine.h"
 #include "tlsdefaults.h"
 #include "update.h"
 
@@ -27,6 +28,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QSettings>
 #include <QSslConfiguration>
 #include <QTextDocument>
@@ -630,9 +632,10 @@ void Backend::ouvreCeFichier(const QString &url)
         emit errMessage(refused);
 }
 
-QString Backend::ouvreLien(const QString &texte, const QString &lien)
+QString Backend::ouvreLien(QObject *texte, const QString &lien)
 {
-    const links::Click click = links::open(texte, lien);
+    const textedessine::Dessin dessin = textedessine::of(qobject_cast<QQuickItem *>(texte));
+    const links::Click click = links::open(dessin.drawing, lien);
     if (!click.refusal.isEmpty())
         emit errMessage(click.refusal);
     m_lienDemande = click.question.isEmpty() ? QString() : lien;

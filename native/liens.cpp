@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QPalette>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QUrl>
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace links {
@@ -247,7 +250,10 @@ QList<Shown> readHosts(QStringView t)
 // in it.
 struct LinkedBlock
 {
+    QTextBlock block;
     QString text;
+    // Where each character of `text` is in the document (the ignorables taken out leave gaps).
+    QList<int> positions;
     QList<std::pair<qsizetype, qsizetype>> linked;
     // Whether what is drawn may differ from what is read: a direction control or a right-to-left
     // letter in the paragraph (Qt reorders what it draws), an invisible character in the
@@ -313,16 +319,13 @@ bool drawnPlainly(const QTextCharFormat &f)
         && !f.hasProperty(QTextFormat::FontFamily);
 }
 
-QList<LinkedBlock> linkedBlocks(const QString &richText, const QString &link)
+QList<LinkedBlock> linkedBlocks(const QTextDocument &document, const QString &link)
 {
-    // Reduced first, as every screen shows it: Qt's reader would otherwise load style sheets
-    // that the text names.
-    QTextDocument document;
-    document.setHtml(richtext::reduce(richText));
     const QString wanted = link.trimmed();
     QList<LinkedBlock> blocks;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         LinkedBlock b;
+        b.block = block;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
@@ -343,11 +346,33 @@ QList<LinkedBlock> linkedBlocks(const QString &richText, const QString &link)
                     b.linked.append({ start, start + shown.size() });
             }
             b.text += shown;
+            // Where the kept characters are: all of them when nothing was taken out, else found
+            // again in order (what is taken out is whole code points).
+            if (shown.size() == written.size()) {
+                for (int i = 0; i < written.size(); ++i)
+                    b.positions.append(fragment.position() + i);
+            } else {
+                for (int i = 0, k = 0; i < written.size() && k < shown.size(); ++i) {
+                    if (written[i] == shown[k]) {
+                        b.positions.append(fragment.position() + i);
+                        ++k;
+                    }
+                }
+            }
         }
         if (!b.linked.isEmpty())
             blocks.append(std::move(b));
     }
     return blocks;
+}
+
+QList<LinkedBlock> linkedBlocks(const QString &richText, const QString &link)
+{
+    // Reduced first, as every screen shows it: Qt's reader would otherwise load style sheets
+    // that the text names.
+    QTextDocument document;
+    document.setHtml(richtext::reduce(richText));
+    return linkedBlocks(document, link);
 }
 
 // --- The text as a reader reads it ---
@@ -522,14 +547,42 @@ QString reachedHost(const QString &link)
     return usual;
 }
 
-Judgement judge(const QString &richText, const QString &link)
+namespace {
+
+// Whether the characters [first, last] of `block` (document positions) are drawn on one line,
+// inside what of the item shows and under nothing drawn over it.
+bool drawnInSight(const Drawing &drawing, const QTextBlock &block, int first, int last)
+{
+    const QTextLayout *layout = block.layout();
+    if (!layout || drawing.shown.isEmpty())
+        return false;
+    const int start = first - block.position();
+    const int end = last + 1 - block.position();
+    const QTextLine line = layout->lineForTextPosition(start);
+    if (!line.isValid() || layout->lineForTextPosition(end - 1).lineNumber() != line.lineNumber())
+        return false;
+    // The block is drawn at its bounding rectangle's corner, frames and table cells included.
+    const QPointF corner = drawing.document->documentLayout()->blockBoundingRect(block).topLeft() + drawing.origin;
+    const qreal from = line.cursorToX(start);
+    const qreal to = line.cursorToX(end);
+    const QRectF drawn(QPointF(std::min(from, to), line.y()) + corner, QPointF(std::max(from, to), line.y() + line.height()) + corner);
+    // Half a pixel of rounding either way; nothing of the name may lie further out.
+    if (!drawing.shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn))
+        return false;
+    return std::none_of(drawing.covered.begin(), drawing.covered.end(), [&](const QRectF &r) { return r.intersects(drawn); });
+}
+
+// The judgement on the blocks of a document: `placed` says whether a host's name, at
+// [first, last] in the document, is drawn where the user sees it whole.
+Judgement judgeBlocks(const QList<LinkedBlock> &blocks, const QString &link,
+    const std::function<bool(const QTextBlock &, int, int)> &placed)
 {
     const QString reached = comparableHost(richtext::linkHost(link));
     // The reached host as a reader of its international form reads it: an anchor showing that
     // shows no other host (it asks, since it may be a look-alike).
     const QString lookingAlike = comparableHost(readerForm(QUrl::fromAce(reached.toLatin1(), QUrl::IgnoreIDNWhitelist)));
     bool shown = false;
-    for (const LinkedBlock &block : linkedBlocks(richText, link)) {
+    for (const LinkedBlock &block : blocks) {
         const auto touched = [&](qsizetype start, qsizetype end) {
             return std::any_of(block.linked.begin(), block.linked.end(),
                 [&](const auto &r) { return start < r.second && r.first < end; });
@@ -544,7 +597,9 @@ Judgement judge(const QString &richText, const QString &link)
             if (comparableHost(host.host) != reached)
                 return { Verdict::Refuse, host.host };
             const QStringView name = QStringView(block.text).mid(host.nameStart, host.nameEnd - host.nameStart);
-            if (!block.unsure && inside(host.nameStart, host.nameEnd) && isPlainName(name))
+            if (!shown && !block.unsure && host.nameEnd > host.nameStart && inside(host.nameStart, host.nameEnd)
+                && isPlainName(name)
+                && placed(block.block, block.positions[host.nameStart], block.positions[host.nameEnd - 1]))
                 shown = true;
         }
         QList<qsizetype> origin;
@@ -560,21 +615,51 @@ Judgement judge(const QString &richText, const QString &link)
     return { shown ? Verdict::Open : Verdict::Ask, {} };
 }
 
-Click open(const QString &richText, const QString &link)
+Click clicked(const QString &link, const std::function<Judgement()> &judgement)
 {
     if (richtext::openableLink(link)) {
-        const Judgement judgement = judge(richText, link);
-        if (judgement.verdict == Verdict::Refuse) {
+        const Judgement j = judgement();
+        if (j.verdict == Verdict::Refuse) {
             return { u"Ce lien n'a pas été ouvert : il affiche %1 mais mène en réalité à %2."_s.arg(
-                judgement.shown.toHtmlEscaped(), reachedHost(link).toHtmlEscaped()) };
+                j.shown.toHtmlEscaped(), reachedHost(link).toHtmlEscaped()) };
         }
-        if (judgement.verdict == Verdict::Ask) {
+        if (j.verdict == Verdict::Ask) {
             return { {}, u"Ce lien mène à %1, une adresse que son texte ne montre pas clairement. Voulez-vous l'ouvrir ?"_s.arg(
                 reachedHost(link).toHtmlEscaped()) };
         }
     }
     const opener::Outcome outcome = opener::tryOpenText(link, opener::Scope::Web);
     return { outcome.refusal, {}, outcome.opened };
+}
+
+} // namespace
+
+Judgement judge(const QString &richText, const QString &link)
+{
+    return judgeBlocks(linkedBlocks(richText, link), link, [](const QTextBlock &, int, int) { return true; });
+}
+
+Judgement judge(const Drawing &drawing, const QString &link)
+{
+    if (!drawing.document)
+        return { Verdict::Ask, {} };
+    // Laid out whole now, if it was not yet: every line has its place.
+    drawing.document->documentLayout()->documentSize();
+    return judgeBlocks(linkedBlocks(*drawing.document, link), link,
+        [&](const QTextBlock &block, int first, int last) { return drawnInSight(drawing, block, first, last); });
+}
+
+Click open(const Drawing &drawing, const QString &link)
+{
+    return clicked(link, [&] { return judge(drawing, link); });
+}
+
+Click open(const QString &richText, const QString &link)
+{
+    // Read, reduced, but drawn nowhere the check can see: no host counts as shown.
+    QTextDocument document;
+    document.setHtml(richtext::reduce(richText));
+    return open(Drawing { &document }, link);
 }
 
 opener::Outcome openAsked(const QString &link)

@@ -3,9 +3,13 @@
 #include "opener.h"
 
 #include <QList>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+
+class QTextDocument;
 
 // A link of a rich text opens only to the host its text shows. What it shows is read as Qt
 // lays the anchor out, never by a reader of our own that could disagree with it: the text is
@@ -65,7 +69,28 @@ struct Judgement
     Verdict verdict = Verdict::Ask;
     QString shown; // for a refusal: the other host the text shows
 };
+
+// What the characters of `richText` (reduced as the cells show it) show, wherever they are
+// drawn: Open only says that the anchor's text holds the host, not that the user saw it.
 Judgement judge(const QString &richText, const QString &link);
+
+// A text as an item drew it, for the judgement at a click: the document as the item laid it
+// out (its width, font, wrapping and alignment), where the document's corner lies in the
+// item, the part of the item the user sees (its text box within its clip and its parents',
+// so no line past those it shows), and the parts of that drawn over by other items (a cut
+// mark). In item coordinates. An empty `shown` stands for a drawing the item could not tell.
+struct Drawing
+{
+    const QTextDocument *document = nullptr;
+    QPointF origin;
+    QRectF shown;
+    QList<QRectF> covered;
+};
+
+// The judgement on what was drawn: as judge() on the characters, and a host counts as shown
+// only where every character of its name lies on one line, inside `shown`, under nothing
+// `covered` holds. No document: it asks.
+Judgement judge(const Drawing &drawing, const QString &link);
 
 // What a click on a link became: refused (and why), asked about (the question), or handed over.
 struct Click
@@ -75,10 +100,12 @@ struct Click
     bool opened = false;
 };
 
-// A link of a rich text the user clicked: `richText` is the text it is in. It opens at once
-// when judge() says so; a refusal names the host the link really reaches, and so does the
-// question, in ASCII (punycode for an international name). Nothing opens on a question: the
-// caller opens the link with openAsked() on the user's yes.
+// A link of a text the user clicked, as it was drawn. It opens at once when judge() says so; a
+// refusal names the host the link really reaches, and so does the question, in ASCII
+// (punycode for an international name). Nothing opens on a question: the caller opens the
+// link with openAsked() on the user's yes.
+Click open(const Drawing &drawing, const QString &link);
+// The same for a rich text whose drawing is not known: it never opens at once.
 Click open(const QString &richText, const QString &link);
 
 // A link the user agreed to open, after the question.

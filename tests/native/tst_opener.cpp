@@ -2,15 +2,21 @@
 #include "field.h"
 #include "liens.h"
 #include "opener.h"
+#include "richtext.h"
 #include "safename.h"
 
 #include <QDir>
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include "warnings.h"
 
+#include <memory>
 #include <utility>
 
 using opener::Scope;
@@ -284,10 +290,21 @@ private slots:
         QFETCH(QString, opened);
         QFETCH(QString, told);
         const QString html = QStringLiteral("<p>Voir <a href=\"%1\">%2</a></p>").arg(link.toHtmlEscaped(), text);
+        // Drawn whole on one line of a wide text item, reduced as the cells show it.
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nText { width: 900; height: 60; textFormat: Text.RichText; wrapMode: Text.Wrap }", QUrl());
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(item, qPrintable(component.errorString()));
+        QQuickWindow window;
+        window.resize(1000, 100);
+        window.contentItem()->setSize(QSizeF(1000, 100));
+        item->setParentItem(window.contentItem());
+        item->setProperty("text", richtext::reduce(html));
         Backend backend;
         QSignalSpy refusals(&backend, &Backend::errMessage);
         QString question;
-        QCOMPARE(handedWhile([&] { question = backend.ouvreLien(html, link); }),
+        QCOMPARE(handedWhile([&] { question = backend.ouvreLien(item.get(), link); }),
             opened.isEmpty() ? QStringList() : QStringList { opened });
         QCOMPARE(refusals.size(), told.isEmpty() ? 0 : 1);
         if (!told.isEmpty())

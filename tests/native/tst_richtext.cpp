@@ -3,6 +3,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDirIterator>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -592,6 +594,60 @@ private slots:
         QVERIFY(handed.isEmpty());
         QVERIFY(links::openAsked(lookAlike).opened);
         QCOMPARE(handed, QList<QUrl> { QUrl(lookAlike) });
+    }
+
+    // At a click, the host counts as shown only where the item drew every character of it in
+    // sight: a cell 588 px wide (its text box 576 px from 6 px in), eight lines of 12 px text.
+    void linksJudgedOnWhatWasDrawn_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<bool>("cutMark");
+        QTest::addColumn<int>("verdict");
+        const QString bank = u"https://bank.example.ci.evil.test/releve"_qs;
+        const QString anchor = u"<a href=\""_qs + bank + u"\">"_qs + bank + u"</a>"_qs;
+        const QString lines = u"ligne<br>"_qs.repeated(7);
+        const int open = int(links::Verdict::Open);
+        const int ask = int(links::Verdict::Ask);
+        QTest::newRow("drawn whole on its line") << u"Voir "_qs + anchor << 576.0 << false << open;
+        QTest::newRow("on the eighth line") << lines + u"Voir "_qs + anchor << 576.0 << false << open;
+        QTest::newRow("not wrapped, indented past the edge")
+            << u"<p style=\"white-space:nowrap;text-indent:445px\">Voir "_qs + anchor + u"</p>"_qs << 576.0 << false << ask;
+        QTest::newRow("kept blanks pushing it past the edge")
+            << u"<p style=\"white-space:pre\">Voir"_qs + u" "_qs.repeated(105) + anchor + u"</p>"_qs << 576.0 << false << ask;
+        QTest::newRow("on the ninth line") << lines + u"ligne<br>Voir "_qs + anchor << 576.0 << false << ask;
+        QTest::newRow("broken across two lines") << u"Voir "_qs + anchor << 100.0 << false << ask;
+        QTest::newRow("its end under a mark drawn over the line") << lines + u"Voir "_qs + anchor << 576.0 << true << ask;
+    }
+    void linksJudgedOnWhatWasDrawn()
+    {
+        QFETCH(QString, html);
+        QFETCH(qreal, width);
+        QFETCH(bool, cutMark);
+        QFETCH(int, verdict);
+        const QString bank = u"https://bank.example.ci.evil.test/releve"_qs;
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        QFont font(u"DejaVu Sans"_qs);
+        font.setPixelSize(12);
+        document.setDefaultFont(font);
+        document.setHtml(richtext::reduce(html));
+        document.setTextWidth(width);
+        const qreal line = QFontMetricsF(font).height();
+        links::Drawing drawing { &document, QPointF(6, 6), QRectF(6, 6, width, std::ceil(8 * line)) };
+        if (cutMark)
+            drawing.covered.append(QRectF(6 + 200, 6 + 7 * line, width - 200, line + 6));
+        QCOMPARE(int(links::judge(drawing, bank).verdict), verdict);
+        // Read alone, the characters show the host; drawn nowhere known, it asks.
+        QCOMPARE(int(links::judge(html, bank).verdict), int(links::Verdict::Open));
+        QCOMPARE(int(links::judge(links::Drawing { &document }, bank).verdict), int(links::Verdict::Ask));
+        // Another host shown is refused wherever it is drawn.
+        const QString other = u"https://evil.test/"_qs;
+        QTextDocument refused;
+        refused.setHtml(richtext::reduce(QString(html).replace(u"href=\""_qs + bank, u"href=\""_qs + other)));
+        refused.setTextWidth(width);
+        QCOMPARE(int(links::judge(links::Drawing { &refused, QPointF(6, 6), drawing.shown }, other).verdict),
+            int(links::Verdict::Refuse));
     }
 
     // Texts shaped to make the link check read them again and again: what it reads is bounded
