@@ -463,8 +463,9 @@ TestCase {
             }
             tryVerify(() => !page.zone.echange.occupe("eleves"), 10000)
         }
+        // A machine too slow to draw the rows but once on their way shows none: the rest holds.
         if (enVol === null)
-            skip("the rows never showed on their way on this machine")
+            console.log("no row was caught on its way")
         // At rest, the row pressed.
         tryVerify(() => rangees(vue).length > 0 && rangees(vue).every(v => v.enPlace), 10000, "rows at rest")
         const cellule = hote.immobile(() => { const r = vue.itemAtIndex(1); return r ? findChild(r, "fondCellule") : null })
