@@ -84,6 +84,13 @@ Item {
                 c.field.focus = false
         }
     }
+    // Whether the row stands in its own place in the list. Added rows bounce in from where
+    // their delegates stood before (over the other rows' places) to their own: until the row
+    // has landed, what shows under the pointer is not the row the list has there.
+    function aSaPlace() {
+        return ligne.vue.indexAt(ligne.x + 1, ligne.y + 1) === ligne.index
+               && ligne.vue.indexAt(ligne.x + 1, ligne.y + ligne.height - 1) === ligne.index
+    }
     function focaliser(colonne) {
         const c = cellules.itemAt(colonne) as CellField_v2
         if (c)
@@ -150,7 +157,9 @@ Item {
         onPositionChanged: (souris) => pointeur.marquer(pointeur.celluleEn(souris.x, souris.y))
         onExited: pointeur.marquer(null)
         onPressed: (souris) => {
-            const cellule = pointeur.celluleEn(souris.x, souris.y)
+            // A row still on its way takes no press: the press goes on to the row that stands
+            // under the pointer, or to none, never to a row passing over another's place.
+            const cellule = ligne.aSaPlace() ? pointeur.celluleEn(souris.x, souris.y) : null
             if (cellule) {
                 pointeur.marquer(null)
                 cellule.appuyer()

@@ -147,7 +147,9 @@ Item {
             // the list's end ("DelegateModel::cancel: index out range"). Given later, the rows
             // are made at once.
             property bool rangeesDonnees: false
-            model: rangeesDonnees ? root.modelViewFiles : null
+            // Let go while rows leave the list (see the Connections below).
+            property bool lachee: false
+            model: rangeesDonnees && !lachee ? root.modelViewFiles : null
 
             Timer {
                 interval: 0
@@ -223,6 +225,22 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    // A view still making a row (rows made asynchronously inside a form that is itself still
+    // being made, late on a busy machine) cancels it when it lets go: rows removed first had it
+    // cancel a row past the list's end ("DelegateModel::cancel: index out range" as a reload
+    // emptied the files). The view lets go of the list before any row leaves, while that row
+    // still exists, and takes the list again once they are gone.
+    Connections {
+        target: root.modelViewFiles
+
+        function onRowsAboutToBeRemoved() {
+            list.lachee = true
+        }
+        function onRowsRemoved() {
+            list.lachee = false
         }
     }
 

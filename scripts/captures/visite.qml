@@ -120,6 +120,13 @@ TestCase {
     function lignes(nom, n) {
         return objet(nom, o => nombreLignes(o) >= n, "au moins " + n + " lignes dans " + nom)
     }
+    // A picture under the item of that name, loaded and drawn with a size, on screen.
+    function imageDans(nom) {
+        return { "quoi": "une image chargée dans " + nom, "ok": () => {
+            const o = parNom(nom)
+            return o !== null && chercher(i => i.status === Image.Ready && i.paintedWidth > 1 && i.paintedHeight > 1, o) !== null
+        } }
+    }
     // A popup or drawer (no item of its own in the window's tree), open and at rest.
     function ouvert(nom) {
         return { "quoi": nom + " ouvert", "ok": () => { const o = findChild(win, nom); return o !== null && o.opened } }
@@ -167,13 +174,23 @@ TestCase {
         attendre(() => !chargement(), "une page est encore en chargement", 20000)
     }
 
+    // The text cursor of the field that has the focus stops blinking and hides: its blink is
+    // no motion of the page, and on a slow machine no two pictures would catch it alike.
+    function sansCurseur() {
+        const f = win.activeFocusItem
+        if (f !== null && typeof f.cursorVisible === "boolean")
+            f.cursorVisible = false
+    }
+
     // The same picture three times in a row, a tenth of a second apart: the slides and fades
-    // that follow a click are over (a text cursor blinks twice a second).
+    // that follow a click are over.
     function aLArret() {
+        sansCurseur()
         let avant = grabImage(win.contentItem)
         let pareilles = 0
         attendre(() => {
             wait(100)
+            sansCurseur()
             const maintenant = grabImage(win.contentItem)
             pareilles = maintenant.equals(avant) ? pareilles + 1 : 0
             avant = maintenant
@@ -203,15 +220,19 @@ TestCase {
             keyClick(c)
     }
 
-    // Waits until the item stands still over a few looks in a row (a page sliding in). `cible`
-    // is the item or a function that finds it: a page may make its controls again as its lists
-    // arrive, and the click goes to the one shown at the end.
+    // Waits until the item stands still over a few looks in a row (a page sliding in, rows
+    // bouncing into a list). Each look follows a frame the window has drawn: animations move on
+    // with the frames, and a busy machine that draws none for a while would show a row halfway
+    // as if at rest. `cible` is the item or a function that finds it: a page may make its
+    // controls again as its lists arrive, and the click goes to the one shown at the end.
     function immobile(cible, quoi) {
         const trouver = typeof cible === "function" ? cible : () => cible
         let item = null
         let avant = ""
         let pareilles = 0
         attendre(() => {
+            win.update()
+            waitForRendering(win.contentItem, 5000)
             item = trouver()
             if (item === null || !montre(item)) {
                 pareilles = 0
@@ -502,7 +523,7 @@ TestCase {
         etape("comptabilite_salaire", () => cliquer("Salaire", "menuVertical"),
               [texte("KOUASSI Aya Mireille", "tableSalaire"), texte("2620000", "tableSalaire")])
         etape("comptabilite_statistiques", () => { cliquer("Statistiques", "menuVertical"); choisir("liste_types_paie", "SCOLARITE") },
-              [lignes("pdfview", 1), objet("btnPdfStats")])
+              [lignes("pdfview", 1), objet("btnPdfStats"), imageDans("pdfview")])
         etape("comptabilite_depenses", () => cliquer("Dépenses", "menuVertical"),
               [lignes("tableMvt", 3), texte("Achat de craies et éponges", "tableMvt"), texte("3 111 000", "solde")])
         etape("comptabilite_depense_tiroir", () => { cliquer("Achat de craies et éponges", "tableMvt"); cliquer("Editer", "tableMvt") },

@@ -17,6 +17,15 @@ QtObject {
         return champ.input !== undefined ? champ.input : champ
     }
 
+    // A form field makes its input asynchronously (a drawer's fields as it opens): the input is
+    // waited for until it exists and is in the window, however slow the machine.
+    function entreeFaite(champ) {
+        let entree = null
+        test.tryVerify(() => (entree = entreeDe(champ)) !== null && entree.Window.window !== null, 10000,
+                       "la liste du champ est faite")
+        return entree
+    }
+
     // Widths may still be moving in when a page or sub-page shows: a click waits until its
     // target stands still over several looks in a row (about 150 ms), so that a slide that has
     // not started yet on a busy machine is not taken for rest.
@@ -36,6 +45,7 @@ QtObject {
     // where a view runs past the window's edge; waits until it stands still in the window (the
     // form may still grow above it as its inputs and pictures come in).
     function montrer(item) {
+        test.tryVerify(() => item.Window.window !== null, 10000, "dans la fenêtre")
         const fenetre = item.Window.window
         let avant = ""
         let pareilles = 0
@@ -63,7 +73,7 @@ QtObject {
     }
 
     function ouvrir(champ) {
-        const entree = entreeDe(champ)
+        const entree = entreeFaite(champ)
         montrer(entree)
         test.tryVerify(() => entree.visible && entree.width > 0 && entree.height > 0, 5000, "liste visible")
         // Keys go to the active window: the page's, not the test's.

@@ -101,7 +101,7 @@ TestCase {
     }
     // The row of that text in the list given by the choice field, picked through its popup.
     function choisirTexte(champ, texte) {
-        const entree = choix.entreeDe(champ)
+        const entree = choix.entreeFaite(champ)
         let rang = -1
         tryVerify(() => {
             rang = -1
@@ -115,7 +115,7 @@ TestCase {
     }
     // The texts a choice field offers, in order.
     function textesOfferts(champ) {
-        const entree = choix.entreeDe(champ)
+        const entree = choix.entreeFaite(champ)
         const textes = []
         for (let i = 0; i < entree.count; ++i)
             textes.push(entree.textAt(i))

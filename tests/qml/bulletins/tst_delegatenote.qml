@@ -297,13 +297,14 @@ TestCase {
         }
         tryVerify(() => {
             mouseWheel(defile, 100, 300, 0, -240)
-            return defile.atYEnd && laissee(0) && montrees().indexOf(39) >= 0 && !laissee(39)
+            // The rows placed again around the last one, however late the list lays them out.
+            return defile.atYEnd && laissee(0) && montrees().indexOf(39) >= 0 && montrees().length > 1 && !laissee(39)
         }, 10000, "the first rows let their marks go")
         verifier("at the bottom")
         selection = data.gardee
         tryVerify(() => {
             mouseWheel(defile, 100, 300, 0, 240)
-            return defile.atYBeginning && laissee(39) && montrees().indexOf(0) >= 0 && !laissee(0)
+            return defile.atYBeginning && laissee(39) && montrees().indexOf(0) >= 0 && montrees().length > 1 && !laissee(0)
         }, 10000, "the last rows let their marks go")
         verifier("back at the top")
 

@@ -401,6 +401,97 @@ TestCase {
         compare(hote.messages, [])
     }
 
+    // The rows of the pupil list as drawn now: each delegate, its row, its rectangle in the
+    // list's content and whether it stands in its own place (rows bounce in as they come).
+    function rangees(vue) {
+        const r = []
+        const enfants = vue.contentItem.children
+        for (let k = 0; k < enfants.length; ++k) {
+            const d = enfants[k]
+            if (d.index === undefined || d.index < 0 || !d.visible || d.height <= 2)
+                continue
+            r.push({ "item": d, "index": d.index,
+                     "enPlace": vue.indexAt(d.x + 1, d.y + 1) === d.index && vue.indexAt(d.x + 1, d.y + d.height - 1) === d.index })
+        }
+        return r
+    }
+    // A point in the list where a row on its way to its place is drawn over no row standing in
+    // its own, or null.
+    function rangeeEnVol(vue) {
+        const r = rangees(vue)
+        for (const v of r) {
+            if (v.enPlace)
+                continue
+            const x = v.item.x + v.item.width / 4
+            const y = v.item.y + v.item.height / 2
+            const dessous = r.filter(a => a.enPlace && y >= a.item.y && y < a.item.y + a.item.height)
+            if (dessous.length === 0 && vue.contentItem.childAt(x, y) === v.item && y - vue.contentY > 0
+                    && y - vue.contentY < vue.height)
+                return { "item": v.item, "x": x, "y": y }
+        }
+        return null
+    }
+
+    // The same class loaded again: its rows bounce in from where the rows before stood, over
+    // other rows' places. A press on a row still on its way chooses nothing; once the rows
+    // stand still, the row pressed is the pupil « Dossier » opens. A reload sent after a pupil
+    // was chosen leaves none chosen, also once its held reply has brought the rows back.
+    function test_theRowPressedIsThePupilOpened() {
+        const page = ouvrirZone()
+        const vue = page.mytable.view
+        const lignes = []
+        for (let i = 0; i < 12; ++i)
+            lignes.push(eleve("ELV" + i, "ELEVE " + i, i % 2 ? "M" : "F"))
+        chargerEleves(page, [morceau("appEducateurEleves", lignes)])
+        let enVol = null
+        for (let essai = 0; essai < 8 && enVol === null; ++essai) {
+            hote.retenir("appEducateurEleves")
+            entree(page, "Elève")
+            hote.attendreRetenues("appEducateurEleves", 1)
+            tryCompare(vue, "count", 0, 5000)
+            hote.relacher("appEducateurEleves")
+            const debut = Date.now()
+            while (enVol === null && Date.now() - debut < 5000
+                   && !(vue.count === 12 && rangees(vue).length > 0 && rangees(vue).every(v => v.enPlace))) {
+                enVol = vue.count === 12 ? rangeeEnVol(vue) : null
+                if (enVol === null)
+                    wait(5)
+            }
+            if (enVol !== null) {
+                mouseClick(enVol.item, enVol.x - enVol.item.x, enVol.y - enVol.item.y)
+                compare(vue.currentIndex, -1, "a row on its way is not chosen")
+            }
+            tryVerify(() => !page.zone.echange.occupe("eleves"), 10000)
+        }
+        // A machine too slow to draw the rows but once on their way shows none: the rest holds.
+        if (enVol === null)
+            console.log("no row was caught on its way")
+        // At rest, the row pressed.
+        tryVerify(() => rangees(vue).length > 0 && rangees(vue).every(v => v.enPlace), 10000, "rows at rest")
+        const cellule = hote.immobile(() => { const r = vue.itemAtIndex(1); return r ? findChild(r, "fondCellule") : null })
+        mouseClick(cellule)
+        compare(vue.currentIndex, 1)
+        repondreEleve("ELV1")
+        entree(page, "Dossier")
+        tryVerify(() => page.pageLoader.item !== null, 10000)
+        compare(page.pageLoader.item.id_eleve, "ELV1")
+        mouseClick(hote.immobile(findChild(page, "retour")))
+        tryCompare(page.swipeView, "currentIndex", 0, 5000)
+        // A reload of the class: the chosen pupil goes with the rows; none comes back with them.
+        hote.retenir("appEducateurEleves")
+        entree(page, "Elève")
+        hote.attendreRetenues("appEducateurEleves", 1)
+        tryCompare(vue, "currentIndex", -1, 5000)
+        hote.relacher("appEducateurEleves")
+        tryVerify(() => vue.count === 12 && !page.zone.echange.occupe("eleves"), 10000)
+        tryVerify(() => rangees(vue).length > 0 && rangees(vue).every(v => v.enPlace), 10000, "rows at rest")
+        compare(vue.currentIndex, -1)
+        entree(page, "Dossier")
+        compare(page.pageLoader.item, null)
+        compare(page.swipeView.currentIndex, 0)
+        compare(hote.messages, [])
+    }
+
     function test_deletionRefusedOrWithoutSelection() {
         const page = ouvrirZone()
         chargerEleves(page, [morceau("appEducateurEleves", [eleve("ELV1", "KONÉ Awa", "F")])])
