@@ -226,6 +226,21 @@ std::optional<double> nombreDe(const QString &texte)
     return std::strtod(t.constData(), nullptr);
 }
 
+// Calls f(name, value, type) for each member of the record `ligne` in order, until f gives
+// false; false then.
+template <typename F>
+bool membres(const QJSValue &ligne, F f)
+{
+    QJSValueIterator it(ligne);
+    while (it.hasNext()) {
+        it.next();
+        const QJSValue v = it.value();
+        if (!f(it.name(), v, genreDe(v)))
+            return false;
+    }
+    return true;
+}
+
 // Reads rows into a plan, with the engine's JSON for what turns into or out of text.
 class Lecteur {
 public:
@@ -241,17 +256,13 @@ public:
         if (conforme(ligne, plan))
             return ligne;
         QJSValue lue = m_engine->newObject();
-        QJSValueIterator it(ligne);
-        while (it.hasNext()) {
-            it.next();
-            const QJSValue v = it.value();
-            const Genre genre = genreDe(v);
-            if (genre == Genre::Rien)
-                continue;
-            const QString role = it.name();
-            if (const std::optional<QJSValue> r = auPlan(v, genre, plan.cible(role, genre)))
-                lue.setProperty(role, *r);
-        }
+        membres(ligne, [&](const QString &role, const QJSValue &v, Genre genre) {
+            if (genre != Genre::Rien) {
+                if (const std::optional<QJSValue> r = auPlan(v, genre, plan.cible(role, genre)))
+                    lue.setProperty(role, *r);
+            }
+            return true;
+        });
         return lue;
     }
 
@@ -277,20 +288,12 @@ private:
     // is nothing, and a list role's rows are so in turn.
     bool conforme(const QJSValue &ligne, Plan &plan, int profondeur = 0)
     {
-        QJSValueIterator it(ligne);
-        while (it.hasNext()) {
-            it.next();
-            const QJSValue v = it.value();
-            const Genre genre = genreDe(v);
+        return membres(ligne, [&](const QString &role, const QJSValue &v, Genre genre) {
             if (genre == Genre::Rien)
                 return false;
-            Cible &cible = plan.cible(it.name(), genre);
-            if (cible.genre != genre)
-                return false;
-            if (genre == Genre::Liste && !lignesConformes(v, *cible.sous, profondeur))
-                return false;
-        }
-        return true;
+            Cible &cible = plan.cible(role, genre);
+            return cible.genre == genre && (genre != Genre::Liste || lignesConformes(v, *cible.sous, profondeur));
+        });
     }
 
     bool lignesConformes(const QJSValue &lignes, Plan &plan, int profondeur)
