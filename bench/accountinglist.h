@@ -14,14 +14,16 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJSValue>
 #include <QJsonObject>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QUrl>
 #include <QObject>
+#include <QQmlEngine>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 
 #include <cstdio>
@@ -84,7 +86,8 @@ ListView {
 }
 
 // The bare side's reading of a list reply: QNetworkAccessManager's post, the body cut into its
-// pieces, each read by QJsonDocument and its rows ("message") appended to the bare list.
+// pieces, each read by QJsonDocument and its rows ("message"), made script values by the
+// engine, appended to the bare list.
 class BareReader
 {
 public:
@@ -109,8 +112,8 @@ public:
             if (to < 0)
                 to = body.size();
             const QJsonDocument piece = QJsonDocument::fromJson(body.sliced(from, to - from));
-            const QVariantList rows = piece.object().value(QLatin1String("message")).toArray().toVariantList();
-            QMetaObject::invokeMethod(bare, "ajouter", Q_ARG(QVariant, QVariant(rows)));
+            const QJSValue rows = qmlEngine(bare)->toScriptValue(piece.object().value(QLatin1String("message")).toArray());
+            QMetaObject::invokeMethod(bare, "ajouter", Q_ARG(QVariant, QVariant::fromValue(rows)));
             from = to + separator.size();
         }
         waitFor([&] { return bare->property("count").toInt() == rowCount; }, "the bare load");

@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJSValue>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -295,8 +296,8 @@ int main(int argc, char **argv)
         double debut = 0;
         const double nu = montree([&] {
             debut = double(QDateTime::currentMSecsSinceEpoch());
-            readPieces(longBody, [page](const QJsonArray &rows) {
-                QMetaObject::invokeMethod(page, "ajouter", Q_ARG(QVariant, QVariant(rows.toVariantList())));
+            readPieces(longBody, [page, &engine](const QJsonArray &rows) {
+                QMetaObject::invokeMethod(page, "ajouter", Q_ARG(QVariant, QVariant::fromValue(engine.toScriptValue(rows))));
             });
         }) - debut;
         if (i > 0) {
