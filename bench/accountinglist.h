@@ -1,9 +1,10 @@
 #pragma once
 
 // What the accounting list benchmarks share (bench_comptabilite, bench_depenses): a list reply
-// in pieces, the bare side that reads the same bytes through the window's list reader into a
-// bare data table, and the measured rounds with their report: the page's load, one search
-// keystroke and the print composed, against the bare load and a plain join of the same cells.
+// in pieces, the bare side that reads the same bytes with Qt alone (QNetworkAccessManager,
+// QJsonDocument) into a bare list view, and the measured rounds with their report: the page's
+// load, one search keystroke and the print composed, against the bare load and a plain join
+// of the same cells.
 
 #include "scene.h"
 
@@ -13,10 +14,16 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJSValue>
 #include <QJsonObject>
 #include <QList>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QObject>
+#include <QQmlEngine>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 
 #include <cstdio>
@@ -44,49 +51,79 @@ inline QByteArray chunkedList(const QString &action, int rowCount, int pieces, c
     return body;
 }
 
-// The bare side: one MyTable_v3 with the page's columns (`myheader`, a QML list), whose
-// `lire()` reads "quorvin/liste" through the window's list reader and stamps `fin` with the
-// time its last piece is in.
-inline QByteArray bareTableDocument(const char *myheader)
+// The bare side, none of the program's code: a list view over a list model, its delegate a row
+// of texts showing `roles` of each row (rich text where `riches` says so), with `vider()` and
+// `ajouter(rows)`, which appends a piece's rows as they are.
+inline QByteArray bareListDocument(const QStringList &roles, const QList<bool> &riches = {})
 {
+    QByteArray cells;
+    for (qsizetype i = 0; i < roles.size(); ++i)
+        cells += QStringLiteral("            Text { width: %1; height: 40; clip: true; elide: Text.ElideRight; "
+                                "verticalAlignment: Text.AlignVCenter; textFormat: %2; text: rangee.model[\"%3\"] }\n")
+                     .arg(1200 / roles.size() - 1)
+                     .arg(riches.value(i) ? QStringLiteral("Text.RichText") : QStringLiteral("Text.PlainText"), roles[i])
+                     .toUtf8();
     return QByteArray(R"QML(
 import QtQuick
-import QVECOLE
 
-Item {
-    id: page
-    property real fin: 0
-    property int lignes: 0
+ListView {
+    id: nue
+    function vider() { modele.clear() }
+    function ajouter(lignes) { modele.append(lignes) }
     anchors.fill: parent
-
-    function lire() {
-        table.model.clear()
-        const query = backend.createUrlQuery()
-        const reply = backend.requeteHTTP("quorvin/liste", query)
-        appWin.datasFromServer(reply, "liste", table, null, function() {
-            page.fin = Date.now()
-            page.lignes = table.model.count
-        }, query)
-    }
-
-    MyTable_v3 {
-        id: table
-        anchors.fill: parent
-        myheader: )QML") + myheader + R"QML(
+    clip: true
+    reuseItems: true
+    model: ListModel { id: modele }
+    delegate: Row {
+        id: rangee
+        required property var model
+        height: 40
+        spacing: 1
+)QML") + cells + R"QML(
     }
 }
 )QML";
 }
 
-// One load of the bare side: milliseconds from the call to the stamp of its last piece.
-inline double loadBare(QObject *bare)
+// The bare side's reading of a list reply: QNetworkAccessManager's post, the body cut into its
+// pieces, each read by QJsonDocument and its rows ("message"), made script values by the
+// engine, appended to the bare list.
+class BareReader
 {
-    bare->setProperty("fin", 0);
-    const qint64 debut = QDateTime::currentMSecsSinceEpoch();
-    QMetaObject::invokeMethod(bare, "lire");
-    waitFor([&] { return bare->property("fin").toDouble() != 0; }, "the bare load");
-    return bare->property("fin").toDouble() - double(debut);
-}
+public:
+    explicit BareReader(QUrl url)
+        : m_url(std::move(url))
+    {
+    }
+
+    // One load: milliseconds from the request to the last piece's rows in the bare list.
+    double load(QObject *bare, int rowCount)
+    {
+        QMetaObject::invokeMethod(bare, "vider");
+        QElapsedTimer t;
+        t.start();
+        QNetworkReply *reply = m_network.post(QNetworkRequest(m_url), QByteArray());
+        waitFor([&] { return reply->isFinished(); }, "the bare reply");
+        const QByteArray body = reply->readAll();
+        reply->deleteLater();
+        const QByteArray separator = "_0FIN0_";
+        for (qsizetype from = 0; from < body.size();) {
+            qsizetype to = body.indexOf(separator, from);
+            if (to < 0)
+                to = body.size();
+            const QJsonDocument piece = QJsonDocument::fromJson(body.sliced(from, to - from));
+            const QJSValue rows = qmlEngine(bare)->toScriptValue(piece.object().value(QLatin1String("message")).toArray());
+            QMetaObject::invokeMethod(bare, "ajouter", Q_ARG(QVariant, QVariant::fromValue(rows)));
+            from = to + separator.size();
+        }
+        waitFor([&] { return bare->property("count").toInt() == rowCount; }, "the bare load");
+        return t.nsecsElapsed() / 1e6;
+    }
+
+private:
+    QUrl m_url;
+    QNetworkAccessManager m_network;
+};
 
 // The rounds of a page's list: `loads` runs a round's two loads and gives the page's and the
 // bare side's times; then the search keystroke on `table` and the print by the page's function
@@ -152,7 +189,7 @@ inline ListMedians measureList(const ListRounds &r, int runs)
 inline void reportList(const char *title, int runs, const char *loadStep, const ListMedians &m)
 {
     std::printf("%s, median of %d runs\n", title, runs);
-    std::printf("  %-42s%8.1f ms\n", "datasFromServer into a bare MyTable_v3:", m.bare);
+    std::printf("  %-42s%8.1f ms\n", "QJsonDocument into a bare list view:", m.bare);
     std::printf("  %-42s%8.1f ms  ratio %.2f (goal: at most 1.5)\n", loadStep, m.load, m.bare > 0 ? m.load / m.bare : 0.0);
     std::printf("  %-42s%8.1f ms\n", "one search keystroke:", m.search);
     std::printf("  %-42s%8.1f ms\n", "plain join of the cells:", m.join);

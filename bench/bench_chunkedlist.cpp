@@ -6,16 +6,23 @@
 //
 // The reader's time runs from the reply's end (every byte has arrived) to its finish
 // callback: joining, decoding, splitting, parsing and appending the rows to the table.
+//
+// Then a reply of 2,000 rows each holding a text of 4,096 characters (in a cell and in a member
+// of its own, about 16 MB) read and shown, up to the frame that shows it, against
+// QJsonDocument::fromJson of the same bytes appended to a bare list view up to its frame.
 #include "fakeserver.h"
 #include "quick.h"
 #include "startup.h"
 #include "workfolder.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJSValue>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -25,6 +32,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
@@ -51,7 +59,27 @@ QJsonObject row(int i)
         { "commentaire", QString(180, QLatin1Char('x')) } };
 }
 
-QByteArray chunkedBody()
+const int longRowCount = bench::sized(2000, 200);
+const int longPieces = bench::sized(4, 2);
+
+// A row whose remark is 4,096 characters of words, shown in its last cell.
+QJsonObject longRow(int i)
+{
+    QString remarque = QStringLiteral("Élève %1 : ").arg(i);
+    const QString mots = QStringLiteral("travail régulier, participation active en classe, des efforts à poursuivre en "
+                                        "géométrie et en rédaction ; ");
+    while (remarque.size() < 4096)
+        remarque += mots;
+    remarque.truncate(4096);
+    QJsonArray cells;
+    for (const QString &v : { QStringLiteral("ELV-%1").arg(i), QStringLiteral("KOUASSI Aya %1").arg(i), remarque })
+        cells.append(QJsonObject { { "colonne", v }, { "alignment", "left" }, { "columnSpan", 1 }, { "modifiable", false } });
+    return QJsonObject { { "colonnes", QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact)) },
+        { "id", QStringLiteral("ELV-%1").arg(i) }, { "nom", QStringLiteral("KOUASSI Aya %1").arg(i) },
+        { "commentaire", remarque } };
+}
+
+QByteArray chunkedBody(int rowCount, int pieces, QJsonObject (*row)(int))
 {
     QByteArray body;
     for (int p = 0; p < pieces; ++p) {
@@ -64,20 +92,29 @@ QByteArray chunkedBody()
     return body;
 }
 
-double baseline(const QByteArray &body)
+// Reads the pieces of body with QJsonDocument, handing each piece's rows to `rows`.
+int readPieces(const QByteArray &body, const std::function<void(const QJsonArray &)> &rows)
 {
-    QElapsedTimer timer;
-    timer.start();
-    int rows = 0;
+    int count = 0;
     qsizetype from = 0;
     while (from < body.size()) {
         qsizetype to = body.indexOf(separator, from);
         if (to < 0)
             to = body.size();
         const QJsonDocument doc = QJsonDocument::fromJson(body.mid(from, to - from));
-        rows += int(doc.object().value(QLatin1String("message")).toArray().size());
+        const QJsonArray piece = doc.object().value(QLatin1String("message")).toArray();
+        count += int(piece.size());
+        rows(piece);
         from = to + separator.size();
     }
+    return count;
+}
+
+double baseline(const QByteArray &body)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const int rows = readPieces(body, [](const QJsonArray &) {});
     const double ms = timer.nsecsElapsed() / 1e6;
     if (rows != rowCount)
         qFatal("The baseline read %d rows, not %d", rows, rowCount);
@@ -95,12 +132,14 @@ Item {
     property real fin: 0
     property int lignes: 0
     property bool avecTable: true
+    property string route: "quorvin/liste"
+    property bool montrerNue: false
     anchors.fill: parent
 
     function lire() {
         table.model.clear()
         const query = backend.createUrlQuery()
-        const reply = backend.requeteHTTP("quorvin/liste", query)
+        const reply = backend.requeteHTTP(page.route, query)
         reply.finished.connect(function() { page.debut = Date.now() })
         appWin.datasFromServer(reply, "liste", avecTable ? table : null, null, function() {
             page.fin = Date.now()
@@ -108,8 +147,37 @@ Item {
         }, query)
     }
 
+    // The bare side: a list view over a list model, filled by QJsonDocument's rows.
+    function vider() {
+        modeleNu.clear()
+    }
+    function ajouter(lignes) {
+        modeleNu.append(lignes)
+    }
+
+    ListView {
+        id: nue
+        anchors.fill: parent
+        visible: page.montrerNue
+        clip: true
+        reuseItems: true
+        model: ListModel { id: modeleNu }
+        delegate: Row {
+            id: rangee
+            required property string id
+            required property string nom
+            required property string commentaire
+            height: 40
+            spacing: 1
+            Text { width: 150; height: 40; elide: Text.ElideRight; verticalAlignment: Text.AlignVCenter; text: rangee.id }
+            Text { width: 250; height: 40; elide: Text.ElideRight; verticalAlignment: Text.AlignVCenter; text: rangee.nom }
+            Text { width: 600; height: 40; elide: Text.ElideRight; verticalAlignment: Text.AlignVCenter; text: rangee.commentaire }
+        }
+    }
+
     MyTable_v3 {
         id: table
+        visible: !page.montrerNue
         anchors.fill: parent
         myheader: [{ "nom": "id", "texte": "MATRICULE", "min": 90, "max": 0.12, "order": true },
                    { "nom": "nom", "texte": "NOM", "min": 90, "max": 0.15, "order": true },
@@ -138,7 +206,8 @@ int main(int argc, char **argv)
     const bench::WorkFolder workFolder;
     QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : bench::sized(5, 1);
-    const QByteArray body = chunkedBody();
+    const QByteArray body = chunkedBody(rowCount, pieces, row);
+    const QByteArray longBody = chunkedBody(longRowCount, longPieces, longRow);
 
     if (!fake::FakeServer::trustAuthority())
         qFatal("The fake server's authority is missing");
@@ -147,6 +216,7 @@ int main(int argc, char **argv)
         qFatal("The fake server cannot start: %s", qPrintable(server.errorString()));
     fake::Reply reply = fake::Reply::text(body, "application/json; charset=utf-8");
     server.setReply(QStringLiteral("quorvin/liste"), reply);
+    server.setReply(QStringLiteral("quorvin/longues"), fake::Reply::text(longBody, "application/json; charset=utf-8"));
 
     startup::registerNativeTypes();
     QQmlApplicationEngine engine;
@@ -167,7 +237,7 @@ int main(int argc, char **argv)
     qobject_cast<QQuickItem *>(page)->setParentItem(window->contentItem());
 
     // One reading; the table may be left out to see what reading alone costs.
-    const auto lire = [page](bool avecTable) {
+    const auto lire = [page](bool avecTable, int attendues = rowCount) {
         page->setProperty("fin", 0);
         page->setProperty("avecTable", avecTable);
         QMetaObject::invokeMethod(page, "lire");
@@ -178,8 +248,8 @@ int main(int argc, char **argv)
             if (attente.elapsed() > 120000)
                 qFatal("The list reply was not read");
         }
-        if (avecTable && page->property("lignes").toInt() != rowCount)
-            qFatal("The table holds %d rows, not %d", page->property("lignes").toInt(), rowCount);
+        if (avecTable && page->property("lignes").toInt() != attendues)
+            qFatal("The table holds %d rows, not %d", page->property("lignes").toInt(), attendues);
         return page->property("fin").toDouble() - page->property("debut").toDouble();
     };
 
@@ -194,6 +264,49 @@ int main(int argc, char **argv)
             parser.push_back(base);
         }
     }
+    // The long rows: the reply read into the table and shown, against QJsonDocument's rows
+    // appended to the bare list view and shown; each up to the first frame after its last row
+    // is in (frames are made from the event loop, so none comes between).
+    const auto montree = [window, page](const std::function<void()> &charger) {
+        double image = 0;
+        const auto c = QObject::connect(window, &QQuickWindow::frameSwapped, page, [&image] {
+            if (image == 0)
+                image = double(QDateTime::currentMSecsSinceEpoch());
+        });
+        charger();
+        image = 0;
+        QElapsedTimer attente;
+        attente.start();
+        while (image == 0) {
+            window->update();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (attente.elapsed() > 120000)
+                qFatal("No frame showed the long rows");
+        }
+        QObject::disconnect(c);
+        return image;
+    };
+    page->setProperty("route", QStringLiteral("quorvin/longues"));
+    std::vector<double> longReader, longBare;
+    for (int i = 0; i <= runs; ++i) {
+        page->setProperty("montrerNue", false);
+        QMetaObject::invokeMethod(page, "vider");
+        const double montre = montree([&] { lire(true, longRowCount); }) - page->property("debut").toDouble();
+        page->setProperty("montrerNue", true);
+        double debut = 0;
+        const double nu = montree([&] {
+            debut = double(QDateTime::currentMSecsSinceEpoch());
+            readPieces(longBody, [page, &engine](const QJsonArray &rows) {
+                QMetaObject::invokeMethod(page, "ajouter", Q_ARG(QVariant, QVariant::fromValue(engine.toScriptValue(rows))));
+            });
+        }) - debut;
+        if (i > 0) {
+            longReader.push_back(montre);
+            longBare.push_back(nu);
+        }
+    }
+    page->setProperty("montrerNue", false);
+
     const double r = median(reader), b = median(parser);
     std::printf("chunked list reply: %d rows, %.1f MB in %d pieces, median of %d runs\n", rowCount,
         body.size() / 1e6, pieces, runs);
@@ -201,6 +314,12 @@ int main(int argc, char **argv)
     std::printf("  datasFromServer into MyTable_v3:       %8.1f ms\n", r);
     std::printf("  (of which reading without a table:     %8.1f ms)\n", median(readerOnly));
     std::printf("  ratio:                                 %8.2f (goal: at most 3)\n", b > 0 ? r / b : 0.0);
+    const double lr = median(longReader), lb = median(longBare);
+    std::printf("%d rows of 4,096 characters, %.1f MB in %d pieces, median of %d runs\n", longRowCount,
+        longBody.size() / 1e6, longPieces, runs);
+    std::printf("  QJsonDocument into a bare list view, shown: %8.1f ms\n", lb);
+    std::printf("  2,000 rows of 4,096 characters, shown:      %8.1f ms  ratio %.2f (goal: at most 1.5)\n", lr,
+        lb > 0 ? lr / lb : 0.0);
     delete page;
     return 0;
 }

@@ -1,7 +1,7 @@
 // The accounting work area's fee list: 5,000 pupils in ten pieces (with recap HTML of a real
 // size) loaded while a pupil is held in the drawer (the reload after every payment), one search
-// keystroke, then the print composed; side by side in one run with the same bytes read by the
-// window's list reader into a bare data table, and a plain join of the same cells.
+// keystroke, then the print composed; side by side in one run with the same bytes read by
+// QJsonDocument into a bare list view, and a plain join of the same cells.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_comptabilite [runs]
 #include "accountinglist.h"
@@ -88,11 +88,6 @@ double joinBaseline()
     return timer.nsecsElapsed() / 1e6 + (html.isEmpty() ? 1 : 0);
 }
 
-// The fee list's columns, for the bare table.
-const char *colonnes = R"QML([{ "nom": "eleve", "texte": "ELEVE", "min": 250, "max": 0.35, "order": false },
-                   { "nom": "classe", "texte": "CLASSE", "min": 160, "max": 0.18, "order": false },
-                   { "nom": "recap", "texte": "RECAP PAIEMENT (FCFA)", "min": 300, "max": 0.47, "order": false }])QML";
-
 // Runs its function at once on every signal connected to it, signals of QML objects included.
 class Relais : public QObject
 {
@@ -127,7 +122,11 @@ int main(int argc, char **argv)
                  .toJson(QJsonDocument::Compact));
 
     program.open();
-    QObject *nue = program.add(QStringLiteral("BenchTableNue.qml"), bench::bareTableDocument(colonnes));
+    QObject *nue = program.add(QStringLiteral("BenchListeNue.qml"),
+        bench::bareListDocument({ QStringLiteral("nom"), QStringLiteral("prenom"), QStringLiteral("matricule"),
+                                    QStringLiteral("classe"), QStringLiteral("recap paiement") },
+            { false, false, false, false, true }));
+    bench::BareReader bareReader(QUrl(QStringLiteral("https://127.0.0.1:%1/quorvin/liste").arg(program.server().port())));
     QObject *page = program.add(QStringLiteral("AppComptabilite.qml"));
     QObject *table = page->findChild<QObject *>(QStringLiteral("tableScolarite"));
     QObject *model = table->property("model").value<QObject *>();
@@ -178,7 +177,7 @@ int main(int argc, char **argv)
     };
     auto chargerNue = [&]() -> double {
         engine->collectGarbage();
-        return bench::loadBare(nue);
+        return bareReader.load(nue, rowCount);
     };
 
     const bench::ListRounds rounds { .page = page->findChild<QObject *>(QStringLiteral("pageScolarite")), .table = table,

@@ -1,7 +1,7 @@
 // The accounting work area's expenses page: 3,000 expenses in six pieces (the balance and the
 // total on the last) loaded into "Dépenses" until every row is shown, one search keystroke, then
-// the print composed; side by side in one run with the same bytes read by the window's list
-// reader into a bare data table, and a plain join of the same cells.
+// the print composed; side by side in one run with the same bytes read by QJsonDocument into a
+// bare list view, and a plain join of the same cells.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_depenses [runs]
 #include "accountinglist.h"
@@ -85,14 +85,6 @@ double joinBaseline()
     return timer.nsecsElapsed() / 1e6 + (html.isEmpty() ? 1 : 0);
 }
 
-// The expense list's columns, for the bare table.
-const char *colonnes = R"QML([{ "nom": "date", "texte": "DATE", "min": 128, "max": 0.16, "order": false },
-                   { "nom": "motif", "texte": "MOTIF", "min": 130, "max": 0.20, "order": false },
-                   { "nom": "n fac", "texte": "NUM FACTURE", "min": 128, "max": 0.16, "order": false },
-                   { "nom": "n che", "texte": "NUM CHEQUE", "min": 128, "max": 0.16, "order": false },
-                   { "nom": "accompte", "texte": "ACCOMPTE", "min": 128, "max": 0.16, "order": false },
-                   { "nom": "montant", "texte": "MONTANT", "min": 128, "max": 0.16, "order": false }])QML";
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -107,7 +99,10 @@ int main(int argc, char **argv)
     program.replyJson(QStringLiteral("quorvin/appComptabiliteClasses"), R"({"action":"appComptabiliteClasses","message":[{"id":"","classe":"","niveau":""}]})");
 
     program.open();
-    QObject *nue = program.add(QStringLiteral("BenchTableNue.qml"), bench::bareTableDocument(colonnes));
+    QObject *nue = program.add(QStringLiteral("BenchListeNue.qml"),
+        bench::bareListDocument({ QStringLiteral("date"), QStringLiteral("motif"), QStringLiteral("num_facture"),
+            QStringLiteral("num_cheque"), QStringLiteral("accompte"), QStringLiteral("montant") }));
+    bench::BareReader bareReader(QUrl(QStringLiteral("https://127.0.0.1:%1/quorvin/liste").arg(program.server().port())));
     QObject *page = program.add(QStringLiteral("AppComptabilite.qml"));
     QObject *table = page->findChild<QObject *>(QStringLiteral("tableMvt"));
     QObject *model = table->property("model").value<QObject *>();
@@ -130,7 +125,7 @@ int main(int argc, char **argv)
                 return vue->property("count").toInt() == rowCount && solde->property("text").toString() == soldeAttendu;
             }, "the page's load");
             const double l = t.nsecsElapsed() / 1e6;
-            return std::pair { l, bench::loadBare(nue) };
+            return std::pair { l, bareReader.load(nue, rowCount) };
         }, .join = joinBaseline };
     const QByteArray titre = QStringLiteral("accounting expenses: %1 expenses in %2 pieces").arg(rowCount).arg(pieces).toUtf8();
     bench::reportList(titre.constData(), runs, "the page's load, every row shown:", bench::measureList(rounds, runs));

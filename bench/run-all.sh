@@ -55,6 +55,8 @@ function goal(bench, step) {
     if (bench == "bench_classes" && step ~ /^reply to rows shown/) return "1.5";
     if (bench == "bench_classes" && step ~ /^MATIERES/) return "1.5";
     if (bench == "bench_chunkedlist" && step ~ /into MyTable/) return "1.5";
+    if (bench == "bench_chunkedlist" && step ~ /4,096 characters/) return "1.5";
+    if (bench == "bench_tables" && step ~ /^load 10,000 rows/) return "1.5";
     if (bench == "bench_startup" && step ~ /^login page/) return "1.2";
     if (bench == "bench_listmodel" && step ~ /^filter narrowing/ && step ~ /100000/) return "5 ms";
     if (bench == "bench_listmodel" && step ~ /^append a chunk/) return "3";

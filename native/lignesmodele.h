@@ -1,13 +1,28 @@
 #pragma once
 
+#include <QHash>
+#include <QJSValue>
 #include <QObject>
+#include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-// The rows of a list model as plain records, each role under its name, the lists it holds
-// (a ListModel's nested lists) as lists of records in turn. Reading a ListModel's rows by
-// `get` makes one object per row with a type of its own, built on its first read: far dearer
-// than the values themselves when a page reads thousands of nested rows once.
+// The rows of a list model as plain records, and rows read into the types of a list model's
+// roles before they are appended.
+//
+// Reading a ListModel's rows by `get` makes one object per row with a type of its own, built
+// on its first read: far dearer than the values themselves when a page reads thousands of
+// nested rows once.
+//
+// A ListModel gives each role the type of the first value it took (text, number, tick, rows,
+// record) and refuses with a warning, leaving a blank, a later value of another type or null.
+// The server is not that strict (a cell list sent as a list, an identifier as a number), so
+// the rows a reply brings are read into the types the model holds, then into those the rows
+// themselves give first. The types are found once per call, not per value, and a row whose
+// values are all of their role's type already is handed on as it is: in a reply nearly all
+// are, and a new record per row would cost more than appending it.
+class QJSEngine;
+
 class LignesModele : public QObject
 {
     Q_OBJECT
@@ -15,8 +30,29 @@ class LignesModele : public QObject
     QML_SINGLETON
 
 public:
+    // The type a list model gives a value; Rien for nothing (undefined, null, a function).
+    enum class Genre : quint8 { Rien, Texte, Nombre, Coche, Liste, Objet };
+
+    // Keeps with `lignes`, an array of records just made, the types of their members, one per
+    // name, out of sight of scripts (not enumerable); pourModele then reads the whole array at
+    // once when they are the model's. The mark holds while the array keeps its length: the
+    // reply reader hands its rows over as it read them. `marqueur` is the engine's function
+    // that sets a mark, made once by marqueur() and kept by the caller.
+    static QJSValue marqueur(QJSEngine *engine);
+    static void marquer(QJSEngine *engine, const QJSValue &marqueur, const QJSValue &lignes,
+                        const QHash<QString, Genre> &genres);
+
     explicit LignesModele(QObject *parent = nullptr);
 
     // The records of `modele`'s rows; none when it is no item model.
     Q_INVOKABLE QVariantList lignes(QObject *modele) const;
+
+    // The records of `lignes` (an array; anything else gives none), each read into the types
+    // of `modele`'s roles: a value of another type is read into the role's type (a number or a
+    // tick as text, text as a number, a tick or JSON rows, rows or a record as JSON text), a
+    // value null or that cannot be read so is left out of its row, and what is not a record is
+    // left out of the list. `connu` ({ role: { genre, sous } }, as Valeurs.plan makes it) holds
+    // the types known before any row: a model emptied keeps its roles' types, so a filler that
+    // empties it keeps this plan, which each call completes.
+    Q_INVOKABLE QJSValue pourModele(const QJSValue &modele, const QJSValue &lignes, const QJSValue &connu = QJSValue());
 };

@@ -170,6 +170,11 @@ static QString boundedTo(const QString &value, qsizetype mostText)
     if (marked)
         text.chop(cutMark.size());
     const bool json = mostText == mostCharacters && text.size() > mostCharacters && isJsonText(text);
+    // A JSON text of plain characters within its bound comes back as it is (a table row's
+    // cells with a long remark): nothing in it goes on a letter or starts an item of its own,
+    // so the passes below would give it back unchanged, at a cost of tens of microseconds a row.
+    if (json && !marked && text.size() <= mostJsonCharacters && plainly(text))
+        return value;
     if (!json && !marked && text.size() > mostText) {
         const QString written = jsonTextBounded(text);
         if (!written.isNull())

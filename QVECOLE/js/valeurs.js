@@ -1,4 +1,5 @@
 .pragma library
+.import QVECOLE as Natif
 
 // How the screens read a value that came from the server, a form or a list model: as text, as
 // an object, as a list, as a tick, as a number, or as blank. Every screen library reads its
@@ -175,83 +176,9 @@ function entier(valeur) {
 // A list model gives each role the type of the first value it took (text, number, tick, rows,
 // record) and refuses with a warning, leaving a blank, a later value of another type or null.
 // So the rows a reply brings are read into the types the model holds, then into those the
-// rows themselves give first; a value that cannot be read so is left out of its row.
-
-// The type a list model gives a value ("" for nothing).
-function genreDe(valeur) {
-    if (valeur === undefined || valeur === null)
-        return ""
-    if (Array.isArray(valeur) || estModele(valeur))
-        return "liste"
-    switch (typeof valeur) {
-    case "string": return "texte"
-    case "number": return "nombre"
-    case "boolean": return "coche"
-    case "object": return "objet"
-    }
-    return ""
-}
-
-// The types of a model's roles, { role: { genre, sous } }, `sous` those of a list role's rows.
-// Every row holds every role, a list role left empty as nothing: a few rows tell them all.
-function planDuModele(modele, plan) {
-    if (!estModele(modele))
-        return plan
-    for (let i = 0; i < Math.min(modele.count, 50); ++i) {
-        const ligne = modele.get(i)
-        let inconnus = 0
-        for (const role of Object.keys(ligne)) {
-            const genre = genreDe(ligne[role])
-            if (genre === "") {
-                if (!plan[role])
-                    ++inconnus
-                continue
-            }
-            if (!plan[role])
-                plan[role] = { "genre": genre, "sous": {} }
-            if (genre === "liste" && plan[role].genre === "liste")
-                planDuModele(ligne[role], plan[role].sous)
-        }
-        if (inconnus === 0)
-            break
-    }
-    return plan
-}
-
-function valeurAuPlan(valeur, genre, cible) {
-    if (cible.genre === "liste") {
-        const lignes = genre === "texte" ? listeOuJson(valeur) : valeur
-        return Array.isArray(lignes) ? lignes.filter(estObjet).map(l => ligneAuPlan(l, cible.sous)) : undefined
-    }
-    if (genre === cible.genre)
-        return valeur
-    switch (cible.genre) {
-    case "texte":
-        return genre === "liste" || genre === "objet" ? JSON.stringify(valeur) : String(valeur)
-    case "nombre": {
-        const n = genre === "texte" ? nombre(valeur) : NaN
-        return Number.isNaN(n) ? undefined : n
-    }
-    case "coche":
-        return genre === "texte" && /^(true|false)$/.test(valeur) ? valeur === "true" : undefined
-    }
-    return undefined
-}
-
-function ligneAuPlan(ligne, plan) {
-    const lue = {}
-    for (const role of Object.keys(ligne)) {
-        const genre = genreDe(ligne[role])
-        if (genre === "")
-            continue
-        if (!plan[role])
-            plan[role] = { "genre": genre, "sous": {} }
-        const valeur = valeurAuPlan(ligne[role], genre, plan[role])
-        if (valeur !== undefined)
-            lue[role] = valeur
-    }
-    return lue
-}
+// rows themselves give first; a value that cannot be read so is left out of its row. The
+// reading is native (LignesModele.pourModele): done here value by value, it cost more than
+// appending the rows.
 
 // The types a page knows before any row came ({ "colonnes": "texte" }), as a plan.
 function plan(genres) {
@@ -265,6 +192,5 @@ function plan(genres) {
 // `connu` (a plan) holds the types known already: a model emptied keeps its roles' types, so a
 // filler that empties it keeps its plan, which each call completes.
 function lignesPourModele(modele, lignes, connu) {
-    const p = planDuModele(modele, connu || {})
-    return liste(lignes).filter(estObjet).map(l => ligneAuPlan(l, p))
+    return Natif.LignesModele.pourModele(modele, liste(lignes), connu || {})
 }

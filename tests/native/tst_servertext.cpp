@@ -116,6 +116,13 @@ void TestServerText::recordsComeBackAsTheyAre_data()
     QTest::newRow("a text cut before") << QString(4096, u'x') + cutMark;
     QTest::newRow("4,096 letters with their marks")
         << repeated(QStringLiteral("e\u0301\u0323 "), 4096);
+    const QString remark = repeated(QStringLiteral("travail régulier, des efforts à poursuivre en géométrie ; "), 4096).left(4096);
+    QTest::newRow("a row's cells with a remark of 4,096 characters")
+        << QStringLiteral(R"([{"colonne":"ELV-1","alignment":"left"},{"colonne":")") + remark + QStringLiteral(R"("}])");
+    QTest::newRow("a JSON text of 32,768 plain characters, long words and line ends")
+        << QStringLiteral("[\n\t\"") + QString(4000, u'\u00e9') + QStringLiteral("\",\r\n")
+            + repeated(QStringLiteral("\"") + QString(4090, u'w') + QStringLiteral("\", "), 7 * 4094)
+            + QStringLiteral("1]");
 }
 
 void TestServerText::recordsComeBackAsTheyAre()

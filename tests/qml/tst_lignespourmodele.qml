@@ -1,0 +1,95 @@
+import QtQuick
+import QtTest
+import QVECOLE
+import "qrc:/QVECOLE/js/valeurs.js" as Valeurs
+
+// Rows read into the types of a list model's roles: what is of the right type already is
+// handed on as it is (no new record per row, nor per reply when the reply reader typed the
+// list), and everything else is read as before, quietly.
+TestCase {
+    name: "LignesPourModele"
+
+    // A model of its own per case: a list model keeps its roles' types once emptied.
+    property ListModel modele: null
+
+    Component {
+        id: nouveauModele
+        ListModel {}
+    }
+
+    function init() {
+        modele = createTemporaryObject(nouveauModele, this)
+    }
+
+    function piece(texte) {
+        return JsonReader.objet(texte).message
+    }
+
+    // Rows already of the model's types come back as the same records; a row that is not gets
+    // a record of its own, read into the types.
+    function test_rowsOfTheModelsTypesAreHandedOnAsTheyAre() {
+        modele.append({ "nom": "KONE", "rang": 1 })
+        const lignes = [{ "nom": "TOURE", "rang": 2 }, { "nom": "AKA", "rang": "3" }, { "nom": "YAO", "rang": 4, "classe": "6EME" }]
+        const lues = Valeurs.lignesPourModele(modele, lignes)
+        compare(lues.length, 3)
+        verify(lues[0] === lignes[0])
+        verify(lues[1] !== lignes[1])
+        compare(lues[1], { "nom": "AKA", "rang": 3 })
+        verify(lues[2] === lignes[2])
+    }
+
+    // A reply's list whose members the reader found of one type each is taken whole when those
+    // are the model's types; then its rows append with no warning.
+    function test_aReadListOfTheModelsTypesIsTakenWhole_data() {
+        return [
+            { tag: "an empty model", avant: null, entiere: true, premiere: { "id": "E1", "rang": 1, "actif": true } },
+            { tag: "the same types", avant: { "id": "E0", "rang": 0, "actif": false }, entiere: true,
+              premiere: { "id": "E1", "rang": 1, "actif": true } },
+            { tag: "a role the model holds as text", avant: { "id": "E0", "rang": "0" }, entiere: false,
+              premiere: { "id": "E1", "rang": "1", "actif": true } },
+            { tag: "a role the model holds as a number", avant: { "id": 7 }, entiere: false,
+              premiere: { "rang": 1, "actif": true } },
+        ]
+    }
+    function test_aReadListOfTheModelsTypesIsTakenWhole(data) {
+        if (data.avant)
+            modele.append(data.avant)
+        const lignes = piece('{"action":"liste","message":[{"id":"E1","rang":1,"actif":true},{"id":"E2","rang":2}]}')
+        const lues = Valeurs.lignesPourModele(modele, lignes)
+        compare(lues === lignes, data.entiere)
+        compare(lues[0], data.premiere)
+        modele.append(lues)
+        compare(modele.count, (data.avant ? 1 : 0) + 2)
+    }
+
+    // The reader's types stay out of sight of scripts, and hold only for the rows it read: a
+    // list that lost or gained rows since is read row by row.
+    function test_theReadersTypesAreOutOfSight() {
+        const lignes = piece('{"action":"liste","message":[{"id":"E1","rang":1},{"id":"E2","rang":2}]}')
+        compare(Object.keys(lignes), ["0", "1"])
+        compare(JSON.stringify(lignes), '[{"id":"E1","rang":1},{"id":"E2","rang":2}]')
+        lignes.push({ "id": "E3", "rang": "3" })
+        modele.append({ "id": "E0", "rang": 0 })
+        const lues = Valeurs.lignesPourModele(modele, lignes)
+        verify(lues !== lignes)
+        compare(lues[2], { "id": "E3", "rang": 3 })
+    }
+
+    // Lists the reader does not type: rows with null, rows or records inside, members of two
+    // types, something that is no record.
+    function test_listsTheReaderLeavesUntyped_data() {
+        return [
+            { tag: "null", texte: '[{"id":"E1","nom":null}]', attendu: [{ "id": "E1" }] },
+            { tag: "rows inside", texte: '[{"id":"E1","notes":[{"n":12}]}]', attendu: null },
+            { tag: "a member of two types", texte: '[{"id":"E1"},{"id":2}]', attendu: [{ "id": "E1" }, { "id": "2" }] },
+            { tag: "not a record", texte: '[{"id":"E1"},"E2"]', attendu: [{ "id": "E1" }] },
+        ]
+    }
+    function test_listsTheReaderLeavesUntyped(data) {
+        const lignes = piece('{"action":"liste","message":' + data.texte + '}')
+        const lues = Valeurs.lignesPourModele(modele, lignes)
+        verify(lues !== lignes)
+        if (data.attendu !== null)
+            compare(lues, data.attendu)
+    }
+}
