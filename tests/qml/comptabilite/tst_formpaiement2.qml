@@ -168,10 +168,10 @@ TestCase {
     // server's own refusal is that refusal. (The pupil's recap here has no new payment.)
     function test_aFailedTransferFreesTheButton_data() {
         return [
-            { "tag": "payment, HTTP 500", "endpoint": "paiement", "options": { "status": 500 } },
+            { "tag": "payment, HTTP 500", "endpoint": "paiement", "options": { "status": 500 }, "issue": hote.issueErreurServeur(500) },
             { "tag": "payment, cut inside the reply", "endpoint": "paiement", "options": { "cut": "inside" } },
             { "tag": "payment, dropped before the reply", "endpoint": "paiement", "options": { "cut": "before", "close": "abrupt" } },
-            { "tag": "reduction, HTTP 500", "endpoint": "reduction", "options": { "status": 500 } },
+            { "tag": "reduction, HTTP 500", "endpoint": "reduction", "options": { "status": 500 }, "issue": hote.issueErreurServeur(500) },
             { "tag": "reduction, cut inside the reply", "endpoint": "reduction", "options": { "cut": "inside" } },
             { "tag": "payment, HTTP 500 with the server's refusal", "endpoint": "paiement", "options": { "status": 500 },
               "refus": "Montant supérieur au reste." },
@@ -209,8 +209,7 @@ TestCase {
         if (data.refus) {
             tryCompare(f.msg_serveur, "text", data.refus, 10000)
         } else {
-            const attendu = "La connexion a été interrompue : l'enregistrement a peut-être été fait. "
-                            + "Vérifiez avant de recommencer. " + rappel
+            const attendu = (data.issue || hote.issueInconnue) + " " + rappel
             tryCompare(f.msg_serveur, "text", attendu, 10000)
             verify(f.msg_serveur.text.indexOf("échoué") < 0)
         }
