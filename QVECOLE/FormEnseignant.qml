@@ -72,7 +72,12 @@ Rectangle {
         champChoix.text = valeur
     }
 
+    // Every clearing starts a form anew ("Nouveau", "Editer", after a save): it shows from its
+    // top, not where the last use of the form left it, at its buttons.
     function clear() {
+        const defilement = vue.contentItem as Flickable
+        if (defilement)
+            defilement.contentY = defilement.originY
         curEnseignant = ({})
         photo.clear()
         // A date field shows a date assigned afterwards only once its own text was emptied.

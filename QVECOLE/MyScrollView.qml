@@ -23,12 +23,14 @@ ScrollView {
         height: vue.availableHeight
         policy: ScrollBar.AlwaysOn
     }
-    ScrollBar.horizontal: ScrollBar {
+    // Over the content, which would otherwise cover it: a wide page (a week's timetable) shows
+    // that more lies to the right.
+    ScrollBar.horizontal: BarreDefilement {
+        objectName: "barreHorizontale"
         parent: vue
         x: vue.leftPadding
         y: vue.height - height
+        z: 1
         width: vue.availableWidth
-        height: vue.contentWidth === vue.availableWidth ? 0 : 10
-        policy: ScrollBar.AlwaysOn
     }
 }

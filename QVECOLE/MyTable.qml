@@ -72,10 +72,9 @@ ListView {
         policy: table.contentHeight > table.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         active: table.contentHeight > table.height || hovered || pressed
     }
-    ScrollBar.horizontal: ScrollBar {
-        height: 10
-        policy: table.contentWidth > table.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-        active: table.contentWidth > table.width || hovered || pressed
+    ScrollBar.horizontal: BarreDefilement {
+        objectName: "barreHorizontale"
+        z: 4
     }
     ScrollIndicator.vertical: ScrollIndicator {}
     ScrollIndicator.horizontal: ScrollIndicator {}

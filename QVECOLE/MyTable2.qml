@@ -280,10 +280,12 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         columnWidthProvider: (colonne) => grille.largeurColonne(colonne)
         selectionBehavior: TableView.SelectRows
-        // Columns beyond the right edge are reached with the bar as well as by dragging.
-        ScrollBar.horizontal: ScrollBar {
+        // Columns beyond the right edge show their bar, and are reached with it as well as by
+        // dragging; the last row scrolls clear of it.
+        bottomMargin: barreHorizontale.deborde ? barreHorizontale.height : 0
+        ScrollBar.horizontal: BarreDefilement {
+            id: barreHorizontale
             objectName: "barreHorizontale"
-            policy: ScrollBar.AsNeeded
         }
         selectionModel: ItemSelectionModel { model: vue.model }
 

@@ -174,6 +174,16 @@ QString Backend::networkFailure(QNetworkReply *reply)
     return network::failureWord(network::failureOf(reply));
 }
 
+int Backend::networkStatus(QNetworkReply *reply)
+{
+    return network::statusOf(reply);
+}
+
+bool Backend::networkWrites(QNetworkReply *reply)
+{
+    return network::writes(reply);
+}
+
 void Backend::abort(QNetworkReply *reply)
 {
     network::abort(reply);

@@ -86,6 +86,10 @@ public slots:
     // What a finished reply's failure means: "" (none), "notSent", "outcomeUnknown" (a write that
     // may have been recorded), "refused" (a write the server refused by its status), "failed".
     QString networkFailure(QNetworkReply *reply);
+    // The HTTP status the server answered with, 0 when no answer came.
+    int networkStatus(QNetworkReply *reply);
+    // Whether the request writes (a save, a deletion, an upload) rather than reads.
+    bool networkWrites(QNetworkReply *reply);
     void abort(QNetworkReply *reply);
     void deleteNetworkReply(QObject *reply);
     QString urlServeur();

@@ -258,6 +258,11 @@ bool writes(const QString &action)
     return !readEndpoints.contains(endpointOf(action));
 }
 
+bool writes(const QNetworkReply *reply)
+{
+    return reply && isWrite(reply);
+}
+
 QNetworkReply *postForm(QNetworkAccessManager &manager, const QString &address, MyUrlQuery *query, bool gzip)
 {
     const bool write = writes(address);
@@ -312,7 +317,7 @@ Failure failureOf(const QNetworkReply *reply)
     if (!reply)
         return Failure::NotSent;
     const bool write = isWrite(reply);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = statusOf(reply);
     switch (reply->error()) {
     case QNetworkReply::NoError:
         return write && status >= 300 && status < 400 ? Failure::OutcomeUnknown : Failure::None;
@@ -345,6 +350,11 @@ QString failureWord(Failure failure)
         break;
     }
     return QStringLiteral("failed");
+}
+
+int statusOf(const QNetworkReply *reply)
+{
+    return reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
 }
 
 bool noError(const QNetworkReply *reply)

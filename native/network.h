@@ -45,6 +45,7 @@ QStringList addParts(QHttpMultiPart *body, const QString &name, const QVariant &
 // a redirect is not followed. A read keeps the network layer's own second try.
 QString endpointOf(const QString &action); // the path after "quorvin/" up to its first "/"
 bool writes(const QString &action);
+bool writes(const QNetworkReply *reply); // as the request was sent; false for a null reply
 
 // --- Requests (the reply carries the body it was given) ---
 QNetworkReply *postForm(QNetworkAccessManager &manager, const QString &address, MyUrlQuery *query, bool gzip);
@@ -63,6 +64,7 @@ enum class Failure {
 };
 Failure failureOf(const QNetworkReply *reply);
 QString failureWord(Failure failure); // "", "notSent", "outcomeUnknown", "refused", "failed"
+int statusOf(const QNetworkReply *reply); // the HTTP status answered, 0 when none came
 bool noError(const QNetworkReply *reply); // no failure: a write answered by a redirect is one
 QByteArray takeBytes(QNetworkReply *reply);
 QString errorText(const QNetworkReply *reply);

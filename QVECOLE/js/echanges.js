@@ -25,7 +25,8 @@
 //   liste        true: a chunked list ("_0FIN0_" pieces), rows appended to `table`
 //   table        a MyTable_v3 (or anything with view.loadFetchMore(rows)) for a list
 //   bouton       an item, or a list of items, disabled while the request is out
-//   attente      false: the busy indicator is left alone
+//   attente      false: the busy indicator is left alone while the request reads; a request
+//                that writes always shows it, so that a save out is never out unseen
 //   info         true: a success shows the envelope's `message` titled "Info"
 //   brut         true: the body is no envelope (a workbook, a text): quandSucces gets the
 //                whole body's bytes (an ArrayBuffer) once the transfer succeeded
@@ -124,7 +125,7 @@ function changer(etat) {
 }
 
 // Marks a request as out: its key's serial, the buttons held, the busy indicator.
-function commencer(ctx, etat, demande) {
+function commencer(ctx, etat, demande, ecrit) {
     etat.numero += 1
     const cle = cleDe(demande)
     etat.derniers[cle] = etat.numero
@@ -132,13 +133,14 @@ function commencer(ctx, etat, demande) {
     const boutons = boutonsDe(demande)
     for (const b of boutons)
         b.enabled = false
-    if (demande.attente !== false && ctx.attente)
-        attendre(ctx.attente, 1)
+    const attente = (demande.attente !== false || ecrit === true) && ctx.attente ? ctx.attente : null
+    if (attente)
+        attendre(attente, 1)
     changer(etat)
-    return { "cle": cle, "numero": etat.numero, "boutons": boutons }
+    return { "cle": cle, "numero": etat.numero, "boutons": boutons, "attente": attente }
 }
 
-function terminer(ctx, etat, suivi, demande) {
+function terminer(ctx, etat, suivi) {
     etat.enCours[suivi.cle] = Math.max(0, (etat.enCours[suivi.cle] || 0) - 1)
     if (etat.vivant) {
         for (const b of suivi.boutons) {
@@ -150,8 +152,8 @@ function terminer(ctx, etat, suivi, demande) {
         }
         changer(etat)
     }
-    if (demande.attente !== false && ctx.attente)
-        attendre(ctx.attente, -1)
+    if (suivi.attente)
+        attendre(suivi.attente, -1)
 }
 
 function appeler(fonction, ...args) {
@@ -197,7 +199,7 @@ function traiter(ctx, etat, demande, recus) {
 // Follows a reply to its end. `corps` (a query or a multipart body) is released with it.
 function suivre(ctx, etat, reply, demande, corps) {
     const backend = ctx.backend
-    const suivi = commencer(ctx, etat, demande)
+    const suivi = commencer(ctx, etat, demande, backend.networkWrites(reply))
     const recus = []
     const dehors = etat.replies[suivi.cle] || (etat.replies[suivi.cle] = [])
     dehors.push(reply)
@@ -210,7 +212,7 @@ function suivre(ctx, etat, reply, demande, corps) {
             const position = dehors.indexOf(reply)
             if (position >= 0)
                 dehors.splice(position, 1)
-            terminer(ctx, etat, suivi, demande)
+            terminer(ctx, etat, suivi)
             const actuel = etat.derniers[suivi.cle] === suivi.numero
             if (!actuel)
                 return

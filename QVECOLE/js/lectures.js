@@ -117,15 +117,30 @@ function texteDe(morceaux) {
 // (backend.networkFailure). The network layer's own words are never shown: they are English,
 // and "Unknown error" after a save that may well have been recorded tells the user a lie.
 const texteNonEnvoye = "Le serveur n'a pas pu être joint : rien ne lui a été envoyé."
-const texteIssueInconnue = "La connexion a été interrompue : l'enregistrement a peut-être été fait. "
-                           + "Vérifiez avant de recommencer."
+const suiteIssueInconnue = "l'enregistrement a peut-être été fait. Vérifiez avant de recommencer."
+const texteIssueInconnue = "La connexion a été interrompue : " + suiteIssueInconnue
 const texteRefuse = "Le serveur a refusé la demande : rien n'a été enregistré."
 const texteEchoue = "La communication avec le serveur a échoué."
 
-function texteEchec(genre) {
+// What the server answered when it answered with no reply of its own: an error status or a
+// redirect is not a connection cut, and the user is told which it was.
+function reponseServeur(statut) {
+    const n = Number(statut) || 0
+    if (n >= 500)
+        return "Le serveur a répondu par une erreur (" + n + ")"
+    if (n >= 300 && n < 400)
+        return "Le serveur a répondu par une redirection (" + n + ")"
+    return ""
+}
+
+// `statut` is the HTTP status the server answered with (0 or absent when none came).
+function texteEchec(genre, statut) {
     switch (genre) {
     case "notSent": return texteNonEnvoye
-    case "outcomeUnknown": return texteIssueInconnue
+    case "outcomeUnknown": {
+        const reponse = reponseServeur(statut)
+        return reponse !== "" ? reponse + " : " + suiteIssueInconnue : texteIssueInconnue
+    }
     case "refused": return texteRefuse
     }
     return texteEchoue
@@ -142,7 +157,7 @@ function echecDe(backend, reply, recus) {
     const enveloppe = genre === "notSent" ? ({}) : objetDe(texteDe(lus))
     if (!Valeurs.estBlanc(enveloppe.erreur))
         return { "genre": genre, "texte": String(enveloppe.erreur), "refus": true }
-    return { "genre": genre, "texte": texteEchec(genre), "refus": false }
+    return { "genre": genre, "texte": texteEchec(genre, backend.networkStatus(reply)), "refus": false }
 }
 
 // What the update reply asks of the window: null to change nothing, else the address to

@@ -36,6 +36,16 @@ QtObject {
     readonly property string issueInconnue: "La connexion a été interrompue : l'enregistrement a peut-être été fait. "
                                             + "Vérifiez avant de recommencer."
 
+    // What a page says of a write the server answered with an error status of its own making.
+    function issueErreurServeur(statut) {
+        return "Le serveur a répondu par une erreur (" + statut + ") : l'enregistrement a peut-être été fait. "
+               + "Vérifiez avant de recommencer."
+    }
+    // What a page says of a write whose reply the options spoil (an error status, a cut).
+    function issueSelon(options) {
+        return options && options.status >= 500 ? issueErreurServeur(options.status) : issueInconnue
+    }
+
     function objet(nom) {
         return test.findChild(win, nom)
     }

@@ -161,14 +161,17 @@ TestCase {
         const v = createTemporaryObject(defilement, testCase)
         const verticale = v.ScrollBar.vertical
         const horizontale = v.ScrollBar.horizontal
-        compare(horizontale.height, 0)
         v.contentHeight = 50
         compare(verticale.width, 10)
         v.contentHeight = v.availableHeight
         compare(verticale.width, 0)
         v.contentHeight = 500
         compare(verticale.width, 10)
-        v.contentWidth = 400
+        // The horizontal bar shows only while the content is wider than the view.
+        v.contentWidth = v.availableWidth + 200
+        tryCompare(horizontale, "visible", true)
         compare(horizontale.height, 10)
+        v.contentWidth = v.availableWidth
+        tryCompare(horizontale, "visible", false)
     }
 }

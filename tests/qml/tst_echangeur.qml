@@ -83,7 +83,12 @@ TestCase {
               "texte": "Le serveur n'a pas pu être joint : rien ne lui a été envoyé." },
             { "tag": "refused connection, a read", "refuse": true, "endpoint": "lstClasses", "liste": true,
               "texte": "Le serveur n'a pas pu être joint : rien ne lui a été envoyé." },
-            { "tag": "HTTP 500", "corps": "boom", "options": { "status": 500 }, "liste": true, "texte": inconnue },
+            { "tag": "HTTP 500", "corps": "boom", "options": { "status": 500 }, "liste": true,
+              "texte": "Le serveur a répondu par une erreur (500) : l'enregistrement a peut-être été fait. Vérifiez avant de recommencer." },
+            { "tag": "HTTP 503", "corps": "boom", "options": { "status": 503 }, "liste": false,
+              "texte": "Le serveur a répondu par une erreur (503) : l'enregistrement a peut-être été fait. Vérifiez avant de recommencer." },
+            { "tag": "a redirect", "corps": "{}", "options": { "location": "/quorvin/ailleurs" }, "liste": false,
+              "texte": "Le serveur a répondu par une redirection (302) : l'enregistrement a peut-être été fait. Vérifiez avant de recommencer." },
             { "tag": "HTTP 503, a read", "corps": "boom", "options": { "status": 503 }, "endpoint": "lstClasses", "liste": true,
               "texte": echec },
             { "tag": "HTTP 404", "corps": "none", "options": { "status": 404 }, "liste": false,
@@ -117,6 +122,32 @@ TestCase {
         compare(s.succes, [])
         compare(s.morceaux, [])
         compare(testHost.messages, [{ "text": data.texte, "title": "Erreur" }])
+        verify(!en_attente.running)
+    }
+
+    // A save out shows the busy indicator, whatever the page asked: a page may leave it alone
+    // while it reads, never while it writes, so a save the server keeps unanswered is seen out.
+    function test_aWriteOutShowsTheBusyIndicator_data() {
+        return [
+            { "tag": "a save", "endpoint": "enrNote", "attente": undefined, "occupe": true },
+            { "tag": "a save whose page leaves the indicator alone", "endpoint": "enrNote", "attente": false, "occupe": true },
+            { "tag": "a deletion whose page leaves the indicator alone", "endpoint": "rmvDepense", "attente": false, "occupe": true },
+            { "tag": "a read whose page leaves the indicator alone", "endpoint": "lstClasses", "attente": false, "occupe": false },
+            { "tag": "a read", "endpoint": "lstClasses", "attente": undefined, "occupe": true }
+        ]
+    }
+    function test_aWriteOutShowsTheBusyIndicator(data) {
+        fakeServer.setReplyText("quorvin/" + data.endpoint, JSON.stringify({ "action": data.endpoint, "message": "ok" }),
+                                { "held": true })
+        const echange = nouvelEchangeur()
+        const s = suivi()
+        const extra = data.attente === undefined ? {} : { "attente": data.attente }
+        echange.envoyer(demande(data.endpoint, s, extra))
+        tryVerify(() => fakeServer.heldReplies("quorvin/" + data.endpoint) === 1, 10000)
+        compare(en_attente.running, data.occupe)
+        fakeServer.releaseHeld("quorvin/" + data.endpoint)
+        tryCompare(s.fins, "length", 1, 10000)
+        compare(s.fins[0][0], true)
         verify(!en_attente.running)
     }
 

@@ -125,6 +125,34 @@ TestCase {
     }
     // A cell holding a long text (the server's) shows its first lines and marks the cut: its row
     // stays a few lines high, and the cell's editor holds the text whole.
+    // Columns past the grid's right edge: the bar shows without being touched, so the user sees
+    // there is more; dragging its handle brings them in, the header along with the cells.
+    function test_columnsPastTheEdgeShowTheirBar_data() {
+        return [
+            { "tag": "wider than the grid", "largeurs": [400, 300, 300], "barre": true },
+            { "tag": "within the grid", "largeurs": [200, 150, 150], "barre": false }
+        ]
+    }
+    function test_columnsPastTheEdgeShowTheirBar(data) {
+        const g = grille({ "columnWidths": data.largeurs })
+        const barre = findChild(g, "barreHorizontale")
+        tryCompare(barre, "deborde", data.barre)
+        compare(barre.visible, data.barre)
+        if (!data.barre)
+            return
+        verify(barre.height >= 8)
+        verify(barre.contentItem.opacity > 0.5 && barre.contentItem.width > 20, "the handle is drawn")
+        verify(barre.mapToItem(g, 0, 0).y + barre.height <= g.height)
+        const poignee = barre.contentItem
+        const p = poignee.mapToItem(barre, poignee.width / 2, poignee.height / 2)
+        mousePress(barre, p.x, p.y)
+        mouseMove(barre, p.x + 60, p.y)
+        mouseMove(barre, p.x + 120, p.y)
+        mouseRelease(barre, p.x + 120, p.y)
+        tryVerify(() => g.table.contentX > 50)
+        compare(findChild(g, "rangeeEntete").x, -g.table.contentX)
+    }
+
     function test_aLongCellKeepsItsRowAFewLinesHigh() {
         const g = grille({ "editable": true })
         const longue = "inscrits ".repeat(400)

@@ -217,7 +217,7 @@ TestCase {
         cliquer(page, page.btnEnrElv)
         hote.attendreRequetes("enrEleve", 1)
         tryCompare(page.btnEnrElv, "enabled", true, 10000)
-        compare(page.ui_formpaiement2.msg_serveur.text, data.meme ? hote.issueInconnue : "Classe pleine.")
+        compare(page.ui_formpaiement2.msg_serveur.text, data.meme ? hote.issueSelon(data.options) : "Classe pleine.")
         compare(page.stackpages.nouveleleve, true)
         const premier = hote.parties("enrEleve", 0)[20].body
         hote.repondre("enrEleve", data.corps || hote.enveloppe("enrEleve", "Élève enregistré."), {})

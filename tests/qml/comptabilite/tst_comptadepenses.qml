@@ -210,7 +210,7 @@ TestCase {
         hote.repondreEnveloppe("enrDepense", "Dépense enregistrée.", {}, Object.assign({ "delay": 300 }, d.options))
         appliquer(page)
         const message = hote.attendreMessage()
-        compare(message, { "titre": "Erreur", "texte": hote.issueInconnue })
+        compare(message, { "titre": "Erreur", "texte": hote.issueSelon(d.options) })
         tryCompare(findChild(page, "btnDrawerApply"), "enabled", true, 5000)
         hote.attendreReponses("appComptabiliteDepenses", 1)
         compare([findChild(page, "fieldMotif").text, findChild(page, "fieldMontantDepense").text], ["Encre", "7500"])
@@ -252,7 +252,7 @@ TestCase {
         const message = hote.attendreMessage()
         compare(message.titre, "Erreur")
         if (d.ferme) {
-            compare(message.texte, hote.issueInconnue)
+            compare(message.texte, hote.issueSelon(d.options))
             tryCompare(drawer, "visible", false, 5000)
         } else {
             compare(message.texte, "Exercice clos.")

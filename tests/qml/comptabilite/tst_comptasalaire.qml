@@ -177,7 +177,7 @@ TestCase {
         if (d.options === null)
             compare(message.texte, "Mois clôturé.")
         else
-            compare(message.texte, hote.issueInconnue)
+            compare(message.texte, hote.issueSelon(d.options))
         compare(hote.requetes("enr_salaires").length, 1)
         compare(hote.requetes("appComptabiliteSalaires").length, 1)
         compare(grille(page).ordreEnr, [0])

@@ -15,6 +15,8 @@ TestCase {
         test: testCase
         dossierPages: Qt.resolvedUrl(".")
     }
+    SignalSpy { id: spyFermeture; signalName: "aboutToHide" }
+    SignalSpy { id: spyOuverture; signalName: "aboutToShow" }
 
     readonly property string ets: "ECL1412-0925-2600-101-K7Q2M"
     readonly property string db: '{"dossier":"lmf","base":"quorvin_lmf"}'
@@ -151,6 +153,27 @@ TestCase {
         compare(hote.requetes("paiement").length, 1)
     }
 
+    // A save brings the pupil back into the drawer, which is already open: it is refilled where
+    // it stands, never taken away and slid in again under the user's eyes.
+    function test_aSaveRefillsTheDrawerInPlace() {
+        const page = ouvrirEleve()
+        const l = zone(page, "fieldFrsAnnexe").ligne(1)
+        l.montant = "15000"
+        hote.repondreEnveloppe("paiement", "Paiement enregistré.", { "action": "enrPaiementEleve" })
+        spyFermeture.target = page.drawer
+        spyOuverture.target = page.drawer
+        spyFermeture.clear()
+        spyOuverture.clear()
+        cliquer(page, l.btnEnr)
+        hote.attendreReponses("appComptabiliteEleve", 1)
+        tryCompare(l, "montant", "", 10000)
+        compare(spyFermeture.count, 0)
+        compare(spyOuverture.count, 0)
+        verify(page.drawer.opened)
+        compare(page.drawer.position, 1)
+        compare(page.idElv.text, "E2")
+    }
+
     function test_aRefusedPaymentFreesTheLine() {
         const page = ouvrirEleve()
         const l = zone(page, "fieldFrsAnnexe").ligne(1)
@@ -168,10 +191,10 @@ TestCase {
     // server's own refusal is that refusal. (The pupil's recap here has no new payment.)
     function test_aFailedTransferFreesTheButton_data() {
         return [
-            { "tag": "payment, HTTP 500", "endpoint": "paiement", "options": { "status": 500 } },
+            { "tag": "payment, HTTP 500", "endpoint": "paiement", "options": { "status": 500 }, "issue": hote.issueErreurServeur(500) },
             { "tag": "payment, cut inside the reply", "endpoint": "paiement", "options": { "cut": "inside" } },
             { "tag": "payment, dropped before the reply", "endpoint": "paiement", "options": { "cut": "before", "close": "abrupt" } },
-            { "tag": "reduction, HTTP 500", "endpoint": "reduction", "options": { "status": 500 } },
+            { "tag": "reduction, HTTP 500", "endpoint": "reduction", "options": { "status": 500 }, "issue": hote.issueErreurServeur(500) },
             { "tag": "reduction, cut inside the reply", "endpoint": "reduction", "options": { "cut": "inside" } },
             { "tag": "payment, HTTP 500 with the server's refusal", "endpoint": "paiement", "options": { "status": 500 },
               "refus": "Montant supérieur au reste." },
@@ -209,8 +232,7 @@ TestCase {
         if (data.refus) {
             tryCompare(f.msg_serveur, "text", data.refus, 10000)
         } else {
-            const attendu = "La connexion a été interrompue : l'enregistrement a peut-être été fait. "
-                            + "Vérifiez avant de recommencer. " + rappel
+            const attendu = (data.issue || hote.issueInconnue) + " " + rappel
             tryCompare(f.msg_serveur, "text", attendu, 10000)
             verify(f.msg_serveur.text.indexOf("échoué") < 0)
         }

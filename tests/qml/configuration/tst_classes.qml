@@ -358,7 +358,7 @@ TestCase {
         hote.attendreRequetes("rmvClasse", 1)
         const m = hote.attendreMessage()
         compare(m.titre, "Erreur")
-        compare(m.texte, data.inconnue ? hote.issueInconnue : data.message)
+        compare(m.texte, data.inconnue ? hote.issueSelon(data.options) : data.message)
         hote.attendreReponses("lstClasses", data.inconnue ? 1 : 0)
         tryCompare(page.modelClasses, "count", 3, 10000)
         compare([0, 1, 2].map(i => page.modelClasses.get(i).idClasse), ["CLS-101", "CLS-102", "CLS-201"])

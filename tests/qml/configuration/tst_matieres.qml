@@ -376,7 +376,7 @@ TestCase {
         hote.attendreRequetes(data.endpoint, 1)
         const m = hote.attendreMessage()
         compare(m.titre, "Erreur")
-        compare(m.texte, data.inconnue ? hote.issueInconnue : data.message)
+        compare(m.texte, data.inconnue ? hote.issueSelon(data.options) : data.message)
         hote.attendreReponses("lstMatieres", data.inconnue ? 1 : 0)
         compare([page.idMatiere.text, page.fieldMatiere.text, page.fieldAbrt.text, page.fieldCoef.text, page.lstMatieres.count], avant)
         compare(page.btnSuppr.visible, true)

@@ -546,7 +546,7 @@ TestCase {
         }
         const m = message()
         compare(m.titre, "Erreur")
-        compare(m.texte, hote.issueInconnue)
+        compare(m.texte, hote.issueSelon(data.options))
         hote.attendreReponses("lstUsers", listes + 1)
         compare(hote.requetes("lstUsers").length, listes + 1)
         compare(hote.requetes(data.endpoint).length, 1)

@@ -338,7 +338,7 @@ TestCase {
             { tag: "error", corps: { "action": "erreur", "erreur": "Refusé." }, texte: "Refusé.", titre: "Erreur", ouvert: true },
             { tag: "not JSON", corps: "<html>oops</html>", texte: "Le serveur a envoyé une réponse illisible.", titre: "Erreur",
               ouvert: true },
-            { tag: "HTTP 500", corps: "panne", options: { "status": 500 }, texte: hote.issueInconnue, titre: "Erreur",
+            { tag: "HTTP 500", corps: "panne", options: { "status": 500 }, texte: hote.issueErreurServeur(500), titre: "Erreur",
               ouvert: true, recharge: true },
             { tag: "refused by an HTTP 500", corps: { "action": "erreur", "erreur": "Refusé." }, options: { "status": 500 },
               texte: "Refusé.", titre: "Erreur", ouvert: true },

@@ -126,6 +126,43 @@ TestCase {
         compare(hote.messages, [])
     }
 
+    // The form is long: a user who left it at its buttons finds the next teacher, or a new
+    // one, from the top of the form, not at its foot where the last use left it.
+    function test_theFormOpensAtItsTop_data() {
+        return [
+            { "tag": "Editer", "nouveau": false },
+            { "tag": "Nouveau", "nouveau": true }
+        ]
+    }
+    function test_theFormOpensAtItsTop(data) {
+        const page = ouvrir()
+        hote.repondreEnveloppe("getEnseignant", enseignantFixture())
+        hote.repondreEnveloppe("lstEtablissements", [{ "idEts": "E1", "nom": "Lycée Moderne Les Flamboyants", "check": true }])
+        choisirLigne(page, 0)
+        mouseClick(page.tableEnseignants.btnedit)
+        tryCompare(page, "currentIndex", 1, 10000)
+        vueEnPlace(page)
+        const vue = findChild(page.formEnseignant, "vueFormulaire")
+        const defilement = vue.contentItem
+        verify(defilement.contentHeight > defilement.height + 100, "a form longer than its view")
+        for (let i = 0; i < 100 && !defilement.atYEnd; ++i)
+            mouseWheel(vue, vue.width / 2, vue.height / 2, 0, -120)
+        verify(defilement.atYEnd)
+        mouseClick(page.retour)
+        compare(page.currentIndex, 0)
+        if (data.nouveau) {
+            vueEnPlace(page)
+            mouseClick(page.btnNouveau)
+            compare(page.currentIndex, 1)
+        } else {
+            choisirLigne(page, 1)
+            mouseClick(page.tableEnseignants.btnedit)
+            hote.attendreRequetes("getEnseignant", 2)
+            tryCompare(page, "currentIndex", 1, 10000)
+        }
+        compare(defilement.contentY, defilement.originY)
+    }
+
     function test_aReadWithoutIdOrARefusal_data() {
         return [
             { "tag": "no idEnseignant", "corps": { "action": "getEnseignant", "message": { "nom": "X" } }, "message": null },

@@ -212,7 +212,7 @@ TestCase {
             form.confirmer_suppression.yes()
         }
         const message = hote.attendreMessage()
-        compare(message, { "titre": "Erreur", "texte": hote.issueInconnue })
+        compare(message, { "titre": "Erreur", "texte": hote.issueSelon(data.options) })
         tryCompare(bouton, "enabled", true, 5000)
         hote.attendreReponses("appEducateurEnseignants", 2)
         compare([form.nom.text, form.idEnseignant, form.curEnseignant.idEnseignant, page.currentIndex],

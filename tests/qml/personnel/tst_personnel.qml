@@ -373,7 +373,7 @@ TestCase {
             form.confirmer_suppression.yes()
         }
         const message = hote.attendreMessage()
-        compare(message, { "titre": "Erreur", "texte": hote.issueInconnue })
+        compare(message, { "titre": "Erreur", "texte": hote.issueSelon(data.options) })
         tryCompare(bouton, "enabled", true, 5000)
         hote.attendreReponses("lstEmployes", 2)
         compare([form.champ("nom").text, form.id_employer, form.champ("dateNaiss").input.text, page.swipeView.currentIndex],

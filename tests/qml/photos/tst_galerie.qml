@@ -209,7 +209,7 @@ TestCase {
             page.confirmer_suppr.close()
         }
         const message = hote.attendreMessage()
-        compare(message, { "titre": "Erreur", "texte": hote.issueInconnue })
+        compare(message, { "titre": "Erreur", "texte": hote.issueSelon(d.options) })
         hote.attendreReponses("loadImageGalerie", 2)
         tryVerify(() => page.btnFileBrowser.enabled && croix(page, 1).enabled, 5000, "buttons free")
         compare(ids(page), ["IMG-C", "IMG-B", "IMG-A"])

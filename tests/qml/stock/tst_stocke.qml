@@ -596,7 +596,7 @@ TestCase {
             page.confirmer_rebut.close()
         }
         const message = hote.attendreMessage()
-        compare(message, { "titre": "Erreur", "texte": hote.issueInconnue })
+        compare(message, { "titre": "Erreur", "texte": hote.issueSelon(d.options) })
         hote.attendreReponses("liste_articles", 1)
         compare(hote.requetes(d.endpoint).length, 1)
         if (d.endpoint === "enrArticle") {
