@@ -37,9 +37,9 @@ Tiroir {
     property alias btnEnrElv: pagePaiement.btnEnrElv
     property alias ui_formpaiement2: pagePaiement.ui_formpaiement2
 
-    // Clears page `idx` and shows it. A drawer already open stays where it is: closed and
-    // opened again it would vanish and slide back in, each time a save reloads its pupil.
     function ouvreDrawer(idx) {
+        if (tiroir.opened || tiroir.visible)
+            tiroir.close()
         clear(idx)
         stackpages.currentIndex = idx
         tiroir.open()

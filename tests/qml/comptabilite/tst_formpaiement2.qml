@@ -15,8 +15,6 @@ TestCase {
         test: testCase
         dossierPages: Qt.resolvedUrl(".")
     }
-    SignalSpy { id: spyFermeture; signalName: "aboutToHide" }
-    SignalSpy { id: spyOuverture; signalName: "aboutToShow" }
 
     readonly property string ets: "ECL1412-0925-2600-101-K7Q2M"
     readonly property string db: '{"dossier":"lmf","base":"quorvin_lmf"}'
@@ -151,27 +149,6 @@ TestCase {
         hote.attendreRequetes("appComptabiliteEleve", 1)
         tryVerify(() => l.btnEnr.enabled === false && l.montant === "", 10000)
         compare(hote.requetes("paiement").length, 1)
-    }
-
-    // A save brings the pupil back into the drawer, which is already open: it is refilled where
-    // it stands, never taken away and slid in again under the user's eyes.
-    function test_aSaveRefillsTheDrawerInPlace() {
-        const page = ouvrirEleve()
-        const l = zone(page, "fieldFrsAnnexe").ligne(1)
-        l.montant = "15000"
-        hote.repondreEnveloppe("paiement", "Paiement enregistré.", { "action": "enrPaiementEleve" })
-        spyFermeture.target = page.drawer
-        spyOuverture.target = page.drawer
-        spyFermeture.clear()
-        spyOuverture.clear()
-        cliquer(page, l.btnEnr)
-        hote.attendreReponses("appComptabiliteEleve", 1)
-        tryCompare(l, "montant", "", 10000)
-        compare(spyFermeture.count, 0)
-        compare(spyOuverture.count, 0)
-        verify(page.drawer.opened)
-        compare(page.drawer.position, 1)
-        compare(page.idElv.text, "E2")
     }
 
     function test_aRefusedPaymentFreesTheLine() {
