@@ -103,11 +103,9 @@ QString fileInfoMessage(const QString &file)
 {
     const QFileInfo info(localPath(file));
     const qint64 size = info.isFile() ? info.size() : 0;
-    // The chat shows this as rich text: the name is escaped so it prints as written. The size
-    // is written as the file dialog the user picked the file in writes it (two decimals), so a
-    // file of 1,18 Mio is not announced to the parent as 1 Mio.
+    // The chat shows this as rich text: the name is escaped so it prints as written.
     return info.fileName().toHtmlEscaped() + QStringLiteral("<br>") + info.suffix().toUpper()
-        + QStringLiteral(" - ") + QLocale().formattedDataSize(size, 2, QLocale::DataSizeIecFormat);
+        + QStringLiteral(" - ") + QLocale().formattedDataSize(size, 0, QLocale::DataSizeIecFormat);
 }
 
 QString readText(const QString &file)

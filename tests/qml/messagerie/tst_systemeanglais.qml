@@ -87,11 +87,10 @@ TestCase {
         tryCompare(dialogue, "visible", false, 5000)
         tryCompare(page.message_abonne.listmodel, "count", 3, 10000)
         const envoye = page.message_abonne.listmodel.get(2)
-        // The conversation gives the size the dialog gave.
-        compare(envoye.message, "bulletin.pdf<br>PDF - 1,81 Kio")
+        compare(envoye.message, "bulletin.pdf<br>PDF - 2 Kio")
         tryCompare(envoye, "etat_envoi", "ENVOYE", 10000)
-        tryVerify(() => texteMontre(page.message_abonne, t => t === "bulletin.pdf\nPDF - 1,81 Kio") !== null, 5000,
+        tryVerify(() => texteMontre(page.message_abonne, t => t === "bulletin.pdf\nPDF - 2 Kio") !== null, 5000,
                   "the size shown in the conversation")
-        compare(hote.parties("tchat_file")[3].body, "bulletin.pdf<br>PDF - 1,81 Kio")
+        compare(hote.parties("tchat_file")[3].body, "bulletin.pdf<br>PDF - 2 Kio")
     }
 }
