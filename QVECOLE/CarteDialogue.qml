@@ -5,8 +5,7 @@ import "js/touches.js" as Touches
 
 // The frame every modal dialog shares: a half-transparent layer over the declaring item and a
 // white card in its middle with a title, the dialog's body and its button row. Only the
-// dialog's own answers (or the caller's close()) close it: no click outside, and Escape only
-// where it is an answer.
+// dialog's own answers (or the caller's close()) close it: no click outside, no Escape.
 Popup {
     id: dialogue
 
@@ -18,10 +17,8 @@ Popup {
     // not shown yet wait for it (each text costs its layout and often a font of its own).
     property bool dejaOuvert: false
 
-    // Enter released anywhere in the card, for dialogs that have a default answer; Escape
-    // pressed, for dialogs that have an answer that loses nothing.
+    // Enter released anywhere in the card, for dialogs that have a default answer.
     signal entree()
-    signal echap()
 
     x: 0
     y: 0
@@ -49,10 +46,8 @@ Popup {
                 dialogue.entree()
             }
         }
-        Keys.onEscapePressed: (event) => {
-            event.accepted = true
-            dialogue.echap()
-        }
+        // Taken here, so that a drawer under the dialog is not closed by it either.
+        Keys.onEscapePressed: (event) => event.accepted = true
 
         Rectangle {
             id: carte

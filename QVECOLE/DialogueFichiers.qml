@@ -227,7 +227,8 @@ Dialog {
                     width: 80
                     anchors.verticalCenter: parent.verticalCenter
                     horizontalAlignment: Text.AlignRight
-                    text: ligne.fileIsDir ? "" : Qt.locale().formattedDataSize(ligne.fileSize, 2, Locale.DataSizeIecFormat)
+                    // In whole units, as the chat writes the size of a file sent, so both agree.
+                    text: ligne.fileIsDir ? "" : Qt.locale().formattedDataSize(ligne.fileSize, 0, Locale.DataSizeIecFormat)
                     textFormat: Text.PlainText
                     color: nom.color
                 }

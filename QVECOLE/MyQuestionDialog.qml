@@ -3,7 +3,8 @@ import QtQuick.Controls.Fusion
 
 // A yes-or-no question, mostly the confirmation of a deletion. The keyboard answers it alone:
 // the focus starts on "Non", the answer that loses nothing; Tab (or the arrows) goes from one
-// answer to the other, Enter or Space gives the focused one, and Escape answers "Non".
+// answer to the other, Enter or Space gives the focused one. Escape answers nothing: the
+// question is answered by one of its answers only.
 CarteDialogue {
     id: dialogue
 
@@ -20,8 +21,6 @@ CarteDialogue {
             no()
         close()
     }
-
-    onEchap: repondre(false)
 
     corps: Loader {
         width: dialogue.largeurCarte

@@ -179,11 +179,6 @@ int Backend::networkStatus(QNetworkReply *reply)
     return network::statusOf(reply);
 }
 
-bool Backend::networkWrites(QNetworkReply *reply)
-{
-    return network::writes(reply);
-}
-
 void Backend::abort(QNetworkReply *reply)
 {
     network::abort(reply);

@@ -88,8 +88,6 @@ public slots:
     QString networkFailure(QNetworkReply *reply);
     // The HTTP status the server answered with, 0 when no answer came.
     int networkStatus(QNetworkReply *reply);
-    // Whether the request writes (a save, a deletion, an upload) rather than reads.
-    bool networkWrites(QNetworkReply *reply);
     void abort(QNetworkReply *reply);
     void deleteNetworkReply(QObject *reply);
     QString urlServeur();

@@ -258,11 +258,6 @@ bool writes(const QString &action)
     return !readEndpoints.contains(endpointOf(action));
 }
 
-bool writes(const QNetworkReply *reply)
-{
-    return reply && isWrite(reply);
-}
-
 QNetworkReply *postForm(QNetworkAccessManager &manager, const QString &address, MyUrlQuery *query, bool gzip)
 {
     const bool write = writes(address);

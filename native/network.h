@@ -45,7 +45,6 @@ QStringList addParts(QHttpMultiPart *body, const QString &name, const QVariant &
 // a redirect is not followed. A read keeps the network layer's own second try.
 QString endpointOf(const QString &action); // the path after "quorvin/" up to its first "/"
 bool writes(const QString &action);
-bool writes(const QNetworkReply *reply); // as the request was sent; false for a null reply
 
 // --- Requests (the reply carries the body it was given) ---
 QNetworkReply *postForm(QNetworkAccessManager &manager, const QString &address, MyUrlQuery *query, bool gzip);

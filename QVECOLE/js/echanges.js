@@ -25,8 +25,7 @@
 //   liste        true: a chunked list ("_0FIN0_" pieces), rows appended to `table`
 //   table        a MyTable_v3 (or anything with view.loadFetchMore(rows)) for a list
 //   bouton       an item, or a list of items, disabled while the request is out
-//   attente      false: the busy indicator is left alone while the request reads; a request
-//                that writes always shows it, so that a save out is never out unseen
+//   attente      false: the busy indicator is left alone (the button stays held meanwhile)
 //   info         true: a success shows the envelope's `message` titled "Info"
 //   brut         true: the body is no envelope (a workbook, a text): quandSucces gets the
 //                whole body's bytes (an ArrayBuffer) once the transfer succeeded
@@ -125,7 +124,7 @@ function changer(etat) {
 }
 
 // Marks a request as out: its key's serial, the buttons held, the busy indicator.
-function commencer(ctx, etat, demande, ecrit) {
+function commencer(ctx, etat, demande) {
     etat.numero += 1
     const cle = cleDe(demande)
     etat.derniers[cle] = etat.numero
@@ -133,7 +132,7 @@ function commencer(ctx, etat, demande, ecrit) {
     const boutons = boutonsDe(demande)
     for (const b of boutons)
         b.enabled = false
-    const attente = (demande.attente !== false || ecrit === true) && ctx.attente ? ctx.attente : null
+    const attente = demande.attente !== false && ctx.attente ? ctx.attente : null
     if (attente)
         attendre(attente, 1)
     changer(etat)
@@ -199,7 +198,7 @@ function traiter(ctx, etat, demande, recus) {
 // Follows a reply to its end. `corps` (a query or a multipart body) is released with it.
 function suivre(ctx, etat, reply, demande, corps) {
     const backend = ctx.backend
-    const suivi = commencer(ctx, etat, demande, backend.networkWrites(reply))
+    const suivi = commencer(ctx, etat, demande)
     const recus = []
     const dehors = etat.replies[suivi.cle] || (etat.replies[suivi.cle] = [])
     dehors.push(reply)

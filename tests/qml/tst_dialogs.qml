@@ -100,7 +100,7 @@ TestCase {
     }
 
     // The keyboard alone answers a question; what it gives before any Tab is "Non", the answer
-    // that loses nothing.
+    // that loses nothing. Escape answers nothing.
     function test_theKeyboardAnswersAQuestion_data() {
         const entree = [Qt.Key_Return, Qt.NoModifier]
         const pave = [Qt.Key_Enter, Qt.KeypadModifier]
@@ -110,14 +110,14 @@ TestCase {
             { tag: "Enter", touches: [entree], signal: "no" },
             { tag: "keypad Enter", touches: [pave], signal: "no" },
             { tag: "Space", touches: [espace], signal: "no" },
-            { tag: "Escape", touches: [[Qt.Key_Escape, Qt.NoModifier]], signal: "no" },
+            { tag: "Escape", touches: [[Qt.Key_Escape, Qt.NoModifier]], signal: "" },
             { tag: "Tab then Enter", touches: [tab, entree], signal: "yes" },
             { tag: "Tab then keypad Enter", touches: [tab, pave], signal: "yes" },
             { tag: "Tab then Space", touches: [tab, espace], signal: "yes" },
             { tag: "Tab twice then Enter", touches: [tab, tab, entree], signal: "no" },
             { tag: "Shift+Tab then Space", touches: [[Qt.Key_Backtab, Qt.ShiftModifier], espace], signal: "yes" },
             { tag: "Left then Enter", touches: [[Qt.Key_Left, Qt.NoModifier], entree], signal: "yes" },
-            { tag: "Tab then Escape", touches: [tab, [Qt.Key_Escape, Qt.NoModifier]], signal: "no" },
+            { tag: "Tab then Escape", touches: [tab, [Qt.Key_Escape, Qt.NoModifier]], signal: "" },
         ]
     }
     function test_theKeyboardAnswersAQuestion(data) {
@@ -134,6 +134,12 @@ TestCase {
             verify(!findChild(partie(d, "oui"), "cadreFocus").visible, tour)
             for (const t of data.touches)
                 keyClick(t[0], t[1])
+            if (data.signal === "") {
+                // Escape is no answer: the question waits for one of its own.
+                tourDeBoucle()
+                verify(d.opened, tour)
+                d.close()
+            }
             tryCompare(d, "visible", false)
             compare(oui.count, data.signal === "yes" ? 1 : 0, tour)
             compare(non.count, data.signal === "no" ? 1 : 0, tour)

@@ -127,16 +127,16 @@ TestCase {
 
     // A save out shows the busy indicator, whatever the page asked: a page may leave it alone
     // while it reads, never while it writes, so a save the server keeps unanswered is seen out.
-    function test_aWriteOutShowsTheBusyIndicator_data() {
+    function test_theBusyIndicatorFollowsThePagesWord_data() {
         return [
             { "tag": "a save", "endpoint": "enrNote", "attente": undefined, "occupe": true },
-            { "tag": "a save whose page leaves the indicator alone", "endpoint": "enrNote", "attente": false, "occupe": true },
-            { "tag": "a deletion whose page leaves the indicator alone", "endpoint": "rmvDepense", "attente": false, "occupe": true },
+            { "tag": "a save whose page leaves the indicator alone", "endpoint": "enrNote", "attente": false, "occupe": false },
+            { "tag": "a deletion whose page leaves the indicator alone", "endpoint": "rmvDepense", "attente": false, "occupe": false },
             { "tag": "a read whose page leaves the indicator alone", "endpoint": "lstClasses", "attente": false, "occupe": false },
             { "tag": "a read", "endpoint": "lstClasses", "attente": undefined, "occupe": true }
         ]
     }
-    function test_aWriteOutShowsTheBusyIndicator(data) {
+    function test_theBusyIndicatorFollowsThePagesWord(data) {
         fakeServer.setReplyText("quorvin/" + data.endpoint, JSON.stringify({ "action": data.endpoint, "message": "ok" }),
                                 { "held": true })
         const echange = nouvelEchangeur()

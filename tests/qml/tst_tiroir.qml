@@ -4,7 +4,7 @@ import QtTest
 import QVECOLE
 
 // The edit drawer and the keyboard: Escape closes it as its "x" does, wherever the focus is
-// in it; a popup over it (a choice list, a question) takes the first Escape.
+// in it; a choice list over it takes the first Escape, and a question over it keeps them all.
 TestCase {
     id: testCase
     name: "Tiroir"
@@ -86,7 +86,6 @@ TestCase {
     function test_aPopupOverTheDrawerTakesTheFirstEscape_data() {
         return [
             { tag: "choice list", ouvrir: (p) => mouseClick(p.choix.field), popup: (p) => p.choix.popup },
-            { tag: "question", ouvrir: (p) => p.question.demander(() => {}, 1), popup: (p) => p.question },
         ]
     }
     function test_aPopupOverTheDrawerTakesTheFirstEscape(data) {
@@ -97,6 +96,21 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryCompare(popup, "visible", false)
         verify(page.tiroir.opened, "the drawer stays under it")
+        keyClick(Qt.Key_Escape)
+        tryCompare(page.tiroir, "visible", false)
+    }
+
+    // A question over the drawer is answered by its own answers only: Escape neither answers
+    // it nor closes the drawer under it.
+    function test_escapeLeavesAQuestionOverTheDrawer() {
+        const page = ouvrirPage()
+        page.question.demander(() => {}, 1)
+        tryCompare(page.question, "opened", true)
+        keyClick(Qt.Key_Escape)
+        verify(page.question.opened, "the question waits for its answer")
+        verify(page.tiroir.opened, "the drawer stays under it")
+        mouseClick(findChild(page.question, "non"))
+        tryCompare(page.question, "visible", false)
         keyClick(Qt.Key_Escape)
         tryCompare(page.tiroir, "visible", false)
     }

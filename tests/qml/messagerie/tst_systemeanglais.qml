@@ -76,7 +76,7 @@ TestCase {
         let nom = null
         tryVerify(() => (nom = texteMontre(fenetre(), t => t === "bulletin.pdf")) !== null, 5000, "the file listed")
         // Its size, the day and time it was written, and the dialog's buttons.
-        verify(texteMontre(fenetre(), t => t === "1,81 Kio") !== null, "the size in French")
+        verify(texteMontre(fenetre(), t => t === "2 Kio") !== null, "the size in French, as the message will give it")
         verify(texteMontre(fenetre(), t => t === avant || t === apres) !== null, "the date in French: " + avant)
         verify(texteMontre(fenetre(), t => t === "Annuler") !== null, "Cancel in French")
         const filtre = texteMontre(fenetre(), t => t === "Filtre : Images(*.JPEG *.jpeg *.JPG *.jpg *.PNG *.png *.PDF *.pdf)")
