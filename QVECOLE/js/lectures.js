@@ -121,12 +121,15 @@ const texteIssueInconnue = "La connexion a été interrompue : l'enregistrement 
                            + "Vérifiez avant de recommencer."
 const texteRefuse = "Le serveur a refusé la demande : rien n'a été enregistré."
 const texteEchoue = "La communication avec le serveur a échoué."
+const texteRetenu = "Une valeur reçue du serveur était trop longue et a été coupée : elle ne peut pas lui être "
+                    + "renvoyée. Rien n'a été envoyé."
 
 function texteEchec(genre) {
     switch (genre) {
     case "notSent": return texteNonEnvoye
     case "outcomeUnknown": return texteIssueInconnue
     case "refused": return texteRefuse
+    case "withheld": return texteRetenu
     }
     return texteEchoue
 }
@@ -139,7 +142,7 @@ function echecDe(backend, reply, recus) {
     const genre = String(backend.networkFailure(reply))
     const lus = (recus || []).slice()
     lus.push(backend.readAllNetwork(reply))
-    const enveloppe = genre === "notSent" ? ({}) : objetDe(texteDe(lus))
+    const enveloppe = genre === "notSent" || genre === "withheld" ? ({}) : objetDe(texteDe(lus))
     if (!Valeurs.estBlanc(enveloppe.erreur))
         return { "genre": genre, "texte": String(enveloppe.erreur), "refus": true }
     return { "genre": genre, "texte": texteEchec(genre), "refus": false }
