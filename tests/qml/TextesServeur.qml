@@ -347,8 +347,9 @@ TestCase {
         for (const d of pages)
             for (const [endpoint, cle, apres, jusque] of d.entiers)
                 for (const nom of ["marques", "mots"])
-                    r.push(Object.assign({ "tag": (d.nom || d.page) + " " + cle + " " + nom, "forme": nom, "endpoint": endpoint, "cle": cle,
-                                           "apres": apres || 0, "jusque": jusque }, d))
+                    // The steps a value shows between are its own, not the page's.
+                    r.push(Object.assign({}, d, { "tag": (d.nom || d.page) + " " + cle + " " + nom, "forme": nom, "endpoint": endpoint,
+                                                  "cle": cle, "apres": apres || 0, "jusque": jusque }))
         return r
     }
     function test_oneTextAtFullSize(d) {
