@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import "js/comptabilite/formPaiement2.js" as FormPaiement2Js
+import "js/tableaux.js" as Tableaux
 
 // The payment form of the accounting drawer: the pupil's individual reductions and six fee
 // zones with their balances and instalment lines. It sends nothing itself: its signals go to
@@ -69,6 +70,11 @@ Item {
             objectName: "msg_serveur"
 
             readonly property bool plein: text !== ""
+            // A long message of the server is cut at a few lines (a line taken at one and a half
+            // times the font's size: rich text counts no lines), so the height the label moves to
+            // keeps the drawer's fee zones in the window, whatever the text.
+            readonly property real hauteurMax: Tableaux.hauteurMaxCellule(font.pixelSize * 1.5, 6 + 15)
+            readonly property bool coupe: plein && contentHeight + topPadding + bottomPadding > hauteurMax
 
             // Once the height has moved, the label shows only while it holds text.
             function apresAnimation() {
@@ -76,7 +82,8 @@ Item {
             }
 
             width: parent.width
-            height: plein ? contentHeight + topPadding + bottomPadding : 0
+            height: plein ? Math.min(contentHeight + topPadding + bottomPadding, hauteurMax) : 0
+            clip: true
             topPadding: plein ? 6 : 0
             bottomPadding: plein ? 15 : 0
             leftPadding: plein ? 10 : 0
@@ -102,6 +109,12 @@ Item {
             onTextChanged: {
                 if (plein)
                     visible = true
+            }
+
+            CoupureCellule {
+                anchors { right: parent.right; bottom: parent.bottom }
+                visible: msg_serveur.coupe
+                fond: "#f2f2f2"
             }
 
             MouseArea {

@@ -11,6 +11,10 @@
 // Last, the link check on texts shaped to make it read them again and again: the time a click
 // takes to judge each (tst_richtext checks what it reads is bounded).
 //
+// Then the rich-text fuzzer's largest inputs: each committed seed repeated to the size
+// scripts/fuzz.sh starts from, reduced and laid out as the fuzz harness does (a cell 120 px
+// wide, then a page), against bare Qt laying the same characters out in a QTextDocument.
+//
 //   cmake --build build --target bench_texteriche && QT_QPA_PLATFORM=offscreen build/bench/bench_texteriche [runs]
 
 #include "quick.h"
@@ -19,7 +23,9 @@
 #include "richtext.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -66,6 +72,55 @@ double timed(Step step)
     timer.start();
     step();
     return timer.nsecsElapsed() / 1e6;
+}
+
+// A document as a list cell shows it, laid out in a cell, then across a page: rich text, or
+// the same characters as plain text.
+void layOut(const QString &text, bool rich)
+{
+    QTextDocument document;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    document.setDefaultFont(font);
+    if (rich)
+        document.setHtml(text);
+    else
+        document.setPlainText(text);
+    document.setTextWidth(120);
+    document.documentLayout()->documentSize();
+    document.setTextWidth(793);
+    document.documentLayout()->documentSize();
+}
+
+// The fuzzer's seeds at the size it starts from (scripts/fuzz.sh repeats each to that many
+// bytes, whole UTF-16 units): what the harness does with each, reduce and lay out, against
+// bare Qt laying the same characters out as plain text (as rich text, Qt does not finish
+// laying out most of them: that is what the reducer is for).
+void fuzzSeeds(int runs)
+{
+    const qsizetype bytes = bench::sized<qsizetype>(65536, 8192);
+    const QDir folder(QStringLiteral(QUORVIN_FUZZ_SEEDS));
+    std::printf("\nthe rich-text fuzzer's seeds at %lld bytes, median of %d runs\n\n", static_cast<long long>(bytes), runs);
+    for (const QString &name : folder.entryList(QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QByteArray seed = file.readAll();
+        seed.truncate(seed.size() & ~qsizetype(1));
+        if (seed.isEmpty())
+            continue;
+        const QByteArray large = seed.repeated(bytes / seed.size() + 1).left(bytes);
+        const QString text(reinterpret_cast<const QChar *>(large.constData()), large.size() / 2);
+        QList<double> ours, bare;
+        for (int run = 0; run < runs; ++run) {
+            ours.append(timed([&] { layOut(richtext::reduce(text), true); }));
+            bare.append(timed([&] { layOut(text, false); }));
+        }
+        const double o = median(ours);
+        const double b = median(bare);
+        std::printf("  fuzz seed %s, reduced and laid out: %9.1f ms  ratio %.2f (goal: at most 5)\n", qPrintable(name), o,
+            b > 0 ? o / b : 0.0);
+    }
 }
 
 } // namespace
@@ -256,5 +311,6 @@ int main(int argc, char *argv[])
     }
     std::printf("\n  a click on a link in a cell of 4096 characters: %9.2f ms %9.2f ms %9.2fx\n", median(ours), median(bare),
         median(ours) / median(bare));
+    fuzzSeeds(runs);
     return 0;
 }

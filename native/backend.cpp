@@ -25,6 +25,7 @@
 #include <QJSEngine>
 #include <QJSValue>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QQmlEngine>
@@ -240,7 +241,14 @@ void Backend::connectToWebsocket(const QString &napp)
 
 void Backend::sendBinaryMessage(const QVariant &var)
 {
-    webSocket()->sendBinaryMessage(channel::frameOf(plainValue(var)));
+    const QByteArray frame = channel::frameOf(plainValue(var));
+    // A frame naming a record by a cut server text would name another one: it is not sent.
+    if (servertext::carriesCut(QJsonDocument::fromJson(frame).object())) {
+        emit errMessage(tr("Une valeur reçue du serveur était trop longue et a été coupée : elle ne peut pas lui "
+                           "être renvoyée. Rien n'a été envoyé."));
+        return;
+    }
+    webSocket()->sendBinaryMessage(frame);
 }
 
 // The timer's interval is the pause before the next attempt: it grows with each start and

@@ -3,6 +3,7 @@
 #include "localfiles.h"
 #include "opener.h"
 #include "safename.h"
+#include "servertext.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -151,6 +152,10 @@ void openServerDocument(QNetworkAccessManager *manager, const QString &url, cons
     const QUrl source(url);
     if (!source.isValid() || (source.scheme() != u"https" && source.scheme() != u"http"))
         return onError(QStringLiteral("Adresse de document invalide."));
+    // An address the bound cut names another document, or none.
+    if (servertext::carriesCut(url))
+        return onError(QStringLiteral("L'adresse du document reçue du serveur était trop longue et a été coupée : "
+                                      "le document ne peut pas être demandé."));
     if (const QString refused = copyRefusal(path); !refused.isEmpty())
         return onError(refused);
     if (QFileInfo(path).isFile())

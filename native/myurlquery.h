@@ -1,5 +1,7 @@
 #pragma once
 
+#include "servertext.h"
+
 #include <QObject>
 #include <QUrlQuery>
 
@@ -13,9 +15,16 @@ public:
     explicit MyUrlQuery(QObject *parent = nullptr);
     ~MyUrlQuery() override;
 
-    void addItem(const QString &name, const QString &value) { m_query.addQueryItem(name, value); }
+    void addItem(const QString &name, const QString &value)
+    {
+        m_query.addQueryItem(name, value);
+        m_carriesCut = m_carriesCut || servertext::carriesCut(name) || servertext::carriesCut(value);
+    }
     const QUrlQuery &query() const { return m_query; }
+    // Whether a field holds a server text the bound cut: such a query is never sent.
+    bool carriesCut() const { return m_carriesCut; }
 
 private:
     QUrlQuery m_query;
+    bool m_carriesCut = false;
 };

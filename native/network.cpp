@@ -1,6 +1,7 @@
 #include "network.h"
 
 #include "myurlquery.h"
+#include "servertext.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -157,6 +158,41 @@ bool isWrite(const QNetworkReply *reply)
     return reply->request().attribute(writeAttribute).toBool();
 }
 
+// Marks a reply to a request that was never sent, for it carried a cut server text.
+constexpr auto withheldAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
+// Marks a multipart body one of whose text parts carries a cut server text.
+constexpr char bodyCarriesCut[] = "quorvinCarriesCut";
+
+// The reply to a request held back: nothing goes out, and it ends on the next turn of the
+// event loop as a failure, as a reply the page handles like any other (its button is given
+// back, its error shown).
+class WithheldReply : public QNetworkReply {
+public:
+    WithheldReply(const QString &address, QObject *parent = nullptr)
+        : QNetworkReply(parent)
+    {
+        setRequest(QNetworkRequest(QUrl(address, QUrl::TolerantMode)));
+        setUrl(request().url());
+        setOperation(QNetworkAccessManager::PostOperation);
+        setAttribute(withheldAttribute, true);
+        setError(QNetworkReply::OperationCanceledError,
+            QStringLiteral("Une valeur reçue du serveur était trop longue et a été coupée : elle ne peut pas "
+                           "lui être renvoyée."));
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        QMetaObject::invokeMethod(this, [this] {
+            setFinished(true);
+            emit errorOccurred(error());
+            emit finished();
+        }, Qt::QueuedConnection);
+    }
+
+    void abort() override { }
+    qint64 bytesAvailable() const override { return 0; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+};
+
 } // namespace
 
 void setUpAccess(QNetworkAccessManager &manager)
@@ -217,9 +253,12 @@ QStringList addParts(QHttpMultiPart *body, const QString &name, const QVariant &
         return unreadable;
     const QByteArray disposition = "form-data; name=\"" + headerText(name) + '"';
     if (!file) {
+        const QString text = textOf(datas);
+        if (servertext::carriesCut(name) || servertext::carriesCut(text))
+            body->setProperty(bodyCarriesCut, true);
         QHttpPart part;
         part.setRawHeader("Content-Disposition", disposition);
-        part.setBodyDevice(BodyDevice::ofBytes(textOf(datas).toUtf8(), body));
+        part.setBodyDevice(BodyDevice::ofBytes(text.toUtf8(), body));
         body->append(part);
         return unreadable;
     }
@@ -260,6 +299,12 @@ bool writes(const QString &action)
 
 QNetworkReply *postForm(QNetworkAccessManager &manager, const QString &address, MyUrlQuery *query, bool gzip)
 {
+    if (servertext::carriesCut(address) || (query && query->carriesCut())) {
+        auto *reply = new WithheldReply(address);
+        if (query)
+            query->setParent(reply);
+        return reply;
+    }
     const bool write = writes(address);
     QNetworkRequest request = requestTo(address, gzip, write);
     request.setHeader(
@@ -281,6 +326,12 @@ QNetworkReply *postForm(QNetworkAccessManager &manager, const QString &address, 
 QNetworkReply *postMultipart(
     QNetworkAccessManager &manager, const QString &address, QHttpMultiPart *body, bool gzip)
 {
+    if (servertext::carriesCut(address) || (body && body->property(bodyCarriesCut).toBool())) {
+        auto *reply = new WithheldReply(address);
+        if (body)
+            body->setParent(reply);
+        return reply;
+    }
     const bool write = writes(address);
     QNetworkRequest request = requestTo(address, gzip, write);
     if (!body) {
@@ -311,6 +362,8 @@ Failure failureOf(const QNetworkReply *reply)
 {
     if (!reply)
         return Failure::NotSent;
+    if (reply->attribute(withheldAttribute).toBool())
+        return Failure::Withheld;
     const bool write = isWrite(reply);
     const int status = statusOf(reply);
     switch (reply->error()) {
@@ -341,6 +394,8 @@ QString failureWord(Failure failure)
         return QStringLiteral("outcomeUnknown");
     case Failure::Refused:
         return QStringLiteral("refused");
+    case Failure::Withheld:
+        return QStringLiteral("withheld");
     case Failure::Failed:
         break;
     }

@@ -47,6 +47,9 @@ QString endpointOf(const QString &action); // the path after "quorvin/" up to it
 bool writes(const QString &action);
 
 // --- Requests (the reply carries the body it was given) ---
+// A request one of whose fields, text parts or address carries a server text the bound cut
+// (servertext::carriesCut) is not sent: its reply ends at the next turn of the event loop
+// as failed with Failure::Withheld.
 QNetworkReply *postForm(QNetworkAccessManager &manager, const QString &address, MyUrlQuery *query, bool gzip);
 QNetworkReply *postMultipart(
     QNetworkAccessManager &manager, const QString &address, QHttpMultiPart *body, bool gzip);
@@ -60,9 +63,11 @@ enum class Failure {
     OutcomeUnknown, // a write that may have been recorded: cut or cancelled once sent, 5xx, redirect
     Refused, // a write the server answered with a 4xx status: it did nothing
     Failed, // a read that failed once sent
+    Withheld, // never sent: a field (or the address) carried a server text the bound cut
 };
 Failure failureOf(const QNetworkReply *reply);
-QString failureWord(Failure failure); // "", "notSent", "outcomeUnknown", "refused", "failed"
+// "", "notSent", "outcomeUnknown", "refused", "failed", "withheld"
+QString failureWord(Failure failure);
 int statusOf(const QNetworkReply *reply); // the HTTP status answered, 0 when none came
 bool noError(const QNetworkReply *reply); // no failure: a write answered by a redirect is one
 QByteArray takeBytes(QNetworkReply *reply);

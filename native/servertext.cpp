@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <QMutex>
+#include <QSet>
+
 #include <algorithm>
 
 namespace servertext {
@@ -147,6 +150,47 @@ qsizetype cutAt(QStringView text, qsizetype at)
     return at;
 }
 
+// The cuts made so far, each by the characters before its mark (at most `tailLength`) with the
+// mark: what no text holds unless it came from that cut. Readers may run on several threads.
+constexpr qsizetype tailLength = 32;
+
+struct Cuts {
+    QMutex lock;
+    QSet<QString> tails;
+    QSet<qsizetype> lengths; // the tails' lengths, the mark included
+};
+
+Cuts &cuts()
+{
+    static Cuts all;
+    return all;
+}
+
+void rememberCut(QStringView out)
+{
+    const QStringView tail = out.last(std::min(out.size(), tailLength + cutMark.size()));
+    Cuts &c = cuts();
+    const QMutexLocker locker(&c.lock);
+    c.tails.insert(tail.toString());
+    c.lengths.insert(tail.size());
+}
+
+bool holdsRememberedCut(QStringView text)
+{
+    Cuts &c = cuts();
+    const QMutexLocker locker(&c.lock);
+    if (c.tails.isEmpty())
+        return false;
+    for (qsizetype at = text.indexOf(cutMark); at >= 0; at = text.indexOf(cutMark, at + 1)) {
+        const qsizetype end = at + cutMark.size();
+        for (const qsizetype length : std::as_const(c.lengths)) {
+            if (length <= end && c.tails.contains(text.sliced(end - length, length).toString()))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool plainlyWithin(QStringView text)
@@ -198,6 +242,8 @@ static QString boundedTo(const QString &value, qsizetype mostText)
         return value;
     if (cut || marked)
         out += cutMark;
+    if (cut)
+        rememberCut(out);
     return out;
 }
 
@@ -232,6 +278,45 @@ QString bounded(const QString &value)
 QJsonValue bounded(const QJsonValue &value)
 {
     return boundedTo(value, mostCharacters);
+}
+
+bool carriesCut(QStringView text)
+{
+    if (!text.contains(cutMark))
+        return false;
+    if (holdsRememberedCut(text))
+        return true;
+    // A JSON text writes a cut text's quotes and backslashes escaped: read, its texts are seen
+    // as they were given out.
+    const QStringView t = text.trimmed();
+    if (!t.startsWith(u'[') && !t.startsWith(u'{'))
+        return false;
+    const QJsonDocument document = QJsonDocument::fromJson(t.toUtf8());
+    if (document.isArray())
+        return carriesCut(QJsonValue(document.array()));
+    return document.isObject() && carriesCut(QJsonValue(document.object()));
+}
+
+bool carriesCut(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return carriesCut(value.toString());
+    case QJsonValue::Array: {
+        const QJsonArray array = value.toArray();
+        return std::any_of(array.begin(), array.end(), [](const QJsonValue &v) { return carriesCut(v); });
+    }
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        for (auto i = object.begin(); i != object.end(); ++i) {
+            if (carriesCut(i.key()) || carriesCut(i.value()))
+                return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
 }
 
 // A JSON text with a text of its own past a value's bound: cut as a whole, it would no longer be

@@ -36,4 +36,17 @@ bool plainlyWithin(QStringView text);
 // The same for every text of a JSON value, member names included.
 QJsonValue bounded(const QJsonValue &value);
 
+// A value the bound has cut is no longer the server's: sent back as an id or a key, it would
+// name another record, or none. Every cut made in this process is remembered (the characters
+// just before its mark, and the mark), so a text that carries one is told from a text that
+// merely ends in " […]" (a citation a user typed, a server's own wording), which is never
+// refused. A text carries a cut when it holds one as it was given out: alone, inside a longer
+// text (a field edited after it), or as a text of a JSON text (a list of ids as one field).
+bool carriesCut(QStringView text);
+inline bool carriesCut(const QString &text)
+{
+    return carriesCut(QStringView(text));
+}
+bool carriesCut(const QJsonValue &value);
+
 } // namespace servertext

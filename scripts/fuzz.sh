@@ -4,7 +4,12 @@
 #   scripts/fuzz.sh richtext [seconds] [libFuzzer options…]     (pkgpackage, pdfkey, richtext)
 #
 # Installs clang and libclang-rt-14-dev (libFuzzer's runtime) when they are missing. Each input
-# has one second (-timeout=1): longer is a finding. The committed seeds of tests/fuzz/corpus/
+# has one second (-timeout=1), the rich-text target ten: longer is a finding. That target's
+# inputs reach 65,536 bytes (32,768 UTF-16 units, the longest text a reply hands a page, see
+# native/servertext.h), which its build (coverage, AddressSanitizer and
+# UndefinedBehaviorSanitizer) reduces and lays out several times slower than the program: its
+# seeds at that size take 0.3 to 3 s there on a loaded machine (bench_texteriche times them in
+# the program). The committed seeds of tests/fuzz/corpus/
 # <target> are read and never written; the corpus grows in build-fuzz/corpus-<target>, and
 # findings (crash-…, timeout-…, oom-…) land in build-fuzz/findings-<target>/. At the end
 # libFuzzer prints its figures (stat::number_of_executed_units…) and the rich-text target the
@@ -50,15 +55,20 @@ export ASAN_OPTIONS="allocator_release_to_os_interval_ms=-1${ASAN_OPTIONS:+:$ASA
 # seeds' few hundred bytes for the whole run (-len_control=0 lets it grow them to the cap at
 # once), and the rich-text target is given its seeds repeated up to the cap (whole UTF-16 units).
 large=()
+timeout=1
+max_len=262144
 if [ "$target" = richtext ]; then
+  timeout=10
+  max_len=65536
+  rm -rf "$build/seeds-large-$target"
   mkdir -p "$build/seeds-large-$target"
   for seed in "$top/tests/fuzz/corpus/$target"/*; do
-    perl -e 'local $/; my $s = <STDIN>; $s = substr($s, 0, length($s) & ~1); exit unless length $s;
-             print substr($s x (262144 / length($s) + 1), 0, 262144)' \
+    MAX=$max_len perl -e 'local $/; my $s = <STDIN>; $s = substr($s, 0, length($s) & ~1); exit unless length $s;
+             print substr($s x ($ENV{MAX} / length($s) + 1), 0, $ENV{MAX})' \
       < "$seed" > "$build/seeds-large-$target/$(basename "$seed")"
   done
   large=("$build/seeds-large-$target")
 fi
-exec "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=4096 \
-  -max_len=262144 -len_control=0 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" \
+exec "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=4096 \
+  -max_len="$max_len" -len_control=0 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" \
   "$@" "$corpus" "$top/tests/fuzz/corpus/$target" "${large[@]}"

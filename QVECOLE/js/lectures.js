@@ -121,6 +121,8 @@ const suiteIssueInconnue = "l'enregistrement a peut-être été fait. Vérifiez 
 const texteIssueInconnue = "La connexion a été interrompue : " + suiteIssueInconnue
 const texteRefuse = "Le serveur a refusé la demande : rien n'a été enregistré."
 const texteEchoue = "La communication avec le serveur a échoué."
+const texteRetenu = "Une valeur reçue du serveur était trop longue et a été coupée : elle ne peut pas lui être "
+                    + "renvoyée. Rien n'a été envoyé."
 
 // What the server answered when it answered with no reply of its own: an error status or a
 // redirect is not a connection cut, and the user is told which it was.
@@ -142,6 +144,7 @@ function texteEchec(genre, statut) {
         return reponse !== "" ? reponse + " : " + suiteIssueInconnue : texteIssueInconnue
     }
     case "refused": return texteRefuse
+    case "withheld": return texteRetenu
     }
     return texteEchoue
 }
@@ -154,7 +157,7 @@ function echecDe(backend, reply, recus) {
     const genre = String(backend.networkFailure(reply))
     const lus = (recus || []).slice()
     lus.push(backend.readAllNetwork(reply))
-    const enveloppe = genre === "notSent" ? ({}) : objetDe(texteDe(lus))
+    const enveloppe = genre === "notSent" || genre === "withheld" ? ({}) : objetDe(texteDe(lus))
     if (!Valeurs.estBlanc(enveloppe.erreur))
         return { "genre": genre, "texte": String(enveloppe.erreur), "refus": true }
     return { "genre": genre, "texte": texteEchec(genre, backend.networkStatus(reply)), "refus": false }

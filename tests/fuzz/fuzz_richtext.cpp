@@ -6,8 +6,10 @@
 // text without "<" or "&" as plain text, held to the same bounds): at most 65,536 characters
 // and the mark of the cut, at most 30 marks on a letter, held again to itself, laid out as
 // plain text within the same sizes. A link of it opens at once only where the text its anchor
-// draws shows the host it reaches. Run with -timeout=1: a text whose two roads take more
-// than a second is a finding. richtext.dict gives the characters and shapes they are about.
+// draws shows the host it reaches. scripts/fuzz.sh runs it with -timeout=10: its instrumented
+// build is several times slower than the program, whose roads stay well under a second
+// (bench_texteriche); a text whose two roads take more is a finding. richtext.dict gives the
+// characters and shapes they are about.
 #include "liens.h"
 #include "richtext.h"
 
@@ -27,9 +29,33 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+// Built without LeakSanitizer (the suite's run of the seeds), there is nothing to tell it.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVIN_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVIN_LSAN 1
+#endif
+#endif
+#ifdef QUORVIN_LSAN
 #include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
+
+// Whether LeakSanitizer counts what is allocated from here on.
+void countLeaks(bool on)
+{
+#ifdef QUORVIN_LSAN
+    if (on)
+        __lsan_enable();
+    else
+        __lsan_disable();
+#else
+    (void)on;
+#endif
+}
 
 void check(bool condition)
 {
@@ -218,6 +244,11 @@ bool drawnTextShows(const QTextDocument &document, const QString &link, const QS
     return false;
 }
 
+// How many inputs held a link, and how many of those links were judged to open (only those
+// have their drawn host checked: the seeds hold some).
+long long linked = 0;
+long long opened = 0;
+
 // A link opens at once only where its drawn text shows the host it reaches: the first link
 // of the text (each check lays the text out again).
 void checkLinks(const QTextDocument &document, const QString &html)
@@ -227,8 +258,11 @@ void checkLinks(const QTextDocument &document, const QString &html)
             const QString href = it.fragment().charFormat().anchorHref();
             if (href.isEmpty())
                 continue;
-            if (links::judge(html, href).verdict == links::Verdict::Open)
+            ++linked;
+            if (links::judge(html, href).verdict == links::Verdict::Open) {
+                ++opened;
                 check(drawnTextShows(document, href, richtext::linkHost(href)));
+            }
             return;
         }
     }
@@ -244,6 +278,7 @@ void reportSlowest()
 {
     std::fprintf(stderr, "slowest input: %.1f ms to reduce and lay out (%lld bytes)\n", slowest,
         static_cast<long long>(slowestInput.size()));
+    std::fprintf(stderr, "inputs with a link: %lld, judged to open (drawn host checked): %lld\n", linked, opened);
     if (const QByteArray path = qgetenv("QUORVIN_FUZZ_SLOWEST"); !path.isEmpty()) {
         if (FILE *f = std::fopen(path.constData(), "wb")) {
             std::fwrite(slowestInput.constData(), 1, size_t(slowestInput.size()), f);
@@ -265,13 +300,13 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // cache), which Qt keeps until the process ends and which the font engines of later inputs
     // hang from: LeakSanitizer takes what is allocated here as held, so only that state is
     // left out of its report, and a block an input loses is still a finding.
-    __lsan_disable();
+    countLeaks(false);
     {
         QTextDocument warm;
         layOut(warm, u"<b>é</b>"_qs);
         warm.documentLayout()->documentSize();
     }
-    __lsan_enable();
+    countLeaks(true);
     std::atexit(reportSlowest);
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "channel.h"
 #include "fakeserver.h"
 #include "network.h"
+#include "servertext.h"
 
 #include <QDir>
 #include <QFile>
@@ -600,6 +601,65 @@ private slots:
         QCOMPARE(int(server->requestsTo(route).size()), received);
         QCOMPARE(other.requestCount(), 0);
         backend->deleteNetworkReply(answer);
+    }
+
+    // A server text the bound cut names another record: a request that would carry it back, in a
+    // field, a text part or its address, is not sent, and ends as held back. A text that only
+    // ends like a cut one goes.
+    void aCutServerTextNeverGoesBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("sent");
+        const QString cut = servertext::bounded(QString(5002, u'5') + QStringLiteral("6789abcd"));
+        const QString citation = QStringLiteral("« je ne sais pas [\u2026]");
+        for (const char *how : { "field", "part", "address" }) {
+            QTest::addRow("cut id as %s", how) << how << cut << false;
+            QTest::addRow("citation as %s", how) << how << citation << true;
+        }
+        QTest::newRow("cut id in a part's list") << "list" << cut << false;
+        QTest::newRow("citation in a part's list") << "list" << citation << true;
+    }
+
+    void aCutServerTextNeverGoesBack()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, value);
+        QFETCH(bool, sent);
+        const QString route = how == u"address" ? QStringLiteral("quorvin/enrEDT/") + value
+                                                : QStringLiteral("quorvin/appComptabiliteEleve");
+        server->setReply(route, Reply::envelope(QStringLiteral("x"), QStringLiteral("ok")));
+        QNetworkReply *answer = nullptr;
+        if (how == u"part" || how == u"list") {
+            QHttpMultiPart *body = backend->createHttpMultiPart();
+            backend->addHttpPart(QStringLiteral("idEleve"),
+                how == u"list" ? QVariant(QVariantList { QStringLiteral("E1"), value }) : QVariant(value), false, body);
+            answer = backend->requeteHTTP_v2(route, body);
+        } else {
+            MyUrlQuery *query = backend->createUrlQuery();
+            backend->addQueryItem(QStringLiteral("idEleve"), how == u"field" ? value : QStringLiteral("E1"), query);
+            answer = backend->requeteHTTP(route, query);
+        }
+        QVERIFY(waitFinished(answer));
+        QCOMPARE(backend->networkFailure(answer), sent ? QString() : QStringLiteral("withheld"));
+        QCOMPARE(server->requestCount(), sent ? 1 : 0);
+        backend->deleteNetworkReply(answer);
+    }
+
+    void aCutServerTextNeverGoesOnTheChannel()
+    {
+        QVERIFY(openChannel());
+        QSignalSpy errors(backend, &Backend::errMessage);
+        QSignalSpy frames(server, &FakeServer::frameReceived);
+        const QString cut = servertext::bounded(QString(5002, u'5'));
+        backend->sendBinaryMessage(QVariantMap { { QStringLiteral("action"), QStringLiteral("lu") },
+            { QStringLiteral("id"), cut } });
+        QCOMPARE(errors.size(), 1);
+        backend->sendBinaryMessage(QVariantMap { { QStringLiteral("action"), QStringLiteral("lu") },
+            { QStringLiteral("id"), QStringLiteral("M1") } });
+        QVERIFY(frames.wait(10000));
+        QCOMPARE(server->frames().size(), 1);
+        QCOMPARE(server->frames().first().data, QByteArray(R"({"action":"lu","id":"M1"})"));
     }
 
     void aMissingReplyWasNotSent()

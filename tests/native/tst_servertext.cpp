@@ -24,6 +24,8 @@ private slots:
     void hostileShapesAreBounded();
     void everyTextOfAValue();
     void aRowsCellsStayJson();
+    void aCutTextIsToldFromTextThatEndsLikeOne_data();
+    void aCutTextIsToldFromTextThatEndsLikeOne();
 };
 
 namespace {
@@ -224,6 +226,40 @@ void TestServerText::aRowsCellsStayJson()
         QVERIFY(text.endsWith(cutMark));
     }
     QCOMPARE(servertext::bounded(b), b);
+}
+
+// What the bound cut may not go back to the server, whatever carries it; a text that merely
+// ends like a cut one (a citation cut by its writer, a text cut before this process) may.
+void TestServerText::aCutTextIsToldFromTextThatEndsLikeOne_data()
+{
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<bool>("carries");
+    const QString id = servertext::bounded(QString(5002, u'7') + QStringLiteral("6789abcd"));
+    const QString marks = servertext::bounded(QStringLiteral("e") + QString(5000, QChar(0x301)));
+    const QString quoted = servertext::bounded(repeated(QStringLiteral("\"x\\ "), 20000));
+    QVERIFY(id.endsWith(cutMark) && marks.endsWith(cutMark) && quoted.endsWith(cutMark));
+    QTest::newRow("an id cut") << id << true;
+    QTest::newRow("a letter's marks cut") << marks << true;
+    QTest::newRow("a cut id with text typed after it") << id + QStringLiteral(" (corrigé)") << true;
+    QTest::newRow("a cut id in a JSON list of ids")
+        << QString::fromUtf8(QJsonDocument(QJsonArray { QStringLiteral("E1"), id }).toJson(QJsonDocument::Compact)) << true;
+    QTest::newRow("a cut text of quotes in a JSON object")
+        << QString::fromUtf8(QJsonDocument(QJsonObject { { "motif", quoted } }).toJson(QJsonDocument::Compact)) << true;
+    QTest::newRow("the id whole") << QString(5002, u'7') + QStringLiteral("6789abcd") << false;
+    QTest::newRow("a citation cut by its writer") << QStringLiteral("Il a dit : « je ne sais pas [\u2026] »") << false;
+    QTest::newRow("a remark that ends with the mark") << QStringLiteral("Voir le bulletin [\u2026]") << false;
+    QTest::newRow("a text cut before, sent back by the server")
+        << servertext::bounded(QString(20, u'4') + cutMark) << false;
+    QTest::newRow("the id's characters without its mark") << id.chopped(cutMark.size()) << false;
+    QTest::newRow("the id's last characters only, with the mark") << id.right(8) << false;
+}
+
+void TestServerText::aCutTextIsToldFromTextThatEndsLikeOne()
+{
+    QFETCH(QString, sent);
+    QFETCH(bool, carries);
+    QCOMPARE(servertext::carriesCut(sent), carries);
+    QCOMPARE(servertext::carriesCut(QJsonValue(QJsonObject { { "idEleve", sent } })), carries);
 }
 
 QTEST_GUILESS_MAIN(TestServerText)

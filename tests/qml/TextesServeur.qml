@@ -6,7 +6,7 @@ import QtTest
 // reply in one hostile shape at a time (a letter under a mass of marks, a flood of words,
 // direction runs, a script change at every character), the page opened in the real frame.
 // What each text item hands to Qt is bounded in characters and in marks on a letter, and each
-// visible one fits in the window; so is what the message box was given; the run warns of nothing. A sample value at full size (a
+// visible one fits in the window once it stands still (a height on its way is read at its end); so is what the message box was given; the run warns of nothing. A sample value at full size (a
 // million marks, a megabyte of words) comes on top. The time a page takes is a benchmark's
 // (bench_comptabilite), not this test's.
 TestCase {
@@ -145,6 +145,25 @@ TestCase {
         waitForRendering(hote.win.contentItem, 20000)
     }
 
+    // The window once its text items stand still, so that a height that moves (a label's
+    // animated height) is read where it ends and not at a moment of its way, whatever the
+    // machine's speed: looks a frame apart, until two in a row find every visible text item's
+    // place and size as the look before (an animation moves it at every frame it is given).
+    function auRepos() {
+        let avant = ""
+        let pareilles = 0
+        for (let look = 0; pareilles < 2; ++look) {
+            verify(look < 400, "la fenêtre n'est pas au repos")
+            dessinee()
+            const ici = textes(hote.win.contentItem.parent || hote.win.contentItem, []).filter(t => t.visible).map(t => {
+                const p = t.mapToItem(null, 0, 0)
+                return [p.x, p.y, t.width, t.height].join(" ")
+            }).join(",")
+            pareilles = ici === avant ? pareilles + 1 : 0
+            avant = ici
+        }
+    }
+
     function montrer(d, reponses) {
         hote.messages = []
         for (const endpoint of Object.keys(reponses))
@@ -257,6 +276,7 @@ TestCase {
     // What each visible text item of the window lays out; one at least shows the shape (when
     // one is named: what shows only the page's own texts has none).
     function dansLaFenetre(nomForme) {
+        auRepos()
         const debut = nomForme === "" ? "" : formes()[nomForme](8).substring(0, 4)
         let montree = false
         const largeur = hote.win.width
@@ -327,8 +347,9 @@ TestCase {
         for (const d of pages)
             for (const [endpoint, cle, apres, jusque] of d.entiers)
                 for (const nom of ["marques", "mots"])
-                    r.push(Object.assign({ "tag": (d.nom || d.page) + " " + cle + " " + nom, "forme": nom, "endpoint": endpoint, "cle": cle,
-                                           "apres": apres || 0, "jusque": jusque }, d))
+                    // The steps a value shows between are its own, not the page's.
+                    r.push(Object.assign({}, d, { "tag": (d.nom || d.page) + " " + cle + " " + nom, "forme": nom, "endpoint": endpoint,
+                                                  "cle": cle, "apres": apres || 0, "jusque": jusque }))
         return r
     }
     function test_oneTextAtFullSize(d) {

@@ -23,8 +23,10 @@ TextesServeur {
           "lectures": { "lstEmployes": "personnel/lstEmployes.json" },
           "montree": p => p.liste_du_personnel.model.count === 3,
           "entiers": [] },
-        // The educator's area: the class picker, a class's pupils, a pupil's file.
-        { "page": "AppEducateur.qml", "gardees": ["ideleve"],
+        // The educator's area: the class picker, a class's pupils, a pupil's file. What goes back
+        // of a class and a pupil stays as the server wrote it (a value the reader cut is never
+        // sent back): the shapes show from the class's pupils on.
+        { "page": "AppEducateur.qml", "gardees": ["ideleve", "id", "classe", "cycle", "niveau", "matricule"], "apres": 1,
           "lectures": { "appEducateurClasses": "educateur/appEducateurClasses.json",
                         "appEducateurEleves": "demo/appEducateurEleves.json",
                         "appEducateurEleve": "educateur/appEducateurEleve.json" },
@@ -66,11 +68,13 @@ TextesServeur {
           "entiers": [] },
         // The report cards: a class, a period, the cards, a pupil's card.
         // Its classes are the area's: no read is made before one is picked.
-        { "page": "PageBulletin.qml", "gardees": ["ideleve"], "sansForme": true,
+        // The periods go back as the server wrote them (a value the reader cut is never sent
+        // back): the shapes show from the cards on.
+        { "page": "PageBulletin.qml", "gardees": ["ideleve"], "sansForme": true, "apres": 3,
           "proprietes": { "lstClasses": [{ "id": "CLS-6A", "classe": "6EME A", "cycle": "SECONDAIRE" },
                                          { "id": "CLS-CM1", "classe": "CM1 A", "cycle": "PRIMAIRE" }] },
-          "lectures": { "periodeBulletin": "demo/periodeBulletin.json",
-                        "appEnseignantBulletins": "bulletins/cartes6A.json" },
+          "lectures": { "appEnseignantBulletins": "bulletins/cartes6A.json" },
+          "autres": { "periodeBulletin": fakeServer.fixtureText("demo/periodeBulletin.json") },
           "montree": p => p.classe3.input !== null && p.classe3.countSuggestions() === 2 && p.choixPeriode.input !== null,
           "etapes": [
               { "choix": p => p.classe3, "rang": 0, "sansForme": true, "montree": p => p.choixPeriode.countSuggestions() === 4 },

@@ -105,6 +105,29 @@ TestCase {
         compare(findChild(f, "reductionScolarite").text, "20000")
     }
 
+    // A pupil whose id the server sent too long to be held whole: the row shows, but « Editer »
+    // sends nothing (the id it holds is cut and would name another pupil) and says why.
+    function test_aPupilWhoseIdWasCutIsNeverAskedFor() {
+        const tropLong = "7".repeat(4994) + "6789abcd"
+        hote.repondre("appComptabiliteEleves", fakeServer.fixtureText("comptabilite/appComptabiliteEleves.json")
+                      .replace('"ideleve": "E2"', '"ideleve": "' + tropLong + '"'))
+        const page = ouvrir()
+        choisir(page, "7".repeat(4096) + " […]")
+        const t = page.tableScolarite
+        mouseClick(hote.immobile(t.btnedit))
+        const avis = hote.attendreMessage()
+        compare(avis.titre, "Erreur")
+        compare(avis.texte, "Une valeur reçue du serveur était trop longue et a été coupée : elle ne peut pas lui "
+                            + "être renvoyée. Rien n'a été envoyé.")
+        hote.sentinelle()
+        compare(hote.requetes("appComptabiliteEleve").length, 0)
+        // Another pupil opens as ever.
+        choisir(page, "E1")
+        mouseClick(hote.immobile(t.btnedit))
+        hote.attendreRequetes("appComptabiliteEleve", 1)
+        compare(hote.champs("appComptabiliteEleve")[0], ["idEleve", "E1"])
+    }
+
     function test_enterInTheRegistrationNumberSearchesIt() {
         const page = ouvrir()
         page.drawer.ouvreDrawer(0)

@@ -55,8 +55,10 @@ TextesServeur {
           "entiers": [] },
         // A pupil opened from the fee list in the drawer: its payments, its class among the
         // area's classes, and the recap read again once the pupil is saved. The pupil's sex and
-        // status are told by the page's own lists.
-        { "page": "AppComptabilite.qml", "nom": "Paiement", "gardees": ["ideleve", "sexe", "statut", "newID"],
+        // status are told by the page's own lists; what the page sends back of the pupil and his
+        // class stays as the server wrote it (a value the reader cut is never sent back).
+        { "page": "AppComptabilite.qml", "nom": "Paiement",
+          "gardees": ["ideleve", "sexe", "statut", "newID", "classe", "matricule", "nom", "prenom", "tel", "id", "niveau"],
           "lectures": { "appComptabiliteClasses": "comptabilite/appComptabiliteClasses.json",
                         "appComptabiliteEleves": "comptabilite/appComptabiliteEleves.json",
                         "appComptabiliteEleve": "comptabilite/appComptabiliteEleve.json",

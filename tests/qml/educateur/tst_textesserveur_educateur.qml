@@ -14,8 +14,11 @@ TextesServeur {
     readonly property var classes: ({ "appEducateurClasses": "educateur/appEducateurClasses.json" })
     readonly property var choixClasse: ({ "choix": p => p.classe, "rang": 1,
                                           "montree": p => p.classe.currentIndex === 1 && hote.requetes("appEducateurEleves").length === 1 })
-    // Classes, pupils, teachers and subjects are told apart by their ids.
-    readonly property var ids: ["id", "idEleve", "ideleve", "idEnseignant", "idMatiere", "idmatiere", "idnotes"]
+    // Classes, pupils, teachers and subjects are told apart by their ids; a class's name, cycle
+    // and level go back with it (a value the reader cut is never sent back), so the shape shows
+    // from the step after the class's choice on (`apres`).
+    readonly property var ids: ["id", "idEleve", "ideleve", "idEnseignant", "idMatiere", "idmatiere", "idnotes",
+                                "classe", "cycle", "niveau"]
     function lectures(autres) {
         return Object.assign({}, classes, autres)
     }
@@ -27,7 +30,7 @@ TextesServeur {
     }
 
     pages: [
-        { "page": "AppEducateur.qml", "nom": "absences", "gardees": ids,
+        { "page": "AppEducateur.qml", "nom": "absences", "gardees": ids, "apres": 3,
           "lectures": lectures({ "appEducateurAbsences": "demo/appEducateurAbsences.json" }),
           "autres": { "appEducateurEleves": hote.corpsListe("appEducateurEleves", [[]]) },
           "montree": p => p.classe.input !== null && p.classe.countSuggestions() === 6,
@@ -36,7 +39,7 @@ TextesServeur {
               { "clic": p => entree(p, "Absence"), "montree": p => p.inputDialog.opened },
               { "clic": p => findChild(p.inputDialog, "ok"), "montree": p => p.tableAbsences.model.count === 6 } ],
           "entiers": [] },
-        { "page": "AppEducateur.qml", "nom": "notes", "gardees": ids,
+        { "page": "AppEducateur.qml", "nom": "notes", "gardees": ids, "apres": 2,
           "lectures": lectures({ "appEnseignantMatieres": "demo/appEnseignantMatieres.json",
                                  "notesEleves": "demo/notesEleves.json" }),
           "autres": { "appEducateurEleves": hote.corpsListe("appEducateurEleves", [[]]) },
@@ -49,7 +52,7 @@ TextesServeur {
               { "clic": p => findChild(p, "btnRecherche"), "montree": p => p.modelNotes.count > 0 } ],
           // The class average, once the sheet is asked for.
           "entiers": [["notesEleves", "moyenne_genele", 4]] },
-        { "page": "AppEducateur.qml", "nom": "enseignants", "gardees": ids,
+        { "page": "AppEducateur.qml", "nom": "enseignants", "gardees": ids, "apres": 2,
           "lectures": lectures({ "appEducateurEnseignants": "demo/appEducateurEnseignants.json",
                                  "appEducateurEDT2": "demo/appEducateurEDT2.json",
                                  "appEducateurOPTs": "demo/appEducateurOPTs.json" }),
@@ -66,7 +69,7 @@ TextesServeur {
               { "clic": p => findChild(findChild(semaineEnseignant(p).jour(0), "creneau_0"), "contenu"),
                 "montree": p => findChild(p, "fieldHoraire").text !== "" } ],
           "entiers": [] },
-        { "page": "AppEducateur.qml", "nom": "emploi", "gardees": ids,
+        { "page": "AppEducateur.qml", "nom": "emploi", "gardees": ids, "apres": 2,
           "lectures": lectures({ "appEducateurEDT": "demo/appEducateurEDT2.json",
                                  "appEducateurEnseignants": "demo/appEducateurEnseignants.json",
                                  "appEducateurMatieres": "demo/appEducateurMatieres.json",

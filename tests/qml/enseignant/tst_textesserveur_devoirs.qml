@@ -15,8 +15,9 @@ TextesServeur {
 
     pages: [
         { "page": "AppEnseignant.qml",
-          // Classes, subjects and homework are told apart by their ids.
-          "gardees": ["id", "idmatiere", "idtaf"],
+          // Classes, subjects and homework are told apart by their ids; a class's cycle goes back
+          // with its id (a value the reader cut is never sent back).
+          "gardees": ["id", "idmatiere", "idtaf", "cycle"],
           "lectures": { "appEnseignantClasses": "enseignant/appEnseignantClasses.json",
                         "appEducateurEDT2": "demo/appEducateurEDT2.json",
                         "appEnseignantMatieres": "demo/appEnseignantMatieres.json",

@@ -21,8 +21,9 @@ TextesServeur {
 
     pages: [
         { "page": "AppEnseignant.qml",
-          // Classes, subjects, pupils and marks are told apart by their ids.
-          "gardees": ["id", "idEleve", "idclasse", "idmatiere", "idnotes"],
+          // Classes, subjects, pupils and marks are told apart by their ids; a class's cycle goes
+          // back with its id (a value the reader cut is never sent back).
+          "gardees": ["id", "idEleve", "idclasse", "idmatiere", "idnotes", "cycle"],
           "lectures": { "appEnseignantClasses": "enseignant/appEnseignantClasses.json",
                         "appEducateurEDT2": "demo/appEducateurEDT2.json",
                         "appEnseignantMatieres": "demo/appEnseignantMatieres.json",
