@@ -54,5 +54,9 @@ QtObject {
         return version >= 0 && Echanges.occupe(etat, cle)
     }
 
-    Component.onDestruction: etat.vivant = false
+    // An exchanger dropped before it was complete never made its state.
+    Component.onDestruction: {
+        if (etat)
+            etat.vivant = false
+    }
 }
