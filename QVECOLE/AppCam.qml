@@ -361,8 +361,11 @@ Item {
         }
     }
 
+    // The page may go before it was complete: what was never made is not stopped.
     Component.onDestruction: {
-        camera.stop()
-        captureSession.camera = null
+        if (camera)
+            camera.stop()
+        if (captureSession)
+            captureSession.camera = null
     }
 }

@@ -109,7 +109,11 @@ Item {
         swipeView.contentItem.highlightMoveDuration = 0
         rootrect.init()
     }
-    Component.onDestruction: pageScolarite.oublierEleveDemande()
+    // The page may go before its tabs were made.
+    Component.onDestruction: {
+        if (pageScolarite)
+            pageScolarite.oublierEleveDemande()
+    }
 
     Connections {
         target: rootrect.zone

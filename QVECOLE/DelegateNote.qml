@@ -300,7 +300,8 @@ FocusScope {
                     }
                     // Before the block goes: its cells wait for other rows.
                     function rendre() {
-                        if (bloc.reserve && bloc.cellules.length > 0)
+                        // A block dropped before it was complete has no cells yet.
+                        if (bloc.reserve && bloc.cellules && bloc.cellules.length > 0)
                             bloc.reserve.rendre(index, bloc.cellules)
                         bloc.cellules = []
                     }

@@ -24,9 +24,8 @@ QtObject {
     readonly property Coquille coquille: Coquille {}
 
     function contexte() {
-        const fenetre = SessionCourante
         return { "backend": echangeur.coquille.serveur, "attente": echangeur.coquille.attente,
-                 "setMessage": (t, titre) => fenetre.setMessage(t, titre) }
+                 "setMessage": (t, titre) => SessionCourante.setMessage(t, titre) }
     }
 
     function envoyer(demande) {
@@ -54,5 +53,9 @@ QtObject {
         return version >= 0 && Echanges.occupe(etat, cle)
     }
 
-    Component.onDestruction: etat.vivant = false
+    // An exchanger dropped before it was complete never made its state.
+    Component.onDestruction: {
+        if (etat)
+            etat.vivant = false
+    }
 }

@@ -13,6 +13,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlIncubationController>
@@ -352,9 +353,10 @@ int installQtTranslations(QCoreApplication &app)
 namespace {
 
 // Makes, here and now, whatever the engine is still making asynchronously (a page or an input
-// asked for just before the window closed), and whatever that making asks for in turn. Dropped
+// asked for just before the window went), and whatever that making asks for in turn. Dropped
 // half-way when the window and the engine go, a creation stays counted by the engine, which
-// names the count at its end, and its objects' handlers run after their objects went.
+// names the count at its end, and its objects' handlers run after their objects went, on
+// parts that were never made.
 void finishCreations(QQmlEngine &engine)
 {
     QQmlIncubationController finisher;
@@ -365,7 +367,38 @@ void finishCreations(QQmlEngine &engine)
     engine.setIncubationController(previous);
 }
 
+// Finishes the engine's creations when its window is about to go: a deferred delete (QML's
+// destroy() too) is seen here before anything of the window goes, while its items and their
+// scene are whole.
+class WindowEnd : public QObject
+{
+public:
+    explicit WindowEnd(QQuickWindow &window)
+        : QObject(&window)
+        , window(&window)
+        , engine(qmlEngine(&window))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window && event->type() == QEvent::DeferredDelete && engine)
+            finishCreations(*engine);
+        return false;
+    }
+
+private:
+    QQuickWindow *const window;
+    const QPointer<QQmlEngine> engine;
+};
+
 } // namespace
+
+void finishCreationsBeforeWindowGoes(QQuickWindow &window)
+{
+    new WindowEnd(window);
+}
 
 int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<void(QObject *)> &loaded)
 {
@@ -417,6 +450,8 @@ int run(int &argc, char **argv, const QUrl &mainDocument, const std::function<vo
         prepareFonts(fontsOfTheFirstPage(iconFamily));
         engine.load(mainDocument);
         QObject *root = engine.rootObjects().value(0);
+        if (auto *window = qobject_cast<QQuickWindow *>(root))
+            finishCreationsBeforeWindowGoes(*window);
         completeTlsAfterFirstFrame(root);
         if (loaded && root)
             loaded(root);

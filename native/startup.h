@@ -11,6 +11,7 @@
 class QCoreApplication;
 class QObject;
 class QQmlEngine;
+class QQuickWindow;
 class QSettings;
 
 namespace startup {
@@ -71,6 +72,13 @@ void useFrenchLocale();
 // of the program is; the catalogues come from Qt's translations folder. Returns how many
 // catalogues were installed: none where the translations are not installed.
 int installQtTranslations(QCoreApplication &app);
+
+// From now on, whoever destroys the window through the event loop (QML's destroy(), a
+// deleteLater) or ends the program, the window first has the engine finish what it is still
+// making: no page, drawer or input of it is destroyed half made, with handlers running on
+// parts never made. A plain C++ delete gives no moment before Qt's own destructors start;
+// the program never deletes its window so.
+void finishCreationsBeforeWindowGoes(QQuickWindow &window);
 
 // Everything after the scale factor: style, identity, settings, types, engine, TLS, event
 // loop, and, once the loop has ended, the rest of what the engine was still making. Returns the program's exit code (-1 when the main document cannot be created).

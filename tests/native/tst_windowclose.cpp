@@ -153,9 +153,10 @@ struct Scenario
     std::function<bool(QQuickWindow &, Stepper &)> ask;
 };
 
-// The program logged in as the secretary against the demo school, the menu entry of `page`
-// clicked with every reply held.
-Scenario menuPage(const QString &page)
+// The program logged in as the secretary against the demo school, then `then`: what the
+// user does next, up to asking for something the engine makes asynchronously.
+using AfterLogin = std::function<bool(QQuickWindow &, fake::FakeServer &, Stepper &)>;
+Scenario loggedIn(const AfterLogin &then)
 {
     auto server = std::make_shared<fake::FakeServer *>(nullptr);
     return {
@@ -171,14 +172,58 @@ Scenario menuPage(const QString &page)
             QMetaObject::invokeMethod(backend, "setUrlServeur", Q_ARG(QString, QStringLiteral("127.0.0.1")),
                                       Q_ARG(int, (*server)->port()));
         },
-        [server, page](QQuickWindow &window, Stepper &stepper) {
-            if (!*server || !logIn(window, **server))
-                return false;
-            qmlEngine(&window)->setIncubationController(&stepper);
-            (*server)->holdAll();
-            return clickMenuEntry(window, page);
+        [server, then](QQuickWindow &window, Stepper &stepper) {
+            return *server && logIn(window, **server) && then(window, **server, stepper);
         },
     };
+}
+
+// The menu entry of `page` clicked with every reply held.
+Scenario menuPage(const QString &page)
+{
+    return loggedIn([page](QQuickWindow &window, fake::FakeServer &server, Stepper &stepper) {
+        qmlEngine(&window)->setIncubationController(&stepper);
+        server.holdAll();
+        return clickMenuEntry(window, page);
+    });
+}
+
+// The first item of that document's type that shows under `item`, if any, in the order the
+// scene holds them (a view's rows belong to no object, only to the scene).
+QQuickItem *firstShown(QQuickItem *item, const QByteArray &type)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (QByteArray(item->metaObject()->className()).startsWith(type + "_QML") && item->width() > 0 && item->height() > 0)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = firstShown(child, type))
+            return found;
+    }
+    return nullptr;
+}
+
+// The menu entry of `page` clicked and the page made whole with the replies it asked for, then
+// the first row of type `row` double-clicked: the drawer it opens makes the inputs its record
+// asks for asynchronously.
+Scenario drawerOf(const QString &page, const QString &row)
+{
+    return loggedIn([page, row](QQuickWindow &window, fake::FakeServer &, Stepper &stepper) {
+        if (!clickMenuEntry(window, page))
+            return false;
+        QQuickItem *target = nullptr;
+        const QObject *busy = window.findChild<QObject *>(QStringLiteral("en_attente"));
+        if (!busy || !QTest::qWaitFor([&] {
+                target = firstShown(window.contentItem(), row.toLatin1());
+                return target && !busy->property("running").toBool()
+                    && window.incubationController()->incubatingObjectCount() == 0;
+            }, 20000))
+            return false;
+        qmlEngine(&window)->setIncubationController(&stepper);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseDClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        return true;
+    });
 }
 
 // A window of the tests whose asynchronous loader is given `document`.
@@ -200,13 +245,17 @@ Scenario loaderOf(const QString &window, const QString &document)
     };
 }
 
+// How the window goes once the steps are made: closed as the user closes it (the program then
+// ends as it ends), or destroyed from inside the event loop by whoever holds it, directly or
+// deferred, the program ending a few turns of the loop later.
+enum class Ending { Close, Delete, DeleteLater };
+
 // One run, in a process of its own (the program ends with its process, and nothing of one
 // run's application outlives it into the next): the scenario up to its ask, `steps` steps of
-// what it asked for (all of them when negative), then the window closed as the user closes it,
-// and the program left to end as it ends. Writes what it saw on its output, one line each:
-// "ready" (the ask got there), "asked" (something was being made), "steps N", "whole",
-// "message <text>".
-int runOnce(const Scenario &scenario, int steps)
+// what it asked for (all of them when negative), then the window ended as `ending` says.
+// Writes what it saw on its output, one line each: "ready" (the ask got there), "asked"
+// (something was being made), "steps N", "whole", "message <text>".
+int runOnce(const Scenario &scenario, int steps, Ending ending)
 {
     bool ready = false;
     bool asked = false;
@@ -231,7 +280,32 @@ int runOnce(const Scenario &scenario, int steps)
                 ++made;
             }
             whole = stepper.incubatingObjectCount() == 0;
-            window->close();
+            // The program ends after a few more turns of the loop, whatever the window left
+            // behind it to be done then.
+            // Once the window went, the engine goes on making what is left, a step at a time
+            // as before, then the program ends a few turns of the loop later.
+            const auto endSoon = [&stepper] {
+                QTimer::singleShot(0, qApp, [&stepper] {
+                    while (stepper.incubatingObjectCount() > 0)
+                        stepper.step();
+                    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                });
+            };
+            switch (ending) {
+            case Ending::Close:
+                window->close();
+                break;
+            case Ending::Delete:
+                QMetaObject::invokeMethod(qApp, [window, endSoon] {
+                    delete window;
+                    endSoon();
+                }, Qt::QueuedConnection);
+                break;
+            case Ending::DeleteLater:
+                window->deleteLater();
+                endSoon();
+                break;
+            }
         });
     });
     qInstallMessageHandler(nullptr);
@@ -267,7 +341,9 @@ class TestWindowClose : public QObject
     };
 
     // Runs the scenario once for each number of steps, a few processes at a time. The
-    // scenario is named by its child arguments ("page Stocke.qml", "loader fenetre.qml liste.qml").
+    // scenario is named by its child arguments: how the window goes, then what is made
+    // ("close page Stocke.qml", "delete loader fenetre.qml liste.qml", "deleteLater drawer
+    // Stocke.qml DelegateEnStock").
     static QList<Run> runs(const QStringList &scenario, const QList<int> &steps)
     {
         QList<Run> results(steps.size());
@@ -353,13 +429,40 @@ private slots:
         // How many steps besides the first and the last to close after; -1: every step.
         QTest::addColumn<int>("spread");
         QTest::newRow("a loader's list input, read before it is complete")
-            << QStringList { QStringLiteral("loader"), QStringLiteral("fenetre.qml"), QStringLiteral("liste.qml") } << -1;
+            << QStringList { QStringLiteral("close"), QStringLiteral("loader"), QStringLiteral("fenetre.qml"), QStringLiteral("liste.qml") } << -1;
         for (const QString &page : menuPages())
-            QTest::newRow(qPrintable(page)) << QStringList { QStringLiteral("page"), page }
+            QTest::newRow(qPrintable(page)) << QStringList { QStringLiteral("close"), QStringLiteral("page"), page }
                                             << (page == QLatin1String("Stocke.qml") ? 14 : 2);
     }
 
-    void closedWhileBeingMade()
+    void closedWhileBeingMade() { runAllSteps(); }
+
+    // The window destroyed from inside the event loop while a page or a drawer is being made,
+    // by a delete or a deferred delete: nothing is left half made, nothing is printed. (A plain
+    // delete of a window whose loader holds a list input read before it was complete still
+    // leaves that creation counted: Qt gives no moment before its destructors start.)
+    void destroyedWhileBeingMade_data()
+    {
+        QTest::addColumn<QStringList>("scenario");
+        QTest::addColumn<int>("spread");
+        QTest::newRow("deleteLater: a loader's list input, read before it is complete")
+            << QStringList { QStringLiteral("deleteLater"), QStringLiteral("loader"), QStringLiteral("fenetre.qml"), QStringLiteral("liste.qml") } << -1;
+        for (const char *ending : { "delete", "deleteLater" }) {
+            const QString end = QString::fromLatin1(ending);
+            for (const QString &page : menuPages())
+                QTest::addRow("%s: %s", ending, qPrintable(page)) << QStringList { end, QStringLiteral("page"), page }
+                                                                   << (page == QLatin1String("Stocke.qml") ? 8 : 2);
+            QTest::addRow("%s: the stock page's movement drawer, opened from a row", ending)
+                << QStringList { end, QStringLiteral("drawer"), QStringLiteral("Stocke.qml"), QStringLiteral("DelegateEnStock") } << 4;
+        }
+    }
+
+    void destroyedWhileBeingMade() { runAllSteps(); }
+
+private:
+    // The row's scenario made whole once, then again ended after each step of a spread: every
+    // run gets there and prints nothing.
+    void runAllSteps()
     {
         QFETCH(QStringList, scenario);
         QFETCH(int, spread);
@@ -385,12 +488,17 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    if (argc >= 4 && std::strcmp(argv[1], "-child") == 0) {
+    if (argc >= 5 && std::strcmp(argv[1], "-child") == 0) {
         const int steps = std::atoi(argv[2]);
-        if (argc == 5 && std::strcmp(argv[3], "page") == 0)
-            return runOnce(menuPage(QString::fromLocal8Bit(argv[4])), steps);
-        if (argc == 6 && std::strcmp(argv[3], "loader") == 0)
-            return runOnce(loaderOf(QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5])), steps);
+        const QByteArray end = argv[3];
+        const Ending ending = end == "delete" ? Ending::Delete : end == "deleteLater" ? Ending::DeleteLater : Ending::Close;
+        const QByteArray kind = argv[4];
+        if (argc == 6 && kind == "page")
+            return runOnce(menuPage(QString::fromLocal8Bit(argv[5])), steps, ending);
+        if (argc == 7 && kind == "drawer")
+            return runOnce(drawerOf(QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6])), steps, ending);
+        if (argc == 7 && kind == "loader")
+            return runOnce(loaderOf(QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6])), steps, ending);
         return 2;
     }
     QCoreApplication app(argc, argv);
