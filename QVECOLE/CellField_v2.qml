@@ -110,6 +110,7 @@ Item {
         x: cellule.displayTitle ? 150 : 0
         width: cellule.textAreaWidth
         height: cellule.height
+        clip: cellule.richeCoupe
 
         onActiveFocusChanged: {
             if (activeFocus && cellule.isCell)
@@ -127,10 +128,15 @@ Item {
             border.color: zone.activeFocus || cellule.survol ? AppStyle.background_ : cellule.bgcolor
         }
 
+        // Its height is its text's own, never the cell's: an eliding text given a height lays
+        // out only the lines that fit it, so its height would follow the row's, which follows
+        // it (a binding loop as rows are rebuilt). The row is never lower than the lines it
+        // shows (eight at most); rich text past them is cut by the area's clip.
         Text {
             id: affichage
 
-            anchors.fill: parent
+            width: parent.width
+            y: cellule.richeCoupe ? 0 : Math.round((parent.height - height) / 2)
             opacity: chargeurEditeur.active ? 0 : 1
             padding: 6
             // Rich text reduced to formatting: a cell never fetches, embeds or runs anything.
@@ -139,7 +145,6 @@ Item {
             wrapMode: Text.Wrap
             maximumLineCount: Tableaux.lignesCellule
             elide: Text.ElideRight
-            clip: cellule.richeCoupe
             verticalAlignment: cellule.richeCoupe ? Text.AlignTop : Text.AlignVCenter
             onLinkActivated: (link) => {
                 cellule.texteLien = affichage

@@ -145,8 +145,11 @@ TestCase {
     function test_theWheelMovesTheFileList(data) {
         dossiersStandard(true)
         let url = ""
+        // A picture Qt reads whatever its name says (XPM is text), so the one chosen shows
+        // without a decoding complaint.
+        const petiteImage = '/* XPM */\nstatic char *p[] = {\n"2 2 1 1",\n"a c #3a7bd5",\n"aa",\n"aa"};\n'
         for (let i = 1; i <= 20; ++i)
-            url = testFiles.write("photos/eleve_" + String(i).padStart(2, "0") + ".jpg", "jpeg " + i)
+            url = testFiles.write("photos/eleve_" + String(i).padStart(2, "0") + ".jpg", petiteImage)
         const picker = createTemporaryObject(image, testCase, { "y": 0 })
         picker.dialog.currentFolder = dossier(url)
         mouseClick(picker)
