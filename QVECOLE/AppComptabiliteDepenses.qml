@@ -103,7 +103,8 @@ Item {
 
     // Prints name the school and go out through the main window.
     function imprimerDepenses() {
-        Impression.envoyer(SessionCourante, htmlDepenses(), Depenses.parametres(rechMvt.text, SessionCourante.defaultEtsLogo))
+        const cadre = SessionCourante
+        Impression.envoyer(cadre, htmlDepenses(), Depenses.parametres(rechMvt.text, cadre.defaultEtsLogo))
     }
 
     opacity: SwipeView.isCurrentItem ? 1 : 0

@@ -128,8 +128,9 @@ Item {
         const lignes = lignesMontrees()
         if (lignes.length === 0)
             return
-        Impression.envoyer(SessionCourante, pageImprimeeScolarite(lignes),
-                           AppComptabiliteJs.parametresScolarite(tableScolarite.titre, SessionCourante.defaultEtsLogo))
+        const cadre = SessionCourante
+        Impression.envoyer(cadre, pageImprimeeScolarite(lignes),
+                           AppComptabiliteJs.parametresScolarite(tableScolarite.titre, cadre.defaultEtsLogo))
     }
 
     opacity: SwipeView.isCurrentItem ? 1 : 0

@@ -59,7 +59,8 @@ QtObject {
 
     // The establishment's name as the main window's top bar shows it.
     function nomEtablissement() {
-        return Valeurs.texte(SessionCourante.defaultEtsName)
+        const cadre = SessionCourante
+        return Valeurs.texte(cadre.defaultEtsName)
     }
 
     function lstClasses() {
@@ -126,7 +127,8 @@ QtObject {
                 conclure()
             },
             "quandErreur": (texteErreur) => {
-                demande.issue = () => SessionCourante.setMessage(texteErreur, "Erreur")
+                const fenetre = SessionCourante
+                demande.issue = () => fenetre.setMessage(texteErreur, "Erreur")
                 conclure()
             }
         })

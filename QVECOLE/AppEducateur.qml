@@ -187,9 +187,10 @@ Item {
 
     // The prints read the establishment from the main window and go out through it.
     function imprimer() {
+        const cadre = SessionCourante
         switch (swipeOfTables.currentIndex) {
         case AppEducateurJs.ONGLET_ELEVES:
-            rootrect.imprimerListe("eleves", Impressions.pageEleves(Impression.ecoleCourante(SessionCourante), ongletEleves.classeListeEleves,
+            rootrect.imprimerListe("eleves", Impressions.pageEleves(Impression.ecoleCourante(cadre), ongletEleves.classeListeEleves,
                 { "eleves": rangeeChoix.nbr_eleves.text, "garcons": rangeeChoix.nbr_gar.text,
                   "filles": rangeeChoix.nbr_fem.text },
                 Impressions.lignes(ongletEleves.mytable.model)))
@@ -198,18 +199,18 @@ Item {
             rootrect.imprimerBulletin()
             break
         case AppEducateurJs.ONGLET_ABSENCES:
-            rootrect.imprimerListe("absences", Impressions.pageAbsences(Impression.ecoleCourante(SessionCourante),
+            rootrect.imprimerListe("absences", Impressions.pageAbsences(Impression.ecoleCourante(cadre),
                                                                         Impressions.lignes(ongletAbsences.tableAbsences.model)))
             break
         case AppEducateurJs.ONGLET_PROGRAMME:
             ongletEmploi.gridProgramme.imprimer(ongletEmploi.classeImprimee())
             break
         case AppEducateurJs.ONGLET_ENSEIGNANTS:
-            rootrect.imprimerListe("enseignants", Impressions.pageEnseignants(Impression.ecoleCourante(SessionCourante),
+            rootrect.imprimerListe("enseignants", Impressions.pageEnseignants(Impression.ecoleCourante(cadre),
                                                                               Impressions.lignes(ongletEnseignants.tableEnseignants.model)))
             break
         case AppEducateurJs.ONGLET_NOTES: {
-            const ecole = Impression.ecoleCourante(SessionCourante)
+            const ecole = Impression.ecoleCourante(cadre)
             const table = ongletNotes.tableNotes
             // The labels of the marks shown, not of the pickers' current choice.
             const etiquettes = Object.assign({}, table.releve,
@@ -223,8 +224,9 @@ Item {
 
     // An empty page is a list with nothing to print.
     function imprimerListe(liste, html) {
+        const cadre = SessionCourante
         if (html !== "")
-            Impression.envoyer(SessionCourante, html, Impressions.parametresListe(liste, SessionCourante.defaultEtsLogo))
+            Impression.envoyer(cadre, html, Impressions.parametresListe(liste, cadre.defaultEtsLogo))
     }
 
     // The selected pupil's report card, from the template of the class's cycle.

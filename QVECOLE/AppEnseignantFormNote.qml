@@ -306,16 +306,17 @@ MyScrollView {
 
     function notesEnregistrees(env) {
         const r = env && typeof env === "object" ? env : {}
+        const fenetre = SessionCourante
         if (r.action === "enrNote") {
             flicknotes.zone.lstNotes()
-            SessionCourante.setMessage(Valeurs.texte(r.message), "Info")
+            fenetre.setMessage(Valeurs.texte(r.message), "Info")
             flicknotes.zone.viderTiroir(1)
         } else if (r.action === "verrou") {
             formnotes.nonEnvoye = false
             flicknotes.zone.fermerTiroir()
-            SessionCourante.setMessage(Valeurs.texte(r.verrou), "Info")
+            fenetre.setMessage(Valeurs.texte(r.verrou), "Info")
         } else {
-            SessionCourante.setMessage(Valeurs.estBlanc(r.erreur) ? "Le serveur a envoyé une réponse illisible." : Valeurs.texte(r.erreur),
+            fenetre.setMessage(Valeurs.estBlanc(r.erreur) ? "Le serveur a envoyé une réponse illisible." : Valeurs.texte(r.erreur),
                                "Erreur")
         }
     }

@@ -68,7 +68,8 @@ MyScrollView {
             "matiere": matiere2.currentText, "periode": pagenotes.zone.periodeCourante(), "eleves": pagenotes.zone.lignesNotes,
             "moyenneGenerale": moyGle.text
         })
-        Impression.envoyer(SessionCourante, html, Enseignant.parametresLivret(SessionCourante.defaultEtsLogo))
+        const cadre = SessionCourante
+        Impression.envoyer(cadre, html, Enseignant.parametresLivret(cadre.defaultEtsLogo))
     }
 
     objectName: "pagenotes"

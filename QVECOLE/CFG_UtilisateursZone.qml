@@ -215,8 +215,9 @@ QtObject {
 
     // The accounts given, in their order, whatever the search shows.
     function imprimer(comptes) {
-        Impression.envoyer(SessionCourante, Utilisateurs.pageImprimee(Impression.ecoleCourante(SessionCourante), comptes),
-                           Utilisateurs.parametresImpression(SessionCourante.defaultEtsLogo))
+        const cadre = SessionCourante
+        Impression.envoyer(cadre, Utilisateurs.pageImprimee(Impression.ecoleCourante(cadre), comptes),
+                           Utilisateurs.parametresImpression(cadre.defaultEtsLogo))
     }
 
     function choisirOnglet(i) {

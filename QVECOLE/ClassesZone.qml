@@ -201,8 +201,9 @@ QtObject {
     function imprimer() {
         if (zone.modelClasses.count === 0)
             return
-        SessionCourante.sendToPrinter(ClassesJs.pageImpression(Impression.ecoleCourante(SessionCourante), zone.lignes(zone.modelClasses)),
-                            ClassesJs.parametresImpression(SessionCourante.defaultEtsLogo))
+        const cadre = SessionCourante
+        cadre.sendToPrinter(ClassesJs.pageImpression(Impression.ecoleCourante(cadre), zone.lignes(zone.modelClasses)),
+                            ClassesJs.parametresImpression(cadre.defaultEtsLogo))
     }
 
     // --- Opening the drawer ---

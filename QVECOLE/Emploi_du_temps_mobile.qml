@@ -40,9 +40,10 @@ Item {
         const jours_ = jours()
         if (jours_.length === 0)
             return
+        const cadre = SessionCourante
         const titre = EmploiDuTempsJs.titreImpression(ti)
-        Impression.envoyer(SessionCourante, EmploiDuTempsJs.pageImpression(Impression.ecoleCourante(SessionCourante), titre, jours_),
-                           EmploiDuTempsJs.parametresImpression(EmploiDuTempsJs.cleImpression("pgr_", ti), titre, SessionCourante.defaultEtsLogo))
+        Impression.envoyer(cadre, EmploiDuTempsJs.pageImpression(Impression.ecoleCourante(cadre), titre, jours_),
+                           EmploiDuTempsJs.parametresImpression(EmploiDuTempsJs.cleImpression("pgr_", ti), titre, cadre.defaultEtsLogo))
     }
 
     Coquille { id: coquille }

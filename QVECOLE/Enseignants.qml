@@ -90,8 +90,9 @@ SwipeView {
         const lignes = []
         for (let i = 0; i < modele.count; ++i)
             lignes.push(modele.get(i))
-        Impression.envoyer(SessionCourante, EnseignantsJs.pageImprimee(Impression.ecoleCourante(SessionCourante), lignes),
-                           EnseignantsJs.parametresImpression(SessionCourante.defaultEtsLogo))
+        const cadre = SessionCourante
+        Impression.envoyer(cadre, EnseignantsJs.pageImprimee(Impression.ecoleCourante(cadre), lignes),
+                           EnseignantsJs.parametresImpression(cadre.defaultEtsLogo))
     }
 
     // The record as read, never the form's edits.

@@ -198,10 +198,11 @@ Rectangle {
     function rmvEnseignant(params) {
         if (echange.occupe("suppression"))
             return
+        const cadre = SessionCourante
         echange.envoyer({
             "endpoint": "rmvEnseignant", "bouton": btnSupprimer, "cle": "suppression",
             "champs": FormEnseignantJs.champsSuppression(params, photo.pictureToSend().source, documents.modelViewFiles,
-                                             EnseignantsJs.anneeScolaire(SessionCourante), SessionCourante.defaultEts, SessionCourante.storedb),
+                                             EnseignantsJs.anneeScolaire(cadre), cadre.defaultEts, cadre.storedb),
             "quandSucces": (enveloppe) => {
                 rootFormEcole.enseignantSupprime()
                 rootFormEcole.clear()
@@ -223,7 +224,8 @@ Rectangle {
     }
 
     function genererMatricule() {
-        const ecole = SessionCourante.appOptions.user.ecoles[SessionCourante.defaultEtsIndex]
+        const cadre = SessionCourante
+        const ecole = cadre.appOptions.user.ecoles[cadre.defaultEtsIndex]
         matricule.text = Valeurs.texte(ecole ? ecole.sigle : "") + "-" + coquille.serveur.generateNum()
     }
 

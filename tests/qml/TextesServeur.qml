@@ -1,6 +1,5 @@
 import QtQuick
 import QtTest
-import QVECOLE
 
 // Whatever text the server sends in a page's reads, what the page lays out stays within
 // bounds: each of the page's reads answered as in the test fixtures, but every text value of a
@@ -171,7 +170,7 @@ TestCase {
             hote.repondre(endpoint, reponses[endpoint])
         for (const endpoint of Object.keys(d.autres || {}))
             hote.repondre(endpoint, d.autres[endpoint])
-        SessionCourante.dossierPages = Qt.resolvedUrl(d.dossier || ".")
+        hote.cadre.dossierPages = Qt.resolvedUrl(d.dossier || ".")
         if (d.fenetre)
             hote.win.width = d.fenetre
         const page = hote.ouvrir(d.page, d.proprietes)

@@ -1,7 +1,6 @@
 import QtQuick
 import QtTest
 import ".."
-import QVECOLE
 
 // The report-card page in the real frame, logged in against the fake server: choosing a class
 // and a period, loading the cards, the pupil list and its filter, the lock.
@@ -27,13 +26,13 @@ TestCase {
 
     function initTestCase() {
         hote.demarrer()
-        sessionDeDepart = SessionCourante.appOptions
+        sessionDeDepart = hote.cadre.appOptions
     }
     function cleanupTestCase() {
         hote.arreter()
     }
     function init() {
-        SessionCourante.appOptions = sessionDeDepart
+        hote.cadre.appOptions = sessionDeDepart
         fakeServer.clearRecords()
         hote.messages = []
         hote.repondreEnveloppe("periodeBulletin", trimestres)
@@ -104,7 +103,7 @@ TestCase {
     }
     function avecType(type) {
         const user = Object.assign({}, sessionDeDepart.user, { "type_compte": type })
-        SessionCourante.appOptions = Object.assign({}, sessionDeDepart, { "user": user })
+        hote.cadre.appOptions = Object.assign({}, sessionDeDepart, { "user": user })
     }
 
     // --- The main road ---

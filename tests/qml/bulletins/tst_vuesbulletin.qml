@@ -1,7 +1,6 @@
 import QtQuick
 import QtTest
 import ".."
-import QVECOLE
 
 // The two report-card views: what they show, what the user may edit, and the signals they
 // emit for each change, in order.
@@ -22,13 +21,13 @@ TestCase {
 
     function initTestCase() {
         hote.demarrer()
-        sessionDeDepart = SessionCourante.appOptions
+        sessionDeDepart = hote.cadre.appOptions
     }
     function cleanupTestCase() {
         hote.arreter()
     }
     function init() {
-        SessionCourante.appOptions = sessionDeDepart
+        hote.cadre.appOptions = sessionDeDepart
         hoteVues = hote.ouvrir("HoteVues.qml")
     }
     function cleanup() {
@@ -37,7 +36,7 @@ TestCase {
 
     function avecType(type) {
         const user = Object.assign({}, sessionDeDepart.user, { "type_compte": type })
-        SessionCourante.appOptions = Object.assign({}, sessionDeDepart, { "user": user })
+        hote.cadre.appOptions = Object.assign({}, sessionDeDepart, { "user": user })
     }
 
     function carte(changements) {

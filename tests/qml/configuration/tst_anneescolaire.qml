@@ -1,7 +1,6 @@
 import QtQuick
 import QtTest
 import ".."
-import QVECOLE
 
 // The school-year page in the real frame, logged in against the fake server: what the hub's
 // call shows, what "Appliquer" sends, and what the session holds afterwards.
@@ -20,13 +19,13 @@ TestCase {
 
     function initTestCase() {
         hote.demarrer()
-        sessionInitiale = JSON.stringify(SessionCourante.appOptions)
+        sessionInitiale = JSON.stringify(hote.cadre.appOptions)
     }
     function cleanupTestCase() {
         hote.arreter()
     }
     function init() {
-        SessionCourante.appOptions = JSON.parse(sessionInitiale)
+        hote.cadre.appOptions = JSON.parse(sessionInitiale)
         hote.cadre.rendreCourant(0)
         hote.cadre.montrerAnnees()
         fakeServer.clearRecords()
@@ -34,16 +33,16 @@ TestCase {
     }
 
     function ecoles() {
-        return SessionCourante.appOptions.user.ecoles
+        return hote.cadre.appOptions.user.ecoles
     }
     // The current establishment's school year replaced (undefined removes it).
     function poserAnnee(annee) {
-        const options = JSON.parse(JSON.stringify(SessionCourante.appOptions))
+        const options = JSON.parse(JSON.stringify(hote.cadre.appOptions))
         if (annee === undefined)
             delete options.user.ecoles[0].annescolaire
         else
             options.user.ecoles[0].annescolaire = annee
-        SessionCourante.appOptions = options
+        hote.cadre.appOptions = options
     }
     function ouvrir(annee) {
         if (annee !== null)
@@ -138,7 +137,7 @@ TestCase {
                           { "num": 3, "debut": "2026-04-13", "fin": "2027-07-03" }] })
         compare(hote.cadre.travail().cptAnnee.text, "2026-2027")
         compare(ecoles()[0].ascolairemenu.length, 2, "the year menu is left as it was")
-        compare(SessionCourante.contexte().A, "2026-2027", "later requests send the new year")
+        compare(hote.cadre.contexte().A, "2026-2027", "later requests send the new year")
     }
 
     function test_monthsInChoiceOrder() {
@@ -272,7 +271,7 @@ TestCase {
     }
     function test_aFailedSaveLeavesTheSessionUnchanged(data) {
         const page = ouvrir(null)
-        const avant = JSON.stringify(SessionCourante.appOptions)
+        const avant = JSON.stringify(hote.cadre.appOptions)
         page.f_annee.text = "2027"
         hote.repondre("anScolaire", data.corps, data.options)
         appliquer(page)
@@ -280,7 +279,7 @@ TestCase {
         compare(m.titre, "Erreur")
         if (data.message)
             compare(m.texte, data.message)
-        compare(JSON.stringify(SessionCourante.appOptions), avant)
+        compare(JSON.stringify(hote.cadre.appOptions), avant)
         compare(hote.cadre.travail().cptAnnee.text, "2025-2026")
         compare(hote.cadre.ui_loader.item, page, "nothing reloaded")
         compare(page.f_annee.text, "2027")
@@ -330,7 +329,7 @@ TestCase {
         tryVerify(() => menu.itemAt(index) !== null && menu.itemAt(index).width > 0, 5000)
         mouseClick(menu.itemAt(index))
         tryCompare(menu, "visible", false, 5000)
-        tryCompare(SessionCourante, "defaultEtsIndex", index, 5000)
+        tryCompare(hote.cadre, "defaultEtsIndex", index, 5000)
     }
 
     // Below 300 px the month grid gives each month its whole width.
