@@ -109,7 +109,8 @@ TestCase {
         keyClick(Qt.Key_Escape)
         verify(page.question.opened, "the question waits for its answer")
         verify(page.tiroir.opened, "the drawer stays under it")
-        mouseClick(findChild(page.question, "non"))
+        // Answered by its own answer, « Non », which has the focus.
+        keyClick(Qt.Key_Space)
         tryCompare(page.question, "visible", false)
         keyClick(Qt.Key_Escape)
         tryCompare(page.tiroir, "visible", false)
