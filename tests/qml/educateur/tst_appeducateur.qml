@@ -450,13 +450,11 @@ TestCase {
             hote.attendreRetenues("appEducateurEleves", 1)
             tryCompare(vue, "count", 0, 5000)
             hote.relacher("appEducateurEleves")
-            const debut = Date.now()
-            while (enVol === null && Date.now() - debut < 5000
-                   && !(vue.count === 12 && rangees(vue).length > 0 && rangees(vue).every(v => v.enPlace))) {
+            // Looked at each turn until a row is caught on its way or every row has landed.
+            tryVerify(() => {
                 enVol = vue.count === 12 ? rangeeEnVol(vue) : null
-                if (enVol === null)
-                    wait(5)
-            }
+                return enVol !== null || (vue.count === 12 && rangees(vue).length > 0 && rangees(vue).every(v => v.enPlace))
+            }, 5000, "rows on their way, then at rest")
             if (enVol !== null) {
                 mouseClick(enVol.item, enVol.x - enVol.item.x, enVol.y - enVol.item.y)
                 compare(vue.currentIndex, -1, "a row on its way is not chosen")
