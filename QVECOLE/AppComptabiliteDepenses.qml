@@ -103,8 +103,7 @@ Item {
 
     // Prints name the school and go out through the main window.
     function imprimerDepenses() {
-        const cadre = SessionCourante
-        Impression.envoyer(cadre, htmlDepenses(), Depenses.parametres(rechMvt.text, cadre.defaultEtsLogo))
+        Impression.envoyer(SessionCourante, htmlDepenses(), Depenses.parametres(rechMvt.text, SessionCourante.defaultEtsLogo))
     }
 
     opacity: SwipeView.isCurrentItem ? 1 : 0

@@ -128,9 +128,8 @@ Item {
         const lignes = lignesMontrees()
         if (lignes.length === 0)
             return
-        const cadre = SessionCourante
-        Impression.envoyer(cadre, pageImprimeeScolarite(lignes),
-                           AppComptabiliteJs.parametresScolarite(tableScolarite.titre, cadre.defaultEtsLogo))
+        Impression.envoyer(SessionCourante, pageImprimeeScolarite(lignes),
+                           AppComptabiliteJs.parametresScolarite(tableScolarite.titre, SessionCourante.defaultEtsLogo))
     }
 
     opacity: SwipeView.isCurrentItem ? 1 : 0

@@ -59,8 +59,7 @@ QtObject {
 
     // The establishment's name as the main window's top bar shows it.
     function nomEtablissement() {
-        const cadre = SessionCourante
-        return Valeurs.texte(cadre.defaultEtsName)
+        return Valeurs.texte(SessionCourante.defaultEtsName)
     }
 
     function lstClasses() {
@@ -127,8 +126,7 @@ QtObject {
                 conclure()
             },
             "quandErreur": (texteErreur) => {
-                const fenetre = SessionCourante
-                demande.issue = () => fenetre.setMessage(texteErreur, "Erreur")
+                demande.issue = () => SessionCourante.setMessage(texteErreur, "Erreur")
                 conclure()
             }
         })

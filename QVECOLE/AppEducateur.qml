@@ -187,10 +187,9 @@ Item {
 
     // The prints read the establishment from the main window and go out through it.
     function imprimer() {
-        const cadre = SessionCourante
         switch (swipeOfTables.currentIndex) {
         case AppEducateurJs.ONGLET_ELEVES:
-            rootrect.imprimerListe("eleves", Impressions.pageEleves(Impression.ecoleCourante(cadre), ongletEleves.classeListeEleves,
+            rootrect.imprimerListe("eleves", Impressions.pageEleves(Impression.ecoleCourante(SessionCourante), ongletEleves.classeListeEleves,
                 { "eleves": rangeeChoix.nbr_eleves.text, "garcons": rangeeChoix.nbr_gar.text,
                   "filles": rangeeChoix.nbr_fem.text },
                 Impressions.lignes(ongletEleves.mytable.model)))
@@ -199,18 +198,18 @@ Item {
             rootrect.imprimerBulletin()
             break
         case AppEducateurJs.ONGLET_ABSENCES:
-            rootrect.imprimerListe("absences", Impressions.pageAbsences(Impression.ecoleCourante(cadre),
+            rootrect.imprimerListe("absences", Impressions.pageAbsences(Impression.ecoleCourante(SessionCourante),
                                                                         Impressions.lignes(ongletAbsences.tableAbsences.model)))
             break
         case AppEducateurJs.ONGLET_PROGRAMME:
             ongletEmploi.gridProgramme.imprimer(ongletEmploi.classeImprimee())
             break
         case AppEducateurJs.ONGLET_ENSEIGNANTS:
-            rootrect.imprimerListe("enseignants", Impressions.pageEnseignants(Impression.ecoleCourante(cadre),
+            rootrect.imprimerListe("enseignants", Impressions.pageEnseignants(Impression.ecoleCourante(SessionCourante),
                                                                               Impressions.lignes(ongletEnseignants.tableEnseignants.model)))
             break
         case AppEducateurJs.ONGLET_NOTES: {
-            const ecole = Impression.ecoleCourante(cadre)
+            const ecole = Impression.ecoleCourante(SessionCourante)
             const table = ongletNotes.tableNotes
             // The labels of the marks shown, not of the pickers' current choice.
             const etiquettes = Object.assign({}, table.releve,
@@ -224,9 +223,8 @@ Item {
 
     // An empty page is a list with nothing to print.
     function imprimerListe(liste, html) {
-        const cadre = SessionCourante
         if (html !== "")
-            Impression.envoyer(cadre, html, Impressions.parametresListe(liste, cadre.defaultEtsLogo))
+            Impression.envoyer(SessionCourante, html, Impressions.parametresListe(liste, SessionCourante.defaultEtsLogo))
     }
 
     // The selected pupil's report card, from the template of the class's cycle.

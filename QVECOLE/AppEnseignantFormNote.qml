@@ -306,17 +306,16 @@ MyScrollView {
 
     function notesEnregistrees(env) {
         const r = env && typeof env === "object" ? env : {}
-        const fenetre = SessionCourante
         if (r.action === "enrNote") {
             flicknotes.zone.lstNotes()
-            fenetre.setMessage(Valeurs.texte(r.message), "Info")
+            SessionCourante.setMessage(Valeurs.texte(r.message), "Info")
             flicknotes.zone.viderTiroir(1)
         } else if (r.action === "verrou") {
             formnotes.nonEnvoye = false
             flicknotes.zone.fermerTiroir()
-            fenetre.setMessage(Valeurs.texte(r.verrou), "Info")
+            SessionCourante.setMessage(Valeurs.texte(r.verrou), "Info")
         } else {
-            fenetre.setMessage(Valeurs.estBlanc(r.erreur) ? "Le serveur a envoyé une réponse illisible." : Valeurs.texte(r.erreur),
+            SessionCourante.setMessage(Valeurs.estBlanc(r.erreur) ? "Le serveur a envoyé une réponse illisible." : Valeurs.texte(r.erreur),
                                "Erreur")
         }
     }

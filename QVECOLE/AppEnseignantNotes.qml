@@ -68,8 +68,7 @@ MyScrollView {
             "matiere": matiere2.currentText, "periode": pagenotes.zone.periodeCourante(), "eleves": pagenotes.zone.lignesNotes,
             "moyenneGenerale": moyGle.text
         })
-        const cadre = SessionCourante
-        Impression.envoyer(cadre, html, Enseignant.parametresLivret(cadre.defaultEtsLogo))
+        Impression.envoyer(SessionCourante, html, Enseignant.parametresLivret(SessionCourante.defaultEtsLogo))
     }
 
     objectName: "pagenotes"

@@ -215,9 +215,8 @@ QtObject {
 
     // The accounts given, in their order, whatever the search shows.
     function imprimer(comptes) {
-        const cadre = SessionCourante
-        Impression.envoyer(cadre, Utilisateurs.pageImprimee(Impression.ecoleCourante(cadre), comptes),
-                           Utilisateurs.parametresImpression(cadre.defaultEtsLogo))
+        Impression.envoyer(SessionCourante, Utilisateurs.pageImprimee(Impression.ecoleCourante(SessionCourante), comptes),
+                           Utilisateurs.parametresImpression(SessionCourante.defaultEtsLogo))
     }
 
     function choisirOnglet(i) {

@@ -350,7 +350,7 @@ Item {
                 objectName: "ui_loader"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                dossierPages: travail.cadre.dossierPages
+                dossierPages: SessionCourante.dossierPages
                 aucunePage: travail.cadre.menuMontre && menuModel.count > 0
                             ? "Choisissez une rubrique dans le menu à gauche."
                             : "Aucune rubrique n'est ouverte à ce compte. Adressez-vous à l'administrateur."

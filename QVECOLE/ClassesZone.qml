@@ -201,9 +201,8 @@ QtObject {
     function imprimer() {
         if (zone.modelClasses.count === 0)
             return
-        const cadre = SessionCourante
-        cadre.sendToPrinter(ClassesJs.pageImpression(Impression.ecoleCourante(cadre), zone.lignes(zone.modelClasses)),
-                            ClassesJs.parametresImpression(cadre.defaultEtsLogo))
+        SessionCourante.sendToPrinter(ClassesJs.pageImpression(Impression.ecoleCourante(SessionCourante), zone.lignes(zone.modelClasses)),
+                            ClassesJs.parametresImpression(SessionCourante.defaultEtsLogo))
     }
 
     // --- Opening the drawer ---

@@ -24,9 +24,8 @@ QtObject {
     readonly property Coquille coquille: Coquille {}
 
     function contexte() {
-        const fenetre = SessionCourante
         return { "backend": echangeur.coquille.serveur, "attente": echangeur.coquille.attente,
-                 "setMessage": (t, titre) => fenetre.setMessage(t, titre) }
+                 "setMessage": (t, titre) => SessionCourante.setMessage(t, titre) }
     }
 
     function envoyer(demande) {

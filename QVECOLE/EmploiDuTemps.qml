@@ -92,11 +92,10 @@ GridLayout {
     // The page goes out through the main window, which also holds the busy indicator.
     function imprimer(ti, partage) {
         coquille.attente.running = false
-        const cadre = SessionCourante
         const titre = EmploiDuTempsJs.titreImpression(ti)
         const prefixe = partage !== undefined && partage !== null ? "partagepgm_" : "pgm_"
-        Impression.envoyer(cadre, EmploiDuTempsJs.pageImpression(Impression.ecoleCourante(cadre), titre, jours()),
-                           EmploiDuTempsJs.parametresImpression(EmploiDuTempsJs.cleImpression(prefixe, ti), titre, cadre.defaultEtsLogo))
+        Impression.envoyer(SessionCourante, EmploiDuTempsJs.pageImpression(Impression.ecoleCourante(SessionCourante), titre, jours()),
+                           EmploiDuTempsJs.parametresImpression(EmploiDuTempsJs.cleImpression(prefixe, ti), titre, SessionCourante.defaultEtsLogo))
     }
 
     // The host's slot form, where the host has one.

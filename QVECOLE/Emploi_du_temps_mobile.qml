@@ -40,10 +40,9 @@ Item {
         const jours_ = jours()
         if (jours_.length === 0)
             return
-        const cadre = SessionCourante
         const titre = EmploiDuTempsJs.titreImpression(ti)
-        Impression.envoyer(cadre, EmploiDuTempsJs.pageImpression(Impression.ecoleCourante(cadre), titre, jours_),
-                           EmploiDuTempsJs.parametresImpression(EmploiDuTempsJs.cleImpression("pgr_", ti), titre, cadre.defaultEtsLogo))
+        Impression.envoyer(SessionCourante, EmploiDuTempsJs.pageImpression(Impression.ecoleCourante(SessionCourante), titre, jours_),
+                           EmploiDuTempsJs.parametresImpression(EmploiDuTempsJs.cleImpression("pgr_", ti), titre, SessionCourante.defaultEtsLogo))
     }
 
     Coquille { id: coquille }

@@ -90,9 +90,8 @@ SwipeView {
         const lignes = []
         for (let i = 0; i < modele.count; ++i)
             lignes.push(modele.get(i))
-        const cadre = SessionCourante
-        Impression.envoyer(cadre, EnseignantsJs.pageImprimee(Impression.ecoleCourante(cadre), lignes),
-                           EnseignantsJs.parametresImpression(cadre.defaultEtsLogo))
+        Impression.envoyer(SessionCourante, EnseignantsJs.pageImprimee(Impression.ecoleCourante(SessionCourante), lignes),
+                           EnseignantsJs.parametresImpression(SessionCourante.defaultEtsLogo))
     }
 
     // The record as read, never the form's edits.

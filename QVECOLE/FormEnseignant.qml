@@ -198,11 +198,10 @@ Rectangle {
     function rmvEnseignant(params) {
         if (echange.occupe("suppression"))
             return
-        const cadre = SessionCourante
         echange.envoyer({
             "endpoint": "rmvEnseignant", "bouton": btnSupprimer, "cle": "suppression",
             "champs": FormEnseignantJs.champsSuppression(params, photo.pictureToSend().source, documents.modelViewFiles,
-                                             EnseignantsJs.anneeScolaire(cadre), cadre.defaultEts, cadre.storedb),
+                                             EnseignantsJs.anneeScolaire(SessionCourante), SessionCourante.defaultEts, SessionCourante.storedb),
             "quandSucces": (enveloppe) => {
                 rootFormEcole.enseignantSupprime()
                 rootFormEcole.clear()
@@ -224,8 +223,7 @@ Rectangle {
     }
 
     function genererMatricule() {
-        const cadre = SessionCourante
-        const ecole = cadre.appOptions.user.ecoles[cadre.defaultEtsIndex]
+        const ecole = SessionCourante.appOptions.user.ecoles[SessionCourante.defaultEtsIndex]
         matricule.text = Valeurs.texte(ecole ? ecole.sigle : "") + "-" + coquille.serveur.generateNum()
     }
 

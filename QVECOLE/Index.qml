@@ -1,28 +1,17 @@
 import QtQuick
 import QVECOLE
-import "js/cadre.js" as Cadre
 import "js/session.js" as Session
 import "js/valeurs.js" as Valeurs
 
-// The frame: the session (user, current establishment and school year), the login page
-// first, then the work frame (CadreTravail.qml: the menu of work areas, the top bar and the
-// page loader), made at the first login.
+// The frame: the login page first, then the work frame (CadreTravail.qml: the menu of work
+// areas, the top bar and the page loader), made at the first login. It keeps the session
+// (user, current establishment and school year) in SessionCourante, its one home, written
+// only while this frame's window holds it.
 Item {
     id: cadre
 
-    // --- Session ---
-    property var appOptions: Session.sessionVide()
-    property string defaultEts: ""
-    property string defaultEtsName: ""
-    property int defaultEtsIndex: 0
-    property string defaultEtsLogo: ""
-    property string defaultEtsSignature: ""
-    property string storedb: Session.bdInitiale
-
-    // --- Looks shared with the work areas ---
+    // The menu column's colour.
     property color bgcolor: Qt.lighter("#272727", 1.2)
-    property string bgcolorSecondaire: "#ececec"
-    property real flouBG: 0.53
 
     // --- Login lock-out ---
     property int echecs_de_cnx: 0
@@ -36,8 +25,6 @@ Item {
     readonly property Item cptEts: travailFait() ? travailFait().cptEts : null
     // Whether the update glyph shows; the update check may set it before the work frame is made.
     property bool mise_a_jour: false
-    // Where the page loader finds the work areas' documents (tests point it at theirs).
-    property url dossierPages: Qt.resolvedUrl(".")
 
     // The page and menu index remembered while the user chooses an establishment.
     property string pageRetenue: ""
@@ -65,10 +52,15 @@ Item {
         return chargeurTravail.item
     }
 
+    // Writes the session, when this frame's window holds it.
+    function ecrire(valeurs) {
+        return SessionCourante.ecrire(cadre.Window.window, valeurs)
+    }
+
     // Appends one menu entry per page with a glyph, in the server's order.
     function onLoadpage(url_page) {
         const menuModel = travail().menuModel
-        for (const entree of Session.entreesMenu(appOptions.user.pages))
+        for (const entree of Session.entreesMenu(SessionCourante.appOptions.user.pages))
             menuModel.append(entree)
     }
 
@@ -99,24 +91,18 @@ Item {
 
     // Makes the establishment at that position current, its database with it.
     function rendreCourant(index) {
-        const e = Session.etablissement(appOptions.user.ecoles, index)
-        if (e === null)
+        const e = Session.etablissement(SessionCourante.appOptions.user.ecoles, index)
+        if (e === null || !ecrire(e))
             return false
-        defaultEts = e.defaultEts
-        defaultEtsName = e.defaultEtsName
-        defaultEtsIndex = e.defaultEtsIndex
-        defaultEtsLogo = e.defaultEtsLogo
-        defaultEtsSignature = e.defaultEtsSignature
-        storedb = e.storedb
         const bouton = travail().cptEts
-        bouton.text = defaultEtsName
-        bouton.defaultEtsID = defaultEts
-        bouton.defaultEtsIndex = defaultEtsIndex
+        bouton.text = e.defaultEtsName
+        bouton.defaultEtsID = e.defaultEts
+        bouton.defaultEtsIndex = e.defaultEtsIndex
         return true
     }
 
     function ecoleCourante() {
-        return appOptions.user.ecoles[defaultEtsIndex]
+        return SessionCourante.appOptions.user.ecoles[SessionCourante.defaultEtsIndex]
     }
 
     function montrerAnnees() {
@@ -138,7 +124,7 @@ Item {
     // After a login: the establishment, the menu, the default page and the channel.
     function apresConnexion(p, idx) {
         const t = travail()
-        const user = appOptions.user
+        const user = SessionCourante.appOptions.user
         menuMontre = Session.menuVisible(user)
         const ecoles = user.ecoles
         t.menuEts.ecoles = ecoles
@@ -184,12 +170,13 @@ Item {
     // The top bar's establishment menu: another establishment becomes current, with its own
     // database, and the page shown is reloaded for it.
     function changerEtablissement(index) {
-        if (index === defaultEtsIndex && travail().cptEts.text === defaultEtsName)
+        if (index === SessionCourante.defaultEtsIndex && travail().cptEts.text === SessionCourante.defaultEtsName)
             return
-        if (Session.etablissement(appOptions.user.ecoles, index) === null)
+        if (Session.etablissement(SessionCourante.appOptions.user.ecoles, index) === null)
+            return
+        if (!rendreCourant(index))
             return
         coquille.attente.running = true
-        rendreCourant(index)
         resetApp(getUrlPage())
         montrerAnnees()
     }
@@ -198,11 +185,13 @@ Item {
         const cptAnnee = travail().cptAnnee
         if (!Valeurs.estObjet(annee) || Valeurs.texte(annee.id) === cptAnnee.text)
             return
+        const options = SessionCourante.appOptions
+        const user = Object.assign({}, options.user)
+        user.ecoles = Session.avecAnnee(user.ecoles, SessionCourante.defaultEtsIndex, annee)
+        if (!ecrire({ "appOptions": Object.assign({}, options, { "user": user }) }))
+            return
         coquille.attente.running = true
         cptAnnee.text = Valeurs.texte(annee.id)
-        const user = Object.assign({}, appOptions.user)
-        user.ecoles = Session.avecAnnee(user.ecoles, defaultEtsIndex, annee)
-        appOptions = Object.assign({}, appOptions, { "user": user })
         resetApp(getUrlPage())
     }
 
@@ -214,11 +203,11 @@ Item {
 
     onOptUserChanged: {
         const t = travail()
-        const ecoles = appOptions.user.ecoles
+        const ecoles = SessionCourante.appOptions.user.ecoles
         t.menuEts.ecoles = ecoles
         if (ecoles.length >= 1)
-            rendreCourant(Session.indexParId(ecoles, defaultEts))
-        t.cptEts.text = defaultEtsName
+            rendreCourant(Session.indexParId(ecoles, SessionCourante.defaultEts))
+        t.cptEts.text = SessionCourante.defaultEtsName
         t.cptEts.enabled = ecoles.length >= 1
         if (ecoles.length >= 1)
             montrerAnnees()
@@ -235,77 +224,30 @@ Item {
         t.ui_loader.setSource("Ui_Message.qml", { "partage_emploidutemps": urlpdf })
     }
 
-    // --- Helpers of the work areas: shared lists, printing, model fillers, mark colours ---
-
-    // The context every request carries.
-    function contexte() {
-        return Cadre.contexte(appOptions, defaultEts, defaultEtsIndex, storedb)
-    }
-    function lstClasses(load) {
-        return Cadre.demander(coquille.serveur, "lstClasses", contexte(), load)
-    }
-    function lstMatieres(load) {
-        return Cadre.demander(coquille.serveur, "lstMatieres", contexte(), load)
-    }
-    function lstNiveauClasses(filtre) {
-        return Cadre.demander(coquille.serveur, "lstNiveauClasses", contexte(), filtre)
-    }
-    function toutesLesMatieres(niv) {
-        return Cadre.demander(coquille.serveur, "toutesLesMatieres", contexte(), niv)
-    }
-    function lstEnseignants(load) {
-        return Cadre.demander(coquille.serveur, "lstEnseignants", contexte(), load)
-    }
-    function getEnseignant(parametre) {
-        return Cadre.demander(coquille.serveur, "getEnseignant", contexte(), parametre)
-    }
-    function lstEtablissements() {
-        return Cadre.demander(coquille.serveur, "lstEtablissements", contexte())
-    }
-    // The server's reachability test, shared by the login page, the main window and the
-    // messaging page.
-    function testAdresseIP() {
-        return coquille.serveur.requeteGET(coquille.serveur.urlServeur())
-    }
-    function sendToPrinter(html, params_page) {
-        const envoi = Cadre.imprimer(coquille.serveur, html, params_page, contexte().U)
-        SessionCourante.binaryFromServer(envoi.reply, Cadre.cleImpression(params_page), null, null, envoi.corps)
-        coquille.attente.running = true
-    }
-
-    function addDatasRow(theModel, datasArray) {
-        Cadre.addDatasRow(theModel, datasArray)
-    }
-    function addINTO_2(msg) {
-        Cadre.addINTO_2(msg)
-    }
-    function colorNote(n) {
-        return Cadre.colorNote(n)
-    }
-    function colorMoyenne(n) {
-        return Cadre.colorMoyenne(n)
-    }
-    function calculeMoyG(tNote) {
-        return Cadre.calculeMoyG(tNote)
-    }
+    // --- Names other documents reach (kept as they are): the session's helpers ---
+    function lstClasses(load) { return SessionCourante.lstClasses(load) }
+    function lstMatieres(load) { return SessionCourante.lstMatieres(load) }
+    function lstNiveauClasses(filtre) { return SessionCourante.lstNiveauClasses(filtre) }
+    function toutesLesMatieres(niv) { return SessionCourante.toutesLesMatieres(niv) }
+    function lstEnseignants(load) { return SessionCourante.lstEnseignants(load) }
+    function getEnseignant(parametre) { return SessionCourante.getEnseignant(parametre) }
+    function lstEtablissements() { return SessionCourante.lstEtablissements() }
+    function testAdresseIP() { return SessionCourante.testAdresseIP() }
+    function sendToPrinter(html, params_page) { SessionCourante.sendToPrinter(html, params_page) }
+    function addDatasRow(theModel, datasArray) { SessionCourante.addDatasRow(theModel, datasArray) }
+    function addINTO_2(msg) { SessionCourante.addINTO_2(msg) }
+    function colorNote(n) { return SessionCourante.colorNote(n) }
+    function colorMoyenne(n) { return SessionCourante.colorMoyenne(n) }
+    function calculeMoyG(tNote) { return SessionCourante.calculeMoyG(tNote) }
 
     Coquille { id: coquille }
 
-    // The session as pages read it, written from here at login and on each change.
-    Binding { target: SessionCourante; property: "appOptions"; value: cadre.appOptions }
-    Binding { target: SessionCourante; property: "storedb"; value: cadre.storedb }
-    Binding { target: SessionCourante; property: "defaultEts"; value: cadre.defaultEts }
-    Binding { target: SessionCourante; property: "defaultEtsName"; value: cadre.defaultEtsName }
-    Binding { target: SessionCourante; property: "defaultEtsIndex"; value: cadre.defaultEtsIndex }
-    Binding { target: SessionCourante; property: "defaultEtsLogo"; value: cadre.defaultEtsLogo }
-    Binding { target: SessionCourante; property: "defaultEtsSignature"; value: cadre.defaultEtsSignature }
-    Binding { target: SessionCourante; property: "bgcolorSecondaire"; value: cadre.bgcolorSecondaire }
-    Binding { target: SessionCourante; property: "flouBG"; value: cadre.flouBG }
-    Binding { target: SessionCourante; property: "dossierPages"; value: cadre.dossierPages }
+    // What pages ask of the frame, while this frame's window holds the session.
     Connections {
         target: SessionCourante
+        enabled: SessionCourante.estA(cadre.Window.window)
         function onOptionsRemplacees(options) {
-            cadre.appOptions = options
+            cadre.ecrire({ "appOptions": options })
         }
         function onOptUserChanged() {
             cadre.optUserChanged()

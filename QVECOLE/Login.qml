@@ -79,7 +79,7 @@ Item {
         }
         const code = code_auth.text
         const query = coquille.serveur.createUrlQuery()
-        for (const [nom, valeur] of Connexion.champs(login.text, password.text, code, page.cadre.storedb))
+        for (const [nom, valeur] of Connexion.champs(login.text, password.text, code, SessionCourante.storedb))
             coquille.serveur.addQueryItem(nom, valeur, query)
         const reply = coquille.serveur.requeteHTTP("quorvin/seConnecter", query)
         const demande = ++derniereDemande
@@ -103,8 +103,10 @@ Item {
 
     function lireReponse(r, code) {
         if (r.issue === "accepte") {
+            // A window that no longer holds the session (another one was opened) logs nobody in.
+            if (!SessionCourante.ecrire(page.Window.window, { "appOptions": { "user": r.user } }))
+                return
             page.appliquerEtat(Connexion.etatInitial())
-            page.cadre.appOptions = { "user": r.user }
             coquille.serveur.saveDatas(Connexion.donneesSauvees(code))
             password.text = ""
             page.loadpage(r.page, r.index)

@@ -12,14 +12,11 @@ import "js/notifications.js" as Notifications
 
 // The main window: the objects every screen reaches by id (backend, en_attente, webfont,
 // ui_index, messageDialog), the one message box, the readers of list and document replies,
-// the notification channel's handling and the update check.
+// the notification channel's handling and the update check. It starts a new session in
+// SessionCourante, where the unread counts and the update address live too; once another
+// window holds the session, this one writes nothing there and carries out nothing pages ask.
 ApplicationWindow {
     id: appWin
-
-    property var message_nonlus: ({})
-    property string qrc: "qrc:/QVECOLE/"
-    property int duration: 500
-    property string url_for_update: ""
     // The server-address dialog once made (see dialogueAdresse).
     property CarteDialogue adresseServerDialog: null
     // True once the window has shown its first frame.
@@ -69,11 +66,12 @@ ApplicationWindow {
                 const miseAJour = Lectures.miseAJourDe(Lectures.texteDe([backend.readAllNetwork(reply)]))
                 if (miseAJour === null)
                     return
+                if (!SessionCourante.ecrire(appWin, { "url_for_update": miseAJour.url }))
+                    return
                 if (miseAJour.url !== "") {
                     appWin.title = "QUORVIN " + backend.version_application() + " - Mise à jour disponible"
                     ui_index.mise_a_jour = true
                 }
-                appWin.url_for_update = miseAJour.url
             } finally {
                 backend.deleteUrlQuery(query)
                 backend.deleteNetworkReply(reply)
@@ -82,8 +80,8 @@ ApplicationWindow {
     }
 
     function msg_entrant(id_expediteur) {
-        message_nonlus = Notifications.avecUnDePlus(message_nonlus, id_expediteur)
-        messages_nonlus_changed(id_expediteur)
+        if (SessionCourante.ecrire(appWin, { "message_nonlus": Notifications.avecUnDePlus(SessionCourante.message_nonlus, id_expediteur) }))
+            messages_nonlus_changed(id_expediteur)
     }
 
     function percent_to_pixcel(maxValeur, pourcent) {
@@ -91,8 +89,10 @@ ApplicationWindow {
     }
 
     // After the channel drops: reconnect when the server answers, else let the backend's
-    // timer pace the next attempt.
+    // timer pace the next attempt. A window that no longer holds the session stays closed.
     function reconnecter() {
+        if (!SessionCourante.estA(appWin))
+            return
         const test = ui_index.testAdresseIP()
         test.finished.connect(function() {
             if (Lectures.serveurRepond(backend, test))
@@ -122,10 +122,13 @@ ApplicationWindow {
     visible: true
     title: "QUORVIN " + backend.version_application()
 
+    // A new window, a new session: nothing of a window before it stays there.
+    Component.onCompleted: SessionCourante.commencer(appWin, backend)
+
     // The window's picture shows only around the frame (the safe-area margins), and the frame
     // covers the rest: decoding it, a 1024-pixel square, waits until the first frame is up.
     background: Image {
-        source: appWin.premiereImageAffichee ? appWin.qrc + "icones/720843.jpg" : ""
+        source: appWin.premiereImageAffichee ? SessionCourante.qrc + "icones/720843.jpg" : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         sourceSize.width: 1024
@@ -150,7 +153,7 @@ ApplicationWindow {
         id: backend
         objectName: "backend"
 
-        onWebsocketConnted: backend.sendBinaryMessage(Notifications.abonnement(ui_index.defaultEts))
+        onWebsocketConnted: backend.sendBinaryMessage(Notifications.abonnement(SessionCourante.defaultEts))
         onWebsocketDisconected: appWin.reconnecter()
         onBinaryMessageReceived: (msg) => appWin.recevoir(msg)
         onErrMessage: (erreur) => appWin.setMessage(erreur, "Erreur")
@@ -159,19 +162,17 @@ ApplicationWindow {
         onUrlServerDialog: appWin.ouvrirAdresseServeur()
     }
 
-    // The session's side that is the window's, and what pages ask of the window through it.
-    Binding { target: SessionCourante; property: "serveur"; value: backend }
-    Binding { target: SessionCourante; property: "url_for_update"; value: appWin.url_for_update }
-    Binding { target: SessionCourante; property: "qrc"; value: appWin.qrc }
-    Binding { target: SessionCourante; property: "duration"; value: appWin.duration }
-    Binding { target: SessionCourante; property: "message_nonlus"; value: appWin.message_nonlus }
+    // What pages ask of the window through the session, while this window holds it.
     Connections {
         target: SessionCourante
+        enabled: SessionCourante.estA(appWin)
         function onMessageDemande(texte, titre) {
             appWin.setMessage(texte, titre)
         }
         function onImpressionDemandee(html, params_page) {
-            ui_index.sendToPrinter(html, params_page)
+            const envoi = Cadre.imprimer(backend, html, params_page, SessionCourante.contexte().U)
+            appWin.binaryFromServer(envoi.reply, Cadre.cleImpression(params_page), null, null, envoi.corps)
+            en_attente.running = true
         }
         function onDocumentDemande(reply, keymodule, corps) {
             appWin.binaryFromServer(reply, keymodule, null, null, corps)
@@ -180,12 +181,13 @@ ApplicationWindow {
             appWin.updater()
         }
         function onNonLusRemplaces(nonlus, id_expediteur) {
-            appWin.message_nonlus = nonlus
-            appWin.messages_nonlus_changed(id_expediteur)
+            if (SessionCourante.ecrire(appWin, { "message_nonlus": nonlus }))
+                appWin.messages_nonlus_changed(id_expediteur)
         }
     }
     Connections {
         target: appWin
+        enabled: SessionCourante.estA(appWin)
         function onMessages_nonlus_changed(id_expediteur) {
             SessionCourante.messages_nonlus_changed(id_expediteur)
         }

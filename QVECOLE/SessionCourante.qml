@@ -2,21 +2,29 @@ pragma Singleton
 import QtQuick
 import APP 1.0
 import "js/cadre.js" as Cadre
+import "js/session.js" as Session
 
 // The session as every page reads it, and what a page asks of the window, under one typed
 // name: a page writes `SessionCourante.storedb`, `SessionCourante.lstClasses(true)` or
 // `SessionCourante.setMessage(texte, "Erreur")`, and qmllint checks the member it names.
-// The frame (Index.qml) writes the session at login and on each change of establishment or
-// year; the main window writes its backend and listens to the requests. A test host sets it up
-// the same way. The functions keep the names pages called on the frame and the window.
+// This is the session's one home: the frame (Index.qml) writes it here at login and on each
+// change of establishment or year, the main window its backend and the channel's unread
+// counts; neither keeps a copy. The session is one window's: each main window made starts
+// an empty one (commencer), and a window that is going or was replaced writes nothing here
+// (ecrire) and carries out nothing that pages ask. A test host writes it directly. The
+// functions keep the names pages called on the frame and the window.
 QtObject {
     id: session
+
+    // The window whose session this is (null until a main window starts one); any window
+    // type, the tests' hosts included, so it is kept as an object and compared by identity.
+    property QtObject fenetre: null
 
     // --- Written by the frame ---
     // The server's record of the user (pages, establishments, school years): data as it came,
     // read through js/valeurs.js, so it has no type of its own.
-    property var appOptions: ({})
-    property string storedb: ""
+    property var appOptions: Session.sessionVide()
+    property string storedb: Session.bdInitiale
     property string defaultEts: ""
     property string defaultEtsName: ""
     property int defaultEtsIndex: 0
@@ -48,6 +56,34 @@ QtObject {
     signal messages_nonlus_changed(string id_expediteur)
     signal nouveau_message(var message)
     signal nonLusRemplaces(var nonlus, string id_expediteur)
+
+    // A new window's session, empty: nothing of the window before it stays.
+    function commencer(fenetre, serveur) {
+        session.fenetre = fenetre
+        session.serveur = serveur
+        session.appOptions = Session.sessionVide()
+        session.storedb = Session.bdInitiale
+        session.defaultEts = ""
+        session.defaultEtsName = ""
+        session.defaultEtsIndex = 0
+        session.defaultEtsLogo = ""
+        session.defaultEtsSignature = ""
+        session.url_for_update = ""
+        session.message_nonlus = {}
+    }
+    // Whether that window holds the session.
+    function estA(fenetre) {
+        return fenetre !== null && fenetre === session.fenetre
+    }
+    // Writes the values given by name when they come from the session's window; says whether
+    // they were written.
+    function ecrire(fenetre, valeurs) {
+        if (!session.estA(fenetre))
+            return false
+        for (const nom of Object.keys(valeurs))
+            session[nom] = valeurs[nom]
+        return true
+    }
 
     function setMessage(mes, titre) {
         session.messageDemande(mes === undefined || mes === null ? "" : String(mes),

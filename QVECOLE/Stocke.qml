@@ -163,9 +163,8 @@ Item {
         for (let i = 0; i < modele.count; ++i)
             rows.push({ "html": modele.get(i).html })
         const titre = StockeJs.titres[nom]
-        const cadre = SessionCourante
-        const ecole = cadre.appOptions.user.ecoles[cadre.defaultEtsIndex]
-        cadre.sendToPrinter(StockeJs.page(ecole, titre, rows), StockeJs.parametres(titre, cadre.defaultEtsLogo))
+        const ecole = SessionCourante.appOptions.user.ecoles[SessionCourante.defaultEtsIndex]
+        SessionCourante.sendToPrinter(StockeJs.page(ecole, titre, rows), StockeJs.parametres(titre, SessionCourante.defaultEtsLogo))
     }
 
     Component.onCompleted: {

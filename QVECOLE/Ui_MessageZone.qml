@@ -163,22 +163,20 @@ QtObject {
     }
 
     function lstParents() {
-        const cadre = SessionCourante
         zone.echange.envoyer({
             "endpoint": "lstParents", "cle": "parents",
-            "champs": [["idEtablissement", cadre.defaultEts], ["storedb", cadre.storedb]],
+            "champs": [["idEtablissement", SessionCourante.defaultEts], ["storedb", SessionCourante.storedb]],
             "quandSucces": (e) => zone.chargerParents(e.message)
         })
     }
 
     // The sender's unread entry goes, and his badge with it.
     function messagesLus(id) {
-        const fenetre = SessionCourante
-        if (fenetre.message_nonlus[id] === undefined)
+        if (SessionCourante.message_nonlus[id] === undefined)
             return
-        const reste = Object.assign({}, fenetre.message_nonlus)
+        const reste = Object.assign({}, SessionCourante.message_nonlus)
         delete reste[id]
-        fenetre.remplacerNonLus(reste, id)
+        SessionCourante.remplacerNonLus(reste, id)
     }
 
     // --- The conversation ---
@@ -186,11 +184,10 @@ QtObject {
     // manquants: only the messages the view does not show yet are added (the history asked
     // again after a send whose outcome is unknown).
     function messageByIDabonne(id_abonne, manquants) {
-        const cadre = SessionCourante
         zone.echange.envoyer({
             "endpoint": "tous_mes_messages", "action": "messageByIDabonne", "cle": "historique",
-            "champs": [["id", id_abonne], ["idEcole", cadre.defaultEts], ["action", "messageByIDabonne"],
-                       ["storedb", cadre.storedb]],
+            "champs": [["id", id_abonne], ["idEcole", SessionCourante.defaultEts], ["action", "messageByIDabonne"],
+                       ["storedb", SessionCourante.storedb]],
             "capture": Valeurs.texte(id_abonne),
             "quandSucces": (e, id) => {
                 // A history asked for another parent than the one now open is not his.
@@ -238,17 +235,16 @@ QtObject {
 
     function recordEnvoye(message, fichier) {
         const serveur = zone.coquille.serveur
-        const cadre = SessionCourante
         const t = serveur.currentTime()
         return {
             "heure": t,
             "record": Messages.messageEnvoye({
                 "id": serveur.genererID() + serveur.generateNum(), "date": serveur.currentDateShort() + " " + t,
                 "message": message,
-                "nom": cadre.appOptions && cadre.appOptions.user ? cadre.appOptions.user.nom : "",
-                "photo": cadre.defaultEtsLogo, "fichier": fichier, "expediteur": cadre.defaultEts,
+                "nom": SessionCourante.appOptions && SessionCourante.appOptions.user ? SessionCourante.appOptions.user.nom : "",
+                "photo": SessionCourante.defaultEtsLogo, "fichier": fichier, "expediteur": SessionCourante.defaultEts,
                 "destinataire": zone.face === 1 ? zone.curid : "",
-                "idEtablissement": fichier === "" ? "" : cadre.defaultEts
+                "idEtablissement": fichier === "" ? "" : SessionCourante.defaultEts
             })
         }
     }

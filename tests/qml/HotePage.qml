@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QVECOLE
 
 // The page test host: the program's main window, logged in against the fake server with the
 // demo session, on the establishment a test chooses, with nothing else loaded. A test opens a
@@ -74,7 +75,7 @@ QtObject {
         })
         objet("backend").setUrlServeur("127.0.0.1", fakeServer.port)
         imprimante.installer(objet("backend"))
-        cadre.dossierPages = dossierPages
+        SessionCourante.dossierPages = dossierPages
         // The login page's first requests, then the login itself.
         test.tryVerify(() => fakeServer.recordedRequests("quorvin/updater").length === 1, 10000)
         const session = JSON.parse(fakeServer.fixtureText(hote.session)).message

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QVECOLE
 
 // Whatever text the server sends in a page's reads, what the page lays out stays within
 // bounds: each of the page's reads answered as in the test fixtures, but every text value of a
@@ -170,7 +171,7 @@ TestCase {
             hote.repondre(endpoint, reponses[endpoint])
         for (const endpoint of Object.keys(d.autres || {}))
             hote.repondre(endpoint, d.autres[endpoint])
-        hote.cadre.dossierPages = Qt.resolvedUrl(d.dossier || ".")
+        SessionCourante.dossierPages = Qt.resolvedUrl(d.dossier || ".")
         if (d.fenetre)
             hote.win.width = d.fenetre
         const page = hote.ouvrir(d.page, d.proprietes)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QVECOLE
 
 // What the demo school keeps of the writes of the staff's and the report cards' pages, seen as
 // the user sees it once the page has read it back: a period's marks locked from the report-card
@@ -130,7 +131,7 @@ TestCase {
     }
     // The second establishment, or the first, chosen in the top bar's menu.
     function etablissement(index) {
-        if (hote.cadre.defaultEtsIndex === index)
+        if (SessionCourante.defaultEtsIndex === index)
             return
         const bouton = hote.objet("cptEts")
         const menu = hote.objet("menuEts")
@@ -140,7 +141,7 @@ TestCase {
         tryVerify(() => (entree = menu.itemAt(index)) !== null && entree.height > 0, 5000, "entrée " + index)
         mouseClick(hote.immobile(entree))
         tryCompare(menu, "visible", false, 5000)
-        tryCompare(hote.cadre, "defaultEtsIndex", index, 5000)
+        tryCompare(SessionCourante, "defaultEtsIndex", index, 5000)
         tryVerify(() => !hote.objet("en_attente").running, 10000)
     }
 
@@ -453,7 +454,7 @@ TestCase {
 
         fakeServer.clearRecords()
         etablissement(1)
-        compare(hote.cadre.defaultEtsName, "Groupe Scolaire Les Palmiers")
+        compare(SessionCourante.defaultEtsName, "Groupe Scolaire Les Palmiers")
         const personnel = pageOuverte(p => p !== lmf && p.liste_du_personnel !== undefined, "la page rechargée")
         hote.attendreReponses("lstEmployes", 1)
         tryVerify(() => nomsPersonnel(personnel).length === staffGsp.length, 10000, "le personnel du groupe scolaire")

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QVECOLE
 
 // The program's main document against the fake school server, as a user meets it: the login
 // page, a login, the choice of an establishment, the menu, a work area, a pushed notice.
@@ -62,9 +63,9 @@ TestCase {
         // The login page comes first, reaches the server and asks it for an update.
         tryVerify(() => fakeServer.recordedRequests("quorvin/updater").length === 1, 10000)
         compare(fakeServer.recordedRequests("")[0].method, "GET")
-        compare(win.url_for_update, "")
+        compare(SessionCourante.url_for_update, "")
         compare(objet("vue").currentIndex, 0)
-        frame.dossierPages = Qt.resolvedUrl(".")
+        SessionCourante.dossierPages = Qt.resolvedUrl(".")
 
         objet("code_auth").text = "lmf"
         objet("login").text = "secretaire"
@@ -84,7 +85,7 @@ TestCase {
         mouseClick(liste.itemAtIndex(1))
         mouseClick(objet("okChoix"))
         tryCompare(choix, "visible", false, 5000)
-        compare([frame.defaultEts, frame.storedb], ["ECL2", '{"dossier":"gsp"}'])
+        compare([SessionCourante.defaultEts, SessionCourante.storedb], ["ECL2", '{"dossier":"gsp"}'])
         compare(objet("cptEts").text, "Groupe Scolaire Les Palmiers")
         // The default page: the configuration hub, on the session's establishments.
         tryVerify(() => frame.ui_loader.item !== null && frame.ui_loader.item.pagename === "CONFIG", 10000)
@@ -111,7 +112,7 @@ TestCase {
         const nouveau = createTemporaryObject(spyComponent, testCase, { "target": win, "signalName": "nouveau_message" })
         fakeServer.pushFrame({ "action": "newMSG", "expediteur": "PAR1", "id_message": "M1" })
         nouveau.wait(10000)
-        compare(win.message_nonlus, { "PAR1": 1 })
+        compare(SessionCourante.message_nonlus, { "PAR1": 1 })
         compare(nouveau.signalArguments[0][0].id_message, "M1")
     }
 }

@@ -90,15 +90,17 @@ TestCase {
     function init() {
         fakeServer.reset()
         cadre = createTemporaryObject(cadreComponent, testCase)
+        // The frame writes the session of the window it is in; a new frame, a new session.
+        SessionCourante.commencer(cadre.Window.window, SessionCourante.serveur)
         backend.setUrlServeur("127.0.0.1", fakeServer.port)
-        cadre.dossierPages = Qt.resolvedUrl(".")
+        SessionCourante.dossierPages = Qt.resolvedUrl(".")
         testHost.reset()
     }
 
     // A frame with a current establishment has opened the channel: let it connect and close
     // it, so that no test sees the last one's connection arrive.
     function cleanup() {
-        if (cadre !== null && cadre.defaultEts !== "")
+        if (cadre !== null && SessionCourante.defaultEts !== "")
             tryVerify(() => fakeServer.webSocketCount > 0, 10000)
         fakeServer.closeWebSockets()
         tryCompare(fakeServer, "webSocketCount", 0, 10000)
@@ -146,7 +148,7 @@ TestCase {
         const page = pageChargee()
         compare(page.nomLu, "Lycée Moderne Les Flamboyants")
         compare(page.idLu, "ECL1")
-        compare([cadre.defaultEts, cadre.defaultEtsName, cadre.defaultEtsIndex, cadre.defaultEtsSignature, cadre.storedb],
+        compare([SessionCourante.defaultEts, SessionCourante.defaultEtsName, SessionCourante.defaultEtsIndex, SessionCourante.defaultEtsSignature, SessionCourante.storedb],
                 ["ECL1", "Lycée Moderne Les Flamboyants", 0, "sig1.png", '{"dossier":"lmf"}'])
         verify(!champ("cptEts").enabled)
         compare(champ("cptAnnee").text, "2025-2026")
@@ -165,7 +167,7 @@ TestCase {
 
         mouseClick(findChild(cadre, "okChoix"))
         tryCompare(choix, "visible", false, 5000)
-        compare([cadre.defaultEts, cadre.defaultEtsIndex, cadre.storedb], ["ECL1", 0, '{"dossier":"lmf"}'])
+        compare([SessionCourante.defaultEts, SessionCourante.defaultEtsIndex, SessionCourante.storedb], ["ECL1", 0, '{"dossier":"lmf"}'])
         compare(champ("cptEts").text, "Lycée Moderne Les Flamboyants")
         verify(champ("cptEts").enabled)
         compare(champ("menuEts").count, 3)
@@ -182,10 +184,10 @@ TestCase {
         mouseClick(listeChoix.itemAtIndex(1))
         compare(champ("choixEts").choisi, 1)
         mouseClick(findChild(cadre, "okChoix"))
-        compare([cadre.defaultEts, cadre.defaultEtsIndex, cadre.defaultEtsLogo, cadre.storedb],
+        compare([SessionCourante.defaultEts, SessionCourante.defaultEtsIndex, SessionCourante.defaultEtsLogo, SessionCourante.storedb],
                 ["ECL2", 1, "qrc:/QVECOLE/icones/defaultLogoEcole.jpeg", '{"dossier":"gsp"}'])
         // Pages read the session, which the frame writes at once.
-        compare([SessionCourante.defaultEtsName, SessionCourante.defaultEtsLogo], ["Groupe Scolaire Les Palmiers", cadre.defaultEtsLogo])
+        compare([SessionCourante.defaultEtsName, SessionCourante.defaultEtsLogo], ["Groupe Scolaire Les Palmiers", SessionCourante.defaultEtsLogo])
         compare(SessionCourante.contexte(), { "E": "ECL2", "A": "2025-2026", "U": "USR1", "S": '{"dossier":"gsp"}' })
         compare(champ("cptAnnee").text, "2025-2026")
         verify(!champ("cptAnnee").enabled)
@@ -201,7 +203,7 @@ TestCase {
 
         choisirDansMenu(champ("menuEts"), 1)
         verify(en_attente.running)
-        compare([cadre.defaultEts, cadre.defaultEtsName, cadre.defaultEtsIndex, cadre.storedb],
+        compare([SessionCourante.defaultEts, SessionCourante.defaultEtsName, SessionCourante.defaultEtsIndex, SessionCourante.storedb],
                 ["ECL2", "Groupe Scolaire Les Palmiers", 1, '{"dossier":"gsp"}'])
         compare(SessionCourante.contexte(), { "E": "ECL2", "A": "2025-2026", "U": "USR1", "S": '{"dossier":"gsp"}' })
         tryVerify(() => cadre.ui_loader.item !== null && cadre.ui_loader.item !== avant, 10000)
@@ -226,7 +228,7 @@ TestCase {
         const avant = pageChargee()
         choisirDansMenu(champ("menuAnnees"), 1)
         compare(champ("cptAnnee").text, "2024-2025")
-        const ecole = cadre.appOptions.user.ecoles[0]
+        const ecole = SessionCourante.appOptions.user.ecoles[0]
         compare(ecole.annescolaire, { "id": "2024-2025", "periode": "AUCUN" })
         compare(ecole.nom, lycee.nom)
         compare(ecole.ascolairemenu.length, 2)
@@ -246,11 +248,11 @@ TestCase {
         entrer([lycee, groupe], pagesStock)
         mouseClick(findChild(cadre, "okChoix"))
         const page = pageChargee()
-        const user = Object.assign({}, cadre.appOptions.user, { "ecoles": data.ecoles })
-        cadre.appOptions = { "user": user }
+        const user = Object.assign({}, SessionCourante.appOptions.user, { "ecoles": data.ecoles })
+        SessionCourante.appOptions = { "user": user }
         cadre.optUserChanged()
-        compare([cadre.defaultEtsIndex, cadre.defaultEts, cadre.storedb], [data.courant, data.ets, data.bd])
-        compare(champ("cptEts").text, cadre.defaultEtsName)
+        compare([SessionCourante.defaultEtsIndex, SessionCourante.defaultEts, SessionCourante.storedb], [data.courant, data.ets, data.bd])
+        compare(champ("cptEts").text, SessionCourante.defaultEtsName)
         compare(champ("cptEts").defaultEtsID, data.ets)
         compare(champ("cptEts").enabled, data.actif)
         compare(champ("menuEts").count, data.ecoles.length)
@@ -260,7 +262,7 @@ TestCase {
 
     function test_establishmentListEmptied() {
         entrer([lycee], pagesStock)
-        cadre.appOptions = { "user": Object.assign({}, cadre.appOptions.user, { "ecoles": [] }) }
+        SessionCourante.appOptions = { "user": Object.assign({}, SessionCourante.appOptions.user, { "ecoles": [] }) }
         cadre.optUserChanged()
         verify(!champ("cptEts").enabled)
         compare(champ("menuEts").count, 0)
@@ -268,7 +270,7 @@ TestCase {
 
     function test_schoolYearSaved() {
         entrer([lycee], pagesStock)
-        const ecoles = cadre.appOptions.user.ecoles
+        const ecoles = SessionCourante.appOptions.user.ecoles
         ecoles[0].annescolaire = { "id": "2026-2027" }
         cadre.anneescolaireChanged()
         compare(champ("cptAnnee").text, "2026-2027")
@@ -278,7 +280,7 @@ TestCase {
         entrer([], pagesStock)
         compare(pageChargee().objectName, "pageEssai")
         compare(champ("menu").count, 0)
-        compare(cadre.storedb, "bd_quorvin")
+        compare(SessionCourante.storedb, "bd_quorvin")
         verify(!champ("cptEts").enabled)
         sentinelle()
         compare(fakeServer.webSocketPaths.length, 0)
@@ -289,7 +291,7 @@ TestCase {
         compare(pageChargee().idLu, "ECL4")
         compare(champ("cptAnnee").text, "")
         verify(!champ("cptAnnee").enabled)
-        compare(cadre.storedb, '{"dossier":"epc"}')
+        compare(SessionCourante.storedb, '{"dossier":"epc"}')
     }
 
     function test_pageAreaNeverBlank_data() {

@@ -78,12 +78,14 @@ TestCase {
     function nouveauCadre() {
         const miseAJour = testHost.updateChecks
         cadre = createTemporaryObject(cadreComponent, testCase)
+        // The frame writes the session of the window it is in; a new frame, a new session.
+        SessionCourante.commencer(cadre.Window.window, SessionCourante.serveur)
         connexions = createTemporaryObject(spyComponent, testCase, { "target": cadre.ui_login, "signalName": "loadpage" })
         // The page has just read the built-in address; the tests' server listens elsewhere.
         backend.setUrlServeur("127.0.0.1", fakeServer.port)
         // The lock-out count moves only when a test makes it tick.
         cadre.ui_login.intervalleTic = 3600000
-        cadre.dossierPages = Qt.resolvedUrl(".")
+        SessionCourante.dossierPages = Qt.resolvedUrl(".")
         // Once on screen the page tests the server, which answers: the update check follows.
         tryVerify(() => testHost.updateChecks > miseAJour, 10000)
     }
@@ -308,7 +310,7 @@ TestCase {
         tenter("lm", "aya", "secret")
         compare(connexions.signalArguments[0][0], data.page)
         compare(connexions.signalArguments[0][1], data.index)
-        compare(cadre.appOptions.user.type_compte, data.type)
+        compare(SessionCourante.appOptions.user.type_compte, data.type)
     }
 
     // Only the answer to the login sent last counts: an acceptance that arrives after a

@@ -85,10 +85,10 @@ TestCase {
         compare(win.height, 570)
         verify(win.visible)
         verify(win.flags & Qt.Window)
-        compare(win.message_nonlus, {})
-        compare(win.qrc, "qrc:/QVECOLE/")
-        compare(win.duration, 500)
-        compare(win.url_for_update, "")
+        compare(SessionCourante.message_nonlus, {})
+        compare(SessionCourante.qrc, "qrc:/QVECOLE/")
+        compare(SessionCourante.duration, 500)
+        compare(SessionCourante.url_for_update, "")
         compare(busy.running, false)
         compare(busy.visible, false)
         compare(busy.z, 20)
@@ -141,7 +141,7 @@ TestCase {
     }
 
     function test_subscriptionAndTwoNewMessages() {
-        frame.defaultEts = "ECL1"
+        SessionCourante.defaultEts = "ECL1"
         if (fakeServer.webSocketCount > 0) {
             fakeServer.closeWebSockets()
             tryCompare(fakeServer, "webSocketCount", 0, 10000)
@@ -150,9 +150,9 @@ TestCase {
         tryVerify(() => framesDe("subscribe").length >= 1, 10000)
         compare(framesDe("subscribe")[0].text, '{"action":"subscribe","id":"ECL1"}')
 
-        win.message_nonlus = {}
+        SessionCourante.message_nonlus = {}
         const suite = []
-        const compter = (id) => suite.push("compte " + id + " " + win.message_nonlus[id])
+        const compter = (id) => suite.push("compte " + id + " " + SessionCourante.message_nonlus[id])
         const annoncer = (msg) => suite.push("nouveau " + msg.id_message)
         win.messages_nonlus_changed.connect(compter)
         win.nouveau_message.connect(annoncer)
@@ -171,15 +171,15 @@ TestCase {
         win.messages_nonlus_changed.disconnect(compter)
         win.nouveau_message.disconnect(annoncer)
         compare(suite, ["compte PAR1 1", "nouveau M1", "compte PAR1 2", "nouveau M2", "compte PAR2 1", "nouveau M4"])
-        compare(win.message_nonlus, { "PAR1": 2, "PAR2": 1 })
+        compare(SessionCourante.message_nonlus, { "PAR1": 2, "PAR2": 1 })
         compare(dialog.visible, false)
 
         win.msg_entrant("PAR2")
-        compare(win.message_nonlus, { "PAR1": 2, "PAR2": 2 })
+        compare(SessionCourante.message_nonlus, { "PAR1": 2, "PAR2": 2 })
     }
 
     function test_reconnectsWhenTheServerAnswers() {
-        frame.defaultEts = "ECL2"
+        SessionCourante.defaultEts = "ECL2"
         connecter()
         fakeServer.reset()
         fakeServer.closeWebSockets()
@@ -210,7 +210,7 @@ TestCase {
         const version = wb.version_application()
         fakeServer.setReplyText("quorvin/updater", '{"action":"updater","url":"https://quorvin.example/v6.0.1001"}')
         win.updater()
-        tryCompare(win, "url_for_update", "https://quorvin.example/v6.0.1001", 10000)
+        tryCompare(SessionCourante, "url_for_update", "https://quorvin.example/v6.0.1001", 10000)
         compare(win.title, "QUORVIN " + version + " - Mise à jour disponible")
         compare(frame.mise_a_jour, true)
         const champs = fakeServer.recordedRequests("quorvin/updater")[0].fields
@@ -222,10 +222,10 @@ TestCase {
         const titre = "QUORVIN " + wb.version_application()
         win.title = titre
         frame.mise_a_jour = false
-        win.url_for_update = "https://quorvin.example/ancienne"
+        SessionCourante.url_for_update = "https://quorvin.example/ancienne"
         fakeServer.setReplyText("quorvin/updater", '{"action":"updater","url":""}')
         win.updater()
-        tryCompare(win, "url_for_update", "", 10000)
+        tryCompare(SessionCourante, "url_for_update", "", 10000)
         compare(win.title, titre)
         compare(frame.mise_a_jour, false)
     }
@@ -273,10 +273,10 @@ TestCase {
     }
 
     function test_listRequestsOfTheFrame(data) {
-        frame.appOptions = { "user": { "id": "USR9", "ecoles": [{ "id": "ECL1", "annescolaire": { "id": "2025-2026" } }] } }
-        frame.defaultEts = "ECL1"
-        frame.defaultEtsIndex = 0
-        frame.storedb = '{"dossier":"ecl1"}'
+        SessionCourante.appOptions = { "user": { "id": "USR9", "ecoles": [{ "id": "ECL1", "annescolaire": { "id": "2025-2026" } }] } }
+        SessionCourante.defaultEts = "ECL1"
+        SessionCourante.defaultEtsIndex = 0
+        SessionCourante.storedb = '{"dossier":"ecl1"}'
         fakeServer.setReplyText("quorvin/" + data.nom, JSON.stringify({ "action": data.nom, "message": [] }))
         // The frame's own, and the session's that pages call, which reads what the frame wrote.
         for (const [porte, cible] of [["frame", frame], ["session", SessionCourante]]) {
@@ -299,7 +299,7 @@ TestCase {
         compare([dialog.title, dialog.text, busy.running], ["Erreur", "Période close", false])
         dialog.close()
         tryCompare(dialog, "visible", false)
-        frame.appOptions = { "user": { "id": "USR9", "ecoles": [] } }
+        SessionCourante.appOptions = { "user": { "id": "USR9", "ecoles": [] } }
         fakeServer.setReplyText("quorvin/toPrint", pdf, { "contentType": "application/pdf" })
         SessionCourante.sendToPrinter("<p>Liste</p>", { "keymodule": "partagepgm_6EMEA", "filename": "EDT 6EME A" })
         compare(busy.running, true)
@@ -321,7 +321,7 @@ TestCase {
     }
 
     function test_sharedPrintThroughTheFrame() {
-        frame.appOptions = { "user": { "id": "USR9", "ecoles": [] } }
+        SessionCourante.appOptions = { "user": { "id": "USR9", "ecoles": [] } }
         fakeServer.setReplyText("quorvin/toPrint", pdf, { "contentType": "application/pdf", "splitAt": [4, 25] })
         const params = { "keymodule": "partagepgm_6EMEA", "filename": "EDT 6EME A", "urlimg": "", "format": "Pdf",
                          "orientation": "Portrait", "w": 793, "h": 1100, "pageSize": "A4", "margins": [10, 10, 10, 10] }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "enseignant"
+import QVECOLE
 
 // Every write whose page reloads after an outcome left unknown: the page is filled through its
 // real controls, with an entry other than the first in each of its choice lists; the first
@@ -51,11 +52,11 @@ TestCase {
     // The session's account type: some buttons show only for some types.
     property string typeInitial: ""
     function typeDeCompte(type) {
-        const options = JSON.parse(JSON.stringify(hote.cadre.appOptions))
+        const options = JSON.parse(JSON.stringify(SessionCourante.appOptions))
         if (typeInitial === "")
             typeInitial = options.user.type_compte
         options.user.type_compte = type
-        hote.cadre.appOptions = options
+        SessionCourante.appOptions = options
     }
 
     // --- What a request said, and what a page shows ---

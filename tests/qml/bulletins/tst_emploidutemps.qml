@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import QVECOLE
 
 // The week grid, its loader and the one-day view, in the real frame logged in against the fake
 // server, inside a small page that stands in for their hosts.
@@ -114,9 +115,9 @@ TestCase {
     }
     function test_aLongSubjectStaysInItsSlot(data) {
         const g = ouvrir().grille
-        const avant = hote.cadre.appOptions
+        const avant = SessionCourante.appOptions
         if (data.type !== "")
-            hote.cadre.appOptions = Object.assign({}, avant, { "user": Object.assign({}, avant.user, { "type_compte": data.type }) })
+            SessionCourante.appOptions = Object.assign({}, avant, { "user": Object.assign({}, avant.user, { "type_compte": data.type }) })
         g.setEDT({ "lundi": [creneau("14:00-16:00", "Sciences de la vie et de la terre", "Salle 12"),
                              creneau("16:00-17:00", "Éducation aux droits de l'homme", "Salle 12")] })
         try {
@@ -131,7 +132,7 @@ TestCase {
                        "slot " + rang + ": text down to " + (contenu.topPadding + contenu.contentHeight))
             }
         } finally {
-            hote.cadre.appOptions = avant
+            SessionCourante.appOptions = avant
         }
     }
 
@@ -223,11 +224,11 @@ TestCase {
         const g = ouvrir().grille
         g.setEDT(semaine())
         verify(findChild(slot(g, 0, 0), "badge").visible)
-        const avant = hote.cadre.appOptions
+        const avant = SessionCourante.appOptions
         const user = Object.assign({}, avant.user, { "type_compte": "ENSEIGNANT" })
-        hote.cadre.appOptions = Object.assign({}, avant, { "user": user })
+        SessionCourante.appOptions = Object.assign({}, avant, { "user": user })
         compare(findChild(slot(g, 0, 0), "badge").visible, false)
-        hote.cadre.appOptions = avant
+        SessionCourante.appOptions = avant
         verify(findChild(slot(g, 0, 0), "badge").visible)
     }
 

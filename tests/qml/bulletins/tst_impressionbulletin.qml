@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import QVECOLE
 
 // "Imprimer" in the educator work area prints the card chosen on the real report-card page:
 // the class, period and pupil picked there, the card's nested subject lines with its groups
@@ -86,7 +87,7 @@ TestCase {
         const r = hote.attendreRequetes("toPrint", 1)[0]
         const html = r.parts[0].body
         const params = JSON.parse(r.parts[1].body)
-        const annee = hote.cadre.appOptions.user.ecoles[hote.cadre.defaultEtsIndex].annescolaire.id
+        const annee = SessionCourante.appOptions.user.ecoles[SessionCourante.defaultEtsIndex].annescolaire.id
         compare(params.filename, "BULL. KONE Awa 1er TRIMESTRE " + annee)
         compare(params.keymodule, "bull_eleve")
         verify(html.indexOf("\n              KONE<br>\n              Awa<br>") > 0, "the chosen pupil's card")

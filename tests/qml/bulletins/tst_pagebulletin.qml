@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import QVECOLE
 
 // The report-card page in the real frame, logged in against the fake server: choosing a class
 // and a period, loading the cards, the pupil list and its filter, the lock.
@@ -26,13 +27,13 @@ TestCase {
 
     function initTestCase() {
         hote.demarrer()
-        sessionDeDepart = hote.cadre.appOptions
+        sessionDeDepart = SessionCourante.appOptions
     }
     function cleanupTestCase() {
         hote.arreter()
     }
     function init() {
-        hote.cadre.appOptions = sessionDeDepart
+        SessionCourante.appOptions = sessionDeDepart
         fakeServer.clearRecords()
         hote.messages = []
         hote.repondreEnveloppe("periodeBulletin", trimestres)
@@ -103,7 +104,7 @@ TestCase {
     }
     function avecType(type) {
         const user = Object.assign({}, sessionDeDepart.user, { "type_compte": type })
-        hote.cadre.appOptions = Object.assign({}, sessionDeDepart, { "user": user })
+        SessionCourante.appOptions = Object.assign({}, sessionDeDepart, { "user": user })
     }
 
     // --- The main road ---

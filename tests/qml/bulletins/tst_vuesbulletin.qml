@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import QVECOLE
 
 // The two report-card views: what they show, what the user may edit, and the signals they
 // emit for each change, in order.
@@ -21,13 +22,13 @@ TestCase {
 
     function initTestCase() {
         hote.demarrer()
-        sessionDeDepart = hote.cadre.appOptions
+        sessionDeDepart = SessionCourante.appOptions
     }
     function cleanupTestCase() {
         hote.arreter()
     }
     function init() {
-        hote.cadre.appOptions = sessionDeDepart
+        SessionCourante.appOptions = sessionDeDepart
         hoteVues = hote.ouvrir("HoteVues.qml")
     }
     function cleanup() {
@@ -36,7 +37,7 @@ TestCase {
 
     function avecType(type) {
         const user = Object.assign({}, sessionDeDepart.user, { "type_compte": type })
-        hote.cadre.appOptions = Object.assign({}, sessionDeDepart, { "user": user })
+        SessionCourante.appOptions = Object.assign({}, sessionDeDepart, { "user": user })
     }
 
     function carte(changements) {

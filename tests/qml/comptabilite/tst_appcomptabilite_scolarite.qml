@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import QVECOLE
 
 // The pupil fee list and the pupil panel of the accounting work area, in the real frame,
 // against the fake server.
@@ -482,15 +483,15 @@ TestCase {
         ]
     }
     function test_theDeleteButtonPerAccountType(data) {
-        const options = JSON.parse(JSON.stringify(hote.cadre.appOptions))
+        const options = JSON.parse(JSON.stringify(SessionCourante.appOptions))
         const avant = options.user.type_compte
         options.user.type_compte = data.type
-        hote.cadre.appOptions = options
+        SessionCourante.appOptions = options
         const page = ouvrir()
         choisir(page, "E1")
         compare(page.tableScolarite.btnsupp.visible, data.visible)
         options.user.type_compte = avant
-        hote.cadre.appOptions = options
+        SessionCourante.appOptions = options
     }
 
     function test_thePrint_data() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import QVECOLE
 
 // The financial report page of the accounting work area: the request, the package read from
 // the whole body, refusals told apart from packages, and the previous report kept on failure.
@@ -76,7 +77,7 @@ TestCase {
         compare(hote.messages, [])
         compare(vue(page).model.length, 2)
         compare(hote.champs("appComptabiliteStats"),
-                [["paiementde", "SCOLARITE"], ["logo-ecole", hote.cadre.defaultEtsLogo], ["nom-ecole", "Lycée Moderne Les Flamboyants"],
+                [["paiementde", "SCOLARITE"], ["logo-ecole", SessionCourante.defaultEtsLogo], ["nom-ecole", "Lycée Moderne Les Flamboyants"],
                  ["lieu-ecole", "Cocody"], ["adresse-ecole", "Boulevard Latrille, Abidjan"],
                  ["tel-ecole", "Secrétariat +225 27 22 44 10 10 - Direction +225 07 07 10 10 10"],
                  ["anneeScolaire", "2025-2026"], ["idEtablissement", ets], ["storedb", storedb]])

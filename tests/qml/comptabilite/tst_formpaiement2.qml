@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import QVECOLE
 
 // The payment drawer of the accounting work area: instalments, reductions, the recap and the
 // receipt, with the bodies the fake server received.
@@ -282,7 +283,7 @@ TestCase {
         hote.attendreRequetes("appComptabilitePaiementEleve", 1)
         compare(hote.champs("appComptabilitePaiementEleve"), [
             ["paiementDe", "SCOLARITE"], ["idEleve", "E2"], ["idEtablissement", ets], ["anneeScolaire", "2025-2026"],
-            ["storedb", db], ["logo-ecole", hote.cadre.defaultEtsLogo], ["nom-ecole", "Lycée Moderne Les Flamboyants"],
+            ["storedb", db], ["logo-ecole", SessionCourante.defaultEtsLogo], ["nom-ecole", "Lycée Moderne Les Flamboyants"],
             ["lieu-ecole", "Cocody"], ["adresse-ecole", "Boulevard Latrille, Abidjan"],
             ["tel-ecole", "Secrétariat +225 27 22 44 10 10 - Direction +225 07 07 10 10 10"], ["num", "P3"],
             ["nom", "YAO <b> Koffi & fils"], ["matricule", "LMF-<2>"], ["classe", "CM2 A"], ["reste", "40 000 F"]])

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import QVECOLE
 
 // The school-year page in the real frame, logged in against the fake server: what the hub's
 // call shows, what "Appliquer" sends, and what the session holds afterwards.
@@ -19,13 +20,13 @@ TestCase {
 
     function initTestCase() {
         hote.demarrer()
-        sessionInitiale = JSON.stringify(hote.cadre.appOptions)
+        sessionInitiale = JSON.stringify(SessionCourante.appOptions)
     }
     function cleanupTestCase() {
         hote.arreter()
     }
     function init() {
-        hote.cadre.appOptions = JSON.parse(sessionInitiale)
+        SessionCourante.appOptions = JSON.parse(sessionInitiale)
         hote.cadre.rendreCourant(0)
         hote.cadre.montrerAnnees()
         fakeServer.clearRecords()
@@ -33,16 +34,16 @@ TestCase {
     }
 
     function ecoles() {
-        return hote.cadre.appOptions.user.ecoles
+        return SessionCourante.appOptions.user.ecoles
     }
     // The current establishment's school year replaced (undefined removes it).
     function poserAnnee(annee) {
-        const options = JSON.parse(JSON.stringify(hote.cadre.appOptions))
+        const options = JSON.parse(JSON.stringify(SessionCourante.appOptions))
         if (annee === undefined)
             delete options.user.ecoles[0].annescolaire
         else
             options.user.ecoles[0].annescolaire = annee
-        hote.cadre.appOptions = options
+        SessionCourante.appOptions = options
     }
     function ouvrir(annee) {
         if (annee !== null)
@@ -137,7 +138,7 @@ TestCase {
                           { "num": 3, "debut": "2026-04-13", "fin": "2027-07-03" }] })
         compare(hote.cadre.travail().cptAnnee.text, "2026-2027")
         compare(ecoles()[0].ascolairemenu.length, 2, "the year menu is left as it was")
-        compare(hote.cadre.contexte().A, "2026-2027", "later requests send the new year")
+        compare(SessionCourante.contexte().A, "2026-2027", "later requests send the new year")
     }
 
     function test_monthsInChoiceOrder() {
@@ -271,7 +272,7 @@ TestCase {
     }
     function test_aFailedSaveLeavesTheSessionUnchanged(data) {
         const page = ouvrir(null)
-        const avant = JSON.stringify(hote.cadre.appOptions)
+        const avant = JSON.stringify(SessionCourante.appOptions)
         page.f_annee.text = "2027"
         hote.repondre("anScolaire", data.corps, data.options)
         appliquer(page)
@@ -279,7 +280,7 @@ TestCase {
         compare(m.titre, "Erreur")
         if (data.message)
             compare(m.texte, data.message)
-        compare(JSON.stringify(hote.cadre.appOptions), avant)
+        compare(JSON.stringify(SessionCourante.appOptions), avant)
         compare(hote.cadre.travail().cptAnnee.text, "2025-2026")
         compare(hote.cadre.ui_loader.item, page, "nothing reloaded")
         compare(page.f_annee.text, "2027")
@@ -329,7 +330,7 @@ TestCase {
         tryVerify(() => menu.itemAt(index) !== null && menu.itemAt(index).width > 0, 5000)
         mouseClick(menu.itemAt(index))
         tryCompare(menu, "visible", false, 5000)
-        tryCompare(hote.cadre, "defaultEtsIndex", index, 5000)
+        tryCompare(SessionCourante, "defaultEtsIndex", index, 5000)
     }
 
     // Below 300 px the month grid gives each month its whole width.

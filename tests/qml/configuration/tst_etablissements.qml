@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import QVECOLE
 
 // The establishment list in the real frame, with a stand-in establishment form: the grid from
 // the session, who is offered "Nouveau", "Editer" and getEcole, the reload after a save and
@@ -25,15 +26,15 @@ TestCase {
 
     function initTestCase() {
         hote.demarrer()
-        sessionInitiale = JSON.stringify(hote.cadre.appOptions)
+        sessionInitiale = JSON.stringify(SessionCourante.appOptions)
     }
     function cleanupTestCase() {
         hote.arreter()
     }
     function init() {
         hote.fermer()
-        hote.cadre.dossierPages = Qt.resolvedUrl("remplacants/")
-        hote.cadre.appOptions = JSON.parse(sessionInitiale)
+        SessionCourante.dossierPages = Qt.resolvedUrl("remplacants/")
+        SessionCourante.appOptions = JSON.parse(sessionInitiale)
         hote.cadre.optUserChanged()
         hote.cadre.rendreCourant(0)
         hote.objet("backend").saveDatas(JSON.stringify({ "dossier": "LMF" }))
@@ -45,7 +46,7 @@ TestCase {
     function changerUtilisateur(changements) {
         const session = JSON.parse(sessionInitiale)
         Object.assign(session.user, changements)
-        hote.cadre.appOptions = session
+        SessionCourante.appOptions = session
     }
 
     function ouvrirListe() {
@@ -70,7 +71,7 @@ TestCase {
     }
 
     function ecolesDeSession() {
-        return hote.cadre.appOptions.user.ecoles.map(e => e.id)
+        return SessionCourante.appOptions.user.ecoles.map(e => e.id)
     }
 
     function test_theGridShowsTheSessionsEstablishments() {
@@ -174,7 +175,7 @@ TestCase {
 
     // Without a stand-in the module's own form is made: "Nouveau" and "Editer" open it.
     function test_withoutAStandInTheModulesFormOpens() {
-        hote.cadre.dossierPages = Qt.resolvedUrl(".")
+        SessionCourante.dossierPages = Qt.resolvedUrl(".")
         changerUtilisateur({ "type_compte": "ADMINISTRATEUR**" })
         const page = hote.ouvrir("Etablissements.qml")
         verify(page.formEcole !== null)
@@ -205,9 +206,9 @@ TestCase {
         compare(ecolesDeSession(), [gsp, lmf, "ECL1512-1025-2600-103-T2B6W"])
         compare(page.currentIndex, 1, "the form stays shown")
         // The frame keeps its establishment, now second, and its chooser offers the new list.
-        compare(hote.cadre.defaultEts, lmf)
-        compare(hote.cadre.defaultEtsIndex, 1)
-        compare(hote.cadre.storedb, bdLmf)
+        compare(SessionCourante.defaultEts, lmf)
+        compare(SessionCourante.defaultEtsIndex, 1)
+        compare(SessionCourante.storedb, bdLmf)
         compare(hote.cadre.travail().menuEts.ecoles.length, 3)
         compare(hote.messages, [])
     }
@@ -231,10 +232,10 @@ TestCase {
         tryVerify(() => JSON.stringify(ecolesDeSession()) === JSON.stringify(data.ecoles.map(e => e.id)), 10000)
         compare(page.modelEcoles.count, data.ecoles.length)
         compare(page.modelEcoles.get(0).id, data.ecoles[0].id)
-        compare(hote.cadre.defaultEts, data.courant)
-        compare(hote.cadre.defaultEtsIndex, data.index)
-        compare(hote.cadre.storedb, data.bd)
-        compare(hote.cadre.defaultEtsName, data.nom)
+        compare(SessionCourante.defaultEts, data.courant)
+        compare(SessionCourante.defaultEtsIndex, data.index)
+        compare(SessionCourante.storedb, data.bd)
+        compare(SessionCourante.defaultEtsName, data.nom)
         compare(hote.cadre.cptEts.text, data.nom)
     }
 
@@ -254,9 +255,9 @@ TestCase {
         hote.repondre("maLstEcole", data.corps, data.options)
         page.updateLstEcoles()
         compare(hote.attendreMessage().titre, "Erreur")
-        compare(JSON.stringify(hote.cadre.appOptions), sessionInitiale)
+        compare(JSON.stringify(SessionCourante.appOptions), sessionInitiale)
         compare(page.modelEcoles.count, 2)
         compare(page.gridView.currentIndex, 1, "the grid is left as it was")
-        compare(hote.cadre.defaultEts, lmf)
+        compare(SessionCourante.defaultEts, lmf)
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import QVECOLE
 
 // The subject catalogue in the real frame, logged in against the fake server: the list as the
 // hub asks for it, the form, the saves, the removal and the print.
@@ -432,7 +433,7 @@ TestCase {
         verify(html.indexOf("NOUVELLES MATIERES") > 0 && html.indexOf("NOUVELLES MATIERES") < html.indexOf("SECONDAIRE"))
         verify(html.indexOf("Lycée Moderne Les Flamboyants") > 0)
         compare(JSON.parse(parties[1].body), { "keymodule": "cfg_matiere", "filename": "LISTE DES MATIERES",
-            "urlimg": hote.cadre.defaultEtsLogo, "format": "Pdf", "orientation": "Portrait", "w": 793, "h": 1100, "pageSize": "A4",
+            "urlimg": SessionCourante.defaultEtsLogo, "format": "Pdf", "orientation": "Portrait", "w": 793, "h": 1100, "pageSize": "A4",
             "margins": [10, 10, 10, 10] })
         compare(parties[2].body, "USR-DEMO-01")
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import ".."
+import QVECOLE
 
 // The accounts page in the real frame, against the fake server: the account types and their
 // rights grid, the accounts' table, the drawer's fill and save, the deletion, the print, and
@@ -601,7 +602,7 @@ TestCase {
         verify(html.indexOf("LISTE DES UTILISATEURS") > 0)
         compare((html.match(/>\.\.\.<\/td>/g) || []).length, 3)
         compare(JSON.parse(parties.find(p => p.name === "params").body), {
-            "keymodule": "cfg_users", "filename": "LISTE DES UTILISATEURS", "urlimg": hote.cadre.defaultEtsLogo,
+            "keymodule": "cfg_users", "filename": "LISTE DES UTILISATEURS", "urlimg": SessionCourante.defaultEtsLogo,
             "format": "Pdf", "orientation": "Portrait", "w": 793, "h": 1100, "pageSize": "A4", "margins": [10, 10, 10, 10]
         })
         console.log("fin du parcours")

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import QVECOLE
 
 // The educator work area in the real frame, logged in against the fake server: the menu and
 // the class picker, the pupil list with its counts and its deletion, the class absences, and
@@ -216,7 +217,7 @@ TestCase {
 
     function test_periodBarFollowsTheCycle() {
         const page = ouvrirZone()
-        const ecole = hote.cadre.appOptions.user.ecoles[hote.cadre.defaultEtsIndex].annescolaire
+        const ecole = SessionCourante.appOptions.user.ecoles[SessionCourante.defaultEtsIndex].annescolaire
         compare(page.menuHorizBas.model.length, 0)
         page.swipeOfTables.currentIndex = 5
         choisir(page, 1)

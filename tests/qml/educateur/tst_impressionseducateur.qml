@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ".."
 import "qrc:/QVECOLE/js/impression.js" as Impression
+import QVECOLE
 
 // "Imprimer" in the educator work area, in the real frame against the fake server: what each
 // tab sends to the print service, that a search never narrows a print, and the report card
@@ -42,7 +43,7 @@ TestCase {
     // --- Helpers ---
 
     function ecole() {
-        return hote.cadre.appOptions.user.ecoles[hote.cadre.defaultEtsIndex]
+        return SessionCourante.appOptions.user.ecoles[SessionCourante.defaultEtsIndex]
     }
     function ouvrirZone() {
         const page = hote.ouvrir("AppEducateur.qml")
@@ -100,7 +101,7 @@ TestCase {
         page.classe.input.currentIndex = 2
         imprimer(page)
         const p = impression()
-        compare(p.params, { "keymodule": "ad_eleve", "filename": "LIVRET DE NOTE", "urlimg": hote.cadre.defaultEtsLogo,
+        compare(p.params, { "keymodule": "ad_eleve", "filename": "LIVRET DE NOTE", "urlimg": SessionCourante.defaultEtsLogo,
                             "format": "Native", "orientation": "Landscape", "w": 1100, "h": 793, "pageSize": "A4",
                             "margins": [10, 10, 10, 10] })
         verify(p.html.indexOf("LISTE DES ELEVES (6ème A)</h2>") > 0, p.html)
@@ -108,7 +109,7 @@ TestCase {
         verify(p.html.indexOf(">KONÉ Awa</td>") > 0, "rows hidden by the search are printed")
         verify(p.html.indexOf(">YAO Koffi</td>") > 0)
         verify(p.html.indexOf("{logoEcole}") > 0)
-        verify(p.html.indexOf(hote.cadre.defaultEtsLogo) < 0 || hote.cadre.defaultEtsLogo === "")
+        verify(p.html.indexOf(SessionCourante.defaultEtsLogo) < 0 || SessionCourante.defaultEtsLogo === "")
         verify(p.html.indexOf(">" + Impression.echapper(ecole().nom) + "</span>") > 0)
         compare(page.menuVertical.currentIndex, 5, "the highlight stays")
         compare(hote.messages, [])
@@ -165,7 +166,7 @@ TestCase {
         const p = impression()
         compare(page.menuVertical.currentIndex, 10, "the highlight stays")
         compare([p.params.keymodule, p.params.filename, p.params.orientation, p.params.urlimg],
-                ["lv_notes", "LIVRET DE NOTE", "Landscape", hote.cadre.defaultEtsLogo])
+                ["lv_notes", "LIVRET DE NOTE", "Landscape", SessionCourante.defaultEtsLogo])
         verify(p.html.indexOf("LIVRET DE NOTE<br><small>Année scolaire: " + ecole().annescolaire.id + "</small></h2>") > 0)
         verify(p.html.indexOf("<b>Classe: 6ème A  -- | -- Matière: MATHEMATIQUES -- | -- Période: 1er TRIMESTRE</b>") > 0,
                p.html)
@@ -211,7 +212,7 @@ TestCase {
         const p = impression()
         compare(page.menuVertical.currentIndex, 8, "the highlight stays")
         compare(page.swipeOfTables.currentIndex, 3)
-        compare(p.params, { "keymodule": "pgm_6èmeA", "filename": "EMPLOI DU TEMPS 6ème A", "urlimg": hote.cadre.defaultEtsLogo,
+        compare(p.params, { "keymodule": "pgm_6èmeA", "filename": "EMPLOI DU TEMPS 6ème A", "urlimg": SessionCourante.defaultEtsLogo,
                             "format": "Pdf", "orientation": "Landscape", "w": 1100, "h": 793, "pageSize": "A4",
                             "margins": [6, 6, 6, 6] })
         verify(p.html.indexOf(">EMPLOI DU TEMPS 6ème A</h2>") > 0, p.html)
@@ -239,7 +240,7 @@ TestCase {
         imprimer(page)
         const p = impression()
         compare(page.menuVertical.currentIndex, 9, "the highlight stays")
-        compare(p.params, { "keymodule": "educateur_lsesg", "filename": "LIVRET DE NOTE", "urlimg": hote.cadre.defaultEtsLogo,
+        compare(p.params, { "keymodule": "educateur_lsesg", "filename": "LIVRET DE NOTE", "urlimg": SessionCourante.defaultEtsLogo,
                             "format": "Native", "orientation": "Landscape", "w": 1100, "h": 793, "pageSize": "A4",
                             "margins": [10, 10, 10, 10] })
         verify(p.html.indexOf(">LISTE DES ENSEIGNANTS</h2>") > 0, p.html)
@@ -326,8 +327,8 @@ TestCase {
         compare(francais.substring(0, francais.indexOf("</tr>")).split("<td").length, data.cellules)
         compare(p.params, {
             "keymodule": "bull_eleve", "filename": "BULL. YAO Koffi 1er TRIMESTRE " + ecole().annescolaire.id,
-            "images_pour_bulletin": { "logo": hote.cadre.defaultEtsLogo, "photo": "https://ecole.example/medias/eleves/yao.png",
-                                      "signature": hote.cadre.defaultEtsSignature },
+            "images_pour_bulletin": { "logo": SessionCourante.defaultEtsLogo, "photo": "https://ecole.example/medias/eleves/yao.png",
+                                      "signature": SessionCourante.defaultEtsSignature },
             "urlimg": "", "format": "Native", "orientation": "Portrait", "w": 1100, "h": 793, "pageSize": "A4",
             "margins": [10, 10, 10, 6] })
         compare(hote.messages, [])

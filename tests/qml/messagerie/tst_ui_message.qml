@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import QVECOLE
 
 // The messaging page in the real frame, against the fake server: the parents and the
 // recipients, a parent's history, texts and files sent, messages pushed over the notification
@@ -29,7 +30,7 @@ TestCase {
     function init() {
         fakeServer.clearRecords()
         hote.messages = []
-        hote.win.message_nonlus = ({})
+        SessionCourante.message_nonlus = ({})
         desktop.clear()
         hote.repondreFixture("lstParents", "messagerie/lstParents.json")
         hote.repondreFixture("tous_mes_messages", "messagerie/tous_mes_messages.json")
@@ -164,7 +165,7 @@ TestCase {
                                      + "Error transferring https://127\\.0\\.0\\.1:\\d+/medias/parents/absente\\.png - server replied: Not Found$"))
         hote.repondre("lstParents", reponse)
         const page = ouvrir()
-        const defaut = hote.win.qrc + "icones/photoUser.png"
+        const defaut = SessionCourante.qrc + "icones/photoUser.png"
         const entete = findChild(page, "photoEntete")
         mouseClick(cellule(page, 0))
         tryCompare(entete, "source", defaut, 10000)
@@ -209,7 +210,7 @@ TestCase {
     }
 
     function test_oneRecipientsHistoryAndHisBadge() {
-        hote.win.message_nonlus = { "PAR-001": 2, "PAR-002": 1 }
+        SessionCourante.message_nonlus = { "PAR-001": 2, "PAR-002": 1 }
         const page = ouvrir()
         compare(cellule(page, 0).badge, "2")
         mouseClick(cellule(page, 0))
@@ -218,8 +219,8 @@ TestCase {
         compare(page.stackHead.currentIndex, 1)
         tryCompare(page.message_abonne.listmodel, "count", 2, 10000)
         compare(hote.champs("tous_mes_messages"), [["id", "PAR-001"], ["idEcole", ets], ["action", "messageByIDabonne"], ["storedb", storedb]])
-        tryVerify(() => hote.win.message_nonlus["PAR-001"] === undefined, 5000)
-        compare(hote.win.message_nonlus["PAR-002"], 1)
+        tryVerify(() => SessionCourante.message_nonlus["PAR-001"] === undefined, 5000)
+        compare(SessionCourante.message_nonlus["PAR-002"], 1)
         // TERMINER ended the selection; the recipient and the header stay.
         compare([page.listview.nbrSelected, page.curid, page.curnom], [0, "PAR-001", "KONÉ Awa"])
         compare(coches(page), [])
@@ -363,7 +364,7 @@ TestCase {
         tryCompare(page.message_abonne.listmodel, "count", 3, 10000)
         compare(dernier(page).id, "M9")
         compare(hote.champs("newMessage"), [["idMessage", "M9"], ["storedb", storedb]])
-        compare(hote.win.message_nonlus["PAR-001"], undefined)
+        compare(SessionCourante.message_nonlus["PAR-001"], undefined)
         tryVerify(() => fakeServer.recordedFrames().length >= 1, 5000)
         compare(fakeServer.recordedFrames()[0].text, '{"action":"accuser-reception","destinataire":"PAR-001","id_message":"M9"}')
         // The same notice again: fetched and acknowledged, not shown twice.
@@ -382,7 +383,7 @@ TestCase {
         compare(cellule(page, 2).badge, "1")
         verify(findChild(cellule(page, 2), "badge").visible)
         compare(hote.requetes("newMessage").length, 0)
-        compare(hote.win.message_nonlus["PAR-003"], 1)
+        compare(SessionCourante.message_nonlus["PAR-003"], 1)
     }
 
     function test_sharingATimetableWithTwoParents() {
@@ -529,7 +530,7 @@ TestCase {
             compare(String(photo.source), d.photo)
             tryCompare(photo, "status", Image.Ready, 10000)
         } else {
-            compare(String(photo.source), hote.win.qrc + "icones/photoUser.png")
+            compare(String(photo.source), SessionCourante.qrc + "icones/photoUser.png")
         }
         // Nothing but the school server's own picture was fetched: a later request, then the records.
         page.lstParents()

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import QVECOLE
 
 // The teacher page in the real frame, against the fake server: the list and its filter, the
 // reading of one teacher, the establishments of a new one, the sheet's button and the list print.
@@ -272,7 +273,7 @@ TestCase {
         verify(html.indexOf("SANS </td>") > 0)
         verify(html.indexOf("LISTE DES ENSEIGNANTS") > 0)
         compare(JSON.parse(parties.find(p => p.name === "params").body), {
-            "keymodule": "educateur_lsesg", "filename": "LISTE DES ENSEIGNANTS", "urlimg": hote.cadre.defaultEtsLogo,
+            "keymodule": "educateur_lsesg", "filename": "LISTE DES ENSEIGNANTS", "urlimg": SessionCourante.defaultEtsLogo,
             "format": "Native", "orientation": "Landscape", "w": 1100, "h": 793, "pageSize": "A4", "margins": [10, 10, 10, 10]
         })
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import QVECOLE
 
 // The staff page in the real frame, against the fake server: the list, the form, saving,
 // deleting and printing, with what the server was sent.
@@ -496,7 +497,7 @@ TestCase {
         verify(html.indexOf("KOUASSI") < 0, "only the rows shown")
         verify(html.indexOf("Lycée Moderne Les Flamboyants") > 0)
         compare(JSON.parse(parties.find(p => p.name === "params").body), {
-            "keymodule": "personnel", "filename": "LISTE DU PERSONNE ADMINISTARTIF", "urlimg": hote.cadre.defaultEtsLogo,
+            "keymodule": "personnel", "filename": "LISTE DU PERSONNE ADMINISTARTIF", "urlimg": SessionCourante.defaultEtsLogo,
             "format": "Pdf", "orientation": "Portrait", "w": 793, "h": 1100, "pageSize": "A4", "margins": [10, 10, 10, 10]
         })
         // An empty table prints nothing.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import QVECOLE
 
 // The stock page in the real frame, against the fake server: the three lists, the year
 // choices, deletions, the movement form and the prints.
@@ -676,7 +677,7 @@ TestCase {
                                              "margins": [10, 10, 10, 10] })
     }
     function ui_index_logo() {
-        return hote.cadre.defaultEtsLogo
+        return SessionCourante.defaultEtsLogo
     }
 
     function test_printTitlesAndButtons_data() {

@@ -23,5 +23,5 @@ Item {
 
     Echangeur { id: echange }
 
-    Component.onCompleted: echange.envoyer({ "endpoint": "lstVilles", "champs": [["storedb", ui_index.storedb]] })
+    Component.onCompleted: echange.envoyer({ "endpoint": "lstVilles", "champs": [["storedb", SessionCourante.storedb]] })
 }
