@@ -20,28 +20,31 @@ QtObject {
     // type, the tests' hosts included, so it is kept as an object and compared by identity.
     property QtObject fenetre: null
 
+    // Every value below starts as depart() gives it, when the session is made and each time
+    // a window starts one.
+
     // --- Written by the frame ---
     // The server's record of the user (pages, establishments, school years): data as it came,
     // read through js/valeurs.js, so it has no type of its own.
-    property var appOptions: Session.sessionVide()
-    property string storedb: Session.bdInitiale
-    property string defaultEts: ""
-    property string defaultEtsName: ""
-    property int defaultEtsIndex: 0
-    property string defaultEtsLogo: ""
-    property string defaultEtsSignature: ""
-    property color bgcolorSecondaire: "#ececec"
-    property real flouBG: 0.53
+    property var appOptions
+    property string storedb
+    property string defaultEts
+    property string defaultEtsName
+    property int defaultEtsIndex
+    property string defaultEtsLogo
+    property string defaultEtsSignature
+    property color bgcolorSecondaire
+    property real flouBG
     // Where the page loaders find the work areas' documents (tests point it at theirs).
-    property url dossierPages: Qt.resolvedUrl(".")
+    property url dossierPages
 
     // --- Written by the main window ---
     property Backend serveur: null
-    property string url_for_update: ""
+    property string url_for_update
     // The notification channel's unread counts per sender: data, like appOptions.
-    property var message_nonlus: ({})
-    property string qrc: "qrc:/QVECOLE/"
-    property int duration: 500
+    property var message_nonlus
+    property string qrc
+    property int duration
 
     // --- What pages ask of the window (the main window or the frame does it) ---
     signal messageDemande(string texte, string titre)
@@ -57,19 +60,24 @@ QtObject {
     signal nouveau_message(var message)
     signal nonLusRemplaces(var nonlus, string id_expediteur)
 
-    // A new window's session, empty: nothing of the window before it stays.
+    // What a session holds before anyone writes it: every value, the looks and the pages'
+    // folder included, since whatever was written before a window started (a window before
+    // it, a test's stand-in for the window) is not that window's.
+    function depart() {
+        return {
+            "appOptions": Session.sessionVide(), "storedb": Session.bdInitiale,
+            "defaultEts": "", "defaultEtsName": "", "defaultEtsIndex": 0, "defaultEtsLogo": "", "defaultEtsSignature": "",
+            "bgcolorSecondaire": "#ececec", "flouBG": 0.53, "dossierPages": Qt.resolvedUrl("."),
+            "url_for_update": "", "message_nonlus": {}, "qrc": "qrc:/QVECOLE/", "duration": 500
+        }
+    }
+    function poser_(valeurs) {
+        for (const nom of Object.keys(valeurs))
+            session[nom] = valeurs[nom]
+    }
+    // A new window's session, as it starts: nothing of what was written before stays.
     function commencer(fenetre, serveur) {
-        session.fenetre = fenetre
-        session.serveur = serveur
-        session.appOptions = Session.sessionVide()
-        session.storedb = Session.bdInitiale
-        session.defaultEts = ""
-        session.defaultEtsName = ""
-        session.defaultEtsIndex = 0
-        session.defaultEtsLogo = ""
-        session.defaultEtsSignature = ""
-        session.url_for_update = ""
-        session.message_nonlus = {}
+        session.poser_(Object.assign(session.depart(), { "fenetre": fenetre, "serveur": serveur }))
     }
     // Whether that window holds the session.
     function estA(fenetre) {
@@ -80,8 +88,7 @@ QtObject {
     function ecrire(fenetre, valeurs) {
         if (!session.estA(fenetre))
             return false
-        for (const nom of Object.keys(valeurs))
-            session[nom] = valeurs[nom]
+        session.poser_(valeurs)
         return true
     }
 
@@ -155,4 +162,6 @@ QtObject {
     function percent_to_pixcel(maxValeur, pourcent) {
         return Cadre.pourcentEnPixels(maxValeur, pourcent)
     }
+
+    Component.onCompleted: session.poser_(session.depart())
 }

@@ -4,11 +4,14 @@ import QVECOLE
 
 // The session is one window's: a second main window starts an empty one, and what the first,
 // still alive, does afterwards (its channel's unread counts, its frame's choices, a late login
-// reply, its update check) never reaches the second's session.
+// reply, its update check) never reaches the second's session; nor does what was written
+// before a window was made (this runner's stand-in for the window points the pages' folder at
+// the tests' stand-in pages).
 TestCase {
     id: testCase
 
     name: "SessionFenetres"
+    when: windowShown
 
     property var premiere: null
     property var seconde: null
@@ -133,6 +136,73 @@ TestCase {
         sentinelle(premiere)
         compare(SessionCourante.message_nonlus, { "PAR2": 1 })
         compare(SessionCourante.defaultEtsIndex, 0)
+    }
+
+    // Written before the window is made, as the runner's stand-in for the window does; each
+    // row a value the window's session must not keep.
+    function test_aWindowStartsFromNothingWrittenBefore_data() {
+        return [
+            { "tag": "pages' folder", "nom": "dossierPages", "avant": Qt.resolvedUrl("."), "depart": "qrc:/QVECOLE/" },
+            { "tag": "establishment", "nom": "defaultEts", "avant": "ECL9", "depart": "" },
+            { "tag": "database", "nom": "storedb", "avant": '{"dossier":"autre"}', "depart": "bd_quorvin" },
+            { "tag": "unread counts", "nom": "message_nonlus", "avant": { "PAR1": 2 }, "depart": {} },
+            { "tag": "background", "nom": "bgcolorSecondaire", "avant": "#ff0000", "depart": "#ececec" },
+            { "tag": "blur", "nom": "flouBG", "avant": 1, "depart": 0.53 },
+            { "tag": "resources", "nom": "qrc", "avant": "qrc:/ailleurs/", "depart": "qrc:/QVECOLE/" },
+            { "tag": "animations", "nom": "duration", "avant": 0, "depart": 500 }
+        ]
+    }
+    function test_aWindowStartsFromNothingWrittenBefore(data) {
+        SessionCourante[data.nom] = data.avant
+        premiere = nouvelleFenetre()
+        const valeur = SessionCourante[data.nom]
+        if (data.nom === "bgcolorSecondaire")
+            verify(Qt.colorEqual(valeur, data.depart), String(valeur))
+        else
+            compare(typeof data.depart === "string" ? String(valeur) : valeur, data.depart)
+    }
+
+    // The messaging page of a window made after the pages' folder was pointed elsewhere: the
+    // menu's « Discussion » opens the program's own page, which shows the server's parents.
+    function test_theMenusDiscussionShowsTheParents() {
+        fakeServer.setReplyFixture("quorvin/lstParents", "demo/lstParents.json")
+        SessionCourante.dossierPages = Qt.resolvedUrl(".")
+        premiere = nouvelleFenetre()
+        tryVerify(() => fakeServer.recordedRequests("quorvin/updater").length === 1, 10000)
+        objetDe(premiere, "code_auth").text = "LMF"
+        objetDe(premiere, "login").text = "secretaire"
+        objetDe(premiere, "password").text = "demo"
+        tryCompare(objetDe(premiere, "password"), "height", 40, 5000)
+        mouseClick(objetDe(premiere, "se_connecter"))
+        tryVerify(() => objetDe(premiere, "choixEts") !== null && objetDe(premiere, "choixEts").opened, 10000,
+                  "le choix de l'établissement")
+        const liste = objetDe(premiere, "listeChoix")
+        tryVerify(() => liste.itemAtIndex(0) !== null, 5000)
+        mouseClick(liste.itemAtIndex(0))
+        mouseClick(objetDe(premiere, "okChoix"))
+        tryCompare(objetDe(premiere, "choixEts"), "visible", false, 5000)
+
+        const menu = objetDe(premiere, "menu")
+        tryCompare(objetDe(premiere, "colonneMenu"), "width", 135, 10000)
+        const entree = () => {
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAtIndex(i)
+                if (item !== null && item.titre === "Discussion")
+                    return item
+            }
+            return null
+        }
+        tryVerify(() => entree() !== null, 5000)
+        mouseClick(entree())
+
+        // The 47 parents of the five classes (some have children in two), the first one shown.
+        tryVerify(() => objetDe(premiere, "listview") !== null, 10000, "la grille des parents")
+        const grille = objetDe(premiere, "listview")
+        tryCompare(grille, "count", 47, 10000)
+        tryVerify(() => grille.itemAtIndex(0) !== null, 5000)
+        compare(grille.itemAtIndex(0).nom, "KONÉ ADAMA")
+        compare(fakeServer.recordedRequests("quorvin/lstParents")[0].fields.map(f => f.value),
+                [SessionCourante.defaultEts, SessionCourante.storedb])
     }
 
     // A login answered after another window was opened logs nobody in, in either window.
