@@ -121,8 +121,10 @@ MyScrollView {
             MyField_v2 {
                 id: date_de_cours
                 objectName: "date_de_cours"
-                // The field's width, reached in `duration` ms.
-                property real largeur: Math.min(105, pagepointage.zone.largeur)
+                // The field's width, reached in `duration` ms: 105 pixels, or what a date and time
+                // take in the field's text where that is more, so that the minutes are never cut.
+                property real largeur: Math.min(Math.max(105, Math.ceil(mesureDate.advanceWidth) + 12),
+                                                pagepointage.zone.largeur)
                 Layout.alignment: Qt.AlignTop
                 Layout.preferredWidth: largeur
                 Layout.minimumWidth: Layout.preferredWidth
@@ -134,6 +136,12 @@ MyScrollView {
                     const dh = Enseignant.dateEtHeure(text)
                     if (Field.isSuperieurToDay("-", dh.date, "eng"))
                         text = pagepointage.zone.maintenant()
+                }
+
+                TextMetrics {
+                    id: mesureDate
+                    font.pixelSize: 12
+                    text: "00/00/0000 00:00"
                 }
             }
 

@@ -91,6 +91,7 @@ MyScrollView {
         return tache.currentText !== ""
     }
 
+    // Every field stands 5 pixels from the left edge, so that their captions and texts line up.
     Column {
         id: formtaf
         objectName: "formtaf"
@@ -136,7 +137,8 @@ MyScrollView {
         MyField_v2 {
             id: tache
             objectName: "tache"
-            width: parent.width
+            x: 5
+            width: parent.width - 5
             Behavior on width { NumberAnimation { duration: flicktaf.duration; easing.type: Easing.OutQuad } }
             resultset: set({ "label": "TÂCHE", "type": "textinput2", "height": 36 })
             onInputready: {
@@ -147,7 +149,8 @@ MyScrollView {
         MyField_v2 {
             id: descriptiontaf
             objectName: "descriptiontaf"
-            width: parent.width
+            x: 5
+            width: parent.width - 5
             Behavior on width { NumberAnimation { duration: flicktaf.duration; easing.type: Easing.OutQuad } }
             resultset: set({ "label": "DESCRIPTION", "type": "textedit", "height": 150 })
         }

@@ -441,11 +441,17 @@ TestCase {
         compare(page.noteAppreciation(15, 0), "")
     }
 
-    // The roll call's DATE is 105 pixels wide; the sheet's fields and the menu bar reach a new
-    // width in 500 ms rather than at once.
+    // The roll call's DATE is 105 pixels wide, or wider where its date and time need it: the
+    // minutes are never cut off. The sheet's fields and the menu bar reach a new width in 500 ms
+    // rather than at once.
     function test_sizesAndTheirMotion() {
         const page = ouvrirZone()
-        tryCompare(page.date_de_cours, "width", 105, 5000)
+        tryVerify(() => findChild(page.date_de_cours, "m_dateD") !== null, 5000)
+        const date = findChild(page.date_de_cours, "m_dateD")
+        tryVerify(() => /^\d\d\/\d\d\/\d{4} \d\d:\d\d$/.test(date.text), 5000)
+        tryVerify(() => page.date_de_cours.width >= 105 && date.width >= date.implicitWidth, 5000,
+                  "« " + date.text + " » doit tenir dans " + date.width + " pixels")
+        verify(page.date_de_cours.width <= 130, page.date_de_cours.width)
         gestes.sousPage(page, "NOTE")
         const barre = findChild(page, "menuRect")
         tryCompare(page.classe2, "width", 380, 5000)
