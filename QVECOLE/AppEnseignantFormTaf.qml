@@ -91,7 +91,6 @@ MyScrollView {
         return tache.currentText !== ""
     }
 
-    // Every field stands 5 pixels from the left edge, so that their captions and texts line up.
     Column {
         id: formtaf
         objectName: "formtaf"
@@ -137,8 +136,7 @@ MyScrollView {
         MyField_v2 {
             id: tache
             objectName: "tache"
-            x: 5
-            width: parent.width - 5
+            width: parent.width
             Behavior on width { NumberAnimation { duration: flicktaf.duration; easing.type: Easing.OutQuad } }
             resultset: set({ "label": "TÂCHE", "type": "textinput2", "height": 36 })
             onInputready: {
@@ -149,8 +147,7 @@ MyScrollView {
         MyField_v2 {
             id: descriptiontaf
             objectName: "descriptiontaf"
-            x: 5
-            width: parent.width - 5
+            width: parent.width
             Behavior on width { NumberAnimation { duration: flicktaf.duration; easing.type: Easing.OutQuad } }
             resultset: set({ "label": "DESCRIPTION", "type": "textedit", "height": 150 })
         }

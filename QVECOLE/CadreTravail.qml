@@ -230,10 +230,7 @@ Item {
                         property string defaultEtsID: ""
                         property int defaultEtsIndex: 0
 
-                        // Room for a usual establishment name whole (« Lycée Moderne Les
-                        // Flamboyants » needs about 210 pixels): the name is what tells two
-                        // establishments apart. A longer one is cut at its end.
-                        Layout.maximumWidth: 320
+                        Layout.maximumWidth: 200
                         enabled: false
                         onClicked: {
                             if (menuEts.ecoles.length >= 2)

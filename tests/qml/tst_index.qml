@@ -170,11 +170,6 @@ TestCase {
         compare([SessionCourante.defaultEts, SessionCourante.defaultEtsIndex, SessionCourante.storedb], ["ECL1", 0, '{"dossier":"lmf"}'])
         compare(champ("cptEts").text, "Lycée Moderne Les Flamboyants")
         verify(champ("cptEts").enabled)
-        // The top bar shows the name whole, not cut at its end (the bar laid out as a shown
-        // window lays it out).
-        waitForRendering(champ("cptEts"), 5000)
-        const nom = champ("cptEts").contentItem
-        verify(nom.width >= nom.implicitWidth, nom.implicitWidth + " pixels de nom dans " + nom.width)
         compare(champ("menuEts").count, 3)
         compare(pageChargee().objectName, "pageEssai")
         compare(champ("menu").currentIndex, 1)

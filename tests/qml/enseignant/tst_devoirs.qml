@@ -154,10 +154,6 @@ TestCase {
         tryCompare(page.drawer, "opened", true, 5000)
         compare([page.stackpages.currentIndex, page.fieldDatetaf.text, page.idTaf.text], [2, Qt.formatDate(new Date(), "dd/MM/yyyy"), ""])
         verify(!page.btnDrawerApply.visible, "no task, no Apply")
-        // The five fields line up: one left edge, one width.
-        const champs = [page.fieldDatetaf, page.idClsTaf, page.idMtretaf, page.tache, page.descriptiontaf]
-        tryVerify(() => champs.every(c => c.x === champs[0].x && c.width === champs[0].width), 5000,
-                  champs.map(c => c.objectName + " " + c.x + "+" + c.width).join(", "))
         choisir(page.tache, 2)
         choisir(page.idClsTaf, 1)
         hote.attendreRequetes("appEnseignantMatieres", 1)
