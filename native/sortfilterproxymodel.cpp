@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 namespace {
@@ -505,23 +506,41 @@ QList<int> SortFilterProxyModel::shown() const
     return rows;
 }
 
-// Puts changed or new rows of a sorted model back in their place.
+// Puts changed or new rows of a sorted model back in their place: they are sorted among
+// themselves, then merged into the rows in place in one pass that leaps over the runs of rows
+// between two of them. A piece of a reply then costs a sort of the piece and a few comparisons
+// per row of it, rather than a sort of the whole list or one shift of the list per row.
 void SortFilterProxyModel::placeAgain(const QList<int> &sourceRows)
 {
-    if (sourceRows.size() * 8 > m_order.size()) {
-        resort();
-        return;
-    }
     QList<bool> moving(m_rows.size(), false);
     for (const int s : sourceRows)
         moving[s] = true;
     m_order.removeIf([&moving](int s) { return moving[s]; });
     prepareKeys();
-    for (const int s : sourceRows) {
-        const auto at = std::lower_bound(
-            m_order.begin(), m_order.end(), s, [this](int l, int r) { return sortsBefore(l, r); });
-        m_order.insert(at, s);
+    const auto before = [this](int l, int r) { return sortsBefore(l, r); };
+    QList<int> placed = sourceRows;
+    std::stable_sort(placed.begin(), placed.end(), before);
+
+    QList<int> merged;
+    merged.reserve(m_order.size() + placed.size());
+    const auto end = m_order.cend();
+    auto from = m_order.cbegin();
+    for (const int s : std::as_const(placed)) {
+        // Leaps of 1, 2, 4… rows until one does not sort before s, then a binary search in the
+        // last leap; every step stays inside the list, whatever the comparisons say.
+        auto low = from;
+        auto high = from;
+        for (qsizetype leap = 1; high != end && before(*high, s); leap *= 2) {
+            low = high + 1;
+            high = end - low > leap ? low + leap - 1 : end;
+        }
+        const auto at = std::lower_bound(low, high, s, before);
+        std::copy(from, at, std::back_inserter(merged));
+        merged.append(s);
+        from = at;
     }
+    std::copy(from, end, std::back_inserter(merged));
+    m_order = std::move(merged);
 }
 
 // --- Telling the views ---

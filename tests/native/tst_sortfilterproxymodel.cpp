@@ -611,6 +611,51 @@ private slots:
         QCOMPARE(proxy.count(), 800);
     }
 
+    // A long reply arrives in pieces under a sort: after each piece the rows stand as a model
+    // built afresh on the rows so far would show them, rows of equal keys in arrival order, in
+    // both directions and on a column mixing numbers and texts.
+    void piecesArrivingUnderASortStandAsAFreshSort_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<int>("pieceSize");
+        QTest::newRow("names, ascending, pieces of 50") << 0 << Qt::AscendingOrder << 50;
+        QTest::newRow("names, descending, pieces of 7") << 0 << Qt::DescendingOrder << 7;
+        QTest::newRow("amounts, ascending, pieces of 120") << 1 << Qt::AscendingOrder << 120;
+        QTest::newRow("numbers and texts, descending, pieces of 33") << 3 << Qt::DescendingOrder << 33;
+        QTest::newRow("one row at a time") << 2 << Qt::AscendingOrder << 1;
+    }
+    void piecesArrivingUnderASortStandAsAFreshSort()
+    {
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(int, pieceSize);
+        QRandomGenerator random(quint32(pieceSize) + 11);
+        Rows rows;
+        SortFilterProxyModel proxy;
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        proxy.setSourceModel(&rows);
+        proxy.setSortRole("colonnes");
+        proxy.makeSort(column, order);
+        const QStringList mixed = { "12", "abc", "-3", "Zèbre", "12", "1 500", "é", "" };
+        for (int serial = 0; serial < 400;) {
+            QList<Rows::Entry> piece;
+            for (int i = 0; i < pieceSize; ++i, ++serial) {
+                Rows::Entry e = randomPupil(random, serial);
+                QJsonArray cellsOf = QJsonDocument::fromJson(e.colonnes.toUtf8()).array();
+                cellsOf.append(QJsonObject { { "colonne", mixed[random.bounded(int(mixed.size()))] } });
+                e.colonnes = QString::fromUtf8(QJsonDocument(cellsOf).toJson(QJsonDocument::Compact));
+                piece.append(e);
+            }
+            rows.insert(rows.rowCount(), piece);
+            SortFilterProxyModel fresh;
+            fresh.setSourceModel(&rows);
+            fresh.setSortRole("colonnes");
+            fresh.makeSort(column, order);
+            QCOMPARE(shownIds(proxy), shownIds(fresh));
+        }
+    }
+
     void persistentIndexesFollowTheirRow()
     {
         Rows rows;
