@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -85,6 +86,7 @@ void SortFilterProxyModel::setFilterString(const QString &text)
         narrowShown();
         return;
     }
+    placeWaiting();
     const int n = int(m_accepted.size());
     if (m_filter.isPlain() && !m_filter.isEmpty()) {
         for (int s = 0; s < n; ++s) {
@@ -441,7 +443,7 @@ void SortFilterProxyModel::readSome()
 
 // Gives every row its key on the sort column. A column of numbers needs no collation keys;
 // one that mixes numbers and texts compares some numbers with texts, by collation.
-void SortFilterProxyModel::prepareKeys()
+void SortFilterProxyModel::prepareKeys(const QList<bool> *waiting)
 {
     const QLocale locale;
     const QString collatorId = locale.name() + QString::number(int(m_sortCase));
@@ -456,6 +458,8 @@ void SortFilterProxyModel::prepareKeys()
     bool texts = false;
     for (int s = 0; s < m_keys.size(); ++s) {
         auto &key = m_keys[s];
+        if (waiting && (*waiting)[s])
+            continue;
         if (!key) {
             const QString text = row(s).sortText(m_sortColumn, m_sortOrder);
             key.emplace();
@@ -468,7 +472,7 @@ void SortFilterProxyModel::prepareKeys()
     if (numbers && texts && !m_keysNeedCollation) {
         m_keysNeedCollation = true;
         for (int s = 0; s < m_keys.size(); ++s) {
-            if (!m_keys[s]->collation)
+            if (m_keys[s] && !m_keys[s]->collation)
                 m_keys[s]->collation = m_collator.sortKey(row(s).sortText(m_sortColumn, m_sortOrder));
         }
     }
@@ -485,6 +489,7 @@ bool SortFilterProxyModel::sortsBefore(int left, int right) const
 
 void SortFilterProxyModel::resort()
 {
+    m_waiting.clear();
     m_order.resize(m_rows.size());
     std::iota(m_order.begin(), m_order.end(), 0);
     if (!m_sorted)
@@ -516,7 +521,14 @@ void SortFilterProxyModel::placeAgain(const QList<int> &sourceRows)
     for (const int s : sourceRows)
         moving[s] = true;
     m_order.removeIf([&moving](int s) { return moving[s]; });
-    prepareKeys();
+    if (m_waiting.isEmpty()) {
+        prepareKeys();
+    } else {
+        QList<bool> waiting(m_rows.size(), false);
+        for (const int s : std::as_const(m_waiting))
+            waiting[s] = true;
+        prepareKeys(&waiting);
+    }
     const auto before = [this](int l, int r) { return sortsBefore(l, r); };
     QList<int> placed = sourceRows;
     std::stable_sort(placed.begin(), placed.end(), before);
@@ -541,6 +553,14 @@ void SortFilterProxyModel::placeAgain(const QList<int> &sourceRows)
     }
     std::copy(from, end, std::back_inserter(merged));
     m_order = std::move(merged);
+}
+
+void SortFilterProxyModel::placeWaiting()
+{
+    if (m_waiting.isEmpty())
+        return;
+    const QList<int> rows = std::exchange(m_waiting, {});
+    placeAgain(rows);
 }
 
 // --- Telling the views ---
@@ -756,6 +776,8 @@ void SortFilterProxyModel::onRowsInserted(const QModelIndex &parent, int first, 
         return;
     const int added = last - first + 1;
     const bool atEnd = first == m_rows.size();
+    if (!atEnd)
+        placeWaiting();
     m_rows.insert(first, added, std::nullopt);
     m_searched.insert(first, added, Searched());
     m_keys.insert(first, added, std::nullopt);
@@ -795,7 +817,13 @@ void SortFilterProxyModel::onRowsInserted(const QModelIndex &parent, int first, 
         notifyCount();
         return;
     }
-    if (m_sorted) {
+    if (m_sorted && atEnd) {
+        // Rows the filter leaves out wait for their place.
+        QList<int> kept;
+        for (const int s : std::as_const(rows))
+            (m_accepted[s] ? kept : m_waiting).append(s);
+        placeAgain(kept);
+    } else if (m_sorted) {
         placeAgain(rows);
     } else {
         m_order.insert(first, added, 0);
@@ -829,6 +857,9 @@ void SortFilterProxyModel::onRowsRemoved(const QModelIndex &parent, int first, i
     m_sourceToProxy.remove(first, removed);
     m_order.removeIf([first, last](int s) { return s >= first && s <= last; });
     for (int &s : m_order)
+        s -= s > last ? removed : 0;
+    m_waiting.removeIf([first, last](int s) { return s >= first && s <= last; });
+    for (int &s : m_waiting)
         s -= s > last ? removed : 0;
     for (int &s : m_proxyToSource)
         s -= s > last ? removed : 0;
@@ -882,6 +913,7 @@ void SortFilterProxyModel::onDataChanged(
     if (refreshKeyRole()) {
         invalidate();
     } else if (roles.isEmpty() || roles.contains(m_keyRole)) {
+        placeWaiting();
         forgetRows(first, last);
         QList<int> rows;
         for (int s = first; s <= last; ++s) {
@@ -916,6 +948,7 @@ void SortFilterProxyModel::onSourceDestroyed()
     m_keys.clear();
     m_accepted.clear();
     m_order.clear();
+    m_waiting.clear();
     m_proxyToSource.clear();
     m_sourceToProxy.clear();
     endResetModel();
