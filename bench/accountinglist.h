@@ -22,6 +22,8 @@
 #include <QNetworkRequest>
 #include <QObject>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -53,7 +55,8 @@ inline QByteArray chunkedList(const QString &action, int rowCount, int pieces, c
 
 // The bare side, none of the program's code: a list view over a list model, its delegate a row
 // of texts showing `roles` of each row (rich text where `riches` says so), with `vider()` and
-// `ajouter(rows)`, which appends a piece's rows as they are.
+// `ajouter(piece)`, which reads a piece's JSON text with the engine's JSON.parse and appends
+// its rows ("message") as they are.
 inline QByteArray bareListDocument(const QStringList &roles, const QList<bool> &riches = {})
 {
     QByteArray cells;
@@ -69,7 +72,7 @@ import QtQuick
 ListView {
     id: nue
     function vider() { modele.clear() }
-    function ajouter(lignes) { modele.append(lignes) }
+    function ajouter(piece) { modele.append(JSON.parse(piece).message) }
     anchors.fill: parent
     clip: true
     reuseItems: true
@@ -85,9 +88,19 @@ ListView {
 )QML";
 }
 
+// Shows one side alone in the window, as the program shows one page at a time: the other
+// side's rows are not drawn in this side's time.
+inline void showOnly(QObject *shown, QObject *hidden)
+{
+    hidden->setProperty("visible", false);
+    shown->setProperty("visible", true);
+}
+
 // The bare side's reading of a list reply: QNetworkAccessManager's post, the body cut into its
-// pieces, each read by QJsonDocument and its rows ("message"), made script values by the
-// engine, appended to the bare list.
+// pieces, each read once into script values by the engine's JSON.parse (as the page's reader
+// reads it once into script values: reading it with QJsonDocument, then converting that into
+// script values, read every row twice), its rows appended to the bare list, up to the frame
+// that shows them.
 class BareReader
 {
 public:
@@ -96,10 +109,13 @@ public:
     {
     }
 
-    // One load: milliseconds from the request to the last piece's rows in the bare list.
-    double load(QObject *bare, int rowCount)
+    // One load, shown alone in place of `page`: milliseconds from the request to the frame that
+    // shows the last piece's rows in the bare list.
+    double load(QObject *bare, QObject *page, int rowCount)
     {
+        showOnly(bare, page);
         QMetaObject::invokeMethod(bare, "vider");
+        frame(*qobject_cast<QQuickItem *>(bare)->window());
         QElapsedTimer t;
         t.start();
         QNetworkReply *reply = m_network.post(QNetworkRequest(m_url), QByteArray());
@@ -111,12 +127,12 @@ public:
             qsizetype to = body.indexOf(separator, from);
             if (to < 0)
                 to = body.size();
-            const QJsonDocument piece = QJsonDocument::fromJson(body.sliced(from, to - from));
-            const QJSValue rows = qmlEngine(bare)->toScriptValue(piece.object().value(QLatin1String("message")).toArray());
-            QMetaObject::invokeMethod(bare, "ajouter", Q_ARG(QVariant, QVariant::fromValue(rows)));
+            const QString piece = QString::fromUtf8(body.sliced(from, to - from));
+            QMetaObject::invokeMethod(bare, "ajouter", Q_ARG(QVariant, piece));
             from = to + separator.size();
         }
         waitFor([&] { return bare->property("count").toInt() == rowCount; }, "the bare load");
+        frame(*qobject_cast<QQuickItem *>(bare)->window());
         return t.nsecsElapsed() / 1e6;
     }
 
@@ -126,10 +142,13 @@ private:
 };
 
 // The rounds of a page's list: `loads` runs a round's two loads and gives the page's and the
-// bare side's times; then the search keystroke on `table` and the print by the page's function
+// bare side's times, each up to the frame that shows its rows, the other side hidden; then,
+// the page shown, the search keystroke on `table` and the print by the page's function
 // `composer`, against `join` (the same cells joined plainly).
 struct ListRounds {
-    QObject *page = nullptr;
+    QObject *document = nullptr; // the page's document, as the window shows it
+    QObject *bare = nullptr;
+    QObject *page = nullptr; // the tab that composes the print
     QObject *table = nullptr;
     int rowCount = 0;
     QString search;
@@ -151,6 +170,7 @@ inline ListMedians measureList(const ListRounds &r, int runs)
     QList<double> load, bareLoad, search, print, join;
     for (int i = 0; i <= runs; ++i) { // the first run warms up
         const auto [l, b] = r.loads(i);
+        showOnly(r.document, r.bare);
 
         QElapsedTimer t;
         t.restart();
@@ -189,7 +209,7 @@ inline ListMedians measureList(const ListRounds &r, int runs)
 inline void reportList(const char *title, int runs, const char *loadStep, const ListMedians &m)
 {
     std::printf("%s, median of %d runs\n", title, runs);
-    std::printf("  %-42s%8.1f ms\n", "QJsonDocument into a bare list view:", m.bare);
+    std::printf("  %-42s%8.1f ms\n", "JSON.parse into a bare list view:", m.bare);
     std::printf("  %-42s%8.1f ms  ratio %.2f (goal: at most 1.5)\n", loadStep, m.load, m.bare > 0 ? m.load / m.bare : 0.0);
     std::printf("  %-42s%8.1f ms\n", "one search keystroke:", m.search);
     std::printf("  %-42s%8.1f ms\n", "plain join of the cells:", m.join);

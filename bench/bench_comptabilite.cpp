@@ -141,13 +141,15 @@ int main(int argc, char **argv)
     // objects to delete, and it would otherwise always land in the same side's time.
     QQmlEngine *engine = qmlEngine(page);
 
-    // The area's reload with a pupil held: until the rows are in, its row is selected and the
-    // server has the request for the pupil. The end is stamped by whichever of these comes last,
-    // as it happens (the bare load stamps its end in its own handler), not when a wait of the
-    // event loop next looks. The pupil's reply then fills the drawer, outside the time.
+    // The area's reload with a pupil held: until the frame that shows the rows in, its row
+    // selected, once the server has the request for the pupil. The frame is the first one after
+    // whichever of these comes last, as it happens, not when a wait of the event loop next looks.
+    // The pupil's reply then fills the drawer.
     auto chargerPage = [&]() -> double {
+        bench::showOnly(page, nue);
         idElv->setProperty("text", heldId);
         table->setProperty("filtre", QString());
+        bench::frame(program.window());
         const int asked = int(server.requestsTo(QStringLiteral("quorvin/appComptabiliteEleve")).size());
         auto fini = [&] {
             return model->property("count").toInt() == rowCount && vue->property("currentIndex").toInt() == heldRow
@@ -156,18 +158,24 @@ int main(int argc, char **argv)
         engine->collectGarbage();
         QElapsedTimer t;
         double l = -1;
+        bool pret = false;
         Relais stamp([&] {
-            if (l < 0 && fini())
+            if (!pret && fini()) {
+                pret = true;
+                program.window().update();
+            }
+        });
+        Relais image([&] {
+            if (pret && l < 0)
                 l = t.nsecsElapsed() / 1e6;
         });
         QObject::connect(&server, &fake::FakeServer::requestReceived, &stamp, &Relais::relayer);
         QObject::connect(model, SIGNAL(countChanged()), &stamp, SLOT(relayer()));
         QObject::connect(vue, SIGNAL(currentIndexChanged()), &stamp, SLOT(relayer()));
+        QObject::connect(&program.window(), &QQuickWindow::frameSwapped, &image, &Relais::relayer);
         t.start();
         QMetaObject::invokeMethod(page, "lstEleves", Q_ARG(QVariant, QVariantList {}), Q_ARG(QVariant, false));
-        bench::waitFor(fini, "the area's load");
-        if (l < 0)
-            l = t.nsecsElapsed() / 1e6;
+        bench::waitFor([&] { return l >= 0; }, "the frame of the area's load");
         bench::waitFor([&] {
             QVariant occupe = true;
             QMetaObject::invokeMethod(echange, "occupe", Q_RETURN_ARG(QVariant, occupe), Q_ARG(QVariant, QStringLiteral("eleve")));
@@ -177,10 +185,11 @@ int main(int argc, char **argv)
     };
     auto chargerNue = [&]() -> double {
         engine->collectGarbage();
-        return bareReader.load(nue, rowCount);
+        return bareReader.load(nue, page, rowCount);
     };
 
-    const bench::ListRounds rounds { .page = page->findChild<QObject *>(QStringLiteral("pageScolarite")), .table = table,
+    const bench::ListRounds rounds { .document = page, .bare = nue,
+        .page = page->findChild<QObject *>(QStringLiteral("pageScolarite")), .table = table,
         .rowCount = rowCount, .search = searched, .composer = "htmlScolarite", .loads = [&](int i) {
             double l = 0, b = 0;
             if (i % 2 == 0) {

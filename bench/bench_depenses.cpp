@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -113,19 +114,28 @@ int main(int argc, char **argv)
     QMetaObject::invokeMethod(page, "cliqueMenu", Q_ARG(QVariant, 3));
     bench::waitFor([&] { return model->property("count").toInt() == rowCount; }, "the first load");
 
-    const bench::ListRounds rounds { .page = page->findChild<QObject *>(QStringLiteral("pageDepenses")), .table = table,
+    const bench::ListRounds rounds { .document = page, .bare = nue,
+        .page = page->findChild<QObject *>(QStringLiteral("pageDepenses")), .table = table,
         .rowCount = rowCount, .search = QStringLiteral("FAC-123"), .composer = "htmlDepenses", .loads = [&](int) {
-            // The page's reload: until every row is shown with the balance of the last piece.
+            // The page's reload: until the frame that shows every row with the balance of the
+            // last piece.
+            // Each load starts from a collected script heap, so that what the other side left
+            // to sweep lands in neither side's time.
+            bench::showOnly(page, nue);
+            qmlEngine(page)->collectGarbage();
             table->setProperty("filtre", QString());
             solde->setProperty("text", QString());
+            bench::frame(program.window());
             QElapsedTimer t;
             t.start();
             QMetaObject::invokeMethod(page, "lstDepenses", Q_ARG(QVariant, QVariantList {}));
             bench::waitFor([&] {
                 return vue->property("count").toInt() == rowCount && solde->property("text").toString() == soldeAttendu;
             }, "the page's load");
+            bench::frame(program.window());
             const double l = t.nsecsElapsed() / 1e6;
-            return std::pair { l, bareReader.load(nue, rowCount) };
+            qmlEngine(page)->collectGarbage();
+            return std::pair { l, bareReader.load(nue, page, rowCount) };
         }, .join = joinBaseline };
     const QByteArray titre = QStringLiteral("accounting expenses: %1 expenses in %2 pieces").arg(rowCount).arg(pieces).toUtf8();
     bench::reportList(titre.constData(), runs, "the page's load, every row shown:", bench::measureList(rounds, runs));

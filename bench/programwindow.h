@@ -37,6 +37,7 @@ public:
     ProgramWindow &operator=(const ProgramWindow &) = delete;
 
     fake::FakeServer &server() { return m_server; }
+    QQuickWindow &window() { return *m_window; }
 
     // The server answers the endpoint ("quorvin/…") with this JSON body.
     void replyJson(const QString &endpoint, const QByteArray &body)
@@ -60,7 +61,8 @@ public:
     }
 
     // A document of the module (a file name under qrc:/QVECOLE/), or one given as text under
-    // that name, made in the window's context and shown in its content. The caller deletes it.
+    // that name, made in the window's context and shown filling its content, as the frame shows
+    // a page: a page left at no size would lay out none of its rows. The caller deletes it.
     QObject *add(const QString &name, const QByteArray &text = {})
     {
         const QUrl url(QStringLiteral("qrc:/QVECOLE/") + name);
@@ -72,7 +74,9 @@ public:
         QObject *object = component.create(qmlContext(m_window));
         if (!object)
             qFatal("%s", qPrintable(component.errorString()));
-        qobject_cast<QQuickItem *>(object)->setParentItem(m_window->contentItem());
+        auto *item = qobject_cast<QQuickItem *>(object);
+        item->setParentItem(m_window->contentItem());
+        item->setSize(m_window->contentItem()->size());
         return object;
     }
 

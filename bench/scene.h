@@ -50,17 +50,7 @@ public:
         return result;
     }
 
-    // Waits for the frame that shows what was just done: polish (the views lay out their rows),
-    // synchronisation and rendering.
-    void frame()
-    {
-        QEventLoop loop;
-        const auto connection = QObject::connect(&m_view, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-        m_view.update();
-        loop.exec();
-        QObject::disconnect(connection);
-    }
+    void frame();
 
     // Milliseconds from the step to its frame.
     double timed(const std::function<void()> &step)
@@ -75,6 +65,23 @@ public:
 private:
     QQuickView &m_view;
 };
+
+// Waits for the frame that shows what was just done: polish (the views lay out their rows),
+// synchronisation and rendering.
+inline void frame(QQuickWindow &window)
+{
+    QEventLoop loop;
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    window.update();
+    loop.exec();
+    QObject::disconnect(connection);
+}
+
+inline void Scene::frame()
+{
+    bench::frame(m_view);
+}
 
 // An object made from a few lines of QML, for the ids a scene reaches in the main window.
 inline QObject *standIn(QQmlEngine *engine, const char *qml)

@@ -272,10 +272,23 @@ public:
         const quint32 n = lignes.property(QStringLiteral("length")).toUInt();
         QJSValueList lues;
         lues.reserve(n);
+        QList<quint32> relues;
         for (quint32 i = 0; i < n; ++i) {
             const QJSValue l = lignes.property(i);
-            if (estObjet(l))
-                lues.append(ligne(l, plan));
+            if (!estObjet(l))
+                continue;
+            lues.append(ligne(l, plan));
+            if (!lues.constLast().strictlyEquals(l))
+                relues.append(quint32(lues.size() - 1));
+        }
+        // Nearly always every row is a record and most are handed on as they are: the engine
+        // copies the array in one step, and only the rows read anew are put in the copy. An
+        // array filled index by index through this API costs more than appending the rows.
+        if (lues.size() == qsizetype(n)) {
+            QJSValue resultat = lignes.property(QStringLiteral("slice")).callWithInstance(lignes);
+            for (const quint32 i : std::as_const(relues))
+                resultat.setProperty(i, lues[i]);
+            return resultat;
         }
         QJSValue resultat = m_engine->newArray(quint32(lues.size()));
         for (qsizetype i = 0; i < lues.size(); ++i)

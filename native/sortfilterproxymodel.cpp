@@ -3,7 +3,9 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <algorithm>
+#include <iterator>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -84,6 +86,7 @@ void SortFilterProxyModel::setFilterString(const QString &text)
         narrowShown();
         return;
     }
+    placeWaiting();
     const int n = int(m_accepted.size());
     if (m_filter.isPlain() && !m_filter.isEmpty()) {
         for (int s = 0; s < n; ++s) {
@@ -440,7 +443,7 @@ void SortFilterProxyModel::readSome()
 
 // Gives every row its key on the sort column. A column of numbers needs no collation keys;
 // one that mixes numbers and texts compares some numbers with texts, by collation.
-void SortFilterProxyModel::prepareKeys()
+void SortFilterProxyModel::prepareKeys(const QList<bool> *waiting)
 {
     const QLocale locale;
     const QString collatorId = locale.name() + QString::number(int(m_sortCase));
@@ -455,6 +458,8 @@ void SortFilterProxyModel::prepareKeys()
     bool texts = false;
     for (int s = 0; s < m_keys.size(); ++s) {
         auto &key = m_keys[s];
+        if (waiting && (*waiting)[s])
+            continue;
         if (!key) {
             const QString text = row(s).sortText(m_sortColumn, m_sortOrder);
             key.emplace();
@@ -467,7 +472,7 @@ void SortFilterProxyModel::prepareKeys()
     if (numbers && texts && !m_keysNeedCollation) {
         m_keysNeedCollation = true;
         for (int s = 0; s < m_keys.size(); ++s) {
-            if (!m_keys[s]->collation)
+            if (m_keys[s] && !m_keys[s]->collation)
                 m_keys[s]->collation = m_collator.sortKey(row(s).sortText(m_sortColumn, m_sortOrder));
         }
     }
@@ -484,6 +489,7 @@ bool SortFilterProxyModel::sortsBefore(int left, int right) const
 
 void SortFilterProxyModel::resort()
 {
+    m_waiting.clear();
     m_order.resize(m_rows.size());
     std::iota(m_order.begin(), m_order.end(), 0);
     if (!m_sorted)
@@ -505,23 +511,56 @@ QList<int> SortFilterProxyModel::shown() const
     return rows;
 }
 
-// Puts changed or new rows of a sorted model back in their place.
+// Puts changed or new rows of a sorted model back in their place: they are sorted among
+// themselves, then merged into the rows in place in one pass that leaps over the runs of rows
+// between two of them. A piece of a reply then costs a sort of the piece and a few comparisons
+// per row of it, rather than a sort of the whole list or one shift of the list per row.
 void SortFilterProxyModel::placeAgain(const QList<int> &sourceRows)
 {
-    if (sourceRows.size() * 8 > m_order.size()) {
-        resort();
-        return;
-    }
     QList<bool> moving(m_rows.size(), false);
     for (const int s : sourceRows)
         moving[s] = true;
     m_order.removeIf([&moving](int s) { return moving[s]; });
-    prepareKeys();
-    for (const int s : sourceRows) {
-        const auto at = std::lower_bound(
-            m_order.begin(), m_order.end(), s, [this](int l, int r) { return sortsBefore(l, r); });
-        m_order.insert(at, s);
+    if (m_waiting.isEmpty()) {
+        prepareKeys();
+    } else {
+        QList<bool> waiting(m_rows.size(), false);
+        for (const int s : std::as_const(m_waiting))
+            waiting[s] = true;
+        prepareKeys(&waiting);
     }
+    const auto before = [this](int l, int r) { return sortsBefore(l, r); };
+    QList<int> placed = sourceRows;
+    std::stable_sort(placed.begin(), placed.end(), before);
+
+    QList<int> merged;
+    merged.reserve(m_order.size() + placed.size());
+    const auto end = m_order.cend();
+    auto from = m_order.cbegin();
+    for (const int s : std::as_const(placed)) {
+        // Leaps of 1, 2, 4… rows until one does not sort before s, then a binary search in the
+        // last leap; every step stays inside the list, whatever the comparisons say.
+        auto low = from;
+        auto high = from;
+        for (qsizetype leap = 1; high != end && before(*high, s); leap *= 2) {
+            low = high + 1;
+            high = end - low > leap ? low + leap - 1 : end;
+        }
+        const auto at = std::lower_bound(low, high, s, before);
+        std::copy(from, at, std::back_inserter(merged));
+        merged.append(s);
+        from = at;
+    }
+    std::copy(from, end, std::back_inserter(merged));
+    m_order = std::move(merged);
+}
+
+void SortFilterProxyModel::placeWaiting()
+{
+    if (m_waiting.isEmpty())
+        return;
+    const QList<int> rows = std::exchange(m_waiting, {});
+    placeAgain(rows);
 }
 
 // --- Telling the views ---
@@ -737,6 +776,8 @@ void SortFilterProxyModel::onRowsInserted(const QModelIndex &parent, int first, 
         return;
     const int added = last - first + 1;
     const bool atEnd = first == m_rows.size();
+    if (!atEnd)
+        placeWaiting();
     m_rows.insert(first, added, std::nullopt);
     m_searched.insert(first, added, Searched());
     m_keys.insert(first, added, std::nullopt);
@@ -776,7 +817,13 @@ void SortFilterProxyModel::onRowsInserted(const QModelIndex &parent, int first, 
         notifyCount();
         return;
     }
-    if (m_sorted) {
+    if (m_sorted && atEnd) {
+        // Rows the filter leaves out wait for their place.
+        QList<int> kept;
+        for (const int s : std::as_const(rows))
+            (m_accepted[s] ? kept : m_waiting).append(s);
+        placeAgain(kept);
+    } else if (m_sorted) {
         placeAgain(rows);
     } else {
         m_order.insert(first, added, 0);
@@ -810,6 +857,9 @@ void SortFilterProxyModel::onRowsRemoved(const QModelIndex &parent, int first, i
     m_sourceToProxy.remove(first, removed);
     m_order.removeIf([first, last](int s) { return s >= first && s <= last; });
     for (int &s : m_order)
+        s -= s > last ? removed : 0;
+    m_waiting.removeIf([first, last](int s) { return s >= first && s <= last; });
+    for (int &s : m_waiting)
         s -= s > last ? removed : 0;
     for (int &s : m_proxyToSource)
         s -= s > last ? removed : 0;
@@ -863,6 +913,7 @@ void SortFilterProxyModel::onDataChanged(
     if (refreshKeyRole()) {
         invalidate();
     } else if (roles.isEmpty() || roles.contains(m_keyRole)) {
+        placeWaiting();
         forgetRows(first, last);
         QList<int> rows;
         for (int s = first; s <= last; ++s) {
@@ -897,6 +948,7 @@ void SortFilterProxyModel::onSourceDestroyed()
     m_keys.clear();
     m_accepted.clear();
     m_order.clear();
+    m_waiting.clear();
     m_proxyToSource.clear();
     m_sourceToProxy.clear();
     endResetModel();

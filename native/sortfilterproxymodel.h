@@ -94,11 +94,12 @@ private:
     bool accepts(int sourceRow) const;
     void narrowShown();
     void noteSearched(int sourceRow) const;
-    void prepareKeys();
+    void prepareKeys(const QList<bool> *waiting = nullptr);
     bool sortsBefore(int left, int right) const;
     void resort();
     QList<int> shown() const;
     void placeAgain(const QList<int> &sourceRows);
+    void placeWaiting();
 
     // Telling the views.
     void show(const QList<int> &target);
@@ -162,7 +163,11 @@ private:
     QTimer m_reader; // reads the rows not read yet, a slice at a time, while the program waits
     int m_readFrom = 0; // the rows before it are read
 
-    QList<int> m_order; // every source row, in the order shown
+    QList<int> m_order; // every source row, in the order shown, but those waiting
+    // Rows of a sorted model that arrived while the filter left them out: they take their place
+    // in m_order only when something else than the arrival of rows needs it (the filter
+    // widening, an edit), so that a long reply under a search sorts only the rows it shows.
+    QList<int> m_waiting;
     QList<int> m_proxyToSource;
     QList<int> m_sourceToProxy;
     int m_lastCount = 0;

@@ -611,6 +611,71 @@ private slots:
         QCOMPARE(proxy.count(), 800);
     }
 
+    // A long reply arrives in pieces under a sort: after each piece the rows stand as a model
+    // built afresh on the rows so far would show them, rows of equal keys in arrival order, in
+    // both directions and on a column mixing numbers and texts.
+    void piecesArrivingUnderASortStandAsAFreshSort_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<int>("pieceSize");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("names, ascending, pieces of 50") << 0 << Qt::AscendingOrder << 50 << QString();
+        QTest::newRow("names, descending, pieces of 7") << 0 << Qt::DescendingOrder << 7 << QString();
+        QTest::newRow("amounts, ascending, pieces of 120") << 1 << Qt::AscendingOrder << 120 << QString();
+        QTest::newRow("numbers and texts, descending, pieces of 33") << 3 << Qt::DescendingOrder << 33 << QString();
+        QTest::newRow("one row at a time") << 2 << Qt::AscendingOrder << 1 << QString();
+        QTest::newRow("names under a search, pieces of 50") << 0 << Qt::AscendingOrder << 50 << "kou";
+        QTest::newRow("numbers and texts under a search, pieces of 9") << 3 << Qt::DescendingOrder << 9 << "a";
+    }
+    void piecesArrivingUnderASortStandAsAFreshSort()
+    {
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(int, pieceSize);
+        QFETCH(QString, search);
+        QRandomGenerator random(quint32(pieceSize) + 11);
+        Rows rows;
+        SortFilterProxyModel proxy;
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        proxy.setSourceModel(&rows);
+        proxy.setSortRole("colonnes");
+        proxy.makeSort(column, order);
+        proxy.setFilterString(search);
+        // The same rows, sorted and searched afresh.
+        const auto freshIds = [&](const QString &filter) {
+            SortFilterProxyModel fresh;
+            fresh.setSourceModel(&rows);
+            fresh.setSortRole("colonnes");
+            fresh.makeSort(column, order);
+            fresh.setFilterString(filter);
+            return shownIds(fresh);
+        };
+        const QStringList mixed = { "12", "abc", "-3", "Zèbre", "12", "1 500", "é", "" };
+        for (int serial = 0; serial < 400;) {
+            QList<Rows::Entry> piece;
+            for (int i = 0; i < pieceSize; ++i, ++serial) {
+                Rows::Entry e = randomPupil(random, serial);
+                QJsonArray cellsOf = QJsonDocument::fromJson(e.colonnes.toUtf8()).array();
+                cellsOf.append(QJsonObject { { "colonne", mixed[random.bounded(int(mixed.size()))] } });
+                e.colonnes = QString::fromUtf8(QJsonDocument(cellsOf).toJson(QJsonDocument::Compact));
+                piece.append(e);
+            }
+            rows.insert(rows.rowCount(), piece);
+            QCOMPARE(shownIds(proxy), freshIds(search));
+        }
+        // The rows the search left out while they arrived take their place once it is emptied,
+        // and after a removal and an edit.
+        proxy.setFilterString(QString());
+        QCOMPARE(shownIds(proxy), freshIds(QString()));
+        proxy.setFilterString(search);
+        rows.insert(rows.rowCount(), { randomPupil(random, 1000), randomPupil(random, 1001) });
+        rows.remove(5, 2);
+        rows.setData(rows.index(3), randomPupil(random, 0).colonnes, 0);
+        proxy.setFilterString(QStringLiteral("o"));
+        QCOMPARE(shownIds(proxy), freshIds(QStringLiteral("o")));
+    }
+
     void persistentIndexesFollowTheirRow()
     {
         Rows rows;

@@ -36,6 +36,10 @@ TestCase {
         verify(lues[1] !== lignes[1])
         compare(lues[1], { "nom": "AKA", "rang": 3 })
         verify(lues[2] === lignes[2])
+        // The caller's list is left as it was: the row read anew went into a copy.
+        verify(lues !== lignes)
+        compare(lignes[1], { "nom": "AKA", "rang": "3" })
+        compare(lignes.length, 3)
     }
 
     // A reply's list whose members the reader found of one type each is taken whole when those
