@@ -363,7 +363,9 @@ class TestWindowClose : public QObject
         const auto read = [&](QProcess *process, int index) {
             Run &run = results[index];
             run.step = steps.at(index);
-            if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
+            if (process->property("hung").toBool())
+                run.failure = QStringLiteral("hung, stopped: %1").arg(QString::fromLocal8Bit(process->readAllStandardError()).right(2000));
+            else if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
                 run.failure = QStringLiteral("exit %1: %2").arg(process->exitCode()).arg(QString::fromLocal8Bit(process->readAllStandardError()).right(2000));
             const QStringList lines = QString::fromLocal8Bit(process->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
             for (const QString &line : lines) {
@@ -398,9 +400,13 @@ class TestWindowClose : public QObject
                 ++next;
             }
             QProcess *done = running.first();
-            // A run is never cut short: one that hangs is stopped with the whole test by
-            // the watchdog, and a slow one on a busy machine is still a run.
-            done->waitForFinished(-1);
+            // A slow run on a busy machine is still a run; only one that has not ended long
+            // after every wait of its own has given up is stopped, as hung.
+            if (!done->waitForFinished(10 * patience)) {
+                done->kill();
+                done->waitForFinished(-1);
+                done->setProperty("hung", true);
+            }
             read(done, done->property("index").toInt());
             running.removeFirst();
             delete done;
@@ -508,10 +514,10 @@ int main(int argc, char **argv)
         return 2;
     }
     // A row starts the program several times over, each run logging in and making a page: on a
-    // machine busy with other work a row takes several times Qt Test's five minutes a test
-    // function may take before it is taken for hung.
+    // machine busy with other work a row may take longer than the five minutes Qt Test gives a
+    // row before it takes it for hung. A hung run is stopped by the row itself, and named.
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "1800000");
+        qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");
     QCoreApplication app(argc, argv);
     TestWindowClose test;
     return QTest::qExec(&test, argc, argv);
