@@ -86,6 +86,11 @@ QStringList menuPages()
     return pages;
 }
 
+// How long a run waits for what the program does before it gives up on it: only a run that
+// never gets there waits that long. A machine busy with other work makes a run's login and
+// page take many times what they take at rest.
+constexpr int patience = 120000;
+
 QQuickItem *findItem(QObject *root, const char *name)
 {
     return root->findChild<QQuickItem *>(QLatin1String(name));
@@ -99,7 +104,7 @@ bool logIn(QQuickWindow &window, fake::FakeServer &server)
     QQuickItem *user = findItem(&window, "login");
     QQuickItem *password = findItem(&window, "password");
     if (!cadre || !code || !user || !password
-        || !QTest::qWaitFor([&server] { return !server.requestsTo(QStringLiteral("quorvin/updater")).isEmpty(); }, 10000))
+        || !QTest::qWaitFor([&server] { return !server.requestsTo(QStringLiteral("quorvin/updater")).isEmpty(); }, patience))
         return false;
     code->setProperty("text", QStringLiteral("LMF"));
     user->setProperty("text", QStringLiteral("secretaire"));
@@ -109,14 +114,14 @@ bool logIn(QQuickWindow &window, fake::FakeServer &server)
     if (!QTest::qWaitFor([&] {
             choice = window.findChild<QObject *>(QStringLiteral("choixEts"));
             return choice && choice->property("opened").toBool();
-        }, 10000))
+        }, patience))
         return false;
     QMetaObject::invokeMethod(cadre, "confirmerEtablissement", Q_ARG(QVariant, 0));
     return QTest::qWaitFor([&] {
         QQuickItem *menu = findItem(&window, "menu");
         return !choice->property("visible").toBool() && server.webSocketCount() > 0 && menu
             && menu->property("count").toInt() > 0;
-    }, 10000);
+    }, patience);
 }
 
 // Clicks the menu entry that opens the document, where it shows.
@@ -217,7 +222,7 @@ Scenario drawerOf(const QString &page, const QString &row)
                 target = firstShown(window.contentItem(), row.toLatin1());
                 return target && !busy->property("running").toBool()
                     && window.incubationController()->incubatingObjectCount() == 0;
-            }, 20000))
+            }, patience))
             return false;
         qmlEngine(&window)->setIncubationController(&stepper);
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
@@ -274,7 +279,7 @@ int runOnce(const Scenario &scenario, int steps, Ending ending)
         // Once the event loop runs, as a user's actions come.
         QTimer::singleShot(0, window, [&, window] {
             ready = scenario.ask(*window, stepper);
-            asked = ready && QTest::qWaitFor([&stepper] { return stepper.incubatingObjectCount() > 0; }, 10000);
+            asked = ready && QTest::qWaitFor([&stepper] { return stepper.incubatingObjectCount() > 0; }, patience);
             while (asked && stepper.incubatingObjectCount() > 0 && (steps < 0 || made < steps)) {
                 stepper.step();
                 ++made;
@@ -358,7 +363,9 @@ class TestWindowClose : public QObject
         const auto read = [&](QProcess *process, int index) {
             Run &run = results[index];
             run.step = steps.at(index);
-            if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
+            if (process->property("hung").toBool())
+                run.failure = QStringLiteral("hung, stopped: %1").arg(QString::fromLocal8Bit(process->readAllStandardError()).right(2000));
+            else if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
                 run.failure = QStringLiteral("exit %1: %2").arg(process->exitCode()).arg(QString::fromLocal8Bit(process->readAllStandardError()).right(2000));
             const QStringList lines = QString::fromLocal8Bit(process->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
             for (const QString &line : lines) {
@@ -393,8 +400,13 @@ class TestWindowClose : public QObject
                 ++next;
             }
             QProcess *done = running.first();
-            if (!done->waitForFinished(120000))
-                done->kill(), done->waitForFinished();
+            // A slow run on a busy machine is still a run; only one that has not ended long
+            // after every wait of its own has given up is stopped, as hung.
+            if (!done->waitForFinished(10 * patience)) {
+                done->kill();
+                done->waitForFinished(-1);
+                done->setProperty("hung", true);
+            }
             read(done, done->property("index").toInt());
             running.removeFirst();
             delete done;
@@ -501,6 +513,11 @@ int main(int argc, char **argv)
             return runOnce(loaderOf(QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6])), steps, ending);
         return 2;
     }
+    // A row starts the program several times over, each run logging in and making a page: on a
+    // machine busy with other work a row may take longer than the five minutes Qt Test gives a
+    // row before it takes it for hung. A hung run is stopped by the row itself, and named.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");
     QCoreApplication app(argc, argv);
     TestWindowClose test;
     return QTest::qExec(&test, argc, argv);

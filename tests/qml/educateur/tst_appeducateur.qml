@@ -595,8 +595,14 @@ TestCase {
         form.setValues(Object.assign({}, eleveFixture.message, { "id_eleves": "ELV7" }))
         compare(dossier.newInscription, false)
         compare(dossier.id_eleve, "ELV7")
+        // The marks tab asks the class's periods. Its answer is waited for: a reply coming
+        // while the next tab is clicked would put its message box over that tab.
+        hote.repondreEnveloppe("pediodesScolaire", ["1er TRIMESTRE"])
         mouseClick(onglet(2))
         compare(dossier.menuVertical.currentIndex, 2)
+        hote.attendreRequetes("pediodesScolaire", 1)
+        tryVerify(() => !dossier.echange.occupe("pediodesScolaire"), 10000)
+        compare(hote.messages, [])
         tryCompare(findChild(dossier, "section_2"), "height", dossier.heightBody, 5000)
         tryCompare(findChild(dossier, "section_0"), "height", 0, 5000)
         compare(form.height, 0, "the form folds with its tab")
