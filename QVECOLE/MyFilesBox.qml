@@ -68,6 +68,13 @@ Item {
 
     Coquille { id: coquille }
 
+    LignesDeVue {
+        id: lignesDeVue
+
+        source: root.modelViewFiles
+        vue: list
+    }
+
     Column {
         id: column
 
@@ -144,7 +151,7 @@ Item {
                 highlightFollowsCurrentItem: true
                 highlightMoveDuration: 0
                 visible: root.showContent
-                model: root.modelViewFiles
+                model: lignesDeVue.modele
                 delegate: Item {
                     id: entry
 

@@ -136,26 +136,12 @@ Item {
             interactive: false
             boundsBehavior: Flickable.StopAtBounds
             // The list is as tall as its rows, so every row is shown: none is built ahead out of
-            // sight, where a page emptying the files while that row was still being made had the
-            // view cancel it past the list's end.
+            // sight.
             cacheBuffer: 0
             currentIndex: -1
             visible: root.showContent
-            // The rows are given once the box is made and the event loop runs again: a view
-            // completed inside a form made asynchronously builds its rows asynchronously too, and
-            // a reload emptying the files while one was being made had the view cancel it past
-            // the list's end ("DelegateModel::cancel: index out range"). Given later, the rows
-            // are made at once.
-            property bool rangeesDonnees: false
-            // Let go while rows leave the list (see the Connections below).
-            property bool lachee: false
-            model: rangeesDonnees && !lachee ? root.modelViewFiles : null
+            model: lignesDeVue.modele
 
-            Timer {
-                interval: 0
-                running: true
-                onTriggered: list.rangeesDonnees = true
-            }
             delegate: Item {
                 id: entry
 
@@ -228,20 +214,11 @@ Item {
         }
     }
 
-    // A view still making a row (rows made asynchronously inside a form that is itself still
-    // being made, late on a busy machine) cancels it when it lets go: rows removed first had it
-    // cancel a row past the list's end ("DelegateModel::cancel: index out range" as a reload
-    // emptied the files). The view lets go of the list before any row leaves, while that row
-    // still exists, and takes the list again once they are gone.
-    Connections {
-        target: root.modelViewFiles
+    LignesDeVue {
+        id: lignesDeVue
 
-        function onRowsAboutToBeRemoved() {
-            list.lachee = true
-        }
-        function onRowsRemoved() {
-            list.lachee = false
-        }
+        source: root.modelViewFiles
+        vue: list
     }
 
     // Several files at once, which Qt 6.4's own file dialog cannot choose.
