@@ -10,6 +10,7 @@ Label {
     id: bouton
 
     property bool appuiClavier: false
+    readonly property alias survole: zone.containsMouse
 
     signal clicked()
 
@@ -21,7 +22,7 @@ Label {
     font.pixelSize: 13
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
-    opacity: zone.containsMouse ? 0.7 : 1
+    opacity: survole ? 0.7 : 1
     activeFocusOnTab: true
 
     onActiveFocusChanged: appuiClavier = false

@@ -21,6 +21,13 @@ ScrollView {
         field.clear()
     }
 
+    function passer(evenement, enAvant) {
+        evenement.accepted = true
+        const suivant = field.nextItemInFocusChain(enAvant)
+        if (suivant && suivant !== field)
+            suivant.forceActiveFocus(enAvant ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
     padding: 0
     // A text that fits leaves the wheel to the form around it (kept out of the view's content,
     // which is the text area alone).
@@ -40,6 +47,12 @@ ScrollView {
         wrapMode: TextEdit.Wrap
         inputMethodHints: Qt.ImhNoPredictiveText
         background: null
+
+        // Tab leaves the text for the next field, as in every other field of the form: a text
+        // area keeps it otherwise, writing tab characters into the remark and trapping the
+        // keyboard there.
+        Keys.onTabPressed: (evenement) => vue.passer(evenement, true)
+        Keys.onBacktabPressed: (evenement) => vue.passer(evenement, false)
 
         onTextChanged: {
             if (activeFocus)

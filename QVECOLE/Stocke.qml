@@ -518,29 +518,21 @@ Item {
 
                     Item { width: 1; height: 20 }
 
-                    Label {
+                    // Reached by Tab after the last field, and given by Enter or Space there as
+                    // by a click.
+                    BoutonDialogue {
                         id: btnEnregistrer
 
                         objectName: "btnEnregistrer"
                         width: champs.width
                         height: 28
                         text: "Enregistrer"
-                        color: "black"
                         font { pixelSize: 20; weight: Font.DemiBold }
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        opacity: zoneEnregistrer.containsMouse || !enabled ? 0.7 : 1
-                        activeFocusOnTab: true
+                        opacity: survole || !enabled ? 0.7 : 1
 
-                        MouseArea {
-                            id: zoneEnregistrer
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: {
-                                btnEnregistrer.forceActiveFocus()
-                                itemRoot.enrArticle()
-                            }
+                        onClicked: {
+                            btnEnregistrer.forceActiveFocus()
+                            itemRoot.enrArticle()
                         }
                     }
 

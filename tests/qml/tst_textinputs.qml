@@ -20,6 +20,18 @@ TestCase {
     Component { id: sTextInput; STextInput { width: 200; height: 40 } }
     Component { id: textEdit; MyTextEdit { width: 200; height: 60 } }
     Component { id: releves; SignalSpy { } }
+    // A form's run of fields with a multi-line one in its middle.
+    Component {
+        id: formulaire
+        Column {
+            property alias avant: avant
+            property alias zone: zone
+            property alias apres: apres
+            MyTextField { id: avant; width: 200 }
+            MyTextEdit { id: zone; width: 200; height: 60 }
+            MyTextField { id: apres; width: 200 }
+        }
+    }
 
     function barre(champ) {
         return findChild(champ.background, "barreFocus")
@@ -170,5 +182,19 @@ TestCase {
         keyClick(Qt.Key_A)
         compare(zone.text, "fixé par l'écran\na")
         compare(edite.count, 2)
+    }
+
+    function test_tabLeavesTheTextAreaForTheNextField() {
+        const form = createTemporaryObject(formulaire, testCase)
+        mouseClick(form.zone)
+        tryVerify(() => form.zone.field.activeFocus, 5000, "text area focused by the click")
+        keyClick(Qt.Key_M)
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => form.apres.activeFocus, 5000, "Tab went on to the next field")
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+        tryVerify(() => form.zone.field.activeFocus, 5000, "Shift+Tab came back to the text area")
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+        tryVerify(() => form.avant.activeFocus, 5000, "Shift+Tab went on to the field before")
+        compare(form.zone.text, "m")
     }
 }

@@ -488,6 +488,36 @@ TestCase {
         compare(champs.find(c => c[0] === "operation")[1], "ajout/modif")
     }
 
+    function test_theKeyboardGoesFromTheLastFieldToASave_data() {
+        return [
+            { tag: "Enter", touche: Qt.Key_Return, modificateurs: Qt.NoModifier },
+            { tag: "keypad Enter", touche: Qt.Key_Enter, modificateurs: Qt.KeypadModifier },
+            { tag: "Space", touche: Qt.Key_Space, modificateurs: Qt.NoModifier }
+        ]
+    }
+    function test_theKeyboardGoesFromTheLastFieldToASave(d) {
+        const page = ouvrir()
+        const dr = page.drawer
+        mouseClick(findChild(page, "ajouter"))
+        tryCompare(dr, "opened", true, 5000)
+        champsPrets(page)
+        remplir(page, { fldmvt: "ENTREE", fldarticle: "Cahier", fldqte: "3" })
+        const vue = findChild(dr.contentItem, "defilement").contentItem
+        waitForRendering(vue)
+        vue.contentY = Math.max(0, vue.contentHeight - vue.height)
+        waitForRendering(vue)
+        const derniere = dr.flddescript_ou_observation.input
+        mouseClick(hote.immobile(derniere))
+        tryVerify(() => derniere.field.activeFocus, 5000, "the last field has the focus")
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => dr.btnEnregistrer.activeFocus, 5000, "Tab went on to « Enregistrer »")
+        hote.repondreEnveloppe("enrArticle", "Article enregistré.")
+        keyClick(d.touche, d.modificateurs)
+        compare(JSON.stringify(hote.attendreMessage()), JSON.stringify({ "texte": "Article enregistré.", "titre": "Info" }))
+        compare(hote.requetes("enrArticle").length, 1)
+        compare(hote.champs("enrArticle").find(c => c[0] === "article")[1], "Cahier")
+    }
+
     function test_aRefusedSaveKeepsTheForm() {
         const page = ouvrir()
         const d = page.drawer
