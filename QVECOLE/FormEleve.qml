@@ -352,6 +352,8 @@ MyScrollView {
                     input.text = "PHOTO"
                     input.pickerClicked.connect(() => fenCam.open())
                     input.filePickerFin.connect(() => fenCam.close())
+                    const dialogue = input.dialog
+                    dialogue.visibleChanged.connect(() => fenCam.dialoguePhotoOuvert = dialogue.visible)
                 }
             }
             Ligne {
@@ -487,11 +489,17 @@ MyScrollView {
     Popup {
         id: fenCam
 
+        // The photo's file dialog, opened from here by « Fichier image », is shown.
+        property bool dialoguePhotoOuvert: false
+
         objectName: "fenCam"
         parent: rootFormEleve
         width: rootFormEleve.width
         height: rootFormEleve.height
-        modal: true
+        // Qt 6.4 gives the wheel to no popup above a modal one, so the file dialog's list would
+        // not move with it: while that dialog is open (modal itself, over the whole window), the
+        // camera window leaves it the input.
+        modal: !dialoguePhotoOuvert
         dim: false
         padding: 1
         closePolicy: Popup.NoAutoClose

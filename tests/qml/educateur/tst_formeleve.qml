@@ -393,6 +393,45 @@ TestCase {
         compare(String(champ(form, "photo").source), String(url))
     }
 
+    // « Fichier image » from the camera window: the wheel over the file dialog's list moves it,
+    // so a file past those in sight is reached and chosen with the mouse alone.
+    function test_theWheelMovesTheFilesOfTheDialogOpenedFromTheCamera() {
+        const form = hote.ouvrir("FormEleve.qml", { "id_eleve": "", "classes": classes })
+        pret(form)
+        const picker = champ(form, "photo").input
+        mouseClick(picker)
+        tryCompare(form.fenCam, "opened", true, 5000)
+        let url = ""
+        for (let i = 1; i <= 30; ++i)
+            url = testFiles.write("camera/photo_" + String(i).padStart(2, "0") + ".jpg", ppm)
+        picker.dialog.currentFolder = String(url).replace(/\/[^\/]*$/, "")
+        mouseClick(findChild(form.appCam, "btnPhoto"))
+        const menu = form.appCam.menu_capture
+        tryCompare(menu, "opened", true, 5000)
+        waitForItemPolished(menu.contentItem)
+        mouseClick(findChild(menu, "menuFichier"))
+        tryCompare(picker.dialog, "opened", true, 5000)
+        const liste = findChild(picker.dialog.contentItem, "listeFichiers")
+        tryCompare(liste, "count", 30, 5000)
+        waitForRendering(liste)
+        verify(liste.contentHeight > liste.height + 120, "rows out of sight: " + liste.contentHeight)
+        for (let i = 0; i < 3; ++i)
+            mouseWheel(liste, liste.width / 2, liste.height / 2, 0, -120)
+        tryVerify(() => liste.contentY >= 120, 5000, "moved by the wheel: " + liste.contentY)
+        waitForRendering(liste)
+        const rang = liste.indexAt(10, liste.contentY + liste.height - 33)
+        verify(rang * 32 >= liste.height, "row " + rang)
+        const nom = "photo_" + String(rang + 1).padStart(2, "0") + ".jpg"
+        mouseClick(findChild(liste, "fichier_" + nom))
+        mouseClick(findChild(picker.dialog.footer, "ouvrir"))
+        tryCompare(form.fenCam, "opened", false, 5000)
+        verify(String(champ(form, "photo").source).endsWith("/camera/" + nom), String(champ(form, "photo").source))
+        // Opened again, the camera window takes the input to itself once more.
+        mouseClick(picker)
+        tryCompare(form.fenCam, "opened", true, 5000)
+        verify(form.fenCam.modal)
+    }
+
     // The popup holds the camera page; a photo from the backend becomes the chosen picture
     // (uploaded as a file, never taken for the server's) and closes the popup.
     function test_theCameraPopupHoldsTheCameraPage() {
