@@ -372,7 +372,13 @@ Item {
         modal: true
         closePolicy: Popup.NoAutoClose
         padding: 0
-        onOpened: choisi = 0
+        // The keyboard chooses too: the arrows move the choice, Enter or Space takes it.
+        focus: true
+        onOpened: {
+            choisi = 0
+            listeChoix.forceActiveFocus()
+        }
+        onChoisiChanged: listeChoix.positionViewAtIndex(choisi, ListView.Contain)
 
         background: Rectangle {
             border.color: "lightgray"
@@ -414,8 +420,30 @@ Item {
                     Layout.fillHeight: true
                     clip: true
                     spacing: 2
+                    focus: true
+                    keyNavigationEnabled: false
                     model: ListModel {
                         id: modeleChoix
+                    }
+                    Keys.onPressed: evenement => {
+                        switch (evenement.key) {
+                        case Qt.Key_Up:
+                            choixEts.choisi = Math.max(0, choixEts.choisi - 1)
+                            break
+                        case Qt.Key_Down:
+                            choixEts.choisi = Math.min(modeleChoix.count - 1, choixEts.choisi + 1)
+                            break
+                        case Qt.Key_Return:
+                        case Qt.Key_Enter:
+                        case Qt.Key_Space:
+                            // A key held down since the login form is not a choice.
+                            if (!evenement.isAutoRepeat && modeleChoix.count > 0)
+                                travail.cadre.confirmerEtablissement(choixEts.choisi)
+                            break
+                        default:
+                            return
+                        }
+                        evenement.accepted = true
                     }
                     delegate: Rectangle {
                         id: ecoleChoix

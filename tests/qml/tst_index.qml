@@ -193,6 +193,28 @@ TestCase {
         verify(!champ("cptAnnee").enabled)
     }
 
+    // The popup is answered by the keyboard alone: the arrows move the choice, Enter, keypad
+    // Enter or Space takes it.
+    function test_theKeyboardChoosesTheEstablishment_data() {
+        return [{ tag: "Enter", touches: [Qt.Key_Down, Qt.Key_Return], rang: 1, id: "ECL2" },
+                { tag: "keypad Enter", touches: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Up, Qt.Key_Enter], rang: 1, id: "ECL2" },
+                { tag: "Space", touches: [Qt.Key_Up, Qt.Key_Space], rang: 0, id: "ECL1" },
+                { tag: "past the last", touches: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Down, Qt.Key_Return], rang: 2, id: "ECL3" }]
+    }
+    function test_theKeyboardChoosesTheEstablishment(data) {
+        entrer([lycee, groupe, college], pagesStock)
+        const choix = champ("choixEts")
+        tryCompare(choix, "opened", true, 5000)
+        tryVerify(() => champ("listeChoix").activeFocus, 5000)
+        for (let i = 0; i < data.touches.length - 1; ++i)
+            keyClick(data.touches[i])
+        compare(choix.choisi, data.rang)
+        keyClick(data.touches[data.touches.length - 1])
+        tryCompare(choix, "visible", false, 5000)
+        compare([SessionCourante.defaultEts, SessionCourante.defaultEtsIndex], [data.id, data.rang])
+        compare(pageChargee().objectName, "pageEssai")
+    }
+
     // The establishment's own database comes with it, so that no request pairs one
     // establishment with another's database; the channel stays as it was.
     function test_switchingEstablishmentSwitchesDatabase() {
