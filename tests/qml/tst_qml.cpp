@@ -16,10 +16,12 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QtCore/qtestsupport_core.h>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -28,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(QVECOLEPlugin)
 
@@ -291,6 +294,34 @@ public:
     }
 };
 
+// Where a window's frames are swapped (`dessin` in QML).
+class FrameProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Whether the window's next frame is swapped on the GUI thread; false when none comes in time.
+    Q_INVOKABLE bool nextFrameOnGuiThread(QQuickWindow *window, int timeout)
+    {
+        if (!window)
+            return false;
+        enum Seen { None, GuiThread, OtherThread };
+        // Shared with the thread that swaps: it may swap another frame after this returns.
+        const auto seen = std::make_shared<std::atomic<int>>(None);
+        const QMetaObject::Connection link = connect(window, &QQuickWindow::frameSwapped, window, [seen] {
+            int none = None;
+            seen->compare_exchange_strong(
+                none, QThread::currentThread() == QCoreApplication::instance()->thread() ? GuiThread : OtherThread);
+        }, Qt::DirectConnection);
+        window->update();
+        const bool swapped = QTest::qWaitFor([&seen] { return seen->load() != None; }, timeout);
+        disconnect(link);
+        return swapped && seen->load() == GuiThread;
+    }
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -345,6 +376,7 @@ public slots:
         root->setContextProperty(QStringLiteral("testFiles"), new TestFiles(engine));
         root->setContextProperty(QStringLiteral("debugOutput"), new DebugOutput(engine));
         root->setContextProperty(QStringLiteral("moteur"), new EngineProbe(engine));
+        root->setContextProperty(QStringLiteral("dessin"), new FrameProbe(engine));
         root->setContextProperty(QStringLiteral("desktop"), desktop);
         // The machine's language, which the program's own does not follow.
         root->setContextProperty(QStringLiteral("localeSysteme"), QLocale::system().name());
@@ -392,6 +424,14 @@ bool takeOption(int &argc, char **argv, const char *option)
 int main(int argc, char **argv)
 {
     QTEST_SET_MAIN_SOURCE_PATH
+    // On a real screen (the picture tour, the screen tests) Qt would swap each window's frames
+    // on a render thread of its own. The test's window and the program's then run Mesa's
+    // software driver side by side, which it does not survive, and TestCase.waitForRendering
+    // counts the frames with a signal spy on the GUI thread's stack that a render thread may
+    // still call once the spy is gone: on a busy machine either one now and then corrupted
+    // memory. Swapped on the GUI thread, every frame comes while the test waits for it.
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
     if (takeOption(argc, argv, "-program-scale"))
         startup::applyScaleFactor(argc, argv);
     Setup setup;
