@@ -57,10 +57,12 @@ TestCase {
         tryVerify(() => page.currentItem !== null && Math.abs(page.currentItem.mapToItem(page, 0, 0).x) < 0.5, 5000,
                   "vue " + page.currentIndex + " en place")
     }
+    // After the back arrow the list slides back in: "Editer" is clicked once it stands still.
     function choisirLigne(page, i) {
+        vueEnPlace(page)
         page.tableEnseignants.view.setCurrentIndex(i)
         tryCompare(page.tableEnseignants.btnedit, "visible", true, 5000)
-        waitForRendering(page.tableEnseignants)
+        hote.immobile(page.tableEnseignants.btnedit)
     }
 
     function test_theListAndItsFilter_data() {

@@ -92,7 +92,7 @@ TestCase {
         page.liste_du_personnel.view.setCurrentIndex(i)
         tryCompare(page.liste_du_personnel.btnedit, "visible", true, 5000)
         // The buttons take their places in the tool row once it is laid out again.
-        waitForRendering(page.liste_du_personnel)
+        hote.immobile(page.liste_du_personnel.btnedit)
     }
     function corps(parties) {
         return parties.map(p => [p.name, p.fileName === undefined || p.fileName === null ? p.body : "fichier:" + p.fileName])
