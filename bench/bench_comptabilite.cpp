@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <vector>
 #include <cstdio>
 
@@ -205,31 +206,39 @@ int main(int argc, char **argv)
     bench::reportList(titre.constData(), runs, "the area's load, pupil held, row chosen:", bench::measureList(rounds, runs));
 
     // The server's count over the list in hostile shapes: the same load, the label laid out,
-    // against the load with a plain count.
+    // against the load with a plain count. The three take turns within each run, each run
+    // starting from another, so that a heap that grows or a machine that slows over the runs
+    // weighs on all three alike.
     QObject *inscrits = page->findChild<QObject *>(QStringLiteral("nbr_inscrit"));
-    auto chargerCompte = [&](const QString &count) {
-        program.replyJson(QStringLiteral("quorvin/appComptabiliteEleves"), chunkedBody(QStringLiteral("appComptabiliteEleves"), count));
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i) {
+    const std::pair<const char *, QString> comptes[] = {
+        { "the load, a plain count:", QString::number(rowCount) },
+        { "a million marks on its figure:", QStringLiteral("2") + QString(1000000, QChar(0x301)) },
+        { "a megabyte of words:", QStringLiteral("inscrits ").repeated(116509) },
+    };
+    constexpr int nombreComptes = int(std::size(comptes));
+    std::vector<double> temps[nombreComptes];
+    for (int i = 0; i < runs; ++i) {
+        for (int j = 0; j < nombreComptes; ++j) {
+            const int k = (i + j) % nombreComptes;
+            program.replyJson(QStringLiteral("quorvin/appComptabiliteEleves"),
+                              chunkedBody(QStringLiteral("appComptabiliteEleves"), comptes[k].second));
             QElapsedTimer t;
             t.start();
             chargerPage();
             inscrits->property("contentWidth");
-            times.push_back(t.nsecsElapsed() / 1e6);
+            temps[k].push_back(t.nsecsElapsed() / 1e6);
         }
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
+    }
+    auto mediane = [](std::vector<double> &v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
     };
-    const double simple = chargerCompte(QString::number(rowCount));
+    const double simple = mediane(temps[0]);
     std::printf("accounting fee list, the server's count in hostile shapes, median of %d runs\n", runs);
-    std::printf("  %-42s%8.1f ms\n", "the load, a plain count:", simple);
-    const std::pair<const char *, QString> comptes[] = {
-        { "a million marks on its figure:", QStringLiteral("2") + QString(1000000, QChar(0x301)) },
-        { "a megabyte of words:", QStringLiteral("inscrits ").repeated(116509) },
-    };
-    for (const auto &[etape, compte] : comptes) {
-        const double l = chargerCompte(compte);
-        std::printf("  %-42s%8.1f ms  ratio %.2f (goal: at most 1.5)\n", etape, l, simple > 0 ? l / simple : 0.0);
+    std::printf("  %-42s%8.1f ms\n", comptes[0].first, simple);
+    for (int k = 1; k < nombreComptes; ++k) {
+        const double l = mediane(temps[k]);
+        std::printf("  %-42s%8.1f ms  ratio %.2f (goal: at most 1.5)\n", comptes[k].first, l, simple > 0 ? l / simple : 0.0);
     }
     delete page;
     delete nue;

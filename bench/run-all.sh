@@ -26,13 +26,22 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quorvin-bench.XXXXXX")
 results="$work/results.txt"
 : >"$results"
 failed=0
+# Each benchmark but the start-up's runs on one processor, the last one this shell may use. Left
+# free to move, a process pays for every page its script heap hands back with a flush of each
+# processor it last ran on, which on a virtual machine costs tens of microseconds each and made
+# the same run's ratios swing by a third. The start-up stays free: reading the fonts on a second
+# processor while the login page is made is what it measures.
+last_cpu=$(taskset -pc $$ 2>/dev/null | sed 's/.*[,:-] *\([0-9]*\)$/\1/')
 for bench in $benches; do
     dir="$work/$bench"
     mkdir -p "$dir/run"
     chmod 700 "$dir/run"
     echo "running $bench..." >&2
+    pin=""
+    [ "$bench" = bench_startup ] || [ -z "$last_cpu" ] || pin="taskset -c $last_cpu"
+    # shellcheck disable=SC2086
     if (cd "$dir" && HOME="$dir" XDG_CONFIG_HOME="$dir/.config" XDG_RUNTIME_DIR="$dir/run" QT_QPA_PLATFORM=offscreen \
-        "$build/bench/$bench" >"$dir/out.txt" 2>"$dir/err.txt"); then
+        $pin "$build/bench/$bench" >"$dir/out.txt" 2>"$dir/err.txt"); then
         printf '#%s ok %s\n' "$bench" "$dir/out.txt" >>"$results"
     else
         printf '#%s failed %s\n' "$bench" "$dir/err.txt" >>"$results"
