@@ -229,10 +229,14 @@ Item {
             readonly property var page: rootRect
             readonly property color fond: SessionCourante.bgcolorSecondaire
             // qmllint enable unqualified
+            // The horizontal bar lies over the band's foot while the columns run past the page:
+            // the band grows by its height so that the button stays clear of it.
+            readonly property ScrollBar barre: pied.tableau.ScrollBar.horizontal
+            readonly property real sousLaBarre: barre && barre.policy === ScrollBar.AlwaysOn ? barre.height : 0
 
             z: 3
             width: pied.tableau.contentWidth
-            height: 45
+            height: 45 + pied.sousLaBarre
             color: pied.fond
 
             // 15 px from the right edge of what the table shows: the band is as wide as the
@@ -241,7 +245,7 @@ Item {
                 id: btnEnr
                 objectName: "btnEnregistrer"
                 x: Math.min(parent.width, pied.tableau.contentX - pied.tableau.originX + pied.tableau.width) - width - 15
-                anchors.verticalCenter: parent.verticalCenter
+                y: (parent.height - pied.sousLaBarre - height) / 2
                 width: 150
                 text: "ENREGISTRER"
                 onClicked: pied.page.enrFraisPaiement()

@@ -145,7 +145,8 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: bandeau.bottom; bottom: parent.bottom }
 
         Column {
-            width: vue.availableWidth
+            // The bar lies over the view's right edge: the pictures' delete buttons stay clear of it.
+            width: vue.availableWidth - vue.ScrollBar.vertical.width
 
             Item { width: 1; height: 6 }
 

@@ -101,7 +101,9 @@ void DemoState::absencesChanged(const QString &id, QJsonArray rows)
         classRows.append(QJsonObject { { QStringLiteral("colonnes"),
             cells({ { m.number, QStringLiteral("center") }, { m.name, QStringLiteral("left") },
                 { c.name, QStringLiteral("center") },
-                { school.yearStart + QStringLiteral(" - ") + school.yearEnd, QStringLiteral("center") },
+                { frenchDate(QDate::fromString(school.yearStart, Qt::ISODate)) + QStringLiteral(" - ")
+                        + frenchDate(QDate::fromString(school.yearEnd, Qt::ISODate)),
+                    QStringLiteral("center") },
                 { QString::number(theirs.size()), QStringLiteral("center") },
                 { numberText(total / 60.0), QStringLiteral("center") } }) } });
     }

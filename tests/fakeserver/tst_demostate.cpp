@@ -1008,7 +1008,7 @@ private slots:
         QCOMPARE(absences(kone)[QStringLiteral("total")].toObject(),
             QJsonObject({ { "nbre", "4" }, { "taux", "7.25 h" } }));
         QCOMPARE(cellsOf(classRow(sixA, akaNumber)),
-            QStringList({ akaNumber, "AKA Moussa", "6EME A", "2025-09-15 - 2026-06-30", "1", "1.25" }));
+            QStringList({ akaNumber, "AKA Moussa", "6EME A", "15/09/2025 - 30/06/2026", "1", "1.25" }));
         QCOMPARE(
             cellsOf(classRow(sixA, QStringLiteral("LMF-AQK10234"))).mid(4), QStringList({ "4", "7.25" }));
         // A pupil of the class without absences has no row.
