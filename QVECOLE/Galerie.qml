@@ -142,6 +142,8 @@ Rectangle {
     MyScrollView {
         id: vue
 
+        objectName: "vueGalerie"
+
         anchors { left: parent.left; right: parent.right; top: bandeau.bottom; bottom: parent.bottom }
 
         Column {

@@ -36,6 +36,7 @@ TestCase {
     // shown, before the next test starts counting messages.
     function cleanup() {
         hote.fermer()
+        hote.win.width = 1700
     }
 
     // A level of the schedule as the server sends it; kinds not given hold five empty amounts.
@@ -134,6 +135,21 @@ TestCase {
         waitForRendering(page)
         hote.sentinelle()
         compare(fakeServer.recordedRequests().map(r => r.path).filter(p => p.indexOf("p.png") >= 0), [])
+    }
+
+    // On a window narrower than the schedule the horizontal bar shows along the table's foot:
+    // « ENREGISTRER » stands above it, whole, and takes its click.
+    function test_theSaveButtonStaysClearOfTheBar() {
+        hote.win.width = 1000
+        const page = ouvrirCharge([[sixieme, cm2]], 2)
+        const barre = findChild(page.table, "barreHorizontale")
+        tryVerify(() => barre.visible && barre.height > 0, 10000, "the bar shows")
+        const bouton = hote.immobile(page.btnEnregistrer)
+        verify(bouton.mapToItem(null, 0, bouton.height).y <= barre.mapToItem(null, 0, 0).y,
+               "the button ends above the bar")
+        hote.repondreEnveloppe("enrFraisPaiement", "Rien à enregistrer.")
+        mouseClick(bouton)
+        hote.attendreRequetes("enrFraisPaiement", 1)
     }
 
     function test_theButtonFollowsTheLoad_data() {

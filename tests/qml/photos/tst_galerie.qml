@@ -1,5 +1,6 @@
 import QtCore
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import QVECOLE
 import ".."
@@ -276,6 +277,27 @@ TestCase {
         tryCompare(page.btnFileBrowser, "enabled", true, 10000)
         compare(hote.requetes("enrImagesloaded").map(r => r.parts[1].fileName).sort(), d.envoyes)
         compare(page.modelGalerie.count, 2 + d.envoyes.length)
+    }
+
+    // Fifteen pictures run past the page: the bar that shows lies over its right edge, and the
+    // crosses of the last column stay clear of it, each taking its click.
+    function test_theCrossesStayClearOfTheBar() {
+        const page = ouvrir(images(15))
+        const vue = findChild(page, "vueGalerie")
+        verify(vue !== null)
+        const barre = vue.ScrollBar.vertical
+        tryVerify(() => barre.width > 0, 10000, "the bar shows")
+        const bord = barre.mapToItem(null, 0, 0).x
+        const colonnes = page.grid.columns
+        verify(colonnes > 1)
+        const x = croix(page, colonnes - 1)
+        verify(x.mapToItem(null, x.width, 0).x <= bord, "the last column's cross ends before the bar")
+        mouseClick(x)
+        tryCompare(page.confirmer_suppr, "opened", true, 5000)
+        compare(page.grid.currentindex, colonnes - 1)
+        page.confirmer_suppr.no()
+        page.confirmer_suppr.close()
+        tryCompare(page.confirmer_suppr, "visible", false, 5000)
     }
 
     function test_columnsFollowTheWidth_data() {
