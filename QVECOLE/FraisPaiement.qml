@@ -231,8 +231,7 @@ Item {
             // qmllint enable unqualified
             // The horizontal bar lies over the band's foot while the columns run past the page:
             // the band grows by its height so that the button stays clear of it.
-            readonly property ScrollBar barre: pied.tableau.ScrollBar.horizontal
-            readonly property real sousLaBarre: barre && barre.policy === ScrollBar.AlwaysOn ? barre.height : 0
+            readonly property real sousLaBarre: pied.tableau.hauteurBarre
 
             z: 3
             width: pied.tableau.contentWidth

@@ -29,6 +29,8 @@ ListView {
     // The room the vertical scroll bar takes over the rows' right edge while it shows: a screen
     // takes it from its column widths, so that no last column lies under the bar.
     readonly property real largeurBarre: contentHeight > height ? barreVerticale.width : 0
+    // The same along the foot, where a footer of buttons makes room for the horizontal bar.
+    readonly property real hauteurBarre: barreHorizontale.policy === ScrollBar.AlwaysOn ? barreHorizontale.height : 0
     // The most a cell's text takes, its paddings included (Tableaux.lignesCellule).
     readonly property real hauteurMaxCellule: Tableaux.hauteurMaxCellule(metriquesCorps.height, 12)
     // The wheel moves the rows at once: a row clicked as it comes under the pointer is chosen.
@@ -73,6 +75,8 @@ ListView {
         active: table.contentHeight > table.height || hovered || pressed
     }
     ScrollBar.horizontal: BarreDefilement {
+        id: barreHorizontale
+
         objectName: "barreHorizontale"
         z: 4
     }

@@ -900,7 +900,7 @@ function absencesClasse(classe) {
     const annee = classe.ets.annee
     return envoi("appEducateurAbsences", classe.eleves.filter(e => e.absences.length > 0).map(e => ({
         "colonnes": colonnes([[e.matricule, "center"], [e.nomComplet, "left"], [classe.nom, "center"],
-                              [annee.debut + " - " + annee.fin, "center"], [e.absences.length, "center"],
+                              [dateFr(annee.debut) + " - " + dateFr(annee.fin), "center"], [e.absences.length, "center"],
                               [heuresAbsence(e, annee.debut, annee.fin), "center"]])
     })))
 }
