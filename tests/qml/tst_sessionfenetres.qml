@@ -59,7 +59,7 @@ TestCase {
     function sentinelle(win) {
         const reply = objetDe(win, "ui_index").testAdresseIP()
         const fini = createTemporaryObject(spyComponent, testCase, { "target": reply, "signalName": "finished" })
-        fini.wait(10000)
+        tryCompare(fini, "count", 1, 10000)
         objetDe(win, "backend").deleteNetworkReply(reply)
     }
 
