@@ -11,6 +11,12 @@
 #include <memory>
 #include <optional>
 
+#if QUORVIN_OBJETS_V4
+#include <private/qjsvalue_p.h>
+#include <private/qv4object_p.h>
+#include <private/qv4scopedvalue_p.h>
+#endif
+
 namespace {
 
 QVariantList lire(const QAbstractItemModel *modele, int profondeur);
@@ -241,6 +247,58 @@ bool membres(const QJSValue &ligne, F f)
     return true;
 }
 
+#if QUORVIN_OBJETS_V4
+// The members' types only, as membres gives them, read straight from the engine's object: a
+// value handed out through the public API costs an allocation for every text, and a reply's
+// rows are checked value by value. f gets `v` only for an object; for a text, a number, a tick
+// or nothing it gets undefined. Gives nothing when it cannot read the row so (no plain
+// object, a getter among its members): membres reads it then.
+template <typename F>
+std::optional<bool> genresDesMembres(QV4::ExecutionEngine *engine, const QV4::Value &ligne, F f)
+{
+    // A scope of its own: what it holds goes with each row.
+    QV4::Scope scope(engine);
+    QV4::ScopedObject o(scope, ligne);
+    if (!o || o->vtable() != QV4::Object::staticVTable())
+        return std::nullopt;
+    QV4::ScopedObject cible(scope);
+    const std::unique_ptr<QV4::OwnPropertyKeyIterator> it(o->ownPropertyKeys(cible.getRef()));
+    QV4::ScopedProperty p(scope);
+    QV4::PropertyAttributes attributs;
+    // Every member is known before the first callback, which could otherwise run a getter
+    // halfway through; the values are held where the collector sees them. The members are
+    // those membres reads: symbols aside, enumerable or not.
+    QVarLengthArray<std::pair<QString, QV4::Value *>, 16> lus;
+    for (QV4::PropertyKey cle = it->next(o, p, &attributs); cle.isValid(); cle = it->next(o, p, &attributs)) {
+        if (cle.isSymbol())
+            continue;
+        if (attributs.isAccessor())
+            return std::nullopt;
+        QV4::Value *valeur = scope.alloc();
+        *valeur = p->value;
+        lus.append({ cle.toQString(), valeur });
+    }
+    for (const auto &[role, valeur] : std::as_const(lus)) {
+        const QV4::Value &v = *valeur;
+        Genre genre = Genre::Rien;
+        QJSValue objet;
+        if (v.isString()) {
+            genre = Genre::Texte;
+        } else if (v.isNumber()) {
+            genre = Genre::Nombre;
+        } else if (v.isBoolean()) {
+            genre = Genre::Coche;
+        } else if (v.isManaged()) {
+            objet = QJSValuePrivate::fromReturnedValue(v.asReturnedValue());
+            genre = genreDe(objet);
+        }
+        if (!f(role, objet, genre))
+            return false;
+    }
+    return true;
+}
+#endif
+
 // Reads rows into a plan, with the engine's JSON for what turns into or out of text.
 class Lecteur {
 public:
@@ -269,6 +327,8 @@ public:
     // The records of the array `lignes`, each read into plan.
     QJSValue lignes(const QJSValue &lignes, Plan &plan)
     {
+        if (toutesConformes(lignes, plan))
+            return lignes;
         const quint32 n = lignes.property(QStringLiteral("length")).toUInt();
         QJSValueList lues;
         lues.reserve(n);
@@ -281,9 +341,12 @@ public:
             if (!lues.constLast().strictlyEquals(l))
                 relues.append(quint32(lues.size() - 1));
         }
-        // Nearly always every row is a record and most are handed on as they are: the engine
-        // copies the array in one step, and only the rows read anew are put in the copy. An
-        // array filled index by index through this API costs more than appending the rows.
+        // Nearly always every row is a record and most are handed on as they are: the array
+        // itself when all are, else the engine copies it in one step and only the rows read
+        // anew are put in the copy. An array filled index by index through this API costs more
+        // than appending the rows.
+        if (lues.size() == qsizetype(n) && relues.isEmpty())
+            return lignes;
         if (lues.size() == qsizetype(n)) {
             QJSValue resultat = lignes.property(QStringLiteral("slice")).callWithInstance(lignes);
             for (const quint32 i : std::as_const(relues))
@@ -297,16 +360,49 @@ public:
     }
 
 private:
-    // Each value of `ligne` is of its role's type (a role first seen takes the value's), none
-    // is nothing, and a list role's rows are so in turn.
-    bool conforme(const QJSValue &ligne, Plan &plan, int profondeur = 0)
+    // Whether a value of `genre` under `role` is of its role's type (a role first seen takes
+    // it), a list role's rows so in turn; nothing is of none.
+    auto juge(Plan &plan, int profondeur)
     {
-        return membres(ligne, [&](const QString &role, const QJSValue &v, Genre genre) {
+        return [this, &plan, profondeur](const QString &role, const QJSValue &v, Genre genre) {
             if (genre == Genre::Rien)
                 return false;
             Cible &cible = plan.cible(role, genre);
             return cible.genre == genre && (genre != Genre::Liste || lignesConformes(v, *cible.sous, profondeur));
-        });
+        };
+    }
+
+    // Each value of `ligne` is of its role's type.
+    bool conforme(const QJSValue &ligne, Plan &plan, int profondeur = 0)
+    {
+        return membres(ligne, juge(plan, profondeur));
+    }
+
+    // Every row of `lignes` a record whose values are all of their role's type: the rows are
+    // then handed on as they are. False as well when that cannot be told so cheaply; the rows
+    // are then read one by one, which tells it.
+    bool toutesConformes(const QJSValue &lignes, Plan &plan)
+    {
+#if QUORVIN_OBJETS_V4
+        QV4::Scope scope(m_engine->handle());
+        QV4::ScopedObject tableau(scope, QJSValuePrivate::asReturnedValue(&lignes));
+        if (!tableau || !tableau->isArrayObject())
+            return false;
+        const auto juger = juge(plan, 0);
+        QV4::ScopedValue ligne(scope);
+        const qint64 n = tableau->getLength();
+        for (qint64 i = 0; i < n; ++i) {
+            ligne = tableau->get(uint(i));
+            const std::optional<bool> conformeLigne = genresDesMembres(scope.engine, ligne, juger);
+            if (!conformeLigne || !*conformeLigne)
+                return false;
+        }
+        return true;
+#else
+        Q_UNUSED(lignes)
+        Q_UNUSED(plan)
+        return false;
+#endif
     }
 
     bool lignesConformes(const QJSValue &lignes, Plan &plan, int profondeur)

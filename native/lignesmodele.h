@@ -19,8 +19,10 @@
 // The server is not that strict (a cell list sent as a list, an identifier as a number), so
 // the rows a reply brings are read into the types the model holds, then into those the rows
 // themselves give first. The types are found once per call, not per value, and a row whose
-// values are all of their role's type already is handed on as it is: in a reply nearly all
-// are, and a new record per row would cost more than appending it.
+// values are all of their role's type already is handed on as it is (the list itself when every
+// row is): in a reply nearly all are, and a new record per row would cost more than appending
+// it. Built against the engine's private headers (Debian's qt6-declarative-private-dev), a
+// script's rows are checked on the engine's own objects, without a public value per member.
 class QJSEngine;
 
 class LignesModele : public QObject

@@ -84,7 +84,8 @@ TestCase {
     function test_listsTheReaderLeavesUntyped_data() {
         return [
             { tag: "null", texte: '[{"id":"E1","nom":null}]', attendu: [{ "id": "E1" }] },
-            { tag: "rows inside", texte: '[{"id":"E1","notes":[{"n":12}]}]', attendu: null },
+            { tag: "rows inside", texte: '[{"id":"E1","notes":[{"n":12}]},{"id":"E2","notes":[{"n":"13"}]}]',
+              attendu: [{ "id": "E1", "notes": [{ "n": 12 }] }, { "id": "E2", "notes": [{ "n": 13 }] }] },
             { tag: "a member of two types", texte: '[{"id":"E1"},{"id":2}]', attendu: [{ "id": "E1" }, { "id": "2" }] },
             { tag: "not a record", texte: '[{"id":"E1"},"E2"]', attendu: [{ "id": "E1" }] },
         ]
@@ -93,7 +94,60 @@ TestCase {
         const lignes = piece('{"action":"liste","message":' + data.texte + '}')
         const lues = Valeurs.lignesPourModele(modele, lignes)
         verify(lues !== lignes)
-        if (data.attendu !== null)
-            compare(lues, data.attendu)
+        compare(lues, data.attendu)
+    }
+
+    // Rows a script made, against a model holding { nom: text, rang: number }: rows all of
+    // those types are taken whole; a getter, a member of another type or nothing sends the
+    // rows through the reading one by one. A member not enumerable is read as the others, a
+    // symbol is not.
+    function test_rowsAScriptMade_data() {
+        return [
+            { tag: "all of the model's types", entiere: true,
+              attendu: [{ "nom": "TOURE", "rang": 2 }, { "nom": "AKA", "rang": 3 }] },
+            { tag: "a getter", entiere: false, attendu: [{ "nom": "TOURE", "rang": 2 }, { "nom": "AKA", "rang": 3 }] },
+            { tag: "a member not enumerable", entiere: false,
+              attendu: [{ "nom": "TOURE", "rang": 2 }, { "nom": "AKA", "rang": 3, "cache": [] }] },
+            { tag: "a symbol", entiere: true, attendu: [{ "nom": "TOURE", "rang": 2 }, { "nom": "AKA", "rang": 3 }] },
+            { tag: "a number as text", entiere: false, attendu: [{ "nom": "TOURE", "rang": 2 }, { "nom": "AKA", "rang": 3 }] },
+            { tag: "null", entiere: false, attendu: [{ "nom": "TOURE", "rang": 2 }, { "nom": "AKA" }] },
+            { tag: "an index as a member", entiere: true,
+              attendu: [{ "nom": "TOURE", "rang": 2 }, { "0": "x", "nom": "AKA", "rang": 3 }] },
+        ]
+    }
+    function test_rowsAScriptMade(data) {
+        modele.append({ "nom": "KONE", "rang": 1 })
+        const seconde = { "nom": "AKA", "rang": 3 }
+        switch (data.tag) {
+        case "a getter":
+            delete seconde.rang
+            Object.defineProperty(seconde, "rang", { "get": () => "3", "enumerable": true })
+            break
+        case "a member not enumerable":
+            Object.defineProperty(seconde, "cache", { "value": [1, 2], "enumerable": false })
+            break
+        case "a symbol":
+            seconde[Symbol("cache")] = null
+            break
+        case "a number as text":
+            seconde.rang = "3"
+            break
+        case "null":
+            seconde.rang = null
+            break
+        case "an index as a member":
+            seconde["0"] = "x"
+            break
+        }
+        const lignes = [{ "nom": "TOURE", "rang": 2 }, seconde]
+        const lues = Valeurs.lignesPourModele(modele, lignes)
+        compare(lues === lignes, data.entiere)
+        verify(lues[0] === lignes[0])
+        compare(JSON.parse(JSON.stringify(lues)), data.attendu)
+        modele.append(lues)
+        compare(modele.count, 3)
+        compare(modele.get(2).nom, "AKA")
+        // A row without the role shows the role's empty value.
+        compare(modele.get(2).rang, data.tag === "null" ? 0 : 3)
     }
 }
