@@ -366,6 +366,7 @@ Rectangle {
             // short while the bar stays.
             property bool barre: false
             property int tours: 0
+            property bool aJuger: false
 
             function jugerBarre() {
                 const veut = liste.contentHeight > liste.height
@@ -378,14 +379,24 @@ Rectangle {
 
             // Objects that are not items stay out of the view's content (which must be the list
             // alone): they are held in properties.
+            // The list's height and its rows' change as a frame lays them out, and are judged
+            // right after that layout: rows that came since the list last laid itself out (a
+            // reload: emptied, then its first piece) do not count in its height until then, and
+            // judged before, they took the bar away and brought it back, the rows widening and
+            // narrowing again.
             readonly property Connections suiviBarre: Connections {
                 target: liste
-                function onContentHeightChanged() { defilement.aJuger.restart() }
-                function onHeightChanged() { defilement.aJuger.restart() }
+                function onContentHeightChanged() { defilement.aJuger = true }
+                function onHeightChanged() { defilement.aJuger = true }
             }
-            readonly property Timer aJuger: Timer {
-                interval: 0
-                onTriggered: defilement.jugerBarre()
+            readonly property Connections apresMiseEnPage: Connections {
+                target: defilement.Window.window
+                enabled: defilement.aJuger
+
+                function onAfterAnimating() {
+                    defilement.aJuger = false
+                    defilement.jugerBarre()
+                }
             }
             readonly property Timer oublierTours: Timer {
                 interval: 500

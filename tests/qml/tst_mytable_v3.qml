@@ -303,6 +303,30 @@ TestCase {
         compare(t.view.itemAtIndex(0).height, 20)
     }
 
+    // A reload empties the table and brings its first piece before the bar is judged again:
+    // the bar is judged on the rows laid out, so it stays, and the rows keep their width.
+    function test_aReloadKeepsTheBar() {
+        const lignes = () => {
+            const l = []
+            for (let i = 0; i < 40; ++i)
+                l.push(eleve("ELV" + i, "ELEVE " + i, "6EME A", "1 000"))
+            return l
+        }
+        const t = table({}, lignes())
+        const largeur = t.view.width
+        verify(t.view.contentHeight > t.view.height)
+        const espion = createTemporaryObject(spyComponent, testCase, { target: t.view, signalName: "widthChanged" })
+        t.model.clear()
+        // The emptied list is laid out, which asks for a judgment; the first piece comes first.
+        t.view.forceLayout()
+        t.view.loadFetchMore(lignes())
+        waitForRendering(t)
+        tryCompare(t.view, "count", 40)
+        waitForRendering(t)
+        compare(espion.count, 0)
+        compare(t.view.width, largeur)
+    }
+
     function test_aRowIsAsTallAsItsTallestCell() {
         const cadre = createTemporaryObject(hautesAuReadyComponent, testCase)
         const t = cadre.table
