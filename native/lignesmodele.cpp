@@ -265,9 +265,11 @@ std::optional<bool> genresDesMembres(QV4::ExecutionEngine *engine, const QV4::Va
     const std::unique_ptr<QV4::OwnPropertyKeyIterator> it(o->ownPropertyKeys(cible.getRef()));
     QV4::ScopedProperty p(scope);
     QV4::PropertyAttributes attributs;
-    // Every member is known before the first callback, which could otherwise run a getter
-    // halfway through; the values are held where the collector sees them. The members are
-    // those membres reads: symbols aside, enumerable or not.
+    // Every member is read before the first callback: a getter found among them sends the row
+    // to membres before anything was judged, and a judgment, which can run a script (a model's
+    // count), never changes the row under the iterator. The values are held where the
+    // collector sees them. The members are those membres reads: symbols aside, enumerable or
+    // not.
     QVarLengthArray<std::pair<QString, QV4::Value *>, 16> lus;
     for (QV4::PropertyKey cle = it->next(o, p, &attributs); cle.isValid(); cle = it->next(o, p, &attributs)) {
         if (cle.isSymbol())
