@@ -46,9 +46,9 @@ Item {
     // which it does not for a focus that comes back to the cell by itself.
     property bool appui: false
     readonly property var editeur: chargeurEditeur.item
-    // The text item the last link was clicked in (the drawn text or the area): what the link
-    // is judged on.
-    property Item texteLien: affichage
+    // The rich text of the item the last link was clicked in (the drawn text or the area): the
+    // text a link showing another host is refused on.
+    property string texteLien: ""
 
     signal currentCell(int ligne, int colonne)
     signal newContentHeight(int h)
@@ -147,7 +147,7 @@ Item {
             elide: Text.ElideRight
             verticalAlignment: cellule.richeCoupe ? Text.AlignTop : Text.AlignVCenter
             onLinkActivated: (link) => {
-                cellule.texteLien = affichage
+                cellule.texteLien = affichage.text
                 cellule.linkActivated(link)
             }
         }
@@ -181,6 +181,8 @@ Item {
                 readonly property CellField_v2 hote: cellule
                 readonly property Text texte: affichage
                 // qmllint enable unqualified
+                // The rich text it was filled with (its own text is the document written again).
+                property string montre: ""
 
                 focus: true
                 padding: 6
@@ -200,7 +202,8 @@ Item {
 
                 // Filled once: from then on the user's typing leads and the cell follows it.
                 Component.onCompleted: {
-                    text = saisie.hote.editable ? saisie.hote.texteAffiche : TexteRiche.affiche(saisie.hote.texteAffiche)
+                    montre = saisie.hote.editable ? saisie.hote.texteAffiche : TexteRiche.affiche(saisie.hote.texteAffiche)
+                    text = montre
                     if (saisie.hote.editable)
                         selectAll()
                 }
@@ -212,7 +215,7 @@ Item {
                     }
                 }
                 onLinkActivated: (link) => {
-                    saisie.hote.texteLien = saisie
+                    saisie.hote.texteLien = saisie.montre
                     saisie.hote.linkActivated(link)
                 }
             }

@@ -3,20 +3,23 @@ import QtQuick.Controls
 import QVECOLE
 import "js/tableaux.js" as Tableaux
 
-// Links clicked in the server's text of a table's cells. A web link opens at once only where
-// the text item clicked, as it drew it, plainly shows the host the link reaches, whole on one
-// line in sight (not past the lines a cell shows, nor under its cut mark, nor past its edge);
-// where it does not, the user is asked first; a text showing another host is refused.
+// Links clicked in the server's text of a table's cells. A web link never opens on the click
+// alone: the program asks first, naming in its own words the host the link reaches (in ASCII)
+// with the whole address below, and opens exactly that link on « Oui ». A text showing
+// another host is refused; a link that is not a web page does nothing.
 Item {
     id: liens
 
-    // A link clicked in the text item `texte` (the one that drew it).
-    function ouvrir(texte: Item, lien: string) {
+    // A link clicked in a text item showing the rich text `texte`.
+    function ouvrir(texte: string, lien: string) {
         if (!Tableaux.estLienWeb(lien) || !coquille.serveur)
             return
-        const question = coquille.serveur.ouvreLien(texte, lien)
-        if (question !== "")
-            questionLien.demander((l) => coquille.serveur.ouvreLienDemande(l), lien, question)
+        // The question and the address, or nothing when the link was refused.
+        const demande = coquille.serveur.ouvreLien(texte, lien)
+        if (demande.length !== 2)
+            return
+        questionLien.detail = demande[1]
+        questionLien.demander((l) => coquille.serveur.ouvreLienDemande(l), lien, demande[0])
     }
 
     Coquille { id: coquille }
@@ -26,5 +29,6 @@ Item {
         objectName: "questionLien"
         parent: Overlay.overlay
         title: "Ouvrir un lien"
+        textFormat: Text.PlainText
     }
 }

@@ -10,6 +10,12 @@ CarteDialogue {
 
     property string text: ""
     property color colorMessage: "#595959"
+    // How the question is read: plain text where it names what the program does not write
+    // itself (an address).
+    property int textFormat: Text.AutoText
+    // A line of the program's own below the question (an address), plain and left to right,
+    // cut with "…" past four lines; none when empty.
+    property string detail: ""
 
     signal yes()
     signal no()
@@ -25,17 +31,40 @@ CarteDialogue {
     corps: Loader {
         width: dialogue.largeurCarte
         active: dialogue.dejaOuvert
-        sourceComponent: Label {
-            objectName: "question"
-            // qmllint disable unqualified
-            // This document's own ids, from a delegate that other documents make.
-            text: dialogue.text
-            color: dialogue.colorMessage
-            // qmllint enable unqualified
-            wrapMode: Text.Wrap
-            textFormat: Text.AutoText
-            padding: 10
-            font.pixelSize: 13
+        sourceComponent: Column {
+            Label {
+                objectName: "question"
+                width: parent.width
+                // qmllint disable unqualified
+                // This document's own ids, from a delegate that other documents make.
+                text: dialogue.text
+                color: dialogue.colorMessage
+                textFormat: dialogue.textFormat
+                // qmllint enable unqualified
+                wrapMode: Text.Wrap
+                padding: 10
+                font.pixelSize: 13
+            }
+            Label {
+                objectName: "detail"
+                width: parent.width
+                // qmllint disable unqualified
+                // This document's own ids, from a delegate that other documents make.
+                visible: dialogue.detail !== ""
+                text: dialogue.detail
+                color: dialogue.colorMessage
+                // qmllint enable unqualified
+                textFormat: Text.PlainText
+                LayoutMirroring.enabled: false
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.WrapAnywhere
+                maximumLineCount: 4
+                elide: Text.ElideRight
+                leftPadding: 10
+                rightPadding: 10
+                bottomPadding: 10
+                font.pixelSize: 12
+            }
         }
     }
     boutons: Loader {

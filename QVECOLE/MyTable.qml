@@ -275,7 +275,7 @@ ListView {
                     font.pixelSize: table.pixelSizeBody
                     font.weight: ligne.courante ? Font.DemiBold : Font.Normal
                     background: Rectangle { color: ligne.courante ? "#ffd3b2" : table.gcolor(ligne.index) }
-                    onLinkActivated: (link) => liens.ouvrir(cellule, link)
+                    onLinkActivated: (link) => liens.ouvrir(cellule.text, link)
                     // qmllint enable unqualified
 
                     Loader {

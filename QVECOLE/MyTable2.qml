@@ -341,7 +341,7 @@ Item {
                 // This document's own ids, from a delegate that other documents make.
                 font.pixelSize: grille.pixelSizeBody
                 horizontalAlignment: grille.alignementColonne(cellule.column)
-                onLinkActivated: (link) => liens.ouvrir(texte, link)
+                onLinkActivated: (link) => liens.ouvrir(texte.text, link)
                 // qmllint enable unqualified
 
                 MouseArea {

@@ -156,9 +156,9 @@ Rectangle {
     function appliquerLargeur() {
         entete.opacity = table.width >= table.minWidthTable ? 1 : 0
     }
-    // A link clicked in a cell's text item `texte`: the screens hear of it (linkClicked), and
-    // it opens as every link of the server's text does, judged on what that item drew.
-    function ouvrirLien(texte, lien) {
+    // A link clicked in a cell showing the rich text `texte`: the screens hear of it
+    // (linkClicked), and it is asked about as every link of the server's text is.
+    function ouvrirLien(texte: string, lien: string) {
         liens.ouvrir(texte, lien)
     }
 

@@ -276,41 +276,10 @@ int main(int argc, char *argv[])
         const QString html = QStringLiteral("<a href=\"https://evil.example/\">") + shape.unit + QStringLiteral("</a>");
         QList<double> times;
         for (int run = 0; run < runs; ++run)
-            times.append(timed([&] { links::judge(html, QStringLiteral("https://evil.example/")); }));
+            times.append(timed([&] { links::otherHostRead(html, QStringLiteral("https://evil.example/")); }));
         std::printf("  link check, %s: %9.1f ms\n", shape.name, median(times));
     }
 
-    // A click on a link in a list cell (588 px wide, 12 px text) whose text is at the bound of a
-    // server text: the judgement on what the cell drew, laid out again as the item lays it
-    // out, against Qt laying out the same text at the same width.
-    QString longest = QStringLiteral("Voir <a href=\"https://ecole.example.ci/releve\">https://ecole.example.ci/releve</a> ");
-    while (longest.size() < 4096)
-        longest += QStringLiteral("relevé de notes du trimestre ");
-    longest.truncate(4096);
-    QFont cellFont(QStringLiteral("DejaVu Sans"));
-    cellFont.setPixelSize(12);
-    QList<double> ours;
-    QList<double> bare;
-    for (int run = 0; run < runs; ++run) {
-        bare.append(timed([&] {
-            QTextDocument document;
-            document.setDefaultFont(cellFont);
-            document.setHtml(longest);
-            document.setTextWidth(576);
-            document.documentLayout()->documentSize();
-        }));
-        ours.append(timed([&] {
-            QTextDocument document;
-            document.setDocumentMargin(0);
-            document.setDefaultFont(cellFont);
-            document.setHtml(richtext::reduce(longest));
-            document.setTextWidth(576);
-            links::judge(links::Drawing { &document, QPointF(6, 6), QRectF(6, 6, 576, 120) },
-                QStringLiteral("https://ecole.example.ci/releve"));
-        }));
-    }
-    std::printf("\n  a click on a link in a cell of 4096 characters: %9.2f ms %9.2f ms %9.2fx\n", median(ours), median(bare),
-        median(ours) / median(bare));
     fuzzSeeds(runs);
     return 0;
 }

@@ -71,8 +71,6 @@ function goal(bench, step) {
     if (bench == "bench_listmodel" && step ~ /^append a chunk/) return "3";
     # What a server text may cost a cell or a click: well under a second.
     if (bench == "bench_texteriche" && (step ~ /^lay out / || step ~ /^link check/)) return "1000 ms";
-    # A click on a link in a cell at the bound of a server text is judged within a frame.
-    if (bench == "bench_texteriche" && step ~ /^a click on a link in a cell/) return "16 ms";
     return "";
 }
 function trim(s) {

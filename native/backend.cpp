@@ -15,7 +15,6 @@
 #include "printing.h"
 #include "servertext.h"
 #include "text.h"
-#include "textedessine.h"
 #include "tlsdefaults.h"
 #include "update.h"
 
@@ -29,7 +28,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QSettings>
 #include <QSslConfiguration>
 #include <QTextDocument>
@@ -645,14 +643,15 @@ void Backend::ouvreCeFichier(const QString &url)
         emit errMessage(refused);
 }
 
-QString Backend::ouvreLien(QObject *texte, const QString &lien)
+QStringList Backend::ouvreLien(const QString &texte, const QString &lien)
 {
-    const textedessine::Dessin dessin = textedessine::of(qobject_cast<QQuickItem *>(texte));
-    const links::Click click = links::open(dessin.drawing, lien);
+    const links::Click click = links::clicked(texte, lien);
     if (!click.refusal.isEmpty())
         emit errMessage(click.refusal);
     m_lienDemande = click.question.isEmpty() ? QString() : lien;
-    return click.question;
+    if (click.question.isEmpty())
+        return {};
+    return { click.question, click.address };
 }
 
 void Backend::ouvreLienDemande(const QString &lien)

@@ -196,12 +196,12 @@ public slots:
     QString copyFile(const QString &origineFile);
     bool rmvFileFromDataFolder(const QString &fileName);
     void ouvreCeFichier(const QString &url);
-    // A link clicked in a rich text (`texte`, the text item clicked): it opens at once only where
-    // its text, as that item drew it, plainly shows the host it reaches, whole on one line in
-    // sight; a text showing another host is refused (the user is told which host it really
-    // reaches). Otherwise nothing opens and the question to ask the user is returned: on their
-    // yes, ouvreLienDemande() opens it.
-    QString ouvreLien(QObject *texte, const QString &lien);
+    // A link clicked in a rich text (`texte`, the text of the item clicked): nothing opens on
+    // the click. A text showing another host is refused (the user is told which host it really
+    // reaches); otherwise the question to ask the user comes back as [question, address], the
+    // program's own plain text naming the host the link reaches in ASCII, and the whole
+    // address to show below it: on their yes, ouvreLienDemande() opens it. Empty when refused.
+    QStringList ouvreLien(const QString &texte, const QString &lien);
     // Opens the link last asked about, when `lien` is that one; any other is not opened.
     void ouvreLienDemande(const QString &lien);
     void ouvreCeFichier_v2(const QString &url, const QString &path_, const QString &original_name,

@@ -3,12 +3,8 @@
 #include "richtext.h"
 #include "text.h"
 
-#include <QGuiApplication>
 #include <QHostAddress>
-#include <QPalette>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QUrl>
@@ -17,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <utility>
 
 namespace links {
@@ -124,8 +119,6 @@ struct Shown
     QString host; // as read
     qsizetype start = 0; // the address it is read in: [start, end)
     qsizetype end = 0;
-    qsizetype nameStart = 0; // the host's own name in it: [nameStart, nameEnd)
-    qsizetype nameEnd = 0;
 };
 
 // A dotted name of at least two labels is a host's name.
@@ -182,7 +175,7 @@ QList<Shown> readHosts(QStringView t)
             const qsizetype close = bracketEnd(t, i);
             const QHostAddress address(close < 0 ? QString() : t.mid(i + 1, close - i - 1).toString());
             if (close > 0 && address.protocol() == QAbstractSocket::IPv6Protocol) {
-                hosts.append({ t.mid(i, close + 1 - i).toString().toLower(), i, wordEnd(i), i, close + 1 });
+                hosts.append({ t.mid(i, close + 1 - i).toString().toLower(), i, wordEnd(i) });
                 i = close + 1;
             } else {
                 ++i;
@@ -203,15 +196,8 @@ QList<Shown> readHosts(QStringView t)
         if (j > i && t.mid(j).startsWith(u"://")) {
             const QString host = richtext::linkHost(t.mid(i, wordEnd(i) - i));
             j += 3;
-            if (!host.isEmpty()) {
-                qsizetype nameEnd = j;
-                if (at(t, j) == u'[')
-                    nameEnd = std::max(bracketEnd(t, j) + 1, j);
-                else
-                    while (nameEnd < wordEnd(i) && !QStringView(u"/?#:@").contains(t[nameEnd]))
-                        ++nameEnd;
-                hosts.append({ host, i, wordEnd(i), j, nameEnd });
-            }
+            if (!host.isEmpty())
+                hosts.append({ host, i, wordEnd(i) });
             // What follows the host (user info, path) is read on: "https://a.example@b.example".
             if (at(t, j) == u'[')
                 j = std::max(bracketEnd(t, j), j);
@@ -237,7 +223,7 @@ QList<Shown> readHosts(QStringView t)
         }
         const bool followed = at(t, j) == u'/' || (at(t, j) == u':' && isAsciiDigit(at(t, j + 1)));
         if (isHostName(labels, t.mid(i, j - i), followed))
-            hosts.append({ labels.join(u'.'), i, followed ? wordEnd(j) : j, i, j });
+            hosts.append({ labels.join(u'.'), i, followed ? wordEnd(j) : j });
         // The rest of a word is not the start of a name.
         i = std::max(j, i + 1);
         while (i < t.size() && (isLabelCharacter(t[i]) || isHostDot(t[i])))
@@ -250,74 +236,15 @@ QList<Shown> readHosts(QStringView t)
 // in it.
 struct LinkedBlock
 {
-    QTextBlock block;
     QString text;
-    // Where each character of `text` is in the document (the ignorables taken out leave gaps).
-    QList<int> positions;
     QList<std::pair<qsizetype, qsizetype>> linked;
-    // Whether what is drawn may differ from what is read: a direction control or a right-to-left
-    // letter in the paragraph (Qt reorders what it draws), an invisible character in the
-    // anchor, or an anchor drawn smaller than the text, coloured, on a background, spaced or
-    // raised.
-    bool unsure = false;
+
+    // Whether the linked text touches [start, end) of `text`.
+    bool touches(qsizetype start, qsizetype end) const
+    {
+        return std::any_of(linked.begin(), linked.end(), [&](const auto &r) { return start < r.second && r.first < end; });
+    }
 };
-
-// Characters that make Qt draw a paragraph in another order than it is written.
-bool changesDirection(char32_t c)
-{
-    switch (QChar::direction(c)) {
-    case QChar::DirR:
-    case QChar::DirAL:
-    case QChar::DirAN:
-    case QChar::DirRLE:
-    case QChar::DirRLO:
-    case QChar::DirLRE:
-    case QChar::DirLRO:
-    case QChar::DirPDF:
-    case QChar::DirRLI:
-    case QChar::DirLRI:
-    case QChar::DirFSI:
-    case QChar::DirPDI:
-        return true;
-    default:
-        return c == 0x200e || c == 0x200f || c == 0x061c;
-    }
-}
-
-bool hasDirectionChange(QStringView t)
-{
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        char32_t c = t[i].unicode();
-        if (t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate())
-            c = QChar::surrogateToUcs4(t[i], t[++i]);
-        if (changesDirection(c))
-            return true;
-    }
-    return false;
-}
-
-// The smallest text the program's lists draw, in pixels: an anchor drawn smaller is not read.
-constexpr double smallestText = 12;
-
-// Whether an anchor's fragment is drawn as its text's own letters are: no smaller than the
-// lists' text, in the link's colour, on no background, not spaced, not raised or lowered, in
-// the text's own font.
-bool drawnPlainly(const QTextCharFormat &f)
-{
-    if (f.hasProperty(QTextFormat::FontPixelSize) && f.intProperty(QTextFormat::FontPixelSize) < smallestText)
-        return false;
-    if (f.hasProperty(QTextFormat::FontPointSize) && f.doubleProperty(QTextFormat::FontPointSize) * 4 / 3 < smallestText)
-        return false;
-    if (f.intProperty(QTextFormat::FontSizeAdjustment) < 0)
-        return false;
-    if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().color() != QGuiApplication::palette().link().color())
-        return false;
-    if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
-        return false;
-    return !f.hasProperty(QTextFormat::FontLetterSpacing) && !f.hasProperty(QTextFormat::FontWordSpacing)
-        && f.verticalAlignment() == QTextCharFormat::AlignNormal && !f.hasProperty(QTextFormat::FontFamilies)
-        && !f.hasProperty(QTextFormat::FontFamily);
-}
 
 QList<LinkedBlock> linkedBlocks(const QTextDocument &document, const QString &link)
 {
@@ -325,20 +252,13 @@ QList<LinkedBlock> linkedBlocks(const QTextDocument &document, const QString &li
     QList<LinkedBlock> blocks;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         LinkedBlock b;
-        b.block = block;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
                 continue;
-            const QString written = fragment.text();
-            const QString shown = withoutIgnorables(written);
-            if (hasDirectionChange(written))
-                b.unsure = true;
+            const QString shown = withoutIgnorables(fragment.text());
             // Qt hands a click the link of the fragment under the mouse (anchorHref).
-            const bool linked = fragment.charFormat().anchorHref().trimmed() == wanted;
-            if (linked && (shown.size() != written.size() || !drawnPlainly(fragment.charFormat())))
-                b.unsure = true;
-            if (!shown.isEmpty() && linked) {
+            if (!shown.isEmpty() && fragment.charFormat().anchorHref().trimmed() == wanted) {
                 const qsizetype start = b.text.size();
                 if (!b.linked.isEmpty() && b.linked.last().second == start)
                     b.linked.last().second += shown.size();
@@ -346,19 +266,6 @@ QList<LinkedBlock> linkedBlocks(const QTextDocument &document, const QString &li
                     b.linked.append({ start, start + shown.size() });
             }
             b.text += shown;
-            // Where the kept characters are: all of them when nothing was taken out, else found
-            // again in order (what is taken out is whole code points).
-            if (shown.size() == written.size()) {
-                for (int i = 0; i < written.size(); ++i)
-                    b.positions.append(fragment.position() + i);
-            } else {
-                for (int i = 0, k = 0; i < written.size() && k < shown.size(); ++i) {
-                    if (written[i] == shown[k]) {
-                        b.positions.append(fragment.position() + i);
-                        ++k;
-                    }
-                }
-            }
         }
         if (!b.linked.isEmpty())
             blocks.append(std::move(b));
@@ -446,21 +353,6 @@ QString readerForm(QStringView t)
     return readerForm(t, origin);
 }
 
-// Whether a host's name as written is one a reader reads as it is reached: ASCII, or Latin
-// letters with their accents written on them ("é", never "e" and a separate accent).
-bool isPlainName(QStringView name)
-{
-    return std::all_of(name.begin(), name.end(), [](QChar c) {
-        if (c.unicode() < 0x80)
-            return isAsciiLetter(c) || isAsciiDigit(c) || QStringView(u".-_:[]").contains(c);
-        if (c.script() != QChar::Script_Latin)
-            return false;
-        const QString parts = c.decomposition();
-        return c.decompositionTag() == QChar::Canonical && !parts.isEmpty() && isAsciiLetter(parts[0])
-            && std::all_of(parts.begin() + 1, parts.end(), [](QChar m) { return m.isMark(); });
-    });
-}
-
 } // namespace
 
 bool isDefaultIgnorable(char32_t c)
@@ -528,9 +420,8 @@ QStringList otherHostsShown(const QString &richText, const QString &link)
     QStringList others;
     for (const LinkedBlock &block : linkedBlocks(richText, link)) {
         for (const Shown &shown : readHosts(block.text)) {
-            const bool touched = std::any_of(block.linked.begin(), block.linked.end(),
-                [&](const auto &r) { return shown.start < r.second && r.first < shown.end; });
-            if (touched && comparableHost(shown.host) != reached && !others.contains(shown.host))
+            if (block.touches(shown.start, shown.end) && comparableHost(shown.host) != reached
+                && !others.contains(shown.host))
                 others.append(shown.host);
         }
     }
@@ -547,119 +438,40 @@ QString reachedHost(const QString &link)
     return usual;
 }
 
-namespace {
-
-// Whether the characters [first, last] of `block` (document positions) are drawn on one line,
-// inside what of the item shows and under nothing drawn over it.
-bool drawnInSight(const Drawing &drawing, const QTextBlock &block, int first, int last)
-{
-    const QTextLayout *layout = block.layout();
-    if (!layout || drawing.shown.isEmpty())
-        return false;
-    const int start = first - block.position();
-    const int end = last + 1 - block.position();
-    const QTextLine line = layout->lineForTextPosition(start);
-    if (!line.isValid() || layout->lineForTextPosition(end - 1).lineNumber() != line.lineNumber())
-        return false;
-    // The block is drawn at its bounding rectangle's corner, frames and table cells included.
-    const QPointF corner = drawing.document->documentLayout()->blockBoundingRect(block).topLeft() + drawing.origin;
-    const qreal from = line.cursorToX(start);
-    const qreal to = line.cursorToX(end);
-    const QRectF drawn(QPointF(std::min(from, to), line.y()) + corner, QPointF(std::max(from, to), line.y() + line.height()) + corner);
-    // Half a pixel of rounding either way; nothing of the name may lie further out.
-    if (!drawing.shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn))
-        return false;
-    return std::none_of(drawing.covered.begin(), drawing.covered.end(), [&](const QRectF &r) { return r.intersects(drawn); });
-}
-
-// The judgement on the blocks of a document: `placed` says whether a host's name, at
-// [first, last] in the document, is drawn where the user sees it whole.
-Judgement judgeBlocks(const QList<LinkedBlock> &blocks, const QString &link,
-    const std::function<bool(const QTextBlock &, int, int)> &placed)
+QString otherHostRead(const QString &richText, const QString &link)
 {
     const QString reached = comparableHost(richtext::linkHost(link));
     // The reached host as a reader of its international form reads it: an anchor showing that
-    // shows no other host (it asks, since it may be a look-alike).
+    // shows no other host (the question names the host in ASCII, which tells the two apart).
     const QString lookingAlike = comparableHost(readerForm(QUrl::fromAce(reached.toLatin1(), QUrl::IgnoreIDNWhitelist)));
-    bool shown = false;
-    for (const LinkedBlock &block : blocks) {
-        const auto touched = [&](qsizetype start, qsizetype end) {
-            return std::any_of(block.linked.begin(), block.linked.end(),
-                [&](const auto &r) { return start < r.second && r.first < end; });
-        };
-        const auto inside = [&](qsizetype start, qsizetype end) {
-            return std::any_of(block.linked.begin(), block.linked.end(),
-                [&](const auto &r) { return r.first <= start && end <= r.second; });
-        };
+    for (const LinkedBlock &block : linkedBlocks(richText, link)) {
         for (const Shown &host : readHosts(block.text)) {
-            if (!touched(host.start, host.end))
-                continue;
-            if (comparableHost(host.host) != reached)
-                return { Verdict::Refuse, host.host };
-            const QStringView name = QStringView(block.text).mid(host.nameStart, host.nameEnd - host.nameStart);
-            if (!shown && !block.unsure && host.nameEnd > host.nameStart && inside(host.nameStart, host.nameEnd)
-                && isPlainName(name)
-                && placed(block.block, block.positions[host.nameStart], block.positions[host.nameEnd - 1]))
-                shown = true;
+            if (block.touches(host.start, host.end) && comparableHost(host.host) != reached)
+                return host.host;
         }
         QList<qsizetype> origin;
         const QString read = readerForm(block.text, origin);
         for (const Shown &host : readHosts(read)) {
-            if (host.end <= host.start || !touched(origin[host.start], origin[host.end - 1] + 1))
+            if (host.end <= host.start || !block.touches(origin[host.start], origin[host.end - 1] + 1))
                 continue;
             const QString comparable = comparableHost(host.host);
             if (comparable != reached && comparable != lookingAlike)
-                return { Verdict::Refuse, host.host };
+                return host.host;
         }
     }
-    return { shown ? Verdict::Open : Verdict::Ask, {} };
+    return {};
 }
 
-Click clicked(const QString &link, const std::function<Judgement()> &judgement)
+Click clicked(const QString &richText, const QString &link)
 {
-    if (richtext::openableLink(link)) {
-        const Judgement j = judgement();
-        if (j.verdict == Verdict::Refuse) {
-            return { u"Ce lien n'a pas été ouvert : il affiche %1 mais mène en réalité à %2."_s.arg(
-                j.shown.toHtmlEscaped(), reachedHost(link).toHtmlEscaped()) };
-        }
-        if (j.verdict == Verdict::Ask) {
-            return { {}, u"Ce lien mène à %1, une adresse que son texte ne montre pas clairement. Voulez-vous l'ouvrir ?"_s.arg(
-                reachedHost(link).toHtmlEscaped()) };
-        }
+    if (!richtext::openableLink(link))
+        return { opener::textRefusal(link, opener::Scope::Web) };
+    if (const QString shown = otherHostRead(richText, link); !shown.isEmpty()) {
+        return { u"Ce lien n'a pas été ouvert : il affiche %1 mais mène en réalité à %2."_s.arg(
+            shown.toHtmlEscaped(), reachedHost(link).toHtmlEscaped()) };
     }
-    const opener::Outcome outcome = opener::tryOpenText(link, opener::Scope::Web);
-    return { outcome.refusal, {}, outcome.opened };
-}
-
-} // namespace
-
-Judgement judge(const QString &richText, const QString &link)
-{
-    return judgeBlocks(linkedBlocks(richText, link), link, [](const QTextBlock &, int, int) { return true; });
-}
-
-Judgement judge(const Drawing &drawing, const QString &link)
-{
-    if (!drawing.document)
-        return { Verdict::Ask, {} };
-    // Laid out whole now, if it was not yet: every line has its place.
-    drawing.document->documentLayout()->documentSize();
-    return judgeBlocks(linkedBlocks(*drawing.document, link), link,
-        [&](const QTextBlock &block, int first, int last) { return drawnInSight(drawing, block, first, last); });
-}
-
-Click open(const Drawing &drawing, const QString &link)
-{
-    return clicked(link, [&] { return judge(drawing, link); });
-}
-
-Click open(const QString &richText, const QString &link)
-{
-    // Read, reduced, but drawn nowhere the check can see: no host counts as shown.
-    QTextDocument document;
-    document.setHtml(richtext::reduce(richText));
-    return open(Drawing { &document }, link);
+    return { {}, u"Ce lien mène à \u2068%1\u2069. Voulez-vous l'ouvrir ?"_s.arg(reachedHost(link)),
+        u"\u2068%1\u2069"_s.arg(opener::fromText(link).toString(QUrl::FullyEncoded)) };
 }
 
 opener::Outcome openAsked(const QString &link)

@@ -2,16 +2,12 @@
 
 #include "opener.h"
 
-#include <QList>
-#include <QPointF>
-#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
-class QTextDocument;
-
-// A link of a rich text opens only to the host its text shows. What it shows is read as Qt
+// A link of a rich text is refused when its text shows another host than the one it reaches
+// (any other is asked about, never opened on a click alone). What it shows is read as Qt
 // lays the anchor out, never by a reader of our own that could disagree with it: the text is
 // reduced, put into a QTextDocument, and the fragments whose link is the one clicked are its
 // text (every entity decoded, nested anchors as Qt's reader leaves them), with the characters
@@ -56,57 +52,27 @@ QStringList otherHostsShown(const QString &richText, const QString &link);
 // The host a link really reaches, as the user is told it.
 QString reachedHost(const QString &link);
 
-// What a click on a link does. It opens at once only where its anchor, as drawn, plainly shows
-// the host it reaches: the whole name inside the anchor, in ASCII letters or Latin letters with
-// their accents, drawn at the text's size and colour with no invisible character, in a
-// paragraph without direction controls or right-to-left letters. A text that shows another
-// host, read as the reader reads it (every character in its compatibility form, look-alike
-// letters of other scripts as the Latin ones they look like), is refused. Every other link
-// asks first.
-enum class Verdict { Open, Ask, Refuse };
-struct Judgement
-{
-    Verdict verdict = Verdict::Ask;
-    QString shown; // for a refusal: the other host the text shows
-};
+// The host a text shows other than the one `link` reaches, "" when none: the anchors of
+// `richText` leading to `link`, reduced as the cells show them, read as Qt lays them out and
+// then as a reader reads them (every character in its compatibility form, look-alike letters
+// of other scripts as the Latin ones they look like). A text showing only the reached host, or
+// a look-alike of its international form, shows no other.
+QString otherHostRead(const QString &richText, const QString &link);
 
-// What the characters of `richText` (reduced as the cells show it) show, wherever they are
-// drawn: Open only says that the anchor's text holds the host, not that the user saw it.
-Judgement judge(const QString &richText, const QString &link);
-
-// A text as an item drew it, for the judgement at a click: the document as the item laid it
-// out (its width, font, wrapping and alignment), where the document's corner lies in the
-// item, the part of the item the user sees (its text box within its clip and its parents',
-// so no line past those it shows), and the parts of that drawn over by other items (a cut
-// mark). In item coordinates. An empty `shown` stands for a drawing the item could not tell.
-struct Drawing
-{
-    const QTextDocument *document = nullptr;
-    QPointF origin;
-    QRectF shown;
-    QList<QRectF> covered;
-};
-
-// The judgement on what was drawn: as judge() on the characters, and a host counts as shown
-// only where every character of its name lies on one line, inside `shown`, under nothing
-// `covered` holds. No document: it asks.
-Judgement judge(const Drawing &drawing, const QString &link);
-
-// What a click on a link became: refused (and why), asked about (the question), or handed over.
+// What a click on a link of a rich text comes to. Nothing opens on a click: a link whose text
+// shows another host is refused (the refusal names the host it really reaches), one that may
+// not be opened is refused as the opener refuses it, and every other is asked about, the
+// question naming the host it reaches in ASCII. The question and the address are the
+// program's own plain text, each isolated from the text around it (U+2068 … U+2069), so that
+// nothing of the server's shapes them; the caller opens the link with openAsked() on the
+// user's yes.
 struct Click
 {
     QString refusal;
     QString question;
-    bool opened = false;
+    QString address; // the whole address as it is handed over, in ASCII
 };
-
-// A link of a text the user clicked, as it was drawn. It opens at once when judge() says so; a
-// refusal names the host the link really reaches, and so does the question, in ASCII
-// (punycode for an international name). Nothing opens on a question: the caller opens the
-// link with openAsked() on the user's yes.
-Click open(const Drawing &drawing, const QString &link);
-// The same for a rich text whose drawing is not known: it never opens at once.
-Click open(const QString &richText, const QString &link);
+Click clicked(const QString &richText, const QString &link);
 
 // A link the user agreed to open, after the question.
 opener::Outcome openAsked(const QString &link);

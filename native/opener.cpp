@@ -121,10 +121,17 @@ Outcome tryOpen(const QUrl &url, Scope scope)
 
 Outcome tryOpenText(const QString &text, Scope scope)
 {
+    if (const QString refused = textRefusal(text, scope); !refused.isEmpty())
+        return { refused };
+    return tryOpen(fromText(text), scope);
+}
+
+QString textRefusal(const QString &text, Scope scope)
+{
     const QUrl url = fromText(text);
     if (isWeb(url) && !richtext::openableLink(text))
-        return { addressRefusal(url.isValid() ? url.toDisplayString(QUrl::RemovePassword) : text.trimmed()) };
-    return tryOpen(url, scope);
+        return addressRefusal(url.isValid() ? url.toDisplayString(QUrl::RemovePassword) : text.trimmed());
+    return refusal(url, scope);
 }
 
 QString notOpenedMessage(const QString &filePath)

@@ -42,6 +42,8 @@ Outcome tryOpen(const QUrl &url, Scope scope);
 // The same for a screen's text, read by fromText; a web address opens only when the text shows
 // its host as it is reached (richtext::openableLink), whatever its parsed form would be.
 Outcome tryOpenText(const QString &text, Scope scope);
+// Empty when tryOpenText() would hand the text over, else the message that tells the user why not.
+QString textRefusal(const QString &text, Scope scope);
 
 // What the user is told when a file was saved but no program of the desktop could open it:
 // the file's name and its folder, since a folder of receipts holds many.

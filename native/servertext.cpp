@@ -228,7 +228,15 @@ static QString boundedTo(const QString &value, qsizetype mostText)
     // Marks dropped first, from a little more than is kept: what follows is cut anyway.
     const QStringView looked = text.first(std::min(text.size(), most + 1));
     QString out = withMarksBounded(looked);
-    bool cut = looked.size() < text.size();
+    // Marks taken off a letter change the value as much as characters cut off its end. Taken
+    // out of a JSON text's own texts, they are cut there: the whole stays JSON.
+    const bool marksTaken = out.size() < looked.size();
+    if (marksTaken && !marked && looked.size() == text.size()) {
+        const QString written = jsonTextBounded(text);
+        if (!written.isNull())
+            return written;
+    }
+    bool cut = looked.size() < text.size() || marksTaken;
     if (out.size() > most) {
         out.truncate(cutAt(out, most));
         cut = true;
@@ -238,7 +246,7 @@ static QString boundedTo(const QString &value, qsizetype mostText)
         out.truncate(cutAt(out, end));
         cut = true;
     }
-    if (!cut && !marked && out.size() == value.size())
+    if (!cut && !marked)
         return value;
     if (cut || marked)
         out += cutMark;

@@ -18,7 +18,8 @@
 // - a letter keeps at most 30 characters that go on it, as richtext::plainText keeps them;
 // - at most 1,024 items of script or direction (Qt lays each run out as an item of its own:
 //   a script change at every character costs it ten times as much as plain letters);
-// - cut, it ends with " […]"; a text cut before is cut at the same place again.
+// - changed in any way (characters cut off, or marks taken off a letter), it ends with " […]"
+//   and is remembered as cut (carriesCut); a text cut before is cut at the same place again.
 // Anything within these comes back unchanged, so that ids and values the client sends back
 // still match; a picture as a data: address (base64, ASCII only) is never cut. No break
 // chance is added here (it would change what goes back): characters bound the cost, not the
@@ -36,7 +37,7 @@ bool plainlyWithin(QStringView text);
 // The same for every text of a JSON value, member names included.
 QJsonValue bounded(const QJsonValue &value);
 
-// A value the bound has cut is no longer the server's: sent back as an id or a key, it would
+// A value the bound has changed is no longer the server's: sent back as an id or a key, it would
 // name another record, or none. Every cut made in this process is remembered (the characters
 // just before its mark, and the mark), so a text that carries one is told from a text that
 // merely ends in " […]" (a citation a user typed, a server's own wording), which is never

@@ -5,10 +5,10 @@
 // within the size Qt's text layout can hold. The same text on the plain road (a cell shows
 // text without "<" or "&" as plain text, held to the same bounds): at most 65,536 characters
 // and the mark of the cut, at most 30 marks on a letter, held again to itself, laid out as
-// plain text within the same sizes. A link of it opens at once only where the text its anchor
-// draws shows the host it reaches. scripts/fuzz.sh runs it with -timeout=10: its instrumented
-// build is several times slower than the program, whose roads stay well under a second
-// (bench_texteriche); a text whose two roads take more is a finding. richtext.dict gives the
+// plain text within the same sizes. A link of it whose anchor shows a plain address of another
+// host is refused, and a refusal never names the host reached. scripts/fuzz.sh runs it with
+// -timeout=10: its instrumented build is several times slower than the program, whose roads
+// stay well under a second (bench_texteriche); a text whose two roads take more is a finding. richtext.dict gives the
 // characters and shapes they are about.
 #include "liens.h"
 #include "richtext.h"
@@ -19,16 +19,17 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QString>
-#include <QPalette>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
-#include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 // Built without LeakSanitizer (the suite's run of the seeds), there is nothing to tell it.
 #if defined(__SANITIZE_ADDRESS__)
@@ -186,84 +187,58 @@ void checkMarks(const QString &t)
     }
 }
 
-// Whether an anchor's fragment is drawn as plainly as the text around: no smaller, in the
-// link's colour, on no background, not spaced, not raised, with no invisible character.
-bool plainFragment(const QTextFragment &fragment)
+// A web address written plainly, from its scheme to its host's end (a blank, "/" or the end):
+// whoever reads it takes that host for the one it reaches.
+const QRegularExpression &plainAddress()
 {
-    const QTextCharFormat f = fragment.charFormat();
-    const QString text = fragment.text();
-    if (links::withoutIgnorables(text) != text)
-        return false;
-    // The smallest text of the program's lists is 12 px.
-    if (f.hasProperty(QTextFormat::FontPixelSize) && f.intProperty(QTextFormat::FontPixelSize) < 12)
-        return false;
-    if (f.hasProperty(QTextFormat::FontPointSize) && f.doubleProperty(QTextFormat::FontPointSize) * 4 / 3 < 12)
-        return false;
-    if (f.intProperty(QTextFormat::FontSizeAdjustment) < 0)
-        return false;
-    if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().color() != QGuiApplication::palette().link().color())
-        return false;
-    return !f.hasProperty(QTextFormat::BackgroundBrush) && !f.hasProperty(QTextFormat::FontLetterSpacing)
-        && !f.hasProperty(QTextFormat::FontWordSpacing) && f.verticalAlignment() == QTextCharFormat::AlignNormal
-        && !f.hasProperty(QTextFormat::FontFamilies);
+    static const QRegularExpression re(
+        u"(?:^|(?<= ))https?://((?:[a-z](?:[a-z0-9-]*[a-z0-9])?\\.)+[a-z](?:[a-z0-9-]*[a-z0-9])?)(?=$|[ /])"_qs,
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
 }
 
-// Whether the anchors of `link` show `host` as they are drawn: in a paragraph where nothing
-// changes direction, the text of one run of its plain fragments holds the host, in ASCII or in
-// its international form.
-bool drawnTextShows(const QTextDocument &document, const QString &link, const QString &host)
-{
-    const QString international = QUrl::fromAce(host.toLatin1());
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QString all = block.text();
-        if (std::any_of(all.begin(), all.end(), [](QChar c) {
-                const auto d = c.direction();
-                return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN || d == QChar::DirRLE
-                    || d == QChar::DirRLO || d == QChar::DirLRE || d == QChar::DirLRO || d == QChar::DirPDF
-                    || d == QChar::DirRLI || d == QChar::DirLRI || d == QChar::DirFSI || d == QChar::DirPDI
-                    || c == u'\u200e' || c == u'\u200f' || c == u'\u061c';
-            }))
-            continue;
-        QString run;
-        const auto shows = [&] {
-            return run.contains(host, Qt::CaseInsensitive) || run.contains(international, Qt::CaseInsensitive);
-        };
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (fragment.charFormat().anchorHref().trimmed() == link.trimmed() && plainFragment(fragment)) {
-                run += fragment.text();
-                continue;
-            }
-            if (shows())
-                return true;
-            run.clear();
-        }
-        if (shows())
-            return true;
-    }
-    return false;
-}
-
-// How many inputs held a link, and how many of those links were judged to open (only those
-// have their drawn host checked: the seeds hold some).
+// How many inputs held a link, and how many of those links were refused for the host their
+// text shows (the seeds hold some).
 long long linked = 0;
-long long opened = 0;
+long long refused = 0;
 
-// A link opens at once only where its drawn text shows the host it reaches: the first link
-// of the text (each check lays the text out again).
+// A link whose anchor shows a plainly written address of another host is refused, and a
+// refusal never names the host the link reaches: the first link of the text (each check lays
+// the text out again).
 void checkLinks(const QTextDocument &document, const QString &html)
 {
+    QString href;
+    for (QTextBlock block = document.begin(); block.isValid() && href.isEmpty(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd() && href.isEmpty(); ++it)
+            href = it.fragment().charFormat().anchorHref();
+    }
+    if (href.isEmpty())
+        return;
+    ++linked;
+    const QString reached = links::comparableHost(richtext::linkHost(href));
+    const QString shown = links::otherHostRead(html, href);
+    if (!shown.isEmpty()) {
+        ++refused;
+        check(links::comparableHost(shown) != reached);
+        return;
+    }
+    // Not refused: no anchor of the link touches a plain address of another host, as Qt lays
+    // the text out (invisible characters aside).
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QString text;
+        QList<std::pair<qsizetype, qsizetype>> anchors;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QString href = it.fragment().charFormat().anchorHref();
-            if (href.isEmpty())
-                continue;
-            ++linked;
-            if (links::judge(html, href).verdict == links::Verdict::Open) {
-                ++opened;
-                check(drawnTextShows(document, href, richtext::linkHost(href)));
-            }
-            return;
+            const QString part = links::withoutIgnorables(it.fragment().text());
+            if (it.fragment().charFormat().anchorHref().trimmed() == href.trimmed())
+                anchors.append({ text.size(), text.size() + part.size() });
+            text += part;
+        }
+        for (auto m = plainAddress().globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch address = m.next();
+            const bool touched = std::any_of(anchors.begin(), anchors.end(), [&](const auto &r) {
+                return address.capturedStart() < r.second && r.first < address.capturedEnd();
+            });
+            check(!touched || links::comparableHost(address.captured(1)) == reached);
         }
     }
 }
@@ -278,7 +253,7 @@ void reportSlowest()
 {
     std::fprintf(stderr, "slowest input: %.1f ms to reduce and lay out (%lld bytes)\n", slowest,
         static_cast<long long>(slowestInput.size()));
-    std::fprintf(stderr, "inputs with a link: %lld, judged to open (drawn host checked): %lld\n", linked, opened);
+    std::fprintf(stderr, "inputs with a link: %lld, refused for the host their text shows: %lld\n", linked, refused);
     if (const QByteArray path = qgetenv("QUORVIN_FUZZ_SLOWEST"); !path.isEmpty()) {
         if (FILE *f = std::fopen(path.constData(), "wb")) {
             std::fwrite(slowestInput.constData(), 1, size_t(slowestInput.size()), f);

@@ -7,16 +7,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include "warnings.h"
 
-#include <memory>
 #include <utility>
 
 using opener::Scope;
@@ -228,22 +223,21 @@ private slots:
         QCOMPARE(refusals.size(), opened.isEmpty() ? 1 : 0);
     }
 
-    // A link clicked in a rich text: what its text shows decides. When it shows an address of
-    // another host, nothing opens and the user is told the host the link really reaches; when
-    // it does not plainly show the host it reaches, the user is asked first.
+    // A link clicked in a rich text never opens on the click. When its text shows an address
+    // of another host, nothing opens and the user is told the host the link really reaches;
+    // otherwise the user is asked, told that host, and the link opens on their yes.
     void backendOpensALinkOnlyToTheHostItsTextShows_data()
     {
         QTest::addColumn<QString>("text"); // the anchor's, as rich text
         QTest::addColumn<QString>("link");
-        QTest::addColumn<QString>("opened"); // "" when refused
+        QTest::addColumn<QString>("opened"); // on the user's yes; "" when refused
         QTest::addColumn<QString>("told"); // what the refusal says
         const QString school = QStringLiteral("https://ecole.example.ci/eleve/12");
         const QString evil = QStringLiteral("https://evil.example/eleve/12");
         QTest::newRow("the same host") << school << school << school << "";
         QTest::newRow("another host") << school << evil << ""
             << QStringLiteral("Ce lien n'a pas été ouvert : il affiche ecole.example.ci mais mène en réalité à evil.example.");
-        // Neither opened nor refused: the user is asked first.
-        QTest::newRow("a text without an address") << "Dossier de l'élève" << evil << "" << "";
+        QTest::newRow("a text without an address") << "Dossier de l'élève" << evil << evil << "";
         QTest::newRow("user info shown before the host") << "https://ecole.example.ci@evil.example/" << evil << ""
             << QStringLiteral("Ce lien n'a pas été ouvert : il affiche ecole.example.ci mais mène en réalité à evil.example.");
         QTest::newRow("user info in the link") << "Dossier" << "https://ecole.example.ci@evil.example/" << ""
@@ -279,7 +273,7 @@ private slots:
             << refusal(QStringLiteral("192.168.1.10"), QStringLiteral("192.168.1.11"));
         QTest::newRow("an IPv6 address") << "[2001:db8::1]/bulletins" << "https://[2001:db8::2]/" << ""
             << refusal(QStringLiteral("[2001:db8::1]"), QStringLiteral("[2001:db8::2]"));
-        QTest::newRow("a file name") << "bulletin.pdf" << evil << "" << "";
+        QTest::newRow("a file name") << "bulletin.pdf" << evil << evil << "";
         QTest::newRow("upper case") << "HTTPS://ECOLE.EXAMPLE.CI/ELEVE/12" << "HTTPS://ECOLE.EXAMPLE.CI/eleve/12"
                                     << school << "";
     }
@@ -290,32 +284,23 @@ private slots:
         QFETCH(QString, opened);
         QFETCH(QString, told);
         const QString html = QStringLiteral("<p>Voir <a href=\"%1\">%2</a></p>").arg(link.toHtmlEscaped(), text);
-        // Drawn whole on one line of a wide text item, reduced as the cells show it.
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nText { width: 900; height: 60; textFormat: Text.RichText; wrapMode: Text.Wrap }", QUrl());
-        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(item, qPrintable(component.errorString()));
-        QQuickWindow window;
-        window.resize(1000, 100);
-        window.contentItem()->setSize(QSizeF(1000, 100));
-        item->setParentItem(window.contentItem());
-        item->setProperty("text", richtext::reduce(html));
         Backend backend;
         QSignalSpy refusals(&backend, &Backend::errMessage);
-        QString question;
-        QCOMPARE(handedWhile([&] { question = backend.ouvreLien(item.get(), link); }),
-            opened.isEmpty() ? QStringList() : QStringList { opened });
+        QStringList question;
+        QCOMPARE(handedWhile([&] { question = backend.ouvreLien(html, link); }), QStringList());
         QCOMPARE(refusals.size(), told.isEmpty() ? 0 : 1);
         if (!told.isEmpty())
             QCOMPARE(refusals.at(0).at(0).toString(), told);
-        QCOMPARE(question.isEmpty(), !opened.isEmpty() || !told.isEmpty());
+        QCOMPARE(question.isEmpty(), !told.isEmpty());
         if (question.isEmpty())
             return;
-        QVERIFY2(question.startsWith(QStringLiteral("Ce lien mène à %1, ").arg(links::reachedHost(link))), qPrintable(question));
+        QCOMPARE(question.size(), 2);
+        QCOMPARE(question.at(0),
+            QStringLiteral("Ce lien mène à \u2068%1\u2069. Voulez-vous l'ouvrir ?").arg(links::reachedHost(link)));
+        QCOMPARE(question.at(1), QStringLiteral("\u2068%1\u2069").arg(opened));
         // On the user's yes, the link asked about opens, once; no other link opens that way.
         QCOMPARE(handedWhile([&] { backend.ouvreLienDemande(QStringLiteral("https://other.example/")); }), QStringList());
-        QCOMPARE(handedWhile([&] { backend.ouvreLienDemande(link); }), QStringList { link });
+        QCOMPARE(handedWhile([&] { backend.ouvreLienDemande(link); }), QStringList { opened });
         QCOMPARE(handedWhile([&] { backend.ouvreLienDemande(link); }), QStringList());
     }
 

@@ -4,7 +4,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDirIterator>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -508,146 +507,77 @@ private slots:
         QCOMPARE(links::otherHostsShown(richtext::reduce(html), url), others);
     }
 
-    // A link opens at once only where its anchor, as drawn, plainly shows the host it reaches;
-    // a text that shows another host, as a reader reads it, is refused; every other link asks.
-    void linkVerdicts_data()
+    // A text that shows another host, as a reader reads it, is refused, naming the host it
+    // shows; a text that shows none, or the reached host (a look-alike of its international
+    // form too: the question names it in ASCII), is not.
+    void linksReadAsAReaderReadsThem_data()
     {
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("url");
-        QTest::addColumn<int>("verdict");
         QTest::addColumn<QString>("shown");
         const auto anchor = [](const QString &url, const QString &text) {
             return u"<a href=\""_qs + url + u"\">"_qs + text + u"</a>"_qs;
         };
-        const int open = int(links::Verdict::Open), ask = int(links::Verdict::Ask), refuse = int(links::Verdict::Refuse);
         const QString school = u"https://ecole.example.ci/bulletins"_qs;
         const QString evil = u"https://evil.test/"_qs;
         const QString bank = u"https://bank.example.ci/"_qs;
-        QTest::newRow("the host shown") << anchor(school, school) << school << open << QString();
+        QTest::newRow("the host shown") << anchor(school, school) << school << QString();
         QTest::newRow("the host's name alone, then a comma") << anchor(school, u"ecole.example.ci"_qs) + u", voir"_qs
-                                                            << school << open << QString();
+                                                            << school << QString();
         QTest::newRow("an accented host reaching its punycode")
             << anchor(u"https://xn--cole-9oa.example.ci/"_qs, u"\u00e9cole.example.ci"_qs) << u"https://xn--cole-9oa.example.ci/"_qs
-            << open << QString();
-        QTest::newRow("no host shown") << anchor(evil, u"Dossier de l'\u00e9l\u00e8ve"_qs) << evil << ask << QString();
-        QTest::newRow("another host shown") << anchor(evil, u"bank.example.ci"_qs) << evil << refuse << u"bank.example.ci"_qs;
-        // Drawn otherwise than written.
-        QTest::newRow("the rest of the host hidden by a 1 px font, drawn")
-            << anchor(u"https://bank.example.ci.evil.com/"_qs, u"bank.example.ci<span style=\"font-size:1px\">.evil.com</span>"_qs)
-            << u"https://bank.example.ci.evil.com/"_qs << open << QString();
-        QTest::newRow("the rest of the host hidden outside the anchor")
-            << anchor(u"https://bank.example.ci.evil.com/"_qs, u"bank.example.ci"_qs) + u"<span style=\"font-size:1px\">.evil.com</span>"_qs
-            << u"https://bank.example.ci.evil.com/"_qs << ask << QString();
-        QTest::newRow("an anchor in a 1 px span") << u"<span style=\"font-size:1px\">"_qs + anchor(bank, u"bank.example.ci"_qs) + u"</span>"_qs
-                                               << bank << ask << QString();
-        QTest::newRow("an anchor on a background") << u"<span style=\"background-color:#0000ff\">"_qs + anchor(bank, u"bank.example.ci"_qs)
-                + u"</span>"_qs << bank << ask << QString();
-        QTest::newRow("a right-to-left override") << anchor(evil, u"\u202Eic.elpmaxe.knab\u202C"_qs) << evil << ask << QString();
-        QTest::newRow("a right-to-left override around the anchor")
-            << u"\u202E"_qs + anchor(evil, u"ic.elpmaxe.knab"_qs) + u"\u202C"_qs << evil << ask << QString();
-        QTest::newRow("an embedding with right-to-left marks")
-            << u"\u202B"_qs + anchor(evil, u"ci\u200F.\u200Fexample\u200F.\u200Fecole"_qs) + u"\u202C"_qs << evil << ask << QString();
-        QTest::newRow("a host shown in a right-to-left paragraph")
-            << u"\u0645\u062f\u0631\u0633\u0629 "_qs + anchor(bank, u"bank.example.ci"_qs) << bank << ask << QString();
+            << QString();
+        QTest::newRow("no host shown") << anchor(evil, u"Dossier de l'\u00e9l\u00e8ve"_qs) << evil << QString();
+        QTest::newRow("another host shown") << anchor(evil, u"bank.example.ci"_qs) << evil << u"bank.example.ci"_qs;
         // Look-alikes.
-        QTest::newRow("one-dot leaders as dots") << anchor(evil, u"bank\u2024example\u2024ci"_qs) << evil << refuse
-                                                << u"bank.example.ci"_qs;
-        QTest::newRow("one-dot leaders to the host they show") << anchor(bank, u"bank\u2024example\u2024ci"_qs) << bank << ask
-                                                              << QString();
-        QTest::newRow("a Cyrillic i in ci") << anchor(evil, u"bank.example.c\u0456"_qs) << evil << refuse << u"bank.example.ci"_qs;
+        QTest::newRow("one-dot leaders as dots") << anchor(evil, u"bank\u2024example\u2024ci"_qs) << evil << u"bank.example.ci"_qs;
+        QTest::newRow("one-dot leaders to the host they show") << anchor(bank, u"bank\u2024example\u2024ci"_qs) << bank << QString();
+        QTest::newRow("a Cyrillic i in ci") << anchor(evil, u"bank.example.c\u0456"_qs) << evil << u"bank.example.ci"_qs;
         const QString lookAlike = u"https://"_qs + QString::fromLatin1(QUrl::toAce(u"b\u0430nk.example.ci"_qs)) + u"/"_qs;
         QTest::newRow("a Cyrillic a in bank, reaching its own host") << anchor(lookAlike, u"b\u0430nk.example.ci"_qs) << lookAlike
-                                                                    << ask << QString();
+                                                                    << QString();
+        QTest::newRow("a Cyrillic a in bank, reaching another host") << anchor(evil, u"b\u0430nk.example.ci"_qs) << evil
+                                                                    << u"b\u0430nk.example.ci"_qs;
         QTest::newRow("a Greek host that looks Latin")
-            << anchor(u"https://xn--mxa.example.ci/"_qs, u"\u03b1.example.ci"_qs) << u"https://xn--mxa.example.ci/"_qs
-            << ask << QString();
+            << anchor(u"https://xn--mxa.example.ci/"_qs, u"\u03b1.example.ci"_qs) << u"https://xn--mxa.example.ci/"_qs << QString();
     }
-    void linkVerdicts()
+    void linksReadAsAReaderReadsThem()
     {
         QFETCH(QString, html);
         QFETCH(QString, url);
-        QFETCH(int, verdict);
         QFETCH(QString, shown);
-        const links::Judgement judgement = links::judge(html, url);
-        QCOMPARE(int(judgement.verdict), verdict);
-        QCOMPARE(judgement.shown, shown);
-        // The reduced text, as a cell shows it, is judged alike.
-        QCOMPARE(int(links::judge(richtext::reduce(html), url).verdict), verdict);
+        QCOMPARE(links::otherHostRead(html, url), shown);
+        // The reduced text, as a cell shows it, is read alike.
+        QCOMPARE(links::otherHostRead(richtext::reduce(html), url), shown);
     }
 
-    // What a click does: a refusal or a question naming the host the link really reaches, in
-    // ASCII; nothing is handed to the desktop but a link that opens at once.
-    void aClickRefusesAsksOrOpens()
+    // What a click comes to: a refusal naming the host the link really reaches, or the
+    // program's question naming it in ASCII, isolated, with the address in ASCII below;
+    // nothing is handed to the desktop before the user's yes.
+    void aClickRefusesOrAsks()
     {
         QList<QUrl> handed;
         opener::HandlerOverride desktop([&](const QUrl &url) {
             handed.append(url);
             return true;
         });
-        const QString lookAlike = u"https://"_qs + QString::fromLatin1(QUrl::toAce(u"b\u0430nk.example.ci"_qs)) + u"/"_qs;
-        const links::Click asked = links::open(u"<a href=\""_qs + lookAlike + u"\">b\u0430nk.example.ci</a>"_qs, lookAlike);
-        QCOMPARE(asked.question, u"Ce lien m\u00e8ne \u00e0 xn--bnk-6cd.example.ci, une adresse que son texte ne montre pas "
-                                 u"clairement. Voulez-vous l'ouvrir ?"_qs);
-        QVERIFY(asked.refusal.isEmpty() && !asked.opened);
-        const links::Click refused = links::open(u"<a href=\"https://evil.test/\">bank.example.c\u0456</a>"_qs, u"https://evil.test/"_qs);
+        const QString lookAlike = u"https://"_qs + QString::fromLatin1(QUrl::toAce(u"b\u0430nk.example.ci"_qs)) + u"/relev\u00e9"_qs;
+        const links::Click asked = links::clicked(u"<a href=\""_qs + lookAlike + u"\">b\u0430nk.example.ci</a>"_qs, lookAlike);
+        QCOMPARE(asked.question, u"Ce lien m\u00e8ne \u00e0 \u2068xn--bnk-6cd.example.ci\u2069. Voulez-vous l'ouvrir ?"_qs);
+        QCOMPARE(asked.address, u"\u2068https://xn--bnk-6cd.example.ci/relev%C3%A9\u2069"_qs);
+        QVERIFY(asked.refusal.isEmpty());
+        // Shown plainly, the host is still asked about.
+        const QString school = u"https://ecole.example.ci/releve"_qs;
+        const links::Click plain = links::clicked(u"Voir <a href=\""_qs + school + u"\">"_qs + school + u"</a>"_qs, school);
+        QCOMPARE(plain.question, u"Ce lien m\u00e8ne \u00e0 \u2068ecole.example.ci\u2069. Voulez-vous l'ouvrir ?"_qs);
+        const links::Click refused = links::clicked(u"<a href=\"https://evil.test/\">bank.example.c\u0456</a>"_qs, u"https://evil.test/"_qs);
         QCOMPARE(refused.refusal, u"Ce lien n'a pas \u00e9t\u00e9 ouvert : il affiche bank.example.ci mais m\u00e8ne en r\u00e9alit\u00e9 \u00e0 evil.test."_qs);
+        QVERIFY(refused.question.isEmpty());
+        const links::Click script = links::clicked(u"<a href=\"file:///tmp/x.sh\">x</a>"_qs, u"file:///tmp/x.sh"_qs);
+        QVERIFY(!script.refusal.isEmpty() && script.question.isEmpty());
         QVERIFY(handed.isEmpty());
         QVERIFY(links::openAsked(lookAlike).opened);
         QCOMPARE(handed, QList<QUrl> { QUrl(lookAlike) });
-    }
-
-    // At a click, the host counts as shown only where the item drew every character of it in
-    // sight: a cell 588 px wide (its text box 576 px from 6 px in), eight lines of 12 px text.
-    void linksJudgedOnWhatWasDrawn_data()
-    {
-        QTest::addColumn<QString>("html");
-        QTest::addColumn<qreal>("width");
-        QTest::addColumn<bool>("cutMark");
-        QTest::addColumn<int>("verdict");
-        const QString bank = u"https://bank.example.ci.evil.test/releve"_qs;
-        const QString anchor = u"<a href=\""_qs + bank + u"\">"_qs + bank + u"</a>"_qs;
-        const QString lines = u"ligne<br>"_qs.repeated(7);
-        const int open = int(links::Verdict::Open);
-        const int ask = int(links::Verdict::Ask);
-        QTest::newRow("drawn whole on its line") << u"Voir "_qs + anchor << 576.0 << false << open;
-        QTest::newRow("on the eighth line") << lines + u"Voir "_qs + anchor << 576.0 << false << open;
-        QTest::newRow("not wrapped, indented past the edge")
-            << u"<p style=\"white-space:nowrap;text-indent:445px\">Voir "_qs + anchor + u"</p>"_qs << 576.0 << false << ask;
-        QTest::newRow("kept blanks pushing it past the edge")
-            << u"<p style=\"white-space:pre\">Voir"_qs + u" "_qs.repeated(105) + anchor + u"</p>"_qs << 576.0 << false << ask;
-        QTest::newRow("on the ninth line") << lines + u"ligne<br>Voir "_qs + anchor << 576.0 << false << ask;
-        QTest::newRow("broken across two lines") << u"Voir "_qs + anchor << 100.0 << false << ask;
-        QTest::newRow("its end under a mark drawn over the line") << lines + u"Voir "_qs + anchor << 576.0 << true << ask;
-    }
-    void linksJudgedOnWhatWasDrawn()
-    {
-        QFETCH(QString, html);
-        QFETCH(qreal, width);
-        QFETCH(bool, cutMark);
-        QFETCH(int, verdict);
-        const QString bank = u"https://bank.example.ci.evil.test/releve"_qs;
-        QTextDocument document;
-        document.setDocumentMargin(0);
-        QFont font(u"DejaVu Sans"_qs);
-        font.setPixelSize(12);
-        document.setDefaultFont(font);
-        document.setHtml(richtext::reduce(html));
-        document.setTextWidth(width);
-        const qreal line = QFontMetricsF(font).height();
-        links::Drawing drawing { &document, QPointF(6, 6), QRectF(6, 6, width, std::ceil(8 * line)) };
-        if (cutMark)
-            drawing.covered.append(QRectF(6 + 200, 6 + 7 * line, width - 200, line + 6));
-        QCOMPARE(int(links::judge(drawing, bank).verdict), verdict);
-        // Read alone, the characters show the host; drawn nowhere known, it asks.
-        QCOMPARE(int(links::judge(html, bank).verdict), int(links::Verdict::Open));
-        QCOMPARE(int(links::judge(links::Drawing { &document }, bank).verdict), int(links::Verdict::Ask));
-        // Another host shown is refused wherever it is drawn.
-        const QString other = u"https://evil.test/"_qs;
-        QTextDocument refused;
-        refused.setHtml(richtext::reduce(QString(html).replace(u"href=\""_qs + bank, u"href=\""_qs + other)));
-        refused.setTextWidth(width);
-        QCOMPARE(int(links::judge(links::Drawing { &refused, QPointF(6, 6), drawing.shown }, other).verdict),
-            int(links::Verdict::Refuse));
     }
 
     // Texts shaped to make the link check read them again and again: what it reads is bounded
@@ -669,7 +599,9 @@ private slots:
         const QString html = u"<a href=\"https://evil.example/\">"_qs + text + u"</a>"_qs;
         const QStringList others = links::otherHostsShown(html, u"https://evil.example/"_qs);
         QVERIFY(others.size() <= 2);
-        QVERIFY(links::judge(html, u"https://evil.example/"_qs).verdict != links::Verdict::Open);
+        // Read as a reader reads it, the text shows at least what it shows as written.
+        const QString read = links::otherHostRead(html, u"https://evil.example/"_qs);
+        QVERIFY2(others.isEmpty() || read == others.first(), qPrintable(read));
         // The check lays out the reduced text: at most 65,536 characters and a separator for
         // each block.
         QTextDocument document;

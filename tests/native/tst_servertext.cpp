@@ -160,7 +160,7 @@ void TestServerText::hostileShapesAreBounded_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("cut");
     QTest::newRow("a million marks on one letter") << QStringLiteral("2") + QString(1000000, QChar(0x301)) << true;
-    QTest::newRow("40 marks on one letter") << QStringLiteral("2") + QString(40, QChar(0x301)) << false;
+    QTest::newRow("40 marks on one letter") << QStringLiteral("2") + QString(40, QChar(0x301)) << true;
     QTest::newRow("a megabyte of words") << repeated(QStringLiteral("inscrits "), 1 << 20) << true;
     QTest::newRow("a megabyte in one word") << QString(1 << 20, u'm') << true;
     QTest::newRow("a letter and a right-to-left mark, 66,000") << repeated(QStringLiteral("a\u200f"), 66000) << true;
@@ -202,10 +202,10 @@ void TestServerText::everyTextOfAValue()
         { "message", QJsonArray { QJsonObject { { "nom", QString(10000, u'n') }, { marks, 1 } } } } };
     const QJsonObject b = servertext::bounded(QJsonValue(reply)).toObject();
     QCOMPARE(b.value("action").toString(), QStringLiteral("appComptabiliteEleves"));
-    QCOMPARE(b.value("nbr_inscrits").toString(), QStringLiteral("2") + QString(30, QChar(0x301)));
+    QCOMPARE(b.value("nbr_inscrits").toString(), QStringLiteral("2") + QString(30, QChar(0x301)) + cutMark);
     const QJsonObject row = b.value("message").toArray().first().toObject();
     QCOMPARE(row.value("nom").toString(), QString(4096, u'n') + cutMark);
-    QVERIFY(row.contains(QStringLiteral("2") + QString(30, QChar(0x301))));
+    QVERIFY(row.contains(QStringLiteral("2") + QString(30, QChar(0x301)) + cutMark));
 }
 
 // A row's cells as JSON with every text past a value's bound: each cut, the whole still JSON
@@ -237,9 +237,18 @@ void TestServerText::aCutTextIsToldFromTextThatEndsLikeOne_data()
     const QString id = servertext::bounded(QString(5002, u'7') + QStringLiteral("6789abcd"));
     const QString marks = servertext::bounded(QStringLiteral("e") + QString(5000, QChar(0x301)));
     const QString quoted = servertext::bounded(repeated(QStringLiteral("\"x\\ "), 20000));
-    QVERIFY(id.endsWith(cutMark) && marks.endsWith(cutMark) && quoted.endsWith(cutMark));
+    // Nothing cut off its end, only marks taken off a letter: changed all the same.
+    const QString fewMarks = servertext::bounded(QStringLiteral("E2") + QString(40, QChar(0x301)));
+    const QString listOfIds = servertext::bounded(QStringLiteral("[\"E1\",\"E2") + QString(40, QChar(0x301)) + QStringLiteral("\"]"));
+    QVERIFY(id.endsWith(cutMark) && marks.endsWith(cutMark) && quoted.endsWith(cutMark) && fewMarks.endsWith(cutMark));
+    // A JSON text stays JSON, its own text cut.
+    QCOMPARE(QJsonDocument::fromJson(listOfIds.toUtf8()).array(),
+        (QJsonArray { QStringLiteral("E1"), QStringLiteral("E2") + QString(30, QChar(0x301)) + cutMark }));
     QTest::newRow("an id cut") << id << true;
     QTest::newRow("a letter's marks cut") << marks << true;
+    QTest::newRow("an id that only lost marks") << fewMarks << true;
+    QTest::newRow("an id that only lost marks, in a JSON list of ids") << listOfIds << true;
+    QTest::newRow("an id with 30 marks, as it was sent") << QStringLiteral("E2") + QString(30, QChar(0x301)) << false;
     QTest::newRow("a cut id with text typed after it") << id + QStringLiteral(" (corrigé)") << true;
     QTest::newRow("a cut id in a JSON list of ids")
         << QString::fromUtf8(QJsonDocument(QJsonArray { QStringLiteral("E1"), id }).toJson(QJsonDocument::Compact)) << true;

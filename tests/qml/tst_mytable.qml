@@ -323,8 +323,9 @@ TestCase {
         compare(lignes.z, -1)
     }
 
-    // A link of a cell opens only to the host it shows: the reducer keeps no other link, and
-    // the backend refuses one that would reach another host even if a click handed it over.
+    // A link of a cell opens only to the host it shows, after the question: the reducer keeps
+    // no other link, and the backend refuses one that would reach another host even if a
+    // click handed it over.
     function test_linksOfCellsOpenOnlyToTheHostTheyShow_data() {
         return [
             { tag: "a school link", lien: "https://ecole.example.ci:9002/eleve/12", ouvert: "https://ecole.example.ci:9002/eleve/12" },
@@ -345,13 +346,26 @@ TestCase {
             lien = cell.linkAt(x, cell.height / 2)
         compare(lien, data.ouvert === "" ? "" : data.lien)
         cell.linkActivated(data.lien)
-        compare(desktop.opened, data.ouvert === "" ? [] : [data.ouvert])
+        compare(desktop.opened, [])
         compare(testHost.errMessages.length, data.ouvert === "" ? 1 : 0)
+        if (data.ouvert !== "")
+            repondreOui(table)
+        compare(desktop.opened, data.ouvert === "" ? [] : [data.ouvert])
     }
 
-    // A link clicked in a cell: when its text shows an address, it opens only if that address
-    // is of the host the link reaches; otherwise nothing opens and the message names the host
-    // the link really reaches.
+    // The question a click on a link opened, answered « Oui ».
+    function repondreOui(table) {
+        const question = findChild(table, "questionLien")
+        tryCompare(question, "opened", true)
+        compare(desktop.opened, [])
+        waitForRendering(question.contentItem)
+        mouseClick(findChild(question.contentItem, "oui"))
+        tryCompare(question, "visible", false)
+    }
+
+    // A link clicked in a cell: when its text shows an address, it opens (on « Oui ») only if
+    // that address is of the host the link reaches; otherwise nothing opens and the message
+    // names the host the link really reaches.
     function test_aClickedLinkOpensOnlyToTheHostItsTextShows_data() {
         return [
             { tag: "the same host", texte: "https://ecole.example.ci/eleve/12",
@@ -423,6 +437,9 @@ TestCase {
             x += 2
         verify(x < cell.width || data.html !== undefined, "the link is shown")
         mouseClick(cell, x < cell.width ? x + 2 : cell.leftPadding + cell.contentWidth / 2, cell.height / 2)
+        compare(desktop.opened, [])
+        if (data.ouvert !== "")
+            repondreOui(table)
         compare(desktop.opened, data.ouvert === "" ? [] : [data.ouvert])
         const refuse = data.hote !== undefined || data.message !== undefined
         compare(testHost.errMessages.length, refuse ? 1 : 0)
@@ -432,8 +449,8 @@ TestCase {
             compare(testHost.errMessages[0], data.message)
     }
 
-    // A link whose text does not plainly show the host it reaches asks first, naming that host
-    // in ASCII; it opens only on "Oui".
+    // A link whose text shows no other host asks first, naming the host it reaches in ASCII,
+    // however its text shows it; it opens only on "Oui".
     function test_aLinkNotPlainlyShowingItsHostAsksFirst_data() {
         const lignes = [
             { tag: "no host shown", html: "<a href=\"https://evil.test/releve\">Dossier de l'élève</a>",
@@ -470,8 +487,7 @@ TestCase {
         compare(desktop.opened, [])
         const question = findChild(table, "questionLien")
         tryCompare(question, "opened", true)
-        compare(question.text, "Ce lien mène à " + data.hote + ", une adresse que son texte ne montre pas clairement. "
-                               + "Voulez-vous l'ouvrir ?")
+        compare(question.text, "Ce lien mène à \u2068" + data.hote + "\u2069. Voulez-vous l'ouvrir ?")
         compare(desktop.opened, [])
         waitForRendering(question.contentItem)
         const bouton = findChild(question.contentItem, data.reponse)
@@ -498,7 +514,8 @@ TestCase {
         testHost.reset()
         // The mouse away: a row under it is dimmed.
         mouseMove(testCase, 1190, 590)
-        const dessin = celluleDe(remplie({ "height": 80 }, [ligne(data.html, "12")]), 0, 0)
+        const table = remplie({ "height": 80 }, [ligne(data.html, "12")])
+        const dessin = celluleDe(table, 0, 0)
         const attendu = celluleDe(remplie({ "height": 80, "y": 100 }, [ligne(data.vu, "12")]), 0, 0)
         waitForRendering(attendu)
         // grabImage() copies the window at the item's own x and y: a stand-in at the cell's place.
@@ -522,11 +539,13 @@ TestCase {
             }
         }
         compare(differents, 0)
-        // And a click opens the host it shows, whole.
+        // And a click asks about the host it shows, whole, and opens it on « Oui ».
         let x = 0
         while (x < dessin.width && dessin.linkAt(x, dessin.height / 2) === "")
             x += 1
         mouseClick(dessin, x + 1, dessin.height / 2)
+        compare(findChild(table, "questionLien").text, "Ce lien mène à \u2068bank.example.ci.evil.com\u2069. Voulez-vous l'ouvrir ?")
+        repondreOui(table)
         compare(desktop.opened, ["https://bank.example.ci.evil.com/"])
     }
 }

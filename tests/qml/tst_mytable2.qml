@@ -308,8 +308,7 @@ TestCase {
             compare(rangee(g, nom).map(c => c.x), [0, 201, 352])
     }
 
-    // A link of a cell whose text does not show the host it reaches asks first, naming that
-    // host; it opens only on "Oui".
+    // A link of a cell asks first, naming the host it reaches; it opens only on "Oui".
     function test_aLinkAsksBeforeItOpens_data() {
         return [{ tag: "Oui", reponse: "oui", ouvert: ["https://evil.test/fiche"] }, { tag: "Non", reponse: "non", ouvert: [] }]
     }
@@ -338,7 +337,7 @@ TestCase {
         compare(desktop.opened, [])
         const question = findChild(g, "questionLien")
         tryCompare(question, "opened", true)
-        compare(question.text, "Ce lien mène à evil.test, une adresse que son texte ne montre pas clairement. Voulez-vous l'ouvrir ?")
+        compare(question.text, "Ce lien mène à \u2068evil.test\u2069. Voulez-vous l'ouvrir ?")
         waitForRendering(question.contentItem)
         mouseClick(findChild(question.contentItem, data.reponse))
         tryCompare(question, "visible", false)

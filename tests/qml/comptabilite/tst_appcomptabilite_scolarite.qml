@@ -106,14 +106,21 @@ TestCase {
         compare(findChild(f, "reductionScolarite").text, "20000")
     }
 
-    // A pupil whose id the server sent too long to be held whole: the row shows, but « Editer »
-    // sends nothing (the id it holds is cut and would name another pupil) and says why.
-    function test_aPupilWhoseIdWasCutIsNeverAskedFor() {
-        const tropLong = "7".repeat(4994) + "6789abcd"
+    // A pupil whose id the server sent too long to be held whole, or with more marks on a letter
+    // than are kept: the row shows, but « Editer » sends nothing (the id it holds was changed
+    // and would name another pupil, or none) and says why.
+    function test_aPupilWhoseIdWasCutIsNeverAskedFor_data() {
+        return [
+            { tag: "too long", envoye: "7".repeat(4994) + "6789abcd", garde: "7".repeat(4096) + " […]" },
+            { tag: "only marks taken off a letter", envoye: "E2" + "\u0301".repeat(40),
+              garde: "E2" + "\u0301".repeat(30) + " […]" },
+        ]
+    }
+    function test_aPupilWhoseIdWasCutIsNeverAskedFor(data) {
         hote.repondre("appComptabiliteEleves", fakeServer.fixtureText("comptabilite/appComptabiliteEleves.json")
-                      .replace('"ideleve": "E2"', '"ideleve": "' + tropLong + '"'))
+                      .replace('"ideleve": "E2"', '"ideleve": "' + data.envoye + '"'))
         const page = ouvrir()
-        choisir(page, "7".repeat(4096) + " […]")
+        choisir(page, data.garde)
         const t = page.tableScolarite
         mouseClick(hote.immobile(t.btnedit))
         const avis = hote.attendreMessage()

@@ -73,8 +73,9 @@ TextesServeur {
                 "montree": p => hote.requetes("appComptabiliteRPaiementEleve").length === 1 && areaCalme(p) } ],
           "entiers": [] },
         // A payment's receipt asked for from its line: the server's short refusal in plain
-        // text, which the window shows only while it is short.
-        { "page": "AppComptabilite.qml", "nom": "Recu", "gardees": ["ideleve", "sexe", "statut"], "longueur": 120,
+        // text, which the window shows only while it is short. The row's class is sent back to
+        // open the pupil: kept as it is (changed by the bound, it would be withheld).
+        { "page": "AppComptabilite.qml", "nom": "Recu", "gardees": ["ideleve", "sexe", "statut", "classe"], "longueur": 120,
           "lectures": { "appComptabiliteClasses": "comptabilite/appComptabiliteClasses.json",
                         "appComptabiliteEleves": "comptabilite/appComptabiliteEleves.json",
                         "appComptabiliteEleve": "comptabilite/appComptabiliteEleve.json",
