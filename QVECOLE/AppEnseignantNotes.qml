@@ -51,7 +51,7 @@ MyScrollView {
         const eleves = Valeurs.listeOuSuite(e.eleves)
         tableNotes.currentIndex = -1
         pagenotes.zone.lignesNotes = eleves
-        SessionCourante.addINTO_2({ "model": modelNotes, "datas": JSON.parse(JSON.stringify(eleves)) })
+        SessionCourante.addINTO_2({ "model": modelNotes, "datas": eleves })
         moyGle.text = Valeurs.texte(e.moyenne_genele)
         const evaluations = Valeurs.listeOuSuite(e.evaluations).map(v => Valeurs.texte(v))
         pagenotes.zone.releveRecu(eleves, evaluations)

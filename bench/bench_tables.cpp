@@ -1,6 +1,9 @@
 // The data table against a bare list view over a list model of the same rows, side by side in
 // one run: loading 10,000 rows in pieces of 500 with a sort and a search active, a search
 // keystroke, and scrolling a page. Every step is timed up to the frame that shows it.
+// Each piece is loaded from the bytes of a chunked list reply: the table's through the
+// window's list reader and the table's own loader, the bare view's through QJsonDocument.
+// The same rows made by a script are loaded into the table as well, without a baseline.
 //
 // Run a Release or RelWithDebInfo build:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_tables
@@ -13,6 +16,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -41,12 +47,17 @@ using bench::Scene;
 int benchmark(QQuickView &view)
 {
     Scene scene(view);
-    const int pieceCount = scene.call("preparer", { rowCount, pieceSize }).toInt();
+    // The reply's pieces as they come off the network, each with its separator.
+    QList<QByteArray> reply;
+    for (const QVariant &piece : scene.call("preparer", { rowCount, pieceSize }).toList())
+        reply.append(piece.toString().toUtf8());
+    const int pieceCount = int(reply.size());
+    const QByteArray separator = "_0FIN0_";
     scene.frame();
 
     // Loading: the table with the search "ou" in force, sorted by the names or left in arrival
     // order (the screens' lists), against the bare view that only appends.
-    auto loadTable = [&](int sortColumn) {
+    auto loadTable = [&](int sortColumn, const char *load) {
         QList<double> runs;
         for (int run = 0; run < loadRuns; ++run) {
             scene.call("montrer", { true });
@@ -56,7 +67,12 @@ int benchmark(QQuickView &view)
             scene.frame();
             double total = 0;
             for (int i = 0; i < pieceCount; ++i)
-                total += scene.timed([&] { scene.call("chargerTable", { i }); });
+                total += scene.timed([&] {
+                    if (qstrcmp(load, "chargerTable") == 0)
+                        scene.call(load, { reply[i] });
+                    else
+                        scene.call(load, { i });
+                });
             runs.append(total);
         }
         return median(runs);
@@ -69,11 +85,18 @@ int benchmark(QQuickView &view)
         scene.frame();
         double total = 0;
         for (int i = 0; i < pieceCount; ++i)
-            total += scene.timed([&] { scene.call("chargerNue", { i }); });
+            total += scene.timed([&] {
+                const QJsonArray rows = QJsonDocument::fromJson(reply[i].chopped(separator.size()))
+                                            .object()
+                                            .value(QLatin1String("message"))
+                                            .toArray();
+                scene.call("chargerNue", { QVariant::fromValue(view.engine()->toScriptValue(rows)) });
+            });
         loadBare.append(total);
     }
-    const double loadUnsorted = loadTable(-1);
-    const double loadSorted = loadTable(1);
+    const double loadUnsorted = loadTable(-1, "chargerTable");
+    const double loadSorted = loadTable(1, "chargerTable");
+    const double loadScript = loadTable(-1, "chargerScript");
     const int shownTable = scene.call("compteTable").toInt();
     const int shownBare = scene.call("compteNue").toInt();
 
@@ -111,6 +134,7 @@ int benchmark(QQuickView &view)
     report("  one piece of 500 rows", loadSorted / pieceCount, median(loadBare) / pieceCount);
     report("load 10,000 rows, search, arrival order", loadUnsorted, median(loadBare));
     report("  one piece of 500 rows", loadUnsorted / pieceCount, median(loadBare) / pieceCount);
+    report("rows a script made, search, arrival order", loadScript, 0);
     report("search keystroke narrowing (ko -> kou)", median(narrowing), 0);
     report("search keystroke widening (kou -> ko)", median(widening), 0);
     report("search emptied (ko -> all rows)", firstLetter, 0);

@@ -1,19 +1,21 @@
 import QtQuick
 import QVECOLE
 import "lignes.js" as Lignes
+import "qrc:/QVECOLE/js/lectures.js" as Lectures
 
 // The data table and a bare list view over a list model of the same rows, one shown at a time
-// at the same size, driven by bench_tables.cpp.
+// at the same size, driven by bench_tables.cpp. The table gets its rows as a page does: a
+// reply's bytes read by the window's list reader, each envelope's rows handed to the table.
 Item {
     id: scene
 
-    property var piecesTable: []
-    property var piecesNues: []
+    property var piecesScript: []
 
+    // The pieces of a chunked list reply of `nombre` rows, as the server writes them, each
+    // ending with the separator; the same rows are kept as a script made them.
     function preparer(nombre, taille) {
-        scene.piecesTable = Lignes.pieces(nombre, taille, 20240915)
-        scene.piecesNues = Lignes.pieces(nombre, taille, 20240915)
-        return scene.piecesTable.length
+        scene.piecesScript = Lignes.pieces(nombre, taille, 20240915)
+        return scene.piecesScript.map(p => JSON.stringify({ "action": "liste", "message": p }) + "_0FIN0_")
     }
     function montrer(laTable) {
         table.visible = laTable
@@ -32,11 +34,21 @@ Item {
             table.sortFilterProxyModel.makeSort(colonne, Qt.AscendingOrder)
         table.filtre = texte
     }
-    function chargerTable(i) {
-        table.view.loadFetchMore(scene.piecesTable[i].slice())
+    // The reads of one piece of the reply, as lireListe hands them on.
+    function chargerTable(octets) {
+        const lecture = Lectures.morceauxDesLectures([octets], "liste")
+        for (const enveloppe of lecture.conformes) {
+            const lignes = Lectures.lignesDe(enveloppe)
+            if (lignes)
+                table.view.loadFetchMore(lignes)
+        }
     }
-    function chargerNue(i) {
-        modeleNu.append(scene.piecesNues[i])
+    // Rows a script made, whose types nothing vouches for.
+    function chargerScript(i) {
+        table.view.loadFetchMore(scene.piecesScript[i].slice())
+    }
+    function chargerNue(lignes) {
+        modeleNu.append(lignes)
     }
     function chercher(texte) {
         table.filtre = texte

@@ -1,7 +1,6 @@
 #include "jsonreadertype.h"
 
 #include "jsonreader.h"
-#include "lignesmodele.h"
 #include "servertext.h"
 
 #include <QHash>
@@ -39,12 +38,12 @@ public:
     void text(QStringView value) override
     {
         if (!servertext::plainlyWithin(value)) {
-            add(QJSValue(servertext::bounded(value.toString())), Kind::Text);
+            add(QJSValue(servertext::bounded(value.toString())));
             return;
         }
         const qsizetype place = m_values.size() - (m_frames.isEmpty() ? 0 : m_frames.last().first);
         if (place >= maxRemembered) {
-            add(QJSValue(value.toString()), Kind::Text);
+            add(QJSValue(value.toString()));
             return;
         }
         if (m_remembered.size() <= place)
@@ -54,11 +53,11 @@ public:
             r.text = value.toString();
             r.script = m_engine->toScriptValue(r.text);
         }
-        add(r.script, Kind::Text);
+        add(r.script);
     }
-    void number(double value) override { add(QJSValue(value), Kind::Number); }
-    void boolean(bool value) override { add(QJSValue(value), Kind::Tick); }
-    void null() override { add(QJSValue(QJSValue::NullValue), Kind::Other); }
+    void number(double value) override { add(QJSValue(value)); }
+    void boolean(bool value) override { add(QJSValue(value)); }
+    void null() override { add(QJSValue(QJSValue::NullValue)); }
     void beginArray() override { m_frames.append(Frame { m_values.size(), {} }); }
     void endArray() override
     {
@@ -66,11 +65,8 @@ public:
         QJSValue array = m_engine->newArray(uint(m_values.size() - frame.first));
         for (qsizetype i = frame.first; i < m_values.size(); ++i)
             array.setProperty(quint32(i - frame.first), m_values[i]);
-        if (m_frames.size() <= 1) // the reply's own lists, not those inside its rows
-            markRows(array, frame.first);
         m_values.resize(frame.first);
-        m_kinds.resize(frame.first);
-        add(array, Kind::Other);
+        add(array);
     }
     void beginObject() override
     {
@@ -92,17 +88,7 @@ public:
     {
         const Frame frame = m_frames.takeLast();
         const QJSValueList values(m_values.cbegin() + frame.first, m_values.cend());
-        // A record of text, numbers and ticks only: its members' types go with it to the list
-        // that holds it (a member written twice with two types makes that list untyped).
-        QByteArray types;
-        for (qsizetype i = frame.first; i < m_kinds.size(); ++i)
-            types += char(m_kinds[i].kind);
-        const bool flat = !frame.keys.isEmpty()
-            && std::all_of(types.cbegin(), types.cend(), [](char k) {
-                   return k == char(Kind::Text) || k == char(Kind::Number) || k == char(Kind::Tick);
-               });
         m_values.resize(frame.first);
-        m_kinds.resize(frame.first);
         QJSValue make = m_shapes.find(frame.keys, m_engine);
         QJSValue object;
         if (make.isCallable()) {
@@ -112,10 +98,7 @@ public:
             for (qsizetype i = 0; i < values.size(); ++i)
                 object.setProperty(frame.keys[i], values[i]);
         }
-        if (flat)
-            add(object, Kind::Record, frame.keys, types);
-        else
-            add(object, Kind::Other);
+        add(object);
     }
 
 private:
@@ -124,58 +107,13 @@ private:
         QStringList keys;
     };
 
-    // What a value on the stack is, for the types of a list of records.
-    enum class Kind : char { Text = 't', Number = 'n', Tick = 'c', Record = 'r', Other = 'o' };
-    struct Typed {
-        Kind kind;
-        QStringList keys; // a record's
-        QByteArray types; // of its members, as Kind
-    };
-
-    void add(QJSValue value, Kind kind, const QStringList &keys = {}, const QByteArray &types = {})
+    void add(QJSValue value)
     {
         if (m_frames.isEmpty()) {
             m_result = std::move(value);
             return;
         }
         m_values.append(std::move(value));
-        m_kinds.append(Typed { kind, keys, types });
-    }
-
-    // A list of records whose every member is text, a number or a tick, one type per member
-    // name in the whole list, carries those types (LignesModele::marquer): reading it into a
-    // list model's types then costs one look at the types, not one per value.
-    void markRows(QJSValue &array, qsizetype first)
-    {
-        const qsizetype n = m_kinds.size() - first;
-        if (n == 0)
-            return;
-        QHash<QString, char> types;
-        const Typed *previous = nullptr;
-        for (qsizetype i = first; i < m_kinds.size(); ++i) {
-            const Typed &row = m_kinds[i];
-            if (row.kind != Kind::Record)
-                return;
-            if (previous && previous->keys == row.keys && previous->types == row.types)
-                continue;
-            for (qsizetype k = 0; k < row.keys.size(); ++k) {
-                const char type = row.types[k];
-                const auto found = types.constFind(row.keys[k]);
-                if (found == types.cend())
-                    types.insert(row.keys[k], type);
-                else if (*found != type)
-                    return;
-            }
-            previous = &row;
-        }
-        QHash<QString, LignesModele::Genre> genres;
-        for (auto it = types.cbegin(); it != types.cend(); ++it)
-            genres.insert(it.key(), *it == char(Kind::Text) ? LignesModele::Genre::Texte
-                    : *it == char(Kind::Number)         ? LignesModele::Genre::Nombre
-                                                        : LignesModele::Genre::Coche);
-        if (!m_shapes.marqueur.isCallable())
-            m_shapes.marqueur = LignesModele::marqueur(m_engine);
-        LignesModele::marquer(m_engine, m_shapes.marqueur, array, genres);
     }
 
     struct Remembered {
@@ -188,7 +126,6 @@ private:
     QList<Remembered> m_remembered; // per place in an array or object
     QList<Frame> m_frames;
     QJSValueList m_values;
-    QList<Typed> m_kinds; // beside m_values
     QJSValue m_result;
 };
 

@@ -39,7 +39,6 @@ public:
         QHash<QString, QJSValue> made;
         QStringList lastKeys;
         QJSValue lastMake;
-        QJSValue marqueur; // LignesModele's, for the lists of rows made
 
         // The function for keys; undefined when objects of these keys are made member by member.
         QJSValue find(const QStringList &keys, QJSEngine *engine);

@@ -5,17 +5,10 @@
 #include <QJSEngine>
 #include <QJSValueIterator>
 #include <QVariantMap>
-#include <QVarLengthArray>
 
 #include <cstdlib>
 #include <memory>
 #include <optional>
-
-#if QUORVIN_OBJETS_V4
-#include <private/qjsvalue_p.h>
-#include <private/qv4object_p.h>
-#include <private/qv4scopedvalue_p.h>
-#endif
 
 namespace {
 
@@ -49,10 +42,8 @@ QVariantList lire(const QAbstractItemModel *modele, int profondeur)
 
 // --- The types of a list model's roles ---
 
-using Genre = LignesModele::Genre;
-
-// Where an array of rows keeps its mark: { nombre, genres: { member: genre } }.
-const QString cleMarque = QStringLiteral("__genresDesLignes");
+// The type a list model gives a value; Rien for nothing (undefined, null, a function).
+enum class Genre : quint8 { Rien, Texte, Nombre, Coche, Liste, Objet };
 
 struct Plan;
 
@@ -77,6 +68,55 @@ struct Plan {
 
 const QString nomsGenres[] = { QString(), QStringLiteral("texte"), QStringLiteral("nombre"), QStringLiteral("coche"),
     QStringLiteral("liste"), QStringLiteral("objet") };
+
+// The types of Texte, Nombre and Coche as a script's typeof names them; a record's is none.
+const QString typesScript[] = { QString(), QStringLiteral("string"), QStringLiteral("number"),
+    QStringLiteral("boolean"), QString(), QStringLiteral("record") };
+
+// Whether every row of an array is a record whose values are text, numbers, ticks or arrays of
+// such records, each of its member's type in `types` ({ member: typeof name, or the types of a
+// list's rows }, with no prototype, so that any name is a member), where a member first seen
+// takes the type it has. The engine runs it on its own values: asked member by member through
+// the public API, they cost an allocation for every text, several times what appending the
+// rows costs. The members are those membres reads: own, not symbols, enumerable or not. What
+// it cannot tell so (a record or a model among the values, nothing, a depth past 16) is false,
+// and the rows are then read one by one. It runs at every call: rows changed since the reader
+// made them, in place or replaced, are judged as they are now.
+const QString jugeScript = QStringLiteral(R"((function juge(lignes, types, profondeur) {
+    if (!Array.isArray(lignes) || profondeur > 16)
+        return false
+    const n = lignes.length
+    for (let i = 0; i < n; ++i) {
+        const ligne = lignes[i]
+        if (typeof ligne !== "object" || ligne === null || Array.isArray(ligne))
+            return false
+        const noms = Object.getOwnPropertyNames(ligne)
+        for (let k = 0; k < noms.length; ++k) {
+            const nom = noms[k]
+            const v = ligne[nom]
+            const t = typeof v
+            const attendu = types[nom]
+            if (t === "string" || t === "number" || t === "boolean") {
+                if (attendu === undefined)
+                    types[nom] = t
+                else if (attendu !== t)
+                    return false
+            } else if (Array.isArray(v)) {
+                let sous = attendu
+                if (sous === undefined) {
+                    sous = types[nom] = Object.create(null)
+                } else if (typeof sous !== "object") {
+                    return false
+                }
+                if (!juge(v, sous, profondeur + 1))
+                    return false
+            } else {
+                return false
+            }
+        }
+    }
+    return true
+}))");
 
 Genre genreNomme(const QString &nom)
 {
@@ -247,65 +287,13 @@ bool membres(const QJSValue &ligne, F f)
     return true;
 }
 
-#if QUORVIN_OBJETS_V4
-// The members' types only, as membres gives them, read straight from the engine's object: a
-// value handed out through the public API costs an allocation for every text, and a reply's
-// rows are checked value by value. f gets `v` only for an object; for a text, a number, a tick
-// or nothing it gets undefined. Gives nothing when it cannot read the row so (no plain
-// object, a getter among its members): membres reads it then.
-template <typename F>
-std::optional<bool> genresDesMembres(QV4::ExecutionEngine *engine, const QV4::Value &ligne, F f)
-{
-    // A scope of its own: what it holds goes with each row.
-    QV4::Scope scope(engine);
-    QV4::ScopedObject o(scope, ligne);
-    if (!o || o->vtable() != QV4::Object::staticVTable())
-        return std::nullopt;
-    QV4::ScopedObject cible(scope);
-    const std::unique_ptr<QV4::OwnPropertyKeyIterator> it(o->ownPropertyKeys(cible.getRef()));
-    QV4::ScopedProperty p(scope);
-    QV4::PropertyAttributes attributs;
-    // Every member is read before the first callback: a getter found among them sends the row
-    // to membres before anything was judged, and a judgment, which can run a script (a model's
-    // count), never changes the row under the iterator. The values are held where the
-    // collector sees them. The members are those membres reads: symbols aside, enumerable or
-    // not.
-    QVarLengthArray<std::pair<QString, QV4::Value *>, 16> lus;
-    for (QV4::PropertyKey cle = it->next(o, p, &attributs); cle.isValid(); cle = it->next(o, p, &attributs)) {
-        if (cle.isSymbol())
-            continue;
-        if (attributs.isAccessor())
-            return std::nullopt;
-        QV4::Value *valeur = scope.alloc();
-        *valeur = p->value;
-        lus.append({ cle.toQString(), valeur });
-    }
-    for (const auto &[role, valeur] : std::as_const(lus)) {
-        const QV4::Value &v = *valeur;
-        Genre genre = Genre::Rien;
-        QJSValue objet;
-        if (v.isString()) {
-            genre = Genre::Texte;
-        } else if (v.isNumber()) {
-            genre = Genre::Nombre;
-        } else if (v.isBoolean()) {
-            genre = Genre::Coche;
-        } else if (v.isManaged()) {
-            objet = QJSValuePrivate::fromReturnedValue(v.asReturnedValue());
-            genre = genreDe(objet);
-        }
-        if (!f(role, objet, genre))
-            return false;
-    }
-    return true;
-}
-#endif
-
 // Reads rows into a plan, with the engine's JSON for what turns into or out of text.
 class Lecteur {
 public:
-    explicit Lecteur(QJSEngine *engine)
+    // `juge` is the script of jugeScript, made once per engine.
+    Lecteur(QJSEngine *engine, const QJSValue &juge)
         : m_engine(engine)
+        , m_juge(juge)
     {
     }
 
@@ -381,30 +369,18 @@ private:
     }
 
     // Every row of `lignes` a record whose values are all of their role's type: the rows are
-    // then handed on as they are. False as well when that cannot be told so cheaply; the rows
-    // are then read one by one, which tells it.
+    // then handed on as they are, and the roles they bring join plan. False as well when that
+    // cannot be told so cheaply (a record or a model among the values); the rows are then read
+    // one by one, which tells it.
     bool toutesConformes(const QJSValue &lignes, Plan &plan)
     {
-#if QUORVIN_OBJETS_V4
-        QV4::Scope scope(m_engine->handle());
-        QV4::ScopedObject tableau(scope, QJSValuePrivate::asReturnedValue(&lignes));
-        if (!tableau || !tableau->isArrayObject())
+        QJSValue types = sansPrototype();
+        versTypes(plan, types);
+        const QJSValue conformes = m_juge.call({ lignes, types, 0 });
+        if (!conformes.isBool() || !conformes.toBool()) // a getter that threw counts as no
             return false;
-        const auto juger = juge(plan, 0);
-        QV4::ScopedValue ligne(scope);
-        const qint64 n = tableau->getLength();
-        for (qint64 i = 0; i < n; ++i) {
-            ligne = tableau->get(uint(i));
-            const std::optional<bool> conformeLigne = genresDesMembres(scope.engine, ligne, juger);
-            if (!conformeLigne || !*conformeLigne)
-                return false;
-        }
+        depuisTypes(types, plan, 0);
         return true;
-#else
-        Q_UNUSED(lignes)
-        Q_UNUSED(plan)
-        return false;
-#endif
     }
 
     bool lignesConformes(const QJSValue &lignes, Plan &plan, int profondeur)
@@ -470,32 +446,51 @@ private:
         return f;
     }
 
+    QJSValue sansPrototype()
+    {
+        QJSValue o = m_engine->newObject();
+        o.setPrototype(QJSValue(QJSValue::NullValue));
+        return o;
+    }
+
+    // The plan's types as jugeScript reads them.
+    void versTypes(const Plan &plan, QJSValue &types)
+    {
+        for (auto it = plan.roles.cbegin(); it != plan.roles.cend(); ++it) {
+            if (it->genre == Genre::Liste) {
+                QJSValue sous = sansPrototype();
+                versTypes(*it->sous, sous);
+                types.setProperty(it.key(), sous);
+            } else {
+                types.setProperty(it.key(), typesScript[int(it->genre)]);
+            }
+        }
+    }
+
+    // The types jugeScript found into plan, which keeps those it held.
+    static void depuisTypes(const QJSValue &types, Plan &plan, int profondeur)
+    {
+        QJSValueIterator it(types);
+        while (it.hasNext()) {
+            it.next();
+            const QJSValue t = it.value();
+            if (t.isObject()) {
+                Cible &cible = plan.cible(it.name(), Genre::Liste);
+                if (cible.genre == Genre::Liste && profondeur < 16)
+                    depuisTypes(t, *cible.sous, profondeur + 1);
+                continue;
+            }
+            for (int g = 1; g < 4; ++g) {
+                if (typesScript[g] == t.toString())
+                    plan.cible(it.name(), Genre(g));
+            }
+        }
+    }
+
     QJSEngine *m_engine;
+    QJSValue m_juge;
     QJSValue m_parse, m_stringify;
 };
-
-// The rows marked by the reply reader, whose members' types are those of plan (a member it has
-// no type for yet takes the rows'): they are read as they are.
-bool marqueesAuPlan(const QJSValue &lignes, Plan &plan)
-{
-    const QJSValue marque = lignes.property(cleMarque);
-    if (!marque.isObject() || marque.property(QStringLiteral("nombre")).toUInt() != lignes.property(QStringLiteral("length")).toUInt())
-        return false;
-    QList<std::pair<QString, Genre>> genres;
-    QJSValueIterator it(marque.property(QStringLiteral("genres")));
-    while (it.hasNext()) {
-        it.next();
-        const Genre genre = genreNomme(it.value().toString());
-        if (genre == Genre::Rien)
-            return false;
-        if (const auto c = plan.roles.constFind(it.name()); c != plan.roles.cend() && c->genre != genre)
-            return false;
-        genres.append({ it.name(), genre });
-    }
-    for (const auto &[role, genre] : genres)
-        plan.cible(role, genre);
-    return true;
-}
 
 } // namespace
 
@@ -510,24 +505,6 @@ QVariantList LignesModele::lignes(QObject *modele) const
     return m ? lire(m, 0) : QVariantList();
 }
 
-QJSValue LignesModele::marqueur(QJSEngine *engine)
-{
-    return engine->evaluate(QStringLiteral("(function(lignes, marque) { Object.defineProperty(lignes, \"%1\", "
-                                           "{ \"value\": marque }) })").arg(cleMarque));
-}
-
-void LignesModele::marquer(QJSEngine *engine, const QJSValue &marqueur, const QJSValue &lignes,
-                           const QHash<QString, Genre> &genres)
-{
-    QJSValue g = engine->newObject();
-    for (auto it = genres.cbegin(); it != genres.cend(); ++it)
-        g.setProperty(it.key(), nomsGenres[int(*it)]);
-    QJSValue marque = engine->newObject();
-    marque.setProperty(QStringLiteral("nombre"), lignes.property(QStringLiteral("length")));
-    marque.setProperty(QStringLiteral("genres"), g);
-    marqueur.call({ lignes, marque });
-}
-
 QJSValue LignesModele::pourModele(const QJSValue &modele, const QJSValue &lignes, const QJSValue &connu)
 {
     QJSEngine *engine = qjsEngine(this);
@@ -539,8 +516,10 @@ QJSValue LignesModele::pourModele(const QJSValue &modele, const QJSValue &lignes
     planDuScript(connu, plan, 0);
     if (const auto *m = qobject_cast<const QAbstractItemModel *>(modele.toQObject()))
         planDuModele(m, plan, 0);
-    Lecteur lecteur(engine);
-    const QJSValue lues = marqueesAuPlan(lignes, plan) ? lignes : lecteur.lignes(lignes, plan);
+    if (!m_juge.isCallable())
+        m_juge = engine->evaluate(jugeScript);
+    Lecteur lecteur(engine, m_juge);
+    const QJSValue lues = lecteur.lignes(lignes, plan);
     if (estObjet(connu))
         versScript(engine, connu, plan);
     return lues;

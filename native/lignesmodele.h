@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QJSValue>
 #include <QObject>
 #include <QString>
@@ -21,9 +20,8 @@
 // themselves give first. The types are found once per call, not per value, and a row whose
 // values are all of their role's type already is handed on as it is (the list itself when every
 // row is): in a reply nearly all are, and a new record per row would cost more than appending
-// it. Built against the engine's private headers (Debian's qt6-declarative-private-dev), a
-// script's rows are checked on the engine's own objects, without a public value per member.
-class QJSEngine;
+// it. Whole lists are checked by a script the engine runs on its own values, whoever made the
+// rows and whatever was changed in them since: no type is taken on trust.
 
 class LignesModele : public QObject
 {
@@ -32,18 +30,6 @@ class LignesModele : public QObject
     QML_SINGLETON
 
 public:
-    // The type a list model gives a value; Rien for nothing (undefined, null, a function).
-    enum class Genre : quint8 { Rien, Texte, Nombre, Coche, Liste, Objet };
-
-    // Keeps with `lignes`, an array of records just made, the types of their members, one per
-    // name, out of sight of scripts (not enumerable); pourModele then reads the whole array at
-    // once when they are the model's. The mark holds while the array keeps its length: the
-    // reply reader hands its rows over as it read them. `marqueur` is the engine's function
-    // that sets a mark, made once by marqueur() and kept by the caller.
-    static QJSValue marqueur(QJSEngine *engine);
-    static void marquer(QJSEngine *engine, const QJSValue &marqueur, const QJSValue &lignes,
-                        const QHash<QString, Genre> &genres);
-
     explicit LignesModele(QObject *parent = nullptr);
 
     // The records of `modele`'s rows; none when it is no item model.
@@ -57,4 +43,7 @@ public:
     // the types known before any row: a model emptied keeps its roles' types, so a filler that
     // empties it keeps this plan, which each call completes.
     Q_INVOKABLE QJSValue pourModele(const QJSValue &modele, const QJSValue &lignes, const QJSValue &connu = QJSValue());
+
+private:
+    QJSValue m_juge; // the engine's check of whole lists, made on the first call
 };

@@ -8,7 +8,7 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 packages=(
-  qt6-base-dev qt6-declarative-dev qt6-base-private-dev qt6-declarative-private-dev qt6-websockets-dev qt6-multimedia-dev qt6-httpserver-dev
+  qt6-base-dev qt6-declarative-dev qt6-websockets-dev qt6-multimedia-dev qt6-httpserver-dev
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-dialogs
   qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-qmlmodels qml6-module-qtqml-workerscript

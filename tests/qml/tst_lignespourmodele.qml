@@ -4,8 +4,8 @@ import QVECOLE
 import "qrc:/QVECOLE/js/valeurs.js" as Valeurs
 
 // Rows read into the types of a list model's roles: what is of the right type already is
-// handed on as it is (no new record per row, nor per reply when the reply reader typed the
-// list), and everything else is read as before, quietly.
+// handed on as it is (no new record per row, nor a new list when every row is), and everything
+// else is read as before, quietly.
 TestCase {
     name: "LignesPourModele"
 
@@ -66,21 +66,39 @@ TestCase {
         compare(modele.count, (data.avant ? 1 : 0) + 2)
     }
 
-    // The reader's types stay out of sight of scripts, and hold only for the rows it read: a
-    // list that lost or gained rows since is read row by row.
-    function test_theReadersTypesAreOutOfSight() {
+    // A reply's list changed in place after it was read (a member, a row, rows pushed or taken
+    // away) is judged as it is now, whatever it was when it came: the model gets every row in
+    // its roles' types, with no warning.
+    function test_aReadListChangedInPlace_data() {
+        return [
+            { tag: "a member", changer: l => { l[1].rang = "2" },
+              attendu: [{ "id": "E1", "rang": 1 }, { "id": "E2", "rang": 2 }] },
+            { tag: "a member added", changer: l => { l[0].actif = "oui" },
+              attendu: [{ "id": "E1", "rang": 1 }, { "id": "E2", "rang": 2 }] },
+            { tag: "a row", changer: l => { l[0] = { "id": 7, "rang": "1" } },
+              attendu: [{ "id": "7", "rang": 1 }, { "id": "E2", "rang": 2 }] },
+            { tag: "a row taken, another pushed", changer: l => { l.shift(); l.push({ "id": "E3", "rang": "3" }) },
+              attendu: [{ "id": "E2", "rang": 2 }, { "id": "E3", "rang": 3 }] },
+            { tag: "a row pushed", changer: l => { l.push({ "id": "E3", "rang": "3" }) },
+              attendu: [{ "id": "E1", "rang": 1 }, { "id": "E2", "rang": 2 }, { "id": "E3", "rang": 3 }] },
+        ]
+    }
+    function test_aReadListChangedInPlace(data) {
+        modele.append({ "id": "E0", "rang": 0, "actif": true })
         const lignes = piece('{"action":"liste","message":[{"id":"E1","rang":1},{"id":"E2","rang":2}]}')
-        compare(Object.keys(lignes), ["0", "1"])
-        compare(JSON.stringify(lignes), '[{"id":"E1","rang":1},{"id":"E2","rang":2}]')
-        lignes.push({ "id": "E3", "rang": "3" })
-        modele.append({ "id": "E0", "rang": 0 })
-        const lues = Valeurs.lignesPourModele(modele, lignes)
-        verify(lues !== lignes)
-        compare(lues[2], { "id": "E3", "rang": 3 })
+        data.changer(lignes)
+        modele.append(Valeurs.lignesPourModele(modele, lignes))
+        compare(modele.count, 1 + data.attendu.length)
+        for (let i = 0; i < data.attendu.length; ++i) {
+            compare(modele.get(i + 1).id, data.attendu[i].id)
+            compare(modele.get(i + 1).rang, data.attendu[i].rang)
+        }
+        // "oui" is no tick: left out, the row shows the role's empty value.
+        compare(modele.get(1).actif, false)
     }
 
-    // Lists the reader does not type: rows with null, rows or records inside, members of two
-    // types, something that is no record.
+    // Lists whose rows are not all of their roles' types: rows with null, rows inside whose
+    // members differ in type, members of two types, something that is no record.
     function test_listsTheReaderLeavesUntyped_data() {
         return [
             { tag: "null", texte: '[{"id":"E1","nom":null}]', attendu: [{ "id": "E1" }] },
