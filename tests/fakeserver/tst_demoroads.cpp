@@ -31,7 +31,6 @@ const QHash<QString, QList<Sent>> &requestsThatDrive()
             } },
         { "appComptabilitePaiementEleve",
             {
-                { "paiement", { { "datepaiement", "2025-11-15" }, { "payer", "SCOLARITE" }, { "somme_verse", "25000" }, { "modalites", "[]" }, { "idEleve", "ELV0210-0925-2600-102" }, { "id", "" }, { "idEtablissement", "ECL1412-0925-2600-101-K7Q2M" }, { "nomEtablissement", "Lycée Moderne Les Flamboyants" }, { "anneeScolaire", "2025-2026" }, { "storedb", "{\"dossier\":\"lmf\",\"base\":\"quorvin_lmf\"}" } } },
                 { "appComptabilitePaiementEleve", { { "paiementDe", "SCOLARITE" }, { "idEleve", "ELV0210-0925-2600-102" }, { "idEtablissement", "ECL1412-0925-2600-101-K7Q2M" }, { "anneeScolaire", "2025-2026" }, { "storedb", "{}" }, { "logo-ecole", "qrc:/QVECOLE/icones/defaultLogoEcole.jpeg" }, { "nom-ecole", "Lycée Moderne Les Flamboyants" }, { "lieu-ecole", "Cocody" }, { "adresse-ecole", "Boulevard Latrille, Abidjan" }, { "tel-ecole", "Secrétariat +225 27 22 44 10 10" }, { "num", "PAI00377" }, { "nom", "AKA <Moussa> & Cie" }, { "matricule", "LMF-DRL10274" }, { "classe", "6EME A" }, { "reste", "50 000 F" } } },
             } },
         { "enrAbsence",
@@ -274,7 +273,6 @@ const QHash<QString, QList<Sent>> &requestsThatDrive()
             } },
         { "newMessage",
             {
-                { "tchat", { { "date", "2026-02-10 09:00" }, { "expediteur", "ECL1412-0925-2600-101-K7Q2M" }, { "destinataire", "PAR-001,PAR-002" }, { "message", "La réunion est à 9 h." }, { "fichier_joint", "" }, { "idEtablissement", "ECL1412-0925-2600-101-K7Q2M" } } },
                 { "newMessage", { { "idMessage", "DEMO-REP-1" } } },
             } },
         { "paiement",
@@ -304,53 +302,10 @@ const QHash<QString, QList<Sent>> &requestsThatDrive()
             } },
         { "rmvDepense",
             {
-                { "enrDepense", { { "iddepense", "" }, { "date", "2026-02-10" }, { "motif", "Brosses" }, { "numfacture", "FAC-9001" }, { "numcheque", "" }, { "accompte", "0" }, { "montant", "3000" }, { "idEtablissement", "ECL1412-0925-2600-101-K7Q2M" }, { "anneeScolaire", "2025-2026" } } },
                 { "rmvDepense", { { "iddepense", "DEP1025-002" }, { "idEtablissement", "ECL1412-0925-2600-101-K7Q2M" }, { "anneeScolaire", "2025-2026" } } },
             } },
         { "rmvEDT/:classe",
             {
-                { "enrEDT/:classe", { { "idclasse", "CLS0109-0825-2500-001" }, { "emploi_du_temps", "{\"jeudi\":[{\"enseignants\":[{\"idEnseignant\":\"ESG0309-0825-2514-105\",\"nom\":\"BAMBA "
-                        "Lassina\"}],\"heure\":\"07:30-09:30\",\"idmatiere\":\"MTR1009-0825-2531-102\",\"matiere\":"
-                        "\"Anglais\",\"salle\":\"Salle 12\"},{\"enseignants\":[],\"heure\":\"09:30-09:45\",\"idmati"
-                        "ere\":\"PAUSE\",\"matiere\":\"- RECREATION -\",\"salle\":\"\"},{\"enseignants\":[{\"idEnse"
-                        "ignant\":\"ESG0309-0825-2514-101\",\"nom\":\"KOUASSI Yao Bernard\"}],\"heure\":\"09:45-11:"
-                        "45\",\"idmatiere\":\"MTR1009-0825-2531-105\",\"matiere\":\"Physique-Chimie\",\"salle\":\"S"
-                        "alle 12\"},{\"enseignants\":[{\"idEnseignant\":\"ESG0309-0825-2514-106\",\"nom\":\"DIABATE"
-                        " Moussa\"}],\"heure\":\"14:00-16:00\",\"idmatiere\":\"MTR1009-0825-2531-108\",\"matiere\":"
-                        "\"Éducation physique et sportive\",\"salle\":\"Salle 12\"}],\"lundi\":[{\"enseignants\":[{"
-                        "\"idEnseignant\":\"ESG0309-0825-2514-102\",\"nom\":\"KONE Mariam\"}],\"heure\":\"07:30-09:"
-                        "30\",\"idmatiere\":\"MTR1009-0825-2531-101\",\"matiere\":\"Français\",\"salle\":\"Salle 12"
-                        "\"},{\"enseignants\":[],\"heure\":\"09:30-09:45\",\"idmatiere\":\"PAUSE\",\"matiere\":\"- "
-                        "RECREATION -\",\"salle\":\"\"},{\"enseignants\":[{\"idEnseignant\":\"ESG0309-0825-2514-103"
-                        "\",\"nom\":\"TRAORE Seydou\"}],\"heure\":\"09:45-11:45\",\"idmatiere\":\"MTR1009-0825-2531"
-                        "-103\",\"matiere\":\"Histoire-Géographie\",\"salle\":\"Salle 12\"},{\"enseignants\":[{\"id"
-                        "Enseignant\":\"ESG0309-0825-2514-104\",\"nom\":\"YAO Amenan Christine\"}],\"heure\":\"14:0"
-                        "0-16:00\",\"idmatiere\":\"MTR1009-0825-2531-106\",\"matiere\":\"Sciences de la vie et de l"
-                        "a terre\",\"salle\":\"Salle 12\"}],\"mardi\":[{\"enseignants\":[{\"idEnseignant\":\"ESG030"
-                        "9-0825-2514-102\",\"nom\":\"KONE Mariam\"}],\"heure\":\"07:30-09:30\",\"idmatiere\":\"MTR1"
-                        "009-0825-2531-101\",\"matiere\":\"Français\",\"salle\":\"Salle 12\"},{\"enseignants\":[],\""
-                        "heure\":\"09:30-09:45\",\"idmatiere\":\"PAUSE\",\"matiere\":\"- RECREATION -\",\"salle\":\""
-                        "\"},{\"enseignants\":[{\"idEnseignant\":\"ESG0309-0825-2514-104\",\"nom\":\"YAO Amenan Chr"
-                        "istine\"}],\"heure\":\"14:00-16:00\",\"idmatiere\":\"MTR1009-0825-2531-106\",\"matiere\":\""
-                        "Sciences de la vie et de la terre\",\"salle\":\"Salle 12\"}],\"mercredi\":[{\"enseignants\""
-                        ":[{\"idEnseignant\":\"ESG0309-0825-2514-105\",\"nom\":\"BAMBA Lassina\"}],\"heure\":\"07:3"
-                        "0-09:30\",\"idmatiere\":\"MTR1009-0825-2531-102\",\"matiere\":\"Anglais\",\"salle\":\"Sall"
-                        "e 12\"},{\"enseignants\":[],\"heure\":\"09:30-09:45\",\"idmatiere\":\"PAUSE\",\"matiere\":"
-                        "\"- RECREATION -\",\"salle\":\"\"},{\"enseignants\":[{\"idEnseignant\":\"ESG0309-0825-2514"
-                        "-101\",\"nom\":\"KOUASSI Yao Bernard\"}],\"heure\":\"09:45-11:45\",\"idmatiere\":\"MTR1009"
-                        "-0825-2531-104\",\"matiere\":\"Mathématiques\",\"salle\":\"Salle 12\"},{\"enseignants\":[{"
-                        "\"idEnseignant\":\"ESG0309-0825-2514-103\",\"nom\":\"TRAORE Seydou\"}],\"heure\":\"14:00-1"
-                        "6:00\",\"idmatiere\":\"MTR1009-0825-2531-107\",\"matiere\":\"Éducation aux droits de l'hom"
-                        "me\",\"salle\":\"Salle 12\"}],\"samedi\":[{\"enseignants\":[{\"idEnseignant\":\"ESG0309-08"
-                        "25-2514-101\",\"nom\":\"KOUASSI Yao Bernard\"}],\"heure\":\"07:30 - 09:30\",\"idmatiere\":"
-                        "\"MTR1009-0825-2531-104\",\"matiere\":\"Mathématiques\",\"salle\":\"Salle 12\"}],\"vendred"
-                        "i\":[{\"enseignants\":[{\"idEnseignant\":\"ESG0309-0825-2514-103\",\"nom\":\"TRAORE Seydou"
-                        "\"}],\"heure\":\"07:30-09:30\",\"idmatiere\":\"MTR1009-0825-2531-103\",\"matiere\":\"Histo"
-                        "ire-Géographie\",\"salle\":\"Salle 12\"},{\"enseignants\":[],\"heure\":\"09:30-09:45\",\"i"
-                        "dmatiere\":\"PAUSE\",\"matiere\":\"- RECREATION -\",\"salle\":\"\"},{\"enseignants\":[{\"i"
-                        "dEnseignant\":\"ESG0309-0825-2514-101\",\"nom\":\"KOUASSI Yao Bernard\"}],\"heure\":\"09:4"
-                        "5-11:45\",\"idmatiere\":\"MTR1009-0825-2531-105\",\"matiere\":\"Physique-Chimie\",\"salle\""
-                        ":\"Salle 12\"}]}" }, { "idEtablissement", "ECL1412-0925-2600-101-K7Q2M" }, { "storedb", "" } }, true, {  } },
                 { "rmvEDT/:classe", { { "idclasse", "CLS0109-0825-2500-001" }, { "idEtablissement", "ECL1412-0925-2600-101-K7Q2M" } } },
             } },
         { "rmvEleve",
@@ -371,9 +326,6 @@ const QHash<QString, QList<Sent>> &requestsThatDrive()
             } },
         { "rmvTaf",
             {
-                { "enrTaf", { { "id_taf", "" }, { "date", "2025-10-10" }, { "matiere", "MTR1009-0825-2531-104" }, { "tache", "DEVOIR" }, { "description", "Exercices <1> & 2 page 58." }, { "idclasse", "CLS0109-0825-2500-001" }, { "idesg", "USR-0925-05" }, { "idets", "ECL1412-0925-2600-101-K7Q2M" }, { "storedb", "{}" } } },
-                { "enrTaf", { { "id_taf", "TAF-026" }, { "date", "2025-10-10" }, { "matiere", "MTR1009-0825-2531-104" }, { "tache", "DEVOIR" }, { "description", "Exercices 3 et 4 page 58." }, { "idclasse", "CLS0109-0825-2500-001" }, { "idesg", "USR-0925-05" }, { "idets", "ECL1412-0925-2600-101-K7Q2M" }, { "storedb", "{}" } } },
-                { "enrTaf", { { "id_taf", "TAF-026" }, { "date", "2026-06-30" }, { "matiere", "MTR1009-0825-2531-104" }, { "tache", "DEVOIR" }, { "description", "Exercices 3 et 4 page 58." }, { "idclasse", "CLS0109-0825-2500-001" }, { "idesg", "USR-0925-05" }, { "idets", "ECL1412-0925-2600-101-K7Q2M" }, { "storedb", "{}" } } },
                 { "rmvTaf", { { "idtaf", "TAF-009" }, { "idEtablissement", "ECL1412-0925-2600-101-K7Q2M" } } },
             } },
         { "rmvUser",
