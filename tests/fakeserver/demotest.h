@@ -125,7 +125,6 @@ inline Fields schoolParts(const QString &id, const QString &name, const QString 
 
 } // namespace
 
-
 // The replies each road of `school` rewrote that its row of the table of roads does not list.
 inline QStringList unlistedRewrites(const DemoState &school)
 {

@@ -451,7 +451,7 @@ private slots:
         QCOMPARE(feeReplies(aka, akaNumber, lmf), before);
     }
 
-    // Each road of the table, on a server started afresh and sent the requests of its row below,
+    // Each road of the table, on a server started afresh and sent its requests (requestsThatDrive),
     // rewrites every reply its row of the table lists (cleanup checks that it rewrote no other).
     // A road without requests here fails: every road has its row.
     void theRoadsRewriteWhatTheirRowsList_data()
