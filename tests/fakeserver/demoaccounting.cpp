@@ -1,6 +1,6 @@
 #include "demoformats.h"
 #include "demoprint.h"
-#include "demostate.h"
+#include "demoaccounting.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -15,56 +15,46 @@ using namespace demo;
 
 // --- Fees ---
 
-// The pupils' recaps are the school's ledger: what each pupil paid, per fee, and what remains.
-// What a pupil owes for a fee is what remains plus what he paid (and the reductions he has);
-// a fee owed nothing is not charged to him.
-void DemoState::readFees()
+// The payments' ids the folder has taken, and what the first establishment had collected: its
+// balance plus what it had spent.
+DemoAccounting::DemoAccounting(DemoReplies &replies, const DemoConfig &config, const DemoPupils &pupils)
+    : m_replies(replies)
+    , m_config(config)
+    , m_pupils(pupils)
 {
+    if (!m_replies.isValid())
+        return;
     static const QRegularExpression serial(QStringLiteral("^PAI(\\d+)$"));
-    const Replies &recaps = m_replies[QStringLiteral("appComptabiliteRPaiementEleve")];
-    for (auto it = recaps.chosen.begin(); it != recaps.chosen.end(); ++it) {
-        const QJsonObject recap = it->value(QStringLiteral("message")).toObject();
-        const QJsonObject reductions = it->value(QStringLiteral("reductions")).toObject();
-        QHash<QString, qint64> &owed = m_owed[it.key()];
-        for (const Fee &fee : fees()) {
-            const QJsonObject zone = recap.value(fee.key).toObject();
-            qint64 total
-                = amountOf(zone.value(QStringLiteral("reste"))) + amountOf(reductions.value(fee.label));
-            for (const QJsonValue &payment : zone.value(QStringLiteral("paiements")).toArray()) {
-                total += amountOf(payment[QStringLiteral("montant")]);
+    for (const QJsonObject &recap : m_replies[QStringLiteral("appComptabiliteRPaiementEleve")].chosen)
+        for (const Fee &fee : fees())
+            for (const QJsonValue &payment : recap[QStringLiteral("message")][fee.key][QStringLiteral("paiements")].toArray()) {
                 const auto match = serial.match(payment[QStringLiteral("id")].toString());
                 if (match.hasMatch())
                     m_lastPayment = std::max(m_lastPayment, match.captured(1).toInt());
             }
-            owed.insert(fee.key, total);
-        }
-    }
-    const Replies &lists = m_replies[QStringLiteral("appComptabiliteEleves")];
-    for (auto it = lists.chosen.begin(); it != lists.chosen.end(); ++it) {
-        const QString establishment = it.key().section(u'|', 1);
-        for (const QJsonValue &row : it->value(QStringLiteral("message")).toArray())
-            m_establishmentOf.insert(row[QStringLiteral("ideleve")].toString(), establishment);
-    }
+    const QJsonObject last = m_replies.pieces(QStringLiteral("appComptabiliteDepenses")).last();
+    const auto sum = [](const QJsonValue &v) { return v.toString().remove(u' ').toLongLong(); };
+    m_takings = sum(last[QStringLiteral("solde")]) + sum(last[QStringLiteral("total")]);
 }
 
-QJsonObject DemoState::recap(const QString &pupil) const
+QJsonObject DemoAccounting::recap(const DemoReplies &replies, const QString &pupil)
 {
-    return chosen(QStringLiteral("appComptabiliteRPaiementEleve"), pupil)
+    return replies.chosen(QStringLiteral("appComptabiliteRPaiementEleve"), pupil)
         .value(QStringLiteral("message"))
         .toObject();
 }
 
-QJsonObject DemoState::reductions(const QString &pupil) const
+QJsonObject DemoAccounting::reductions(const DemoReplies &replies, const QString &pupil)
 {
-    return chosen(QStringLiteral("appComptabiliteRPaiementEleve"), pupil)
+    return replies.chosen(QStringLiteral("appComptabiliteRPaiementEleve"), pupil)
         .value(QStringLiteral("reductions"))
         .toObject();
 }
 
-Reply DemoState::payment(const Request &request)
+Reply DemoAccounting::payment(const Request &request)
 {
     const QString pupil = request.field(QStringLiteral("idEleve"));
-    if (!m_owed.contains(pupil))
+    if (!m_pupils.owed().contains(pupil))
         return refusal(QStringLiteral("Élève introuvable."));
     const Fee *fee = feeLabelled(request.field(QStringLiteral("payer")));
     if (!fee)
@@ -76,11 +66,11 @@ Reply DemoState::payment(const Request &request)
         = QDate::fromString(request.field(QStringLiteral("datepaiement")), QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
         return refusal(wrongDate(request.field(QStringLiteral("datepaiement"))));
-    const qint64 owed = m_owed[pupil].value(fee->key);
+    const qint64 owed = m_pupils.owed()[pupil].value(fee->key);
     if (owed <= 0)
         return refusal(QStringLiteral("L'élève ne doit pas de frais « %1 ».").arg(fee->label));
 
-    QJsonObject all = recap(pupil);
+    QJsonObject all = recap(m_replies, pupil);
     QJsonObject zone = all.value(fee->key).toObject();
     QJsonArray payments = zone.value(QStringLiteral("paiements")).toArray();
     const QString id = request.field(QStringLiteral("id"));
@@ -114,21 +104,21 @@ Reply DemoState::payment(const Request &request)
     zone.insert(QStringLiteral("paiements"), payments);
     zone.insert(QStringLiteral("reste"), double(remaining - amount));
     all.insert(fee->key, zone);
-    QJsonObject reply = chosen(QStringLiteral("appComptabiliteRPaiementEleve"), pupil);
+    QJsonObject reply = m_replies.chosen(QStringLiteral("appComptabiliteRPaiementEleve"), pupil);
     reply.insert(QStringLiteral("message"), all);
-    choose(QStringLiteral("appComptabiliteRPaiementEleve"), pupil, reply);
-    feesChanged(pupil);
-    if (m_establishmentOf.value(pupil) == m_firstEstablishment && amount != before) {
+    m_replies.choose(QStringLiteral("appComptabiliteRPaiementEleve"), pupil, reply);
+    feesChanged(m_replies, m_pupils, pupil);
+    if (m_pupils.establishmentOf(pupil) == m_config.firstEstablishment() && amount != before) {
         m_collected += amount - before;
         expensesChanged();
     }
-    return done(QStringLiteral("paiement"));
+    return m_replies.done(QStringLiteral("paiement"));
 }
 
-Reply DemoState::reduction(const Request &request)
+Reply DemoAccounting::reduction(const Request &request)
 {
     const QString pupil = request.field(QStringLiteral("idEleve"));
-    if (!m_owed.contains(pupil))
+    if (!m_pupils.owed().contains(pupil))
         return refusal(QStringLiteral("Élève introuvable."));
     const QJsonDocument sent = QJsonDocument::fromJson(request.field(QStringLiteral("reduction")).toUtf8());
     if (!sent.isArray())
@@ -148,13 +138,13 @@ Reply DemoState::reduction(const Request &request)
         asked.insert(fee->key, amount);
         kept.insert(label, QString::number(amount));
     }
-    QJsonObject all = recap(pupil);
+    QJsonObject all = recap(m_replies, pupil);
     for (const Fee &fee : fees()) {
         const QJsonObject zone = all.value(fee.key).toObject();
         qint64 paid = 0;
         for (const QJsonValue &payment : zone.value(QStringLiteral("paiements")).toArray())
             paid += amountOf(payment[QStringLiteral("montant")]);
-        const qint64 owed = m_owed[pupil].value(fee.key);
+        const qint64 owed = m_pupils.owed()[pupil].value(fee.key);
         if (asked.value(fee.key) > 0 && asked.value(fee.key) > owed - paid)
             return refusal(QStringLiteral("La réduction « %1 » dépasse le reste à payer (%2 F).")
                                .arg(fee.label, grouped(std::max<qint64>(0, owed - paid))));
@@ -164,33 +154,33 @@ Reply DemoState::reduction(const Request &request)
         qint64 paid = 0;
         for (const QJsonValue &payment : zone.value(QStringLiteral("paiements")).toArray())
             paid += amountOf(payment[QStringLiteral("montant")]);
-        const qint64 owed = m_owed[pupil].value(fee.key);
+        const qint64 owed = m_pupils.owed()[pupil].value(fee.key);
         zone.insert(QStringLiteral("reste"), double(owed > 0 ? owed - asked.value(fee.key) - paid : 0));
         all.insert(fee.key, zone);
     }
-    QJsonObject reply = chosen(QStringLiteral("appComptabiliteRPaiementEleve"), pupil);
+    QJsonObject reply = m_replies.chosen(QStringLiteral("appComptabiliteRPaiementEleve"), pupil);
     reply.insert(QStringLiteral("message"), all);
     reply.insert(QStringLiteral("reductions"), kept);
-    choose(QStringLiteral("appComptabiliteRPaiementEleve"), pupil, reply);
-    feesChanged(pupil);
-    return done(QStringLiteral("reduction"));
+    m_replies.choose(QStringLiteral("appComptabiliteRPaiementEleve"), pupil, reply);
+    feesChanged(m_replies, m_pupils, pupil);
+    return m_replies.done(QStringLiteral("reduction"));
 }
 
 // Every reply that shows the pupil's fees: the drawer's record (asked by id or by registration
 // number), the fee list's row and the payments of the pupil's file.
-void DemoState::feesChanged(const QString &pupil)
+void DemoAccounting::feesChanged(DemoReplies &replies, const DemoPupils &pupils, const QString &pupil)
 {
-    const QJsonObject all = recap(pupil);
-    const QJsonObject reduced = reductions(pupil);
+    const QJsonObject all = recap(replies, pupil);
+    const QJsonObject reduced = reductions(replies, pupil);
 
     const QString drawer = QStringLiteral("appComptabiliteEleve");
-    QJsonObject record = chosen(drawer, pupil + QLatin1Char('|'));
+    QJsonObject record = replies.chosen(drawer, pupil + QLatin1Char('|'));
     QJsonObject message = record.value(QStringLiteral("message")).toObject();
     message.insert(QStringLiteral("recap_paiement"), all);
     message.insert(QStringLiteral("reductions"), reduced);
     record.insert(QStringLiteral("message"), message);
-    choose(drawer, pupil + QLatin1Char('|'), record);
-    choose(drawer, QLatin1Char('|') + message.value(QStringLiteral("matricule")).toString(), record);
+    replies.choose(drawer, pupil + QLatin1Char('|'), record);
+    replies.choose(drawer, QLatin1Char('|') + message.value(QStringLiteral("matricule")).toString(), record);
 
     // What was paid and what remains of each fee charged to the pupil.
     struct Line {
@@ -200,7 +190,7 @@ void DemoState::feesChanged(const QString &pupil)
     };
     QList<Line> lines;
     for (const Fee &fee : fees()) {
-        if (m_owed[pupil].value(fee.key) <= 0)
+        if (pupils.owed()[pupil].value(fee.key) <= 0)
             continue;
         const QJsonObject zone = all.value(fee.key).toObject();
         qint64 paid = 0;
@@ -209,8 +199,8 @@ void DemoState::feesChanged(const QString &pupil)
         lines.append({ fee.label, paid, amountOf(zone.value(QStringLiteral("reste"))) });
     }
     const QString listEndpoint = QStringLiteral("appComptabiliteEleves");
-    const QString listKey = QLatin1Char('|') + m_establishmentOf.value(pupil);
-    QJsonObject list = chosen(listEndpoint, listKey);
+    const QString listKey = QLatin1Char('|') + pupils.establishmentOf(pupil);
+    QJsonObject list = replies.chosen(listEndpoint, listKey);
     QJsonArray rows = list.value(QStringLiteral("message")).toArray();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         QJsonObject row = rows.at(i).toObject();
@@ -239,7 +229,7 @@ void DemoState::feesChanged(const QString &pupil)
         rows.replace(i, row);
     }
     list.insert(QStringLiteral("message"), rows);
-    choose(listEndpoint, listKey, list);
+    replies.choose(listEndpoint, listKey, list);
 
     // The pupil's file: his payments by date, then what he paid and what remains of the
     // registration and the schooling.
@@ -285,7 +275,7 @@ void DemoState::feesChanged(const QString &pupil)
             { QStringLiteral("reste"),
                 grouped(amountOf(all.value(QStringLiteral("scolarite"))[QStringLiteral("reste")])) } },
     };
-    choose(QStringLiteral("appEducateurPaieEleve"), pupil,
+    replies.choose(QStringLiteral("appEducateurPaieEleve"), pupil,
         { { QStringLiteral("action"), QStringLiteral("appEducateurPaieEleve") },
             { QStringLiteral("message"), fileRows }, { QStringLiteral("totaux"), totals } });
 }
@@ -293,11 +283,11 @@ void DemoState::feesChanged(const QString &pupil)
 // The receipt of one payment, found by its id among the pupil's: the school's receipt layout
 // filled with what the client sent (the school, the pupil, the balance) and the payment's
 // amount and date.
-Reply DemoState::receipt(const Request &request)
+Reply DemoAccounting::receipt(const Request &request)
 {
     const QString pupil = request.field(QStringLiteral("idEleve"));
     const QString id = request.field(QStringLiteral("num"));
-    const QJsonObject all = recap(pupil);
+    const QJsonObject all = recap(m_replies, pupil);
     QJsonObject found;
     for (const Fee &fee : fees())
         for (const QJsonValue &payment : all.value(fee.key)[QStringLiteral("paiements")].toArray())
@@ -324,17 +314,17 @@ Reply DemoState::receipt(const Request &request)
 
 // The expense list of the first establishment: its rows in the order they were recorded, twenty
 // to a piece, the last piece with the total spent and the balance (collected less spent).
-void DemoState::expensesChanged()
+void DemoAccounting::expensesChanged()
 {
     const QString endpoint = QStringLiteral("appComptabiliteDepenses");
     QJsonArray rows;
-    for (const QJsonObject &piece : pieces(endpoint))
+    for (const QJsonObject &piece : m_replies.pieces(endpoint))
         for (const QJsonValue &row : piece.value(QStringLiteral("message")).toArray())
             rows.append(row);
     setExpenses(rows);
 }
 
-void DemoState::setExpenses(const QJsonArray &rows)
+void DemoAccounting::setExpenses(const QJsonArray &rows)
 {
     const QString endpoint = QStringLiteral("appComptabiliteDepenses");
     qint64 spent = 0;
@@ -349,10 +339,10 @@ void DemoState::setExpenses(const QJsonArray &rows)
     }
     list.last().insert(QStringLiteral("solde"), grouped(m_takings + m_collected - spent));
     list.last().insert(QStringLiteral("total"), grouped(spent));
-    setPieces(endpoint, list);
+    m_replies.setPieces(endpoint, list);
 }
 
-Reply DemoState::expense(const Request &request)
+Reply DemoAccounting::expense(const Request &request)
 {
     const QDate date = QDate::fromString(request.field(QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
     const QString motif = request.field(QStringLiteral("motif")).trimmed();
@@ -371,7 +361,7 @@ Reply DemoState::expense(const Request &request)
                 : QStringLiteral("Acompte incorrect : « %1 » n'est pas un nombre entier de francs.").arg(advanceText));
 
     QJsonArray rows;
-    for (const QJsonObject &piece : pieces(QStringLiteral("appComptabiliteDepenses")))
+    for (const QJsonObject &piece : m_replies.pieces(QStringLiteral("appComptabiliteDepenses")))
         for (const QJsonValue &row : piece.value(QStringLiteral("message")).toArray())
             rows.append(row);
     QString id = request.field(QStringLiteral("iddepense")).trimmed();
@@ -415,22 +405,22 @@ Reply DemoState::expense(const Request &request)
     else
         rows.replace(at, row);
     setExpenses(rows);
-    return done(QStringLiteral("enrDepense"));
+    return m_replies.done(QStringLiteral("enrDepense"));
 }
 
 // --- Expenses ---
 
 // An expense deleted leaves the list; the total and the balance follow.
-Reply DemoState::expenseDeleted(const Request &request)
+Reply DemoAccounting::expenseDeleted(const Request &request)
 {
     const QString id = request.field(QStringLiteral("iddepense")).trimmed();
     QJsonArray rows;
-    for (const QJsonObject &piece : pieces(QStringLiteral("appComptabiliteDepenses")))
+    for (const QJsonObject &piece : m_replies.pieces(QStringLiteral("appComptabiliteDepenses")))
         for (const QJsonValue &row : piece.value(QStringLiteral("message")).toArray())
             rows.append(row);
     if (!takeRow(rows, QStringLiteral("iddepense"), id).isEmpty()) {
         setExpenses(rows);
-        return done(QStringLiteral("rmvDepense"));
+        return m_replies.done(QStringLiteral("rmvDepense"));
     }
     return refusal(QStringLiteral("Dépense introuvable : aucune dépense n'a l'identifiant « %1 ».").arg(id));
 }

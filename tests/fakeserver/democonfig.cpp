@@ -1,4 +1,4 @@
-#include "demostate.h"
+#include "democonfig.h"
 
 #include "demoformats.h"
 
@@ -94,11 +94,74 @@ QString orderedText(const QJsonValue &value, const QStringList &order)
 
 } // namespace
 
+// The school as the folder describes it: its establishments and their years, its classes with
+// the subjects each teaches (named as the subjects' list names them), and the fee schedule.
+DemoConfig::DemoConfig(DemoReplies &replies)
+    : m_replies(replies)
+{
+    if (!m_replies.isValid())
+        return;
+    for (const QJsonValue &school :
+        m_replies.folderFile(QStringLiteral("maLstEcole.json"))[QStringLiteral("message")].toArray()) {
+        const QJsonObject year = school[QStringLiteral("annescolaire")].toObject();
+        const QString id = school[QStringLiteral("id")].toString();
+        Establishment entry { school[QStringLiteral("sigle")].toString(), year[QStringLiteral("debut")].toString(),
+            year[QStringLiteral("fin")].toString(), {} };
+        for (const QJsonValue &period : year[QStringLiteral("decoupage")].toArray())
+            entry.periods.append({ QDate::fromString(period[QStringLiteral("debut")].toString(), Qt::ISODate),
+                QDate::fromString(period[QStringLiteral("fin")].toString(), Qt::ISODate) });
+        m_establishments.insert(id, entry);
+        if (m_firstEstablishment.isEmpty())
+            m_firstEstablishment = id;
+    }
+    QHash<QString, QString> subjectNames;
+    for (const QJsonValue &cycle :
+        m_replies.folderFile(QStringLiteral("lstMatieres.json"))[QStringLiteral("message")][QStringLiteral("matieres")]
+            .toArray())
+        for (const QJsonValue &subject : cycle[QStringLiteral("lstmatieres")].toArray())
+            subjectNames.insert(subject[QStringLiteral("idMatiere_")].toString(),
+                subject[QStringLiteral("matiere")].toString());
+    for (const QJsonValue &c :
+        m_replies.folderFile(QStringLiteral("lstClasses.json"))[QStringLiteral("message")][QStringLiteral("classes")]
+            .toArray()) {
+        Class entry { c[QStringLiteral("niveau")].toString() + QLatin1Char(' ')
+                + c[QStringLiteral("numero")].toString(),
+            c[QStringLiteral("idEtablissement")].toString(), c[QStringLiteral("cycle")].toString(),
+            c[QStringLiteral("niveau")].toString(), {} };
+        const QJsonArray taught = QJsonDocument::fromJson(
+            c[QStringLiteral("matiEnsg")].toString().toUtf8())[QStringLiteral("matieres")]
+                                      .toArray();
+        for (const QJsonValue &subject : taught) {
+            const QString id = subject[QStringLiteral("idMtr")].toString();
+            entry.subjects.append({ id, subjectNames.value(id, subject[QStringLiteral("nom")].toString()),
+                subject[QStringLiteral("coef")].toString().toInt() });
+        }
+        m_classes.insert(c[QStringLiteral("idClasse")].toString(), entry);
+    }
+    if (m_establishments.isEmpty() || m_classes.isEmpty())
+        m_replies.fail(QStringLiteral("%1 names no establishment, class or pupil").arg(m_replies.folder()));
+
+    for (const QJsonObject &piece : m_replies.pieces(QStringLiteral("fraisPaiement")))
+        for (const QJsonValue &level : piece[QStringLiteral("message")].toArray())
+            m_schedule.insert(level[QStringLiteral("niveau")].toString(), level.toObject());
+
+    // Which reply of each list the folder also serves as the list's own.
+    for (const QString &list : { QStringLiteral("appEducateurClasses"), QStringLiteral("appComptabiliteClasses"),
+             QStringLiteral("appEnseignantClasses"), QStringLiteral("appEducateurMatieres"),
+             QStringLiteral("appEducateurEnseignants") }) {
+        const QJsonObject own = QJsonDocument::fromJson(m_replies[list].own).object();
+        for (auto it = m_replies[list].chosen.cbegin(); it != m_replies[list].chosen.cend(); ++it)
+            if (*it == own)
+                m_ownKey.insert(list, it.key());
+    }
+}
+
+
 // --- Classes ---
 
 // A class, new (no id: one per establishment ticked) or corrected under its id. It shows in the
 // classes page and in the list of its level; a new one is a class pupils can be enrolled in.
-Reply DemoState::classRecorded(const Request &request)
+Reply DemoConfig::classRecorded(const Request &request)
 {
     const QString level = valueOf(request, QStringLiteral("niveau")).trimmed();
     const QString number = valueOf(request, QStringLiteral("numero")).trimmed();
@@ -174,11 +237,11 @@ Reply DemoState::classRecorded(const Request &request)
             for (const QJsonValue &r : rows)
                 if (r[QStringLiteral("niveau")].toString() == each)
                     same.append(r);
-            QJsonObject levelReply = chosen(QStringLiteral("lstNiveauClasses"), each);
+            QJsonObject levelReply = m_replies.chosen(QStringLiteral("lstNiveauClasses"), each);
             if (levelReply.isEmpty())
                 levelReply.insert(QStringLiteral("action"), QStringLiteral("lstNiveauClasses"));
             levelReply.insert(QStringLiteral("message"), same);
-            choose(QStringLiteral("lstNiveauClasses"), each, levelReply);
+            m_replies.choose(QStringLiteral("lstNiveauClasses"), each, levelReply);
         }
 
         Class &entry = m_classes[classId];
@@ -196,20 +259,26 @@ Reply DemoState::classRecorded(const Request &request)
     reply.insert(QStringLiteral("message"), message);
     m_replies[QStringLiteral("lstClasses")].own = compact(reply);
     configListsChanged();
-    return done(QStringLiteral("enrClasse"));
+    return m_replies.done(QStringLiteral("enrClasse"));
 }
 
 // A class leaves the lists; one that has pupils stays, as the school's server keeps them.
-Reply DemoState::classDeleted(const Request &request)
+Reply DemoConfig::classDeleted(const Request &request)
 {
     const QString id = valueOf(request, QStringLiteral("idClasse")).trimmed();
     const auto it = m_classes.constFind(id);
     if (it == m_classes.constEnd())
         return refusal(QStringLiteral("Classe introuvable : aucune n'a l'identifiant « %1 ».").arg(id));
-    if (!it->pupils.isEmpty())
+    // Its pupils are those its roster lists, which follows every pupil enrolled or deleted.
+    qsizetype pupils = 0;
+    const DemoReplies::Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
+    for (auto roster = rosters.chosen.cbegin(); roster != rosters.chosen.cend(); ++roster)
+        if (QJsonDocument::fromJson(roster.key().toUtf8())[QStringLiteral("idclasse")].toString() == id)
+            pupils += roster->value(QStringLiteral("message")).toArray().size();
+    if (pupils > 0)
         return refusal(QStringLiteral("La classe %1 compte %2 élève(s) : elle ne peut pas être supprimée.")
                            .arg(it->name)
-                           .arg(it->pupils.size()));
+                           .arg(pupils));
     const QString level = it->level;
     QJsonObject reply = parsed(m_replies[QStringLiteral("lstClasses")].own);
     QJsonObject message = reply.value(QStringLiteral("message")).toObject();
@@ -225,21 +294,21 @@ Reply DemoState::classDeleted(const Request &request)
     message.insert(QStringLiteral("classes"), rows);
     reply.insert(QStringLiteral("message"), message);
     m_replies[QStringLiteral("lstClasses")].own = compact(reply);
-    QJsonObject levelReply = chosen(QStringLiteral("lstNiveauClasses"), level);
+    QJsonObject levelReply = m_replies.chosen(QStringLiteral("lstNiveauClasses"), level);
     if (!levelReply.isEmpty()) {
         levelReply.insert(QStringLiteral("message"), same);
-        choose(QStringLiteral("lstNiveauClasses"), level, levelReply);
+        m_replies.choose(QStringLiteral("lstNiveauClasses"), level, levelReply);
     }
     m_classes.remove(id);
     configListsChanged();
-    return done(QStringLiteral("rmvClasse"));
+    return m_replies.done(QStringLiteral("rmvClasse"));
 }
 
 // --- Subjects ---
 
 // A subject of a cycle, new (no id, or one the demo has never seen) or corrected under its id, for the establishments ticked.
 // It shows in the subjects page and among the subjects a class of its cycle can be given.
-Reply DemoState::subjectRecorded(const Request &request)
+Reply DemoConfig::subjectRecorded(const Request &request)
 {
     const QString id = valueOf(request, QStringLiteral("idMatiere")).trimmed();
     const QString name = valueOf(request, QStringLiteral("matiere")).trimmed();
@@ -329,12 +398,12 @@ Reply DemoState::subjectRecorded(const Request &request)
     subjectsChanged(reply, message, lists);
     subjectChoices(subjectId, row);
     configListsChanged();
-    return done(QStringLiteral("enrMatiere"));
+    return m_replies.done(QStringLiteral("enrMatiere"));
 }
 
 // A subject removed from the establishments named (none named: from all of them); it leaves
 // the list when no establishment keeps it. One a class is taught stays.
-Reply DemoState::subjectDeleted(const Request &request)
+Reply DemoConfig::subjectDeleted(const Request &request)
 {
     const QString id = valueOf(request, QStringLiteral("idMatiere")).trimmed();
     QStringList schools;
@@ -373,14 +442,14 @@ Reply DemoState::subjectDeleted(const Request &request)
             lists.replace(l, mine);
             subjectsChanged(reply, message, lists);
             configListsChanged();
-    return done(QStringLiteral("rmvMatiere"));
+    return m_replies.done(QStringLiteral("rmvMatiere"));
         }
     }
     return refusal(QStringLiteral("Matière introuvable : aucune n'a l'identifiant « %1 ».").arg(id));
 }
 
 // The subjects page's list, numbered again in each cycle.
-void DemoState::subjectsChanged(QJsonObject reply, QJsonObject message, QJsonArray lists)
+void DemoConfig::subjectsChanged(QJsonObject reply, QJsonObject message, QJsonArray lists)
 {
     for (qsizetype l = 0; l < lists.size(); ++l) {
         QJsonObject mine = lists.at(l).toObject();
@@ -400,13 +469,13 @@ void DemoState::subjectsChanged(QJsonObject reply, QJsonObject message, QJsonArr
 
 // The subjects a class of a cycle can be given: the subject out of the cycle it left, in its
 // place or last in its own (`row` empty: gone).
-void DemoState::subjectChoices(const QString &id, const QJsonObject &row)
+void DemoConfig::subjectChoices(const QString &id, const QJsonObject &row)
 {
     const QString cycle = row.value(QStringLiteral("cycle")).toString();
     const QJsonObject choice { { QStringLiteral("idMatiere"), id }, { QStringLiteral("nom"), row[QStringLiteral("matiere")] },
         { QStringLiteral("coef"), row[QStringLiteral("coef")] } };
     for (const QString &each : cycles()) {
-        QJsonObject reply = chosen(QStringLiteral("toutesLesMatieres"), each);
+        QJsonObject reply = m_replies.chosen(QStringLiteral("toutesLesMatieres"), each);
         QJsonArray rows = reply.value(QStringLiteral("message")).toArray();
         qsizetype at = -1;
         for (qsizetype i = 0; i < rows.size(); ++i)
@@ -423,14 +492,14 @@ void DemoState::subjectChoices(const QString &id, const QJsonObject &row)
         if (reply.isEmpty())
             reply.insert(QStringLiteral("action"), QStringLiteral("toutesLesMatieres"));
         reply.insert(QStringLiteral("message"), rows);
-        choose(QStringLiteral("toutesLesMatieres"), each, reply);
+        m_replies.choose(QStringLiteral("toutesLesMatieres"), each, reply);
     }
 }
 
 // --- Account types ---
 
 // The rights of every account type, by its key; each type's rights as the client writes them.
-Reply DemoState::accountTypes(const Request &request)
+Reply DemoConfig::accountTypes(const Request &request)
 {
     const QJsonDocument config = QJsonDocument::fromJson(valueOf(request, QStringLiteral("config")).toUtf8());
     if (!config.isObject() || config.object().isEmpty())
@@ -455,14 +524,14 @@ Reply DemoState::accountTypes(const Request &request)
     }
     reply.insert(QStringLiteral("message"), types);
     m_replies[QStringLiteral("cfgUsers")].own = compact(reply);
-    return done(QStringLiteral("enrTypeCompte"));
+    return m_replies.done(QStringLiteral("enrTypeCompte"));
 }
 
 // --- The fee schedule ---
 
 // Prices of the schedule, one line per level, kind of fee and pupil's status: the schedule's
 // list shows them, and a pupil enrolled from then on is charged them.
-Reply DemoState::feeSchedule(const Request &request)
+Reply DemoConfig::feeSchedule(const Request &request)
 {
     static const QHash<QString, QString> keyOf { { QStringLiteral("INSCRIPTION / REINSCRIPTION"), QStringLiteral("inscription") },
         { QStringLiteral("SCOLARITE"), QStringLiteral("scolarite") }, { QStringLiteral("DROIT D'EXAMEN"), QStringLiteral("examen") },
@@ -473,7 +542,7 @@ Reply DemoState::feeSchedule(const Request &request)
     const QJsonDocument sent = QJsonDocument::fromJson(valueOf(request, QStringLiteral("frais")).toUtf8());
     if (!sent.isArray() || sent.array().isEmpty())
         return refusal(QStringLiteral("Aucun frais à enregistrer."));
-    QList<QJsonObject> list = pieces(QStringLiteral("fraisPaiement"));
+    QList<QJsonObject> list = m_replies.pieces(QStringLiteral("fraisPaiement"));
     const auto empty = [] {
         QJsonArray five;
         for (int i = 0; i < 5; ++i)
@@ -527,11 +596,11 @@ Reply DemoState::feeSchedule(const Request &request)
         list[piece].insert(QStringLiteral("message"), rows);
     }
     // Every line was read before any of them is kept: a refusal leaves the schedule as it was.
-    setPieces(QStringLiteral("fraisPaiement"), list);
+    m_replies.setPieces(QStringLiteral("fraisPaiement"), list);
     for (const QJsonObject &piece : list)
         for (const QJsonValue &level : piece[QStringLiteral("message")].toArray())
             m_schedule.insert(level[QStringLiteral("niveau")].toString(), level.toObject());
-    return done(QStringLiteral("enrFraisPaiement"));
+    return m_replies.done(QStringLiteral("enrFraisPaiement"));
 }
 
 // --- Teachers ---
@@ -547,26 +616,26 @@ const QStringList &teachingLevels()
 
 } // namespace
 
-QJsonArray DemoState::teachersOf(const QString &establishment) const
+QJsonArray DemoConfig::teachersOf(const QString &establishment) const
 {
-    return chosen(QStringLiteral("lstEnseignants"), establishment).value(QStringLiteral("listESG")).toArray();
+    return m_replies.chosen(QStringLiteral("lstEnseignants"), establishment).value(QStringLiteral("listESG")).toArray();
 }
 
 // An establishment's teachers, chosen by its id; the first one's are also the list's own.
-void DemoState::teachersChanged(const QString &establishment, const QJsonArray &rows)
+void DemoConfig::teachersChanged(const QString &establishment, const QJsonArray &rows)
 {
-    QJsonObject reply = chosen(QStringLiteral("lstEnseignants"), establishment);
+    QJsonObject reply = m_replies.chosen(QStringLiteral("lstEnseignants"), establishment);
     if (reply.isEmpty())
         reply.insert(QStringLiteral("action"), QStringLiteral("lstEnseignants"));
     reply.insert(QStringLiteral("listESG"), rows);
-    choose(QStringLiteral("lstEnseignants"), establishment, reply);
+    m_replies.choose(QStringLiteral("lstEnseignants"), establishment, reply);
     if (establishment == m_firstEstablishment)
         m_replies[QStringLiteral("lstEnseignants")].own = compact(reply);
 }
 
 // A teacher, new (no id, or one the demo has never seen) or corrected under his id: he shows in the teachers list of each
 // establishment ticked (and leaves the others'), and his record opens as saved.
-Reply DemoState::teacherRecorded(const Request &request)
+Reply DemoConfig::teacherRecorded(const Request &request)
 {
     const auto field = [&request](const char *name) { return valueOf(request, QLatin1String(name)).trimmed(); };
     const QString id = field("id");
@@ -601,14 +670,14 @@ Reply DemoState::teacherRecorded(const Request &request)
         }
     // An id the demo has never seen is a new teacher: the form gives one to each teacher it opens.
     const QString teacherId = id.isEmpty() ? nextId(QStringLiteral("ESG0309-0825-2514-"), ids) : id;
-    const QJsonObject before = chosen(QStringLiteral("getEnseignant"), teacherId).value(QStringLiteral("message")).toObject();
+    const QJsonObject before = m_replies.chosen(QStringLiteral("getEnseignant"), teacherId).value(QStringLiteral("message")).toObject();
 
     // The photo: a file chosen now, or the one he had, named back; a name left empty removes it.
     QString photo;
     bool sent = false;
     for (const Part &part : request.parts)
         if (part.name == QLatin1String("photo") && part.isFile()) {
-            photo = keepFile(QStringLiteral("enseignants"), part);
+            photo = m_replies.keepFile(QStringLiteral("enseignants"), part);
             sent = true;
         }
     if (!sent) {
@@ -636,7 +705,7 @@ Reply DemoState::teacherRecorded(const Request &request)
     }
     record.insert(QStringLiteral("ecoles"), ecoles);
     record.insert(QStringLiteral("documents"), before.value(QStringLiteral("documents")).toArray());
-    choose(QStringLiteral("getEnseignant"), teacherId,
+    m_replies.choose(QStringLiteral("getEnseignant"), teacherId,
         { { QStringLiteral("action"), QStringLiteral("getEnseignant") }, { QStringLiteral("message"), record } });
 
     for (const QString &school : m_establishments.keys()) {
@@ -661,11 +730,11 @@ Reply DemoState::teacherRecorded(const Request &request)
         teachersChanged(school, rows);
     }
     configListsChanged();
-    return done(QStringLiteral("enrEnseignant"));
+    return m_replies.done(QStringLiteral("enrEnseignant"));
 }
 
 // A teacher leaves the lists; one who still teaches a class stays.
-Reply DemoState::teacherDeleted(const Request &request)
+Reply DemoConfig::teacherDeleted(const Request &request)
 {
     const QString id = valueOf(request, QStringLiteral("idEnseignants")).trimmed();
     QString name;
@@ -691,7 +760,7 @@ Reply DemoState::teacherDeleted(const Request &request)
     }
     m_replies[QStringLiteral("getEnseignant")].chosen.remove(id);
     configListsChanged();
-    return done(QStringLiteral("rmvEnseignant"));
+    return m_replies.done(QStringLiteral("rmvEnseignant"));
 }
 
 // --- Establishments ---
@@ -699,7 +768,7 @@ Reply DemoState::teacherDeleted(const Request &request)
 // An establishment's record corrected: its record opens as saved, and its name, acronym,
 // slogan and logo show in the list of establishments. A new establishment (an id the demo does
 // not know) is not kept, its staff, classes and year would have to be made up: the demo says so.
-Reply DemoState::schoolRecorded(const Request &request)
+Reply DemoConfig::schoolRecorded(const Request &request)
 {
     const auto field = [&request](const QString &name) { return valueOf(request, name).trimmed(); };
     const QString id = field(QStringLiteral("id"));
@@ -720,7 +789,7 @@ Reply DemoState::schoolRecorded(const Request &request)
         if (!field(day).isEmpty() && !QDate::fromString(field(day), QStringLiteral("yyyy-MM-dd")).isValid())
             return refusal(QStringLiteral("Date incorrecte : « %1 » n'est pas un jour (aaaa-mm-jj).").arg(field(day)));
 
-    QJsonObject reply = chosen(QStringLiteral("getEcole"), id);
+    QJsonObject reply = m_replies.chosen(QStringLiteral("getEcole"), id);
     if (reply.isEmpty())
         reply = { { QStringLiteral("action"), QStringLiteral("getEcole") } };
     QJsonObject record = reply.value(QStringLiteral("message")).toObject();
@@ -754,9 +823,9 @@ Reply DemoState::schoolRecorded(const Request &request)
     for (const QString &picture : { QStringLiteral("logo"), QStringLiteral("signature"), QStringLiteral("couverture") })
         for (const Part &part : request.parts)
             if (part.name == picture && part.isFile())
-                record.insert(picture, keepFile(QStringLiteral("etablissements"), part));
+                record.insert(picture, m_replies.keepFile(QStringLiteral("etablissements"), part));
     reply.insert(QStringLiteral("message"), record);
-    choose(QStringLiteral("getEcole"), id, reply);
+    m_replies.choose(QStringLiteral("getEcole"), id, reply);
     if (id == m_firstEstablishment)
         m_replies[QStringLiteral("getEcole")].own = compact(reply);
 
@@ -774,7 +843,7 @@ Reply DemoState::schoolRecorded(const Request &request)
     list.insert(QStringLiteral("message"), rows);
     m_replies[QStringLiteral("maLstEcole")].own = compact(list);
     m_establishments[id].sigle = sigle;
-    return done(QStringLiteral("enrEcole"));
+    return m_replies.done(QStringLiteral("enrEcole"));
 }
 
 // --- The lists of the work areas ---
@@ -793,7 +862,7 @@ QString arrayText(const QJsonArray &array)
 // as the configuration now has them: its classes (with what each teaches and who teaches it),
 // its subjects' names and its teachers. They are made as the folder's, so that a configuration
 // saved as it was gives them back as the folder holds them.
-void DemoState::configListsChanged()
+void DemoConfig::configListsChanged()
 {
     const QJsonObject classesReply = parsed(m_replies[QStringLiteral("lstClasses")].own);
     const QJsonArray classes = classesReply[QStringLiteral("message")][QStringLiteral("classes")].toArray();
@@ -963,7 +1032,7 @@ void DemoState::configListsChanged()
 
 // An establishment's school year, new or corrected: the login gives it as the establishment's
 // year from then on (first in its menu of years), and the list of establishments shows it.
-Reply DemoState::schoolYear(const Request &request)
+Reply DemoConfig::schoolYear(const Request &request)
 {
     const auto field = [&request](const char *name) { return valueOf(request, QLatin1String(name)).trimmed(); };
     const QString school = field("idEts");
@@ -1018,6 +1087,8 @@ Reply DemoState::schoolYear(const Request &request)
     const QJsonObject kept { { QStringLiteral("id"), year }, { QStringLiteral("periode"), division },
         { QStringLiteral("debut"), field("debut") }, { QStringLiteral("fin"), field("fin") },
         { QStringLiteral("decoupage"), parts } };
+    if (m_years.value(school) != kept)
+        m_replies.rewrote(QStringLiteral("seConnecter")); // the login gives the school years
     m_years.insert(school, kept);
     m_establishments[school].yearStart = match.captured(1);
     m_establishments[school].yearEnd = match.captured(2);
@@ -1033,11 +1104,11 @@ Reply DemoState::schoolYear(const Request &request)
         }
     list.insert(QStringLiteral("message"), rows);
     m_replies[QStringLiteral("maLstEcole")].own = compact(list);
-    return done(QStringLiteral("anScolaire"));
+    return m_replies.done(QStringLiteral("anScolaire"));
 }
 
 // A login that succeeds gives each establishment's school year as it was saved since the start.
-Reply DemoState::withYears(Reply login) const
+Reply DemoConfig::withYears(Reply login) const
 {
     if (m_years.isEmpty())
         return login;

@@ -1,5 +1,5 @@
 #include "demoformats.h"
-#include "demostate.h"
+#include "demopictures.h"
 
 #include <QImage>
 #include <QJsonDocument>
@@ -15,7 +15,7 @@ using namespace demo;
 // A picture joins the gallery (last in the server's list, which the page shows first), its file
 // served from then on; fifteen pictures at most, as the page says. A file that is no picture is
 // refused.
-Reply DemoState::galleryImageAdded(const Request &request)
+Reply DemoPictures::galleryImageAdded(const Request &request)
 {
     const Part *file = nullptr;
     for (const Part &part : request.parts)
@@ -25,7 +25,7 @@ Reply DemoState::galleryImageAdded(const Request &request)
         return refusal(QStringLiteral("Aucune image reçue : choisissez un fichier d'image."));
     if (QImage::fromData(file->body).isNull())
         return refusal(QStringLiteral("« %1 » n'est pas une image que le serveur sait lire.").arg(file->fileName.section(u'/', -1)));
-    QJsonArray rows = rowsOf(QStringLiteral("loadImageGalerie"));
+    QJsonArray rows = m_replies.rowsOf(QStringLiteral("loadImageGalerie"));
     if (rows.size() >= 15)
         return refusal(QStringLiteral("La galerie compte déjà 15 images : supprimez-en une avant d'en ajouter."));
     QStringList ids;
@@ -38,16 +38,16 @@ Reply DemoState::galleryImageAdded(const Request &request)
     Part named = *file;
     named.fileName = id + QLatin1Char('-') + file->fileName.section(u'/', -1);
     const QJsonObject record { { QStringLiteral("id_"), id },
-        { QStringLiteral("nom"), keepFile(QStringLiteral("galerie"), named) } };
+        { QStringLiteral("nom"), m_replies.keepFile(QStringLiteral("galerie"), named) } };
     rows.append(record);
-    setRows(QStringLiteral("loadImageGalerie"), QString(), rows, 0);
-    return doneWith(QStringLiteral("enrImagesloaded"), { { QStringLiteral("message"), record } });
+    m_replies.setRows(QStringLiteral("loadImageGalerie"), QString(), rows, 0);
+    return m_replies.doneWith(QStringLiteral("enrImagesloaded"), { { QStringLiteral("message"), record } });
 }
 
-Reply DemoState::galleryImageDeleted(const Request &request)
+Reply DemoPictures::galleryImageDeleted(const Request &request)
 {
     const QString id = request.field(QStringLiteral("id"));
-    return rowDeleted(QStringLiteral("loadImageGalerie"), 0, QStringLiteral("id_"), id, QStringLiteral("supprImageGalerie"),
+    return m_replies.rowDeleted(QStringLiteral("loadImageGalerie"), 0, QStringLiteral("id_"), id, QStringLiteral("supprImageGalerie"),
         QStringLiteral("Image introuvable : aucune image de la galerie n'a l'identifiant « %1 »."));
 }
 

@@ -1,5 +1,8 @@
 #include "demoformats.h"
-#include "demostate.h"
+#include "demopupils.h"
+
+#include "demoaccounting.h"
+#include "demoteaching.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -14,9 +17,86 @@ namespace fake {
 
 using namespace demo;
 
+// The pupils of each class's roster, what each owes per fee, and the ids the folder's absences
+// and marks have taken.
+DemoPupils::DemoPupils(DemoReplies &replies, const DemoConfig &config)
+    : m_replies(replies)
+    , m_config(config)
+{
+    if (!m_replies.isValid())
+        return;
+    const DemoReplies::Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
+    for (auto it = rosters.chosen.begin(); it != rosters.chosen.end(); ++it) {
+        const QString classId
+            = QJsonDocument::fromJson(it.key().toUtf8())[QStringLiteral("idclasse")].toString();
+        if (!m_config.classes().contains(classId))
+            continue;
+        for (const QJsonValue &row : it->value(QStringLiteral("message")).toArray()) {
+            const Pupil p { row[QStringLiteral("ideleve")].toString(),
+                row[QStringLiteral("matricule")].toString(),
+                row[QStringLiteral("nom")].toString() + QLatin1Char(' ')
+                    + row[QStringLiteral("prenom")].toString(),
+                classId };
+            m_pupils.insert(p.id, p);
+            m_rosters[classId] << p.id;
+        }
+    }
+    if (m_pupils.isEmpty())
+        m_replies.fail(QStringLiteral("%1 names no establishment, class or pupil").arg(m_replies.folder()));
+
+    static const QRegularExpression mark(QStringLiteral("^NTE(\\d+)$"));
+    for (const QJsonObject &reply : m_replies[QStringLiteral("notesEleves")].chosen)
+        for (const QJsonValue &entry : reply[QStringLiteral("eleves")].toArray())
+            for (const QJsonValue &block : entry[QStringLiteral("notes")].toArray())
+                for (const QJsonValue &one : block[QStringLiteral("notation")].toArray()) {
+                    const auto match = mark.match(one[QStringLiteral("idnotes")].toString());
+                    if (match.hasMatch())
+                        m_lastMark = std::max(m_lastMark, match.captured(1).toInt());
+                }
+
+    static const QRegularExpression absence(QStringLiteral("^ABS(\\d+)$"));
+    for (const QJsonObject &reply : m_replies[QStringLiteral("dossierEleveAbsences")].chosen)
+        for (const QJsonValue &row : reply[QStringLiteral("message")].toArray()) {
+            const auto match = absence.match(row[QStringLiteral("idabsence")].toString());
+            if (match.hasMatch())
+                m_lastAbsence = std::max(m_lastAbsence, match.captured(1).toInt());
+        }
+
+    // The pupils' recaps are the school's ledger: what each pupil paid, per fee, and what
+    // remains. What a pupil owes for a fee is what remains plus what he paid (and the reductions
+    // he has); a fee owed nothing is not charged to him.
+    const DemoReplies::Replies &recaps = m_replies[QStringLiteral("appComptabiliteRPaiementEleve")];
+    for (auto it = recaps.chosen.begin(); it != recaps.chosen.end(); ++it) {
+        const QJsonObject recap = it->value(QStringLiteral("message")).toObject();
+        const QJsonObject reductions = it->value(QStringLiteral("reductions")).toObject();
+        QHash<QString, qint64> &owed = m_owed[it.key()];
+        for (const Fee &fee : fees()) {
+            const QJsonObject zone = recap.value(fee.key).toObject();
+            qint64 total
+                = amountOf(zone.value(QStringLiteral("reste"))) + amountOf(reductions.value(fee.label));
+            for (const QJsonValue &payment : zone.value(QStringLiteral("paiements")).toArray())
+                total += amountOf(payment[QStringLiteral("montant")]);
+            owed.insert(fee.key, total);
+        }
+    }
+    const DemoReplies::Replies &lists = m_replies[QStringLiteral("appComptabiliteEleves")];
+    for (auto it = lists.chosen.begin(); it != lists.chosen.end(); ++it) {
+        const QString establishment = it.key().section(u'|', 1);
+        for (const QJsonValue &row : it->value(QStringLiteral("message")).toArray())
+            m_establishmentOf.insert(row[QStringLiteral("ideleve")].toString(), establishment);
+    }
+}
+
+const DemoPupils::Pupil *DemoPupils::pupil(const QString &id) const
+{
+    const auto it = m_pupils.constFind(id);
+    return it == m_pupils.constEnd() ? nullptr : &*it;
+}
+
+
 // --- Absences ---
 
-QString DemoState::newAbsenceId()
+QString DemoPupils::newAbsenceId()
 {
     return QStringLiteral("ABS%1").arg(++m_lastAbsence, 5, 10, QLatin1Char('0'));
 }
@@ -62,7 +142,7 @@ QJsonObject absenceRow(const QString &id, const QDate &date, const QString &moti
 } // namespace
 
 // The pupil's absences by date, with their count and hours, and his class's row of them.
-void DemoState::absencesChanged(const QString &id, QJsonArray rows)
+void DemoPupils::absencesChanged(const QString &id, QJsonArray rows)
 {
     const Pupil *p = pupil(id);
     QList<QJsonObject> sorted;
@@ -78,18 +158,18 @@ void DemoState::absencesChanged(const QString &id, QJsonArray rows)
         minutes += minutesOf(row);
     }
     const QString hours = numberText(minutes / 60.0);
-    choose(QStringLiteral("dossierEleveAbsences"), id,
+    m_replies.choose(QStringLiteral("dossierEleveAbsences"), id,
         { { QStringLiteral("action"), QStringLiteral("dossierEleveAbsences") },
             { QStringLiteral("message"), rows },
             { QStringLiteral("total"),
                 QJsonObject { { QStringLiteral("nbre"), QString::number(rows.size()) },
                     { QStringLiteral("taux"), hours + QStringLiteral(" h") } } } });
 
-    const Class &c = m_classes[p->classId];
-    const Establishment &school = m_establishments[c.establishment];
+    const Class &c = m_config.classes()[p->classId];
+    const DemoConfig::Establishment &school = m_config.establishments()[c.establishment];
     QJsonArray classRows;
-    for (const QString &member : c.pupils) {
-        const QJsonArray theirs = chosen(QStringLiteral("dossierEleveAbsences"), member)
+    for (const QString &member : m_rosters[p->classId]) {
+        const QJsonArray theirs = m_replies.chosen(QStringLiteral("dossierEleveAbsences"), member)
                                       .value(QStringLiteral("message"))
                                       .toArray();
         if (theirs.isEmpty())
@@ -107,15 +187,15 @@ void DemoState::absencesChanged(const QString &id, QJsonArray rows)
                 { QString::number(theirs.size()), QStringLiteral("center") },
                 { numberText(total / 60.0), QStringLiteral("center") } }) } });
     }
-    choose(QStringLiteral("appEducateurAbsences"), p->classId,
+    m_replies.choose(QStringLiteral("appEducateurAbsences"), p->classId,
         { { QStringLiteral("action"), QStringLiteral("appEducateurAbsences") },
             { QStringLiteral("message"), classRows } });
     cardAbsencesChanged(id);
 }
 
-std::pair<QDate, QDate> DemoState::periodDays(const Class &c, const QString &period) const
+std::pair<QDate, QDate> DemoPupils::periodDays(const Class &c, const QString &period) const
 {
-    const Establishment &school = m_establishments[c.establishment];
+    const DemoConfig::Establishment &school = m_config.establishments()[c.establishment];
     if (c.primary()) {
         static const QStringList months { QStringLiteral("JANVIER"), QStringLiteral("FEVRIER"), QStringLiteral("MARS"),
             QStringLiteral("AVRIL"), QStringLiteral("MAI"), QStringLiteral("JUIN"), QStringLiteral("JUILLET"),
@@ -136,17 +216,17 @@ std::pair<QDate, QDate> DemoState::periodDays(const Class &c, const QString &per
 }
 
 // Each report card of the pupil shows the hours of his absences that fall in its period.
-void DemoState::cardAbsencesChanged(const QString &id)
+void DemoPupils::cardAbsencesChanged(const QString &id)
 {
     const Pupil *p = pupil(id);
     const QJsonArray absences
-        = chosen(QStringLiteral("dossierEleveAbsences"), id).value(QStringLiteral("message")).toArray();
+        = m_replies.chosen(QStringLiteral("dossierEleveAbsences"), id).value(QStringLiteral("message")).toArray();
     const QString prefix = p->classId + QLatin1Char('|');
     const QStringList keys = m_replies[QStringLiteral("appEnseignantBulletins")].chosen.keys();
     for (const QString &key : keys) {
         if (!key.startsWith(prefix))
             continue;
-        const auto [first, last] = periodDays(m_classes[p->classId], key.mid(prefix.size()));
+        const auto [first, last] = periodDays(m_config.classes()[p->classId], key.mid(prefix.size()));
         if (!first.isValid())
             continue;
         int minutes = 0;
@@ -156,7 +236,7 @@ void DemoState::cardAbsencesChanged(const QString &id)
                 minutes += minutesOf(row.toObject());
         }
         const QString hours = numberText(minutes / 60.0);
-        QJsonObject reply = chosen(QStringLiteral("appEnseignantBulletins"), key);
+        QJsonObject reply = m_replies.chosen(QStringLiteral("appEnseignantBulletins"), key);
         QJsonArray cards = reply.value(QStringLiteral("message")).toArray();
         for (qsizetype i = 0; i < cards.size(); ++i) {
             QJsonObject card = cards.at(i).toObject();
@@ -166,14 +246,14 @@ void DemoState::cardAbsencesChanged(const QString &id)
             card.insert(QStringLiteral("absence"), hours);
             cards.replace(i, card);
             reply.insert(QStringLiteral("message"), cards);
-            choose(QStringLiteral("appEnseignantBulletins"), key, reply);
+            m_replies.choose(QStringLiteral("appEnseignantBulletins"), key, reply);
         }
     }
 }
 
 // The pupils a roll call marks absent, each with an absence of the lesson's day, time and length
 // (in minutes, as the roll call sends it). Nothing is recorded unless every pupil is known.
-Reply DemoState::rollCall(const Request &request)
+Reply DemoPupils::rollCall(const Request &request)
 {
     const QDate date = QDate::fromString(request.field(QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
     const QString start = request.field(QStringLiteral("heure"));
@@ -199,17 +279,17 @@ Reply DemoState::rollCall(const Request &request)
     }
     for (const QString &id : ids) {
         QJsonArray rows
-            = chosen(QStringLiteral("dossierEleveAbsences"), id).value(QStringLiteral("message")).toArray();
+            = m_replies.chosen(QStringLiteral("dossierEleveAbsences"), id).value(QStringLiteral("message")).toArray();
         rows.append(
             absenceRow(newAbsenceId(), date, QString(), start, minutes, duration, false, {}, QString()));
         absencesChanged(id, rows);
     }
-    return done(QStringLiteral("pointageAuCours"));
+    return m_replies.done(QStringLiteral("pointageAuCours"));
 }
 
 // One pupil's absence from his file: new, or corrected under its id. The documents kept are
 // those of the record the form names back; the files sent join them.
-Reply DemoState::absence(const Request &request)
+Reply DemoPupils::absence(const Request &request)
 {
     const QDate date
         = QDate::fromString(valueOf(request, QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
@@ -229,7 +309,7 @@ Reply DemoState::absence(const Request &request)
     if (!pupil(id))
         return refusal(QStringLiteral("Élève introuvable."));
     QJsonArray rows
-        = chosen(QStringLiteral("dossierEleveAbsences"), id).value(QStringLiteral("message")).toArray();
+        = m_replies.chosen(QStringLiteral("dossierEleveAbsences"), id).value(QStringLiteral("message")).toArray();
     QString absenceId = valueOf(request, QStringLiteral("id")).trimmed();
     qsizetype at = rows.size();
     QJsonArray documents;
@@ -253,7 +333,7 @@ Reply DemoState::absence(const Request &request)
     for (const Part &part : request.parts)
         if (part.name == QLatin1String("documents") && part.isFile())
             documents.append(
-                QJsonObject { { QStringLiteral("filename"), keepFile(QStringLiteral("absences"), part) },
+                QJsonObject { { QStringLiteral("filename"), m_replies.keepFile(QStringLiteral("absences"), part) },
                     { QStringLiteral("supprimer"), false } });
     const QJsonObject row = absenceRow(absenceId, date, valueOf(request, QStringLiteral("motif")).trimmed(),
         start, duration.toInt() * 60, duration,
@@ -264,7 +344,7 @@ Reply DemoState::absence(const Request &request)
     else
         rows.replace(at, row);
     absencesChanged(id, rows);
-    return done(QStringLiteral("enrAbsence"));
+    return m_replies.done(QStringLiteral("enrAbsence"));
 }
 
 // --- Marks ---
@@ -316,25 +396,25 @@ QString markProblem(const QJsonObject &mark)
 
 } // namespace
 
-QString DemoState::sheetKey(const QString &classId, const QString &period, const QString &subject) const
+QString DemoPupils::sheetKey(const QString &classId, const QString &period, const QString &subject) const
 {
     return classId + QLatin1Char('|') + period + QLatin1Char('|')
-        + (m_classes[classId].primary() ? QString() : subject);
+        + (m_config.classes()[classId].primary() ? QString() : subject);
 }
 
 // The sheet as the folder or the marks recorded give it; a period without marks yet lists the
 // class's pupils without marks.
-QJsonObject DemoState::sheet(const QString &classId, const QString &period, const QString &subject) const
+QJsonObject DemoPupils::sheet(const QString &classId, const QString &period, const QString &subject) const
 {
-    const QJsonObject known = chosen(QStringLiteral("notesEleves"), sheetKey(classId, period, subject));
+    const QJsonObject known = m_replies.chosen(QStringLiteral("notesEleves"), sheetKey(classId, period, subject));
     if (!known.isEmpty())
         return known;
-    const Class &c = m_classes[classId];
+    const Class &c = m_config.classes()[classId];
     QJsonArray pupils;
-    for (const QString &id : c.pupils) {
+    for (const QString &id : m_rosters[classId]) {
         QJsonArray blocks;
         if (c.primary()) {
-            for (const Subject &s : c.subjects)
+            for (const DemoConfig::Subject &s : c.subjects)
                 blocks.append(QJsonObject {
                     { QStringLiteral("decoupage"), s.name }, { QStringLiteral("notation"), QJsonArray() } });
         } else {
@@ -355,10 +435,10 @@ QJsonObject DemoState::sheet(const QString &classId, const QString &period, cons
 
 // Stores the sheet with each pupil's average over its subjects (weighted by the subjects'
 // coefficients) and the class's.
-void DemoState::setSheet(
+void DemoPupils::setSheet(
     const QString &classId, const QString &period, const QString &subject, QJsonObject sheet)
 {
-    const Class &c = m_classes[classId];
+    const Class &c = m_config.classes()[classId];
     QJsonArray pupils = sheet.value(QStringLiteral("eleves")).toArray();
     double classSum = 0;
     int averaged = 0;
@@ -368,7 +448,7 @@ void DemoState::setSheet(
         for (const QJsonValue &block : entry.value(QStringLiteral("notes")).toArray()) {
             const QString name = block[QStringLiteral("decoupage")].toString();
             const auto s = std::find_if(c.subjects.begin(), c.subjects.end(),
-                [&](const Subject &x) { return c.primary() ? x.name == name : x.id == subject; });
+                [&](const DemoConfig::Subject &x) { return c.primary() ? x.name == name : x.id == subject; });
             const double average = subjectAverage(block[QStringLiteral("notation")].toArray());
             if (s == c.subjects.end() || std::isnan(average))
                 continue;
@@ -385,15 +465,15 @@ void DemoState::setSheet(
     sheet.insert(QStringLiteral("eleves"), pupils);
     sheet.insert(
         QStringLiteral("moyenne_genele"), averaged > 0 ? twoDecimals(classSum / averaged) : QString());
-    choose(QStringLiteral("notesEleves"), sheetKey(classId, period, subject), sheet);
+    m_replies.choose(QStringLiteral("notesEleves"), sheetKey(classId, period, subject), sheet);
 }
 
 // The pupil's marks of the period in his file, subject by subject, from the class's sheets.
-void DemoState::pupilMarksChanged(const QString &id, const QString &period)
+void DemoPupils::pupilMarksChanged(const QString &id, const QString &period)
 {
-    const Class &c = m_classes[m_pupils[id].classId];
+    const Class &c = m_config.classes()[m_pupils[id].classId];
     QJsonArray subjects;
-    for (const Subject &s : c.subjects) {
+    for (const DemoConfig::Subject &s : c.subjects) {
         QJsonArray marks;
         for (const QJsonValue &entry :
             sheet(m_pupils[id].classId, period, s.id)[QStringLiteral("eleves")].toArray()) {
@@ -416,7 +496,7 @@ void DemoState::pupilMarksChanged(const QString &id, const QString &period)
                 QJsonArray { QJsonObject {
                     { QStringLiteral("decoupage"), period }, { QStringLiteral("notation"), marks } } } } });
     }
-    choose(QStringLiteral("notesEleve"), id + QLatin1Char('|') + period,
+    m_replies.choose(QStringLiteral("notesEleve"), id + QLatin1Char('|') + period,
         { { QStringLiteral("action"), QStringLiteral("notesEleve") },
             { QStringLiteral("message"), subjects } });
 }
@@ -424,14 +504,14 @@ void DemoState::pupilMarksChanged(const QString &id, const QString &period)
 // The class's report cards of the period after marks of a subject changed: each pupil's line
 // of the subject shows his average of the sheet, its rank in the class, the line of its group
 // sums its subjects' again, then the cards' figures are counted again.
-void DemoState::cardMarksChanged(const QString &classId, const QString &period, const QString &subject)
+void DemoPupils::cardMarksChanged(const QString &classId, const QString &period, const QString &subject)
 {
     const QString key = classId + QLatin1Char('|') + period;
-    QJsonObject cards = chosen(QStringLiteral("appEnseignantBulletins"), key);
+    QJsonObject cards = m_replies.chosen(QStringLiteral("appEnseignantBulletins"), key);
     if (cards.isEmpty())
         return;
-    const Class &c = m_classes[classId];
-    const auto s = std::find_if(c.subjects.begin(), c.subjects.end(), [&](const Subject &x) { return x.id == subject; });
+    const Class &c = m_config.classes()[classId];
+    const auto s = std::find_if(c.subjects.begin(), c.subjects.end(), [&](const DemoConfig::Subject &x) { return x.id == subject; });
     if (s == c.subjects.end())
         return;
     QHash<QString, double> averages;
@@ -485,24 +565,24 @@ void DemoState::cardMarksChanged(const QString &classId, const QString &period, 
         list.replace(i, card);
     }
     cards.insert(QStringLiteral("message"), list);
-    choose(QStringLiteral("appEnseignantBulletins"), key, cards);
-    cardFiguresChanged(key);
+    m_replies.choose(QStringLiteral("appEnseignantBulletins"), key, cards);
+    DemoTeaching::cardFiguresChanged(m_replies, key);
 }
 
 // A teacher's marks of one period, pupil by pupil: a mark with its id corrects that mark, one
 // without is added to its subject. Copies named back (`xdocs`) stay unless marked deleted, the
 // files sent (`docs` + the pupil's id) join them. A period whose cards are locked refuses them
 // all; so does a mark that cannot be one.
-Reply DemoState::marks(const Request &request)
+Reply DemoPupils::marks(const Request &request)
 {
     const QString classId = valueOf(request, QStringLiteral("classe"));
-    if (!m_classes.contains(classId))
+    if (!m_config.classes().contains(classId))
         return refusal(QStringLiteral("Classe introuvable."));
-    const Class &c = m_classes[classId];
+    const Class &c = m_config.classes()[classId];
     const QString period = valueOf(request, QStringLiteral("periode")).trimmed();
     if (period.isEmpty())
         return refusal(QStringLiteral("Période d'évaluation manquante."));
-    if (marksLocked(classId, period))
+    if (DemoTeaching::marksLocked(m_replies, classId, period))
         return Reply::json(QJsonObject { { QStringLiteral("action"), QStringLiteral("verrou") },
             { QStringLiteral("verrou"),
                 QStringLiteral("Les notes du %1 de la classe %2 sont verrouillées.").arg(period, c.name) } });
@@ -511,12 +591,12 @@ Reply DemoState::marks(const Request &request)
 
     // Checked whole before anything is recorded.
     for (auto it = sent.begin(); it != sent.end(); ++it) {
-        if (!m_classes[classId].pupils.contains(it.key()))
+        if (!m_rosters[classId].contains(it.key()))
             return refusal(QStringLiteral("Élève introuvable dans la classe."));
         for (const QJsonValue &mark : it.value()[QStringLiteral("notes")].toArray()) {
             const QString subject = mark[QStringLiteral("idmatiere")].toString();
             const bool taught = std::any_of(
-                c.subjects.begin(), c.subjects.end(), [&](const Subject &s) { return s.id == subject; });
+                c.subjects.begin(), c.subjects.end(), [&](const DemoConfig::Subject &s) { return s.id == subject; });
             if (!taught)
                 return refusal(QStringLiteral("Matière inconnue de la classe."));
             const QString why = markProblem(mark.toObject());
@@ -529,8 +609,8 @@ Reply DemoState::marks(const Request &request)
         const QString id = it.key();
         for (const QJsonValue &mark : it.value()[QStringLiteral("notes")].toArray()) {
             const QString subjectId = mark[QStringLiteral("idmatiere")].toString();
-            const Subject &s = *std::find_if(
-                c.subjects.begin(), c.subjects.end(), [&](const Subject &x) { return x.id == subjectId; });
+            const DemoConfig::Subject &s = *std::find_if(
+                c.subjects.begin(), c.subjects.end(), [&](const DemoConfig::Subject &x) { return x.id == subjectId; });
             QJsonObject page = sheet(classId, period, subjectId);
             QJsonArray pupils = page.value(QStringLiteral("eleves")).toArray();
             for (qsizetype i = 0; i < pupils.size(); ++i) {
@@ -586,7 +666,7 @@ Reply DemoState::marks(const Request &request)
                             if (part.name == QStringLiteral("docs") + id && part.isFile()
                                 && part.fileName.section(u'/', -1) == name)
                                 copies.append(QJsonObject {
-                                    { QStringLiteral("filename"), keepFile(QStringLiteral("copies"), part) },
+                                    { QStringLiteral("filename"), m_replies.keepFile(QStringLiteral("copies"), part) },
                                     { QStringLiteral("supprimer"), false } });
                     }
                     if (copies.isEmpty())
@@ -616,7 +696,7 @@ Reply DemoState::marks(const Request &request)
     }
     for (const QString &subject : std::as_const(subjects))
         cardMarksChanged(classId, period, subject);
-    return done(QStringLiteral("enrNote"));
+    return m_replies.done(QStringLiteral("enrNote"));
 }
 
 // --- Pupils ---
@@ -674,7 +754,7 @@ QString recordDate(const QString &sent)
 
 } // namespace
 
-QHash<QString, qint64> DemoState::feesOwed(
+QHash<QString, qint64> DemoPupils::feesOwed(
     const QString &classId, const QString &status, const QHash<QString, qint64> &before) const
 {
     static const QHash<QString, QString> tariff { { QStringLiteral("inscription_reinscription"),
@@ -684,7 +764,7 @@ QHash<QString, qint64> DemoState::feesOwed(
         { QStringLiteral("frais_annexes"), QStringLiteral("annexe") },
         { QStringLiteral("cantine"), QStringLiteral("cantine") },
         { QStringLiteral("transport"), QStringLiteral("transport") } };
-    const QJsonObject prices = m_schedule.value(m_classes[classId].level);
+    const QJsonObject prices = m_config.prices(m_config.classes()[classId].level);
     const qsizetype index = statuses().indexOf(status);
     QHash<QString, qint64> owed;
     for (const Fee &fee : fees()) {
@@ -703,7 +783,7 @@ QHash<QString, qint64> DemoState::feesOwed(
 // A pupil enrolled or corrected from his form (the pupil's file, or the quick registration of
 // the accounting drawer). A new id, or none, enrols him; a known one corrects his record where it
 // shows. A change of class is not the demo's: the pupil stays in his.
-Reply DemoState::pupilRecorded(const Request &request)
+Reply DemoPupils::pupilRecorded(const Request &request)
 {
     const QString surname = valueOf(request, QStringLiteral("nom")).trimmed();
     const QString given = valueOf(request, QStringLiteral("prenom")).trimmed();
@@ -714,7 +794,7 @@ Reply DemoState::pupilRecorded(const Request &request)
         return refusal(QStringLiteral("Le nom et les prénoms de l'élève sont obligatoires."));
     if (sex != QLatin1String("MASCULIN") && sex != QLatin1String("FEMININ"))
         return refusal(QStringLiteral("Le sexe de l'élève est obligatoire."));
-    if (!m_classes.contains(classId))
+    if (!m_config.classes().contains(classId))
         return refusal(QStringLiteral("Classe introuvable."));
     if (!statuses().contains(status))
         return refusal(QStringLiteral("Statut de l'élève incorrect : « %1 » n'est pas l'un de ceux-ci : %2.")
@@ -723,7 +803,7 @@ Reply DemoState::pupilRecorded(const Request &request)
     const Pupil *known = id.isEmpty() ? nullptr : pupil(id);
     if (known && known->classId != classId)
         return refusal(QStringLiteral("Le changement de classe d'un élève inscrit n'est pas possible ici."));
-    const Class &c = m_classes[classId];
+    const Class &c = m_config.classes()[classId];
     if (id.isEmpty())
         id = QStringLiteral("ELV%1%2")
                  .arg(m_pupils.size() + 1, 2, 10, QLatin1Char('0'))
@@ -732,14 +812,14 @@ Reply DemoState::pupilRecorded(const Request &request)
     if (number.isEmpty())
         number = known ? known->number
                        : QStringLiteral("%1-INS%2")
-                             .arg(m_establishments[c.establishment].sigle)
+                             .arg(m_config.establishments()[c.establishment].sigle)
                              .arg(10001 + m_pupils.size());
     for (const Pupil &other : std::as_const(m_pupils))
         if (other.number == number && other.id != id)
             return refusal(QStringLiteral("Le matricule %1 est déjà celui d'un autre élève.").arg(number));
 
     const QJsonObject before
-        = chosen(QStringLiteral("appEducateurEleve"), id).value(QStringLiteral("message")).toObject();
+        = m_replies.chosen(QStringLiteral("appEducateurEleve"), id).value(QStringLiteral("message")).toObject();
     // The photo and the documents: those the form names back, and the files it sends.
     QString photo = before.value(QStringLiteral("photo")).toString();
     QJsonArray documents;
@@ -754,10 +834,10 @@ Reply DemoState::pupilRecorded(const Request &request)
     for (const Part &part : request.parts) {
         if (part.name == QLatin1String("fichiers") && part.isFile())
             documents.append(
-                QJsonObject { { QStringLiteral("filename"), keepFile(QStringLiteral("eleves"), part) },
+                QJsonObject { { QStringLiteral("filename"), m_replies.keepFile(QStringLiteral("eleves"), part) },
                     { QStringLiteral("supprimer"), false } });
         else if (part.name == QLatin1String("photo") && part.isFile())
-            photo = keepFile(QStringLiteral("eleves"), part);
+            photo = m_replies.keepFile(QStringLiteral("eleves"), part);
     }
     const QJsonObject parents = parentsOf(valueOf(request, QStringLiteral("parents")));
     const QJsonObject record { { QStringLiteral("id_eleves"), id }, { QStringLiteral("photo"), photo },
@@ -791,11 +871,11 @@ Reply DemoState::pupilRecorded(const Request &request)
 
 // Every list and record a pupil shows in: his class's roster and roll call, his file, the fee
 // list, the accounting drawer with his fees by the schedule, his absences and his marks.
-void DemoState::enrol(const Pupil &p, const QJsonObject &record)
+void DemoPupils::enrol(const Pupil &p, const QJsonObject &record)
 {
     m_pupils.insert(p.id, p);
-    m_classes[p.classId].pupils << p.id;
-    const Class &c = m_classes[p.classId];
+    m_rosters[p.classId] << p.id;
+    const Class &c = m_config.classes()[p.classId];
     m_establishmentOf.insert(p.id, c.establishment);
     m_owed.insert(p.id, feesOwed(p.classId, record.value(QStringLiteral("statut")).toString(), {}));
 
@@ -804,18 +884,18 @@ void DemoState::enrol(const Pupil &p, const QJsonObject &record)
         recap.insert(fee.key,
             QJsonObject { { QStringLiteral("paiements"), QJsonArray() },
                 { QStringLiteral("reste"), double(m_owed[p.id].value(fee.key)) } });
-    choose(QStringLiteral("appComptabiliteRPaiementEleve"), p.id,
+    m_replies.choose(QStringLiteral("appComptabiliteRPaiementEleve"), p.id,
         { { QStringLiteral("action"), QStringLiteral("appComptabiliteRPaiementEleve") },
             { QStringLiteral("message"), recap }, { QStringLiteral("reductions"), QJsonObject() } });
-    QJsonObject list = chosen(QStringLiteral("appComptabiliteEleves"), QLatin1Char('|') + c.establishment);
+    QJsonObject list = m_replies.chosen(QStringLiteral("appComptabiliteEleves"), QLatin1Char('|') + c.establishment);
     QJsonArray rows = list.value(QStringLiteral("message")).toArray();
     rows.append(QJsonObject { { QStringLiteral("ideleve"), p.id } });
     list.insert(QStringLiteral("message"), rows);
     list.insert(QStringLiteral("nbr_inscrits"), QString::number(rows.size()));
-    choose(QStringLiteral("appComptabiliteEleves"), QLatin1Char('|') + c.establishment, list);
+    m_replies.choose(QStringLiteral("appComptabiliteEleves"), QLatin1Char('|') + c.establishment, list);
 
     QJsonObject roster;
-    const Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
+    const DemoReplies::Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
     QString rosterKey = QJsonDocument(
         QJsonObject { { QStringLiteral("idclasse"), p.classId }, { QStringLiteral("classe"), c.name },
             { QStringLiteral("filtre"), QJsonObject() } })
@@ -823,20 +903,20 @@ void DemoState::enrol(const Pupil &p, const QJsonObject &record)
     for (auto it = rosters.chosen.begin(); it != rosters.chosen.end(); ++it)
         if (QJsonDocument::fromJson(it.key().toUtf8())[QStringLiteral("idclasse")].toString() == p.classId)
             rosterKey = it.key();
-    roster = chosen(QStringLiteral("appEducateurEleves"), rosterKey);
+    roster = m_replies.chosen(QStringLiteral("appEducateurEleves"), rosterKey);
     QJsonArray members = roster.value(QStringLiteral("message")).toArray();
     members.append(QJsonObject { { QStringLiteral("ideleve"), p.id } });
     roster.insert(QStringLiteral("action"), QStringLiteral("appEducateurEleves"));
     roster.insert(QStringLiteral("message"), members);
-    choose(QStringLiteral("appEducateurEleves"), rosterKey, roster);
+    m_replies.choose(QStringLiteral("appEducateurEleves"), rosterKey, roster);
 
-    QJsonObject call = chosen(QStringLiteral("maliste_de_classe"), p.classId);
+    QJsonObject call = m_replies.chosen(QStringLiteral("maliste_de_classe"), p.classId);
     QJsonArray called = call.value(QStringLiteral("eleves")).toArray();
     called.append(QJsonObject { { QStringLiteral("idEleve"), p.id } });
     call.insert(QStringLiteral("eleves"), called);
-    choose(QStringLiteral("maliste_de_classe"), p.classId, call);
+    m_replies.choose(QStringLiteral("maliste_de_classe"), p.classId, call);
 
-    choose(QStringLiteral("dossierEleveAbsences"), p.id,
+    m_replies.choose(QStringLiteral("dossierEleveAbsences"), p.id,
         { { QStringLiteral("action"), QStringLiteral("dossierEleveAbsences") },
             { QStringLiteral("message"), QJsonArray() },
             { QStringLiteral("total"),
@@ -850,11 +930,11 @@ void DemoState::enrol(const Pupil &p, const QJsonObject &record)
         const QStringList parts = key.split(u'|');
         if (parts.value(0) != p.classId)
             continue;
-        QJsonObject sheet = chosen(QStringLiteral("notesEleves"), key);
+        QJsonObject sheet = m_replies.chosen(QStringLiteral("notesEleves"), key);
         QJsonArray pupils = sheet.value(QStringLiteral("eleves")).toArray();
         QJsonArray blocks;
         if (c.primary()) {
-            for (const Subject &s : c.subjects)
+            for (const DemoConfig::Subject &s : c.subjects)
                 blocks.append(QJsonObject {
                     { QStringLiteral("decoupage"), s.name }, { QStringLiteral("notation"), QJsonArray() } });
         } else {
@@ -866,7 +946,7 @@ void DemoState::enrol(const Pupil &p, const QJsonObject &record)
             { QStringLiteral("bulletin"), false }, { QStringLiteral("moyenne"), QString() },
             { QStringLiteral("notes"), blocks } });
         sheet.insert(QStringLiteral("eleves"), pupils);
-        choose(QStringLiteral("notesEleves"), key, sheet);
+        m_replies.choose(QStringLiteral("notesEleves"), key, sheet);
         periods.insert(parts.value(1));
     }
     for (const QString &period : std::as_const(periods))
@@ -876,10 +956,10 @@ void DemoState::enrol(const Pupil &p, const QJsonObject &record)
 }
 
 // The pupil's record and the rows that name him, as his form now says.
-void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
+void DemoPupils::renamed(const Pupil &p, const QJsonObject &sent)
 {
     m_pupils[p.id] = p;
-    const Class &c = m_classes[p.classId];
+    const Class &c = m_config.classes()[p.classId];
     QJsonObject record = sent;
     const QString phone = record.take(QStringLiteral("tel")).toString();
     const QString surname = record.value(QStringLiteral("nom")).toString();
@@ -887,7 +967,7 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
     const QString sex = record.value(QStringLiteral("sexe")).toString();
     const QString status = record.value(QStringLiteral("statut")).toString();
     const QString contact = record.value(QStringLiteral("personne_a_contatcer")).toString();
-    choose(QStringLiteral("appEducateurEleve"), p.id,
+    m_replies.choose(QStringLiteral("appEducateurEleve"), p.id,
         { { QStringLiteral("action"), QStringLiteral("appEducateurEleve") },
             { QStringLiteral("message"), record } });
 
@@ -911,7 +991,7 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
     }
 
     // His class's roster, with its count of boys and girls.
-    const Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
+    const DemoReplies::Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
     for (auto it = rosters.chosen.begin(); it != rosters.chosen.end(); ++it) {
         if (QJsonDocument::fromJson(it.key().toUtf8())[QStringLiteral("idclasse")].toString() != p.classId)
             continue;
@@ -938,12 +1018,12 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
         roster.insert(QStringLiteral("message"), rows);
         roster.insert(QStringLiteral("garssons"), boys);
         roster.insert(QStringLiteral("filles"), girls);
-        choose(QStringLiteral("appEducateurEleves"), it.key(), roster);
+        m_replies.choose(QStringLiteral("appEducateurEleves"), it.key(), roster);
         break;
     }
 
     // His roll call line and his lines in the marks sheets.
-    QJsonObject call = chosen(QStringLiteral("maliste_de_classe"), p.classId);
+    QJsonObject call = m_replies.chosen(QStringLiteral("maliste_de_classe"), p.classId);
     QJsonArray called = call.value(QStringLiteral("eleves")).toArray();
     for (qsizetype i = 0; i < called.size(); ++i)
         if (called.at(i)[QStringLiteral("idEleve")].toString() == p.id)
@@ -953,12 +1033,12 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
                         sex == QLatin1String("FEMININ") ? QStringLiteral("F") : QStringLiteral("M") },
                     { QStringLiteral("presence"), false } });
     call.insert(QStringLiteral("eleves"), called);
-    choose(QStringLiteral("maliste_de_classe"), p.classId, call);
+    m_replies.choose(QStringLiteral("maliste_de_classe"), p.classId, call);
     const QStringList keys = m_replies[QStringLiteral("notesEleves")].chosen.keys();
     for (const QString &key : keys) {
         if (!key.startsWith(p.classId + QLatin1Char('|')))
             continue;
-        QJsonObject sheet = chosen(QStringLiteral("notesEleves"), key);
+        QJsonObject sheet = m_replies.chosen(QStringLiteral("notesEleves"), key);
         QJsonArray pupils = sheet.value(QStringLiteral("eleves")).toArray();
         for (qsizetype i = 0; i < pupils.size(); ++i)
             if (pupils.at(i)[QStringLiteral("idEleve")].toString() == p.id) {
@@ -967,14 +1047,14 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
                 pupils.replace(i, entry);
             }
         sheet.insert(QStringLiteral("eleves"), pupils);
-        choose(QStringLiteral("notesEleves"), key, sheet);
+        m_replies.choose(QStringLiteral("notesEleves"), key, sheet);
     }
 
     // Accounting: the drawer's record (by id and by the registration number, an old one
     // forgotten), the fee list's row, and what his status makes him owe.
     const QString drawer = QStringLiteral("appComptabiliteEleve");
     const QJsonObject old
-        = chosen(drawer, p.id + QLatin1Char('|')).value(QStringLiteral("message")).toObject();
+        = m_replies.chosen(drawer, p.id + QLatin1Char('|')).value(QStringLiteral("message")).toObject();
     m_replies[drawer].chosen.remove(QLatin1Char('|') + old.value(QStringLiteral("matricule")).toString());
     QJsonObject held = old;
     held.insert(QStringLiteral("ideleve"), p.id);
@@ -986,10 +1066,10 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
     held.insert(QStringLiteral("statut"), status);
     held.insert(QStringLiteral("classe"), c.name);
     held.insert(QStringLiteral("redouble"), record.value(QStringLiteral("redoublant")));
-    choose(drawer, p.id + QLatin1Char('|'),
+    m_replies.choose(drawer, p.id + QLatin1Char('|'),
         { { QStringLiteral("action"), drawer }, { QStringLiteral("message"), held } });
     const QString listKey = QLatin1Char('|') + c.establishment;
-    QJsonObject list = chosen(QStringLiteral("appComptabiliteEleves"), listKey);
+    QJsonObject list = m_replies.chosen(QStringLiteral("appComptabiliteEleves"), listKey);
     QJsonArray rows = list.value(QStringLiteral("message")).toArray();
     for (qsizetype i = 0; i < rows.size(); ++i)
         if (rows.at(i)[QStringLiteral("ideleve")].toString() == p.id) {
@@ -1001,13 +1081,13 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
             rows.replace(i, row);
         }
     list.insert(QStringLiteral("message"), rows);
-    choose(QStringLiteral("appComptabiliteEleves"), listKey, list);
+    m_replies.choose(QStringLiteral("appComptabiliteEleves"), listKey, list);
 
     const QHash<QString, qint64> owed = feesOwed(p.classId, status, m_owed.value(p.id));
     if (owed != m_owed.value(p.id) && old.value(QStringLiteral("statut")).toString() != status) {
         m_owed.insert(p.id, owed);
-        const QJsonObject reduced = reductions(p.id);
-        QJsonObject all = recap(p.id);
+        const QJsonObject reduced = DemoAccounting::reductions(m_replies, p.id);
+        QJsonObject all = DemoAccounting::recap(m_replies, p.id);
         for (const Fee &fee : fees()) {
             QJsonObject zone = all.value(fee.key).toObject();
             qint64 paid = 0;
@@ -1019,11 +1099,11 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
                         : 0));
             all.insert(fee.key, zone);
         }
-        QJsonObject reply = chosen(QStringLiteral("appComptabiliteRPaiementEleve"), p.id);
+        QJsonObject reply = m_replies.chosen(QStringLiteral("appComptabiliteRPaiementEleve"), p.id);
         reply.insert(QStringLiteral("message"), all);
-        choose(QStringLiteral("appComptabiliteRPaiementEleve"), p.id, reply);
+        m_replies.choose(QStringLiteral("appComptabiliteRPaiementEleve"), p.id, reply);
     }
-    feesChanged(p.id);
+    DemoAccounting::feesChanged(m_replies, *this, p.id);
 }
 
 // --- Pupils ---
@@ -1032,7 +1112,7 @@ void DemoState::renamed(const Pupil &p, const QJsonObject &sent)
 // of boys and girls), roll call, marks sheets (their averages without him), report cards and
 // absences, the fee list and the accounting drawer, his file. What he paid stays collected: the
 // money is in the till, so the balance of the expenses does not change.
-Reply DemoState::pupilDeleted(const Request &request)
+Reply DemoPupils::pupilDeleted(const Request &request)
 {
     const QString id = valueOf(request, QStringLiteral("id_eleve")).trimmed();
     const Pupil *known = id.isEmpty() ? nullptr : pupil(id);
@@ -1040,10 +1120,10 @@ Reply DemoState::pupilDeleted(const Request &request)
         return refusal(QStringLiteral("Élève introuvable."));
     const Pupil p = *known;
     const QString establishment = m_establishmentOf.value(id);
-    Class &c = m_classes[p.classId];
+    const Class &c = m_config.classes()[p.classId];
 
     // His class's roster, with its count of boys and girls.
-    const Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
+    const DemoReplies::Replies &rosters = m_replies[QStringLiteral("appEducateurEleves")];
     for (auto it = rosters.chosen.begin(); it != rosters.chosen.end(); ++it) {
         if (QJsonDocument::fromJson(it.key().toUtf8())[QStringLiteral("idclasse")].toString() != p.classId)
             continue;
@@ -1061,19 +1141,19 @@ Reply DemoState::pupilDeleted(const Request &request)
             roster.insert(QStringLiteral("garssons"), boys);
         if (roster.contains(QStringLiteral("filles")))
             roster.insert(QStringLiteral("filles"), girls);
-        choose(QStringLiteral("appEducateurEleves"), it.key(), roster);
+        m_replies.choose(QStringLiteral("appEducateurEleves"), it.key(), roster);
         break;
     }
 
     // The roll call.
-    QJsonObject call = chosen(QStringLiteral("maliste_de_classe"), p.classId);
+    QJsonObject call = m_replies.chosen(QStringLiteral("maliste_de_classe"), p.classId);
     if (!call.isEmpty()) {
         QJsonArray called;
         for (const QJsonValue &line : call.value(QStringLiteral("eleves")).toArray())
             if (line[QStringLiteral("idEleve")].toString() != id)
                 called.append(line);
         call.insert(QStringLiteral("eleves"), called);
-        choose(QStringLiteral("maliste_de_classe"), p.classId, call);
+        m_replies.choose(QStringLiteral("maliste_de_classe"), p.classId, call);
     }
 
     // The marks sheets of his class, their averages counted again without him, and his own marks.
@@ -1082,7 +1162,7 @@ Reply DemoState::pupilDeleted(const Request &request)
         const QStringList parts = key.split(u'|');
         if (parts.value(0) != p.classId)
             continue;
-        QJsonObject sheet = chosen(QStringLiteral("notesEleves"), key);
+        QJsonObject sheet = m_replies.chosen(QStringLiteral("notesEleves"), key);
         QJsonArray pupils;
         for (const QJsonValue &entry : sheet.value(QStringLiteral("eleves")).toArray())
             if (entry[QStringLiteral("idEleve")].toString() != id)
@@ -1093,7 +1173,7 @@ Reply DemoState::pupilDeleted(const Request &request)
     const QStringList own = m_replies[QStringLiteral("notesEleve")].chosen.keys();
     for (const QString &key : own)
         if (key.section(u'|', 0, 0) == id)
-            choose(QStringLiteral("notesEleve"), key,
+            m_replies.choose(QStringLiteral("notesEleve"), key,
                 { { QStringLiteral("action"), QStringLiteral("notesEleve") },
                     { QStringLiteral("message"), QJsonArray() } });
 
@@ -1103,7 +1183,7 @@ Reply DemoState::pupilDeleted(const Request &request)
     for (const QString &key : cards) {
         if (key.section(u'|', 0, 0) != p.classId)
             continue;
-        QJsonObject reply = chosen(QStringLiteral("appEnseignantBulletins"), key);
+        QJsonObject reply = m_replies.chosen(QStringLiteral("appEnseignantBulletins"), key);
         const QJsonArray before = reply.value(QStringLiteral("message")).toArray();
         QJsonArray after;
         for (const QJsonValue &card : before)
@@ -1119,20 +1199,20 @@ Reply DemoState::pupilDeleted(const Request &request)
             after.replace(i, card);
         }
         reply.insert(QStringLiteral("message"), after);
-        choose(QStringLiteral("appEnseignantBulletins"), key, reply);
+        m_replies.choose(QStringLiteral("appEnseignantBulletins"), key, reply);
     }
 
     // His class's absences (a row names him by his registration number) and his own.
-    QJsonObject absences = chosen(QStringLiteral("appEducateurAbsences"), p.classId);
+    QJsonObject absences = m_replies.chosen(QStringLiteral("appEducateurAbsences"), p.classId);
     if (!absences.isEmpty()) {
         QJsonArray rows;
         for (const QJsonValue &row : absences.value(QStringLiteral("message")).toArray())
             if (cellTexts(row.toObject()).value(0) != p.number)
                 rows.append(row);
         absences.insert(QStringLiteral("message"), rows);
-        choose(QStringLiteral("appEducateurAbsences"), p.classId, absences);
+        m_replies.choose(QStringLiteral("appEducateurAbsences"), p.classId, absences);
     }
-    choose(QStringLiteral("dossierEleveAbsences"), id,
+    m_replies.choose(QStringLiteral("dossierEleveAbsences"), id,
         { { QStringLiteral("action"), QStringLiteral("dossierEleveAbsences") },
             { QStringLiteral("message"), QJsonArray() },
             { QStringLiteral("total"),
@@ -1141,7 +1221,7 @@ Reply DemoState::pupilDeleted(const Request &request)
 
     // Accounting: the fee list and its count, the drawer, his fees and payments.
     const QString listKey = QLatin1Char('|') + establishment;
-    QJsonObject list = chosen(QStringLiteral("appComptabiliteEleves"), listKey);
+    QJsonObject list = m_replies.chosen(QStringLiteral("appComptabiliteEleves"), listKey);
     if (!list.isEmpty()) {
         QJsonArray rows;
         for (const QJsonValue &row : list.value(QStringLiteral("message")).toArray())
@@ -1150,10 +1230,10 @@ Reply DemoState::pupilDeleted(const Request &request)
         list.insert(QStringLiteral("message"), rows);
         if (list.contains(QStringLiteral("nbr_inscrits")))
             list.insert(QStringLiteral("nbr_inscrits"), QString::number(rows.size()));
-        choose(QStringLiteral("appComptabiliteEleves"), listKey, list);
+        m_replies.choose(QStringLiteral("appComptabiliteEleves"), listKey, list);
     }
     const QString drawer = QStringLiteral("appComptabiliteEleve");
-    const QString number = chosen(drawer, id + QLatin1Char('|'))
+    const QString number = m_replies.chosen(drawer, id + QLatin1Char('|'))
                                .value(QStringLiteral("message"))[QStringLiteral("matricule")]
                                .toString();
     // His records say he is gone rather than fall back on the folder's usual answer, which is
@@ -1161,19 +1241,19 @@ Reply DemoState::pupilDeleted(const Request &request)
     const QJsonObject gone { { QStringLiteral("action"), QStringLiteral("erreur") },
         { QStringLiteral("message"), QString() },
         { QStringLiteral("erreur"), QStringLiteral("Élève introuvable.") } };
-    choose(drawer, id + QLatin1Char('|'), gone);
-    choose(drawer, QLatin1Char('|') + (number.isEmpty() ? p.number : number), gone);
-    choose(QStringLiteral("appComptabiliteRPaiementEleve"), id, gone);
-    choose(QStringLiteral("appEducateurEleve"), id, gone);
-    choose(QStringLiteral("appEducateurPaieEleve"), id,
+    m_replies.choose(drawer, id + QLatin1Char('|'), gone);
+    m_replies.choose(drawer, QLatin1Char('|') + (number.isEmpty() ? p.number : number), gone);
+    m_replies.choose(QStringLiteral("appComptabiliteRPaiementEleve"), id, gone);
+    m_replies.choose(QStringLiteral("appEducateurEleve"), id, gone);
+    m_replies.choose(QStringLiteral("appEducateurPaieEleve"), id,
         { { QStringLiteral("action"), QStringLiteral("appEducateurPaieEleve") },
             { QStringLiteral("message"), QJsonArray() } });
 
-    c.pupils.removeAll(id);
+    m_rosters[p.classId].removeAll(id);
     m_pupils.remove(id);
     m_owed.remove(id);
     m_establishmentOf.remove(id);
-    return done(QStringLiteral("rmvEleve"));
+    return m_replies.done(QStringLiteral("rmvEleve"));
 }
 
 } // namespace fake

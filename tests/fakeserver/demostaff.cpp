@@ -1,4 +1,4 @@
-#include "demostate.h"
+#include "demostaff.h"
 
 #include "demoformats.h"
 
@@ -31,18 +31,24 @@ bool frenchDay(const QString &sent, QString &shown)
 
 } // namespace
 
-QString DemoState::staffKey(const QString &establishment) const
+DemoStaff::DemoStaff(DemoReplies &replies, const DemoConfig &config)
+    : m_replies(replies)
+    , m_config(config)
 {
-    return establishment == m_firstEstablishment ? QString() : establishment;
+}
+
+QString DemoStaff::staffKey(const QString &establishment) const
+{
+    return establishment == m_config.firstEstablishment() ? QString() : establishment;
 }
 
 // A member of an establishment's staff, new (no id) or corrected under his id, with the photo
 // chosen (a file) or named back. He shows in the staff list and, while active, in the account
 // drawer's.
-Reply DemoState::staffRecorded(const Request &request)
+Reply DemoStaff::staffRecorded(const Request &request)
 {
     const QString establishment = valueOf(request, QStringLiteral("idEtablissement"));
-    if (!m_establishments.contains(establishment))
+    if (!m_config.establishments().contains(establishment))
         return refusal(QStringLiteral("Établissement introuvable : « %1 ».").arg(establishment));
     const QString key = staffKey(establishment);
     const QString id = valueOf(request, QStringLiteral("id")).trimmed();
@@ -59,7 +65,7 @@ Reply DemoState::staffRecorded(const Request &request)
         return refusal(QStringLiteral("Date d'embauche incorrecte : « %1 » n'est pas un jour (aaaa-mm-jj).")
                            .arg(valueOf(request, QStringLiteral("date_embauche"))));
 
-    QJsonArray rows = rowsOf(QStringLiteral("lstEmployes"), key);
+    QJsonArray rows = m_replies.rowsOf(QStringLiteral("lstEmployes"), key);
     qsizetype at = -1;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QJsonValue row = rows.at(i);
@@ -79,7 +85,7 @@ Reply DemoState::staffRecorded(const Request &request)
     bool sent = false;
     for (const Part &part : request.parts)
         if (part.name == QLatin1String("photo") && part.isFile()) {
-            photo = keepFile(QStringLiteral("personnel"), part);
+            photo = m_replies.keepFile(QStringLiteral("personnel"), part);
             sent = true;
         }
     if (!sent) {
@@ -92,8 +98,8 @@ Reply DemoState::staffRecorded(const Request &request)
     if (newId.isEmpty()) {
         static const QRegularExpression numbered(QStringLiteral("^EMP1503-0924-2511-(\\d+)$"));
         int last = 0;
-        for (const QString &each : m_establishments.keys())
-            for (const QJsonValue &row : rowsOf(QStringLiteral("lstEmployes"), staffKey(each))) {
+        for (const QString &each : m_config.establishments().keys())
+            for (const QJsonValue &row : m_replies.rowsOf(QStringLiteral("lstEmployes"), staffKey(each))) {
                 const auto match = numbered.match(row[QStringLiteral("id")].toString());
                 if (match.hasMatch())
                     last = std::max(last, match.captured(1).toInt());
@@ -123,26 +129,26 @@ Reply DemoState::staffRecorded(const Request &request)
         rows.append(row);
     staffChanged(key, rows);
     payrollChanged(establishment, row, false);
-    return done(QStringLiteral("enrEmploye"));
+    return m_replies.done(QStringLiteral("enrEmploye"));
 }
 
-Reply DemoState::staffDeleted(const Request &request)
+Reply DemoStaff::staffDeleted(const Request &request)
 {
     const QString key = staffKey(request.field(QStringLiteral("idEtablissement")));
     const QString id = request.field(QStringLiteral("id"));
-    QJsonArray rows = rowsOf(QStringLiteral("lstEmployes"), key);
+    QJsonArray rows = m_replies.rowsOf(QStringLiteral("lstEmployes"), key);
     if (const QJsonObject member = takeRow(rows, QStringLiteral("id"), id); !member.isEmpty()) {
         payrollChanged(request.field(QStringLiteral("idEtablissement")), member, true);
         staffChanged(key, rows);
-        return done(QStringLiteral("supprEmploye"));
+        return m_replies.done(QStringLiteral("supprEmploye"));
     }
     return refusal(QStringLiteral("Membre du personnel introuvable : aucun n'a l'identifiant « %1 ».").arg(id));
 }
 
 // The staff list of an establishment, and the account drawer's list of its active members.
-void DemoState::staffChanged(const QString &key, const QJsonArray &rows)
+void DemoStaff::staffChanged(const QString &key, const QJsonArray &rows)
 {
-    setRows(QStringLiteral("lstEmployes"), key, rows, 6);
+    m_replies.setRows(QStringLiteral("lstEmployes"), key, rows, 6);
     QJsonArray active;
     for (const QJsonValue &row : rows)
         if (row[QStringLiteral("etat")].toString() == QLatin1String("ACTIF"))
@@ -151,14 +157,14 @@ void DemoState::staffChanged(const QString &key, const QJsonArray &rows)
                     row[QStringLiteral("nom")].toString() + QLatin1Char(' ') + row[QStringLiteral("prenom")].toString() },
                 { QStringLiteral("fonction"), row[QStringLiteral("fonction")] },
                 { QStringLiteral("etat"), row[QStringLiteral("etat")] } });
-    setRows(QStringLiteral("lstEmployes2"), key, active, 0);
+    m_replies.setRows(QStringLiteral("lstEmployes2"), key, active, 0);
 }
 
 // --- Login accounts ---
 
 // An account of a member of the staff (`id_utilisateur`): his account is corrected, or he gets
 // one. A user name belongs to one account.
-Reply DemoState::account(const Request &request)
+Reply DemoStaff::account(const Request &request)
 {
     const QString member = request.field(QStringLiteral("id_utilisateur")).trimmed();
     const QString name = request.field(QStringLiteral("nom")).trimmed();
@@ -177,18 +183,18 @@ Reply DemoState::account(const Request &request)
         return refusal(QStringLiteral("Accès illisibles : le serveur attend les établissements du compte."));
     QJsonArray schools;
     for (const QJsonValue &school : access[QStringLiteral("ecoles")].toArray()) {
-        if (!m_establishments.contains(school.toString()))
+        if (!m_config.establishments().contains(school.toString()))
             return refusal(QStringLiteral("Établissement introuvable : « %1 ».").arg(school.toString()));
         schools.append(QJsonObject { { QStringLiteral("id"), school } });
     }
 
     // Whose account: the member's name in his establishment's staff, else the name sent.
     QString owner = name;
-    for (const QString &each : m_establishments.keys())
-        for (const QJsonValue &row : rowsOf(QStringLiteral("lstEmployes"), staffKey(each)))
+    for (const QString &each : m_config.establishments().keys())
+        for (const QJsonValue &row : m_replies.rowsOf(QStringLiteral("lstEmployes"), staffKey(each)))
             if (!member.isEmpty() && row[QStringLiteral("id")].toString() == member)
                 owner = row[QStringLiteral("nom")].toString() + QLatin1Char(' ') + row[QStringLiteral("prenom")].toString();
-    QJsonArray rows = rowsOf(QStringLiteral("lstUsers"));
+    QJsonArray rows = m_replies.rowsOf(QStringLiteral("lstUsers"));
     qsizetype at = -1;
     int last = 0;
     static const QRegularExpression numbered(QStringLiteral("^USR-0925-(\\d+)$"));
@@ -218,14 +224,14 @@ Reply DemoState::account(const Request &request)
         rows.replace(at, row);
     else
         rows.append(row);
-    setRows(QStringLiteral("lstUsers"), QString(), rows, 3);
-    return done(QStringLiteral("enrUser"));
+    m_replies.setRows(QStringLiteral("lstUsers"), QString(), rows, 3);
+    return m_replies.done(QStringLiteral("enrUser"));
 }
 
-Reply DemoState::accountDeleted(const Request &request)
+Reply DemoStaff::accountDeleted(const Request &request)
 {
     const QString id = request.field(QStringLiteral("idUser"));
-    return rowDeleted(QStringLiteral("lstUsers"), 3, QStringLiteral("id"), id, QStringLiteral("rmvUser"),
+    return m_replies.rowDeleted(QStringLiteral("lstUsers"), 3, QStringLiteral("id"), id, QStringLiteral("rmvUser"),
         QStringLiteral("Compte introuvable : aucun n'a l'identifiant « %1 »."));
 }
 
@@ -288,13 +294,13 @@ QJsonArray salaryTotals(const QJsonArray &lines)
 // gross, total retention and net, and the grid's totals, are counted again. A line is refused
 // when it is none of the grid's, or an amount is no whole number of francs; the month must be
 // the grid's.
-Reply DemoState::salaries(const Request &request)
+Reply DemoStaff::salaries(const Request &request)
 {
     const QString endpoint = QStringLiteral("appComptabiliteSalaires");
     const QString establishment = valueOf(request, QStringLiteral("idEtablissement"));
     const bool own = !m_replies[endpoint].chosen.contains(establishment);
     QJsonObject grid
-        = own ? QJsonDocument::fromJson(m_replies[endpoint].own).object() : chosen(endpoint, establishment);
+        = own ? QJsonDocument::fromJson(m_replies[endpoint].own).object() : m_replies.chosen(endpoint, establishment);
     const QString month = valueOf(request, QStringLiteral("mois")).trimmed();
     if (month != grid.value(QStringLiteral("mois")).toString())
         return refusal(QStringLiteral("Mois incorrect : « %1 » n'est pas le mois de la paie, %2.")
@@ -343,22 +349,22 @@ Reply DemoState::salaries(const Request &request)
     if (own)
         m_replies[endpoint].own = compact(grid);
     else
-        choose(endpoint, establishment, grid);
-    return done(QStringLiteral("enr_salaires"));
+        m_replies.choose(endpoint, establishment, grid);
+    return m_replies.done(QStringLiteral("enr_salaires"));
 }
 
 // The month's grid lists the active members of the staff: one who joins it (new, or active
 // again) gets a line of his own, with nothing paid yet and his shares counted from his family
 // as the school counts them; a corrected one keeps his line under his new name; one who leaves
 // the staff or is no longer active leaves the grid, and its totals follow.
-void DemoState::payrollChanged(const QString &establishment, const QJsonObject &member, bool left)
+void DemoStaff::payrollChanged(const QString &establishment, const QJsonObject &member, bool left)
 {
     const QString endpoint = QStringLiteral("appComptabiliteSalaires");
     const bool own = !m_replies[endpoint].chosen.contains(establishment);
-    if (own && establishment != m_firstEstablishment)
+    if (own && establishment != m_config.firstEstablishment())
         return; // no grid of its own
     QJsonObject grid
-        = own ? QJsonDocument::fromJson(m_replies[endpoint].own).object() : chosen(endpoint, establishment);
+        = own ? QJsonDocument::fromJson(m_replies[endpoint].own).object() : m_replies.chosen(endpoint, establishment);
     QJsonArray lines = grid.value(QStringLiteral("message")).toArray();
     QJsonArray names = grid.value(QStringLiteral("noms")).toArray();
     const QString id = member.value(QStringLiteral("id")).toString();
@@ -407,7 +413,7 @@ void DemoState::payrollChanged(const QString &establishment, const QJsonObject &
     if (own)
         m_replies[endpoint].own = compact(grid);
     else
-        choose(endpoint, establishment, grid);
+        m_replies.choose(endpoint, establishment, grid);
 }
 
 } // namespace fake

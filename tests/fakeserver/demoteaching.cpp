@@ -1,4 +1,4 @@
-#include "demostate.h"
+#include "demoteaching.h"
 
 #include "demoformats.h"
 
@@ -18,23 +18,37 @@ namespace fake {
 
 using namespace demo;
 
+DemoTeaching::DemoTeaching(DemoReplies &replies, const DemoConfig &config)
+    : m_replies(replies)
+    , m_config(config)
+{
+    // The barcodes of the cards the folder has stored, served as the cards name them.
+    auto &cards = m_replies[QStringLiteral("appEnseignantBulletins")];
+    QList<QJsonObject> all = cards.chosen.values();
+    all << QJsonDocument::fromJson(cards.own).object();
+    for (const QJsonObject &list : std::as_const(all))
+        for (const QJsonValue &card : list.value(QStringLiteral("message")).toArray())
+            if (!card[QStringLiteral("idBull")].toString().isEmpty())
+                barcode(card[QStringLiteral("idBull")].toString());
+}
+
 // --- The lock of a period's marks ---
 
-QString DemoState::periodCards(const QString &classId, const QString &period, QJsonObject &cards) const
+QString DemoTeaching::periodCards(const QString &classId, const QString &period, QJsonObject &cards) const
 {
-    if (!m_classes.contains(classId))
+    if (!m_config.classes().contains(classId))
         return QStringLiteral("Classe introuvable : « %1 » n'est pas une classe de l'école.").arg(classId);
-    cards = chosen(QStringLiteral("appEnseignantBulletins"), classId + QLatin1Char('|') + period);
+    cards = m_replies.chosen(QStringLiteral("appEnseignantBulletins"), classId + QLatin1Char('|') + period);
     if (cards.isEmpty())
         return QStringLiteral("Période introuvable : « %1 » n'est pas une période de la classe %2.")
-            .arg(period, m_classes[classId].name);
+            .arg(period, m_config.classes()[classId].name);
     return {};
 }
 
 // The report cards of a class and a period say whether its marks are locked; locking them
 // (`cloture` "true") or opening them again is what the cards' next load shows, each card's
 // `verrou` with it, and a locked period refuses marks.
-Reply DemoState::marksLock(const Request &request)
+Reply DemoTeaching::marksLock(const Request &request)
 {
     const QString classId = request.field(QStringLiteral("classe"));
     const QString period = request.field(QStringLiteral("periode")).trimmed();
@@ -58,13 +72,13 @@ Reply DemoState::marksLock(const Request &request)
         list.replace(i, card);
     }
     cards.insert(QStringLiteral("message"), list);
-    choose(QStringLiteral("appEnseignantBulletins"), key, cards);
-    return done(QStringLiteral("enrClotureMoy"));
+    m_replies.choose(QStringLiteral("appEnseignantBulletins"), key, cards);
+    return m_replies.done(QStringLiteral("enrClotureMoy"));
 }
 
-bool DemoState::marksLocked(const QString &classId, const QString &period) const
+bool DemoTeaching::marksLocked(const DemoReplies &replies, const QString &classId, const QString &period)
 {
-    return chosen(QStringLiteral("appEnseignantBulletins"), classId + QLatin1Char('|') + period)
+    return replies.chosen(QStringLiteral("appEnseignantBulletins"), classId + QLatin1Char('|') + period)
                .value(QStringLiteral("cloture_des_notes"))[QStringLiteral("cloture")]
                .toString()
         == QLatin1String("true");
@@ -93,7 +107,7 @@ QJsonObject homeworkRow(const QString &id, const QDate &date, const QString &cla
 // A homework of the teacher's list, new (its id empty) or corrected under its id. The list
 // comes by date: a new one after those of its day, a corrected one in its place unless its
 // day changed.
-Reply DemoState::homework(const Request &request)
+Reply DemoTeaching::homework(const Request &request)
 {
     const QString id = request.field(QStringLiteral("id_taf")).trimmed();
     const QString dateText = request.field(QStringLiteral("date"));
@@ -104,9 +118,9 @@ Reply DemoState::homework(const Request &request)
     const QString description = request.field(QStringLiteral("description")).trimmed();
     if (!date.isValid())
         return refusal(wrongDate(dateText));
-    if (!m_classes.contains(classId))
+    if (!m_config.classes().contains(classId))
         return refusal(QStringLiteral("Classe introuvable : « %1 » n'est pas une classe de l'école.").arg(classId));
-    const Class &c = m_classes[classId];
+    const Class &c = m_config.classes()[classId];
     const auto subject = std::find_if(
         c.subjects.begin(), c.subjects.end(), [&](const Subject &s) { return s.id == subjectId; });
     if (subject == c.subjects.end())
@@ -117,7 +131,7 @@ Reply DemoState::homework(const Request &request)
     if (description.isEmpty())
         return refusal(QStringLiteral("La description du travail à faire est vide."));
 
-    QJsonArray rows = rowsOf(QStringLiteral("appEnseignantsTaf"));
+    QJsonArray rows = m_replies.rowsOf(QStringLiteral("appEnseignantsTaf"));
     qsizetype at = -1;
     int last = 0;
     static const QRegularExpression numbered(QStringLiteral("^TAF-(\\d+)$"));
@@ -144,14 +158,14 @@ Reply DemoState::homework(const Request &request)
             ++to;
         rows.insert(to, row);
     }
-    setRows(QStringLiteral("appEnseignantsTaf"), QString(), rows, 10);
-    return done(QStringLiteral("enrTaf"));
+    m_replies.setRows(QStringLiteral("appEnseignantsTaf"), QString(), rows, 10);
+    return m_replies.done(QStringLiteral("enrTaf"));
 }
 
-Reply DemoState::homeworkDeleted(const Request &request)
+Reply DemoTeaching::homeworkDeleted(const Request &request)
 {
     const QString id = request.field(QStringLiteral("idtaf"));
-    return rowDeleted(QStringLiteral("appEnseignantsTaf"), 10, QStringLiteral("idtaf"), id, QStringLiteral("rmvTaf"),
+    return m_replies.rowDeleted(QStringLiteral("appEnseignantsTaf"), 10, QStringLiteral("idtaf"), id, QStringLiteral("rmvTaf"),
         QStringLiteral("Travail à faire introuvable : aucun n'a l'identifiant « %1 »."));
 }
 
@@ -219,31 +233,20 @@ QByteArray barcodePicture(const QString &text)
 
 } // namespace
 
-QString DemoState::barcode(const QString &card)
+QString DemoTeaching::barcode(const QString &card)
 {
     const QString path = QStringLiteral("medias/codebarres/%1.png").arg(card);
-    m_server.setReply(path, Reply::text(barcodePicture(card), "image/png"));
+    m_replies.server().setReply(path, Reply::text(barcodePicture(card), "image/png"));
     return QString::fromLatin1(addressToken) + QLatin1Char('/') + path;
 }
 
-// The barcodes of the cards the folder has stored, served as the cards name them.
-void DemoState::readBarcodes()
-{
-    auto &replies = m_replies[QStringLiteral("appEnseignantBulletins")];
-    QList<QJsonObject> all = replies.chosen.values();
-    all << QJsonDocument::fromJson(replies.own).object();
-    for (const QJsonObject &cards : std::as_const(all))
-        for (const QJsonValue &card : cards.value(QStringLiteral("message")).toArray())
-            if (!card[QStringLiteral("idBull")].toString().isEmpty())
-                barcode(card[QStringLiteral("idBull")].toString());
-}
 
 // The figures the server writes on a class's cards of a period, counted again: each card's
 // total (its subjects' and conduct's marks by their coefficients) and average, then the ranks
 // and the class's average, highest and lowest.
-void DemoState::cardFiguresChanged(const QString &key)
+void DemoTeaching::cardFiguresChanged(DemoReplies &replies, const QString &key)
 {
-    QJsonObject cards = chosen(QStringLiteral("appEnseignantBulletins"), key);
+    QJsonObject cards = replies.chosen(QStringLiteral("appEnseignantBulletins"), key);
     QJsonArray list = cards.value(QStringLiteral("message")).toArray();
     QList<double> averages;
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -278,12 +281,12 @@ void DemoState::cardFiguresChanged(const QString &key)
         list.replace(i, card);
     }
     cards.insert(QStringLiteral("message"), list);
-    choose(QStringLiteral("appEnseignantBulletins"), key, cards);
+    replies.choose(QStringLiteral("appEnseignantBulletins"), key, cards);
 }
 
 // A pupil's conduct mark of a period: it is his card's conduct line (the mark on 20, the word
 // that goes with it, the mark's id), and his card's figures and his class's are counted again.
-Reply DemoState::conductMark(const Request &request)
+Reply DemoTeaching::conductMark(const Request &request)
 {
     const QString classId = request.field(QStringLiteral("classe"));
     const QString period = request.field(QStringLiteral("periode")).trimmed();
@@ -294,7 +297,7 @@ Reply DemoState::conductMark(const Request &request)
     QJsonObject cards;
     if (const QString why = periodCards(classId, period, cards); !why.isEmpty())
         return refusal(why);
-    const Class &c = m_classes[classId];
+    const Class &c = m_config.classes()[classId];
     QJsonArray list = cards.value(QStringLiteral("message")).toArray();
     qsizetype at = -1;
     for (qsizetype i = 0; i < list.size(); ++i)
@@ -333,16 +336,16 @@ Reply DemoState::conductMark(const Request &request)
     card.insert(QStringLiteral("disciplines"), lines);
     list.replace(at, card);
     cards.insert(QStringLiteral("message"), list);
-    choose(QStringLiteral("appEnseignantBulletins"), key, cards);
-    cardFiguresChanged(key);
-    return done(QStringLiteral("enrNoteConduite"));
+    m_replies.choose(QStringLiteral("appEnseignantBulletins"), key, cards);
+    cardFiguresChanged(m_replies, key);
+    return m_replies.done(QStringLiteral("enrNoteConduite"));
 }
 
 // Report cards saved: each is stored (it gets an id and a barcode when it had none) with what
 // the page lets the user write on it — the remarks, the honour board, the sanction, the
 // reminder, the hours of absence, the annual average and each subject's remark word. The
 // figures stay the server's. All the cards sent are checked before any is kept.
-Reply DemoState::reportCardsSaved(const Request &request)
+Reply DemoTeaching::reportCardsSaved(const Request &request)
 {
     QJsonParseError error;
     const QJsonDocument sent = QJsonDocument::fromJson(valueOf(request, QStringLiteral("bulletin")).toUtf8(), &error);
@@ -370,7 +373,7 @@ Reply DemoState::reportCardsSaved(const Request &request)
                 at = i;
         if (at < 0)
             return refusal(QStringLiteral("Élève introuvable : « %1 » n'a pas de bulletin en %2.")
-                               .arg(pupilId, m_classes[classId].name));
+                               .arg(pupilId, m_config.classes()[classId].name));
         const QString id = one.value(QStringLiteral("idBull")).toString();
         const QString stored = list.at(at)[QStringLiteral("idBull")].toString();
         if (!id.isEmpty() && id != stored)
@@ -389,7 +392,7 @@ Reply DemoState::reportCardsSaved(const Request &request)
         QStringLiteral("tableaudhonneur"), QStringLiteral("sanction"), QStringLiteral("rappel"),
         QStringLiteral("moyenne_annulle") };
     for (const Saved &one : std::as_const(saved)) {
-        QJsonObject cards = chosen(QStringLiteral("appEnseignantBulletins"), one.key);
+        QJsonObject cards = m_replies.chosen(QStringLiteral("appEnseignantBulletins"), one.key);
         QJsonArray list = cards.value(QStringLiteral("message")).toArray();
         QJsonObject card = list.at(one.at).toObject();
         for (const QString &name : written)
@@ -416,14 +419,14 @@ Reply DemoState::reportCardsSaved(const Request &request)
             + card.value(QStringLiteral("codebarre")).toString());
         list.replace(one.at, card);
         cards.insert(QStringLiteral("message"), list);
-        choose(QStringLiteral("appEnseignantBulletins"), one.key, cards);
+        m_replies.choose(QStringLiteral("appEnseignantBulletins"), one.key, cards);
     }
-    return doneWith(QStringLiteral("enrBulletin"), { { QStringLiteral("idBull"), ids } });
+    return m_replies.doneWith(QStringLiteral("enrBulletin"), { { QStringLiteral("idBull"), ids } });
 }
 
 // A stored report card deleted (`idBull`), or every stored card of the class and period (no
 // id): the cards show again as not stored, without id or barcode, until they are saved again.
-Reply DemoState::reportCardsDeleted(const Request &request)
+Reply DemoTeaching::reportCardsDeleted(const Request &request)
 {
     const QString classId = request.field(QStringLiteral("idClasse"));
     const QString period = request.field(QStringLiteral("periode")).trimmed();
@@ -447,10 +450,10 @@ Reply DemoState::reportCardsDeleted(const Request &request)
     }
     if (!found && !id.isEmpty())
         return refusal(QStringLiteral("Bulletin introuvable : aucun bulletin de la classe %1 au %2 n'a l'identifiant « %3 ».")
-                           .arg(m_classes[classId].name, period, id));
+                           .arg(m_config.classes()[classId].name, period, id));
     cards.insert(QStringLiteral("message"), list);
-    choose(QStringLiteral("appEnseignantBulletins"), key, cards);
-    return done(QStringLiteral("rmvBulletin"));
+    m_replies.choose(QStringLiteral("appEnseignantBulletins"), key, cards);
+    return m_replies.done(QStringLiteral("rmvBulletin"));
 }
 
 // --- Timetables ---
@@ -501,13 +504,13 @@ QStringList slotTeachers(const QJsonValue &slot)
 // "Mathématiques (6EME A)", in the order of their times. A week is refused when a class is
 // unknown, a day is none of the six, a slot's times are no "hh:mm-hh:mm" range, two daySlots of a
 // day overlap, or a subject is not one of the class's.
-void DemoState::setClassWeek(const QString &classId, const QJsonObject &week)
+void DemoTeaching::setClassWeek(const QString &classId, const QJsonObject &week)
 {
     const QString before = QStringLiteral("appEducateurEDT");
-    const QJsonObject old = chosen(before, classId).value(QStringLiteral("message")).toObject();
-    choose(before, classId, { { QStringLiteral("action"), before }, { QStringLiteral("message"), week } });
+    const QJsonObject old = m_replies.chosen(before, classId).value(QStringLiteral("message")).toObject();
+    m_replies.choose(before, classId, { { QStringLiteral("action"), before }, { QStringLiteral("message"), week } });
 
-    const QString suffix = QStringLiteral(" (%1)").arg(m_classes[classId].name);
+    const QString suffix = QStringLiteral(" (%1)").arg(m_config.classes()[classId].name);
     QSet<QString> teachers;
     for (const QJsonObject &w : { old, week })
         for (const QString &day : days())
@@ -517,7 +520,7 @@ void DemoState::setClassWeek(const QString &classId, const QJsonObject &week)
     for (const QString &teacher : std::as_const(teachers)) {
         if (teacher.isEmpty())
             continue;
-        QJsonObject reply = chosen(QStringLiteral("appEducateurEDT2"), teacher);
+        QJsonObject reply = m_replies.chosen(QStringLiteral("appEducateurEDT2"), teacher);
         QJsonObject theirs = reply.value(QStringLiteral("message")).toObject();
         for (const QString &day : days()) {
             QList<QJsonObject> daySlots;
@@ -541,18 +544,18 @@ void DemoState::setClassWeek(const QString &classId, const QJsonObject &week)
                 list.append(slot);
             theirs.insert(day, list);
         }
-        choose(QStringLiteral("appEducateurEDT2"), teacher,
+        m_replies.choose(QStringLiteral("appEducateurEDT2"), teacher,
             { { QStringLiteral("action"), QStringLiteral("appEducateurEDT") },
                 { QStringLiteral("message"), theirs } });
     }
 }
 
-Reply DemoState::timetable(const Request &request)
+Reply DemoTeaching::timetable(const Request &request)
 {
     const QString classId = valueOf(request, QStringLiteral("idclasse")).trimmed();
-    if (!m_classes.contains(classId))
+    if (!m_config.classes().contains(classId))
         return refusal(QStringLiteral("Classe introuvable."));
-    const Class &c = m_classes[classId];
+    const Class &c = m_config.classes()[classId];
     QJsonParseError error;
     const QJsonDocument sent
         = QJsonDocument::fromJson(valueOf(request, QStringLiteral("emploi_du_temps")).toUtf8(), &error);
@@ -605,17 +608,17 @@ Reply DemoState::timetable(const Request &request)
         week.insert(day, daySlots);
     }
     setClassWeek(classId, week);
-    return done(QStringLiteral("enrEDT/:classe"));
+    return m_replies.done(QStringLiteral("enrEDT/:classe"));
 }
 
 // A class's week deleted: the class has no slot left, nor have its teachers in it.
-Reply DemoState::timetableDeleted(const Request &request)
+Reply DemoTeaching::timetableDeleted(const Request &request)
 {
     const QString classId = valueOf(request, QStringLiteral("idclasse")).trimmed();
-    if (!m_classes.contains(classId))
+    if (!m_config.classes().contains(classId))
         return refusal(QStringLiteral("Classe introuvable."));
     setClassWeek(classId, QJsonObject());
-    return done(QStringLiteral("rmvEDT/:classe"));
+    return m_replies.done(QStringLiteral("rmvEDT/:classe"));
 }
 
 } // namespace fake
