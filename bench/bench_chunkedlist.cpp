@@ -67,7 +67,18 @@ QJsonObject row(int i)
 const int longRowCount = bench::sized(2000, 200);
 const int longPieces = bench::sized(4, 2);
 
-// A row whose remark is 4,096 characters of words, shown in its last cell.
+// A row whose remark `remarque` is shown in its last cell.
+QJsonObject rowWithRemark(int i, const QString &remarque)
+{
+    QJsonArray cells;
+    for (const QString &v : { QStringLiteral("ELV-%1").arg(i), QStringLiteral("KOUASSI Aya %1").arg(i), remarque })
+        cells.append(QJsonObject { { "colonne", v }, { "alignment", "left" }, { "columnSpan", 1 }, { "modifiable", false } });
+    return QJsonObject { { "colonnes", QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact)) },
+        { "id", QStringLiteral("ELV-%1").arg(i) }, { "nom", QStringLiteral("KOUASSI Aya %1").arg(i) },
+        { "commentaire", remarque } };
+}
+
+// A row whose remark is 4,096 characters of words.
 QJsonObject longRow(int i)
 {
     QString remarque = QStringLiteral("Élève %1 : ").arg(i);
@@ -76,12 +87,7 @@ QJsonObject longRow(int i)
     while (remarque.size() < 4096)
         remarque += mots;
     remarque.truncate(4096);
-    QJsonArray cells;
-    for (const QString &v : { QStringLiteral("ELV-%1").arg(i), QStringLiteral("KOUASSI Aya %1").arg(i), remarque })
-        cells.append(QJsonObject { { "colonne", v }, { "alignment", "left" }, { "columnSpan", 1 }, { "modifiable", false } });
-    return QJsonObject { { "colonnes", QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact)) },
-        { "id", QStringLiteral("ELV-%1").arg(i) }, { "nom", QStringLiteral("KOUASSI Aya %1").arg(i) },
-        { "commentaire", remarque } };
+    return rowWithRemark(i, remarque);
 }
 
 // Rows whose remark is a hostile text at the reader's bound (servertext.h): 4,096 characters
@@ -102,12 +108,7 @@ QJsonObject hostileRow(int i)
             remarque += QStringLiteral("e") + QString(30, QChar(0x301));
     }
     remarque.truncate(4096);
-    QJsonArray cells;
-    for (const QString &v : { QStringLiteral("ELV-%1").arg(i), QStringLiteral("KOUASSI Aya %1").arg(i), remarque })
-        cells.append(QJsonObject { { "colonne", v }, { "alignment", "left" }, { "columnSpan", 1 }, { "modifiable", false } });
-    return QJsonObject { { "colonnes", QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact)) },
-        { "id", QStringLiteral("ELV-%1").arg(i) }, { "nom", QStringLiteral("KOUASSI Aya %1").arg(i) },
-        { "commentaire", remarque } };
+    return rowWithRemark(i, remarque);
 }
 
 QByteArray chunkedBody(int rowCount, int pieces, QJsonObject (*row)(int))
