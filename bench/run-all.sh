@@ -65,7 +65,7 @@ function goal(bench, step) {
     if (bench == "bench_classes" && step ~ /^MATIERES/) return "1.5";
     if (bench == "bench_chunkedlist" && step ~ /into MyTable/) return "1.5";
     if (bench == "bench_chunkedlist" && step ~ /4,096 characters/) return "1.5";
-    # Rows of hostile texts at the reader's bound never hold the window longer than this at once.
+    # Rows of hostile texts at the bound of the reader never hold the window longer than this at once.
     if (bench == "bench_chunkedlist" && step ~ /longest hold of the event loop/) return "250 ms";
     if (bench == "bench_tables" && step ~ /^load 10,000 rows/) return "1.5";
     if (bench == "bench_startup" && step ~ /^login page/) return "1.2";
