@@ -91,6 +91,13 @@ Item {
         return ligne.vue.indexAt(ligne.x + 1, ligne.y + 1) === ligne.index
                && ligne.vue.indexAt(ligne.x + 1, ligne.y + ligne.height - 1) === ligne.index
     }
+    // A press on the cell of column `colonne`, made by the table for a press it kept while
+    // the row was on its way.
+    function appuyerCellule(colonne) {
+        const c = cellules.itemAt(colonne) as CellField_v2
+        if (c)
+            c.appuyer()
+    }
     function focaliser(colonne) {
         const c = cellules.itemAt(colonne) as CellField_v2
         if (c)
@@ -157,15 +164,20 @@ Item {
         onPositionChanged: (souris) => pointeur.marquer(pointeur.celluleEn(souris.x, souris.y))
         onExited: pointeur.marquer(null)
         onPressed: (souris) => {
-            // A row still on its way takes no press: the press goes on to the row that stands
-            // under the pointer, or to none, never to a row passing over another's place.
-            const cellule = ligne.aSaPlace() ? pointeur.celluleEn(souris.x, souris.y) : null
-            if (cellule) {
-                pointeur.marquer(null)
-                cellule.appuyer()
-            } else {
+            const cellule = pointeur.celluleEn(souris.x, souris.y)
+            if (!cellule) {
                 souris.accepted = false
+                return
             }
+            pointeur.marquer(null)
+            // The row pressed is the row drawn under the pointer. One still bouncing in to its
+            // place is chosen at once and its cell takes the focus once it stands (the table
+            // keeps the press until then); one given its new record by the list but not yet its
+            // position is chosen as soon as it has it.
+            if (ligne.aSaPlace())
+                cellule.appuyer()
+            else
+                ligne.tableau.appuyerQuandEnPlace(ligne, cellule.index)
         }
     }
 

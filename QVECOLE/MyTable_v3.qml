@@ -81,6 +81,12 @@ Rectangle {
     property bool enteteComplet: false
     property bool listeComplete: false
     property bool pretEmis: false
+    // A press on a row still bouncing in to its place, kept until the row stands there: the
+    // pressed row in `model` (-1: none) or, for a row the list has not yet told its position,
+    // the row's item; and the column of the cell pressed.
+    property int appuiSource: -1
+    property Item appuiRangee: null
+    property int appuiColonne: 0
 
     signal ready()
     signal edit()
@@ -119,6 +125,8 @@ Rectangle {
             cellule.field.focus = false
             return
         }
+        // A press on a row at rest, or a cell the program focused, outdoes a press kept before.
+        table.oublierAppui()
         table.ligneSourceCourante = proxy.sourceRow(ligne)
         liste.myCurrentRow = ligne
         liste.myCurrentColumn = colonne
@@ -153,6 +161,52 @@ Rectangle {
                 rangee.focaliser(liste.myCurrentColumn)
         }
     }
+    // The row `rangee` was pressed on its way to its place: it is the current row at once (the
+    // bounce does not delay the choice), and the cell pressed takes the focus once the rows
+    // stand, as a press on a row at rest gives it at once. A row the list has given its record
+    // but not yet told its position is chosen as soon as it knows it. The press follows its
+    // record through the rows' changes; it is dropped only when the record goes, the row is put
+    // aside, or another choice comes.
+    function appuyerQuandEnPlace(rangee, colonne) {
+        table.oublierAppui()
+        table.appuiColonne = colonne
+        if (rangee.index < 0)
+            table.appuiRangee = rangee
+        else
+            table.choisirEnChemin(rangee.index)
+    }
+    function choisirEnChemin(ligne) {
+        table.ligneSourceCourante = proxy.sourceRow(ligne)
+        liste.myCurrentRow = ligne
+        liste.myCurrentColumn = table.appuiColonne
+        liste.currentIndex = ligne
+        table.appuiSource = table.ligneSourceCourante
+    }
+    function oublierAppui() {
+        table.appuiSource = -1
+        table.appuiRangee = null
+    }
+    function appuyerSiEnPlace() {
+        const attendue = table.appuiRangee
+        if (attendue !== null) {
+            if (attendue.enReserve)
+                table.oublierAppui()
+            else if (attendue.index >= 0)
+                table.choisirEnChemin(attendue.index)
+            table.appuiRangee = null
+            return
+        }
+        // A bounce passes the row's place before it ends there: the rows stand once no bounce
+        // runs any more.
+        if (liste.add.running)
+            return
+        const ligne = table.appuiSource < 0 ? -1 : proxy.proxyRow(table.appuiSource)
+        const rangee = ligne < 0 ? null : liste.itemAtIndex(ligne)
+        const colonne = table.appuiColonne
+        table.oublierAppui()
+        if (rangee !== null && ligne === liste.currentIndex && rangee.aSaPlace())
+            rangee.appuyerCellule(colonne)
+    }
     function appliquerLargeur() {
         entete.opacity = table.width >= table.minWidthTable ? 1 : 0
     }
@@ -185,6 +239,25 @@ Rectangle {
 
         interval: 0
         onTriggered: table.recaler()
+    }
+
+    // A kept press is looked at after each frame's animations, and as the bounces end, until its
+    // row stands.
+    Connections {
+        target: table.Window.window
+        enabled: table.appuiSource >= 0 || table.appuiRangee !== null
+
+        function onAfterAnimating() {
+            table.appuyerSiEnPlace()
+        }
+    }
+    Connections {
+        target: liste.add
+        enabled: table.appuiSource >= 0 || table.appuiRangee !== null
+
+        function onRunningChanged() {
+            table.appuyerSiEnPlace()
+        }
     }
 
     SortFilterProxyModel {
@@ -224,18 +297,22 @@ Rectangle {
 
         function onRowsInserted(parent, first, last) {
             table.ligneSourceCourante = Tableaux.ligneApresInsertion(table.ligneSourceCourante, first, last)
+            table.appuiSource = Tableaux.ligneApresInsertion(table.appuiSource, first, last)
             table.prevoirRecalage()
         }
         function onRowsRemoved(parent, first, last) {
             table.ligneSourceCourante = Tableaux.ligneApresSuppression(table.ligneSourceCourante, first, last)
+            table.appuiSource = Tableaux.ligneApresSuppression(table.appuiSource, first, last)
             table.prevoirRecalage()
         }
         function onRowsMoved(parent, start, end, destination, row) {
             table.ligneSourceCourante = Tableaux.ligneApresDeplacement(table.ligneSourceCourante, start, end, row)
+            table.appuiSource = Tableaux.ligneApresDeplacement(table.appuiSource, start, end, row)
             table.prevoirRecalage()
         }
         function onModelReset() {
             table.ligneSourceCourante = -1
+            table.oublierAppui()
             table.prevoirRecalage()
         }
     }
@@ -442,6 +519,7 @@ Rectangle {
                 // The row's delegate, when it exists, gives its first cell the focus as it hears
                 // rowSelectedByProg.
                 function setCurrentIndex(idx) {
+                    table.oublierAppui()
                     table.ligneSourceCourante = proxy.sourceRow(idx)
                     liste.myCurrentRow = idx
                     liste.myCurrentColumn = 0

@@ -10,6 +10,10 @@
 // Then a reply of 2,000 rows each holding a text of 4,096 characters (in a cell and in a member
 // of its own, about 16 MB) read and shown, up to the frame that shows it, against
 // QJsonDocument::fromJson of the same bytes appended to a bare list view up to its frame.
+//
+// Last, 2,000 rows whose remark is a hostile text at the reader's bound (a script change at every
+// character, one long word, marks on every letter), read and shown: the longest the event loop
+// was held between two of its turns, against a fixed goal (run-all.sh).
 #include "fakeserver.h"
 #include "quick.h"
 #include "startup.h"
@@ -29,6 +33,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
@@ -62,7 +67,18 @@ QJsonObject row(int i)
 const int longRowCount = bench::sized(2000, 200);
 const int longPieces = bench::sized(4, 2);
 
-// A row whose remark is 4,096 characters of words, shown in its last cell.
+// A row whose remark `remarque` is shown in its last cell.
+QJsonObject rowWithRemark(int i, const QString &remarque)
+{
+    QJsonArray cells;
+    for (const QString &v : { QStringLiteral("ELV-%1").arg(i), QStringLiteral("KOUASSI Aya %1").arg(i), remarque })
+        cells.append(QJsonObject { { "colonne", v }, { "alignment", "left" }, { "columnSpan", 1 }, { "modifiable", false } });
+    return QJsonObject { { "colonnes", QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact)) },
+        { "id", QStringLiteral("ELV-%1").arg(i) }, { "nom", QStringLiteral("KOUASSI Aya %1").arg(i) },
+        { "commentaire", remarque } };
+}
+
+// A row whose remark is 4,096 characters of words.
 QJsonObject longRow(int i)
 {
     QString remarque = QStringLiteral("Élève %1 : ").arg(i);
@@ -71,12 +87,28 @@ QJsonObject longRow(int i)
     while (remarque.size() < 4096)
         remarque += mots;
     remarque.truncate(4096);
-    QJsonArray cells;
-    for (const QString &v : { QStringLiteral("ELV-%1").arg(i), QStringLiteral("KOUASSI Aya %1").arg(i), remarque })
-        cells.append(QJsonObject { { "colonne", v }, { "alignment", "left" }, { "columnSpan", 1 }, { "modifiable", false } });
-    return QJsonObject { { "colonnes", QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact)) },
-        { "id", QStringLiteral("ELV-%1").arg(i) }, { "nom", QStringLiteral("KOUASSI Aya %1").arg(i) },
-        { "commentaire", remarque } };
+    return rowWithRemark(i, remarque);
+}
+
+// Rows whose remark is a hostile text at the reader's bound (servertext.h): 4,096 characters
+// whose script changes at every one, a word of 4,096 letters, letters each under 30 marks.
+int hostileShape = 0;
+const char *const hostileShapes[] = { "a script change at every character", "one word of 4,096 letters",
+    "30 marks on every letter" };
+
+QJsonObject hostileRow(int i)
+{
+    QString remarque;
+    while (remarque.size() < 4096) {
+        if (hostileShape == 0)
+            remarque += QStringLiteral("a\u0628\u03b2\u05d1");
+        else if (hostileShape == 1)
+            remarque += QStringLiteral("x");
+        else
+            remarque += QStringLiteral("e") + QString(30, QChar(0x301));
+    }
+    remarque.truncate(4096);
+    return rowWithRemark(i, remarque);
 }
 
 QByteArray chunkedBody(int rowCount, int pieces, QJsonObject (*row)(int))
@@ -307,6 +339,32 @@ int main(int argc, char **argv)
     }
     page->setProperty("montrerNue", false);
 
+    // The hostile rows: read into the table and shown, timing the longest the event loop was
+    // held between two of its turns (a timer that fires at each turn), a page's whole frame.
+    std::vector<double> holds[std::size(hostileShapes)];
+    for (hostileShape = 0; hostileShape < int(std::size(hostileShapes)); ++hostileShape) {
+        server.setReply(QStringLiteral("quorvin/hostiles"),
+            fake::Reply::text(chunkedBody(longRowCount, longPieces, hostileRow), "application/json; charset=utf-8"));
+        page->setProperty("route", QStringLiteral("quorvin/hostiles"));
+        for (int i = 0; i <= runs; ++i) {
+            QMetaObject::invokeMethod(page, "vider");
+            QElapsedTimer tour;
+            double longest = 0;
+            QTimer turns;
+            turns.setInterval(0);
+            QObject::connect(&turns, &QTimer::timeout, [&] {
+                longest = std::max(longest, tour.nsecsElapsed() / 1e6);
+                tour.restart();
+            });
+            tour.start();
+            turns.start();
+            montree([&] { lire(true, longRowCount); });
+            turns.stop();
+            if (i > 0)
+                holds[hostileShape].push_back(longest);
+        }
+    }
+
     const double r = median(reader), b = median(parser);
     std::printf("chunked list reply: %d rows, %.1f MB in %d pieces, median of %d runs\n", rowCount,
         body.size() / 1e6, pieces, runs);
@@ -320,6 +378,9 @@ int main(int argc, char **argv)
     std::printf("  QJsonDocument into a bare list view, shown: %8.1f ms\n", lb);
     std::printf("  2,000 rows of 4,096 characters, shown:      %8.1f ms  ratio %.2f (goal: at most 1.5)\n", lr,
         lb > 0 ? lr / lb : 0.0);
+    std::printf("%d hostile rows at the reader's bound, read and shown, median of %d runs\n", longRowCount, runs);
+    for (size_t k = 0; k < std::size(hostileShapes); ++k)
+        std::printf("  2,000 hostile rows, %s, longest hold of the event loop: %8.1f ms\n", hostileShapes[k], median(holds[k]));
     delete page;
     return 0;
 }

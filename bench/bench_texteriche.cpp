@@ -15,6 +15,9 @@
 // scripts/fuzz.sh starts from, reduced and laid out as the fuzz harness does (a cell 120 px
 // wide, then a page), against bare Qt laying the same characters out in a QTextDocument.
 //
+// Last, the seed of tables whose cells span a hundred columns and rows grown to 207 tables, in
+// the shapes that held Qt's layout for seconds, against a fixed goal.
+//
 //   cmake --build build --target bench_texteriche && QT_QPA_PLATFORM=offscreen build/bench/bench_texteriche [runs]
 
 #include "quick.h"
@@ -120,6 +123,34 @@ void fuzzSeeds(int runs)
         const double b = median(bare);
         std::printf("  fuzz seed %s, reduced and laid out: %9.1f ms  ratio %.2f (goal: at most 5)\n", qPrintable(name), o,
             b > 0 ? o / b : 0.0);
+    }
+}
+
+// The fuzzer's seed « etendues » grown as its runs grew it, to 207 tables whose cells span a
+// hundred columns and rows, whole and with its rows and cells out of their tables (Qt made each
+// such a table of its own and nested the next in it): reduced and laid out as the harness does,
+// against a fixed goal (run-all.sh).
+void spannedTables(int runs)
+{
+    QFile file(QStringLiteral(QUORVIN_FUZZ_SEEDS "/etendues"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("The seed « etendues » is missing");
+    const QByteArray bytes = file.readAll();
+    const QString seed(reinterpret_cast<const QChar *>(bytes.constData()), bytes.size() / 2);
+    const QString grown = seed.repeated(207);
+    const QString withoutTables = QString(grown).remove(QStringLiteral("<table>"));
+    const QString withoutRows = QString(withoutTables).remove(QStringLiteral("<tr>")).remove(QStringLiteral("</td>"));
+    const Shape shapes[] = {
+        { "207 tables of \u00ab etendues \u00bb", grown },
+        { "207 tables of \u00ab etendues \u00bb, rows out of their tables", withoutTables },
+        { "207 tables of \u00ab etendues \u00bb, cells out of their rows", withoutRows },
+    };
+    std::printf("\ncells spanning a hundred columns and rows, reduced and laid out, median of %d runs\n\n", runs);
+    for (const Shape &shape : shapes) {
+        QList<double> times;
+        for (int run = 0; run < runs; ++run)
+            times.append(timed([&] { layOut(richtext::reduce(shape.unit), true); }));
+        std::printf("  %s, reduced and laid out: %9.1f ms\n", shape.name, median(times));
     }
 }
 
@@ -281,5 +312,6 @@ int main(int argc, char *argv[])
     }
 
     fuzzSeeds(runs);
+    spannedTables(runs);
     return 0;
 }

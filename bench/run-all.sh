@@ -65,12 +65,17 @@ function goal(bench, step) {
     if (bench == "bench_classes" && step ~ /^MATIERES/) return "1.5";
     if (bench == "bench_chunkedlist" && step ~ /into MyTable/) return "1.5";
     if (bench == "bench_chunkedlist" && step ~ /4,096 characters/) return "1.5";
+    # Rows of hostile texts at the bound of the reader never hold the window longer than this at once.
+    if (bench == "bench_chunkedlist" && step ~ /longest hold of the event loop/) return "250 ms";
     if (bench == "bench_tables" && step ~ /^load 10,000 rows/) return "1.5";
     if (bench == "bench_startup" && step ~ /^login page/) return "1.2";
     if (bench == "bench_listmodel" && step ~ /^filter narrowing/ && step ~ /100000/) return "5 ms";
     if (bench == "bench_listmodel" && step ~ /^append a chunk/) return "3";
     # What a server text may cost a cell or a click: well under a second.
     if (bench == "bench_texteriche" && (step ~ /^lay out / || step ~ /^link check/)) return "1000 ms";
+    # The tables of a server text, however many and however they span, lay out well under a
+    # second.
+    if (bench == "bench_texteriche" && step ~ /^207 tables of /) return "250 ms";
     return "";
 }
 function trim(s) {

@@ -19,9 +19,13 @@
 //   most 100 columns or rows;
 // - elements within elements at most 32 deep and tables within tables at most 4: deeper tags
 //   go, their text stays; end tags that close nothing go (Qt's reader ignores them);
-// - the grids of a text's tables (rows x columns as the spans make them, a table within a
-//   table counting double) hold at most 600 cells: spans that would pass it go, then rows
-//   and cells (their text stays);
+// - a row goes unless it is in a table, a cell unless it is in a row (their text stays): Qt
+//   would make a table of its own for each, which the end tags after it do not close;
+// - a text holds at most 100 tables, nested ones included (later table tags go), and the
+//   grids of its tables (rows x columns as the spans make them, a table within a table
+//   counting double) hold at most 600 cells together, the spans of all its cells (columns x
+//   rows, summed) at most 600 too: spans that would pass either go, then rows and cells (their
+//   text stays);
 // - at most 5,000 tags: later ones go, their text stays;
 // - nothing negative is kept as a length (a height, a line height, a margin, a padding, a
 //   border, a width, an indent, a spacing) and a line height is more than zero: Qt lays a

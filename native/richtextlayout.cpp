@@ -14,6 +14,10 @@ constexpr qsizetype maxDepth = 32;
 constexpr qsizetype maxTableDepth = 4;
 constexpr qsizetype maxTags = 5000;
 constexpr qsizetype maxGridCells = 600;
+// What a text's tables may hold together, nested ones included, whatever their grids: so many
+// tables, and cells spanning so much (columns x rows, summed over every cell that spans).
+constexpr qsizetype maxTables = 100;
+constexpr qsizetype maxSpanArea = 600;
 constexpr double sizesBudget = 1 << 20;
 constexpr double extentBudget = 1 << 21;
 
@@ -324,7 +328,7 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
         return false;
 
     // Where Qt's reader puts the element: its parent among the open elements (those after it
-    // end), and the table, or table and row, it makes for a row or a cell outside them.
+    // end).
     qsizetype parent = m_open.size() - 1;
     const auto chainHas = [&](QStringView name) {
         for (qsizetype i = parent; i >= 0; --i) {
@@ -333,25 +337,24 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
         }
         return false;
     };
-    int made = 0; // 1: a table, 2: a table and a row
-    if (isCell(tag) && !chainHas(u"tr"))
-        made = 2;
-    else if (tag == u"tr" && !chainHas(u"table"))
-        made = 1;
-    if (made == 0) {
-        // A paragraph ends the paragraph it would be in, unless a division or a cell is nearer.
-        if (tag == u"p") {
-            qsizetype block = parent;
-            while (block >= 0 && !isBlock(m_open[block].tag))
-                --block;
-            if (block >= 0 && m_open[block].tag == u"p")
-                parent = block - 1;
-        }
-        while (parent >= 0 && !allowedIn(tag, m_open[parent].tag))
-            --parent;
+    // A row outside a table, or a cell outside a row, would get a table of its own from Qt, and
+    // the end tags after it close nothing of that table: Qt nested such tables a dozen deep
+    // where they seemed side by side, and took seconds over a few hundred of them. It goes; its
+    // text stays.
+    if ((isCell(tag) && !chainHas(u"tr")) || (tag == u"tr" && !chainHas(u"table")))
+        return false;
+    // A paragraph ends the paragraph it would be in, unless a division or a cell is nearer.
+    if (tag == u"p") {
+        qsizetype block = parent;
+        while (block >= 0 && !isBlock(m_open[block].tag))
+            --block;
+        if (block >= 0 && m_open[block].tag == u"p")
+            parent = block - 1;
     }
+    while (parent >= 0 && !allowedIn(tag, m_open[parent].tag))
+        --parent;
     const bool opens = tag != u"br";
-    if (parent + 1 + made + (opens ? 1 : 0) > maxDepth)
+    if (parent + 1 + (opens ? 1 : 0) > maxDepth)
         return false;
     // A table between a table's rows and cells, outside any cell, is laid out by Qt as if each
     // held the next: a dozen of them in a row took it minutes. It goes; its rows and cells join
@@ -359,17 +362,21 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
     if (tag == u"table" && parent >= 0 && isTableStructure(m_open[parent].tag))
         return false;
     const bool table = tag == u"table";
-    qsizetype tables = (made > 0 ? 1 : 0) + (table ? 1 : 0);
+    if (table && m_tables >= maxTables)
+        return false;
+    qsizetype tables = table ? 1 : 0;
     for (qsizetype i = 0; i <= parent; ++i)
         tables += m_open[i].tag == u"table" ? 1 : 0;
     if (tables > maxTableDepth)
         return false;
+    // A table whose first cell would pass the grids' bound goes at once: its rows and cells
+    // would go, and text left between a table's rows is not shown.
+    if (table && m_gridCells + (qsizetype(1) << (tables - 1)) > maxGridCells)
+        return false;
 
     if (m_total > sizesBudget)
         takeSizesOut(attributes);
-    Context outer = parent >= 0 ? m_open[parent].context : Context {};
-    if (made > 0)
-        outer.weight *= 2;
+    const Context outer = parent >= 0 ? m_open[parent].context : Context {};
     Declared d = declared(tag, attributes, outer.font);
     Context inner = outer;
     if (table)
@@ -383,17 +390,15 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
     const double line = lineCost(inner.font, inner.lineFactor, inner.linePx);
 
     // The grid a row or a cell goes into, as it becomes.
-    const qsizetype depthWeight = qsizetype(1) << std::max<qsizetype>(0, tables - 1 - (table ? 1 : 0));
-    const Grid madeGrid { 0, 0, 0, 0, 1, 0, defaultCellSpacing + lineCost(outer.font, outer.lineFactor, outer.linePx),
-        depthWeight };
     qsizetype gridIndex = -1;
     Grid before;
     Grid after;
+    qsizetype spanArea = 0;
     if (tag == u"tr" || isCell(tag)) {
-        gridIndex = made > 0 ? m_grids.size() : tableOf(parent);
-        before = made > 0 ? madeGrid : (gridIndex >= 0 ? m_grids[gridIndex] : madeGrid);
-        if (made == 2)
-            before.rows = 1;
+        gridIndex = tableOf(parent);
+        if (gridIndex < 0)
+            return false;
+        before = m_grids[gridIndex];
         const auto place = [&](qsizetype colspan, qsizetype rowspan) {
             Grid g = before;
             if (tag == u"tr") {
@@ -414,9 +419,13 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
             return m_gridCells + (g.cells - before.cells) * g.weight <= maxGridCells;
         };
         after = place(d.colspan, d.rowspan);
-        if (!fits(after) && (d.colspan > 1 || d.rowspan > 1)) {
-            takeSpansOut(attributes);
-            after = place(1, 1);
+        if (d.colspan > 1 || d.rowspan > 1) {
+            spanArea = d.colspan * d.rowspan;
+            if (!fits(after) || m_spanArea + spanArea > maxSpanArea) {
+                takeSpansOut(attributes);
+                spanArea = 0;
+                after = place(1, 1);
+            }
         }
         if (!fits(after))
             return false;
@@ -436,17 +445,13 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
     }
 
     m_open.resize(parent + 1);
-    if (made > 0) {
-        m_grids.append(madeGrid);
-        m_open.append(Element { u"table"_s, outer, m_grids.size() - 1 });
-        if (made == 2)
-            m_open.append(Element { u"tr"_s, outer, -1 });
-    }
     if (gridIndex >= 0) {
         m_gridCells += (after.cells - before.cells) * after.weight;
         m_grids[gridIndex] = after;
     }
+    m_spanArea += spanArea;
     if (table) {
+        ++m_tables;
         m_grids.append(Grid { 0, 0, 0, 0, 1, 0, defaultCellSpacing + line + d.perCell, qsizetype(1) << (tables - 1) });
         m_open.append(Element { tag, inner, m_grids.size() - 1 });
     } else if (opens) {

@@ -7,8 +7,8 @@
 // What laying out a reduced text may cost, followed as the reducer writes it, so that whatever
 // the server sends lays out in well under a second and within the 2^23 px that Qt's text
 // layout can hold. It builds the same tree of open elements as Qt's HTML reader (a <p> ends
-// the <p> before it, a cell ends the cell before it, a cell or a row outside a table gets a
-// table of its own, a closing tag closes up to the nearest element of its name) and charges
+// the <p> before it, a cell ends the cell before it, a closing tag closes up to the nearest
+// element of its name) and charges
 // the text, in pixels, the most it may stretch the page at the size it is drawn:
 // - each character the height of its line (font size x 1.25 x line-height multiple, or the
 //   line-height length) or its width with its letter and word spacing, whichever is larger,
@@ -23,12 +23,20 @@
 // - elements open within each other at most 32 deep, tables within tables at most 4: a deeper
 //   tag is dropped and its text stays (Qt's reader walks the open elements at each tag);
 // - at most 5,000 tags written: the ones after are dropped and their text stays;
+// - a row outside a table and a cell outside a row are dropped (their text stays): Qt's reader
+//   makes a table of its own for each, which no end tag closes, and the next such row or cell
+//   goes inside it; forty of them in a row, each seemingly closed, were nested forty deep;
 // - a table opened between a table's rows or cells (outside any cell) is dropped, its rows and
 //   cells join the table around: Qt lays such tables out as if each held the next;
+// - at most 100 tables in the whole text, nested ones included: the table tags after them
+//   are dropped (Qt's time grows with their number: 600 tables of one cell each take it more
+//   than a tenth of a second);
 // - the grids of all tables (rows x columns, as the spans of the cells make them) hold at
 //   most 600 cells together, a cell of a table within a table counting twice as much as one
-//   of the table around it: a cell whose spans would pass it loses its spans, and a row or a
-//   cell that passes it even so is dropped (its text stays in the cell before);
+//   of the table around it, and the spans of all cells (columns x rows, summed over every
+//   cell that spans) at most 600 too: a cell whose spans would pass either loses its spans,
+//   and a row or a cell that passes the grid's bound even so is dropped (its text stays in
+//   the cell before);
 // - past 2^20 px, a tag keeps no size of its own (font size, line height, spacing, margins,
 //   paddings, widths, heights, borders);
 // - past 2^21 px, a quarter of what Qt's layout can hold, the text is cut there and ends
@@ -110,6 +118,8 @@ private:
     double m_total = 0;
     qsizetype m_tags = 0;
     qsizetype m_gridCells = 0;
+    qsizetype m_tables = 0;
+    qsizetype m_spanArea = 0;
     bool m_cut = false;
 };
 

@@ -13,7 +13,8 @@
 # <target> are read and never written; the corpus grows in build-fuzz/corpus-<target>, and
 # findings (crash-…, timeout-…, oom-…) land in build-fuzz/findings-<target>/. At the end
 # libFuzzer prints its figures (stat::number_of_executed_units…) and the rich-text target the
-# time of its slowest input.
+# time of its slowest input and how many inputs held a link, also when the run ends on a
+# finding.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:?"which target: pkgpackage, pdfkey or richtext"}
@@ -69,6 +70,17 @@ if [ "$target" = richtext ]; then
   done
   large=("$build/seeds-large-$target")
 fi
-exec "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=4096 \
-  -max_len="$max_len" -len_control=0 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" \
-  "$@" "$corpus" "$top/tests/fuzz/corpus/$target" "${large[@]}"
+# What the run ends with (the rich-text target's slowest input and its count of inputs with a
+# link) is kept in a file as it changes: libFuzzer ends the process on a finding, a timeout or a
+# crash without the harness's own last lines, which are then printed from there.
+summary="$build/summary-$target.txt"
+rm -f "$summary"
+status=0
+QUORVIN_FUZZ_SUMMARY="$summary" "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout="$timeout" \
+  -rss_limit_mb=4096 -max_len="$max_len" -len_control=0 -print_final_stats=1 -artifact_prefix="$findings/" \
+  "${dict[@]}" "$@" "$corpus" "$top/tests/fuzz/corpus/$target" "${large[@]}" || status=$?
+if [ "$status" -ne 0 ] && [ -s "$summary" ]; then
+  echo "the run ended with status $status; its figures up to the last input it finished:" >&2
+  cat "$summary" >&2
+fi
+exit "$status"

@@ -15,24 +15,28 @@ if ctest --test-dir build-asan --output-on-failure -j"$jobs"; then
     exit 0
 fi
 
-# LeakSanitizer's own tracer sometimes crashes while it stops the threads of a process that
-# is ending ("Tracer caught signal"), after every test of it passed and before any leak is
-# looked for: that is the tool failing, not the program. Only tests whose failure is that and
-# nothing else run once more; any sanitizer report or failed test still fails the run.
+# A test that failed only because LeakSanitizer itself crashed (in its own process or in one it
+# started: scripts/sanitizer-verdict.sh says how that is told) runs again, twice at most; any
+# sanitizer report, and any other failure, fails the run at once.
+. scripts/sanitizer-verdict.sh
 log=build-asan/Testing/Temporary/LastTest.log
-failed=$(awk '/^[0-9]+\/[0-9]+ Testing: /{name=$3} /^Test Failed\./{print name}' "$log")
-again=()
-for name in $failed; do
-    section=$(awk -v n="$name" '/^[0-9]+\/[0-9]+ Testing: /{on=($3==n)} on' "$log")
-    if grep -q 'Tracer caught signal' <<<"$section" && grep -q 'LeakSanitizer has encountered a fatal error' <<<"$section" \
-       && ! grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:|^FAIL!' <<<"$section"; then
-        again+=("$name")
-    else
-        echo "failed: $name" >&2
-        exit 1
+for _ in 1 2; do
+    again=()
+    for name in $(sanitizer_failed_tests "$log"); do
+        verdict=$(sanitizer_test_output "$log" "$name" | sanitizer_verdict)
+        if [ "$verdict" = tool ]; then
+            again+=("$name")
+        else
+            echo "failed ($verdict): $name" >&2
+            exit 1
+        fi
+    done
+    [ ${#again[@]} -gt 0 ] || exit 1
+    echo "LeakSanitizer crashed in: ${again[*]}; running them once more" >&2
+    pattern="^($(IFS='|'; echo "${again[*]}"))\$"
+    if ctest --test-dir build-asan --output-on-failure -j"$jobs" -R "$pattern"; then
+        exit 0
     fi
 done
-[ ${#again[@]} -gt 0 ] || exit 1
-echo "LeakSanitizer's tracer crashed at the exit of: ${again[*]}; running them once more" >&2
-pattern="^($(IFS='|'; echo "${again[*]}"))\$"
-ctest --test-dir build-asan --output-on-failure -j"$jobs" -R "$pattern"
+echo "LeakSanitizer kept crashing in: ${again[*]}" >&2
+exit 1

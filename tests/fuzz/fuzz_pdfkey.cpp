@@ -25,11 +25,22 @@ bool isReserved(QChar c)
     return QStringView(u"/\\:*?\"<>|").contains(c) || c.unicode() < 0x20 || c == u'\u202E';
 }
 
+// The harness's own folder, made once for the whole run: in memory when the system has a
+// memory file system (each input creates and removes a file there, and on a disk a busy machine
+// held such a clean-up past the input's second), else among the temporary files.
+QString workFolder()
+{
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/quorvin-fuzz-XXXXXX")
+                                                                     : QDir::tempPath() + QStringLiteral("/quorvin-fuzz-XXXXXX"));
+    check(dir.isValid());
+    return dir.path();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir dir;
+    static const QString root = workFolder();
     static const opener::HandlerOverride quiet([](const QUrl &) { return true; });
 
     // The first byte splits the input: UTF-16 key (lone surrogates included), then the body.
@@ -52,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(!isReserved(c));
     check(safename::component(stem, 100) == stem);
 
-    const QString folder = dir.path() + QStringLiteral("/quorvin_medias");
+    const QString folder = root + QStringLiteral("/quorvin_medias");
+    QStringList files;
     {
         PdfStreams streams([&] { return folder; }, [] { return QStringLiteral("ABC1"); });
         PdfStreams::Result r;
@@ -63,12 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             streams.feed(body.left(half), key, false, QStringLiteral("r"));
             r = streams.feed(body.mid(half), key, true, QStringLiteral("r"));
         }
-        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         check(files.size() <= 1);
+        check(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
         check(r.ok == !files.isEmpty());
         check(!r.ok || body.startsWith("%PDF-"));
-        check(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        check(QDir(root).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
-    QDir(folder).removeRecursively();
+    // The folder stays for the next input: only the one file a stream may leave goes, so the
+    // clean-up costs one removal whatever the run has done before.
+    for (const QString &file : files)
+        check(QFile::remove(folder + u'/' + file));
     return 0;
 }

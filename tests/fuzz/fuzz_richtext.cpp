@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <utility>
 
 // Built without LeakSanitizer (the suite's run of the seeds), there is nothing to tell it.
@@ -247,19 +248,60 @@ void checkLinks(const QTextDocument &document, const QString &html)
 double slowest = 0;
 QByteArray slowestInput;
 
-// At the end: the slowest time, and the input kept for a closer look when QUORVIN_FUZZ_SLOWEST
-// names a file (written here, never inside a timed input).
+QByteArray summary()
+{
+    return QByteArray("slowest input: ") + QByteArray::number(slowest, 'f', 1) + " ms to reduce and lay out ("
+        + QByteArray::number(slowestInput.size()) + " bytes)\ninputs with a link: " + QByteArray::number(linked)
+        + ", refused for the host their text shows: " + QByteArray::number(refused) + "\n";
+}
+
+// A file rewritten in place, opened once: libFuzzer ends the process on a finding, a timeout or
+// a crash without running what atexit() registered, so what the end would print or keep is
+// kept as it changes, in files scripts/fuzz.sh reads back whatever way the run ended. (Opened
+// once and written over, it costs each input no more than a write into the page cache.)
+class KeptFile
+{
+public:
+    explicit KeptFile(const char *variable)
+    {
+        if (const QByteArray path = qgetenv(variable); !path.isEmpty())
+            m_file = std::fopen(path.constData(), "wb");
+    }
+    // (Never compared with what it held: libFuzzer takes the operands of comparisons for
+    // words to try.)
+    void write(const QByteArray &bytes)
+    {
+        if (!m_file)
+            return;
+        std::rewind(m_file);
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_file);
+        std::fflush(m_file);
+        if (ftruncate(fileno(m_file), off_t(bytes.size())) != 0)
+            std::perror("ftruncate");
+    }
+
+private:
+    FILE *m_file = nullptr;
+};
+
+// The lines the run ends with (QUORVIN_FUZZ_SUMMARY), and the slowest input kept for a closer
+// look (QUORVIN_FUZZ_SLOWEST), each written after an input, never inside its timed part.
+KeptFile &summaryFile()
+{
+    static KeptFile file("QUORVIN_FUZZ_SUMMARY");
+    return file;
+}
+KeptFile &slowestFile()
+{
+    static KeptFile file("QUORVIN_FUZZ_SLOWEST");
+    return file;
+}
+
+// At a normal end: the slowest time and the links counted.
 void reportSlowest()
 {
-    std::fprintf(stderr, "slowest input: %.1f ms to reduce and lay out (%lld bytes)\n", slowest,
-        static_cast<long long>(slowestInput.size()));
-    std::fprintf(stderr, "inputs with a link: %lld, refused for the host their text shows: %lld\n", linked, refused);
-    if (const QByteArray path = qgetenv("QUORVIN_FUZZ_SLOWEST"); !path.isEmpty()) {
-        if (FILE *f = std::fopen(path.constData(), "wb")) {
-            std::fwrite(slowestInput.constData(), 1, size_t(slowestInput.size()), f);
-            std::fclose(f);
-        }
-    }
+    const QByteArray lines = summary();
+    std::fwrite(lines.constData(), 1, size_t(lines.size()), stderr);
 }
 
 } // namespace
@@ -282,6 +324,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         warm.documentLayout()->documentSize();
     }
     countLeaks(true);
+    summaryFile();
+    slowestFile();
     std::atexit(reportSlowest);
     return 0;
 }
@@ -318,6 +362,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (elapsed > slowest) {
         slowest = elapsed;
         slowestInput = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+        slowestFile().write(slowestInput);
     }
+    summaryFile().write(summary());
     return 0;
 }

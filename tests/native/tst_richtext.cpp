@@ -9,8 +9,11 @@
 #include <QSet>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <cmath>
+#include <functional>
 #include <utility>
 #include "warnings.h"
 
@@ -205,7 +208,8 @@ private slots:
         QTest::newRow("an attribute twice") << u"<b style=\"color:red\" style=\"color:blue\">A</b>"_qs
                                             << u"<b style=\"color:red\">A</b>"_qs;
         QTest::newRow("quotes of both kinds and blanks around =")
-            << u"<td width = '20%' ALIGN\t=\tleft valign=\"x y\">A</td>"_qs << u"<td width=\"20%\" align=\"left\">A</td>"_qs;
+            << u"<table><tr><td width = '20%' ALIGN\t=\tleft valign=\"x y\">A</td></tr></table>"_qs
+            << u"<table><tr><td width=\"20%\" align=\"left\">A</td></tr></table>"_qs;
         QTest::newRow("layout numbers within a page")
             << u"<table width=\"98%\" border=\"1\" cellpadding=\"5\" cellspacing=\"0\"><tr><td width=\"100\" height=\"1000\" colspan=\"100\" rowspan=\"2\" bgcolor=\"#dcdcdc\">A</td></tr></table>"_qs
             << u"<table width=\"98%\" border=\"1\" cellpadding=\"5\" cellspacing=\"0\"><tr><td width=\"100\" height=\"1000\" colspan=\"100\" rowspan=\"2\" bgcolor=\"#dcdcdc\">A</td></tr></table>"_qs;
@@ -241,8 +245,10 @@ private slots:
             << u"<p><b>x"_qs.repeated(40) << u"<p><b>x"_qs.repeated(40);
         QTest::newRow("forty cells left open: each ends the one before")
             << u"<table><tr>"_qs + u"<td><i>x"_qs.repeated(40) << u"<table><tr>"_qs + u"<td><i>x"_qs.repeated(40);
-        QTest::newRow("rows without their table: Qt gives each a table of its own")
-            << u"<tr><td>a<tr><td>b"_qs.repeated(3) << u"<tr><td>a<tr><td>b"_qs.repeated(3);
+        // Qt gives a row outside a table a table of its own, which no end tag closes, and nests
+        // the next row's table in it.
+        QTest::newRow("rows and cells without their table go, their text stays")
+            << u"<tr><td>a<tr><td>b</tr></table><td>c"_qs.repeated(3) << u"abc"_qs.repeated(3);
         // Found by the fuzzer: a cell ends the table it is in when that table has no row, and the
         // end tag of that table then closes the one around it; tables still count as open until
         // an end tag of theirs is written.
@@ -290,8 +296,8 @@ private slots:
         // Qt lays tables between a table's rows out as if each held the next (found by the
         // fuzzer: a dozen of them before 40,000 characters took it minutes).
         QTest::newRow("a table between a table's rows goes, its cells join the table around")
-            << u"<tr><td>z</td><table border=\"1\"><tr><td colspan=\"2\">q</td></tr></table>x"_qs
-            << u"<tr><td>z</td><tr><td colspan=\"2\">q</td></tr></table>x"_qs;
+            << u"<table><tr><td>z</td><table border=\"1\"><tr><td colspan=\"2\">q</td></tr></table>x"_qs
+            << u"<table><tr><td>z</td><tr><td colspan=\"2\">q</td></tr></table>x"_qs;
         QTest::newRow("empty") << QString() << QString();
     }
     void reduce()
@@ -861,6 +867,86 @@ private slots:
         QCOMPARE(reduced.count(u"color:red"_qs), 400);
     }
 
+    // Tables as Qt builds them from a reduced text, whatever shape the server gave: at most 100
+    // of them, nested ones included, at most four deep, their grids (rows x columns) and the
+    // spans of their cells (columns x rows) at most 600 cells each, summed over every table.
+    // Counted on the document Qt reads, before any layout: a text over these bounds takes Qt's
+    // layout seconds (the fuzzer's seed « etendues », grown to 207 tables whose cells span a
+    // hundred columns and rows, took three seconds of the ordinary build).
+    void tablesAreBoundedOverTheWholeText_data()
+    {
+        QTest::addColumn<QString>("html");
+        QFile seedFile(sourceRoot() + u"/tests/fuzz/corpus/richtext/etendues"_qs);
+        QVERIFY(seedFile.open(QIODevice::ReadOnly));
+        const QByteArray seedBytes = seedFile.readAll();
+        // The seed is a UTF-16 text, as the fuzzer reads its inputs.
+        const QString seed(reinterpret_cast<const QChar *>(seedBytes.constData()), seedBytes.size() / 2);
+        QVERIFY(seed.startsWith(u"<table>"_qs) && seed.count(u"colspan"_qs) == 2);
+        // 207 tables, 414 cells spanning 100 columns, 410 of them 100 rows too.
+        QString grown;
+        for (int i = 0; i < 207; ++i)
+            grown += i < 4 && i % 2 == 0 ? QString(seed).replace(u"rowspan=100"_qs, QString()).replace(u"rowspan=\"100\""_qs, QString()) : seed;
+        QCOMPARE(grown.count(u"colspan"_qs), 414);
+        QCOMPARE(grown.count(u"rowspan"_qs), 410);
+        QTest::newRow("« etendues » grown to 207 tables") << grown;
+        QString withoutTables = grown;
+        withoutTables.remove(u"<table>"_qs);
+        QTest::newRow("its rows without their tables") << withoutTables;
+        QString withoutRows = withoutTables;
+        withoutRows.remove(u"<tr>"_qs).remove(u"</td>"_qs);
+        QTest::newRow("its cells without their rows") << withoutRows;
+        QTest::newRow("the three in turn") << (seed + seed.mid(7) + QString(seed.mid(7)).remove(u"<tr>"_qs).remove(u"</td>"_qs)).repeated(69);
+        // Found by a search of hostile shapes: cells and rows whose end tags close nothing Qt
+        // made, each nesting the next.
+        QTest::newRow("cells and ends that close nothing")
+            << u"<td colspan=100 rowspan=100></tr><td></tr><td></table><div><td></div><td></table>x"_qs.repeated(100);
+        QTest::newRow("rows in sections and captions")
+            << u"<tr><tbody><td><caption><td></table></table><td rowspan=100></table><td></table><td><caption><td>"_qs.repeated(100);
+        QTest::newRow("600 tables of one cell") << u"<table><tr><td>x</td></tr></table>"_qs.repeated(600);
+        QTest::newRow("600 cells spanning 100 columns in rows of their own")
+            << u"<table>"_qs + u"<tr><td colspan=100>x</td></tr>"_qs.repeated(600) + u"</table>"_qs;
+    }
+    void tablesAreBoundedOverTheWholeText()
+    {
+        QFETCH(QString, html);
+        const QString reduced = richtext::reduce(html);
+        QCOMPARE(richtext::reduce(reduced), reduced);
+        QTextDocument document;
+        document.setHtml(reduced);
+        struct Tables
+        {
+            int count = 0;
+            int deepest = 0;
+            qsizetype grid = 0;
+            qsizetype spans = 0;
+        } tables;
+        const std::function<void(QTextFrame *, int)> walk = [&](QTextFrame *frame, int depth) {
+            for (QTextFrame *child : frame->childFrames()) {
+                int inner = depth;
+                if (auto *table = qobject_cast<QTextTable *>(child)) {
+                    inner = depth + 1;
+                    ++tables.count;
+                    tables.deepest = std::max(tables.deepest, inner);
+                    tables.grid += qsizetype(table->rows()) * table->columns();
+                    for (int r = 0; r < table->rows(); ++r) {
+                        for (int c = 0; c < table->columns(); ++c) {
+                            const QTextTableCell cell = table->cellAt(r, c);
+                            if (cell.row() == r && cell.column() == c && cell.rowSpan() * cell.columnSpan() > 1)
+                                tables.spans += qsizetype(cell.rowSpan()) * cell.columnSpan();
+                        }
+                    }
+                }
+                walk(child, inner);
+            }
+        };
+        walk(document.rootFrame(), 0);
+        const QString found = u"%1 tables, %2 deep, grids of %3 cells, spans of %4"_qs.arg(tables.count)
+                                  .arg(tables.deepest).arg(tables.grid).arg(tables.spans);
+        QVERIFY2(tables.count <= 100 && tables.deepest <= 4 && tables.grid <= 600 && tables.spans <= 600, qPrintable(found));
+        // The text stays, in and out of the tables.
+        QCOMPARE(document.toPlainText().count(u'x'), html.count(u'x'));
+    }
+
     // A cell whose spans would make its table's grid too large loses them; its text stays.
     void spansComeOffPastTheGrid()
     {
@@ -894,7 +980,8 @@ private slots:
                 const QString value = match.captured(2) + match.captured(3) + match.captured(4);
                 if (value.isEmpty() || value.contains(u'{'))
                     continue;
-                const QString html = u"<td "_qs + match.captured(1) + u"=\""_qs + value + u"\">x</td>"_qs;
+                // In a table, as the prints write their cells.
+                const QString html = u"<table><tr><td "_qs + match.captured(1) + u"=\""_qs + value + u"\">x</td></tr></table>"_qs;
                 if (!seen.contains(html))
                     QTest::newRow(qPrintable(file + u": "_qs + match.captured(0))) << html;
                 seen.insert(html);

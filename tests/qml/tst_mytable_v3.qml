@@ -736,6 +736,79 @@ TestCase {
         compare(findChild(cell, "fondCellule").border.width, 2)
     }
 
+    // A row drawn where the pointer is and a point of it no other row covers, among the rows
+    // still bouncing in to their places, or null.
+    function rangeeEnChemin(t) {
+        const vue = t.view
+        for (let i = 0; i < vue.count; ++i) {
+            const r = vue.itemAtIndex(i)
+            // A row given its record and position (index), still bouncing in.
+            if (r === null || r.index !== i || r.aSaPlace() || r.height <= 4)
+                continue
+            const x = 20
+            const y = r.y + r.height / 2
+            if (vue.contentItem.childAt(x, y) === r && y - vue.contentY > 2 && y - vue.contentY < vue.height - 2)
+                return { "rangee": r, "index": i, "id": t.model.get(t.sourceRow(i)).id }
+        }
+        return null
+    }
+
+    function toutesEnPlace(t) {
+        for (let i = 0; i < t.view.count; ++i) {
+            const r = t.view.itemAtIndex(i)
+            if (r !== null && !r.aSaPlace())
+                return false
+        }
+        return true
+    }
+    // The rows loaded again, until one is caught on its way (they bounce in from where the rows
+    // before stood).
+    function rechargerEnChemin(t, lignes) {
+        for (let essai = 0; essai < 8; ++essai) {
+            t.model.clear()
+            t.view.loadFetchMore(lignes.slice(essai % 2 ? 0 : 1).reverse())
+            let enChemin = null
+            tryVerify(() => (enChemin = rangeeEnChemin(t)) !== null || toutesEnPlace(t), 10000, "rows on their way or at rest")
+            if (enChemin !== null)
+                return enChemin
+            enPlace(t)
+        }
+        fail("no row was caught on its way")
+    }
+
+    // A row pressed on its way to its place is the row chosen at once (no other row, and never
+    // none), and the cell pressed takes the focus once it stands; the program's choice outdoes
+    // a press still kept. The bounce is made long here, so that a busy machine still draws the
+    // rows on their way.
+    function test_aRowPressedOnItsWayIsChosenOnceItStands() {
+        const lignes = []
+        for (let i = 0; i < 8; ++i)
+            lignes.push(eleve("ELV" + i, "ELEVE " + i, "6EME A", String(i * 1000)))
+        const t = table({}, lignes.slice())
+        t.view.add.animations[0].animations[0].duration = 3000
+        const enChemin = rechargerEnChemin(t, lignes)
+        mouseClick(enChemin.rangee, 20, enChemin.rangee.height / 2)
+        compare(t.view.currentIndex, enChemin.index, "the row pressed, on its way")
+        compare(idCourant(t), enChemin.id)
+        verify(t.btnedit.visible)
+        tryVerify(() => cellules(t, enChemin.index)[0].field.activeFocus, 10000, "the cell pressed has the focus once it stands")
+        verify(enChemin.rangee.aSaPlace())
+        compare(t.view.currentIndex, enChemin.index)
+        compare(idCourant(t), enChemin.id)
+
+        const kept = rechargerEnChemin(t, lignes)
+        mouseClick(kept.rangee, 20, kept.rangee.height / 2)
+        compare(t.view.currentIndex, kept.index)
+        const autre = kept.index === 0 ? 1 : 0
+        t.view.setCurrentIndex(autre)
+        enPlace(t)
+        tryVerify(() => toutesEnPlace(t), 10000, "rows at rest")
+        compare(t.view.currentIndex, autre)
+        verify(!cellules(t, kept.index)[0].field.activeFocus)
+        compare(t.appuiSource, -1)
+        compare(t.appuiRangee, null)
+    }
+
     // Only the current row keeps a focused cell: when the program takes the current row away
     // (a screen clears it while its list reloads), a click on the cell focused before chooses
     // its row again, though that cell's text area covered the row.

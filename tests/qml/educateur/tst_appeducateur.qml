@@ -434,8 +434,8 @@ TestCase {
     }
 
     // The same class loaded again: its rows bounce in from where the rows before stood, over
-    // other rows' places. A press on a row still on its way chooses nothing; once the rows
-    // stand still, the row pressed is the pupil « Dossier » opens. A reload sent after a pupil
+    // other rows' places. A press on a row still on its way chooses that row, never a row whose
+    // place it was passing over; at rest, the row pressed is the pupil « Dossier » opens. A reload sent after a pupil
     // was chosen leaves none chosen, also once its held reply has brought the rows back.
     function test_theRowPressedIsThePupilOpened() {
         const page = ouvrirZone()
@@ -457,16 +457,20 @@ TestCase {
                 return enVol !== null || (vue.count === 12 && rangees(vue).length > 0 && rangees(vue).every(v => v.enPlace))
             }, 5000, "rows on their way, then at rest")
             if (enVol !== null) {
+                const pressee = enVol.item.index
                 mouseClick(enVol.item, enVol.x - enVol.item.x, enVol.y - enVol.item.y)
-                compare(vue.currentIndex, -1, "a row on its way is not chosen")
+                tryCompare(vue, "currentIndex", pressee, 5000, "the row pressed on its way")
             }
             tryVerify(() => !page.zone.echange.occupe("eleves"), 10000)
         }
         // A machine too slow to draw the rows but once on their way shows none: the rest holds.
         if (enVol === null)
             console.log("no row was caught on its way")
-        // At rest, the row pressed.
+        // At rest, the row pressed (the list brought the row chosen on its way into sight: it
+        // goes back to its top).
         tryVerify(() => rangees(vue).length > 0 && rangees(vue).every(v => v.enPlace), 10000, "rows at rest")
+        vue.positionViewAtBeginning()
+        tryVerify(() => vue.itemAtIndex(1) !== null && !vue.moving, 10000, "the top of the list in sight")
         const cellule = hote.immobile(() => { const r = vue.itemAtIndex(1); return r ? findChild(r, "fondCellule") : null })
         mouseClick(cellule)
         compare(vue.currentIndex, 1)

@@ -85,12 +85,16 @@ TestCase {
         const vue = page.tableTaf.view
         let item = null
         tryVerify(() => (item = vue.itemAtIndex(rang)) !== null, 5000, "row " + rang)
-        // The rows bounce in as they arrive: the click waits until they stand in their places.
-        // Only the rows the view has made are looked at: those scrolled far out are not made.
+        // The rows bounce in as they arrive, across and down: the click waits until they stand
+        // in their places, so that the row clicked is the row at `rang` (a row pressed on its way
+        // is chosen once it stands, but it may be another than the one at `rang`). Only the rows
+        // the view has made are looked at: those scrolled far out are not made.
         tryVerify(() => {
             let avant = null
             for (let i = 0; i < vue.count; ++i) {
                 const r = vue.itemAtIndex(i)
+                if (r !== null && (Math.abs(r.x) > 0.5 || !r.aSaPlace()))
+                    return false
                 if (r !== null && avant !== null && Math.abs(r.y - (avant.y + avant.height + vue.spacing)) > 0.5)
                     return false
                 if (r !== null && avant === null && i === 0 && Math.abs(r.y) > 0.5)
