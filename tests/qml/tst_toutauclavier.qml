@@ -460,4 +460,19 @@ TestCase {
         keyClick("x")
         compare(sur.input.currentText, avant)
     }
+
+    // A pupil's form: from its first field, Tab goes through every field, choice, tick, file
+    // box and picture to « Enregistrer », each showing its focus, and Enter there saves (the
+    // form, empty, says what it lacks rather than writing).
+    function test_theFormsSaveBandIsReachedByTab() {
+        const form = fiche()
+        hote.win.requestActivate()
+        tryVerify(() => hote.win.active, 5000)
+        tryVerify(() => findChild(form, "matricule").input.field.activeFocus, 5000)
+        jusqua("btnEnregistrer", "pupil form")
+        keyClick(Qt.Key_Return)
+        const message = hote.attendreMessage()
+        compare(message.titre, "Erreur")
+        compare(hote.requetes("enrEleve").length, 0)
+    }
 }
