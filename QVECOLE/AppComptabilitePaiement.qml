@@ -386,30 +386,23 @@ Item {
 
                 Item { width: 1; height: 46 }
 
-                Rectangle {
+                // Tab reaches it after REDOUBLANT ? (framed in white then); Enter or Space on it
+                // is a click.
+                BoutonDialogue {
                     id: btnEnrElv
                     objectName: "btnEnrElv"
 
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 180
                     height: 36
-                    color: "#23a8f2"
-                    opacity: zoneEnrElv.containsMouse ? 0.7 : 1
-
-                    Label {
-                        anchors.centerIn: parent
-                        text: "Appliquer"
-                        color: "white"
-                        font.pointSize: 13
-                    }
-                    MouseArea {
-                        id: zoneEnrElv
-
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: paiement.cliqueEnrElv()
-                    }
+                    padding: 6
+                    text: "Appliquer"
+                    color: "white"
+                    couleurCadre: "white"
+                    epaisseurCadre: 2
+                    font.pixelSize: 17
+                    background: Rectangle { color: "#23a8f2" }
+                    onClicked: paiement.cliqueEnrElv()
                 }
             }
 

@@ -169,7 +169,7 @@ MyScrollView {
             flicknotes.zone.noteReleveChoisie(0)
         }
         choixEleve.fieldNomEleve.currentIndex = cible
-        choixEleve.fieldNomEleve.forceActiveFocus()
+        flicknotes.rendreFocusEleve()
     }
 
     function deplacerNote(sens) {
@@ -362,6 +362,15 @@ MyScrollView {
     function appliquer() {
         appliquerNotes()
     }
+    // The pupil's list keeps the focus (framed) after a pick, so that Tab goes on to the date.
+    function rendreFocusEleve() {
+        const liste = choixEleve.fieldNomEleve.input
+        if (liste)
+            liste.forceActiveFocus()
+        else
+            choixEleve.fieldNomEleve.forceActiveFocus()
+    }
+
     function peutAppliquer() {
         return Valeurs.texte(choixEleve.fieldNomEleve.currentText) !== ""
     }
@@ -521,7 +530,7 @@ MyScrollView {
                     flicknotes.zone.noteReleveChoisie(0)
                     flicknotes.eleveChoisi()
                 }
-                choixEleve.fieldNomEleve.forceActiveFocus()
+                flicknotes.rendreFocusEleve()
             }
         }
         Connections {

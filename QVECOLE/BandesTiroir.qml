@@ -7,8 +7,8 @@ import QtQuick.Templates as T
 // ("#23a8f2", 40 pixels high, the title in white, centred), the drawer's content (this item's
 // children) and the "Appliquer" band ("#23a8f2", 40 pixels high, the text in white, centred);
 // over the top right corner, the close button "x", 40 x 40 on white at 30 % opacity. The drawer
-// lays it over its whole area; a click on "Appliquer" is told by `appliquer()`, and the drawer
-// says what it does.
+// lays it over its whole area; a click on "Appliquer" (or Enter or Space on it once Tab reached
+// it) is told by `appliquer()`, and the drawer says what it does.
 Item {
     id: bandes
 
@@ -49,15 +49,16 @@ Item {
     property alias entete: bandeTitre.data
 
     readonly property alias btnCloseDrawer: btnCloseDrawer
-    readonly property alias bandeAppliquer: bandeAppliquer
-    readonly property alias texteAppliquer: texteAppliquer
+    // The "Appliquer" button (the whole band, or its text alone: `bandeBouton`).
+    readonly property alias bandeAppliquer: boutonAppliquer
+    readonly property alias texteAppliquer: boutonAppliquer
 
     signal appliquer()
 
     function opaciteBouton(bouton) {
         if (bandes.estompe && !bouton.enabled)
             return 0.4
-        return zoneApply.containsMouse ? 0.7 : 1
+        return bouton.survole ? 0.7 : 1
     }
 
     ColumnLayout {
@@ -98,33 +99,33 @@ Item {
 
         Rectangle {
             id: bandeAppliquer
-            objectName: bandes.bandeBouton ? bandes.nomAppliquer : ""
 
             Layout.fillWidth: true
             Layout.preferredHeight: 40
             color: "#23a8f2"
             visible: bandes.appliquerVisible
-            enabled: !bandes.bandeBouton || bandes.actif
-            opacity: bandes.bandeBouton ? bandes.opaciteBouton(bandeAppliquer) : 1
-            activeFocusOnTab: bandes.bandeBouton
+            // The whole band dims with its button when the band is the button.
+            opacity: bandes.bandeBouton ? bandes.opaciteBouton(boutonAppliquer) : 1
 
-            Label {
-                id: texteAppliquer
-                objectName: bandes.bandeBouton ? "" : bandes.nomAppliquer
-                anchors.centerIn: parent
+            // Reached by Tab after the drawer's last field, framed in white then, and given by
+            // Enter, keypad Enter or Space as by a click.
+            BoutonDialogue {
+                id: boutonAppliquer
+                objectName: bandes.nomAppliquer
+
+                anchors.fill: bandes.bandeBouton ? parent : undefined
+                anchors.centerIn: bandes.bandeBouton ? undefined : parent
+                leftPadding: 14
+                rightPadding: 14
+                topPadding: 6
+                bottomPadding: 6
                 text: "Appliquer"
                 color: "white"
+                couleurCadre: "white"
+                epaisseurCadre: 2
                 font.pixelSize: bandes.tailleAppliquer
-                enabled: bandes.bandeBouton || bandes.actif
-                opacity: bandes.bandeBouton ? 1 : bandes.opaciteBouton(texteAppliquer)
-            }
-            MouseArea {
-                id: zoneApply
-                objectName: "zoneApply"
-                anchors.fill: bandes.bandeBouton ? bandeAppliquer : texteAppliquer
-                enabled: bandeAppliquer.enabled && texteAppliquer.enabled
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
+                enabled: bandes.actif
+                opacity: bandes.bandeBouton ? 1 : bandes.opaciteBouton(boutonAppliquer)
                 onClicked: bandes.appliquer()
             }
         }

@@ -2,15 +2,24 @@ import QtQuick
 import QtQuick.Controls.Fusion
 import "js/touches.js" as Touches
 
-// A button of a dialog's row: plain black text that dims under the pointer. It answers the
-// keyboard too: Tab brings the focus to it (framed then), Enter or Space on it is a click. A
-// key pressed before it had the focus (the Enter that opened the dialog) does not click it
-// when it is released.
+// The one button of the program's dialogs, drawer bands and forms: a text that dims under the
+// pointer. It answers the keyboard too: Tab brings the focus to it (framed then, in
+// `couleurCadre`), Enter, keypad Enter or Space on it is a click. A key pressed before it had
+// the focus (the Enter that opened the dialog) does not click it when it is released.
 Label {
     id: bouton
 
     property bool appuiClavier: false
+    // The frame that shows the focus: drawn in a colour the button's background lets one see.
+    property color couleurCadre: "#1aa4ff"
+    property int epaisseurCadre: 1
+    // How far in from the button's sides the frame stands.
+    property int margeCadre: 8
+    // A click takes the focus first, so that a field being typed into lets go before the
+    // button acts.
+    property bool prendFocus: false
     readonly property alias survole: zone.containsMouse
+    readonly property alias enfonce: zone.pressed
 
     signal clicked()
 
@@ -48,14 +57,18 @@ Label {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: bouton.clicked()
+        onClicked: {
+            if (bouton.prendFocus)
+                bouton.forceActiveFocus()
+            bouton.clicked()
+        }
     }
     Rectangle {
         objectName: "cadreFocus"
-        anchors { fill: parent; leftMargin: 8; rightMargin: 8; topMargin: Math.max(0, bouton.topPadding - 4); bottomMargin: Math.max(0, bouton.bottomPadding - 4) }
+        anchors { fill: parent; leftMargin: bouton.margeCadre; rightMargin: bouton.margeCadre; topMargin: Math.max(0, bouton.topPadding - 4); bottomMargin: Math.max(0, bouton.bottomPadding - 4) }
         visible: bouton.activeFocus
         color: "transparent"
         radius: 4
-        border { width: 1; color: "#1aa4ff" }
+        border { width: bouton.epaisseurCadre; color: bouton.couleurCadre }
     }
 }

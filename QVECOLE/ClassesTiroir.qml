@@ -254,25 +254,13 @@ Tiroir {
                                 color: ligneEnseignant.coche ? AppStyle.background_ : "black"
                             }
                         }
-                        Rectangle {
+                        PastilleClavier {
                             id: lePP2
                             objectName: "lePP2"
-                            readonly property bool actif: drawer.zone.versionPP >= 0 && ligneEnseignant.model.pp === true
                             Layout.preferredWidth: 40
                             Layout.preferredHeight: 40
-                            radius: 20
-                            color: actif ? "#24aa17" : "white"
-                            border.color: actif ? "darkgreen" : "gray"
-                            Label {
-                                anchors.centerIn: parent
-                                text: "pp"
-                                color: lePP2.actif ? "white" : "black"
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: drawer.zone.basculerPP2(ligneEnseignant.index)
-                            }
+                            actif: drawer.zone.versionPP >= 0 && ligneEnseignant.model.pp === true
+                            onBasculer: drawer.zone.basculerPP2(ligneEnseignant.index)
                         }
                     }
                 }

@@ -4,11 +4,15 @@ import QtQuick
 import QtQuick.Controls
 import QVECOLE
 import "js/configuration/classes.js" as ClassesJs
+import "js/saisie.js" as Saisie
+import "js/touches.js" as Touches
 import "js/valeurs.js" as Valeurs
 
 // The drawer's MATIERES page: one row per subject of the class's cycle, ticked with its
 // coefficient and, for secondary and higher classes, its teacher and whether that teacher is
-// the class's main one ("pp"). Every change goes through the page's functions.
+// the class's main one ("pp"). Every change goes through the page's functions. Tab goes through
+// a row's tick, coefficient, teacher and pp in that order, each showing its focus; Space ticks,
+// opens the teacher list or switches pp.
 ListView {
     id: listeMatieres
 
@@ -70,13 +74,31 @@ ListView {
                 width: 35
                 height: 35
                 cursorShape: Qt.PointingHandCursor
+                activeFocusOnTab: true
                 onClicked: listeMatieres.zone.cocherMatiere(ligneMatiere.index, !checked)
+                Keys.onPressed: (evenement) => {
+                    if (!Touches.estEspace(evenement))
+                        return
+                    evenement.accepted = true
+                    if (!evenement.isAutoRepeat)
+                        listeMatieres.zone.cocherMatiere(ligneMatiere.index, !laCoche.checked)
+                }
                 Rectangle {
                     anchors.centerIn: parent
                     width: 22
                     height: 22
                     color: laCoche.checked ? AppStyle.background_ : "white"
-                    border.color: laCoche.pressed ? "black" : "gray"
+                    border.color: laCoche.activeFocus ? "black" : laCoche.pressed ? "black" : "gray"
+                    border.width: laCoche.activeFocus ? 2 : 1
+                    // The focus: a ring around the box.
+                    Rectangle {
+                        objectName: "cadreFocus"
+                        anchors { fill: parent; margins: -5 }
+                        visible: laCoche.activeFocus
+                        color: "transparent"
+                        radius: 3
+                        border { width: 2; color: AppStyle.background_ }
+                    }
                     // Laid out only once ticked.
                     Text {
                         anchors.centerIn: parent
@@ -132,7 +154,22 @@ ListView {
                 height: 36
                 radius: 2
                 color: choixZone.pressed ? "#e0e0e0" : "white"
-                border.color: "#bdbdbd"
+                border.color: activeFocus ? AppStyle.background_ : "#bdbdbd"
+                border.width: activeFocus ? 2 : 1
+                activeFocusOnTab: visible
+                // Space, Enter or an arrow opens the list; letters typed choose the first
+                // teacher whose name begins with them.
+                Keys.onPressed: (evenement) => {
+                    if (Touches.estEspace(evenement) || Touches.estEntree(evenement)
+                            || evenement.key === Qt.Key_Down || evenement.key === Qt.Key_Up) {
+                        evenement.accepted = true
+                        if (!evenement.isAutoRepeat)
+                            choixEnseignant.ouvrirPour(l_enseignant, ligneMatiere.index, leCoef)
+                    } else if (/^[^\s\x00-\x1f\x7f]+$/.test(evenement.text)) {
+                        evenement.accepted = true
+                        choixEnseignant.taper(ligneMatiere.index, leCoef, evenement.text)
+                    }
+                }
                 Text {
                     anchors { fill: parent; leftMargin: 8; rightMargin: 28 }
                     verticalAlignment: Text.AlignVCenter
@@ -153,27 +190,16 @@ ListView {
                     onClicked: choixEnseignant.ouvrirPour(l_enseignant, ligneMatiere.index, leCoef)
                 }
             }
-            Rectangle {
+            PastilleClavier {
                 id: lePP
                 objectName: "lePP"
-                readonly property bool actif: listeMatieres.zone.ppEnseignants[ligneMatiere.model.index_] === true
                 anchors.verticalCenter: parent.verticalCenter
                 visible: ligneMatiere.secondaire
+                activeFocusOnTab: visible
                 width: 36
                 height: 36
-                radius: 18
-                color: actif ? "#24aa17" : "white"
-                border.color: actif ? "darkgreen" : "gray"
-                Text {
-                    anchors.centerIn: parent
-                    text: "pp"
-                    color: lePP.actif ? "white" : "black"
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: listeMatieres.zone.basculerPP(ligneMatiere.index, leCoef.text)
-                }
+                actif: listeMatieres.zone.ppEnseignants[ligneMatiere.model.index_] === true
+                onBasculer: listeMatieres.zone.basculerPP(ligneMatiere.index, leCoef.text)
             }
         }
     }
@@ -185,6 +211,12 @@ ListView {
             listeMatieres.contentY = listeMatieres.originY
             listeMatieres.remplie()
         }
+    }
+
+    Timer {
+        id: finMot
+        interval: 1000
+        onTriggered: choixEnseignant.motTape = ""
     }
 
     // Digits only, for every row's coefficient (one expression compiled for the whole list).
@@ -199,9 +231,14 @@ ListView {
         objectName: "choixEnseignant"
         property int ligne: -1
         property var champCoef: null
+        // The box that opened it, which takes the focus back when it closes.
+        property Item boite: null
+        // What was typed on a closed teacher box since the last pause.
+        property string motTape: ""
         function ouvrirPour(boite, i, coef) {
             ligne = i
             champCoef = coef
+            choixEnseignant.boite = boite
             const p = boite.mapToItem(listeMatieres.dessus, 0, boite.height)
             x = p.x
             y = Math.max(0, Math.min(p.y, listeMatieres.dessus.height - height))
@@ -214,13 +251,51 @@ ListView {
             if (ligne >= 0)
                 listeMatieres.zone.choisirEnseignant(ligne, i, coef)
         }
+        // Letters typed on row i's closed box: the first teacher whose name begins with what
+        // was typed since the last pause.
+        function taper(i, coef, texte) {
+            motTape += texte
+            finMot.restart()
+            const t = Saisie.rangQuiCommence(listeMatieres.zone.libellesEnseignants, motTape)
+            if (t >= 0)
+                listeMatieres.zone.choisirEnseignant(i, t, coef.text)
+        }
         // Over the page, in the page's coordinates, whatever row opened it.
         parent: listeMatieres.dessus
         height: Math.min(implicitContentHeight + topPadding + bottomPadding, 300)
         padding: 1
-        onClosed: champCoef = null
+        // Open, it has the keys: the arrows move, Space or Enter chooses, Escape closes it
+        // (the drawer stays for the next Escape), and the focus goes back to the box.
+        focus: true
+        closePolicy: Popup.CloseOnPressOutside
+        onOpened: {
+            const vue = choixEnseignant.contentItem
+            const t = listeMatieres.zone.modelMatieres.get(choixEnseignant.ligne)
+            vue.currentIndex = t ? Math.max(0, t.index_) : 0
+            vue.forceActiveFocus()
+        }
+        onClosed: {
+            champCoef = null
+            if (choixEnseignant.boite)
+                choixEnseignant.boite.forceActiveFocus()
+            choixEnseignant.boite = null
+        }
         contentItem: ListView {
+            objectName: "listeChoixEnseignant"
             implicitHeight: contentHeight
+            keyNavigationEnabled: true
+            highlightMoveDuration: 0
+            Keys.onShortcutOverride: (evenement) => { evenement.accepted = evenement.key === Qt.Key_Escape }
+            Keys.onPressed: (evenement) => {
+                if (evenement.key === Qt.Key_Escape) {
+                    evenement.accepted = true
+                    choixEnseignant.close()
+                } else if (Touches.estEspace(evenement) || Touches.estEntree(evenement)) {
+                    evenement.accepted = true
+                    if (!evenement.isAutoRepeat && currentIndex >= 0)
+                        choixEnseignant.choisir(currentIndex)
+                }
+            }
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: choixEnseignant.visible ? listeMatieres.zone.modelEnseignants : null
@@ -231,6 +306,8 @@ ListView {
                 width: ListView.view.width
                 height: 32
                 font.pixelSize: 12
+                highlighted: ListView.isCurrentItem
+                focusPolicy: Qt.NoFocus
                 text: Valeurs.texte(model.libelle)
                 onClicked: choixEnseignant.choisir(index)
             }

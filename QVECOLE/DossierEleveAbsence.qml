@@ -225,24 +225,25 @@ Tiroir {
             Layout.preferredHeight: 40
             color: "#23a8f2"
 
-            Label {
+            // Reached by Tab after OBSERVATION, framed in white then; Enter or Space on it is a
+            // click.
+            BoutonDialogue {
                 id: appliquer
                 objectName: "appliquer"
 
                 anchors.centerIn: parent
+                leftPadding: 14
+                rightPadding: 14
+                topPadding: 6
+                bottomPadding: 6
                 text: "Appliquer"
                 color: "white"
+                couleurCadre: "white"
+                epaisseurCadre: 2
                 font.pixelSize: 12
-                opacity: zoneAppliquer.containsMouse || !enabled ? 0.7 : 1
-
-                MouseArea {
-                    id: zoneAppliquer
-                    anchors.fill: parent
-                    anchors.margins: -8
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: drawer.dossier.enrAbsence()
-                }
+                opacity: survole || !enabled ? 0.7 : 1
+                prendFocus: true
+                onClicked: drawer.dossier.enrAbsence()
             }
         }
     }

@@ -89,63 +89,49 @@ Item {
         Column {
             spacing: 2
 
-            Rectangle {
+            BoutonIcone {
                 id: btnEnr
                 objectName: "btnEnr"
 
-                width: 36
-                height: 36
+                text: "\uf0c7"
+                font.family: rootFieldMontant.coquilleHote.police.name
                 enabled: rootFieldMontant.aMontant && !rootFieldMontant.retenu
-                color: enabled ? "green" : "gray"
-                opacity: enabled && zoneEnr.containsMouse ? 0.8 : 1
-
-                Label {
-                    anchors.centerIn: parent
-                    text: "\uf0c7"
-                    color: "white"
-                    font { family: rootFieldMontant.coquilleHote.police.name; pixelSize: 12 }
-                }
-                MouseArea {
-                    id: zoneEnr
-
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: btnEnr.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    onClicked: {
-                        btnEnr.forceActiveFocus()
-                        rootFieldMontant.retenu = true
-                        rootFieldMontant.enr(rootFieldMontant.ladate, rootFieldMontant.montant, rootFieldMontant.idInBD)
-                    }
+                fond: enabled ? "green" : "gray"
+                onClicked: {
+                    rootFieldMontant.retenu = true
+                    rootFieldMontant.enr(rootFieldMontant.ladate, rootFieldMontant.montant, rootFieldMontant.idInBD)
                 }
             }
-            Rectangle {
+            BoutonIcone {
                 id: btnImp
                 objectName: "btnImp"
 
-                width: 36
-                height: 36
+                text: "\uf02f"
+                font.family: rootFieldMontant.coquilleHote.police.name
                 enabled: rootFieldMontant.aMontant
-                color: enabled ? "#aa27bc" : "lightgray"
-                opacity: enabled && zoneImp.containsMouse ? 0.8 : 1
-
-                Label {
-                    anchors.centerIn: parent
-                    text: "\uf02f"
-                    color: "white"
-                    font { family: rootFieldMontant.coquilleHote.police.name; pixelSize: 12 }
-                }
-                MouseArea {
-                    id: zoneImp
-
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: btnImp.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    onClicked: {
-                        btnImp.forceActiveFocus()
-                        rootFieldMontant.imp(rootFieldMontant.ladate, rootFieldMontant.montant, rootFieldMontant.idInBD)
-                    }
-                }
+                fond: enabled ? "#aa27bc" : "lightgray"
+                onClicked: rootFieldMontant.imp(rootFieldMontant.ladate, rootFieldMontant.montant, rootFieldMontant.idInBD)
             }
         }
+    }
+
+    // A line's save or receipt: a white glyph on a square of colour; Tab reaches it after the
+    // line's date (framed in white then) and Enter or Space on it is a click.
+    component BoutonIcone: BoutonDialogue {
+        id: icone
+
+        property color fond: "gray"
+
+        width: 36
+        height: 36
+        padding: 6
+        margeCadre: 2
+        color: "white"
+        couleurCadre: "white"
+        epaisseurCadre: 2
+        prendFocus: true
+        font.pixelSize: 12
+        opacity: enabled && survole ? 0.8 : 1
+        background: Rectangle { color: icone.fond }
     }
 }

@@ -231,33 +231,23 @@ Item {
                     width: 260
                     titre: "REDUCTION INDIVIDUELLE"
                 }
-                Rectangle {
+                // Tab reaches it after the four fields it saves (framed then); Enter or Space on
+                // it is a click.
+                BoutonDialogue {
                     id: btnReduction
                     objectName: "btnReduction"
 
                     width: 36
                     height: 36
-                    color: "transparent"
+                    padding: 6
+                    margeCadre: 2
                     enabled: zoneReduction.rempli && !zoneReduction.enCours
-                    opacity: enabled && zoneBtnRed.containsMouse ? 0.8 : 1
-
-                    Label {
-                        anchors.centerIn: parent
-                        text: "\uf0c7"
-                        color: btnReduction.enabled ? "#01a22a" : "gray"
-                        font { family: coquille.police.name; pixelSize: 20 }
-                    }
-                    MouseArea {
-                        id: zoneBtnRed
-
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: btnReduction.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                        onClicked: {
-                            btnReduction.forceActiveFocus()
-                            ui_formpaiement2.enrReduction(FormPaiement2Js.reductions(zoneReduction.valeurs()))
-                        }
-                    }
+                    opacity: enabled && survole ? 0.8 : 1
+                    text: "\uf0c7"
+                    color: btnReduction.enabled ? "#01a22a" : "gray"
+                    font { family: coquille.police.name; pixelSize: 20 }
+                    prendFocus: true
+                    onClicked: ui_formpaiement2.enrReduction(FormPaiement2Js.reductions(zoneReduction.valeurs()))
                 }
             }
         }

@@ -1,11 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "js/touches.js" as Touches
 
 // The push button of the forms ("Enregistrer", "Vider", "Supprimer"): a caption on a coloured
-// background with curved corners.
-Label {
+// background with curved corners. The program's one button underneath: Tab reaches it (framed
+// then in a darker shade of its colour), Enter, keypad Enter or Space on it is a click.
+BoutonDialogue {
     id: bouton
 
     property string bgcolor: "#1aa4ff"
@@ -13,9 +13,8 @@ Label {
     property int radius: 4
     property int borderWidth: 0
     // "repos", "survol" or "appui": which background the pointer asks for.
-    property string etat: "repos"
+    readonly property string etat: bouton.enfonce ? "appui" : bouton.survole ? "survol" : "repos"
 
-    signal clicked()
     signal pressed()
     signal released()
 
@@ -31,8 +30,10 @@ Label {
     font.weight: Font.Normal
     topPadding: 8
     bottomPadding: 8
-    horizontalAlignment: Text.AlignHCenter
-    verticalAlignment: Text.AlignVCenter
+    opacity: 1
+    prendFocus: true
+    couleurCadre: Qt.darker(bouton.bgcolor, 2.2)
+    epaisseurCadre: 2
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -40,6 +41,18 @@ Label {
     Layout.minimumHeight: implicitHeight
     Layout.maximumHeight: implicitHeight
     Layout.topMargin: 10
+
+    onEnfonceChanged: {
+        if (bouton.enfonce) {
+            bouton.pressed()
+            bouton.font.weight = Font.DemiBold
+            bouton.font.pixelSize = 13
+        } else {
+            bouton.released()
+            bouton.font.weight = Font.Normal
+            bouton.font.pixelSize = 12
+        }
+    }
 
     background: Rectangle {
         objectName: "fondBouton"
@@ -52,35 +65,5 @@ Label {
         border.color: Qt.darker(bouton.bgcolor, 1.3)
 
         Behavior on color { ColorAnimation { duration: 800; easing.type: Easing.OutQuad } }
-    }
-
-    Keys.onReleased: (event) => {
-        if (Touches.estEntree(event) || Touches.estEspace(event)) {
-            event.accepted = true
-            bouton.activer()
-        }
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.LeftButton
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-
-        onEntered: bouton.etat = "survol"
-        onExited: bouton.etat = "repos"
-        onPressed: {
-            bouton.pressed()
-            bouton.font.weight = Font.DemiBold
-            bouton.font.pixelSize = 13
-            bouton.etat = "appui"
-        }
-        onReleased: {
-            bouton.released()
-            bouton.font.weight = Font.Normal
-            bouton.font.pixelSize = 12
-            bouton.etat = containsMouse ? "survol" : "repos"
-        }
-        onClicked: bouton.activer()
     }
 }

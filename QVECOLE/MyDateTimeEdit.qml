@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/champsDate.js" as ChampsDate
+import "js/touches.js" as Touches
 
 // A date, a date and time, or a period of two of these, picked in calendars and never typed.
 // The value is `text` in the display form; the screens read it through getDate, getTime and
@@ -90,8 +91,8 @@ BGTextInput {
     onTypeChanged: repartir(true)
 
     implicitHeight: 36
-    // The focus bar shows while a calendar of the field is open.
-    isActiveFocus: calendrierDebut.opened || calendrierFin.opened
+    // The focus bar shows while a part has the focus or a calendar of the field is open.
+    isActiveFocus: calendrierDebut.opened || calendrierFin.opened || partieDebut.activeFocus || partieFin.activeFocus
 
     component Partie: Label {
         id: partie
@@ -111,6 +112,15 @@ BGTextInput {
         horizontalAlignment: periode ? Text.AlignHCenter : Text.AlignLeft
         leftPadding: periode ? 0 : 6
         clip: true
+        // Tab reaches each part shown; Space, Enter or the down arrow opens its calendar.
+        activeFocusOnTab: visible
+        Keys.onPressed: (evenement) => {
+            if (Touches.estEspace(evenement) || Touches.estEntree(evenement) || evenement.key === Qt.Key_Down) {
+                evenement.accepted = true
+                if (!evenement.isAutoRepeat)
+                    partie.ouvrir()
+            }
+        }
 
         // An empty part says what it expects, since nothing can be typed into it.
         Text {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
+import QVECOLE
 import "js/fichiers.js" as Fichiers
+import "js/touches.js" as Touches
 
 // A list of documents shown one entry at a time, with arrows.
 Item {
@@ -113,7 +115,31 @@ Item {
             width: parent.width
             height: root.bgImplicitHeight
             clip: true
+            // Reached by Tab (framed then): Space or Enter opens the file dialog, the arrows
+            // go through the files.
             activeFocusOnTab: true
+            Keys.onPressed: (evenement) => {
+                if (Touches.estEspace(evenement) || Touches.estEntree(evenement)) {
+                    evenement.accepted = true
+                    if (!evenement.isAutoRepeat)
+                        fileDialog.open()
+                } else if (evenement.key === Qt.Key_Left || evenement.key === Qt.Key_Right) {
+                    evenement.accepted = true
+                    if (evenement.key === Qt.Key_Left)
+                        root.previous()
+                    else
+                        root.next()
+                }
+            }
+
+            Rectangle {
+                objectName: "cadreFocus"
+                anchors.fill: parent
+                visible: row.activeFocus
+                color: "transparent"
+                radius: 2
+                border { width: 2; color: AppStyle.background_ }
+            }
 
             Label {
                 id: leftArrow

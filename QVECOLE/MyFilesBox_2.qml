@@ -101,29 +101,23 @@ Item {
             width: parent.width
             height: root.bgImplicitHeight
 
-            Label {
+            // Reached by Tab (framed then); Enter or Space opens the file dialog as a click does.
+            BoutonDialogue {
+                id: ouvrirFichier
+                objectName: "ouvrirFichier"
+
                 width: parent.height
                 height: parent.height
                 anchors { right: parent.right; rightMargin: 5 }
                 topPadding: 5
+                margeCadre: 2
                 text: "\uf07c"
                 font { family: coquille.police.name; pixelSize: 20 }
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: list.activeFocus || root.activeFocus ? AppStyle.background_ : AppStyle.darkcolor
-                opacity: openArea.containsMouse ? 0.7 : 1
-
-                MouseArea {
-                    id: openArea
-                    objectName: "ouvrirFichier"
-
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        root.forceActiveFocus()
-                        fileDialog.open()
-                    }
+                color: list.activeFocus || root.activeFocus || ouvrirFichier.activeFocus ? AppStyle.background_ : AppStyle.darkcolor
+                opacity: survole ? 0.7 : 1
+                onClicked: {
+                    root.forceActiveFocus()
+                    fileDialog.open()
                 }
             }
         }

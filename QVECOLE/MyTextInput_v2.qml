@@ -37,6 +37,8 @@ ComboBox {
     property bool placement_: false
     // True while rows are given again to a box that had some.
     property bool remplacement_: false
+    // What was typed on the closed list since the last pause.
+    property string motTape_: ""
 
     signal textEdited()
     signal keyPressed(var event)
@@ -187,12 +189,32 @@ ComboBox {
     model: proxy
     background: null
 
-    // A letter or a digit typed on a closed choice list changes nothing: the box would otherwise
-    // pick, unseen, the first row it begins (an hour typed while the focus had stayed on a
-    // class list picked the class "6EME A"). The arrows, Space and Enter keep their use.
+    // On a closed choice list, the letters and digits typed one after the other choose the
+    // first row that begins with them (a pause starts a new word), and a row shows chosen in
+    // the box at once; typed text that begins no row changes nothing (an hour typed while the
+    // focus had stayed on a class list picks no class). The arrows open the list, as Space
+    // does, rather than changing the choice unseen.
     Keys.onPressed: (event) => {
-        if (!boite.editable && !boite.popup.visible && /^[^\s\x00-\x1f\x7f]+$/.test(event.text))
+        if (boite.editable || boite.popup.visible)
+            return
+        if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
             event.accepted = true
+            boite.popup.open()
+            return
+        }
+        if (!/^[^\s\x00-\x1f\x7f]+$/.test(event.text))
+            return
+        event.accepted = true
+        boite.motTape_ += event.text
+        finMot.restart()
+        const textes = []
+        for (let i = 0; i < boite.count; ++i)
+            textes.push(Saisie.premiereLigne(boite.textAt(i)))
+        const rang = Saisie.rangQuiCommence(textes, boite.motTape_)
+        if (rang >= 0 && rang !== boite.currentIndex) {
+            boite.currentIndex = rang
+            boite.activated(rang)
+        }
     }
     onSuggestionsChanged: chargerSuggestions()
     // A row the page puts the box on is kept like a pick, except the first (where a new form
@@ -212,6 +234,22 @@ ComboBox {
             champ.text = ""
         else
             majChamp()
+    }
+
+    Timer {
+        id: finMot
+        interval: 1000
+        onTriggered: boite.motTape_ = ""
+    }
+
+    // The focus on a closed choice list (the typed text has its cursor).
+    Rectangle {
+        objectName: "cadreFocus"
+        anchors.fill: parent
+        visible: boite.activeFocus && !boite.editable
+        color: "transparent"
+        border { width: 2; color: AppStyle.background_ }
+        radius: 2
     }
 
     ListModel {
@@ -281,6 +319,8 @@ ComboBox {
         validator: boite.validator
         // Typing goes to the field whenever the box has the focus, as long as it is editable.
         focus: boite.editable
+        // A closed choice list is one Tab stop, the box itself (framed then).
+        activeFocusOnTab: boite.editable
         readOnly: !boite.editable
         // A chosen row is read from its start, not scrolled to its end.
         autoScroll: boite.editable

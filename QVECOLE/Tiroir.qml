@@ -8,6 +8,9 @@ Drawer {
     id: tiroir
 
     exit: Transition {}
+    // Opened, it takes the keyboard: the first Tab goes to its first field, and the keys typed
+    // never reach the page under it.
+    focus: true
 
     // Escape closes every drawer, as its "x" does. A drawer that is not interactive (never
     // dragged, so that a sideways drag in it stays its content's) ignores Escape on its own.

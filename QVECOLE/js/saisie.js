@@ -170,3 +170,16 @@ function rangsDansListe(gardes, tout, role) {
     }
     return rangs
 }
+
+// The first of the texts that begins with what was typed, case and accents as typed aside
+// (letters compared lower-case): -1 when none does or nothing was typed.
+function rangQuiCommence(textes, tape) {
+    const t = String(tape).toLocaleLowerCase()
+    if (t === "")
+        return -1
+    for (let i = 0; i < textes.length; ++i) {
+        if (String(textes[i]).toLocaleLowerCase().startsWith(t))
+            return i
+    }
+    return -1
+}
