@@ -219,10 +219,12 @@ QByteArray barcodePicture(const QString &text)
 
 } // namespace
 
+// The picture is drawn when it is asked for: the demo stores a few hundred cards, and drawing
+// every one as the server starts held up the client starting beside it.
 QString DemoState::barcode(const QString &card)
 {
     const QString path = QStringLiteral("medias/codebarres/%1.png").arg(card);
-    m_server.setReply(path, Reply::text(barcodePicture(card), "image/png"));
+    m_server.setHandler(path, [card](const Request &) { return Reply::text(barcodePicture(card), "image/png"); });
     return QString::fromLatin1(addressToken) + QLatin1Char('/') + path;
 }
 
