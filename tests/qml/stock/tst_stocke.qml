@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import ".."
 import QVECOLE
@@ -570,6 +571,31 @@ TestCase {
             waitForRendering(t)
             verifierLignes(t, ici + ", the drawer closed")
         }
+    }
+
+    // The year choice runs back to 2000, past its popup: the popup's bar shows at rest, its
+    // handle drawn, before any wheel or drag.
+    function test_theYearChoiceShowsItsBarAtRest() {
+        const page = ouvrir()
+        page.onglets.currentIndex = 1
+        const choix = page.annee_sortie
+        tryVerify(() => choix.width > 0 && choix.mapToItem(null, 0, 0).x > 0, 5000)
+        mouseClick(hote.immobile(choix))
+        tryCompare(choix.popup, "opened", true, 5000)
+        const liste = choix.popup.contentItem
+        tryVerify(() => liste.contentHeight > liste.height && liste.height > 0, 5000, "more years than the popup shows")
+        waitForRendering(liste)
+        compare(liste.moving, false)
+        const barre = liste.ScrollBar.vertical
+        verify(barre !== null && barre.visible, "a bar")
+        const poignee = barre.contentItem
+        verify(poignee.height > 0 && poignee.opacity > 0, "a handle " + poignee.height + " high")
+        const racine = hote.win.contentItem
+        const centre = poignee.mapToItem(racine, poignee.width / 2, poignee.height / 2)
+        const couleur = grabImage(racine).pixel(Math.round(centre.x), Math.round(centre.y))
+        verify(Qt.colorEqual(couleur, poignee.color), "drawn " + couleur + " where the handle is " + poignee.color)
+        keyClick(Qt.Key_Escape)
+        tryCompare(choix.popup, "visible", false, 5000)
     }
 
     function test_theKeyboardGoesFromTheLastFieldToASave_data() {
