@@ -40,7 +40,9 @@ settings=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_BUILD_TESTS=ON -DQUORVIN_S
 # package installed or removed, the same settings) checks no package and runs neither CMake nor
 # Ninja: those checks cost seconds on their own, over a build graph of a thousand steps. The
 # stamp is dated from the start of the build it vouches for, so that a file changed while it
-# ran is newer than the stamp.
+# ran is newer than the stamp: after the set-up, which writes the icon font into .deps/ and
+# may install packages, so that what the set-up itself wrote is not taken for a change on the
+# next start, while a font changed later still is.
 stamp="$build/.demo-ready"
 built_for="${settings[*]}"
 unchanged() {
@@ -52,8 +54,8 @@ unchanged() {
 if ! unchanged; then
     mkdir -p "$build"
     rm -f "$stamp"
-    : >"$stamp.started"
     scripts/setup.sh
+    : >"$stamp.started"
     if [ -f "$certs/ca.pem" ]; then
         configure "${settings[@]}" -DQUORVIN_EXTRA_CA="$certs/ca.pem"
         cmake --build "$build" --target fakeserver quorvin

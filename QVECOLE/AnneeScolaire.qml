@@ -359,6 +359,7 @@ MyScrollView {
                                 cellWidth: width < 300 ? width : 100
                                 cellHeight: 40
                                 clip: true
+                                ScrollBar.vertical: BarreDefilement {}
                                 interactive: contentHeight > height
                                 model: AnneeScolaireJs.mois
 

@@ -300,8 +300,8 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         contentWidth: blocEleve.width + panneauForm.width
         contentHeight: rangeePaiement.height + 10
-        ScrollBar.vertical: ScrollBar { width: 10; policy: ScrollBar.AsNeeded }
-        ScrollBar.horizontal: ScrollBar { height: 10; policy: ScrollBar.AsNeeded }
+        ScrollBar.vertical: BarreDefilement {}
+        ScrollBar.horizontal: BarreDefilement {}
 
         Row {
             id: rangeePaiement

@@ -110,7 +110,7 @@ Item {
             spacing: 8
             clip: true
             model: []
-            ScrollIndicator.vertical: ScrollIndicator {}
+            ScrollBar.vertical: BarreDefilement {}
 
             delegate: Item {
                 id: pageRapport

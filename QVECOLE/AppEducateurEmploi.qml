@@ -258,8 +258,8 @@ Item {
                     flickableDirection: Flickable.HorizontalAndVerticalFlick
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
-                    ScrollBar.vertical: ScrollBar { width: 10; policy: ScrollBar.AsNeeded }
-                    ScrollBar.horizontal: ScrollBar { height: 10; policy: ScrollBar.AsNeeded }
+                    ScrollBar.vertical: BarreDefilement {}
+                    ScrollBar.horizontal: BarreDefilement {}
 
                     // A press on the form takes the focus from the control that had it (the
                     // class list above): what the user types next is not for that control. On

@@ -199,6 +199,7 @@ RowLayout {
             clip: true
             model: []
             currentIndex: -1
+            ScrollBar.horizontal: BarreDefilement {}
             visible: count >= 2 || (count === 1 && Valeurs.texte(model[0].note).trim() !== ""
                                                     && Valeurs.texte(fieldNote.text) === "")
             // The current mark is framed by its own cell: a highlight made by the list could not

@@ -40,6 +40,7 @@ Rectangle {
         clip: true
         model: []
         currentIndex: 0
+        ScrollBar.horizontal: BarreDefilement {}
 
         onModelChanged: currentIndex = 0
 

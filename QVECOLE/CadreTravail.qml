@@ -186,6 +186,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 currentIndex: -1
                 clip: true
+                ScrollBar.vertical: BarreDefilement {}
                 model: ListModel {
                     id: menuModel
                 }
@@ -419,6 +420,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     clip: true
+                    ScrollBar.vertical: BarreDefilement {}
                     spacing: 2
                     focus: true
                     keyNavigationEnabled: false

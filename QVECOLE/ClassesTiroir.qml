@@ -136,6 +136,7 @@ Tiroir {
             ListView {
                 objectName: "listeEcoles"
                 clip: true
+                ScrollBar.vertical: BarreDefilement {}
                 boundsBehavior: Flickable.StopAtBounds
                 model: drawer.zone.modelEtablissements
                 delegate: ClassesLigneTiroir {
@@ -199,6 +200,7 @@ Tiroir {
             ListView {
                 objectName: "listeEnseignants"
                 clip: true
+                ScrollBar.vertical: BarreDefilement {}
                 boundsBehavior: Flickable.StopAtBounds
                 // Rows are made only while this page shows: a long list of teachers is
                 // filled with every subject list too.

@@ -311,7 +311,7 @@ ListView {
                 text: Valeurs.texte(model.libelle)
                 onClicked: choixEnseignant.choisir(index)
             }
-            ScrollIndicator.vertical: ScrollIndicator {}
+            ScrollBar.vertical: BarreDefilement {}
         }
     }
 }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls
 import QVECOLE
 import "js/configuration/configuration.js" as ConfigurationJs
 
@@ -138,6 +139,7 @@ Item {
             anchors { left: parent.left; right: parent.right; top: barres.bottom; bottom: parent.bottom; topMargin: 4 }
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            ScrollBar.vertical: BarreDefilement {}
             currentIndex: id_item.entreeCourante
             model: ConfigurationJs.modeleMenu()
             delegate: Item {

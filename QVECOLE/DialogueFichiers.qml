@@ -169,7 +169,8 @@ Dialog {
         focus: true
         boundsBehavior: Flickable.StopAtBounds
         keyNavigationEnabled: false
-        ScrollBar.vertical: ScrollBar {}
+        // More files below show at rest, not only while the list moves.
+        ScrollBar.vertical: BarreDefilement { objectName: "barreFichiers" }
 
         readonly property MoletteDirecte molette: MoletteDirecte { vue: liste }
 

@@ -132,6 +132,7 @@ Tiroir {
             Layout.fillHeight: true
             contentWidth: availableWidth
             clip: true
+            ScrollBar.vertical: BarreDefilement {}
 
             ColumnLayout {
                 width: formAbsence.availableWidth - 20

@@ -201,6 +201,7 @@ GridLayout {
                           margins: colonne.border.width }
                 topMargin: 6
                 clip: true
+                ScrollBar.vertical: BarreDefilement {}
                 boundsBehavior: Flickable.StopAtBounds
                 model: colonne.model
 

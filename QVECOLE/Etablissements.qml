@@ -162,6 +162,7 @@ SwipeView {
             cellHeight: 65
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            ScrollBar.vertical: BarreDefilement {}
             currentIndex: -1
             model: modelEcoles
             delegate: Item {

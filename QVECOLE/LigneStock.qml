@@ -75,6 +75,7 @@ Item {
                 required property int index
                 required property string modelData
 
+                objectName: "cellule_" + cellule.modelData
                 width: ligne.table ? ligne.table.largeurColonne(cellule.index) : 0
                 text: ligne.model[cellule.modelData] === undefined ? "" : ligne.model[cellule.modelData]
                 textFormat: Text.PlainText

@@ -366,6 +366,7 @@ Popup {
                     ListView {
                         anchors.fill: parent
                         clip: true
+                        ScrollBar.vertical: BarreDefilement {}
                         model: listePlage.plage % 2 === 0 ? Calendrier.listeHeures() : Calendrier.listeMinutes()
                         delegate: ItemDelegate {
                             id: entree
@@ -574,10 +575,7 @@ Popup {
                     cellWidth: disposition.largeur
                     cellHeight: disposition.hauteur
                     // Older years lie below the fold: say so.
-                    ScrollBar.vertical: ScrollBar {
-                        policy: vueAnnees.contentHeight > vueAnnees.height ? ScrollBar.AlwaysOn
-                                                                           : ScrollBar.AlwaysOff
-                    }
+                    ScrollBar.vertical: BarreDefilement {}
 
                     delegate: Item {
                         id: caseAnnee

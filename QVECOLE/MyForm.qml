@@ -110,6 +110,7 @@ ColumnLayout {
     Coquille { id: coquille }
 
     ScrollView {
+        ScrollBar.vertical: BarreDefilement {}
         Layout.fillWidth: true
         Layout.fillHeight: true
         padding: 10

@@ -60,7 +60,11 @@ ListView {
         avis(index)
     }
     clip: true
-    reuseItems: true
+    // Every row is made for its row of the model the view shows. Qt 6.4 keeps the rows that
+    // scrolled out for later rows, and hands them, still holding their old values, to the rows
+    // of the next model the view is given (a list reloaded or filtered): a reloaded list showed
+    // a line it no longer held, or one of its lines twice.
+    reuseItems: false
     flickableDirection: Flickable.HorizontalAndVerticalFlick
     boundsBehavior: Flickable.StopAtBounds
     currentIndex: -1

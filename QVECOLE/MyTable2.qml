@@ -287,6 +287,10 @@ Item {
             id: barreHorizontale
             objectName: "barreHorizontale"
         }
+        // Rows below the foot show their bar too.
+        ScrollBar.vertical: BarreDefilement {
+            objectName: "barreVerticale"
+        }
         selectionModel: ItemSelectionModel { model: vue.model }
 
         Keys.onPressed: (event) => {

@@ -7,6 +7,7 @@ import QVECOLE
 // as high as its text, and the view's content follows it. Sizes bound here as well pulled
 // against that, and a long wrapped text in a laid-out form looped on them.
 ScrollView {
+    ScrollBar.vertical: BarreDefilement {}
     id: vue
 
     property alias text: field.text

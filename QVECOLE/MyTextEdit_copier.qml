@@ -54,6 +54,7 @@ Item {
         }
 
         ScrollView {
+            ScrollBar.vertical: BarreDefilement {}
             width: parent.width
             height: root.bodyHeight
 

@@ -355,10 +355,7 @@ FocusScope {
                         model: listePopup.visible ? boite.delegateModel : null
                         currentIndex: boite.highlightedIndex
 
-                        ScrollBar.vertical: ScrollBar {
-                            width: 10
-                            policy: ScrollBar.AsNeeded
-                        }
+                        ScrollBar.vertical: BarreDefilement {}
                     }
                 }
             }

@@ -446,10 +446,7 @@ ComboBox {
                 delegate: ligneDeListe
                 highlightMoveDuration: 0
 
-                ScrollBar.vertical: ScrollBar {
-                    width: 10
-                    policy: ScrollBar.AsNeeded
-                }
+                ScrollBar.vertical: BarreDefilement {}
             }
         }
     }

@@ -25,6 +25,7 @@ ListView {
     signal eleveClique(int index)
 
     clip: true
+    ScrollBar.vertical: BarreDefilement {}
 
     FontMetrics {
         id: metriquesRangee

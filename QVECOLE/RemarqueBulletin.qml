@@ -33,6 +33,7 @@ ScrollView {
     padding: 0
     contentWidth: availableWidth
     clip: true
+    ScrollBar.vertical: BarreDefilement {}
 
     TextArea {
         id: zone

@@ -289,6 +289,7 @@ Item {
                         Layout.preferredHeight: 40
                         popup.topMargin: 50
                         popup.bottomMargin: 50
+                        popup.contentItem: ListeDeroulante { boite: annee_sortie }
                         onActivated: (index) => itemRoot.lstArticles({ "annee": textAt(index), "tri": "SORTIE", "groupe": "" })
                     }
                 }
@@ -337,6 +338,7 @@ Item {
                         Layout.preferredHeight: 40
                         popup.topMargin: 50
                         popup.bottomMargin: 50
+                        popup.contentItem: ListeDeroulante { boite: annee_rebut }
                         onActivated: (index) => itemRoot.lstArticles({ "annee": textAt(index), "tri": "REBUT", "groupe": "" })
                     }
                 }

@@ -58,6 +58,7 @@ Item {
             ScrollView {
                 anchors.fill: parent
                 anchors.margins: 2
+                ScrollBar.vertical: BarreDefilement {}
 
                 TextArea {
                     id: saisie

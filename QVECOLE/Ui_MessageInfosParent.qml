@@ -78,6 +78,7 @@ Popup {
             objectName: "enfants"
             anchors { top: identite.bottom; left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10 }
             clip: true
+            ScrollBar.vertical: BarreDefilement {}
             spacing: 5
             model: popupInfos.enfants
 

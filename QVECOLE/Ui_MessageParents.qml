@@ -81,7 +81,7 @@ Item {
             cellWidth: width >= 600 ? 500 : width * 0.9
             cellHeight: 90
             boundsBehavior: Flickable.StopAtBounds
-            ScrollIndicator.vertical: ScrollIndicator {}
+            ScrollBar.vertical: BarreDefilement {}
 
             delegate: Ui_MessageCelluleParent {
                 width: listview.cellWidth

@@ -33,9 +33,7 @@ ListView {
     reuseItems: false
     boundsBehavior: Flickable.StopAtBounds
 
-    ScrollBar.vertical: ScrollBar {
-        policy: vue.contentHeight > vue.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
-    }
+    ScrollBar.vertical: BarreDefilement {}
 
     delegate: Item {
         id: rangee

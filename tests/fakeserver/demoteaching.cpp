@@ -233,10 +233,12 @@ QByteArray barcodePicture(const QString &text)
 
 } // namespace
 
+// The picture is drawn when it is asked for: the demo stores a few hundred cards, and drawing
+// every one as the server starts held up the client starting beside it.
 QString DemoTeaching::barcode(const QString &card)
 {
     const QString path = QStringLiteral("medias/codebarres/%1.png").arg(card);
-    m_replies.server().setReply(path, Reply::text(barcodePicture(card), "image/png"));
+    m_replies.server().setHandler(path, [card](const Request &) { return Reply::text(barcodePicture(card), "image/png"); });
     return QString::fromLatin1(addressToken) + QLatin1Char('/') + path;
 }
 

@@ -174,4 +174,38 @@ TestCase {
         tryCompare(picker.dialog, "visible", false, 5000)
         verify(String(picker.source).endsWith("/photos/" + nom), String(picker.source))
     }
+
+    // A folder with more files than the list shows says so at rest, before any wheel or
+    // drag: the bar's handle is drawn beside the rows; a folder whose files all show has none.
+    function test_moreFilesThanShownShowTheBarAtRest_data() {
+        return [{ tag: "13 files", fichiers: 13, barre: true }, { tag: "3 files", fichiers: 3, barre: false }]
+    }
+    function test_moreFilesThanShownShowTheBarAtRest(data) {
+        dossiersStandard(true)
+        let url = ""
+        for (let i = 1; i <= data.fichiers; ++i)
+            url = testFiles.write("liste" + data.fichiers + "/releve_" + String(i).padStart(2, "0") + ".pdf", "%PDF-1.4\n%%EOF\n")
+        const b = createTemporaryObject(boite, testCase, { "y": 0 })
+        b.dialog.currentFolder = dossier(url)
+        mouseClick(findChild(b, "ouvrirFichier"))
+        tryCompare(b.dialog, "opened", true, 5000)
+        const liste = findChild(b.dialog.contentItem, "listeFichiers")
+        tryCompare(liste, "count", data.fichiers, 5000)
+        waitForRendering(liste)
+        compare(liste.contentHeight > liste.height, data.barre, liste.contentHeight + " in " + liste.height)
+        compare(liste.moving, false)
+        const barre = liste.ScrollBar.vertical
+        compare(barre.visible, data.barre)
+        if (data.barre) {
+            // The handle, as drawn: its middle has the handle's colour, not the rows'.
+            const poignee = barre.contentItem
+            verify(poignee.height > 0 && poignee.opacity > 0, "a handle " + poignee.height + " high")
+            const centre = poignee.mapToItem(testCase, poignee.width / 2, poignee.height / 2)
+            const image = grabImage(testCase)
+            const couleur = image.pixel(Math.round(centre.x), Math.round(centre.y))
+            verify(Qt.colorEqual(couleur, poignee.color), "drawn " + couleur + " where the handle is " + poignee.color)
+        }
+        b.dialog.reject()
+        tryCompare(b.dialog, "visible", false, 5000)
+    }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import ".."
 import QVECOLE
@@ -486,6 +487,115 @@ TestCase {
         compare(champs.find(c => c[0] === "id")[1], nouvelId, "the next line is a new one, with its own id")
         compare(champs.find(c => c[0] === "n")[1], "")
         compare(champs.find(c => c[0] === "operation")[1], "ajout/modif")
+    }
+
+    // What the built rows of a table show, top to bottom: [shown article, article of the row's
+    // place in the list]. A row scrolled out stays built a while (kept for the next rows).
+    function lignesMontrees(t) {
+        const vues = []
+        for (let i = 0; i < t.count; ++i) {
+            const item = t.itemAtIndex(i)
+            if (item !== null && item.visible)
+                vues.push({ "y": item.y, "montre": findChild(item, "cellule_article").text,
+                            "attendu": t.lignes.get(i).article })
+        }
+        vues.sort((a, b) => a.y - b.y)
+        return vues
+    }
+    function verifierLignes(t, ici) {
+        const vues = lignesMontrees(t)
+        verify(vues.length > 0, ici + ": rows shown")
+        for (const v of vues)
+            compare(v.montre, v.attendu, ici + ": " + JSON.stringify(vues.map(x => x.montre)))
+        compare(new Set(vues.map(v => v.montre)).size, vues.length, ici + ": each line once")
+    }
+
+    // A long list scrolled by the wheel, its last line opened by a double click and saved by
+    // the drawer, twice: each time the lists come again, and every line of « En stock » shows
+    // once, in the list's order (none shows a line the list had before, or another's text).
+    function test_aSaveShowsEachLineOnceInItsOrder_data() {
+        return [
+            { tag: "a new line first", ordre: "nouvelle" },
+            { tag: "the saved line comes first", ordre: "enregistree" },
+            { tag: "the first line gone", ordre: "retiree" }
+        ]
+    }
+    function test_aSaveShowsEachLineOnceInItsOrder(d) {
+        let lignes = []
+        for (let i = 0; i < 30; ++i)
+            lignes.push(ligne("STC" + i, String(i + 1), "Article " + i))
+        hote.repondre("liste_articles", reponse("TOUT", lignes, [], []))
+        const page = hote.ouvrir("Stocke.qml")
+        const t = page.tableenstock
+        tryCompare(page.modelenstock, "count", 30, 10000)
+        tryVerify(() => t.itemAtIndex(0) !== null, 5000)
+        for (let tour = 1; tour <= 2; ++tour) {
+            const ici = "save " + tour
+            waitForRendering(t)
+            verify(t.contentHeight > t.height, "more lines than the table shows")
+            // Down to the end, up to the start and down again, as one looks for a line.
+            for (const sens of [-1, 1, -1]) {
+                const auBout = () => sens < 0 ? t.atYEnd : t.atYBeginning
+                for (let i = 0; i < 40 && !auBout(); ++i)
+                    mouseWheel(t, t.width / 2, t.height / 2, 0, 120 * sens)
+                tryVerify(() => auBout() && !t.moving, 5000, ici + ": scrolled to the " + (sens < 0 ? "end" : "start"))
+            }
+            waitForRendering(t)
+            verifierLignes(t, ici + ", scrolled down")
+            const n = lignes.length - 1
+            mouseDoubleClickSequence(hote.immobile(() => t.itemAtIndex(n)))
+            tryCompare(page.drawer, "opened", true, 5000)
+            champsPrets(page)
+            compare(page.drawer.fldarticle.text, lignes[n].article)
+            remplir(page, { fldqte: "1" })
+            lignes = lignes.map(l => Object.assign({}, l))
+            lignes[n].quantite = "1"
+            if (d.ordre === "nouvelle")
+                lignes.unshift(ligne("STC-NV" + tour, "4", "Article nouveau " + tour))
+            else if (d.ordre === "enregistree")
+                lignes.unshift(lignes.pop())
+            else
+                lignes.shift()
+            hote.repondre("liste_articles", reponse("TOUT", lignes, [], []))
+            hote.repondreEnveloppe("enrArticle", "Article enregistré.")
+            enregistrer(page)
+            compare(hote.attendreMessage(tour), { "texte": "Article enregistré.", "titre": "Info" })
+            hote.attendreReponses("liste_articles", tour + 1)
+            tryVerify(() => page.modelenstock.count === lignes.length
+                            && page.modelenstock.get(0).article === lignes[0].article, 10000, ici + ": reloaded")
+            tryVerify(() => t.itemAtIndex(0) !== null, 5000)
+            waitForRendering(t)
+            verifierLignes(t, ici + ", under the drawer")
+            mouseClick(findChild(page.drawer.contentItem, "btnTerminer"))
+            tryCompare(page.drawer, "visible", false, 5000)
+            waitForRendering(t)
+            verifierLignes(t, ici + ", the drawer closed")
+        }
+    }
+
+    // The year choice runs back to 2000, past its popup: the popup's bar shows at rest, its
+    // handle drawn, before any wheel or drag.
+    function test_theYearChoiceShowsItsBarAtRest() {
+        const page = ouvrir()
+        page.onglets.currentIndex = 1
+        const choix = page.annee_sortie
+        tryVerify(() => choix.width > 0 && choix.mapToItem(null, 0, 0).x > 0, 5000)
+        mouseClick(hote.immobile(choix))
+        tryCompare(choix.popup, "opened", true, 5000)
+        const liste = choix.popup.contentItem
+        tryVerify(() => liste.contentHeight > liste.height && liste.height > 0, 5000, "more years than the popup shows")
+        waitForRendering(liste)
+        compare(liste.moving, false)
+        const barre = liste.ScrollBar.vertical
+        verify(barre !== null && barre.visible, "a bar")
+        const poignee = barre.contentItem
+        verify(poignee.height > 0 && poignee.opacity > 0, "a handle " + poignee.height + " high")
+        const racine = hote.win.contentItem
+        const centre = poignee.mapToItem(racine, poignee.width / 2, poignee.height / 2)
+        const couleur = grabImage(racine).pixel(Math.round(centre.x), Math.round(centre.y))
+        verify(Qt.colorEqual(couleur, poignee.color), "drawn " + couleur + " where the handle is " + poignee.color)
+        keyClick(Qt.Key_Escape)
+        tryCompare(choix.popup, "visible", false, 5000)
     }
 
     function test_theKeyboardGoesFromTheLastFieldToASave_data() {
