@@ -29,6 +29,7 @@ Rectangle {
     Label {
         anchors.centerIn: parent
         text: pastille.texte
+        textFormat: Text.PlainText
         color: pastille.actif ? "white" : "black"
     }
     MouseArea {
