@@ -19,8 +19,9 @@
 //   most 100 columns or rows;
 // - elements within elements at most 32 deep and tables within tables at most 4: deeper tags
 //   go, their text stays; end tags that close nothing go (Qt's reader ignores them);
-// - a row goes unless it is in a table, a cell unless it is in a row (their text stays): Qt
-//   would make a table of its own for each, which the end tags after it do not close;
+// - a row outside a table, or a cell outside a row, is kept once a text (a print's row of
+//   server cells is reduced alone): Qt makes a table of its own for it, which the end tags
+//   after it do not close; later ones go (their text stays);
 // - a text holds at most 100 tables, nested ones included (later table tags go), and the
 //   grids of its tables (rows x columns as the spans make them, a table within a table
 //   counting double) hold at most 600 cells together, the spans of all its cells (columns x

@@ -328,7 +328,7 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
         return false;
 
     // Where Qt's reader puts the element: its parent among the open elements (those after it
-    // end).
+    // end), and the table, or table and row, it makes for a row or a cell outside them.
     qsizetype parent = m_open.size() - 1;
     const auto chainHas = [&](QStringView name) {
         for (qsizetype i = parent; i >= 0; --i) {
@@ -337,24 +337,32 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
         }
         return false;
     };
-    // A row outside a table, or a cell outside a row, would get a table of its own from Qt, and
-    // the end tags after it close nothing of that table: Qt nested such tables a dozen deep
-    // where they seemed side by side, and took seconds over a few hundred of them. It goes; its
-    // text stays.
-    if ((isCell(tag) && !chainHas(u"tr")) || (tag == u"tr" && !chainHas(u"table")))
+    // A row outside a table, or a cell outside a row, gets a table of its own from Qt, and the
+    // end tags after it close nothing of that table: Qt nested such tables a dozen deep where
+    // they seemed side by side, and took seconds over a few hundred of them. A text keeps the
+    // first (a print's row of server cells is reduced alone, then set in its page's table),
+    // held open to its end; any later one goes, its text stays.
+    int made = 0; // 1: a table, 2: a table and a row
+    if (isCell(tag) && !chainHas(u"tr"))
+        made = 2;
+    else if (tag == u"tr" && !chainHas(u"table"))
+        made = 1;
+    if (made > 0 && m_madeTable)
         return false;
-    // A paragraph ends the paragraph it would be in, unless a division or a cell is nearer.
-    if (tag == u"p") {
-        qsizetype block = parent;
-        while (block >= 0 && !isBlock(m_open[block].tag))
-            --block;
-        if (block >= 0 && m_open[block].tag == u"p")
-            parent = block - 1;
+    if (made == 0) {
+        // A paragraph ends the paragraph it would be in, unless a division or a cell is nearer.
+        if (tag == u"p") {
+            qsizetype block = parent;
+            while (block >= 0 && !isBlock(m_open[block].tag))
+                --block;
+            if (block >= 0 && m_open[block].tag == u"p")
+                parent = block - 1;
+        }
+        while (parent >= 0 && !allowedIn(tag, m_open[parent].tag))
+            --parent;
     }
-    while (parent >= 0 && !allowedIn(tag, m_open[parent].tag))
-        --parent;
     const bool opens = tag != u"br";
-    if (parent + 1 + (opens ? 1 : 0) > maxDepth)
+    if (parent + 1 + made + (opens ? 1 : 0) > maxDepth)
         return false;
     // A table between a table's rows and cells, outside any cell, is laid out by Qt as if each
     // held the next: a dozen of them in a row took it minutes. It goes; its rows and cells join
@@ -362,9 +370,9 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
     if (tag == u"table" && parent >= 0 && isTableStructure(m_open[parent].tag))
         return false;
     const bool table = tag == u"table";
-    if (table && m_tables >= maxTables)
+    if ((table || made > 0) && m_tables >= maxTables)
         return false;
-    qsizetype tables = table ? 1 : 0;
+    qsizetype tables = (made > 0 ? 1 : 0) + (table ? 1 : 0);
     for (qsizetype i = 0; i <= parent; ++i)
         tables += m_open[i].tag == u"table" ? 1 : 0;
     if (tables > maxTableDepth)
@@ -376,7 +384,9 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
 
     if (m_total > sizesBudget)
         takeSizesOut(attributes);
-    const Context outer = parent >= 0 ? m_open[parent].context : Context {};
+    Context outer = parent >= 0 ? m_open[parent].context : Context {};
+    if (made > 0)
+        outer.weight *= 2;
     Declared d = declared(tag, attributes, outer.font);
     Context inner = outer;
     if (table)
@@ -390,15 +400,20 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
     const double line = lineCost(inner.font, inner.lineFactor, inner.linePx);
 
     // The grid a row or a cell goes into, as it becomes.
+    const qsizetype depthWeight = qsizetype(1) << std::max<qsizetype>(0, tables - 1 - (table ? 1 : 0));
+    const Grid madeGrid { 0, 0, 0, 0, 1, 0, defaultCellSpacing + lineCost(outer.font, outer.lineFactor, outer.linePx),
+        depthWeight };
     qsizetype gridIndex = -1;
     Grid before;
     Grid after;
     qsizetype spanArea = 0;
     if (tag == u"tr" || isCell(tag)) {
-        gridIndex = tableOf(parent);
+        gridIndex = made > 0 ? m_grids.size() : tableOf(parent);
         if (gridIndex < 0)
             return false;
-        before = m_grids[gridIndex];
+        before = made > 0 ? madeGrid : m_grids[gridIndex];
+        if (made == 2)
+            before.rows = 1;
         const auto place = [&](qsizetype colspan, qsizetype rowspan) {
             Grid g = before;
             if (tag == u"tr") {
@@ -445,6 +460,14 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
     }
 
     m_open.resize(parent + 1);
+    if (made > 0) {
+        m_madeTable = true;
+        ++m_tables;
+        m_grids.append(madeGrid);
+        m_open.append(Element { u"table"_s, outer, m_grids.size() - 1, true });
+        if (made == 2)
+            m_open.append(Element { u"tr"_s, outer, -1, true });
+    }
     if (gridIndex >= 0) {
         m_gridCells += (after.cells - before.cells) * after.weight;
         m_grids[gridIndex] = after;
@@ -464,7 +487,8 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
 
 bool LayoutCost::close(QStringView tag)
 {
-    for (qsizetype i = m_open.size() - 1; i >= 0; --i) {
+    // Nothing at or under a table Qt made for a stray row closes: it stays open to the end.
+    for (qsizetype i = m_open.size() - 1; i >= 0 && !m_open[i].lasting; --i) {
         if (m_open[i].tag == tag) {
             m_open.resize(i);
             return true;

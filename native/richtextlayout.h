@@ -23,9 +23,11 @@
 // - elements open within each other at most 32 deep, tables within tables at most 4: a deeper
 //   tag is dropped and its text stays (Qt's reader walks the open elements at each tag);
 // - at most 5,000 tags written: the ones after are dropped and their text stays;
-// - a row outside a table and a cell outside a row are dropped (their text stays): Qt's reader
-//   makes a table of its own for each, which no end tag closes, and the next such row or cell
-//   goes inside it; forty of them in a row, each seemingly closed, were nested forty deep;
+// - a row outside a table, or a cell outside a row, gets a table of its own from Qt's reader,
+//   which no end tag closes, and the next such row or cell goes inside it (forty of them in a
+//   row, each seemingly closed, were nested forty deep): a text keeps the first, counted as
+//   that table open to its end (a print's row of server cells is reduced alone), and later
+//   ones are dropped, their text staying;
 // - a table opened between a table's rows or cells (outside any cell) is dropped, its rows and
 //   cells join the table around: Qt lays such tables out as if each held the next;
 // - at most 100 tables in the whole text, nested ones included: the table tags after them
@@ -96,6 +98,7 @@ private:
         QString tag;
         Context context;
         qsizetype grid = -1; // a table's grid in m_grids
+        bool lasting = false; // made by Qt for a stray row or cell: no end tag closes it
     };
     // A table's grid as Qt makes it: every row as wide as the widest, spans included.
     struct Grid
@@ -120,6 +123,7 @@ private:
     qsizetype m_gridCells = 0;
     qsizetype m_tables = 0;
     qsizetype m_spanArea = 0;
+    bool m_madeTable = false;
     bool m_cut = false;
 };
 

@@ -245,10 +245,13 @@ private slots:
             << u"<p><b>x"_qs.repeated(40) << u"<p><b>x"_qs.repeated(40);
         QTest::newRow("forty cells left open: each ends the one before")
             << u"<table><tr>"_qs + u"<td><i>x"_qs.repeated(40) << u"<table><tr>"_qs + u"<td><i>x"_qs.repeated(40);
-        // Qt gives a row outside a table a table of its own, which no end tag closes, and nests
-        // the next row's table in it.
-        QTest::newRow("rows and cells without their table go, their text stays")
-            << u"<tr><td>a<tr><td>b</tr></table><td>c"_qs.repeated(3) << u"abc"_qs.repeated(3);
+        // Qt gives a row outside a table a table of its own, which no end tag closes: the rows
+        // after it are its rows, and an end of table closes nothing.
+        QTest::newRow("a row without its table keeps the table Qt makes for it")
+            << u"<tr><td>a<tr><td>b</tr></table><td>c"_qs.repeated(3) << u"<tr><td>a<tr><td>b</tr>c"_qs.repeated(3);
+        QTest::newRow("a print's row of cells, reduced alone")
+            << u"<tr><td align=\"center\">01/02</td><td>Craie</td></tr>"_qs
+            << u"<tr><td align=\"center\">01/02</td><td>Craie</td></tr>"_qs;
         // Found by the fuzzer: a cell ends the table it is in when that table has no row, and the
         // end tag of that table then closes the one around it; tables still count as open until
         // an end tag of theirs is written.
@@ -902,6 +905,9 @@ private slots:
             << u"<td colspan=100 rowspan=100></tr><td></tr><td></table><div><td></div><td></table>x"_qs.repeated(100);
         QTest::newRow("rows in sections and captions")
             << u"<tr><tbody><td><caption><td></table></table><td rowspan=100></table><td></table><td><caption><td>"_qs.repeated(100);
+        QTest::newRow("rows and cells without their table, a table's end between")
+            << u"<tr><td>x<tr><td>x</tr></table><td>x"_qs.repeated(200);
+        QTest::newRow("cells without their row, one after another") << u"<td>x</td>"_qs.repeated(700);
         QTest::newRow("600 tables of one cell") << u"<table><tr><td>x</td></tr></table>"_qs.repeated(600);
         QTest::newRow("600 cells spanning 100 columns in rows of their own")
             << u"<table>"_qs + u"<tr><td colspan=100>x</td></tr>"_qs.repeated(600) + u"</table>"_qs;
