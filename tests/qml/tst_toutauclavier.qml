@@ -440,6 +440,30 @@ TestCase {
         tryCompare(tiroir, "visible", false, 5000)
     }
 
+    // A date field in a drawer: Space opens its calendar, the arrows move the day there, and
+    // Escape closes the calendar leaving the field as it was and the drawer open, the focus
+    // back on the date; the second Escape closes the drawer.
+    function test_escapeClosesTheCalendarFirst() {
+        const page = absence()
+        hote.win.requestActivate()
+        tryVerify(() => hote.win.active, 5000)
+        keyClick(Qt.Key_Tab)
+        const partie = focusSur()
+        verify(dans(partie, "fieldDateAbsence"), nom(partie))
+        const avant = partie.text
+        keyClick(Qt.Key_Space)
+        tryCompare(partie.calendrier, "opened", true, 5000)
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_PageDown)
+        keyClick(Qt.Key_Escape)
+        tryCompare(partie.calendrier, "visible", false, 5000)
+        compare(partie.text, avant)
+        verify(page.drawer.opened, "the drawer stays for the next Escape")
+        tryVerify(() => dans(focusSur(), "fieldDateAbsence"), 5000, "the focus is back on the date")
+        keyClick(Qt.Key_Escape)
+        tryCompare(page.drawer, "visible", false, 5000)
+    }
+
     // Typed on a closed list: the first row that begins with what was typed, and nothing for
     // a text no row begins with; SUR, a list drawn like a text box, takes the digits of a scale.
     function test_lettersTypedChooseOnAClosedList() {
