@@ -1,34 +1,27 @@
 import QtQuick
 import QVECOLE
-import "js/touches.js" as Touches
 
 // The compact icon-and-text button of tool rows ("Imprimer", "Ajouter", "Actualiser") and of
-// table rows: plain text items, as a table may show several of them on every row.
-Rectangle {
+// table rows: plain text items, as a table may show several of them on every row. Its keys,
+// its pointer and its focus frame are the dialogs' button's, laid over the drawing; the scope
+// hands the focus given to the button (forceActiveFocus) on to it.
+FocusScope {
     id: bouton
 
     property string ico: "\uf02f"
     property string text: "Imprimer"
+    // The background's colour.
+    property alias color: fond.color
     readonly property real cWidth: rangee.width
     readonly property real cHeight: rangee.height
     // The pointer is over the button (it is dimmed then).
-    readonly property bool survole: zone.containsMouse
+    readonly property bool survole: touche.survole
 
     signal clicked()
 
     implicitWidth: cWidth
     implicitHeight: cHeight
-    color: "white"
-    border.color: "gray"
-    radius: 2
-    opacity: zone.containsMouse ? 0.7 : 1
-
-    Keys.onReleased: (event) => {
-        if (Touches.estEntree(event) || Touches.estEspace(event)) {
-            event.accepted = true
-            bouton.clicked()
-        }
-    }
+    opacity: survole ? 0.7 : 1
 
     Row {
         id: rangee
@@ -56,13 +49,29 @@ Rectangle {
         }
     }
 
+    // Drawn under the caption.
+    Rectangle {
+        id: fond
+        anchors.fill: parent
+        z: -1
+        color: "white"
+        border.color: "gray"
+        radius: 2
+    }
+
     Coquille { id: coquille }
 
-    MouseArea {
-        id: zone
+    BoutonDialogue {
+        id: touche
+        objectName: "touche"
+
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        focus: true
+        text: ""
+        opacity: 1
+        margeCadre: 0
+        epaisseurCadre: 2
+        couleurCadre: "#0b6fd6"
         onClicked: bouton.clicked()
     }
 }

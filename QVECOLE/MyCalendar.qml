@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QVECOLE
 import "js/calendrier.js" as Calendrier
+import "js/touches.js" as Touches
 
 // The date picker that a label showing a date opens under itself. It reads the label's
 // `text` (and `type`) at every opening and hands back the chosen day through setDateTo.
@@ -92,6 +93,23 @@ Popup {
         dateselected = new Date(annee, mois, jour)
     }
 
+    // The day shown moved by keys: by days, or by months with the day kept where the month
+    // has it (31 January and a month on: the last day of February). The grid follows the day
+    // into its month.
+    function deplacer(jours, mois) {
+        const depart = isNaN(dateselected.getTime()) ? new Date() : dateselected
+        let d
+        if (mois !== 0) {
+            const dernier = new Date(depart.getFullYear(), depart.getMonth() + mois + 1, 0).getDate()
+            d = new Date(depart.getFullYear(), depart.getMonth() + mois, Math.min(depart.getDate(), dernier))
+        } else {
+            d = new Date(depart.getFullYear(), depart.getMonth(), depart.getDate() + jours)
+        }
+        dateselected = d
+        moisGrille = d.getMonth()
+        anneeGrille = d.getFullYear()
+    }
+
     function valider() {
         const heure = heureVisible ? hh.text : ""
         const resultat = Calendrier.resultat(dateselected, heure, mn.text)
@@ -114,6 +132,12 @@ Popup {
 
     onDateselectedChanged: titre = Calendrier.titre(dateselected)
     onAboutToShow: ouvrir()
+    // The keys go to the days at every opening, and again on coming back from the month page.
+    onOpened: grille.forceActiveFocus(Qt.PopupFocusReason)
+    onPageChoixChanged: {
+        if (!pageChoix && opened)
+            grille.forceActiveFocus(Qt.OtherFocusReason)
+    }
 
     width: 250
     height: 270
@@ -142,6 +166,23 @@ Popup {
             visible: opacity > 0
             enabled: !root.pageChoix
             Behavior on opacity { NumberAnimation { duration: 500 } }
+
+            // A date picker's keys on the days: the arrows move the day (a week up or down),
+            // Page Up and Page Down the month, Enter or Space take the day; Enter in the hour
+            // or the minute takes them too. Escape is the popup's: it closes, choosing nothing.
+            Keys.onPressed: (evenement) => {
+                const surJours = grille.activeFocus
+                const pas = { [Qt.Key_Left]: [-1, 0], [Qt.Key_Right]: [1, 0], [Qt.Key_Up]: [-7, 0],
+                              [Qt.Key_Down]: [7, 0], [Qt.Key_PageUp]: [0, -1], [Qt.Key_PageDown]: [0, 1] }[evenement.key]
+                if (surJours && pas !== undefined && evenement.modifiers === Qt.NoModifier) {
+                    evenement.accepted = true
+                    root.deplacer(pas[0], pas[1])
+                } else if (Touches.estEntree(evenement) || (surJours && Touches.estEspace(evenement))) {
+                    evenement.accepted = true
+                    if (!evenement.isAutoRepeat)
+                        root.valider()
+                }
+            }
 
             Rectangle {
                 id: entete
@@ -440,6 +481,8 @@ Popup {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredHeight: 6 * 38
+                // A stop of the popup's own Tab round, with the hour and the minute.
+                activeFocusOnTab: true
                 month: root.moisGrille
                 year: root.anneeGrille
                 spacing: 0

@@ -29,6 +29,9 @@ MonthGrid {
         readonly property MyCalendarJours jours: grille
         // qmllint enable unqualified
         readonly property bool marque: Calendrier.jourMarque(day, cellule.jours.dateChoisie)
+        // The day the keys stand on, framed while the days have the focus.
+        readonly property bool focusJour: cellule.jours.activeFocus && month === cellule.jours.month
+                                          && Calendrier.memeJour(year, month, day, cellule.jours.dateChoisie)
 
         // Cells of 35 x 38 fitted to the grid's area; the grid of this Qt places
         // its rows by the cells' own height, so they ask for the fitted size.
@@ -37,6 +40,8 @@ MonthGrid {
         // Days of the neighbouring months keep their place, unseen but clickable.
         opacity: month === cellule.jours.month ? 1 : 0
         color: marque ? "#00a0e3" : (zoneJour.containsMouse ? "lightblue" : "transparent")
+        border.width: focusJour ? 2 : 0
+        border.color: "#0b2e59"
 
         Text {
             anchors.centerIn: parent

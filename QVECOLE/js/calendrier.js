@@ -144,6 +144,11 @@ function jourMarque(jourCellule, choisie) {
     return estDateValide(choisie) && jourCellule === choisie.getDate()
 }
 
+// Whether the day given by year, month (from 0) and day is the date's own.
+function memeJour(annee, mois, jour, date) {
+    return estDateValide(date) && date.getFullYear() === annee && date.getMonth() === mois && date.getDate() === jour
+}
+
 // Layout of the year page for n entries: three columns beyond 17, rows of 44 px beyond 5,
 // else rows that share the popup's height.
 function grilleAnnees(n, largeur) {

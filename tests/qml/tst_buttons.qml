@@ -121,6 +121,34 @@ TestCase {
         compare(b.opacity, 1)
     }
 
+    // The compact button is a Tab stop like the dialogs' one: framed while it has the focus,
+    // Enter, keypad Enter and Space click it, a disabled one is passed over; the focus given
+    // to the button (as a page does before it acts) reaches what takes its keys.
+    function test_compactButtonIsATabStopThatKeysClick() {
+        const champ = createTemporaryObject(saisie, testCase, { y: 300 })
+        const b = createTemporaryObject(bouton2, testCase, { y: 340, text: "Ajouter" })
+        const inactif = createTemporaryObject(bouton2, testCase, { y: 380, enabled: false })
+        const dernier = createTemporaryObject(bouton2, testCase, { y: 420 })
+        const s = createTemporaryObject(releves, testCase, { target: b, signalName: "clicked" })
+        const cadre = findChild(b, "cadreFocus")
+        champ.forceActiveFocus()
+        verify(!cadre.visible)
+        keyClick(Qt.Key_Tab)
+        verify(b.activeFocus, "Tab reaches the button")
+        verify(cadre.visible && cadre.width > 0 && cadre.height > 0, "its frame shows")
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Enter, Qt.KeypadModifier)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_A)
+        compare(s.count, 3)
+        keyClick(Qt.Key_Tab)
+        verify(dernier.activeFocus, "the disabled button is passed over")
+        verify(!cadre.visible)
+        b.forceActiveFocus()
+        keyClick(Qt.Key_Space)
+        compare(s.count, 4)
+    }
+
     function test_labelUnfoldsAndHandsTheFocusOver() {
         const champ = createTemporaryObject(saisie, testCase, { y: 200 })
         const l = createTemporaryObject(legende, testCase, { inputObj: champ, height: 16, elide: Text.ElideRight })

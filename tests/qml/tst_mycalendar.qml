@@ -105,6 +105,95 @@ TestCase {
         compare(hote.emis, ["01/09/2024"])
     }
 
+    function jourCadre(cal, annee, mois, jour) {
+        return enfant(cal, "jour_" + annee + "-" + mois + "-" + jour).border.width >= 2
+    }
+
+    // By keys alone: the arrows move the day (a week up or down) into the next month, which
+    // the grid then shows; Page Up goes back a month; the day the keys stand on is framed, and
+    // Enter takes it and closes.
+    function test_keysMoveTheDayAcrossMonthsAndEnterTakesIt() {
+        const hote = creerHote("30/01/2024")
+        const cal = ouvrir(hote)
+        tryVerify(() => enfant(cal, "grille").activeFocus, 5000, "the days have the keys at opening")
+        verify(jourCadre(cal, 2024, 1, 30))
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Right)
+        compare(enfant(cal, "grille").month, 1)
+        compare(cal.titre, "2024<br>février")
+        waitForItemPolished(enfant(cal, "grille").contentItem)
+        verify(jourCadre(cal, 2024, 2, 1))
+        verify(!jourCadre(cal, 2024, 1, 31))
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Up)
+        compare(enfant(cal, "grille").month, 0)
+        keyClick(Qt.Key_Left)
+        keyClick(Qt.Key_PageDown)
+        compare(enfant(cal, "grille").month, 1)
+        verify(cal.opened, "moving never closes")
+        compare(hote.emis, [])
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !cal.visible)
+        compare(hote.emis, ["24/02/2024"])
+    }
+
+    // Page Down from the 31st lands on the next month's last day, not in the month after;
+    // Page Up crosses the year; Space takes the day.
+    function test_pageKeysChangeTheMonth() {
+        const hote = creerHote("31/01/2024")
+        const cal = ouvrir(hote)
+        keyClick(Qt.Key_PageDown)
+        compare(cal.titre, "2024<br>février")
+        verify(jourMarque(cal, 2024, 2, 29))
+        keyClick(Qt.Key_PageUp)
+        keyClick(Qt.Key_PageUp)
+        compare(enfant(cal, "grille").year, 2023)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => !cal.visible)
+        compare(hote.emis, ["29/12/2023"])
+    }
+
+    // Escape after moving: the popup closes and hands back nothing; the next opening shows
+    // the host's day again.
+    function test_escapeKeepsTheValue() {
+        const hote = creerHote("15/08/2024")
+        let cal = ouvrir(hote)
+        keyClick(Qt.Key_PageDown)
+        keyClick(Qt.Key_Right)
+        compare(cal.dateselected.getDate(), 16)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !cal.visible)
+        compare(hote.emis, [])
+        cal = ouvrir(hote)
+        compare(cal.titre, "2024<br>août")
+        verify(jourCadre(cal, 2024, 8, 15))
+    }
+
+    // With an hour and a minute: Tab goes from the days to the hour, the minute and back, and
+    // Enter in the minute takes the day moved to with the time typed.
+    function test_theHourAndMinuteStayReachableByTab() {
+        const hote = creerHote("15/08/2024 10:30", "dateheure")
+        const cal = ouvrir(hote)
+        tryVerify(() => enfant(cal, "grille").activeFocus, 5000)
+        keyClick(Qt.Key_Left)
+        keyClick(Qt.Key_Tab)
+        verify(enfant(cal, "hh").activeFocus)
+        keyClick(Qt.Key_Tab)
+        verify(enfant(cal, "mn").activeFocus)
+        keyClick(Qt.Key_4)
+        keyClick(Qt.Key_5)
+        keyClick(Qt.Key_Left)
+        verify(cal.dateselected.getDate() === 14, "the arrows in the minute stay the minute's")
+        keyClick(Qt.Key_Tab)
+        verify(enfant(cal, "grille").activeFocus, "the round comes back to the days")
+        keyClick(Qt.Key_Backtab)
+        verify(enfant(cal, "mn").activeFocus)
+        keyClick(Qt.Key_Enter, Qt.KeypadModifier)
+        tryVerify(() => !cal.visible)
+        compare(hote.emis, ["14/08/2024 10:45"])
+    }
+
     function test_openingOnADateAndTimeFillsTheTimeFields() {
         const hote = creerHote("15/08/2024 09:05", "dateheure")
         const cal = ouvrir(hote)

@@ -440,6 +440,30 @@ TestCase {
         tryCompare(tiroir, "visible", false, 5000)
     }
 
+    // A date field in a drawer: Space opens its calendar, the arrows move the day there, and
+    // Escape closes the calendar leaving the field as it was and the drawer open, the focus
+    // back on the date; the second Escape closes the drawer.
+    function test_escapeClosesTheCalendarFirst() {
+        const page = absence()
+        hote.win.requestActivate()
+        tryVerify(() => hote.win.active, 5000)
+        keyClick(Qt.Key_Tab)
+        const partie = focusSur()
+        verify(dans(partie, "fieldDateAbsence"), nom(partie))
+        const avant = partie.text
+        keyClick(Qt.Key_Space)
+        tryCompare(partie.calendrier, "opened", true, 5000)
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_PageDown)
+        keyClick(Qt.Key_Escape)
+        tryCompare(partie.calendrier, "visible", false, 5000)
+        compare(partie.text, avant)
+        verify(page.drawer.opened, "the drawer stays for the next Escape")
+        tryVerify(() => dans(focusSur(), "fieldDateAbsence"), 5000, "the focus is back on the date")
+        keyClick(Qt.Key_Escape)
+        tryCompare(page.drawer, "visible", false, 5000)
+    }
+
     // Typed on a closed list: the first row that begins with what was typed, and nothing for
     // a text no row begins with; SUR, a list drawn like a text box, takes the digits of a scale.
     function test_lettersTypedChooseOnAClosedList() {
@@ -474,5 +498,55 @@ TestCase {
         const message = hote.attendreMessage()
         compare(message.titre, "Erreur")
         compare(hote.requetes("enrEleve").length, 0)
+    }
+
+    // The same form filled and saved by keys alone: names typed, lists chosen by their initial,
+    // the date of birth moved to in its calendar by the arrows and taken by Enter; the server
+    // receives one write with all of it.
+    function test_thePupilFormIsSavedByKeysAlone() {
+        const form = fiche()
+        hote.repondre("enrEleve", hote.enveloppe("enrEleve", "Élève enregistré."))
+        hote.win.requestActivate()
+        tryVerify(() => hote.win.active, 5000)
+        tryVerify(() => findChild(form, "matricule").input.field.activeFocus, 5000)
+        const taper = (texte) => { for (const c of texte) keyClick(c) }
+        jusqua("nom", "pupil")
+        taper("Kone")
+        jusqua("prenom", "pupil")
+        taper("Awa")
+        jusqua("sexe", "pupil")
+        keyClick("F")
+        jusqua("datenaiss", "pupil")
+        const calendrier = findChild(form, "datenaiss").input.m_dateD.calendrier
+        keyClick(Qt.Key_Space)
+        tryCompare(calendrier, "opened", true, 5000)
+        tryVerify(() => findChild(calendrier.contentItem, "grille").activeFocus, 5000)
+        // A week back, then a day: from today, whatever it is.
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Left)
+        keyClick(Qt.Key_Return)
+        tryCompare(calendrier, "visible", false, 5000)
+        const maintenant = new Date()
+        const naissance = new Date(maintenant.getFullYear(), maintenant.getMonth(), maintenant.getDate() - 8)
+        compare(findChild(form, "datenaiss").input.text, Qt.formatDate(naissance, "dd/MM/yyyy"))
+        tryVerify(() => dans(focusSur(), "datenaiss"), 5000, "the focus is back on the date")
+        jusqua("nom_pere", "pupil")
+        taper("Kone")
+        jusqua("statut", "pupil")
+        keyClick("A")
+        jusqua("engagement", "pupil")
+        keyClick("O")
+        jusqua("btnEnregistrer", "pupil")
+        keyClick(Qt.Key_Return)
+        const requetes = hote.attendreRequetes("enrEleve", 1)
+        hote.sentinelle()
+        compare(hote.requetes("enrEleve").length, 1, "one write")
+        const r = requetes[0]
+        const vu = {}
+        for (const cle of ["nom", "prenom", "sexe", "datenaiss", "statut", "engagement", "classe"])
+            vu[cle] = champ(r, cle)
+        compare(vu, { "nom": "KONE", "prenom": "AWA", "sexe": "FEMININ", "datenaiss": Qt.formatDate(naissance, "yyyy-MM-dd"),
+                      "statut": "AFFECTE(E)", "engagement": "OUI", "classe": "CL-6E1" })
+        compare(JSON.parse(champ(r, "parents")).pere.nom, "KONE")
     }
 }
