@@ -275,6 +275,7 @@ Item {
                 displayText: currentIndex >= 0 && vueCam.cameras && vueCam.cameras[currentIndex]
                              ? vueCam.cameras[currentIndex].description : ""
                 popup.padding: 0
+                popup.contentItem: ListeDeroulante { boite: list_cameras }
                 onActivated: (rang) => vueCam.choisirCamera(rang)
 
                 delegate: ItemDelegate {

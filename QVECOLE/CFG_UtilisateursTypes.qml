@@ -157,6 +157,7 @@ MyScrollView {
                                 height: 30
                                 model: Utilisateurs.choixDroits
                                 currentIndex: Utilisateurs.choixDroits.indexOf(celluleDroit.choix)
+                                popup.contentItem: ListeDeroulante { boite: choixDroit }
                                 font.pixelSize: 12
                                 background: Rectangle {
                                     implicitHeight: 30

@@ -7,31 +7,32 @@ import QVECOLE
 // A choice cell of the classes table (entry row and class rows), underlined in red when its
 // value was refused.
 ComboBox {
-    id: boite
+    id: choix
     property bool ok: true
     height: 40
     font.pixelSize: 12
     leftPadding: 5
     rightPadding: 5
+    popup.contentItem: ListeDeroulante { boite: choix }
     // Levels are shown as typed: markup in a level's name never renders (nor fetches).
     delegate: Component {
         ClassesRangChoix {
             id: rang
             required property int index
-            width: boite.width
-            highlighted: boite.highlightedIndex === rang.index
-            text: boite.textAt(rang.index)
-            font: boite.font
+            width: choix.width
+            highlighted: choix.highlightedIndex === rang.index
+            text: choix.textAt(rang.index)
+            font: choix.font
         }
     }
     background: Rectangle {
         color: "white"
-        border.color: boite.activeFocus ? AppStyle.background_ : "white"
+        border.color: choix.activeFocus ? AppStyle.background_ : "white"
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 2
             color: "darkred"
-            visible: !boite.ok
+            visible: !choix.ok
         }
     }
 }
