@@ -60,11 +60,15 @@ ListView {
         avis(index)
     }
     clip: true
-    // Every row is made for its row of the model the view shows. Qt 6.4 keeps the rows that
-    // scrolled out for later rows, and hands them, still holding their old values, to the rows
-    // of the next model the view is given (a list reloaded or filtered): a reloaded list showed
-    // a line it no longer held, or one of its lines twice.
-    reuseItems: false
+    // Rows that scroll out are kept for the rows that scroll in, but never for another model:
+    // Qt 6.4 hands the rows it kept to the rows of the next model the view is given (a list
+    // reloaded or filtered) still holding their old values, and a reloaded list showed a line it
+    // no longer held, or one of its lines twice. Turning reuse off and on lets the kept rows go.
+    reuseItems: true
+    onModelChanged: {
+        reuseItems = false
+        reuseItems = true
+    }
     flickableDirection: Flickable.HorizontalAndVerticalFlick
     boundsBehavior: Flickable.StopAtBounds
     currentIndex: -1
