@@ -605,9 +605,6 @@ qsizetype afterEndTag(QStringView t, qsizetype i, QStringView name)
 // opportunity, U+200B, after every this many characters.
 constexpr qsizetype longestWord = 100;
 
-// Qt shapes all the marks on one letter together, at a cost that grows with their number: a
-// letter keeps at most this many (Unicode's stream-safe limit of non-starters), the rest go.
-constexpr qsizetype mostMarks = 30;
 
 // Where Qt's line breaker may break: after a blank that is not a no-break space, and at U+200B.
 // No-break spaces (U+00A0, U+2007, U+202F), the word joiner (U+2060) and U+FEFF join the
@@ -663,8 +660,7 @@ char32_t entityCharacter(QStringView entity)
 struct TextRun
 {
     qsizetype word = 0; // the length of its last word
-    qsizetype marks = 0; // the characters on its last letter
-    bool joiner = false; // it ends with U+200D, which joins what follows to the letter
+    LetterMarks letter; // what its last letter carries
     QChar::Script script = QChar::Script_Unknown; // of its last letter that has one
     int direction = 0; // of its last letter that has one: 1 left to right, 2 right to left
 };
@@ -803,16 +799,13 @@ void shapeText(QString &out, qsizetype from, TextRun &run, bool entities)
             unit = 2;
             code = QChar::surrogateToUcs4(c, out[i + 1].unicode());
         }
-        const bool onLetter = run.joiner || goesWithLetter(code);
-        // A joiner is kept only with room after it for what it joins.
-        if (onLetter && run.marks + (code == 0x200d ? 1 : 0) >= mostMarks) {
+        bool onLetter = false;
+        if (!run.letter.take(code, onLetter)) {
             copyTo(i);
             copied = i + unit;
             i += unit;
             continue;
         }
-        run.marks = onLetter ? run.marks + 1 : 0;
-        run.joiner = code == 0x200d;
         if (isWordBreak(code)) {
             run.word = 0;
         } else {
@@ -856,6 +849,11 @@ bool breaksWords(QStringView tag)
 }
 
 } // namespace
+
+bool LetterMarks::goesWithLetter(char32_t code)
+{
+    return richtext::goesWithLetter(code);
+}
 
 QString plainText(QStringView text)
 {

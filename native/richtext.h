@@ -68,6 +68,56 @@ QString reduce(QStringView html, const QStringList &tags);
 // that a plain cell lays out as fast as a reduced one; cut with " […]" past the most.
 QString plainText(QStringView text);
 
+// What the letters of a text carry, followed one character at a time as plainText() and the
+// reducer keep them: a letter keeps at most 30 characters that go on it (see above), and a
+// joiner only with room after it for what it joins.
+class LetterMarks
+{
+public:
+    // Qt shapes all the marks on one letter together, at a cost that grows with their number:
+    // a letter keeps at most this many (Unicode's stream-safe limit of non-starters).
+    static constexpr qsizetype mostMarks = 30;
+
+    // Whether `code`, the text's next character, is kept.
+    bool take(char32_t code)
+    {
+        bool onLetter;
+        return take(code, onLetter);
+    }
+    // The same, telling whether it goes on the letter before it.
+    bool take(char32_t code, bool &onLetter)
+    {
+        // Nothing below the combining marks goes on a letter, unless a joiner comes before it.
+        if (code < 0x300 && !m_joiner) {
+            onLetter = false;
+            m_marks = 0;
+            return true;
+        }
+        return take(code, goesWithLetter(code), onLetter);
+    }
+    // The same for a character whose goesWithLetter() is known.
+    bool take(char32_t code, bool goesWith, bool &onLetter)
+    {
+        onLetter = m_joiner || goesWith;
+        // A joiner is kept only with room after it for what it joins.
+        if (onLetter && m_marks + (code == 0x200d ? 1 : 0) >= mostMarks)
+            return false;
+        m_marks = onLetter ? m_marks + 1 : 0;
+        m_joiner = code == 0x200d;
+        return true;
+    }
+
+    // Whether a character goes on the letter before it, on screen one with it: marks, the
+    // (non-)joiners, Hangul's conjoining letters, skin tones, tag characters; and the
+    // characters that go before the letter they are written with.
+    static bool goesWithLetter(char32_t code);
+
+private:
+
+    qsizetype m_marks = 0; // the characters on the last letter
+    bool m_joiner = false; // the last character is U+200D, which joins what follows to the letter
+};
+
 // Text between tags: entities kept; "&" that starts none, "<", ">", "{" and "}" escaped.
 QString escapeText(QStringView text);
 

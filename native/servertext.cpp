@@ -7,10 +7,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <QLocale>
 #include <QMutex>
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
 
 namespace servertext {
 
@@ -68,50 +72,67 @@ bool isJsonText(QStringView text)
     return jsonreader::read(t, texts) && texts.longest <= mostCharacters;
 }
 
-// The text with no more marks on a letter than richtext::plainText leaves it: its characters
-// that the plain text keeps, without the break chances the plain text adds (an id or a JSON
-// text must come back as it was written).
-QString withMarksBounded(QStringView text)
+bool startsJson(QStringView text)
 {
-    const QString shaped = richtext::plainText(text);
-    QString out;
-    out.reserve(text.size());
-    qsizetype j = 0;
-    for (qsizetype i = 0; i < shaped.size() && j < text.size();) {
-        if (shaped[i] == text[j]) {
-            out += shaped[i];
-            ++i;
-            ++j;
-        } else if (shaped[i] == QChar(0x200b)) {
-            ++i; // a break chance it added
-        } else {
-            ++j; // a mark it dropped
-        }
-    }
-    return out;
+    const QStringView t = text.trimmed();
+    return t.startsWith(u'[') || t.startsWith(u'{');
 }
 
-// Where the item past the most starts: Qt lays each run of one script and one direction out as
-// an item of its own, and each direction control starts one. The whole length when within.
-qsizetype itemsEnd(QStringView text)
-{
+// What a character's items and marks are judged by.
+struct Facts {
+    char32_t code = 0xffffffff;
+    bool goesWithLetter = false;
+    QChar::Script script = QChar::Script_Unknown;
+    QChar::Direction direction = QChar::DirL;
+};
+
+// Qt's tables looked up once for each character a text repeats: a hostile text is thousands of
+// a few characters, and each of their facts is a lookup of its own.
+class FactsOf {
+public:
+    const Facts &operator()(char32_t c)
+    {
+        if (m_last->code == c)
+            return *m_last;
+        Facts &f = m_facts[(c ^ (c >> 6)) & (m_facts.size() - 1)];
+        if (f.code != c)
+            f = Facts { c, richtext::LetterMarks::goesWithLetter(c), QChar::script(c), QChar::direction(c) };
+        m_last = &f;
+        return f;
+    }
+
+private:
+    std::array<Facts, 64> m_facts {};
+    const Facts *m_last = m_facts.data();
+};
+
+// Where Qt starts an item of its own: it lays each run of one script and one direction out as
+// an item, and each direction control starts one.
+struct ItemRun {
     qsizetype items = 1;
     QChar::Script script = QChar::Script_Unknown;
     int direction = -1; // 0 left to right, 1 right to left
-    for (qsizetype i = 0; i < text.size();) {
-        char32_t c = text[i].unicode();
-        qsizetype unit = 1;
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
-            unit = 2;
-        }
+
+    // Whether an ASCII character, the next one, starts the item past the most.
+    bool passes(char16_t c)
+    {
+        // Other ASCII characters have no script and no direction of their own.
+        if (!((c | 0x20) >= u'a' && (c | 0x20) <= u'z'))
+            return false;
+        const bool starts = (script != QChar::Script_Unknown && script != QChar::Script_Latin) || direction == 1;
+        script = QChar::Script_Latin;
+        direction = 0;
+        return starts && ++items > mostItems;
+    }
+    // The same for any character.
+    bool passes(const Facts &c)
+    {
         bool starts = false;
-        const QChar::Script s = QChar::script(c);
-        if (s != QChar::Script_Common && s != QChar::Script_Inherited && s != QChar::Script_Unknown) {
-            starts = script != QChar::Script_Unknown && s != script;
-            script = s;
+        if (c.script != QChar::Script_Common && c.script != QChar::Script_Inherited && c.script != QChar::Script_Unknown) {
+            starts = script != QChar::Script_Unknown && c.script != script;
+            script = c.script;
         }
-        switch (QChar::direction(c)) {
+        switch (c.direction) {
         case QChar::DirL:
             starts = starts || direction == 1;
             direction = 0;
@@ -135,11 +156,84 @@ qsizetype itemsEnd(QStringView text)
         default:
             break;
         }
-        if (starts && ++items > mostItems)
+        return starts && ++items > mostItems;
+    }
+};
+
+// The code point at `i` and how many units it takes.
+char32_t codeAt(QStringView text, qsizetype i, qsizetype &unit)
+{
+    const char16_t c = text[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        unit = 2;
+        return QChar::surrogateToUcs4(c, text[i + 1].unicode());
+    }
+    unit = 1;
+    return c;
+}
+
+// Where the item past the most starts; the whole length when within.
+qsizetype itemsEnd(QStringView text)
+{
+    ItemRun run;
+    FactsOf facts;
+    qsizetype unit = 1;
+    for (qsizetype i = 0; i < text.size(); i += unit) {
+        const char32_t c = codeAt(text, i, unit);
+        if (c < 0x80 ? run.passes(char16_t(c)) : run.passes(facts(c)))
             return i;
-        i += unit;
     }
     return text.size();
+}
+
+// The text with no more marks on a letter than richtext::plainText leaves it, without the break
+// chances the plain text adds (an id or a JSON text must come back as it was written), and
+// where the item past the most starts in what is kept: one pass, which a text past the items
+// ends early, so that a hostile text costs a few nanoseconds a character.
+struct Kept {
+    QString text;
+    bool marksTaken = false;
+    qsizetype itemsEnd = -1; // -1: within
+};
+
+Kept kept(QStringView looked, qsizetype most)
+{
+    Kept k;
+    richtext::LetterMarks letter;
+    ItemRun items;
+    qsizetype copied = 0; // of `looked`: what k.text holds up to, once marks were taken
+    qsizetype unit = 1;
+    qsizetype i = 0;
+    FactsOf facts;
+    for (; i < looked.size(); i += unit) {
+        const char32_t c = codeAt(looked, i, unit);
+        const Facts *f = c < 0x80 ? nullptr : &facts(c);
+        bool onLetter = false;
+        if (!(f ? letter.take(c, f->goesWithLetter, onLetter) : letter.take(c, onLetter))) {
+            if (!k.marksTaken)
+                k.text.reserve(looked.size());
+            k.marksTaken = true;
+            k.text += looked.sliced(copied, i - copied);
+            copied = i + unit;
+            continue;
+        }
+        // Counted here only while the kept text is the looked one: characters around a mark
+        // taken out may come together as one (two halves of a pair), and are counted on the
+        // kept text afterwards.
+        if (!k.marksTaken && k.itemsEnd < 0 && (f ? items.passes(*f) : items.passes(char16_t(c)))) {
+            k.itemsEnd = i;
+            // A cut well within the most is where the text ends, whatever follows.
+            if (i < most - 1)
+                break;
+        }
+    }
+    if (k.marksTaken) {
+        k.text += looked.sliced(copied);
+        k.itemsEnd = -1;
+    } else {
+        k.text = looked.first(i).toString();
+    }
+    return k;
 }
 
 // Ends before `at`, never inside a surrogate pair.
@@ -199,57 +293,271 @@ bool plainlyWithin(QStringView text)
 }
 
 static QString jsonTextBounded(QStringView text);
+static QString boundedTo(const QString &value, qsizetype mostText);
+
+namespace {
+
+// A JSON text written again, compact, with each of its texts (member names included) bounded
+// to `mostText`: members in the order written, duplicates kept, so that the page reads it as
+// the server wrote it. The writing stops once past a JSON text's bound.
+class Rewriter : public jsonreader::Builder {
+public:
+    explicit Rewriter(qsizetype mostText)
+        : m_mostText(mostText)
+    {
+    }
+
+    QString out;
+    bool changed = false; // a text of its own was bounded
+    bool over = false; // past a JSON text's bound: `out` is left unfinished
+    qsizetype longest = 0; // of its own texts
+    qsizetype least = 0; // what any writing of it takes, whatever its texts are cut to
+
+    void text(QStringView value) override
+    {
+        separate();
+        string(value);
+    }
+    void number(double value) override
+    {
+        separate();
+        // As JSON.parse reads it back: an integer as one, others at their shortest.
+        if (!std::isfinite(value))
+            put(value > 0 ? u"1e999" : u"-1e999");
+        else if (value == std::floor(value) && std::abs(value) < 9007199254740992.0)
+            put(QString::number(qint64(value)));
+        else
+            put(QString::number(value, 'g', QLocale::FloatingPointShortest));
+    }
+    void boolean(bool value) override
+    {
+        separate();
+        put(value ? u"true" : u"false");
+    }
+    void null() override
+    {
+        separate();
+        put(u"null");
+    }
+    void beginArray() override
+    {
+        separate();
+        put(u"[");
+        m_first.append(true);
+    }
+    void endArray() override
+    {
+        put(u"]");
+        m_first.removeLast();
+    }
+    void beginObject() override
+    {
+        separate();
+        put(u"{");
+        m_first.append(true);
+    }
+    void key(QStringView name) override
+    {
+        separate();
+        string(name);
+        put(u":");
+        m_afterKey = true;
+    }
+    void endObject() override
+    {
+        put(u"}");
+        m_first.removeLast();
+    }
+
+private:
+    void separate()
+    {
+        if (m_afterKey)
+            m_afterKey = false;
+        else if (!m_first.isEmpty() && !std::exchange(m_first.last(), false))
+            put(u",");
+    }
+    void put(QStringView written)
+    {
+        least += written.size();
+        if (!over)
+            out += written;
+        over = over || out.size() > mostJsonCharacters;
+    }
+    void string(QStringView value)
+    {
+        longest = std::max(longest, value.size());
+        least += 2;
+        if (over)
+            return;
+        QString within;
+        if (value.size() > m_mostText || !plainly(value)) {
+            within = boundedTo(value.toString(), m_mostText);
+            changed = changed || within != value;
+            value = within;
+        }
+        out += u'"';
+        qsizetype copied = 0;
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            const char16_t c = value[i].unicode();
+            if (c >= 0x20 && c != u'"' && c != u'\\')
+                continue;
+            out += value.sliced(copied, i - copied);
+            copied = i + 1;
+            switch (c) {
+            case u'"': out += u"\\\""; break;
+            case u'\\': out += u"\\\\"; break;
+            case u'\b': out += u"\\b"; break;
+            case u'\f': out += u"\\f"; break;
+            case u'\n': out += u"\\n"; break;
+            case u'\r': out += u"\\r"; break;
+            case u'\t': out += u"\\t"; break;
+            default: out += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'));
+            }
+        }
+        out += value.sliced(copied);
+        out += u'"';
+        over = out.size() > mostJsonCharacters;
+    }
+
+    qsizetype m_mostText;
+    QList<bool> m_first; // per open array or object: nothing written in it yet
+    bool m_afterKey = false;
+};
+
+enum class JsonRead { Declined, Within, Written };
+
+// A JSON text (unmarked) as it may be kept: whole when each of its own texts is within a value's
+// bound and the whole within a JSON text's (`Within`), else written again with its texts bounded
+// to a value's bound, or less until it fits (`Written`, into `written`; null when no writing
+// fits). Cut as a whole, it would no longer be JSON and the page would show nothing of it (a
+// row with no cells); its own texts, not the whole, are what the page lays out.
+JsonRead jsonBounded(QStringView text, QString &written, qsizetype &longest)
+{
+    const QStringView t = text.trimmed();
+    // Plain characters: only a text's length can pass (a row's cells with a long remark).
+    if (text.size() <= mostJsonCharacters && plainly(text)) {
+        Longest texts;
+        if (!jsonreader::read(t, texts))
+            return JsonRead::Declined;
+        longest = texts.longest;
+        if (texts.longest <= mostCharacters)
+            return JsonRead::Within;
+    }
+    for (qsizetype mostText = mostCharacters; mostText >= 64; mostText /= 2) {
+        Rewriter w(mostText);
+        if (!jsonreader::read(t, w))
+            return JsonRead::Declined;
+        if (mostText == mostCharacters) {
+            longest = w.longest;
+            if (!w.changed && !w.over && text.size() <= mostJsonCharacters)
+                return JsonRead::Within;
+        }
+        if (!w.over) {
+            written = std::move(w.out);
+            return JsonRead::Written;
+        }
+        if (w.least > mostJsonCharacters)
+            break;
+    }
+    written = QString();
+    return JsonRead::Written;
+}
+
+} // namespace
 
 // A value held to `mostText` characters (a value's bound, or less for the texts of a JSON text
 // written again).
+static QString boundedAnew(const QString &value, qsizetype mostText);
+
 static QString boundedTo(const QString &value, qsizetype mostText)
 {
     if (value.size() <= mostText && plainly(value))
         return value;
     if (isDataPicture(value))
         return value;
+    // A row sends its remark twice, as a member and in its cells' JSON text: the last two long
+    // texts bounded (a JSON text and a text of its own) are not bounded again.
+    struct Last {
+        QString value;
+        qsizetype mostText = 0;
+        QString bounded;
+    };
+    thread_local std::array<Last, 2> last; // the one used last first
+    if (value.size() < 256)
+        return boundedAnew(value, mostText);
+    for (size_t i = 0; i < last.size(); ++i) {
+        if (last[i].mostText == mostText && last[i].value == value) {
+            std::rotate(last.begin(), last.begin() + i, last.begin() + i + 1);
+            return last[0].bounded;
+        }
+    }
+    QString bounded = boundedAnew(value, mostText);
+    std::rotate(last.begin(), last.end() - 1, last.end());
+    last[0] = Last { value, mostText, bounded };
+    return bounded;
+}
+
+static QString boundedAnew(const QString &value, qsizetype mostText)
+{
     // A text cut before is cut at the same place again.
     QStringView text(value);
     const bool marked = text.endsWith(cutMark);
     if (marked)
         text.chop(cutMark.size());
-    const bool json = mostText == mostCharacters && text.size() > mostCharacters && isJsonText(text);
-    // A JSON text of plain characters within its bound comes back as it is (a table row's
-    // cells with a long remark): nothing in it goes on a letter or starts an item of its own,
-    // so the passes below would give it back unchanged, at a cost of tens of microseconds a row.
-    if (json && !marked && text.size() <= mostJsonCharacters && plainly(text))
-        return value;
-    if (!json && !marked && text.size() > mostText) {
-        const QString written = jsonTextBounded(text);
-        if (!written.isNull())
-            return written;
+    qsizetype most = mostText;
+    bool declined = false; // a JSON text the reader leaves to Qt's
+    if (mostText == mostCharacters && startsJson(text)) {
+        if (marked) {
+            if (text.size() > mostCharacters && isJsonText(text))
+                most = mostJsonCharacters;
+        } else {
+            QString written;
+            qsizetype longest = 0;
+            switch (jsonBounded(text, written, longest)) {
+            case JsonRead::Within:
+                return value;
+            case JsonRead::Written:
+                if (!written.isNull())
+                    return written;
+                // Even short texts do not fit: cut as a whole.
+                if (longest <= mostCharacters)
+                    most = mostJsonCharacters;
+                break;
+            case JsonRead::Declined:
+                declined = true;
+                if (text.size() > mostText) {
+                    written = jsonTextBounded(text);
+                    if (!written.isNull())
+                        return written;
+                }
+                break;
+            }
+        }
     }
-    const qsizetype most = json ? mostJsonCharacters : mostText;
     // Marks dropped first, from a little more than is kept: what follows is cut anyway.
     const QStringView looked = text.first(std::min(text.size(), most + 1));
-    QString out = withMarksBounded(looked);
-    // Marks taken off a letter change the value as much as characters cut off its end. Taken
-    // out of a JSON text's own texts, they are cut there: the whole stays JSON.
-    const bool marksTaken = out.size() < looked.size();
-    if (marksTaken && !marked && looked.size() == text.size()) {
+    Kept k = kept(looked, most);
+    QString out = std::move(k.text);
+    // Marks taken off a letter change the value as much as characters cut off its end.
+    if (k.marksTaken && declined && looked.size() == text.size()) {
         const QString written = jsonTextBounded(text);
         if (!written.isNull())
             return written;
     }
-    bool cut = looked.size() < text.size() || marksTaken;
+    bool cut = looked.size() < text.size() || k.marksTaken;
     if (out.size() > most) {
         out.truncate(cutAt(out, most));
         cut = true;
     }
-    const qsizetype end = itemsEnd(out);
-    if (end < out.size()) {
+    const qsizetype end = k.marksTaken ? itemsEnd(out) : k.itemsEnd;
+    if (end >= 0 && end <= out.size() && (end < out.size() || !k.marksTaken)) {
         out.truncate(cutAt(out, end));
         cut = true;
     }
     if (!cut && !marked)
         return value;
-    if (cut || marked)
-        out += cutMark;
+    out += cutMark;
     if (cut)
         rememberCut(out);
     return out;
@@ -327,10 +635,9 @@ bool carriesCut(const QJsonValue &value)
     }
 }
 
-// A JSON text with a text of its own past a value's bound: cut as a whole, it would no longer be
-// JSON and the page would show nothing of it (a row with no cells). It is written again with
-// each of its texts bounded, to a value's bound or less, until it fits a JSON text's bound; a
-// null string when even short texts do not fit.
+// The same as jsonBounded, by Qt's reader, for a JSON text the program's reader declines (a
+// "__proto__" member, deeper than it reads): Qt's writer orders the members and keeps one of
+// each name. A null string when even short texts do not fit.
 static QString jsonTextBounded(QStringView text)
 {
     const QStringView t = text.trimmed();

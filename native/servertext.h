@@ -13,8 +13,9 @@
 //   16,384 whose script changes at every character in seconds, and a word costs Qt's
 //   wrapping the square of its length);
 //   a text that is itself a JSON array or object, which pages read apart, up to 32,768
-//   when none of its own texts passes 4,096; when some do, it is written again with its own
-//   texts cut (shorter if need be) so that it stays JSON within 32,768;
+//   when each of its own texts is within these bounds; when some are not, it is written again
+//   (compact, its members in their order) with its own texts bounded, cut shorter if need be,
+//   so that it stays JSON within 32,768 (cut as a whole, a row would lose all its cells);
 // - a letter keeps at most 30 characters that go on it, as richtext::plainText keeps them;
 // - at most 1,024 items of script or direction (Qt lays each run out as an item of its own:
 //   a script change at every character costs it ten times as much as plain letters);

@@ -24,6 +24,9 @@ private slots:
     void hostileShapesAreBounded();
     void everyTextOfAValue();
     void aRowsCellsStayJson();
+    void aJsonTextsOwnTextsAreBoundedOneByOne_data();
+    void aJsonTextsOwnTextsAreBoundedOneByOne();
+    void marksAreTakenOffAndNothingElse();
     void aCutTextIsToldFromTextThatEndsLikeOne_data();
     void aCutTextIsToldFromTextThatEndsLikeOne();
 };
@@ -119,6 +122,10 @@ void TestServerText::recordsComeBackAsTheyAre_data()
     QTest::newRow("4,096 letters with their marks")
         << repeated(QStringLiteral("e\u0301\u0323 "), 4096);
     const QString remark = repeated(QStringLiteral("travail régulier, des efforts à poursuivre en géométrie ; "), 4096).left(4096);
+    QString names = QStringLiteral("[");
+    for (int i = 0; i < 600; ++i)
+        names += QStringLiteral("\"Mariam \u0645\u0631\u064a\u0645 %1\",").arg(i);
+    QTest::newRow("a JSON list of 600 names, Arabic and Latin") << names + QStringLiteral("\"\"]");
     QTest::newRow("a row's cells with a remark of 4,096 characters")
         << QStringLiteral(R"([{"colonne":"ELV-1","alignment":"left"},{"colonne":")") + remark + QStringLiteral(R"("}])");
     QTest::newRow("a JSON text of 32,768 plain characters, long words and line ends")
@@ -226,6 +233,53 @@ void TestServerText::aRowsCellsStayJson()
         QVERIFY(text.endsWith(cutMark));
     }
     QCOMPARE(servertext::bounded(b), b);
+}
+
+// A JSON text is bounded text by text, as the page lays it out: a text of its own past a
+// value's bounds (length, marks, items) is cut where it stands and the whole stays JSON, with
+// its members in their order and its values as they were; the whole, which is never laid out
+// as one, may change script and direction at will.
+void TestServerText::aJsonTextsOwnTextsAreBoundedOneByOne_data()
+{
+    QTest::addColumn<QString>("remark");
+    QTest::newRow("a remark whose script changes at every character")
+        << repeated(QStringLiteral("a\u0628\u03b2\u05d1"), 2000);
+    QTest::newRow("the same, past a value's length") << repeated(QStringLiteral("a\u0628\u03b2\u05d1"), 6000);
+    QTest::newRow("40 marks on a letter") << QStringLiteral("e") + QString(40, QChar(0x301));
+}
+
+void TestServerText::aJsonTextsOwnTextsAreBoundedOneByOne()
+{
+    QFETCH(QString, remark);
+    const QString cell = QStringLiteral(
+        R"({"colonne":"%1","alignment":"left","columnSpan":1,"size":-2.5,"rang":12345678901,"modifiable":false,"vide":null})");
+    const QString json = QStringLiteral("[") + cell.arg(QStringLiteral("ELV-0 \u00e9")) + u',' + cell.arg(remark) + u']';
+    const QString b = servertext::bounded(json);
+    QCOMPARE(QStringView(b).first(b.indexOf(remark.first(2))), QStringView(json).first(json.indexOf(remark.first(2))));
+    const QJsonArray read = QJsonDocument::fromJson(b.toUtf8()).array();
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read.at(0).toObject().value("colonne").toString(), QStringLiteral("ELV-0 \u00e9"));
+    QCOMPARE(read.at(1).toObject().value("rang").toInteger(), 12345678901);
+    QCOMPARE(read.at(1).toObject().keys().size(), 7);
+    const QString text = read.at(1).toObject().value("colonne").toString();
+    QVERIFY(text.endsWith(cutMark));
+    QVERIFY(remark.startsWith(text.chopped(cutMark.size())));
+    QVERIFY2(items(text) <= servertext::mostItems, qPrintable(QString::number(items(text))));
+    QVERIFY(longestMarkRun(text) <= 30);
+    QCOMPARE(text, servertext::bounded(remark));
+    QVERIFY(servertext::carriesCut(b));
+    QCOMPARE(servertext::bounded(b), b);
+}
+
+// Marks a letter has too many of go, and only they: a character of its own that follows them
+// (a break chance, a joiner's letter) stays.
+void TestServerText::marksAreTakenOffAndNothingElse()
+{
+    const QString marks30 = QStringLiteral("e") + QString(30, QChar(0x301));
+    QCOMPARE(servertext::bounded(QStringLiteral("e") + QString(40, QChar(0x301)) + QStringLiteral("\u200bx")),
+        marks30 + QStringLiteral("\u200bx") + cutMark);
+    QCOMPARE(servertext::bounded(QStringLiteral("e") + QString(29, QChar(0x301)) + QStringLiteral("\u200d\u0301x")),
+        marks30 + QStringLiteral("x") + cutMark);
 }
 
 // What the bound cut may not go back to the server, whatever carries it; a text that merely
