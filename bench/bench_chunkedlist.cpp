@@ -5,7 +5,10 @@
 //   build/bench/bench_chunkedlist [runs]
 //
 // The reader's time runs from the reply's end (every byte has arrived) to its finish
-// callback: joining, decoding, splitting, parsing and appending the rows to the table.
+// callback: what a user waits for once the last byte is in. The window reads each piece on a
+// thread of the pool as soon as it is whole (decoding, parsing, bounding its texts), so what is
+// left then is the last piece, making the script values and appending the rows to the table;
+// the bare side reads every piece then, on one thread.
 //
 // Then a reply of 2,000 rows each holding a text of 4,096 characters (in a cell and in a member
 // of its own, about 16 MB) read and shown, up to the frame that shows it, against
@@ -13,7 +16,8 @@
 //
 // Last, 2,000 rows whose remark is a hostile text at the reader's bound (a script change at every
 // character, one long word, marks on every letter), read and shown: the longest the event loop
-// was held between two of its turns, against a fixed goal (run-all.sh).
+// was held between two of its turns, against a fixed goal (run-all.sh). Their server answers
+// from a thread of its own.
 #include "fakeserver.h"
 #include "quick.h"
 #include "startup.h"
@@ -33,6 +37,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -91,14 +96,16 @@ QJsonObject longRow(int i)
 }
 
 // Rows whose remark is a hostile text at the reader's bound (servertext.h): 4,096 characters
-// whose script changes at every one, a word of 4,096 letters, letters each under 30 marks.
+// whose script changes at every one, a word of 4,096 letters, letters each under 30 marks; each
+// row's remark starts with its number.
 int hostileShape = 0;
 const char *const hostileShapes[] = { "a script change at every character", "one word of 4,096 letters",
     "30 marks on every letter" };
 
 QJsonObject hostileRow(int i)
 {
-    QString remarque;
+    // Each row's own: a text seen before may be answered from memory.
+    QString remarque = QString::number(i);
     while (remarque.size() < 4096) {
         if (hostileShape == 0)
             remarque += QStringLiteral("a\u0628\u03b2\u05d1");
@@ -341,10 +348,27 @@ int main(int argc, char **argv)
 
     // The hostile rows: read into the table and shown, timing the longest the event loop was
     // held between two of its turns (a timer that fires at each turn), a page's whole frame.
+    // Their server answers from a thread of its own, as a real one does from its own machine:
+    // what is timed is the window's work, not the test server writing 30 MB through TLS.
+    QThread serverThread;
+    serverThread.start();
+    QObject serverSide;
+    serverSide.moveToThread(&serverThread);
+    fake::FakeServer *hostileServer = nullptr;
+    QMetaObject::invokeMethod(&serverSide, [&hostileServer] {
+        hostileServer = new fake::FakeServer;
+        if (!hostileServer->start())
+            qFatal("The fake server cannot start: %s", qPrintable(hostileServer->errorString()));
+    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(backend, "setUrlServeur", Q_ARG(QString, QStringLiteral("127.0.0.1")),
+        Q_ARG(int, hostileServer->port()));
     std::vector<double> holds[std::size(hostileShapes)];
     for (hostileShape = 0; hostileShape < int(std::size(hostileShapes)); ++hostileShape) {
-        server.setReply(QStringLiteral("quorvin/hostiles"),
-            fake::Reply::text(chunkedBody(longRowCount, longPieces, hostileRow), "application/json; charset=utf-8"));
+        const QByteArray hostileBody = chunkedBody(longRowCount, longPieces, hostileRow);
+        QMetaObject::invokeMethod(hostileServer, [hostileServer, &hostileBody] {
+            hostileServer->setReply(QStringLiteral("quorvin/hostiles"),
+                fake::Reply::text(hostileBody, "application/json; charset=utf-8"));
+        }, Qt::BlockingQueuedConnection);
         page->setProperty("route", QStringLiteral("quorvin/hostiles"));
         for (int i = 0; i <= runs; ++i) {
             QMetaObject::invokeMethod(page, "vider");
@@ -364,6 +388,10 @@ int main(int argc, char **argv)
                 holds[hostileShape].push_back(longest);
         }
     }
+
+    QMetaObject::invokeMethod(hostileServer, [hostileServer] { delete hostileServer; }, Qt::BlockingQueuedConnection);
+    serverThread.quit();
+    serverThread.wait();
 
     const double r = median(reader), b = median(parser);
     std::printf("chunked list reply: %d rows, %.1f MB in %d pieces, median of %d runs\n", rowCount,

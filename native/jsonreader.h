@@ -82,9 +82,4 @@ inline QList<QStringView> pieces(QStringView body, QStringView separator)
     return piecesOf(body, separator);
 }
 
-inline QList<QByteArrayView> pieces(QByteArrayView body, QByteArrayView separator)
-{
-    return piecesOf(body, separator);
-}
-
 } // namespace jsonreader

@@ -1,12 +1,14 @@
 #include "jsonreadertype.h"
 
 #include "jsonreader.h"
+#include "network.h"
 #include "servertext.h"
 
 #include <QHash>
 #include <QJSEngine>
 #include <QList>
 #include <QStringDecoder>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -24,9 +26,11 @@ constexpr int maxRemembered = 64;
 // it, so that the rows of a list, all of one shape, make no name of their own.
 class ValueBuilder : public jsonreader::Builder {
 public:
-    ValueBuilder(QJSEngine *engine, JsonReader::Shapes &shapes)
+    // `bounded`: the texts it is given are already held to the server text's bounds.
+    ValueBuilder(QJSEngine *engine, JsonReader::Shapes &shapes, bool bounded = false)
         : m_engine(engine)
         , m_shapes(shapes)
+        , m_bounded(bounded)
     {
     }
 
@@ -37,7 +41,7 @@ public:
     // string is made for it.
     void text(QStringView value) override
     {
-        if (!servertext::plainlyWithin(value)) {
+        if (!m_bounded && !servertext::plainlyWithin(value)) {
             add(QJSValue(servertext::bounded(value.toString())));
             return;
         }
@@ -79,7 +83,7 @@ public:
         const QStringList &last = m_shapes.lastKeys;
         if (keys.size() < last.size() && last[keys.size()] == name)
             keys.append(last[keys.size()]);
-        else if (!servertext::plainlyWithin(name))
+        else if (!m_bounded && !servertext::plainlyWithin(name))
             keys.append(servertext::bounded(name.toString()));
         else
             keys.append(name.toString());
@@ -123,11 +127,117 @@ private:
 
     QJSEngine *m_engine;
     JsonReader::Shapes &m_shapes;
+    bool m_bounded;
     QList<Remembered> m_remembered; // per place in an array or object
     QList<Frame> m_frames;
     QJSValueList m_values;
     QJSValue m_result;
 };
+
+} // namespace
+
+// A piece of a reply read away from the window's thread: its value's parts in text order, each
+// text already bounded, to be made into script values on the engine's thread; or its text, when
+// the reader declines it.
+class PieceRead : public jsonreader::Builder {
+public:
+    static PieceRead of(const QByteArray &buffer, qsizetype from, qsizetype length)
+    {
+        PieceRead read;
+        const QByteArrayView piece = QByteArrayView(buffer).sliced(from, length);
+        // A piece that starts with a byte order mark is left whole to the script.
+        if (!piece.startsWith("\xEF\xBB\xBF")) {
+            QString text(piece.size(), Qt::Uninitialized); // UTF-16 is never longer than its UTF-8
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QChar *end = decoder.appendToBuffer(text.data(), piece);
+            read.m_declined = !jsonreader::read(QStringView(text.constData(), end), read);
+        }
+        if (read.m_declined) {
+            read.m_parts.clear();
+            read.m_texts.clear();
+            read.m_declinedText = QString::fromUtf8(piece);
+        }
+        return read;
+    }
+
+    // The piece's value made by builder; false when the reader declined it.
+    bool replay(jsonreader::Builder &builder) const
+    {
+        if (m_declined)
+            return false;
+        for (const Part &p : m_parts) {
+            switch (p.kind) {
+            case Part::Text:
+                builder.text(QStringView(m_texts).sliced(p.from, p.length));
+                break;
+            case Part::Key:
+                builder.key(QStringView(m_texts).sliced(p.from, p.length));
+                break;
+            case Part::Number:
+                builder.number(p.number);
+                break;
+            case Part::True:
+            case Part::False:
+                builder.boolean(p.kind == Part::True);
+                break;
+            case Part::Null:
+                builder.null();
+                break;
+            case Part::BeginArray:
+                builder.beginArray();
+                break;
+            case Part::EndArray:
+                builder.endArray();
+                break;
+            case Part::BeginObject:
+                builder.beginObject();
+                break;
+            case Part::EndObject:
+                builder.endObject();
+                break;
+            }
+        }
+        return true;
+    }
+
+    const QString &declinedText() const { return m_declinedText; }
+
+    void text(QStringView value) override { addText(Part::Text, value); }
+    void number(double value) override { m_parts.append(Part { Part::Number, 0, 0, value }); }
+    void boolean(bool value) override { m_parts.append(Part { value ? Part::True : Part::False }); }
+    void null() override { m_parts.append(Part { Part::Null }); }
+    void beginArray() override { m_parts.append(Part { Part::BeginArray }); }
+    void endArray() override { m_parts.append(Part { Part::EndArray }); }
+    void beginObject() override { m_parts.append(Part { Part::BeginObject }); }
+    void key(QStringView name) override { addText(Part::Key, name); }
+    void endObject() override { m_parts.append(Part { Part::EndObject }); }
+
+private:
+    struct Part {
+        enum Kind : quint8 { Text, Key, Number, True, False, Null, BeginArray, EndArray, BeginObject, EndObject };
+        Kind kind;
+        qsizetype from = 0; // of a text or a key in m_texts
+        qsizetype length = 0;
+        double number = 0;
+    };
+
+    void addText(Part::Kind kind, QStringView value)
+    {
+        const qsizetype from = m_texts.size();
+        if (servertext::plainlyWithin(value))
+            m_texts += value;
+        else
+            m_texts += servertext::bounded(value.toString());
+        m_parts.append(Part { kind, from, m_texts.size() - from });
+    }
+
+    QList<Part> m_parts;
+    QString m_texts; // every text and key, one after the other
+    bool m_declined = true;
+    QString m_declinedText;
+};
+
+namespace {
 
 // A member name as a script string literal of escapes only, whatever it holds.
 QString literal(const QString &name)
@@ -203,42 +313,90 @@ QJSValue JsonReader::morceaux(const QString &corps, const QString &separateur)
     return result;
 }
 
-QJSValue JsonReader::morceauxLus(const QJSValue &lectures, const QString &separateur)
+MorceauxLus *JsonReader::lecteur(const QString &separateur)
+{
+    return new MorceauxLus(this, separateur); // no parent: the script owns it
+}
+
+QJSValue JsonReader::valueOf(const PieceRead &piece)
 {
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
+        return QJSValue(QJSValue::NullValue);
+    ValueBuilder builder(engine, m_shapes, true);
+    const QJSValue value = piece.replay(builder) ? builder.result() : QJSValue();
+    return value.isObject() && !value.isArray() ? value : QJSValue(piece.declinedText());
+}
+
+MorceauxLus::MorceauxLus(JsonReader *reader, const QString &separator)
+    : m_reader(reader)
+    , m_separator(separator.toUtf8())
+{
+}
+
+void MorceauxLus::ajouter(const QByteArray &lu)
+{
+    if (lu.isEmpty())
+        return;
+    m_reads.append(lu);
+    // A separator may have begun in the read before.
+    qsizetype from = std::max<qsizetype>(0, m_pending.size() - m_from - (m_separator.size() - 1));
+    // A read that holds whole pieces is read where it is; only what follows its last separator
+    // waits, copied, for the reads after it.
+    if (m_from == m_pending.size()) {
+        m_pending = lu;
+    } else {
+        m_pending.remove(0, m_from);
+        m_pending += lu;
+    }
+    m_from = 0;
+    if (m_separator.isEmpty())
+        return;
+    for (qsizetype at = m_pending.indexOf(m_separator, from); at >= 0; at = m_pending.indexOf(m_separator, from)) {
+        readPiece(m_from, at - m_from);
+        m_from = from = at + m_separator.size();
+    }
+}
+
+void MorceauxLus::lire(QNetworkReply *reply)
+{
+    ajouter(network::takeBytes(reply));
+}
+
+QByteArray MorceauxLus::octets() const
+{
+    return m_reads.join();
+}
+
+QJSValue MorceauxLus::morceaux()
+{
+    readPiece(m_from, m_pending.size() - m_from);
+    m_pending.clear();
+    m_from = 0;
+    m_reads.clear();
+    const QList<QFuture<std::shared_ptr<const PieceRead>>> pieces = std::exchange(m_pieces, {});
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine && m_reader)
+        engine = qjsEngine(m_reader);
+    if (!engine || !m_reader)
         return {};
-    QByteArrayList reads;
-    const int count = lectures.property(QStringLiteral("length")).toInt();
-    qsizetype size = 0;
-    for (int i = 0; i < count; ++i) {
-        reads.append(lectures.property(quint32(i)).toVariant().toByteArray());
-        size += reads.last().size();
-    }
-    QByteArray body;
-    body.reserve(size);
-    for (const QByteArray &read : std::as_const(reads))
-        body += read;
-    reads.clear();
-    const QByteArray separator = separateur.toUtf8();
-    const QList<QByteArrayView> pieces = jsonreader::pieces(QByteArrayView(body), QByteArrayView(separator));
-    qsizetype longest = 0;
-    for (const QByteArrayView piece : pieces)
-        longest = std::max(longest, piece.size());
-    QString text(longest, Qt::Uninitialized); // UTF-16 is never longer than its UTF-8
     QJSValue result = engine->newArray(uint(pieces.size()));
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const QByteArrayView piece = pieces[i];
-        QJSValue object(QJSValue::NullValue);
-        // A piece that starts with a byte order mark is left whole to the script.
-        if (!piece.startsWith("\xEF\xBB\xBF")) {
-            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QChar *end = decoder.appendToBuffer(text.data(), piece);
-            object = objectOf(QStringView(text.constData(), end));
-        }
-        result.setProperty(quint32(i), object.isNull() ? QJSValue(QString::fromUtf8(piece)) : object);
-    }
+    for (qsizetype i = 0; i < pieces.size(); ++i)
+        result.setProperty(quint32(i), m_reader->valueOf(*pieces[i].result()));
     return result;
+}
+
+// Each piece is read on a thread of the pool as soon as it is whole (decoded, its texts
+// bounded), and only made into script values here, in order, once the reply has ended.
+void MorceauxLus::readPiece(qsizetype from, qsizetype length)
+{
+    const QByteArrayView piece = QByteArrayView(m_pending).sliced(from, length);
+    if (std::all_of(piece.begin(), piece.end(), [](char c) { return jsonreader::isBlank(c); }))
+        return;
+    // The buffer is shared with the task, not copied: what follows in it is changed on a copy.
+    m_pieces.append(QtConcurrent::run([buffer = m_pending, from, length] {
+        return std::make_shared<const PieceRead>(PieceRead::of(buffer, from, length));
+    }));
 }
 
 QString JsonReader::borne(const QString &texte) const

@@ -97,9 +97,9 @@ function lireEnveloppe(corps, action_) {
 }
 
 // What a chunked list says: the pieces with the success word, and the errors to show. The
-// reply's reads are cut into pieces as they are, without joining them into one text first.
-function lireListe(recus, action_) {
-    const lecture = Lectures.morceauxDesLectures(recus, action_)
+// reply's reads were cut into pieces as they came (Lectures.lecteurDeListe), never joined.
+function lireListe(lecteur, action_) {
+    const lecture = Lectures.morceauxDuLecteur(lecteur, action_)
     const erreurs = lecture.erreurs.slice()
     if (lecture.conformes.length === 0 && erreurs.length === 0 && lecture.illisibles > 0)
         erreurs.push(texteIllisible)
@@ -168,10 +168,10 @@ function montrerErreur(ctx, etat, demande, message, transport, genre) {
 }
 
 // Hands a finished reply's reads to the page as the request asked.
-function traiter(ctx, etat, demande, recus) {
+function traiter(ctx, etat, demande, recus, lecteur) {
     const action_ = actionDe(demande)
     if (demande.liste === true) {
-        const lecture = lireListe(recus, action_)
+        const lecture = lireListe(lecteur, action_)
         for (const enveloppe of lecture.morceaux) {
             const lignes = Lectures.lignesDe(enveloppe)
             if (demande.table && lignes)
@@ -199,12 +199,20 @@ function traiter(ctx, etat, demande, recus) {
 function suivre(ctx, etat, reply, demande, corps) {
     const backend = ctx.backend
     const suivi = commencer(ctx, etat, demande)
+    // A list's reads go to its reader, which reads each piece once whole; others' are kept.
     const recus = []
+    const lecteur = demande.liste === true && demande.brut !== true ? Lectures.lecteurDeListe() : null
+    const recevoir = function() {
+        if (lecteur)
+            lecteur.lire(reply)
+        else
+            recus.push(backend.readAllNetwork(reply))
+    }
     const dehors = etat.replies[suivi.cle] || (etat.replies[suivi.cle] = [])
     dehors.push(reply)
     reply.readyRead.connect(function() {
         if (backend.noNetworkError(reply))
-            recus.push(backend.readAllNetwork(reply))
+            recevoir()
     })
     reply.finished.connect(function() {
         try {
@@ -216,7 +224,7 @@ function suivre(ctx, etat, reply, demande, corps) {
             if (!actuel)
                 return
             if (!backend.noNetworkError(reply)) {
-                const echec = Lectures.echecDe(backend, reply, recus)
+                const echec = Lectures.echecDe(backend, reply, lecteur ? [lecteur.octets()] : recus)
                 if (etat.vivant) {
                     montrerErreur(ctx, etat, demande, echec.texte, !echec.refus, echec.refus ? "" : echec.genre)
                     appeler(demande.quandFin, false, demande.capture)
@@ -227,7 +235,7 @@ function suivre(ctx, etat, reply, demande, corps) {
                 }
                 return
             }
-            recus.push(backend.readAllNetwork(reply))
+            recevoir()
             if (demande.brut === true) {
                 if (etat.vivant) {
                     appeler(demande.quandSucces, Lectures.octetsDe(recus), demande.capture)
@@ -236,7 +244,7 @@ function suivre(ctx, etat, reply, demande, corps) {
                 return
             }
             if (etat.vivant)
-                traiter(ctx, etat, demande, recus)
+                traiter(ctx, etat, demande, recus, lecteur)
             else if (demande.liste !== true) {
                 // The page is gone; a refusal of what it asked is still the user's to know.
                 const lecture = lireEnveloppe(Lectures.texteDe(recus), actionDe(demande))

@@ -36,7 +36,27 @@ function morceauxDeListe(corps, action_) {
 
 // The same from the reads of a reply, each piece decoded on its own.
 function morceauxDesLectures(morceaux, action_) {
-    return classer(Natif.JsonReader.morceauxLus(morceaux.filter(m => tailleDe(m) > 0), separateur), action_)
+    const lecteur = lecteurDeListe()
+    for (const m of morceaux)
+        ajouterLu(lecteur, m)
+    return morceauxDuLecteur(lecteur, action_)
+}
+
+// A list reply read as its reads come (ajouterLu, or lire(reply) at each readyRead): each piece
+// is read as soon as it is whole, so that a long list is read while it arrives and not all at
+// once at its end; octets() gives back what it was given, for a reply that fails.
+function lecteurDeListe() {
+    return Natif.JsonReader.lecteur(separateur)
+}
+
+function ajouterLu(lecteur, lu) {
+    if (tailleDe(lu) > 0)
+        lecteur.ajouter(lu)
+}
+
+// The envelopes of the reply the reader was given, as morceauxDeListe tells them.
+function morceauxDuLecteur(lecteur, action_) {
+    return classer(lecteur.morceaux(), action_)
 }
 
 // Every text as the native reader holds it (servertext.h), member names too, as own members
@@ -214,22 +234,21 @@ function liberer(backend, reply, corps) {
 // Reads a chunked list reply into `table` (may be null) and the callbacks.
 function lireListe(ctx, reply, action_, table, atReadyRead, atFinished, urlQuery) {
     const backend = ctx.backend
-    const recus = []
+    const lecteur = lecteurDeListe()
     reply.readyRead.connect(function() {
         if (backend.noNetworkError(reply))
-            recus.push(backend.readAllNetwork(reply))
+            lecteur.lire(reply)
     })
     reply.finished.connect(function() {
         ctx.arreter()
         if (!backend.noNetworkError(reply)) {
-            ctx.setMessage(echecDe(backend, reply, recus).texte, "Erreur")
-            recus.length = 0
+            ctx.setMessage(echecDe(backend, reply, [lecteur.octets()]).texte, "Erreur")
+            lecteur.morceaux()
             liberer(backend, reply, urlQuery)
             return
         }
-        recus.push(backend.readAllNetwork(reply))
-        const lecture = morceauxDesLectures(recus, action_)
-        recus.length = 0
+        lecteur.lire(reply)
+        const lecture = morceauxDuLecteur(lecteur, action_)
         try {
             for (const enveloppe of lecture.conformes) {
                 const lignes = lignesDe(enveloppe)

@@ -145,6 +145,7 @@ TestCase {
             { tag: "cut inside a character", octets: octetsDe, coupes: [e + 1] },
             { tag: "cut inside the separator", octets: octetsDe, coupes: [s + 3] },
             { tag: "many small reads", octets: octetsDe, coupes: [3, 9, e + 1, s + 1, s + 5, octetsDe.length - 2] },
+            { tag: "a byte a read", octets: octetsDe, coupes: octetsDe.map((o, i) => i + 1).slice(0, -1) },
             { tag: "nothing", octets: [], coupes: [] }
         ]
     }
