@@ -147,14 +147,13 @@ public:
         const QByteArrayView piece = QByteArrayView(buffer).sliced(from, length);
         // A piece that starts with a byte order mark is left whole to the script.
         if (!piece.startsWith("\xEF\xBB\xBF")) {
-            QString text(piece.size(), Qt::Uninitialized); // UTF-16 is never longer than its UTF-8
+            read.m_decoded = QString(piece.size(), Qt::Uninitialized); // UTF-16 is never longer than its UTF-8
             QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QChar *end = decoder.appendToBuffer(text.data(), piece);
-            read.m_declined = !jsonreader::read(QStringView(text.constData(), end), read);
+            const QChar *end = decoder.appendToBuffer(read.m_decoded.data(), piece);
+            read.m_declined = !jsonreader::read(QStringView(read.m_decoded.constData(), end), read);
         }
         if (read.m_declined) {
-            read.m_parts.clear();
-            read.m_texts.clear();
+            read = PieceRead();
             read.m_declinedText = QString::fromUtf8(piece);
         }
         return read;
@@ -168,10 +167,10 @@ public:
         for (const Part &p : m_parts) {
             switch (p.kind) {
             case Part::Text:
-                builder.text(QStringView(m_texts).sliced(p.from, p.length));
+                builder.text(QStringView(p.decoded ? m_decoded : m_texts).sliced(p.from, p.length));
                 break;
             case Part::Key:
-                builder.key(QStringView(m_texts).sliced(p.from, p.length));
+                builder.key(QStringView(p.decoded ? m_decoded : m_texts).sliced(p.from, p.length));
                 break;
             case Part::Number:
                 builder.number(p.number);
@@ -203,7 +202,7 @@ public:
     const QString &declinedText() const { return m_declinedText; }
 
     void text(QStringView value) override { addText(Part::Text, value); }
-    void number(double value) override { m_parts.append(Part { Part::Number, 0, 0, value }); }
+    void number(double value) override { m_parts.append(Part { Part::Number, false, 0, 0, value }); }
     void boolean(bool value) override { m_parts.append(Part { value ? Part::True : Part::False }); }
     void null() override { m_parts.append(Part { Part::Null }); }
     void beginArray() override { m_parts.append(Part { Part::BeginArray }); }
@@ -216,23 +215,31 @@ private:
     struct Part {
         enum Kind : quint8 { Text, Key, Number, True, False, Null, BeginArray, EndArray, BeginObject, EndObject };
         Kind kind;
-        qsizetype from = 0; // of a text or a key in m_texts
+        bool decoded = false; // a text or a key as it stands in m_decoded, else in m_texts
+        qsizetype from = 0;
         qsizetype length = 0;
         double number = 0;
     };
 
     void addText(Part::Kind kind, QStringView value)
     {
+        const QChar *decoded = m_decoded.constData();
+        if (servertext::plainlyWithin(value) && value.data() >= decoded
+            && value.data() + value.size() <= decoded + m_decoded.size()) {
+            m_parts.append(Part { kind, true, value.data() - decoded, value.size() });
+            return;
+        }
         const qsizetype from = m_texts.size();
         if (servertext::plainlyWithin(value))
             m_texts += value;
         else
             m_texts += servertext::bounded(value.toString());
-        m_parts.append(Part { kind, from, m_texts.size() - from });
+        m_parts.append(Part { kind, false, from, m_texts.size() - from });
     }
 
     QList<Part> m_parts;
-    QString m_texts; // every text and key, one after the other
+    QString m_decoded; // the piece's text, where most texts and keys are read as they stand
+    QString m_texts; // the others (escaped, or bounded), one after the other
     bool m_declined = true;
     QString m_declinedText;
 };
