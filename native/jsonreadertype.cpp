@@ -150,7 +150,9 @@ public:
             read.m_decoded = QString(piece.size(), Qt::Uninitialized); // UTF-16 is never longer than its UTF-8
             QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             const QChar *end = decoder.appendToBuffer(read.m_decoded.data(), piece);
-            read.m_declined = !jsonreader::read(QStringView(read.m_decoded.constData(), end), read);
+            // What holds no object is left to the script as text too, which tells it apart.
+            read.m_declined = !jsonreader::read(QStringView(read.m_decoded.constData(), end), read)
+                || read.m_parts.isEmpty() || read.m_parts.first().kind != Part::BeginObject;
         }
         if (read.m_declined) {
             read = PieceRead();

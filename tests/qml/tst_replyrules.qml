@@ -135,7 +135,8 @@ TestCase {
     function test_readsGiveThePiecesOfTheWholeText_data() {
         const sep = "_0FIN0_"
         const texte = enveloppe("lst", [{ "id": "É1", "colonnes": "[{\"colonne\":\"6ème\"}]" }]) + sep + " \n" + sep
-                      + JSON.stringify({ "erreur": "Base indisponible" }) + sep + "<html>" + sep
+                      + JSON.stringify({ "erreur": "Base indisponible" }) + sep + "<html>" + sep + "[1, 2]" + sep
+                      + "\"texte\"" + sep
                       + enveloppe("lst", lignes(2, 2)) + sep + '{"__proto__":1,"action":"lst"}'
         const octetsDe = Array.from(unescape(encodeURIComponent(texte)), c => c.charCodeAt(0))
         const e = octetsDe.indexOf(0xC3)
