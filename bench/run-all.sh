@@ -30,8 +30,14 @@ failed=0
 # free to move, a process pays for every page its script heap hands back with a flush of each
 # processor it last ran on, which on a virtual machine costs tens of microseconds each and made
 # the same run's ratios swing by a third. The start-up stays free: reading the fonts on a second
-# processor while the login page is made is what it measures.
+# processor while the login page is made is what it measures. The chunked list runs on two: its
+# reader reads each piece on a thread of the pool while the reply arrives, and its test server,
+# which a real school runs on a machine of its own, encrypts the replies on a thread beside it.
 last_cpu=$(taskset -pc $$ 2>/dev/null | sed 's/.*[,:-] *\([0-9]*\)$/\1/')
+# The last two processors this shell may use, as "a,b"; empty when it may use only one.
+last_two=$(taskset -pc $$ 2>/dev/null | sed 's/.*: *//' | tr ',' '\n' \
+    | awk -F- '{ for (c = $1; c <= ($2 == "" ? $1 : $2); c++) print c }' | tail -n 2 | paste -sd, -)
+case "$last_two" in *,*) ;; *) last_two=$last_cpu ;; esac
 for bench in $benches; do
     dir="$work/$bench"
     mkdir -p "$dir/run"
@@ -39,6 +45,7 @@ for bench in $benches; do
     echo "running $bench..." >&2
     pin=""
     [ "$bench" = bench_startup ] || [ -z "$last_cpu" ] || pin="taskset -c $last_cpu"
+    [ "$bench" != bench_chunkedlist ] || [ -z "$last_two" ] || pin="taskset -c $last_two"
     # shellcheck disable=SC2086
     if (cd "$dir" && HOME="$dir" XDG_CONFIG_HOME="$dir/.config" XDG_RUNTIME_DIR="$dir/run" QT_QPA_PLATFORM=offscreen \
         $pin "$build/bench/$bench" >"$dir/out.txt" 2>"$dir/err.txt"); then
