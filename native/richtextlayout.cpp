@@ -365,9 +365,13 @@ bool LayoutCost::open(const QString &tag, QList<WrittenAttribute> &attributes)
     if (parent + 1 + made + (opens ? 1 : 0) > maxDepth)
         return false;
     // A table between a table's rows and cells, outside any cell, is laid out by Qt as if each
-    // held the next: a dozen of them in a row took it minutes. It goes; its rows and cells join
-    // the table around.
-    if (tag == u"table" && parent >= 0 && isTableStructure(m_open[parent].tag))
+    // held the next: a dozen of them in a row took it minutes. So is one inside a link, a span
+    // or a paragraph opened there, outside any cell too. It goes; its rows and cells join the
+    // table around.
+    qsizetype holder = parent;
+    while (holder >= 0 && !isCell(m_open[holder].tag) && !isTableStructure(m_open[holder].tag))
+        --holder;
+    if (tag == u"table" && holder >= 0 && isTableStructure(m_open[holder].tag))
         return false;
     const bool table = tag == u"table";
     if ((table || made > 0) && m_tables >= maxTables)

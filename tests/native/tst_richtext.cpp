@@ -909,6 +909,11 @@ private slots:
             << u"<tr><td>x<tr><td>x</tr></table><td>x"_qs.repeated(200);
         QTest::newRow("cells without their row, one after another") << u"<td>x</td>"_qs.repeated(700);
         QTest::newRow("600 tables of one cell") << u"<table><tr><td>x</td></tr></table>"_qs.repeated(600);
+        QTest::newRow("tables after a link opened between a table's rows")
+            << u"<table><tr><td>x</td></tr>Voir <a href=\"https://h.test/\">x</a>, <a href=\"https://h.test/\">"_qs
+                + u"<table><tr><td>x</td></tr></table>"_qs.repeated(40);
+        QTest::newRow("tables after a span and a paragraph opened between a table's rows")
+            << u"<table><tr><td>x</td></tr><span><p><b>"_qs + u"<table><tr><td>x</td></tr></table>"_qs.repeated(40);
         QTest::newRow("600 cells spanning 100 columns in rows of their own")
             << u"<table>"_qs + u"<tr><td colspan=100>x</td></tr>"_qs.repeated(600) + u"</table>"_qs;
     }
