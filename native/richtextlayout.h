@@ -28,7 +28,8 @@
 //   row, each seemingly closed, were nested forty deep): a text keeps the first, counted as
 //   that table open to its end (a print's row of server cells is reduced alone), and later
 //   ones are dropped, their text staying;
-// - a table opened between a table's rows or cells (outside any cell) is dropped, its rows and
+// - a table opened between a table's rows or cells (outside any cell, directly or inside a link,
+//   a span or a paragraph opened there) is dropped, its rows and
 //   cells join the table around: Qt lays such tables out as if each held the next;
 // - at most 100 tables in the whole text, nested ones included: the table tags after them
 //   are dropped (Qt's time grows with their number: 600 tables of one cell each take it more
